@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace db {
+
+class Backend;
+
+// A connection to the hospital's databases. The connection string picks the backend:
+//   "Provider=Norvane.Standin;Data Source=<folder>"  the embedded stand-in (one SQLite file per database)
+//   anything else                                      an ODBC connection string, passed to the driver manager
+// Further connections are opened on the same string (ConnectionString()).
+//
+// Every operation that fails puts its errors in Errors() and throws the first one as DbError. The error list
+// holds the errors of the last command only; informational messages are not errors.
+class Connection : public std::enable_shared_from_this<Connection>
+{
+public:
+    enum class State { Closed, Open };
+
+    static std::shared_ptr<Connection> Open(const QString &connectionString,
+                                            const QString &defaultDatabase = QStringLiteral("BILLING"));
+    ~Connection();
+
+    QString ConnectionString() const;
+    State GetState() const;
+    bool IsOpen() const { return GetState() == State::Open; }
+    void Close();
+
+    // Runs a text; returns the rows it affected (-1 when the backend cannot tell). A text that returns rows
+    // gives its rows in *rows when the caller asks for them.
+    long Execute(const QString &sql, Recordset *rows = nullptr);
+    // Runs a text that returns rows. A text that returns none gives a closed, empty recordset.
+    Recordset OpenRecordset(const QString &sql);
+
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    bool InTransaction() const;
+
+    const QList<DbError> &Errors() const;
+    void ClearErrors();
+
+    QString DefaultDatabase() const;
+    void SetDefaultDatabase(const QString &database);
+
+    int CommandTimeout() const;            // seconds; 0 waits for ever
+    void SetCommandTimeout(int seconds);
+    int ConnectionTimeout() const;
+    void SetConnectionTimeout(int seconds);
+
+    Backend &backend() const { return *m_backend; }
+
+private:
+    Connection();
+    void Trace(const QString &sql) const;
+    template <typename F> auto Run(const QString &sql, F &&f) -> decltype(f());
+
+    QString m_connectionString;
+    std::unique_ptr<Backend> m_backend;
+    QList<DbError> m_errors;
+    int m_commandTimeout = 30;
+    int m_connectionTimeout = 15;
+};
+
+using ConnectionPtr = std::shared_ptr<Connection>;
+
+} // namespace db
