@@ -1,0 +1,39 @@
+-- The demo hospital's billing settings, options, shifts, cashier series and rights.
+
+INSERT INTO tbHospitalInfo (Company, Address1, ClientName)
+VALUES ('Norvane Demo Hospital', '100 Demo Avenue, Sample City', 'DEMO');
+
+INSERT INTO tbCashOptions (HeadCashierID, SaveReading, ReadingRevenue, ReadingItem, ReadingPercent, ShiftReports,
+    AcctgReports, MaxReceiptEntries, CashReceiptStyle, PaymentReceiptStyle, ItemizedReceiptStyle, PackageReceiptStyle,
+    RowLimit, IncludePF, Discount, ViewReceipt, TransNum, CardReportDate)
+VALUES ('SUPERV1', 'N', '', '', 0, 0, 0, 10, 'A', 'A', 'A', 'A', 10, 1, 1, 0, 0, NULL);
+
+INSERT INTO tbCashShift (ShiftNum, BeginHour, EndHour, ShiftSched) VALUES ('1', 6, 14, 'AM (6:00 AM - 2:00 PM)');
+INSERT INTO tbCashShift (ShiftNum, BeginHour, EndHour, ShiftSched) VALUES ('2', 14, 22, 'PM (2:00 PM - 10:00 PM)');
+INSERT INTO tbCashShift (ShiftNum, BeginHour, EndHour, ShiftSched) VALUES ('3', 22, 6, 'Night (10:00 PM - 6:00 AM)');
+
+-- The demo cashier's series: OR 1 suffix A (VAT series 1 suffix AV), TR 1, manual OR 1 suffix M, batch 1.
+INSERT INTO tbCashReceiptTerminal (TerminalID, ORFrom, ORTo, ORNumber, Suffix, ORNumberV, SuffixV, ORNumberVrm, suffixVrm,
+    PRNumber, DiagnosticNumber, ManualORNumber, ManualSuffix, PrinORNumber, Batch, Shift, ReceiptType, CashierName)
+VALUES ('CASHIER1', 0, 99999999, 1, 'A', 1, 'AV', 1, 'J', 1, 1, 1, 'M', '', '1', '1', 'A', 'Carla M. Reyes');
+
+INSERT INTO tbCashrefNumSequence (RefNum, Suffix, OPRefNum, OPSuffix) VALUES (0, 'A', 0, 'B');
+
+-- Cashier module rights: the cashier works every cashier function; the
+-- supervisor also holds the adjust, doctors' refund and supervisor rights.
+INSERT INTO tbFinancialUserSettings (UserID, FormType, Verify, Reports, BuildFile, Discharge, Consolidate, PartitionAccount,
+    UpdateAccount, SOA, UpdateBill, AdjustBill, ClearanceSlip, ClearanceOverride, HPBS, RevokeHBPS, PaymentRequest,
+    ComputeDiscount, ORCancellation, Refund, ComputerizedOR, ManualOR, TemporaryOR, MasterFile, PatientLedger, Allocation,
+    Blocklist, ManualAR, CIFile, RecomputeBill, CreditMemo, DoctorRefund, UpdateReceipt, AdjustReceipt, SupervisorRights)
+VALUES ('CASHIER1', '1', 0, 1, 1, 0, 0, 0,
+    0, 0, 0, 0, 1, 0, 0, 0, 0,
+    0, 1, 1, 1, 1, 1, 0, 0, 0,
+    0, 0, 0, 0, 1, 0, 1, 0, 0);
+INSERT INTO tbFinancialUserSettings (UserID, FormType, Verify, Reports, BuildFile, Discharge, Consolidate, PartitionAccount,
+    UpdateAccount, SOA, UpdateBill, AdjustBill, ClearanceSlip, ClearanceOverride, HPBS, RevokeHBPS, PaymentRequest,
+    ComputeDiscount, ORCancellation, Refund, ComputerizedOR, ManualOR, TemporaryOR, MasterFile, PatientLedger, Allocation,
+    Blocklist, ManualAR, CIFile, RecomputeBill, CreditMemo, DoctorRefund, UpdateReceipt, AdjustReceipt, SupervisorRights)
+VALUES ('SUPERV1', '1', 0, 1, 1, 0, 0, 0,
+    0, 0, 0, 0, 1, 0, 0, 0, 0,
+    0, 1, 1, 1, 1, 1, 0, 0, 0,
+    0, 0, 0, 0, 1, 1, 1, 1, 1);

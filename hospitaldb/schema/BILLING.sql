@@ -1,0 +1,141 @@
+-- BILLING: the cashier's own tables.
+-- The hospital settings row (its Activate... switch columns are added by the
+-- workstation's start-up migration), the cashier options, shifts, terminal
+-- rows with the receipt series, principal ORs, the hospital-wide OR sequence,
+-- the financial users' rights and the log-in records with the audit line.
+
+-- Hospital settings of the billing database. The 29 Activate... switches,
+-- varchar(10) NULL each, are not declared here: the workstation adds them
+-- when it starts, as it does against the hospital's server.
+CREATE TABLE tbHospitalInfo (
+    Company varchar(100) NULL,
+    Address1 varchar(200) NULL,
+    ClientName varchar(20) NULL
+);
+
+-- The one-row cashier options.
+CREATE TABLE tbCashOptions (
+    HeadCashierID varchar(10) NULL,
+    SaveReading varchar(1) NULL,
+    ReadingRevenue varchar(10) NULL,
+    ReadingItem varchar(20) NULL,
+    ReadingPercent float NULL,
+    ShiftReports bit NULL,
+    AcctgReports bit NULL,
+    MaxReceiptEntries smallint NULL,
+    CashReceiptStyle varchar(1) NULL,
+    PaymentReceiptStyle varchar(1) NULL,
+    ItemizedReceiptStyle varchar(1) NULL,
+    PackageReceiptStyle varchar(1) NULL,
+    RowLimit smallint NULL,
+    IncludePF bit NULL,
+    Discount bit NULL,
+    ViewReceipt bit NULL,
+    TransNum int NULL,
+    CardReportDate datetime NULL
+);
+
+-- The shifts, listed in order of ShiftNum. A shift across midnight has a
+-- BeginHour not below its EndHour.
+CREATE TABLE tbCashShift (
+    ShiftNum varchar(10) NOT NULL PRIMARY KEY,
+    BeginHour int NULL,
+    EndHour int NULL,
+    ShiftSched varchar(50) NULL
+);
+
+-- One row per cashier, keyed by the cashier's employee code: the receipt
+-- series of the last log-in. Written only through spCash_UpdateReceipt3
+-- (the second OR series through Cash_UpdateORNumberVrm).
+CREATE TABLE tbCashReceiptTerminal (
+    TerminalID varchar(10) NOT NULL PRIMARY KEY,
+    ORFrom int NULL,
+    ORTo int NULL,
+    ORNumber int NULL,
+    Suffix varchar(10) NULL,
+    ORNumberV int NULL,
+    SuffixV varchar(10) NULL,
+    ORNumberVrm int NULL,
+    suffixVrm varchar(10) NULL,
+    PRNumber int NULL,
+    DiagnosticNumber int NULL,
+    ManualORNumber int NULL,
+    ManualSuffix varchar(10) NULL,
+    PrinORNumber varchar(20) NULL,
+    Batch varchar(2) NULL,
+    Shift varchar(10) NULL,
+    ReceiptType varchar(1) NULL,
+    CashierName varchar(100) NULL
+);
+
+-- One row per principal OR.
+CREATE TABLE tbCashPrincipalOR (
+    PrincipalOR varchar(20) NOT NULL PRIMARY KEY,
+    ReportDate datetime NULL,
+    RemitDate datetime NULL,
+    UserID varchar(10) NULL,
+    Shift varchar(10) NULL
+);
+
+-- The hospital-wide OR sequence: one row of in-patient and out-patient
+-- counters and suffixes, never keyed.
+CREATE TABLE tbCashrefNumSequence (
+    RefNum int NULL,
+    Suffix varchar(10) NULL,
+    OPRefNum int NULL,
+    OPSuffix varchar(10) NULL
+);
+
+-- Rights of the financial system's users: one row per user and module
+-- ("1" cashier, "2" billing, "3" receivables); every right is a bit, 1 grants it.
+CREATE TABLE tbFinancialUserSettings (
+    UserID varchar(10) NOT NULL,
+    FormType varchar(1) NOT NULL,
+    Verify bit NULL,
+    Reports bit NULL,
+    BuildFile bit NULL,
+    Discharge bit NULL,
+    Consolidate bit NULL,
+    PartitionAccount bit NULL,
+    UpdateAccount bit NULL,
+    SOA bit NULL,
+    UpdateBill bit NULL,
+    AdjustBill bit NULL,
+    ClearanceSlip bit NULL,
+    ClearanceOverride bit NULL,
+    HPBS bit NULL,
+    RevokeHBPS bit NULL,
+    PaymentRequest bit NULL,
+    ComputeDiscount bit NULL,
+    ORCancellation bit NULL,
+    Refund bit NULL,
+    ComputerizedOR bit NULL,
+    ManualOR bit NULL,
+    TemporaryOR bit NULL,
+    MasterFile bit NULL,
+    PatientLedger bit NULL,
+    Allocation bit NULL,
+    Blocklist bit NULL,
+    ManualAR bit NULL,
+    CIFile bit NULL,
+    RecomputeBill bit NULL,
+    CreditMemo bit NULL,
+    DoctorRefund bit NULL,
+    UpdateReceipt bit NULL,
+    AdjustReceipt bit NULL,
+    SupervisorRights bit NULL,
+    PRIMARY KEY (UserID, FormType)
+);
+
+-- Log-in records of the financial modules. A row is open while LogOutDate is
+-- null; Remarks holds the audit line of the session, remarks joined end to end.
+-- LogSequence is the workstation's maximum plus one and is not unique.
+CREATE TABLE tbBilling_UserLogin (
+    LogSequence int NULL,
+    EmployeeID varchar(10) NULL,
+    LogName varchar(50) NULL,
+    LogInDate datetime NULL,
+    LogOutDate datetime NULL,
+    Remarks varchar(8000) NULL,
+    Module varchar(20) NULL
+);

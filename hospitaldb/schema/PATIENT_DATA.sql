@@ -1,0 +1,31 @@
+-- PATIENT_DATA: the hospital settings row.
+-- Company, address, officers, the client code (ClientName) and the
+-- hospital-wide switches that the cashier workstation reads at start-up.
+
+CREATE TABLE tbHospitalInfo (
+    Company varchar(100) NULL,
+    Address1 varchar(200) NULL,
+    MTSServerName varchar(50) NULL,
+    FinanceOfficer varchar(100) NULL,
+    Bookkeeper varchar(100) NULL,
+    Administrator varchar(100) NULL,
+    HeadCashier varchar(100) NULL,
+    ReceivablePassword varchar(50) NULL,
+    ClientName varchar(20) NULL,
+    isSepORVAT bit NULL,
+    isVarminaOR bit NULL,
+    isLoyaltyCard bit NULL,
+    -- a Boolean kept as text: "True", "False" or a number
+    isAllowedDefaultProcess varchar(10) NULL,
+    IsAllowMDEntryValidate bit NULL,
+    isAllowChargeSlip bit NULL,
+    IsNotAllowORPrintDetailed bit NULL,
+    -- the doctor's share in percent; 0 leaves it off
+    share2 float NULL,
+    IsAllowDebitCard bit NULL,
+    isAllowMDRPSeniorNoDiscount bit NULL,
+    IsAllowClinicSystemSetup bit NULL,
+    isAllowPORefNum bit NULL,
+    isAllowCashierSuperVisorRights bit NULL,
+    isAllowLumpsumSeparate bit NULL
+);
