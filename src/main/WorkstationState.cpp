@@ -1,0 +1,24 @@
+#include "main/WorkstationState.h"
+
+#include "platform/text/Conversions.h"
+
+WorkstationState &WorkstationState::Instance()
+{
+    static WorkstationState state;
+    return state;
+}
+
+void WorkstationState::Reset()
+{
+    Instance() = WorkstationState();
+}
+
+bool SiteSettingsRecord::DefaultProcessAllowed() const
+{
+    const QString value = isAllowedDefaultProcess.trimmed();
+    if (value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text::IsNumeric(value))
+        return text::ToNumber(value) != 0;
+    return false;
+}
