@@ -37,3 +37,14 @@ VALUES ('SUPERV1', '1', 0, 1, 1, 0, 0, 0,
     0, 0, 0, 0, 1, 0, 0, 0, 0,
     0, 1, 1, 1, 1, 1, 0, 0, 0,
     0, 0, 0, 0, 1, 1, 1, 1, 1);
+
+-- Examinations and other-section items with their room-class rates.
+INSERT INTO tbBillExamListing (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE) VALUES ('LB', 'CBC', 'COMPLETE BLOOD COUNT', 250, 275, 300, 325, 350);
+INSERT INTO tbBillExamListing (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE) VALUES ('LB', 'FBS', 'FASTING BLOOD SUGAR', 150, 165, 180, 195, 210);
+INSERT INTO tbBillExamListing (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE) VALUES ('LB', 'UA', 'URINALYSIS', 120, 130, 140, 150, 160);
+INSERT INTO tbBillExamListing (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE) VALUES ('XR', 'CXR', 'CHEST X-RAY PA', 450, 500, 550, 600, 650);
+INSERT INTO tbBillExamListing (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE) VALUES ('US', 'WAB', 'WHOLE ABDOMEN ULTRASOUND', 1800, 1900, 2000, 2100, 2200);
+INSERT INTO tbBillExamListing (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE) VALUES ('CT', 'CTH', 'CT SCAN HEAD PLAIN', 4500, 4750, 5000, 5250, 5500);
+INSERT INTO tbBillExamListing (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE) VALUES ('HS', 'ECG', 'ELECTROCARDIOGRAM', 300, 325, 350, 375, 400);
+INSERT INTO tbBillExamListing (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE) VALUES ('MS', 'OXY', 'OXYGEN PER HOUR', 80, 85, 90, 95, 100);
+INSERT INTO tbBillExamListing (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE) VALUES ('MS', 'NEB', 'NEBULIZATION', 150, 160, 170, 180, 190);

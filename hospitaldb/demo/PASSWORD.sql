@@ -10,3 +10,7 @@ VALUES ('SUPERV1', 'SUPERV1', 'A544E6 623', 'DIZON', 'SAMUEL', 'ORTEGA', '47', '
 
 INSERT INTO tbPasswordMaster (EmployeeID, LastName, FirstName, MiddleName) VALUES ('CASHIER1', 'REYES', 'CARLA', 'MENDOZA');
 INSERT INTO tbPasswordMaster (EmployeeID, LastName, FirstName, MiddleName) VALUES ('SUPERV1', 'DIZON', 'SAMUEL', 'ORTEGA');
+
+-- Further employees, without a log-in.
+INSERT INTO tbPasswordMaster (EmployeeID, LastName, FirstName, MiddleName) VALUES ('E0101', 'NAVARRO', 'LUIS', 'DIAZ');
+INSERT INTO tbPasswordMaster (EmployeeID, LastName, FirstName, MiddleName) VALUES ('E0102', 'RAMIREZ', 'JOY', 'FLORES');

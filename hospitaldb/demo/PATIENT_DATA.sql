@@ -10,3 +10,17 @@ VALUES ('Norvane Demo Hospital', '100 Demo Avenue, Sample City', '', 'Dana R. Cr
     0, 0, 0, 0, 0,
     0, 0, 0, 0,
     0);
+
+-- Patients: three in-patients (one discharged) and two out-patients.
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H0001', 'SANTOS', 'MARIA', 'LOPEZ');
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H0002', 'DELA CRUZ', 'JUAN', 'REYES');
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H0003', 'GARCIA', 'ANA', 'PEREZ');
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H0004', 'MENDOZA', 'JOSE', 'RAMOS');
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H0005', 'VILLANUEVA', 'ROSA', 'AQUINO');
+
+INSERT INTO tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, BillingDate) VALUES ('1001', 'H0001', '201', '01/05/2024 08:30:00', NULL, NULL);
+INSERT INTO tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, BillingDate) VALUES ('1002', 'H0002', '305', '01/06/2024 14:10:00', NULL, NULL);
+INSERT INTO tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, BillingDate) VALUES ('1003', 'H0003', 'ICU1', '12/28/2023 22:45:00', '01/04/2024 10:00:00', '01/04/2024');
+
+INSERT INTO tbOutpatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('5001B', 'H0004', '01/06/2024 09:15:00', NULL);
+INSERT INTO tbOutpatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('5002B', 'H0005', '01/06/2024 10:40:00', NULL);

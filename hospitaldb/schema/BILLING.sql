@@ -139,3 +139,18 @@ CREATE TABLE tbBilling_UserLogin (
     Remarks varchar(8000) NULL,
     Module varchar(20) NULL
 );
+
+-- The examinations of the ancillary departments and the items of the other
+-- sections, by revenue code (LB laboratory, XR x-ray, ...), with their rates
+-- for the room classes A to E; what the code look-up component lists.
+CREATE TABLE tbBillExamListing (
+    RevenueID varchar(10) NOT NULL,
+    ItemID varchar(20) NOT NULL,
+    Description varchar(100) NULL,
+    RateA money NULL,
+    RateB money NULL,
+    RateC money NULL,
+    RateD money NULL,
+    RateE money NULL,
+    PRIMARY KEY (RevenueID, ItemID)
+);

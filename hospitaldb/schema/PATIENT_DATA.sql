@@ -29,3 +29,30 @@ CREATE TABLE tbHospitalInfo (
     isAllowCashierSuperVisorRights bit NULL,
     isAllowLumpsumSeparate bit NULL
 );
+
+-- The patients' master rows, one per hospital number.
+CREATE TABLE tbMaster (
+    HospNum varchar(10) NOT NULL PRIMARY KEY,
+    LastName varchar(50) NULL,
+    FirstName varchar(50) NULL,
+    MiddleName varchar(50) NULL
+);
+
+-- In-patient admissions, one per admission (ID) number. DcrDate stays null
+-- until the patient is discharged.
+CREATE TABLE tbPatient (
+    IDNum varchar(10) NOT NULL PRIMARY KEY,
+    HospNum varchar(10) NULL,
+    RoomID varchar(10) NULL,
+    AdmDate datetime NULL,
+    DcrDate datetime NULL,
+    BillingDate datetime NULL
+);
+
+-- Out-patient registrations, one per ID number.
+CREATE TABLE tbOutpatient (
+    IDNum varchar(10) NOT NULL PRIMARY KEY,
+    HospNum varchar(10) NULL,
+    AdmDate datetime NULL,
+    DcrDate datetime NULL
+);
