@@ -1,0 +1,250 @@
+#include "platform/reports/Exporters.h"
+
+#include "platform/reports/PagePainter.h"
+#include "platform/reports/ValueText.h"
+#include "platform/reports/XlsWorkbook.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QMap>
+#include <QPdfWriter>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace reports {
+
+namespace {
+
+constexpr int CharWidth = 120;    // twips: 12 characters to the inch
+constexpr int CharHeight = 240;   // twips: 6 lines to the inch
+
+int Column(int x, const PageSetup &setup)
+{
+    return std::max(0, int(std::lround(double(x - setup.LeftMargin) / CharWidth)));
+}
+
+int Row(int y, const PageSetup &setup)
+{
+    return std::max(0, int(std::lround(double(y - setup.TopMargin) / CharHeight)));
+}
+
+void Write(QString &line, int at, const QString &text)
+{
+    if (line.size() < at + text.size())
+        line += QString(at + text.size() - line.size(), QLatin1Char(' '));
+    line.replace(at, text.size(), text);
+}
+
+QString Rstrip(QString s)
+{
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
+QString RtfEscape(const QString &text)
+{
+    QString out;
+    for (QChar c : text) {
+        const ushort u = c.unicode();
+        if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
+            out += QLatin1Char('\\') + QString(c);
+        else if (c == QLatin1Char('\t'))
+            out += QLatin1Char(' ');
+        else if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\line ");
+        else if (u < 0x80)
+            out += c;
+        else
+            out += QStringLiteral("\\u%1?").arg(qint16(u));
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray WriteText(const RenderedReport &report, bool pageBreaks)
+{
+    QString out;
+    for (int p = 0; p < report.Pages.size(); ++p) {
+        QMap<int, QString> rows;
+        QList<PageItem> texts;
+        for (const PageItem &item : report.Pages[p].Items) {
+            if (item.Kind == PageItem::ItemKind::Text && !item.Text.isEmpty())
+                texts.append(item);
+        }
+        std::stable_sort(texts.begin(), texts.end(),
+                         [](const PageItem &a, const PageItem &b) { return a.Rect.left() < b.Rect.left(); });
+        for (const PageItem &item : texts) {
+            const int column = Column(item.Rect.left(), report.Setup);
+            const int width = std::max(1, int(std::lround(double(item.Rect.width()) / CharWidth)));
+            const QStringList lines = item.Text.split(QLatin1Char('\n'));
+            for (int l = 0; l < lines.size(); ++l) {
+                const QString text = lines[l];
+                int at = column;
+                if (item.Align & Qt::AlignRight)
+                    at = std::max(0, column + width - int(text.size()));
+                else if (item.Align & Qt::AlignHCenter)
+                    at = std::max(0, column + (width - int(text.size())) / 2);
+                Write(rows[Row(item.Rect.top(), report.Setup) + l], at, text);
+            }
+        }
+        for (const PageItem &item : report.Pages[p].Items) {
+            if (item.Kind != PageItem::ItemKind::Line || item.From.y() != item.To.y())
+                continue;
+            const int row = Row(item.From.y(), report.Setup);
+            if (!Rstrip(rows.value(row)).isEmpty())
+                continue;
+            const int from = Column(std::min(item.From.x(), item.To.x()), report.Setup);
+            const int to = Column(std::max(item.From.x(), item.To.x()), report.Setup);
+            if (to > from)
+                Write(rows[row], from, QString(to - from, QLatin1Char('-')));
+        }
+        if (p > 0 && pageBreaks)
+            out += QLatin1Char('\f');
+        int last = -1;
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            if (!Rstrip(it.value()).isEmpty())
+                last = it.key();
+        }
+        for (int r = 0; r <= last; ++r)
+            out += Rstrip(rows.value(r)) + QStringLiteral("\r\n");
+    }
+    return out.toUtf8();
+}
+
+QByteArray WriteRtf(const RenderedReport &report)
+{
+    const PageSetup &setup = report.Setup;
+    QStringList fonts;
+    for (const Page &page : report.Pages) {
+        for (const PageItem &item : page.Items) {
+            if (item.Kind == PageItem::ItemKind::Text && !fonts.contains(item.Font.Family))
+                fonts.append(item.Font.Family);
+        }
+    }
+    if (fonts.isEmpty())
+        fonts.append(QStringLiteral("Arial"));
+
+    QString out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\n{\\fonttbl");
+    for (int i = 0; i < fonts.size(); ++i)
+        out += QStringLiteral("{\\f%1\\fnil %2;}").arg(i).arg(RtfEscape(fonts[i]));
+    out += QStringLiteral("}\n\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6\n")
+               .arg(setup.Width)
+               .arg(setup.Height)
+               .arg(setup.LeftMargin)
+               .arg(setup.RightMargin)
+               .arg(setup.TopMargin)
+               .arg(setup.BottomMargin);
+
+    for (int p = 0; p < report.Pages.size(); ++p) {
+        if (p > 0)
+            out += QStringLiteral("\\page\n");
+        QList<PageItem> texts;
+        for (const PageItem &item : report.Pages[p].Items) {
+            if (item.Kind == PageItem::ItemKind::Text && !item.Text.isEmpty())
+                texts.append(item);
+        }
+        std::stable_sort(texts.begin(), texts.end(), [](const PageItem &a, const PageItem &b) {
+            return a.Rect.top() != b.Rect.top() ? a.Rect.top() < b.Rect.top() : a.Rect.left() < b.Rect.left();
+        });
+        int previousBottom = setup.TopMargin;
+        for (int i = 0; i < texts.size();) {
+            // A line: the texts whose tops lie within half a line of the first one's.
+            const int top = texts[i].Rect.top();
+            int j = i;
+            int bottom = top;
+            QList<PageItem> line;
+            while (j < texts.size() && texts[j].Rect.top() - top < CharHeight / 2) {
+                line.append(texts[j]);
+                const int lines = int(texts[j].Text.count(QLatin1Char('\n'))) + 1;
+                bottom = std::max(bottom, top + int(std::lround(texts[j].Font.Size * 20 * 1.2 * lines)));
+                ++j;
+            }
+            std::stable_sort(line.begin(), line.end(),
+                             [](const PageItem &a, const PageItem &b) { return a.Rect.left() < b.Rect.left(); });
+            QString stops;
+            QString body;
+            int lastStop = 0;
+            for (const PageItem &item : line) {
+                int stop = item.Rect.left() - setup.LeftMargin;
+                QString kind;
+                if (item.Align & Qt::AlignRight) {
+                    stop = item.Rect.right() + 1 - setup.LeftMargin;
+                    kind = QStringLiteral("\\tqr");
+                } else if (item.Align & Qt::AlignHCenter) {
+                    stop = item.Rect.center().x() - setup.LeftMargin;
+                    kind = QStringLiteral("\\tqc");
+                }
+                if (stop > lastStop) {
+                    stops += kind + QStringLiteral("\\tx%1").arg(stop);
+                    body += QStringLiteral("\\tab");
+                    lastStop = stop;
+                } else if (!body.isEmpty()) {
+                    body += QStringLiteral(" ");
+                }
+                body += QStringLiteral("{\\f%1\\fs%2%3%4%5 %6}")
+                            .arg(fonts.indexOf(item.Font.Family))
+                            .arg(int(std::lround(item.Font.Size * 2)))
+                            .arg(item.Font.Bold ? QStringLiteral("\\b") : QString())
+                            .arg(item.Font.Italic ? QStringLiteral("\\i") : QString())
+                            .arg(item.Font.Underline ? QStringLiteral("\\ul") : QString())
+                            .arg(RtfEscape(item.Text));
+            }
+            const int space = std::max(0, top - previousBottom);
+            out += QStringLiteral("\\pard\\plain\\sb%1%2%3\\par\n").arg(space).arg(stops, body);
+            previousBottom = bottom;
+            i = j;
+        }
+    }
+    out += QStringLiteral("}\n");
+    return out.toLatin1();
+}
+
+QByteArray WriteXls(const RenderedReport &report, bool columnHeadings)
+{
+    QList<const SheetRow *> rows;
+    if (columnHeadings && !report.Headings.Cells.isEmpty())
+        rows.append(&report.Headings);
+    for (const SheetRow &row : report.Rows)
+        rows.append(&row);
+
+    QList<int> edges;
+    for (const SheetRow *row : rows) {
+        for (const SheetCell &cell : row->Cells) {
+            if (!edges.contains(cell.X))
+                edges.append(cell.X);
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+
+    XlsWorkbook book;
+    for (int r = 0; r < rows.size(); ++r) {
+        for (const SheetCell &cell : rows[r]->Cells) {
+            const int column = int(edges.indexOf(cell.X));
+            if (IsNumber(cell.Value))
+                book.SetNumber(r, column, cell.Value.toDouble(), cell.Format.contains(QLatin1String(".00")));
+            else
+                book.SetText(r, column, cell.Value.toString());
+        }
+    }
+    return book.Save(QStringLiteral("Sheet1"));
+}
+
+QByteArray WritePdf(const RenderedReport &report, const QString &title)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Norvane"));
+        writer.setResolution(1440);
+        PaintPages(writer, report);
+    }
+    return buffer.data();
+}
+
+} // namespace reports

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/reports/RenderedReport.h"
+
+#include <QByteArray>
+
+// The export formats' writers. Each takes a laid-out report and gives the file's bytes.
+namespace reports {
+
+// Plain text: each page on a character grid of 120 x 240 twips (12 characters to the inch, 6 lines to the
+// inch) measured from the page's margins. A text starts at its box's column (ends at its last column when
+// right-aligned, is centred in it when centred); a horizontal line becomes dashes on a row that holds no text.
+// Trailing blanks and trailing empty rows of a page are dropped; lines end with CR LF, in UTF-8. With
+// pageBreaks a form feed begins every page after the first; otherwise the pages follow one another.
+QByteArray WriteText(const RenderedReport &report, bool pageBreaks);
+
+// Rich text: the report's paper and margins; every line of a page (the texts that share a top edge) is a
+// paragraph whose texts sit at tab stops placed at their boxes (right-aligned and centred stops for right-aligned
+// and centred texts), with the space above it kept; fonts, sizes, bold, italic and underline as in the report;
+// a page break between pages. Lines and boxes are not written.
+QByteArray WriteRtf(const RenderedReport &report);
+
+// An Excel 97 workbook (BIFF8 in a compound file) with one sheet: with columnHeadings the page header's texts
+// first, then one row per printed detail, group header and group footer. Cells whose objects share a left
+// edge are in one column, columns in the order of their edges. Numbers stay numbers (amounts formatted
+// "#,##0.00" where the report prints them with two decimals); everything else is the printed text. Throws
+// ReportError when the rows exceed a sheet's 65,536 rows or 256 columns.
+QByteArray WriteXls(const RenderedReport &report, bool columnHeadings);
+
+// A PDF of the pages.
+QByteArray WritePdf(const RenderedReport &report, const QString &title);
+
+} // namespace reports

@@ -1,0 +1,113 @@
+#include "platform/reports/PagePainter.h"
+
+#include "platform/reports/ReportError.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cmath>
+
+namespace reports {
+
+QFont FontFor(const FontSpec &font)
+{
+    QFont f(font.Family);
+    f.setPixelSize(std::max(1, int(std::lround(font.Size * 20.0))));
+    f.setBold(font.Bold);
+    f.setItalic(font.Italic);
+    f.setUnderline(font.Underline);
+    return f;
+}
+
+void PaintPage(QPainter &painter, const Page &page)
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    for (const PageItem &item : page.Items) {
+        switch (item.Kind) {
+        case PageItem::ItemKind::Text: {
+            if (item.Text.isEmpty())
+                break;
+            const QFont font = FontFor(item.Font);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            // Text wider than its box is cut at the box, as on the printed form.
+            const QFontMetricsF metrics(font);
+            bool wider = false;
+            for (const QString &line : item.Text.split(QLatin1Char('\n')))
+                wider = wider || metrics.horizontalAdvance(line) > item.Rect.width();
+            if (wider) {
+                painter.save();
+                painter.setClipRect(item.Rect);
+            }
+            painter.drawText(item.Rect, int(item.Align | Qt::AlignTop), item.Text);
+            if (wider)
+                painter.restore();
+            break;
+        }
+        case PageItem::ItemKind::Line:
+            painter.setPen(QPen(Qt::black, std::max(1, item.LineWidth)));
+            painter.drawLine(item.From, item.To);
+            break;
+        case PageItem::ItemKind::Box:
+            painter.setPen(QPen(Qt::black, std::max(1, item.LineWidth)));
+            painter.drawRect(item.Rect);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+void PaintPages(QPagedPaintDevice &device, const RenderedReport &report, int copies)
+{
+    if (copies <= 0 || report.Pages.isEmpty())
+        return;
+    const PageSetup &setup = report.Setup;
+    const QPageSize size(QSizeF(setup.Width / 1440.0, setup.Height / 1440.0), QPageSize::Inch, QString(),
+                         QPageSize::ExactMatch);
+    device.setPageLayout(QPageLayout(size, setup.Width > setup.Height ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw ReportError(QStringLiteral("The report cannot be painted on the printer or file."));
+    const double scaleX = device.logicalDpiX() / 1440.0;
+    const double scaleY = device.logicalDpiY() / 1440.0;
+    bool first = true;
+    for (int copy = 0; copy < copies; ++copy) {
+        for (const Page &page : report.Pages) {
+            if (!first)
+                device.newPage();
+            first = false;
+            painter.resetTransform();
+            painter.scale(scaleX, scaleY);
+            PaintPage(painter, page);
+        }
+    }
+    painter.end();
+}
+
+void PrintPages(const RenderedReport &report, int copies, const QString &printerName)
+{
+    if (copies <= 0)
+        return;
+    const QPrinterInfo info =
+        printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
+    if (info.isNull()) {
+        throw ReportError(printerName.isEmpty() ? QStringLiteral("No printer is installed.")
+                                                : QStringLiteral("The printer %1 is not installed.").arg(printerName));
+    }
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setDocName(QStringLiteral("Norvane report"));
+    // Where the printer makes its copies itself, send the pages once; otherwise send them once per copy.
+    printer.setCopyCount(copies);
+    const int passes = printer.supportsMultipleCopies() ? 1 : copies;
+    PaintPages(printer, report, passes);
+}
+
+} // namespace reports

@@ -1,0 +1,687 @@
+#include "platform/reports/Renderer.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/reports/ConnectionProvider.h"
+#include "platform/reports/PagePainter.h"
+#include "platform/reports/QueryText.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportError.h"
+#include "platform/reports/ValueText.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <numeric>
+
+namespace reports {
+
+QStringList WrapText(const QString &text, const FontSpec &font, int width)
+{
+    const QFontMetricsF metrics(FontFor(font));
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        const QStringList words = paragraph.split(QLatin1Char(' '));
+        for (int i = 0; i < words.size(); ++i) {
+            QString word = words.at(i);
+            const QString candidate = line.isEmpty() && i == 0 ? word : line + QLatin1Char(' ') + word;
+            if (metrics.horizontalAdvance(candidate) <= width || (line.isEmpty() && i == 0 && word.isEmpty())) {
+                line = candidate;
+                continue;
+            }
+            if (!line.isEmpty() || i > 0) {
+                if (!line.isEmpty())
+                    lines.append(line);
+                line.clear();
+            }
+            // A word wider than the box is broken between characters.
+            while (metrics.horizontalAdvance(word) > width && word.size() > 1) {
+                int fit = 1;
+                while (fit < word.size() && metrics.horizontalAdvance(word.left(fit + 1)) <= width)
+                    ++fit;
+                lines.append(word.left(fit));
+                word = word.mid(fit);
+            }
+            line = word;
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
+int LineHeight(const FontSpec &font)
+{
+    return int(std::ceil(QFontMetricsF(FontFor(font)).lineSpacing()));
+}
+
+namespace {
+
+// The rows a report prints, sorted by its groups.
+struct DataSet
+{
+    QHash<QString, int> Index;   // lower-case column name -> column
+    QList<QList<QVariant>> Rows;
+};
+
+struct GroupRun
+{
+    QVariant Key;
+    int Begin = 0;
+    int End = 0;
+    QList<GroupRun> Children;
+};
+
+struct Prepared
+{
+    DataSet Data;
+    QList<GroupRun> Groups;
+};
+
+struct Strip
+{
+    int Height = 0;
+    QList<PageItem> Items;   // x from the band's left edge, y from the strip's top
+};
+
+struct BandOutput
+{
+    QList<Strip> Strips;
+    SheetRow Row;
+};
+
+void Translate(PageItem &item, int dx, int dy)
+{
+    item.Rect.translate(dx, dy);
+    item.From += QPoint(dx, dy);
+    item.To += QPoint(dx, dy);
+}
+
+bool IsEmpty(const Band &band)
+{
+    return band.Height <= 0 && band.Objects.isEmpty();
+}
+
+// What the expressions of one band read.
+struct Environment
+{
+    const Report *Owner = nullptr;
+    const DataSet *Data = nullptr;
+    QHash<QString, const Expression *> Formulas;
+    int TotalPages = 0;
+    QDateTime PrintTime;
+    mutable int Depth = 0;
+};
+
+class Scope : public ExpressionContext
+{
+public:
+    Scope(const Environment &env, int row, int begin, int end, int page)
+        : m_env(env)
+        , m_row(row)
+        , m_begin(begin)
+        , m_end(end)
+        , m_page(page)
+    {
+    }
+
+    QVariant Field(const QString &name) const override
+    {
+        int column = m_env.Data->Index.value(name.toLower(), -1);
+        if (column < 0 && name.contains(QLatin1Char('.')))
+            column = m_env.Data->Index.value(name.mid(name.lastIndexOf(QLatin1Char('.')) + 1).toLower(), -1);
+        if (column < 0)
+            throw ReportError(QStringLiteral("The field {%1} is not in the data of report %2.").arg(name, m_env.Owner->Name()));
+        if (m_row < 0 || m_row >= m_env.Data->Rows.size())
+            return {};
+        return m_env.Data->Rows.at(m_row).value(column);
+    }
+
+    QVariant Parameter(const QString &name) const override
+    {
+        const ParameterField *field = m_env.Owner->ParameterFieldByName(name);
+        return field ? field->CurrentValue() : QVariant();
+    }
+
+    QVariant Formula(const QString &name) const override
+    {
+        const Expression *body = m_env.Formulas.value(name.toLower());
+        if (!body)
+            return {};
+        if (m_env.Depth > 64)
+            throw ReportError(QStringLiteral("The formula %1 of report %2 refers to itself.").arg(name, m_env.Owner->Name()));
+        ++m_env.Depth;
+        try {
+            QVariant v = body->Evaluate(*this);
+            --m_env.Depth;
+            return v;
+        } catch (...) {
+            --m_env.Depth;
+            throw;
+        }
+    }
+
+    QVariant Special(SpecialField field) const override
+    {
+        switch (field) {
+        case SpecialField::PageNumber:
+            return m_page;
+        case SpecialField::TotalPageCount:
+            return m_env.TotalPages;
+        case SpecialField::PrintDate:
+            return m_env.PrintTime.date();
+        case SpecialField::PrintTime:
+            return m_env.PrintTime.time();
+        case SpecialField::ReportTitle:
+            return m_env.Owner->ReportTitle();
+        case SpecialField::ReportComments:
+            return m_env.Owner->ReportComments();
+        case SpecialField::RecordNumber:
+            return m_row + 1;
+        }
+        return {};
+    }
+
+    QVariant Summary(SummaryKind kind, const Expression &argument) const override
+    {
+        double sum = 0.0;
+        int count = 0;
+        for (int r = m_begin; r < m_end; ++r) {
+            const QVariant v = argument.Evaluate(Scope(m_env, r, m_begin, m_end, m_page));
+            if (v.isNull())
+                continue;
+            ++count;
+            sum += v.metaType().id() == QMetaType::Bool ? (v.toBool() ? -1.0 : 0.0) : v.toDouble();
+        }
+        return kind == SummaryKind::Sum ? QVariant(sum) : QVariant(count);
+    }
+
+private:
+    const Environment &m_env;
+    int m_row;
+    int m_begin;
+    int m_end;
+    int m_page;
+};
+
+DataSet Fetch(const Report &report)
+{
+    DataSet data;
+    const QString query = report.Template().Query;
+    if (query.isEmpty()) {
+        data.Rows.append(QList<QVariant>());   // a report without data prints its detail once
+        return data;
+    }
+    const Table *readTable = nullptr;
+    const QString sql = ExpandQuery(query, [&](const QueryReference &ref) -> QString {
+        if (ref.Parameter) {
+            const ParameterField *field = report.ParameterFieldByName(ref.Name);
+            if (!field)
+                throw ReportError(QStringLiteral("The query of report %1 names the parameter %2, which it does not have.")
+                                      .arg(report.Name(), ref.Name));
+            return SqlLiteral(field->CurrentValue(), field->ValueType());
+        }
+        for (const Table &table : report.Tables()) {
+            if (table.Name().compare(ref.Name, Qt::CaseInsensitive) == 0) {
+                if (!readTable)
+                    readTable = &table;
+                return table.Location();
+            }
+        }
+        throw ReportError(QStringLiteral("The query of report %1 names the table %2, which it does not have.")
+                              .arg(report.Name(), ref.Name));
+    });
+    // The query reads with the log-on of the first table it names.
+    if (!readTable && !report.Tables().isEmpty())
+        readTable = &report.Tables().first();
+    const db::ConnectionPtr connection = ConnectionFor(readTable ? readTable->ConnectionInfo() : LogOnInfo());
+    db::Recordset rows = connection->OpenRecordset(sql);
+    const int columns = rows.FieldCount();
+    for (int c = 0; c < columns; ++c) {
+        const QString key = rows.FieldName(c).toLower();
+        if (!data.Index.contains(key))
+            data.Index.insert(key, c);
+    }
+    if (rows.RecordCount() > 0)
+        rows.MoveFirst();
+    while (!rows.EOF_()) {
+        QList<QVariant> row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row.append(rows.Value(c));
+        data.Rows.append(row);
+        rows.MoveNext();
+    }
+    return data;
+}
+
+// Sorts the rows by the group keys (stable, so rows keep the query's order within a group) and finds the runs.
+void Group(const ReportTemplate &t, const Environment &env, Prepared &prepared)
+{
+    const int levels = int(t.Groups.size());
+    if (levels == 0)
+        return;
+    DataSet &data = prepared.Data;
+    QList<QList<QVariant>> keys(data.Rows.size());
+    for (int r = 0; r < data.Rows.size(); ++r) {
+        for (const GroupDefinition &g : t.Groups)
+            keys[r].append(g.Key.Evaluate(Scope(env, r, 0, int(data.Rows.size()), 1)));
+    }
+    QList<int> order(data.Rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (int l = 0; l < levels; ++l) {
+            const int c = CompareValues(keys[a][l], keys[b][l]);
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    });
+    QList<QList<QVariant>> rows;
+    QList<QList<QVariant>> sortedKeys;
+    for (int i : order) {
+        rows.append(data.Rows[i]);
+        sortedKeys.append(keys[i]);
+    }
+    data.Rows = rows;
+
+    std::function<QList<GroupRun>(int, int, int)> runs = [&](int level, int begin, int end) {
+        QList<GroupRun> out;
+        for (int r = begin; r < end;) {
+            GroupRun run;
+            run.Key = sortedKeys[r][level];
+            run.Begin = r;
+            while (r < end && CompareValues(sortedKeys[r][level], run.Key) == 0)
+                ++r;
+            run.End = r;
+            if (level + 1 < levels)
+                run.Children = runs(level + 1, run.Begin, run.End);
+            out.append(run);
+        }
+        return out;
+    };
+    prepared.Groups = runs(0, 0, int(data.Rows.size()));
+}
+
+// A band instance handed to whoever places it: the band, its current row and the rows its summaries cover.
+struct Instance
+{
+    const reports::Band *Section = nullptr;
+    int Row = -1;
+    int Begin = 0;
+    int End = 0;
+    const GroupRun *Starts = nullptr;   // the group a group header begins
+};
+
+// Walks the body of a report in printing order: report header, groups with their details, report footer.
+void Walk(const ReportTemplate &t, const Prepared &p, const std::function<void(const Instance &)> &emit)
+{
+    const int n = int(p.Data.Rows.size());
+    emit({&t.ReportHeader, n > 0 ? 0 : -1, 0, n, nullptr});
+    std::function<void(int, const QList<GroupRun> &)> groups = [&](int level, const QList<GroupRun> &runs) {
+        for (const GroupRun &run : runs) {
+            const GroupDefinition &g = t.Groups.at(level);
+            emit({&g.Header, run.Begin, run.Begin, run.End, &run});
+            if (level + 1 < t.Groups.size()) {
+                groups(level + 1, run.Children);
+            } else {
+                for (int r = run.Begin; r < run.End; ++r)
+                    emit({&t.Detail, r, 0, n, nullptr});
+            }
+            emit({&g.Footer, run.End - 1, run.Begin, run.End, nullptr});
+        }
+    };
+    if (t.Groups.isEmpty()) {
+        for (int r = 0; r < n; ++r)
+            emit({&t.Detail, r, 0, n, nullptr});
+    } else {
+        groups(0, p.Groups);
+    }
+    emit({&t.ReportFooter, n - 1, 0, n, nullptr});
+}
+
+// Lays out the objects of one band instance. Text that grows pushes down the objects below it; a sub-report
+// splits the band into the part above it, the sub-report's own strips and the part below it.
+BandOutput RenderBand(const Band &band, const Scope &scope,
+                      const std::function<QList<Strip>(const ReportObject &)> &subreport)
+{
+    struct Placed
+    {
+        const ReportObject *Object;
+        PageItem Item;
+        int Top;
+        int Bottom;
+        int Growth = 0;
+        int Shift = 0;
+    };
+    BandOutput out;
+    QList<Placed> placed;
+    for (const ReportObject &o : band.Objects) {
+        Placed p{&o, PageItem(), o.Rect.top(), o.Rect.bottom() + 1};
+        p.Item.Rect = o.Rect;
+        p.Item.Font = o.Font;
+        p.Item.Align = o.Align;
+        p.Item.LineWidth = o.LineWidth;
+        switch (o.Kind) {
+        case ObjectKind::Text:
+        case ObjectKind::Field: {
+            QVariant value = o.Kind == ObjectKind::Text ? QVariant(o.Text) : o.Value.Evaluate(scope);
+            QString text = o.Kind == ObjectKind::Text ? o.Text : FormatValue(value, o.Format);
+            if (o.CanGrow) {
+                const QStringList lines = WrapText(text, o.Font, o.Rect.width());
+                const int height = std::max(o.Rect.height(), int(lines.size()) * LineHeight(o.Font));
+                p.Growth = height - o.Rect.height();
+                p.Item.Rect.setHeight(height);
+                text = lines.join(QLatin1Char('\n'));
+            }
+            p.Item.Text = text;
+            if (!text.isEmpty()) {
+                SheetCell cell{o.Rect.left(), text, o.Format};
+                if (o.Kind == ObjectKind::Field && IsNumber(value))
+                    cell.Value = value.toDouble();
+                out.Row.Cells.append(cell);
+            }
+            break;
+        }
+        case ObjectKind::Line:
+            p.Item.Kind = PageItem::ItemKind::Line;
+            p.Item.From = o.From;
+            p.Item.To = o.To;
+            p.Top = std::min(o.From.y(), o.To.y());
+            p.Bottom = std::max(o.From.y(), o.To.y()) + 1;
+            break;
+        case ObjectKind::Box:
+            p.Item.Kind = PageItem::ItemKind::Box;
+            break;
+        case ObjectKind::Subreport:
+            break;
+        }
+        placed.append(p);
+    }
+    std::stable_sort(out.Row.Cells.begin(), out.Row.Cells.end(),
+                     [](const SheetCell &a, const SheetCell &b) { return a.X < b.X; });
+
+    // Objects below a grown one move down by its growth (and by what moved it).
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) { return a.Top < b.Top; });
+    int extra = 0;
+    for (int i = 0; i < placed.size(); ++i) {
+        for (int j = 0; j < i; ++j) {
+            if (placed[j].Bottom <= placed[i].Top)
+                placed[i].Shift = std::max(placed[i].Shift, placed[j].Shift + placed[j].Growth);
+        }
+        extra = std::max(extra, placed[i].Shift + placed[i].Growth);
+        Translate(placed[i].Item, 0, placed[i].Shift);
+        placed[i].Top += placed[i].Shift;
+    }
+    const int height = band.Height + extra;
+
+    // Cut the band at its sub-reports, top to bottom; a sub-report below another one's top starts below it.
+    int cursor = 0;
+    QList<Placed> rest;
+    for (const Placed &p : placed) {
+        if (p.Object->Kind != ObjectKind::Subreport) {
+            rest.append(p);
+            continue;
+        }
+        const int top = std::max(p.Top, cursor);
+        const int bottom = top + p.Object->Rect.height();
+        Strip above{top - cursor, {}};
+        QList<Placed> beside;
+        QList<Placed> below;
+        for (const Placed &q : rest) {
+            if (q.Top < top)
+                above.Items.append(q.Item), Translate(above.Items.last(), 0, -cursor);
+            else if (q.Top < bottom)
+                beside.append(q);
+            else
+                below.append(q);
+        }
+        if (above.Height > 0 || !above.Items.isEmpty())
+            out.Strips.append(above);
+        QList<Strip> strips = subreport(*p.Object);
+        for (Strip &s : strips) {
+            for (PageItem &item : s.Items)
+                Translate(item, p.Object->Rect.left(), 0);
+        }
+        const int used = std::accumulate(strips.begin(), strips.end(), 0, [](int h, const Strip &s) { return h + s.Height; });
+        if (used < p.Object->Rect.height())
+            strips.append(Strip{p.Object->Rect.height() - used, {}});
+        for (const Placed &q : beside) {
+            strips.first().Items.append(q.Item);
+            Translate(strips.first().Items.last(), 0, -top);
+        }
+        out.Strips.append(strips);
+        rest = below;
+        cursor = bottom;
+    }
+    Strip last{std::max(0, height - cursor), {}};
+    for (const Placed &q : rest) {
+        last.Items.append(q.Item);
+        Translate(last.Items.last(), 0, -cursor);
+    }
+    if (out.Strips.isEmpty() || last.Height > 0 || !last.Items.isEmpty())
+        out.Strips.append(last);
+    return out;
+}
+
+Strip Flatten(const QList<Strip> &strips)
+{
+    Strip all;
+    for (const Strip &s : strips) {
+        for (PageItem item : s.Items) {
+            Translate(item, 0, all.Height);
+            all.Items.append(item);
+        }
+        all.Height += s.Height;
+    }
+    return all;
+}
+
+// One layout pass over the prepared data; the page count of the previous pass is the total page count.
+class Layout
+{
+public:
+    Layout(const Report &report, const Prepared &main, std::function<const Prepared &(const Report &)> prepare,
+           const QDateTime &printTime, int totalPages)
+        : m_report(report)
+        , m_t(report.Template())
+        , m_main(main)
+        , m_prepare(std::move(prepare))
+        , m_env(MakeEnvironment(report, main.Data, printTime, totalPages))
+        , m_printTime(printTime)
+        , m_totalPages(totalPages)
+    {
+        m_result.Setup = m_t.Page;
+    }
+
+    static Environment MakeEnvironment(const Report &report, const DataSet &data, const QDateTime &printTime,
+                                       int totalPages)
+    {
+        Environment env;
+        env.Owner = &report;
+        env.Data = &data;
+        env.TotalPages = totalPages;
+        env.PrintTime = printTime;
+        for (const FormulaDefinition &f : report.Template().Formulas)
+            env.Formulas.insert(f.Name.toLower(), &f.Body);
+        return env;
+    }
+
+    RenderedReport Run()
+    {
+        const int n = int(m_main.Data.Rows.size());
+        StartPage(n > 0 ? 0 : -1, true);
+        Walk(m_t, m_main, [&](const Instance &instance) { Place(instance); });
+        FinishPage();
+        for (const GroupRun &run : m_main.Groups)
+            m_result.Groups.append(Node(run));
+        return m_result;
+    }
+
+private:
+    GroupNode Node(const GroupRun &run) const
+    {
+        GroupNode node{DisplayText(run.Key), m_groupPages.value(&run, int(m_result.Pages.size())), {}};
+        for (const GroupRun &child : run.Children)
+            node.Children.append(Node(child));
+        return node;
+    }
+
+    int PageNumber() const { return int(m_result.Pages.size()) + 1; }
+    int BodyBottom() const { return m_t.Page.Height - m_t.Page.BottomMargin - m_t.PageFooter.Height; }
+
+    QList<Strip> SubreportStrips(const ReportObject &object, int page)
+    {
+        const Report *sub = m_report.Subreport(object.SubreportName);
+        if (!sub)
+            return {};
+        const Prepared &prepared = m_prepare(*sub);
+        const Environment env = MakeEnvironment(*sub, prepared.Data, m_printTime, m_totalPages);
+        QList<Strip> strips;
+        Walk(sub->Template(), prepared, [&](const Instance &i) {
+            if (IsEmpty(*i.Section))
+                return;
+            const Scope scope(env, i.Row, i.Begin, i.End, page);
+            strips.append(RenderBand(*i.Section, scope, [](const ReportObject &) { return QList<Strip>(); }).Strips);
+        });
+        return strips;
+    }
+
+    BandOutput Render(const Instance &i)
+    {
+        const int page = PageNumber();
+        const Scope scope(m_env, i.Row, i.Begin, i.End, page);
+        return RenderBand(*i.Section, scope, [&](const ReportObject &o) { return SubreportStrips(o, page); });
+    }
+
+    void PutStrip(const Strip &strip)
+    {
+        for (PageItem item : strip.Items) {
+            Translate(item, m_t.Page.LeftMargin, m_y);
+            m_page.Items.append(item);
+        }
+        m_y += strip.Height;
+        if (strip.Height > 0 || !strip.Items.isEmpty()) {
+            for (const GroupRun *run : m_pendingGroups)
+                m_groupPages.insert(run, PageNumber());
+            m_pendingGroups.clear();
+        }
+    }
+
+    void StartPage(int row, bool first)
+    {
+        m_page = Page();
+        m_y = m_t.Page.TopMargin;
+        m_hasBody = false;
+        if (first && !IsEmpty(m_t.ReportHeader)) {
+            // The report header comes first on the first page, above the page header.
+            for (const Strip &s : Render({&m_t.ReportHeader, row, 0, int(m_main.Data.Rows.size()), nullptr}).Strips)
+                PutStrip(s);
+            m_hasBody = true;
+            m_reportHeaderDone = true;
+        }
+        if (!IsEmpty(m_t.PageHeader)) {
+            BandOutput header = Render({&m_t.PageHeader, row, 0, int(m_main.Data.Rows.size()), nullptr});
+            if (first) {
+                for (const SheetCell &cell : header.Row.Cells) {
+                    if (!IsNumber(cell.Value))
+                        m_result.Headings.Cells.append(cell);
+                }
+            }
+            PutStrip(Flatten(header.Strips));
+        }
+    }
+
+    void FinishPage()
+    {
+        if (!IsEmpty(m_t.PageFooter)) {
+            const Strip footer = Flatten(
+                Render({&m_t.PageFooter, m_lastRow, 0, int(m_main.Data.Rows.size()), nullptr}).Strips);
+            m_y = m_t.Page.Height - m_t.Page.BottomMargin - footer.Height;
+            PutStrip(footer);
+        }
+        m_result.Pages.append(m_page);
+    }
+
+    void NewPage(int row)
+    {
+        FinishPage();
+        StartPage(row, false);
+    }
+
+    void Place(const Instance &i)
+    {
+        if (i.Starts)
+            m_pendingGroups.append(i.Starts);
+        if (IsEmpty(*i.Section))
+            return;
+        if (i.Section == &m_t.ReportHeader && m_reportHeaderDone)
+            return;
+        BandOutput out = Render(i);
+        if (m_hasBody && m_y + out.Strips.first().Height > BodyBottom()) {
+            NewPage(i.Row);
+            out = Render(i);   // again, for the page number it now prints on
+        }
+        for (int s = 0; s < out.Strips.size(); ++s) {
+            if (s > 0 && m_hasBody && m_y + out.Strips[s].Height > BodyBottom())
+                NewPage(i.Row);
+            PutStrip(out.Strips[s]);
+            m_hasBody = true;
+        }
+        if (i.Row >= 0)
+            m_lastRow = i.Row;
+        const BandKind kind = i.Section->Kind;
+        if ((kind == BandKind::Detail || kind == BandKind::GroupHeader || kind == BandKind::GroupFooter)
+            && !out.Row.Cells.isEmpty())
+            m_result.Rows.append(out.Row);
+    }
+
+    const Report &m_report;
+    const ReportTemplate &m_t;
+    const Prepared &m_main;
+    std::function<const Prepared &(const Report &)> m_prepare;
+    Environment m_env;
+    QDateTime m_printTime;
+    int m_totalPages;
+
+    RenderedReport m_result;
+    Page m_page;
+    int m_y = 0;
+    bool m_hasBody = false;
+    bool m_reportHeaderDone = false;
+    int m_lastRow = -1;
+    QList<const GroupRun *> m_pendingGroups;
+    QHash<const GroupRun *, int> m_groupPages;
+};
+
+} // namespace
+
+Renderer::Renderer(const Report &report)
+    : m_report(report)
+    , m_printTime(QDateTime::currentDateTime())
+{
+}
+
+RenderedReport Renderer::Run()
+{
+    std::map<const Report *, Prepared> cache;
+    auto prepare = [&](const Report &report) -> const Prepared & {
+        auto found = cache.find(&report);
+        if (found != cache.end())
+            return found->second;
+        Prepared &p = cache[&report];
+        p.Data = Fetch(report);
+        const Environment env = Layout::MakeEnvironment(report, p.Data, m_printTime, 0);
+        Group(report.Template(), env, p);
+        return p;
+    };
+    const Prepared &main = prepare(m_report);
+    // The first pass counts the pages, so that the second can print "page n of m".
+    const int pages = int(Layout(m_report, main, prepare, m_printTime, 0).Run().Pages.size());
+    return Layout(m_report, main, prepare, m_printTime, pages).Run();
+}
+
+} // namespace reports

@@ -1,0 +1,311 @@
+#include "platform/reports/ReportViewer.h"
+
+#include "platform/reports/PagePainter.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportError.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace reports {
+
+namespace {
+
+constexpr int PageGap = 12;   // pixels of grey around the page
+
+} // namespace
+
+// Paints one page on white paper at the viewer's scale.
+class ReportViewer::PageView : public QWidget
+{
+public:
+    explicit PageView(ReportViewer *viewer)
+        : QWidget(viewer)
+        , m_viewer(viewer)
+    {
+        setObjectName(QStringLiteral("pageView"));
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+        setPalette(p);
+    }
+
+    QSize PaperSize() const
+    {
+        const PageSetup &setup = m_viewer->m_pages.Setup;
+        const double scale = m_viewer->Scale();
+        return QSize(int(std::ceil(setup.Width * scale)), int(std::ceil(setup.Height * scale)));
+    }
+
+    void Resize() { resize(PaperSize() + QSize(2 * PageGap, 2 * PageGap)); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_viewer->IsViewing())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        const QRect paper(QPoint(PageGap, PageGap), PaperSize());
+        painter.fillRect(paper.translated(3, 3), QColor(0x40, 0x40, 0x40));
+        painter.fillRect(paper, Qt::white);
+        painter.translate(PageGap, PageGap);
+        painter.scale(m_viewer->Scale(), m_viewer->Scale());
+        PaintPage(painter, m_viewer->m_pages.Pages.at(m_viewer->m_page));
+    }
+
+private:
+    ReportViewer *m_viewer;
+};
+
+ReportViewer::ReportViewer(QWidget *parent)
+    : QWidget(parent)
+{
+    // Controls.
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("tlbViewer"));
+    m_actFirst = m_toolBar->addAction(QStringLiteral("|<"));
+    m_actFirst->setObjectName(QStringLiteral("actFirstPage"));
+    m_actFirst->setToolTip(QStringLiteral("First page"));
+    m_actPrevious = m_toolBar->addAction(QStringLiteral("<"));
+    m_actPrevious->setObjectName(QStringLiteral("actPreviousPage"));
+    m_actPrevious->setToolTip(QStringLiteral("Previous page"));
+    m_lblPage = new QLabel(m_toolBar);
+    m_lblPage->setObjectName(QStringLiteral("lblPage"));
+    m_lblPage->setMinimumWidth(90);
+    m_lblPage->setAlignment(Qt::AlignCenter);
+    m_toolBar->addWidget(m_lblPage);
+    m_actNext = m_toolBar->addAction(QStringLiteral(">"));
+    m_actNext->setObjectName(QStringLiteral("actNextPage"));
+    m_actNext->setToolTip(QStringLiteral("Next page"));
+    m_actLast = m_toolBar->addAction(QStringLiteral(">|"));
+    m_actLast->setObjectName(QStringLiteral("actLastPage"));
+    m_actLast->setToolTip(QStringLiteral("Last page"));
+    m_toolBar->addSeparator();
+    m_cboZoom = new QComboBox(m_toolBar);
+    m_cboZoom->setObjectName(QStringLiteral("cboZoom"));
+    m_cboZoom->addItem(QStringLiteral("Page Width"), ZoomPageWidth);
+    m_cboZoom->addItem(QStringLiteral("Whole Page"), ZoomWholePage);
+    for (int percent : {50, 75, 100, 150, 200})
+        m_cboZoom->addItem(QStringLiteral("%1%").arg(percent), percent);
+    m_toolBar->addWidget(m_cboZoom);
+
+    m_tvwGroupTree = new QTreeWidget(this);
+    m_tvwGroupTree->setObjectName(QStringLiteral("tvwGroupTree"));
+    m_tvwGroupTree->setHeaderHidden(true);
+    m_pageView = new PageView(this);
+    m_scrPage = new QScrollArea(this);
+    m_scrPage->setObjectName(QStringLiteral("scrPage"));
+    m_scrPage->setWidget(m_pageView);
+    m_scrPage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scrPage->setBackgroundRole(QPalette::Dark);
+
+    // Layout.
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->addWidget(m_tvwGroupTree);
+    m_splitter->addWidget(m_scrPage);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({200, 800});
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(m_splitter, 1);
+
+    // Events.
+    connect(m_actFirst, &QAction::triggered, this, &ReportViewer::ShowFirstPage);
+    connect(m_actPrevious, &QAction::triggered, this, &ReportViewer::ShowPreviousPage);
+    connect(m_actNext, &QAction::triggered, this, &ReportViewer::ShowNextPage);
+    connect(m_actLast, &QAction::triggered, this, &ReportViewer::ShowLastPage);
+    connect(m_cboZoom, &QComboBox::activated, this, [this](int index) { Zoom(m_cboZoom->itemData(index).toInt()); });
+    connect(m_tvwGroupTree, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) { ShowNthPage(item->data(0, Qt::UserRole).toInt()); });
+
+    setFocusPolicy(Qt::StrongFocus);
+    UpdateGroupTree();
+    UpdateView();
+}
+
+ReportViewer::~ReportViewer() = default;
+
+void ReportViewer::SetReportSource(std::shared_ptr<Report> report)
+{
+    m_report = std::move(report);
+    m_pages = RenderedReport();
+    m_page = 0;
+    FillGroupTree();
+    UpdateView();
+}
+
+void ReportViewer::ViewReport()
+{
+    m_pages = RenderedReport();
+    m_page = 0;
+    if (m_report)
+        m_pages = m_report->Render();
+    FillGroupTree();
+    UpdateView();
+}
+
+void ReportViewer::PrintReport(int copies, const QString &printerName)
+{
+    if (!IsViewing())
+        throw ReportError(QStringLiteral("The viewer shows no report to print."));
+    PrintPages(m_pages, copies, printerName);
+}
+
+void ReportViewer::SetEnableGroupTree(bool enable)
+{
+    m_groupTreeEnabled = enable;
+    UpdateGroupTree();
+}
+
+void ReportViewer::SetDisplayGroupTree(bool display)
+{
+    m_groupTreeDisplayed = display;
+    UpdateGroupTree();
+}
+
+bool ReportViewer::IsGroupTreeVisible() const
+{
+    return m_groupTreeEnabled && m_groupTreeDisplayed;
+}
+
+void ReportViewer::UpdateGroupTree()
+{
+    m_tvwGroupTree->setVisible(IsGroupTreeVisible());
+}
+
+void ReportViewer::FillGroupTree()
+{
+    m_tvwGroupTree->clear();
+    AddGroups(nullptr, m_pages.Groups);
+}
+
+void ReportViewer::AddGroups(QTreeWidgetItem *parent, const QList<GroupNode> &groups)
+{
+    for (const GroupNode &group : groups) {
+        auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tvwGroupTree);
+        item->setText(0, group.Text);
+        item->setData(0, Qt::UserRole, group.PageNumber);
+        AddGroups(item, group.Children);
+    }
+}
+
+void ReportViewer::Zoom(int level)
+{
+    if (level != ZoomPageWidth && level != ZoomWholePage)
+        level = std::clamp(level, 10, 400);
+    m_zoom = level;
+    const int index = m_cboZoom->findData(level);
+    if (index >= 0)
+        m_cboZoom->setCurrentIndex(index);
+    else
+        m_cboZoom->setEditText(QStringLiteral("%1%").arg(level));
+    UpdateView();
+}
+
+double ReportViewer::Scale() const
+{
+    const PageSetup &setup = m_pages.Setup;
+    const QSize view = m_scrPage->viewport()->size() - QSize(2 * PageGap, 2 * PageGap);
+    const double fitWidth = std::max(1, view.width()) / double(setup.Width);
+    switch (m_zoom) {
+    case ZoomPageWidth:
+        return fitWidth;
+    case ZoomWholePage:
+        return std::min(fitWidth, std::max(1, view.height()) / double(setup.Height));
+    default:
+        return m_zoom / 100.0 * logicalDpiX() / 1440.0;
+    }
+}
+
+void ReportViewer::ShowFirstPage()
+{
+    ShowNthPage(1);
+}
+
+void ReportViewer::ShowPreviousPage()
+{
+    ShowNthPage(CurrentPageNumber() - 1);
+}
+
+void ReportViewer::ShowNextPage()
+{
+    ShowNthPage(CurrentPageNumber() + 1);
+}
+
+void ReportViewer::ShowLastPage()
+{
+    ShowNthPage(PageCount());
+}
+
+void ReportViewer::ShowNthPage(int pageNumber)
+{
+    if (PageCount() == 0)
+        return;
+    m_page = std::clamp(pageNumber, 1, PageCount()) - 1;
+    m_scrPage->verticalScrollBar()->setValue(0);
+    UpdateView();
+}
+
+void ReportViewer::UpdateView()
+{
+    const int count = PageCount();
+    m_lblPage->setText(count == 0 ? QString() : QStringLiteral("%1 of %2").arg(m_page + 1).arg(count));
+    m_actFirst->setEnabled(m_page > 0);
+    m_actPrevious->setEnabled(m_page > 0);
+    m_actNext->setEnabled(m_page + 1 < count);
+    m_actLast->setEnabled(m_page + 1 < count);
+    m_pageView->setVisible(count > 0);
+    if (count > 0)
+        m_pageView->Resize();
+    m_pageView->update();
+}
+
+void ReportViewer::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    UpdateView();
+}
+
+void ReportViewer::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_PageDown:
+        ShowNextPage();
+        return;
+    case Qt::Key_PageUp:
+        ShowPreviousPage();
+        return;
+    case Qt::Key_Home:
+        if (event->modifiers() & Qt::ControlModifier) {
+            ShowFirstPage();
+            return;
+        }
+        break;
+    case Qt::Key_End:
+        if (event->modifiers() & Qt::ControlModifier) {
+            ShowLastPage();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace reports
