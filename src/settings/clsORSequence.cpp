@@ -1,0 +1,102 @@
+#include "settings/clsORSequence.h"
+
+#include "platform/db/SqlQuote.h"
+#include "platform/text/Conversions.h"
+
+namespace {
+
+// Rolls the transaction back unless Commit was reached; does nothing when the connection was already in one.
+class TransactionGuard
+{
+public:
+    explicit TransactionGuard(db::Connection &connection)
+        : m_connection(connection)
+        , m_own(!connection.InTransaction())
+    {
+        if (m_own)
+            m_connection.BeginTrans();
+    }
+    ~TransactionGuard()
+    {
+        if (m_own && !m_committed) {
+            try {
+                m_connection.RollbackTrans();
+            } catch (const db::DbError &) {
+                // The error that brought us here is the one the caller needs to see.
+            }
+        }
+    }
+    void Commit()
+    {
+        if (m_own)
+            m_connection.CommitTrans();
+        m_committed = true;
+    }
+
+private:
+    db::Connection &m_connection;
+    bool m_own;
+    bool m_committed = false;
+};
+
+std::optional<clsORSequence::Values> ReadRow(db::Connection &connection, const QString &sql)
+{
+    db::Recordset rows = connection.OpenRecordset(sql);
+    if (rows.EOF_()) {
+        rows.Close();
+        return std::nullopt;
+    }
+    clsORSequence::Values values;
+    values.RefNum = rows.Text(QStringLiteral("Refnum"));
+    values.Suffix = rows.Text(QStringLiteral("Suffix"));
+    values.OPRefNum = rows.Text(QStringLiteral("OPRefnum"));
+    values.OPSuffix = rows.Text(QStringLiteral("OPSuffix"));
+    rows.Close();
+    return values;
+}
+
+// The counter's new value: the typed text, unless the counter on file has moved since it was read and is
+// higher than the typed number. The numbers in the condition are ones this program formats itself.
+QString CounterValue(const QString &column, const QString &typed, double loaded)
+{
+    const double typedNumber = text::ToNumber(text::Trim(typed));
+    return QStringLiteral("CASE WHEN %1 > %2 AND %1 <> %3 THEN %1 ELSE %4 END")
+        .arg(column, text::CStr(typedNumber), text::CStr(loaded), db::SqlQuote(typed));
+}
+
+} // namespace
+
+std::optional<clsORSequence::Values> clsORSequence::Load(const db::ConnectionPtr &connection)
+{
+    return ReadRow(*connection,
+                   QStringLiteral("SELECT isnull(Refnum,0) as Refnum, isnull(Suffix, '') as Suffix, "
+                                  "isnull(OPRefnum,0) as OPRefnum, isnull(OPSuffix, '') as OPSuffix "
+                                  "FROM billing..tbCashrefNumSequence WITH (TABLOCKX, HOLDLOCK)"));
+}
+
+clsORSequence::UpdateResult clsORSequence::Update(const db::ConnectionPtr &connection, const Values &typed,
+                                                  double loadedRefNum, double loadedOPRefNum)
+{
+    TransactionGuard transaction(*connection);
+    connection->Execute(QStringLiteral("UPDATE billing..tbCashrefNumSequence SET RefNum = ")
+                        + CounterValue(QStringLiteral("RefNum"), typed.RefNum, loadedRefNum)
+                        + QStringLiteral(", OPRefNum = ")
+                        + CounterValue(QStringLiteral("OPRefNum"), typed.OPRefNum, loadedOPRefNum)
+                        + QStringLiteral(", Suffix = ") + db::SqlQuote(typed.Suffix)
+                        + QStringLiteral(", OPSuffix = ") + db::SqlQuote(typed.OPSuffix));
+    const std::optional<Values> onFile =
+        ReadRow(*connection, QStringLiteral("SELECT isnull(Refnum,0) as Refnum, isnull(Suffix, '') as Suffix, "
+                                            "isnull(OPRefnum,0) as OPRefnum, isnull(OPSuffix, '') as OPSuffix "
+                                            "FROM billing..tbCashrefNumSequence"));
+    transaction.Commit();
+
+    UpdateResult result;
+    if (!onFile)
+        return result;
+    result.RowFound = true;
+    result.OnFile = *onFile;
+    result.RefNumKept = text::ToNumber(text::Trim(onFile->RefNum)) != text::ToNumber(text::Trim(typed.RefNum));
+    result.OPRefNumKept =
+        text::ToNumber(text::Trim(onFile->OPRefNum)) != text::ToNumber(text::Trim(typed.OPRefNum));
+    return result;
+}

@@ -1,0 +1,175 @@
+#include "settings/frmSequenceOptions.h"
+
+#include "main/WorkstationState.h"
+#include "platform/text/Conversions.h"
+#include "platform/ui/FormRow.h"
+#include "platform/ui/KeyEvents.h"
+#include "platform/ui/MsgBox.h"
+#include "settings/clsORSequence.h"
+
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+// The title with its shadow copy behind it.
+QWidget *ShadowedTitle(const QString &caption, QWidget *parent)
+{
+    auto *title = new QWidget(parent);
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+
+    auto *shadow = ui::Named(new QLabel(caption, title), QStringLiteral("lblTitleShadow"));
+    shadow->setFont(font);
+    shadow->setStyleSheet(QStringLiteral("color: gray;"));
+    auto *label = ui::Named(new QLabel(caption, title), QStringLiteral("lblTitle"));
+    label->setFont(font);
+    label->adjustSize();
+    shadow->adjustSize();
+    shadow->move(2, 2);
+    label->move(0, 0);
+    label->raise();
+    title->setMinimumSize(label->width() + 2, label->height() + 2);
+    return title;
+}
+
+QString NoRowMessage()
+{
+    return QStringLiteral("OR. Series has not been updated: the OR sequence is not set. Please contact IT Department.");
+}
+
+} // namespace
+
+frmSequenceOptions::frmSequenceOptions(db::ConnectionPtr connection, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
+    , m_connection(connection ? std::move(connection) : WorkstationState::Instance().DBConnection)
+{
+    setObjectName(QStringLiteral("frmSequenceOptions"));
+    setWindowTitle(QStringLiteral("Cashier's Environment Setting"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    // Controls and layout.
+    auto *fields = new QFormLayout;
+    mskORNumber = ui::AddRow(fields, QStringLiteral("&In-Patient OR (IP)"), new QLineEdit, QStringLiteral("mskORNumber"));
+    mskSuffix = ui::AddRow(fields, QStringLiteral("&Suffix"), new QLineEdit, QStringLiteral("mskSuffix"));
+    mskORNumberV =
+        ui::AddRow(fields, QStringLiteral("&Out-Patient OR (OP)"), new QLineEdit, QStringLiteral("mskORNumberV"));
+    mskSuffixV = ui::AddRow(fields, QStringLiteral("S&uffix"), new QLineEdit, QStringLiteral("mskSuffixV"));
+    mskSuffix->setMaxLength(10);
+    mskSuffixV->setMaxLength(10);
+
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    cmdOR[1] = ui::Named(new QPushButton(QStringLiteral("Proceed")), QStringLiteral("cmdOR(1)"));
+    cmdOR[0] = ui::Named(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cmdOR(0)"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOR[1]);
+    buttons->addWidget(cmdOR[0]);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ShadowedTitle(QStringLiteral("OR Sequence Number"), this));
+    layout->addLayout(fields);
+    layout->addWidget(line);
+    layout->addLayout(buttons);
+
+    // Events.
+    ui::OnKeyPress(mskSuffix, [](int &keyAscii) {
+        if (keyAscii >= 'a' && keyAscii <= 'z')
+            keyAscii -= 'a' - 'A';
+    });
+    connect(cmdOR[1], &QPushButton::clicked, this, [this] { cmdOR_Click(1); });
+    connect(cmdOR[0], &QPushButton::clicked, this, [this] { cmdOR_Click(0); });
+
+    Form_Load();
+
+    adjustSize();
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmSequenceOptions::Form_Load()
+{
+    std::optional<clsORSequence::Values> row;
+    if (m_connection) {
+        try {
+            row = clsORSequence::Load(m_connection);
+        } catch (const db::DbError &error) {
+            ui::MsgBox(error.Description, ui::vbCritical);
+        }
+    }
+    if (row) {
+        mskORNumber->setText(row->RefNum);
+        mskORNumberV->setText(row->OPRefNum);
+        mskSuffix->setText(row->Suffix);
+        mskSuffixV->setText(row->OPSuffix);
+    } else {
+        mskORNumber->setText(QStringLiteral("0"));
+        mskORNumberV->setText(QStringLiteral("0"));
+        mskSuffix->clear();
+        mskSuffixV->clear();
+    }
+    m_loadedRefNum = text::ToNumber(mskORNumber->text());
+    m_loadedOPRefNum = text::ToNumber(mskORNumberV->text());
+}
+
+void frmSequenceOptions::cmdOR_Click(int Index)
+{
+    if (Index == 1)
+        Proceed();
+    else
+        close();
+}
+
+void frmSequenceOptions::Proceed()
+{
+    if (!text::IsNumeric(text::Trim(mskORNumber->text())) || !text::IsNumeric(text::Trim(mskORNumberV->text()))) {
+        ui::MsgBox(QStringLiteral("Invalid OR. Series! Please enter valid sequence."), ui::vbOKOnly);
+        return;
+    }
+    if (ui::MsgBox(QStringLiteral("Do you want to proceed?"), ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2)
+        != ui::vbYes)
+        return;
+
+    clsORSequence::UpdateResult result;
+    try {
+        if (!m_connection)
+            throw db::DbError(0, QStringLiteral("Norvane"), QStringLiteral("There is no database connection."));
+        result = clsORSequence::Update(
+            m_connection,
+            {mskORNumber->text(), mskSuffix->text(), mskORNumberV->text(), mskSuffixV->text()},
+            m_loadedRefNum, m_loadedOPRefNum);
+    } catch (const db::DbError &error) {
+        ui::MsgBox(error.Description, ui::vbCritical);
+        return;
+    }
+
+    // Report what the table holds now, not what was asked of it.
+    if (!result.RowFound) {
+        ui::MsgBox(NoRowMessage(), ui::vbOKOnly);
+        return;
+    }
+    m_loadedRefNum = text::ToNumber(text::Trim(result.OnFile.RefNum));
+    m_loadedOPRefNum = text::ToNumber(text::Trim(result.OnFile.OPRefNum));
+    if (!result.RefNumKept && !result.OPRefNumKept) {
+        ui::MsgBox(QStringLiteral("OR. Series has beed updated."), ui::vbOKOnly);
+        return;
+    }
+    if (result.RefNumKept)
+        mskORNumber->setText(result.OnFile.RefNum);
+    if (result.OPRefNumKept)
+        mskORNumberV->setText(result.OnFile.OPRefNum);
+    ui::MsgBox(QStringLiteral("OR. Series has beed updated, but receipts issued meanwhile have raised the sequence, "
+                              "which was not lowered: In-Patient OR (IP) ")
+                   + result.OnFile.RefNum + QStringLiteral(", Out-Patient OR (OP) ") + result.OnFile.OPRefNum
+                   + QStringLiteral("."),
+               ui::vbExclamation);
+}
