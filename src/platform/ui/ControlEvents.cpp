@@ -1,0 +1,399 @@
+#include "platform/ui/ControlEvents.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+// Reaches QWidget::focusNextPrevChild, which is protected: Tab from the code, through the same focus chain
+// and rules as the Tab key.
+struct FocusChain : QWidget
+{
+    static bool Next(QWidget *root) { return (root->*(&FocusChain::focusNextPrevChild))(true); }
+};
+
+int KeyCodeOf(const QKeyEvent &event)
+{
+    const int key = event.key();
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return vbKeyF1 + (key - Qt::Key_F1);
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return key; // Qt's codes for digits and letters are their character codes, as the key codes are
+    switch (key) {
+    case Qt::Key_Backspace: return vbKeyBack;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Shift: return vbKeyShift;
+    case Qt::Key_Control: return vbKeyControl;
+    case Qt::Key_Alt: return vbKeyMenu;
+    case Qt::Key_Escape: return vbKeyEscape;
+    case Qt::Key_Space: return vbKeySpace;
+    case Qt::Key_PageUp: return vbKeyPageUp;
+    case Qt::Key_PageDown: return vbKeyPageDown;
+    case Qt::Key_End: return vbKeyEnd;
+    case Qt::Key_Home: return vbKeyHome;
+    case Qt::Key_Left: return vbKeyLeft;
+    case Qt::Key_Up: return vbKeyUp;
+    case Qt::Key_Right: return vbKeyRight;
+    case Qt::Key_Down: return vbKeyDown;
+    case Qt::Key_Insert: return vbKeyInsert;
+    case Qt::Key_Delete: return vbKeyDelete;
+    default: return 0;
+    }
+}
+
+int ShiftOf(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? vbShiftMask : 0) | (modifiers & Qt::ControlModifier ? vbCtrlMask : 0)
+        | (modifiers & Qt::AltModifier ? vbAltMask : 0);
+}
+
+int CharacterOf(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    default: break;
+    }
+    const QString text = event.text();
+    return text.size() == 1 ? text.at(0).unicode() : 0;
+}
+
+// The Qt key that types a character, for a character changed by a KeyPress handler.
+int KeyOfCharacter(int character, int originalKey)
+{
+    switch (character) {
+    case 13: return Qt::Key_Return;
+    case 8: return Qt::Key_Backspace;
+    case 27: return Qt::Key_Escape;
+    default: break;
+    }
+    if (character >= 0x20 && character < 0x7f)
+        return QChar(character).toUpper().unicode();
+    return originalKey;
+}
+
+bool IsEditLike(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
+            || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QCheckBox *>(w)
+            || qobject_cast<const QRadioButton *>(w))
+            return true;
+        if (w->isWindow())
+            break;
+    }
+    return false;
+}
+
+} // namespace
+
+ControlEvents &ControlEvents::Instance()
+{
+    static QPointer<ControlEvents> instance;
+    if (!instance)
+        instance = new ControlEvents;
+    return *instance;
+}
+
+ControlEvents::ControlEvents()
+    : QObject(qApp)
+{
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &ControlEvents::FocusChanged);
+}
+
+ControlEvents::Hooks &ControlEvents::HooksOf(QWidget *widget)
+{
+    auto found = m_hooks.find(widget);
+    if (found == m_hooks.end()) {
+        found = m_hooks.insert(widget, Hooks());
+        connect(widget, &QObject::destroyed, this, [this, widget] { m_hooks.remove(widget); });
+    }
+    return *found;
+}
+
+const ControlEvents::Hooks *ControlEvents::FindHooks(const QWidget *widget) const
+{
+    const auto found = m_hooks.constFind(widget);
+    return found == m_hooks.cend() ? nullptr : &*found;
+}
+
+QWidget *ControlEvents::FocusRoot(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->isWindow() || w->windowType() == Qt::SubWindow)
+            return w;
+    }
+    return nullptr;
+}
+
+QList<QWidget *> ControlEvents::RegisteredChain(QWidget *widget) const
+{
+    QList<QWidget *> chain;
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (m_hooks.contains(w))
+            chain.prepend(w);
+        if (w->isWindow() || w->windowType() == Qt::SubWindow)
+            break;
+    }
+    return chain;
+}
+
+void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
+{
+    if (!old || !now)
+        return;
+    QWidget *root = FocusRoot(old);
+    if (!root || root != FocusRoot(now) || m_busyRoots.contains(root))
+        return;
+    m_refused = nullptr;
+
+    const QPointer<QWidget> from(old);
+    const QPointer<QWidget> to(now);
+    // The controls that focus leaves, innermost first, and those it enters.
+    QList<QPointer<QWidget>> left;
+    QList<QPointer<QWidget>> entered;
+    for (QWidget *w = old; w; w = w->parentWidget()) {
+        if (m_hooks.contains(w) && w != now && !w->isAncestorOf(now))
+            left.append(w);
+        if (w == root)
+            break;
+    }
+    for (QWidget *w = now; w; w = w->parentWidget()) {
+        if (m_hooks.contains(w) && w != old && !w->isAncestorOf(old))
+            entered.append(w);
+        if (w == root)
+            break;
+    }
+
+    if (CausesValidation(now)) {
+        for (const QPointer<QWidget> &control : std::as_const(left)) {
+            const Hooks *hooks = control ? FindHooks(control) : nullptr;
+            if (!hooks || !hooks->validate)
+                continue;
+            const ValidateHandler validate = hooks->validate; // the handler may register another
+            bool cancel = false;
+            m_busyRoots.insert(root);
+            validate(cancel);
+            if (cancel) {
+                if (QWidget *back = from ? from.data() : control.data())
+                    back->setFocus(Qt::OtherFocusReason);
+                m_refused = to;
+            }
+            m_busyRoots.remove(root);
+            if (cancel)
+                return;
+        }
+    }
+
+    for (const QPointer<QWidget> &control : std::as_const(left)) {
+        const Hooks *hooks = control ? FindHooks(control) : nullptr;
+        if (hooks && hooks->lostFocus) {
+            const auto lostFocus = hooks->lostFocus;
+            lostFocus();
+        }
+    }
+    // A LostFocus handler may have put the focus elsewhere; then the control it was going to does not get it.
+    if (!to || QApplication::focusWidget() != to)
+        return;
+    for (const QPointer<QWidget> &control : std::as_const(entered)) {
+        const Hooks *hooks = control ? FindHooks(control) : nullptr;
+        if (hooks && hooks->gotFocus) {
+            const auto gotFocus = hooks->gotFocus;
+            gotFocus();
+        }
+    }
+}
+
+bool ControlEvents::EntersAsTab(QWidget *registered, QWidget *focused) const
+{
+    return registered == focused || IsEditLike(focused);
+}
+
+bool ControlEvents::KeyPressed(QWidget *receiver, QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return false;
+    const QList<QWidget *> registered = RegisteredChain(receiver);
+    if (registered.isEmpty())
+        return false;
+    QList<QPointer<QWidget>> chain;
+    for (QWidget *w : registered)
+        chain.append(w);
+    const QPointer<QWidget> target(receiver);
+    const auto movedAway = [&target] { return !target || QApplication::focusWidget() != target; };
+
+    int keyCode = KeyCodeOf(*event);
+    if (keyCode != 0) {
+        const int shift = ShiftOf(event->modifiers());
+        for (const QPointer<QWidget> &w : std::as_const(chain)) {
+            const Hooks *hooks = w ? FindHooks(w) : nullptr;
+            if (!hooks || !hooks->keyDown)
+                continue;
+            const KeyDownHandler keyDown = hooks->keyDown;
+            keyDown(keyCode, shift);
+            if (keyCode == 0)
+                return true;
+        }
+    }
+
+    const int typed = CharacterOf(*event);
+    int keyAscii = typed;
+    bool pressButton = false;
+    if (keyAscii != 0) {
+        for (const QPointer<QWidget> &w : std::as_const(chain)) {
+            const Hooks *hooks = w ? FindHooks(w) : nullptr;
+            if (!hooks)
+                continue;
+            if (hooks->keyPress) {
+                const KeyPressHandler keyPress = hooks->keyPress;
+                keyPress(keyAscii);
+                if (keyAscii == 0)
+                    return true;
+                hooks = w ? FindHooks(w) : nullptr;
+            }
+            if (!hooks || !hooks->enterAsTab || keyAscii != 13 || !target)
+                continue;
+            if (qobject_cast<QPushButton *>(target.data()))
+                pressButton = true;
+            else if (!movedAway() && EntersAsTab(w, target))
+                SendTab();
+        }
+    }
+
+    if (movedAway())
+        return true;
+    if (keyAscii != typed) {
+        QKeyEvent replacement(QEvent::KeyPress, KeyOfCharacter(keyAscii, event->key()), event->modifiers(),
+                              QString(QChar(keyAscii)), event->isAutoRepeat(), event->count());
+        m_sendingKey = true;
+        QCoreApplication::sendEvent(target, &replacement);
+        m_sendingKey = false;
+        return true;
+    }
+    if (pressButton) {
+        // A push button outside a dialog does not take Enter by itself; in a dialog it does (auto-default).
+        auto *button = static_cast<QPushButton *>(target.data());
+        if (!button->autoDefault()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *receiver = qobject_cast<QWidget *>(watched);
+        // Only the first delivery: a key the focused widget ignores travels on to its parents.
+        if (m_sendingKey || !receiver || receiver != QApplication::focusWidget())
+            return false;
+        return KeyPressed(receiver, static_cast<QKeyEvent *>(event));
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // The click that moved the focus to a widget the validation refused does not reach it.
+        const QPointer<QWidget> refused = std::exchange(m_refused, nullptr);
+        auto *receiver = qobject_cast<QWidget *>(watched);
+        return refused && receiver && (receiver == refused || refused->isAncestorOf(receiver));
+    }
+    case QEvent::Shortcut: {
+        // An access key clicks its button after giving it the focus; give the focus first, so that a refused
+        // validation can stop the click.
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        QWidget *focus = QApplication::focusWidget();
+        if (!button || !focus || button == focus || button->focusPolicy() == Qt::NoFocus || !button->isEnabled())
+            return false;
+        button->setFocus(Qt::ShortcutFocusReason);
+        if (m_refused == button) {
+            m_refused = nullptr;
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+// The public registration functions of FocusEvents.h and KeyEvents.h.
+
+void OnValidate(QWidget *control, ValidateHandler handler)
+{
+    if (control)
+        ControlEvents::Instance().HooksOf(control).validate = std::move(handler);
+}
+
+void OnLostFocus(QWidget *control, std::function<void()> handler)
+{
+    if (control)
+        ControlEvents::Instance().HooksOf(control).lostFocus = std::move(handler);
+}
+
+void OnGotFocus(QWidget *control, std::function<void()> handler)
+{
+    if (control)
+        ControlEvents::Instance().HooksOf(control).gotFocus = std::move(handler);
+}
+
+void SetCausesValidation(QWidget *control, bool causes)
+{
+    if (control)
+        ControlEvents::Instance().HooksOf(control).causesValidation = causes ? 1 : 0;
+}
+
+bool CausesValidation(const QWidget *control)
+{
+    const ControlEvents &events = ControlEvents::Instance();
+    for (const QWidget *w = control; w; w = w->parentWidget()) {
+        const ControlEvents::Hooks *hooks = events.FindHooks(w);
+        if (hooks && hooks->causesValidation >= 0)
+            return hooks->causesValidation == 1;
+        if (w->isWindow() || w->windowType() == Qt::SubWindow)
+            break;
+    }
+    return true;
+}
+
+void OnKeyDown(QWidget *target, KeyDownHandler handler)
+{
+    if (target)
+        ControlEvents::Instance().HooksOf(target).keyDown = std::move(handler);
+}
+
+void OnKeyPress(QWidget *target, KeyPressHandler handler)
+{
+    if (target)
+        ControlEvents::Instance().HooksOf(target).keyPress = std::move(handler);
+}
+
+void EnterAsTab(QWidget *target, bool on)
+{
+    if (target)
+        ControlEvents::Instance().HooksOf(target).enterAsTab = on;
+}
+
+void SendTab()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (QWidget *root = ControlEvents::FocusRoot(focus))
+        FocusChain::Next(root);
+}
+
+} // namespace ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/ui/FocusEvents.h"
+#include "platform/ui/KeyEvents.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+
+class QKeyEvent;
+
+namespace ui {
+
+// The one application-wide dispatcher behind FocusEvents.h and KeyEvents.h: it keeps the handlers of every
+// registered window and control, follows QApplication::focusChanged for the focus events and filters the
+// application's events for the keys. Not for use outside this library.
+class ControlEvents : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Hooks
+    {
+        ValidateHandler validate;
+        std::function<void()> lostFocus;
+        std::function<void()> gotFocus;
+        KeyDownHandler keyDown;
+        KeyPressHandler keyPress;
+        bool enterAsTab = false;
+        int causesValidation = -1; // -1 not set, 0 off, 1 on
+    };
+
+    static ControlEvents &Instance();
+
+    // The hooks of a widget, made on first use.
+    Hooks &HooksOf(QWidget *widget);
+    const Hooks *FindHooks(const QWidget *widget) const;
+
+    // The widget whose focus chain Tab follows: the window, or the MDI child window, that holds the widget.
+    static QWidget *FocusRoot(QWidget *widget);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    ControlEvents();
+
+    void FocusChanged(QWidget *old, QWidget *now);
+    bool KeyPressed(QWidget *receiver, QKeyEvent *event);
+    // The registered widgets from the focus root inwards to the widget, the widget included.
+    QList<QWidget *> RegisteredChain(QWidget *widget) const;
+    bool EntersAsTab(QWidget *registered, QWidget *focused) const;
+
+    QHash<const QWidget *, Hooks> m_hooks;
+    // Windows in which a Validate handler runs or focus is being put back: their focus changes raise nothing.
+    QSet<QWidget *> m_busyRoots;
+    // The widget refused by the last validation, whose click or access key must not go through.
+    QPointer<QWidget> m_refused;
+    bool m_sendingKey = false;
+};
+
+} // namespace ui

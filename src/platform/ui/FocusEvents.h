@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+// The focus events of the system's controls: Validate (with its cancel flag), LostFocus and GotFocus, and the
+// CausesValidation property. One application-wide mechanism raises them for every window; a window only
+// registers its handlers, after creating its controls:
+//
+//     ui::OnValidate(m_txtORNumber, [this](bool &cancel) { txtORNumber_Validate(cancel); });
+//     ui::SetCausesValidation(m_cmdCancel, false);
+//
+// A "control" may be a single widget or a compound one (a grid with its own editor): focus moving between
+// widgets inside it is not leaving it.
+//
+// When focus moves from a control to another control of the same window (a dialog, a top-level window or an
+// MDI child window), in this order:
+//   1. Validate, when the control has a handler and the control receiving focus causes validation. A handler
+//      that sets cancel keeps the focus in the control: focus goes back to it, nothing further runs, and a
+//      mouse click or access key that moved the focus does not reach its target (a refused Save button is
+//      not clicked).
+//   2. LostFocus of the control.
+//   3. GotFocus of the control receiving focus.
+// Focus moved by Tab, by a click, by an access key, by SendTab and by code (setFocus) all count. Focus moving to
+// another window (a message box, another window of the program, another program) raises none of them, nor
+// does its coming back. Focus changes made by a Validate handler itself raise nothing.
+//
+// Registering again replaces the handler; an empty function removes it. Handlers go with their control.
+// Focus only moves in the active window: tests show their window and make it active
+// (QApplication::setActiveWindow) before they move the focus.
+
+using ValidateHandler = std::function<void(bool &cancel)>;
+void OnValidate(QWidget *control, ValidateHandler handler);
+void OnLostFocus(QWidget *control, std::function<void()> handler);
+void OnGotFocus(QWidget *control, std::function<void()> handler);
+
+// Whether moving the focus to this control validates the control that loses it; on by default. A Cancel
+// button has it off, so that it can be pressed while a box holds something invalid. A widget inside a compound
+// control follows the nearest of itself and its ancestors that has it set.
+void SetCausesValidation(QWidget *control, bool causes);
+bool CausesValidation(const QWidget *control);
+
+} // namespace ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class QFormLayout;
+class QLabel;
+class QWidget;
+
+namespace ui {
+
+// Laying a window out in code. A control gets its documented name as objectName, so that tests and people find
+// it by that name (findChild<QLineEdit *>("txtORNumber")).
+
+// Gives the widget its documented name and returns it, typed as it came:
+//     m_cmdSave = ui::Named(new QPushButton("&Save"), "cmdSave");
+template <typename Widget>
+Widget *Named(Widget *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+// Adds a row of a caption and a control to a form layout, names the control, and returns it typed as it came.
+// The caption's "&" marks its access key, which puts the focus in the control (the caption is the control's
+// buddy). An empty caption gives the control the whole row. The caption itself, when it has a documented name,
+// is named through the optional last argument (for example "lblORNumber").
+//     m_txtORNumber = ui::AddRow(form, "&OR Number:", new QLineEdit, "txtORNumber");
+QLabel *AddCaptionedRow(QFormLayout *form, const QString &caption, QWidget *control, const QString &name,
+                        const QString &captionName = QString());
+
+template <typename Control>
+Control *AddRow(QFormLayout *form, const QString &caption, Control *control, const QString &name,
+                const QString &captionName = QString())
+{
+    AddCaptionedRow(form, caption, control, name, captionName);
+    return control;
+}
+
+} // namespace ui

@@ -1,0 +1,50 @@
+#include "platform/ui/ValueEvents.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace ui {
+
+void OnChange(QLineEdit *box, std::function<void()> handler)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [handler = std::move(handler)] { handler(); });
+}
+
+void OnChange(QPlainTextEdit *box, std::function<void()> handler)
+{
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [handler = std::move(handler)] { handler(); });
+}
+
+void OnChange(QComboBox *box, std::function<void()> handler)
+{
+    QObject::connect(box, &QComboBox::editTextChanged, box, [handler = std::move(handler)] { handler(); });
+}
+
+void OnChange(QDateTimeEdit *picker, std::function<void()> handler)
+{
+    QObject::connect(picker, &QDateTimeEdit::dateTimeChanged, picker, [handler = std::move(handler)] { handler(); });
+}
+
+void OnClick(QAbstractButton *button, std::function<void()> handler)
+{
+    if (!button->isCheckable()) {
+        QObject::connect(button, &QAbstractButton::clicked, button, [handler = std::move(handler)] { handler(); });
+    } else if (button->autoExclusive()) {
+        QObject::connect(button, &QAbstractButton::toggled, button, [handler = std::move(handler)](bool checked) {
+            if (checked)
+                handler();
+        });
+    } else {
+        QObject::connect(button, &QAbstractButton::toggled, button, [handler = std::move(handler)] { handler(); });
+    }
+}
+
+void OnClick(QComboBox *list, std::function<void()> handler)
+{
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [handler = std::move(handler)] { handler(); });
+}
+
+} // namespace ui

@@ -1,0 +1,163 @@
+#include "platform/ui/FocusEvents.h"
+#include "platform/ui/KeyEvents.h"
+#include "platform/ui/MessageScript.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+namespace {
+
+// A window as the system builds them: a payor name that must not be left blank, an amount, Save and a Cancel
+// that does not cause validation. Every event is written to a log.
+class FocusWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.setObjectName("frmTest");
+        auto *layout = new QVBoxLayout(&window);
+        for (QWidget *control : {static_cast<QWidget *>(txtPatientName), static_cast<QWidget *>(txtAmount),
+                                 static_cast<QWidget *>(cmdSave), static_cast<QWidget *>(cmdCancel)})
+            layout->addWidget(control);
+        txtPatientName->setObjectName("txtPatientName");
+        txtAmount->setObjectName("txtAmount");
+        cmdSave->setObjectName("cmdSave");
+        cmdCancel->setObjectName("cmdCancel");
+
+        OnValidate(txtPatientName, [this](bool &cancel) {
+            log << "Validate";
+            if (txtPatientName->text().trimmed().isEmpty())
+                cancel = MsgBox("Please type the payor's name.", vbOKCancel + vbExclamation) == vbOK;
+        });
+        OnLostFocus(txtPatientName, [this] { log << "LostFocus"; });
+        OnGotFocus(txtAmount, [this] { log << "GotFocus txtAmount"; });
+        OnGotFocus(cmdCancel, [this] { log << "GotFocus cmdCancel"; });
+        SetCausesValidation(cmdCancel, false);
+        QObject::connect(cmdSave, &QPushButton::clicked, [this] { log << "Save"; });
+        QObject::connect(cmdCancel, &QPushButton::clicked, [this] { log << "Cancel"; });
+
+        window.show();
+        QApplication::setActiveWindow(&window);
+        txtPatientName->setFocus();
+        log.clear();
+    }
+
+    QWidget *Focused() const { return QApplication::focusWidget(); }
+
+    QWidget window;
+    QLineEdit *txtPatientName = new QLineEdit;
+    QLineEdit *txtAmount = new QLineEdit;
+    QPushButton *cmdSave = new QPushButton("&Save");
+    QPushButton *cmdCancel = new QPushButton("Cancel");
+    QStringList log;
+};
+
+TEST_F(FocusWindow, ARefusedValidationKeepsTheFocusInTheBox)
+{
+    MessageScript messages;
+    messages.Expect("Please type the payor's name.").Answer(vbOK);
+
+    QTest::keyClick(txtPatientName, Qt::Key_Tab);
+
+    EXPECT_EQ(Focused(), txtPatientName);
+    EXPECT_EQ(log, QStringList{"Validate"}) << "no LostFocus, no GotFocus of the box it was going to";
+}
+
+TEST_F(FocusWindow, AnAcceptedValidationLetsTheFocusGoAndRaisesLostAndGotFocus)
+{
+    MessageScript messages;
+    messages.Expect("Please type the payor's name.").Answer(vbCancel); // Cancel lets the focus go, name blank
+
+    QTest::keyClick(txtPatientName, Qt::Key_Tab);
+    EXPECT_EQ(Focused(), txtAmount);
+    EXPECT_EQ(log, (QStringList{"Validate", "LostFocus", "GotFocus txtAmount"}));
+
+    // Coming back and leaving with a name asks nothing.
+    txtPatientName->setFocus();
+    txtPatientName->setText("JUAN DELA CRUZ");
+    log.clear();
+    txtAmount->setFocus(); // focus moved by code counts too
+    EXPECT_EQ(Focused(), txtAmount);
+    EXPECT_EQ(log, (QStringList{"Validate", "LostFocus", "GotFocus txtAmount"}));
+}
+
+TEST_F(FocusWindow, ACancelButtonThatCausesNoValidationIsReachedWithoutValidating)
+{
+    QTest::mouseClick(cmdCancel, Qt::LeftButton);
+
+    EXPECT_EQ(Focused(), cmdCancel);
+    EXPECT_EQ(log, (QStringList{"LostFocus", "GotFocus cmdCancel", "Cancel"}));
+}
+
+TEST_F(FocusWindow, AClickOrAccessKeyOnARefusedButtonDoesNotPressIt)
+{
+    MessageScript messages;
+    messages.Expect("Please type the payor's name.").Answer(vbOK);
+    messages.Expect("Please type the payor's name.").Answer(vbOK);
+
+    QTest::mouseClick(cmdSave, Qt::LeftButton);
+    EXPECT_EQ(Focused(), txtPatientName);
+    QTest::keyClick(txtPatientName, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(Focused(), txtPatientName);
+    EXPECT_EQ(log, (QStringList{"Validate", "Validate"})) << "Save never ran";
+
+    // Once the name is there, the same click goes through.
+    txtPatientName->setText("JUAN DELA CRUZ");
+    QTest::mouseClick(cmdSave, Qt::LeftButton);
+    EXPECT_EQ(log.last(), "Save");
+}
+
+TEST_F(FocusWindow, FocusGoingToAnotherWindowRaisesNothing)
+{
+    QWidget other;
+    auto *box = new QLineEdit(&other);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    box->setFocus();
+    QApplication::setActiveWindow(&window);
+
+    EXPECT_EQ(Focused(), txtPatientName);
+    EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
+}
+
+// A control made of several widgets, as the editable grid is: moving inside it is not leaving it.
+TEST(FocusCompoundControl, ValidatesOnlyWhenTheFocusLeavesTheWholeControl)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *grid = new QWidget;
+    auto *inner = new QVBoxLayout(grid);
+    auto *editor = new QLineEdit;
+    auto *cells = new QLineEdit;
+    inner->addWidget(editor);
+    inner->addWidget(cells);
+    auto *browse = new QPushButton("...");
+    inner->addWidget(browse);
+    auto *accept = new QPushButton("Accept");
+    layout->addWidget(grid);
+    layout->addWidget(accept);
+    int validations = 0;
+    OnValidate(grid, [&validations](bool &) { ++validations; });
+    SetCausesValidation(browse, false);
+
+    window.show();
+    QApplication::setActiveWindow(&window);
+    editor->setFocus();
+    cells->setFocus();
+    browse->setFocus();
+    EXPECT_EQ(validations, 0);
+    EXPECT_FALSE(CausesValidation(browse));
+    EXPECT_TRUE(CausesValidation(cells));
+
+    accept->setFocus();
+    EXPECT_EQ(validations, 1);
+}
+
+} // namespace
