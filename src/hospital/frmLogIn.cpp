@@ -1,10 +1,10 @@
 #include "hospital/frmLogIn.h"
 
+#include "platform/ui/FormRow.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,25 +17,15 @@ frmLogIn::frmLogIn(LogInCheck check, QWidget *parent)
     setWindowTitle(QStringLiteral("Log In"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    txtUserID = new QLineEdit(this);
-    txtUserID->setObjectName(QStringLiteral("txtUserID"));
-    txtUserID->setMaxLength(20);
-    txtPassword = new QLineEdit(this);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setEchoMode(QLineEdit::Password);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-
+    // Controls and layout.
     auto *fields = new QFormLayout;
-    auto *lblUserID = new QLabel(QStringLiteral("&User ID"), this);
-    lblUserID->setBuddy(txtUserID);
-    auto *lblPassword = new QLabel(QStringLiteral("&Password"), this);
-    lblPassword->setBuddy(txtPassword);
-    fields->addRow(lblUserID, txtUserID);
-    fields->addRow(lblPassword, txtPassword);
+    txtUserID = ui::AddRow(fields, QStringLiteral("&User ID"), new QLineEdit, QStringLiteral("txtUserID"));
+    txtUserID->setMaxLength(20);
+    txtPassword = ui::AddRow(fields, QStringLiteral("&Password"), new QLineEdit, QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    cmdOK = ui::Named(new QPushButton(QStringLiteral("OK")), QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = ui::Named(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cmdCancel"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOK);
@@ -44,6 +34,7 @@ frmLogIn::frmLogIn(LogInCheck check, QWidget *parent)
     layout->addLayout(fields);
     layout->addLayout(buttons);
 
+    // Events.
     connect(cmdOK, &QPushButton::clicked, this, &frmLogIn::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmLogIn::cmdCancel_Click);
 
