@@ -605,13 +605,12 @@ QVariant OutputValue(const Binding &binding)
     // Text, and decimal text for Currency.
     const qsizetype capacity = qsizetype(binding.buffer.size() / sizeof(SQLWCHAR)) - 1;
     const SQLWCHAR *chars = reinterpret_cast<const SQLWCHAR *>(buffer);
-    qsizetype length = binding.indicator == SQL_NO_TOTAL
-                           ? capacity
-                           : std::min<qsizetype>(binding.indicator / qsizetype(sizeof(SQLWCHAR)), capacity);
+    qsizetype length = 0;
     if (binding.indicator == SQL_NO_TOTAL) {
-        length = 0;
         while (length < capacity && chars[length] != 0)
             ++length;
+    } else {
+        length = std::min<qsizetype>(binding.indicator / qsizetype(sizeof(SQLWCHAR)), capacity);
     }
     const QString text = FromWide(chars, length);
     if (binding.type == FieldType::Currency)
