@@ -1,23 +1,13 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/db/Parameter.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
 
 namespace db {
-
-enum class ParameterDirection { Input, Output, InputOutput, ReturnValue };
-
-struct Parameter
-{
-    QString Name;                 // with or without the leading "@"
-    FieldType Type = FieldType::Text;
-    ParameterDirection Direction = ParameterDirection::Input;
-    int Size = 0;
-    QVariant Value;
-};
 
 // A stored procedure called with typed parameters, as the few commands that need output values or a return
 // value do. Execute sends the call with the input values bound (never spliced into the text), then fills the
@@ -30,6 +20,7 @@ public:
     void AddParameter(const QString &name, FieldType type, ParameterDirection direction, int size,
                       const QVariant &value = {});
     Parameter &Param(const QString &name);   // throws DbError when absent
+    Parameter &Param(int index);             // 0-based, in the order added; throws DbError when absent
     QList<Parameter> &Parameters() { return m_parameters; }
 
     Recordset Execute();

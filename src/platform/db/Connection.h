@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/DbError.h"
+#include "platform/db/Parameter.h"
 #include "platform/db/Recordset.h"
 
 #include <QList>
@@ -19,13 +20,18 @@ class Backend;
 //
 // Every operation that fails puts its errors in Errors() and throws the first one as DbError. The error list
 // holds the errors of the last command only; informational messages are not errors.
+//
+// With the environment variable NORVANE_SQL_TRACE naming a file, every text run through Execute or
+// OpenRecordset is appended to that file as sent, followed by a line break; a Command's call is traced as its
+// procedure name followed by its input values as literals.
 class Connection : public std::enable_shared_from_this<Connection>
 {
 public:
     enum class State { Closed, Open };
 
     static std::shared_ptr<Connection> Open(const QString &connectionString,
-                                            const QString &defaultDatabase = QStringLiteral("BILLING"));
+                                            const QString &defaultDatabase = QStringLiteral("BILLING"),
+                                            int connectionTimeoutSeconds = 15);
     ~Connection();
 
     QString ConnectionString() const;
@@ -36,7 +42,8 @@ public:
     // Runs a text; returns the rows it affected (-1 when the backend cannot tell). A text that returns rows
     // gives its rows in *rows when the caller asks for them.
     long Execute(const QString &sql, Recordset *rows = nullptr);
-    // Runs a text that returns rows. A text that returns none gives a closed, empty recordset.
+    // Runs a text that returns rows. A text that returns none gives a closed, empty recordset. The recordset
+    // can write its rows back through this connection (Recordset::Update).
     Recordset OpenRecordset(const QString &sql);
 
     void BeginTrans();
@@ -55,12 +62,17 @@ public:
     int ConnectionTimeout() const;
     void SetConnectionTimeout(int seconds);
 
-    Backend &backend() const { return *m_backend; }
+    // Used by Command and Recordset: a procedure call with bound parameters, and one row of an updatable
+    // recordset written back (insert when adding, else update by key or by the values first read).
+    Recordset CallProcedure(const QString &name, QList<Parameter> &parameters, QVariant &returnValue);
+    void WriteRow(Recordset::Data &data);
+
+    Backend &backend() const;
 
 private:
     Connection();
-    void Trace(const QString &sql) const;
-    template <typename F> auto Run(const QString &sql, F &&f) -> decltype(f());
+    void RequireOpen() const;
+    template <typename F> auto Run(F &&f) -> decltype(f());
 
     QString m_connectionString;
     std::unique_ptr<Backend> m_backend;
@@ -70,5 +82,8 @@ private:
 };
 
 using ConnectionPtr = std::shared_ptr<Connection>;
+
+// Appends a text to the trace file named by NORVANE_SQL_TRACE, when it is set.
+void TraceSql(const QString &text);
 
 } // namespace db

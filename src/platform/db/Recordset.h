@@ -18,6 +18,9 @@ enum class FieldType { Text, Integer, Double, Currency, Boolean, DateTime, Binar
 // A client-side recordset: every row of a query's result, read by field name (without regard to case, names
 // with blanks allowed) or by position. A null value is a null QVariant. A recordset is a value: copies share
 // their rows and their position.
+//
+// Values by field type: Text QString, Integer int (qlonglong beyond 32 bits), Double and Currency double,
+// Boolean bool, DateTime QDateTime (local time), Binary QByteArray.
 class Recordset
 {
 public:
@@ -28,7 +31,7 @@ public:
 
     // Position.
     bool EOF_() const;          // past the last row (also when there are no rows)
-    bool BOF_() const;          // before the first row
+    bool BOF_() const;          // before the first row (also when there are no rows)
     void MoveFirst();
     void MoveNext();
     void MovePrevious();
@@ -36,7 +39,7 @@ public:
     int RecordCount() const;
     int AbsolutePosition() const; // 0-based row index of the current row
 
-    // Fields of the current row.
+    // Fields of the current row. Reading a value with no current row throws DbError (NoCurrentRecord).
     int FieldCount() const;
     QString FieldName(int index) const;
     FieldType Type(int index) const;
@@ -45,7 +48,8 @@ public:
     QVariant Value(const QString &name) const;   // throws DbError when the field does not exist
     QVariant Value(int index) const;
     bool IsNull(const QString &name) const;
-    // The value as text: empty for null; dates as the server's text form; numbers in plain form.
+    // The value as text: empty for null; True/False; numbers in plain form (no grouping, no trailing zeros);
+    // dates as M/d/yyyy, with " h:mm:ss AM" when the time is not midnight.
     QString Text(const QString &name) const;
     QString Text(int index) const;
 
@@ -53,7 +57,8 @@ public:
     QString Source() const;
 
     // Updatable use on one table (the recordset of "SELECT ... FROM <table> ..."): add a row or change the
-    // current one, set its fields, then Update writes it through the connection it came from.
+    // current one, set its fields, then Update writes it through the connection it came from. Moving to
+    // another row while a change is pending writes it first.
     void AddNew();
     void SetValue(const QString &name, const QVariant &value);
     void Update();
@@ -64,8 +69,14 @@ public:
     explicit Recordset(std::shared_ptr<Data> data);
     std::shared_ptr<Data> data() const { return m_data; }
 
+    // The text of a value as Text() gives it.
+    static QString ValueText(const QVariant &value);
+
 private:
     int FieldIndex(const QString &name) const; // -1 when absent
+    int RequireField(const QString &name) const;
+    const QList<QVariant> &CurrentRow() const;
+    void UpdateIfEditing();
     std::shared_ptr<Data> m_data;
 };
 
@@ -80,7 +91,7 @@ struct Recordset::Data
 
     // Updatable use.
     std::weak_ptr<Connection> connection;
-    QString table;               // the one table of the source, as named there
+    QString table;               // the one table of the source, as the backend names it
     QStringList keyFields;       // the table's key, to find the row to change
     int editRow = -1;            // row being edited, -1 none
     bool adding = false;

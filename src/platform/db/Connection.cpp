@@ -1,0 +1,225 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/Backend.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/db/odbc/OdbcBackend.h"
+#include "platform/db/sqlite/StandinBackend.h"
+
+#include <QFile>
+#include <QMutex>
+
+namespace db {
+
+namespace {
+
+const QString Source = QStringLiteral("Norvane.Connection");
+
+DbError ClosedError()
+{
+    return DbError(DbError::ObjectClosed, Source, QStringLiteral("Operation is not allowed when the object is closed."));
+}
+
+} // namespace
+
+void TraceSql(const QString &text)
+{
+    static QMutex mutex;
+    static QString openPath;
+    static QFile file;
+    const QString path = qEnvironmentVariable("NORVANE_SQL_TRACE");
+    if (path.isEmpty())
+        return;
+    QMutexLocker lock(&mutex);
+    if (path != openPath || !file.isOpen()) {
+        file.close();
+        file.setFileName(path);
+        openPath = path;
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return;
+    }
+    file.write(text.toUtf8());
+    file.write("\n");
+    file.flush();
+}
+
+Connection::Connection() = default;
+
+Connection::~Connection()
+{
+    try {
+        Close();
+    } catch (const DbError &) {
+        // A connection going away rolls back what it left open; nothing is left to report to.
+    }
+}
+
+std::shared_ptr<Connection> Connection::Open(const QString &connectionString, const QString &defaultDatabase,
+                                             int connectionTimeoutSeconds)
+{
+    std::shared_ptr<Connection> connection(new Connection());
+    connection->m_connectionString = connectionString;
+    connection->m_connectionTimeout = connectionTimeoutSeconds;
+    if (standin::IsStandinConnectionString(connectionString))
+        connection->m_backend = standin::CreateStandinBackend(connectionString);
+    else
+        connection->m_backend = CreateOdbcBackend(connectionString, connectionTimeoutSeconds);
+    connection->m_backend->SetCommandTimeout(connection->m_commandTimeout);
+    if (!defaultDatabase.isEmpty())
+        connection->m_backend->SetDefaultDatabase(defaultDatabase);
+    return connection;
+}
+
+QString Connection::ConnectionString() const
+{
+    return m_connectionString;
+}
+
+Connection::State Connection::GetState() const
+{
+    return m_backend && m_backend->IsOpen() ? State::Open : State::Closed;
+}
+
+void Connection::Close()
+{
+    if (m_backend && m_backend->IsOpen())
+        m_backend->Close();
+}
+
+Backend &Connection::backend() const
+{
+    RequireOpen();
+    return *m_backend;
+}
+
+void Connection::RequireOpen() const
+{
+    if (!m_backend || !m_backend->IsOpen())
+        throw ClosedError();
+}
+
+template <typename F> auto Connection::Run(F &&f) -> decltype(f())
+{
+    m_errors.clear();
+    try {
+        RequireOpen();
+        return f();
+    } catch (const DbError &error) {
+        m_errors.append(error);
+        throw;
+    } catch (const std::exception &error) {
+        const DbError wrapped(DbError::ErrorsInCommand, Source, QString::fromUtf8(error.what()));
+        m_errors.append(wrapped);
+        throw wrapped;
+    }
+}
+
+long Connection::Execute(const QString &sql, Recordset *rows)
+{
+    TraceSql(sql);
+    return Run([&] {
+        const long affected = m_backend->Execute(sql, rows);
+        if (rows)
+            rows->data()->connection = weak_from_this();
+        return affected;
+    });
+}
+
+Recordset Connection::OpenRecordset(const QString &sql)
+{
+    Recordset rows;
+    Execute(sql, &rows);
+    return rows;
+}
+
+void Connection::BeginTrans()
+{
+    Run([&] { m_backend->BeginTrans(); });
+}
+
+void Connection::CommitTrans()
+{
+    Run([&] { m_backend->CommitTrans(); });
+}
+
+void Connection::RollbackTrans()
+{
+    Run([&] { m_backend->RollbackTrans(); });
+}
+
+bool Connection::InTransaction() const
+{
+    return m_backend && m_backend->IsOpen() && m_backend->InTransaction();
+}
+
+const QList<DbError> &Connection::Errors() const
+{
+    return m_errors;
+}
+
+void Connection::ClearErrors()
+{
+    m_errors.clear();
+}
+
+QString Connection::DefaultDatabase() const
+{
+    return m_backend ? m_backend->DefaultDatabase() : QString();
+}
+
+void Connection::SetDefaultDatabase(const QString &database)
+{
+    Run([&] { m_backend->SetDefaultDatabase(database); });
+}
+
+int Connection::CommandTimeout() const
+{
+    return m_commandTimeout;
+}
+
+void Connection::SetCommandTimeout(int seconds)
+{
+    m_commandTimeout = seconds;
+    if (m_backend && m_backend->IsOpen())
+        m_backend->SetCommandTimeout(seconds);
+}
+
+int Connection::ConnectionTimeout() const
+{
+    return m_connectionTimeout;
+}
+
+void Connection::SetConnectionTimeout(int seconds)
+{
+    m_connectionTimeout = seconds;
+}
+
+Recordset Connection::CallProcedure(const QString &name, QList<Parameter> &parameters, QVariant &returnValue)
+{
+    QString trace = name;
+    bool first = true;
+    for (const Parameter &parameter : parameters) {
+        if (parameter.Direction == ParameterDirection::ReturnValue)
+            continue;
+        trace += first ? QStringLiteral(" ") : QStringLiteral(", ");
+        first = false;
+        if (parameter.Direction == ParameterDirection::Output)
+            trace += QLatin1Char('@') + QString(parameter.Name).remove(QLatin1Char('@')) + QStringLiteral(" OUTPUT");
+        else if (parameter.Value.isNull())
+            trace += QStringLiteral("NULL");
+        else
+            trace += SqlQuote(Recordset::ValueText(parameter.Value));
+    }
+    TraceSql(trace);
+    return Run([&] {
+        Recordset rows = m_backend->CallProcedure(name, parameters, returnValue);
+        rows.data()->connection = weak_from_this();
+        return rows;
+    });
+}
+
+void Connection::WriteRow(Recordset::Data &data)
+{
+    Run([&] { m_backend->WriteRow(data); });
+}
+
+} // namespace db

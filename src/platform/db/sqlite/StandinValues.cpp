@@ -1,0 +1,465 @@
+#include "platform/db/sqlite/StandinValues.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace db::standin {
+
+TypeSpec ParseTypeSpec(QStringView declared)
+{
+    TypeSpec type;
+    type.declared = declared.trimmed().toString();
+    QString text = type.declared.toLower();
+    QString name = text;
+    QString arguments;
+    const qsizetype paren = text.indexOf(QLatin1Char('('));
+    if (paren >= 0) {
+        name = text.left(paren).trimmed();
+        const qsizetype close = text.indexOf(QLatin1Char(')'), paren);
+        arguments = text.mid(paren + 1, close < 0 ? -1 : close - paren - 1).trimmed();
+    }
+    name = name.section(QLatin1Char(' '), 0, 0);
+    if (name == QLatin1String("varchar") || name == QLatin1String("char") || name == QLatin1String("nvarchar") ||
+        name == QLatin1String("nchar") || name == QLatin1String("character")) {
+        type.kind = TypeSpec::Text;
+        bool ok = false;
+        const int length = arguments.toInt(&ok);
+        type.length = ok ? length : (arguments.isEmpty() ? 1 : -1);
+        if (arguments.isEmpty() && (name == QLatin1String("varchar") || name == QLatin1String("nvarchar")))
+            type.length = -1;
+    } else if (name == QLatin1String("text") || name == QLatin1String("ntext") || name == QLatin1String("sysname") ||
+               name == QLatin1String("uniqueidentifier")) {
+        type.kind = TypeSpec::Text;
+    } else if (name == QLatin1String("int") || name == QLatin1String("integer") || name == QLatin1String("smallint") ||
+               name == QLatin1String("bigint") || name == QLatin1String("tinyint")) {
+        type.kind = TypeSpec::Int;
+    } else if (name == QLatin1String("bit")) {
+        type.kind = TypeSpec::Bit;
+    } else if (name == QLatin1String("money") || name == QLatin1String("smallmoney")) {
+        type.kind = TypeSpec::Money;
+        type.scale = 4;
+    } else if (name == QLatin1String("decimal") || name == QLatin1String("numeric") || name == QLatin1String("dec")) {
+        type.kind = TypeSpec::Decimal;
+        type.scale = arguments.contains(QLatin1Char(',')) ? arguments.section(QLatin1Char(','), 1, 1).trimmed().toInt() : 0;
+    } else if (name == QLatin1String("float") || name == QLatin1String("real") || name == QLatin1String("double")) {
+        type.kind = TypeSpec::Float;
+    } else if (name == QLatin1String("datetime") || name == QLatin1String("smalldatetime") ||
+               name == QLatin1String("date") || name == QLatin1String("datetime2")) {
+        type.kind = TypeSpec::DateTime;
+    } else if (name == QLatin1String("varbinary") || name == QLatin1String("binary") || name == QLatin1String("image") ||
+               name == QLatin1String("blob")) {
+        type.kind = TypeSpec::Binary;
+    }
+    return type;
+}
+
+FieldType FieldTypeOf(const TypeSpec &type)
+{
+    switch (type.kind) {
+    case TypeSpec::Text: return FieldType::Text;
+    case TypeSpec::Int: return FieldType::Integer;
+    case TypeSpec::Bit: return FieldType::Boolean;
+    case TypeSpec::Money: return FieldType::Currency;
+    case TypeSpec::Decimal: return FieldType::Currency;
+    case TypeSpec::Float: return FieldType::Double;
+    case TypeSpec::DateTime: return FieldType::DateTime;
+    case TypeSpec::Binary: return FieldType::Binary;
+    case TypeSpec::Other: break;
+    }
+    return FieldType::Unknown;
+}
+
+namespace {
+
+template <typename C> bool CanonicalShape(const C *s, int length, char (*at)(const C *, int))
+{
+    if (length != CanonicalDateTimeLength)
+        return false;
+    static const char pattern[] = "dddd-dd-dd dd:dd:dd.ddd";
+    for (int i = 0; i < CanonicalDateTimeLength; ++i) {
+        const char c = at(s, i);
+        if (pattern[i] == 'd') {
+            if (c < '0' || c > '9')
+                return false;
+        } else if (c != pattern[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+char AtUtf8(const char *s, int i) { return s[i]; }
+char AtUtf16(const QChar *s, int i) { return s[i].unicode() < 128 ? char(s[i].unicode()) : '\0'; }
+
+int Digits(QStringView text, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i)
+        value = value * 10 + (text.at(i).unicode() - '0');
+    return value;
+}
+
+} // namespace
+
+bool IsCanonicalDateTime(QStringView text)
+{
+    return CanonicalShape(text.data(), int(text.size()), AtUtf16);
+}
+
+bool IsCanonicalDateTime(const char *utf8, int length)
+{
+    return CanonicalShape(utf8, length, AtUtf8);
+}
+
+QString CanonicalDateTime(const QDateTime &value)
+{
+    const QDate d = value.date();
+    const QTime t = value.time().isValid() ? value.time() : QTime(0, 0);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(), t.hour(),
+                  t.minute(), t.second(), t.msec());
+    return QString::fromLatin1(buffer);
+}
+
+QDateTime FromCanonicalDateTime(QStringView text)
+{
+    const QDate date(Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2));
+    const QTime time(Digits(text, 11, 2), Digits(text, 14, 2), Digits(text, 17, 2), Digits(text, 20, 3));
+    return QDateTime(date, time);
+}
+
+QDateTime BaseDate()
+{
+    return QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+}
+
+namespace {
+
+int MonthOfName(QStringView word)
+{
+    static const char *const months[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                         "jul", "aug", "sep", "oct", "nov", "dec"};
+    if (word.size() < 3)
+        return 0;
+    for (int i = 0; i < 12; ++i)
+        if (word.left(3).compare(QLatin1String(months[i]), Qt::CaseInsensitive) == 0)
+            return i + 1;
+    return 0;
+}
+
+int FullYear(int year, int digits)
+{
+    if (digits <= 2)
+        return year < 50 ? 2000 + year : 1900 + year;
+    return year;
+}
+
+// Reads "h:mm[:ss[.fff]][ ]?[AM|PM]" from text; returns false when it is not a time.
+bool ParseTime(QStringView text, QTime *time)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2})(?:[.:](\\d{1,3}))?)?\\s*([AaPp][Mm])?$"));
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return false;
+    int hour = match.capturedView(1).toInt();
+    const int minute = match.capturedView(2).toInt();
+    const int second = match.capturedView(3).isEmpty() ? 0 : match.capturedView(3).toInt();
+    int msec = 0;
+    if (!match.capturedView(4).isEmpty()) {
+        QString fraction = match.captured(4);
+        while (fraction.size() < 3)
+            fraction += QLatin1Char('0');
+        msec = fraction.toInt();
+    }
+    const QStringView half = match.capturedView(5);
+    if (!half.isEmpty()) {
+        if (hour < 1 || hour > 12)
+            return false;
+        const bool pm = half.front().toLower() == QLatin1Char('p');
+        hour = hour % 12 + (pm ? 12 : 0);
+    }
+    *time = QTime(hour, minute, second, msec);
+    return time->isValid();
+}
+
+} // namespace
+
+std::optional<QDateTime> ParseDateTime(QStringView input)
+{
+    const QStringView text = input.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    if (IsCanonicalDateTime(text))
+        return FromCanonicalDateTime(text);
+
+    static const QRegularExpression iso(
+        QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](.*))?$"));
+    static const QRegularExpression compact(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})(?:\\s+(.*))?$"));
+    static const QRegularExpression us(
+        QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4}|\\d{2})(?!\\d)(?:\\s*(.*))?$"));
+    static const QRegularExpression named(
+        QStringLiteral("^([A-Za-z]{3,})\\.?\\s+(\\d{1,2}),?\\s+(\\d{4})(?:\\s+(.*))?$"));
+
+    QDate date;
+    QStringView rest;
+    QRegularExpressionMatch match;
+    if ((match = iso.match(text)).hasMatch()) {
+        date = QDate(match.capturedView(1).toInt(), match.capturedView(2).toInt(), match.capturedView(3).toInt());
+        rest = match.capturedView(4);
+    } else if ((match = compact.match(text)).hasMatch()) {
+        date = QDate(match.capturedView(1).toInt(), match.capturedView(2).toInt(), match.capturedView(3).toInt());
+        rest = match.capturedView(4);
+    } else if ((match = us.match(text)).hasMatch()) {
+        const QStringView year = match.capturedView(3);
+        date = QDate(FullYear(year.toInt(), int(year.size())), match.capturedView(1).toInt(),
+                     match.capturedView(2).toInt());
+        rest = match.capturedView(4);
+    } else if ((match = named.match(text)).hasMatch()) {
+        const int month = MonthOfName(match.capturedView(1));
+        if (month == 0)
+            return std::nullopt;
+        date = QDate(match.capturedView(3).toInt(), month, match.capturedView(2).toInt());
+        rest = match.capturedView(4);
+    } else {
+        QTime time;
+        if (ParseTime(text, &time))
+            return QDateTime(QDate(1900, 1, 1), time);
+        return std::nullopt;
+    }
+    if (!date.isValid())
+        return std::nullopt;
+    QTime time(0, 0);
+    if (!rest.trimmed().isEmpty() && !ParseTime(rest, &time))
+        return std::nullopt;
+    return QDateTime(date, time);
+}
+
+std::optional<double> ParseNumber(QStringView input, bool allowMoneySigns)
+{
+    QString text = input.trimmed().toString();
+    if (allowMoneySigns) {
+        text.remove(QLatin1Char(','));
+        if (text.startsWith(QLatin1Char('$')))
+            text = text.mid(1).trimmed();
+        else if (text.startsWith(QLatin1String("-$")))
+            text = QLatin1Char('-') + text.mid(2).trimmed();
+    }
+    if (text.isEmpty())
+        return std::nullopt;
+    static const QRegularExpression pattern(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    if (!pattern.match(text).hasMatch())
+        return std::nullopt;
+    return text.toDouble();
+}
+
+namespace {
+
+double RoundTo(double value, int places)
+{
+    const double factor = std::pow(10.0, places);
+    const double scaled = value * factor;
+    // Half away from zero, with a guard for values such as 1.005 that are a hair below the half in binary.
+    const double rounded = std::round(scaled + (scaled >= 0 ? 1e-9 : -1e-9));
+    return rounded / factor;
+}
+
+QString Truncation() { return QStringLiteral("String or binary data would be truncated."); }
+
+QString TextOf(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::Double: {
+        QString text = QString::number(value.toDouble(), 'f', 6);
+        if (text.contains(QLatin1Char('.'))) {
+            while (text.endsWith(QLatin1Char('0')))
+                text.chop(1);
+            if (text.endsWith(QLatin1Char('.')))
+                text.chop(1);
+        }
+        return text;
+    }
+    case QMetaType::QDateTime:
+        return CanonicalDateTime(value.toDateTime());
+    case QMetaType::QDate:
+        return CanonicalDateTime(QDateTime(value.toDate(), QTime(0, 0)));
+    default:
+        return value.toString();
+    }
+}
+
+bool IsNumeric(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Bool: case QMetaType::Short:
+    case QMetaType::Long:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString ConversionFailed(const QString &text, const QString &typeName)
+{
+    return QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.").arg(text, typeName);
+}
+
+} // namespace
+
+QVariant ConvertToType(const QVariant &value, const TypeSpec &type, Conversion conversion, QString *error)
+{
+    if (value.isNull() || !value.isValid())
+        return QVariant();
+    const bool numeric = IsNumeric(value);
+    const bool isDate = value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
+    switch (type.kind) {
+    case TypeSpec::Text: {
+        QString text = TextOf(value);
+        if (type.length >= 0 && text.size() > type.length) {
+            if (conversion == Conversion::Column) {
+                // The server ignores trailing blanks when it checks the length.
+                QString trimmed = text;
+                while (trimmed.endsWith(QLatin1Char(' ')))
+                    trimmed.chop(1);
+                if (trimmed.size() > type.length) {
+                    *error = Truncation();
+                    return QVariant();
+                }
+            }
+            text.truncate(type.length);
+        }
+        return text;
+    }
+    case TypeSpec::Int: {
+        if (numeric) {
+            if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+                return qlonglong(std::trunc(value.toDouble()));
+            return value.toLongLong();
+        }
+        const QString text = TextOf(value).trimmed();
+        if (text.isEmpty())
+            return qlonglong(0);
+        bool ok = false;
+        const qlonglong integer = text.toLongLong(&ok);
+        if (ok)
+            return integer;
+        *error = ConversionFailed(text, QStringLiteral("int"));
+        return QVariant();
+    }
+    case TypeSpec::Bit: {
+        if (numeric)
+            return qlonglong(value.toDouble() != 0 ? 1 : 0);
+        const QString text = TextOf(value).trimmed();
+        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            return qlonglong(1);
+        if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || text.isEmpty())
+            return qlonglong(0);
+        if (const std::optional<double> number = ParseNumber(text, false))
+            return qlonglong(*number != 0 ? 1 : 0);
+        *error = ConversionFailed(text, QStringLiteral("bit"));
+        return QVariant();
+    }
+    case TypeSpec::Money:
+    case TypeSpec::Decimal:
+    case TypeSpec::Float: {
+        double number = 0;
+        if (numeric) {
+            number = value.toDouble();
+        } else if (isDate) {
+            number = double(BaseDate().date().daysTo(value.toDateTime().date()));
+        } else {
+            const QString text = TextOf(value).trimmed();
+            if (text.isEmpty() && type.kind != TypeSpec::Decimal) {
+                number = 0;
+            } else if (const std::optional<double> parsed = ParseNumber(text, type.kind == TypeSpec::Money)) {
+                number = *parsed;
+            } else {
+                *error = type.kind == TypeSpec::Decimal
+                             ? QStringLiteral("Error converting data type varchar to numeric.")
+                             : ConversionFailed(text, type.kind == TypeSpec::Money ? QStringLiteral("money")
+                                                                                  : QStringLiteral("float"));
+                return QVariant();
+            }
+        }
+        if (type.kind == TypeSpec::Money)
+            number = RoundTo(number, 4);
+        else if (type.kind == TypeSpec::Decimal)
+            number = RoundTo(number, type.scale);
+        return number;
+    }
+    case TypeSpec::DateTime: {
+        if (isDate)
+            return CanonicalDateTime(value.toDateTime());
+        if (numeric) {
+            const double days = value.toDouble();
+            const double whole = std::floor(days);
+            QDateTime result = BaseDate().addDays(qint64(whole));
+            result = result.addMSecs(qint64(std::llround((days - whole) * 86400000.0)));
+            return CanonicalDateTime(result);
+        }
+        const QString text = TextOf(value);
+        if (IsCanonicalDateTime(text))
+            return text;
+        if (text.trimmed().isEmpty())
+            return CanonicalDateTime(BaseDate());
+        if (const std::optional<QDateTime> parsed = ParseDateTime(text))
+            return CanonicalDateTime(*parsed);
+        *error = QStringLiteral("Conversion failed when converting date and/or time from character string.");
+        return QVariant();
+    }
+    case TypeSpec::Binary:
+    case TypeSpec::Other:
+        break;
+    }
+    if (value.typeId() == QMetaType::Bool)
+        return qlonglong(value.toBool() ? 1 : 0);
+    if (isDate)
+        return CanonicalDateTime(value.toDateTime());
+    return value;
+}
+
+QVariant RecordsetValue(const QVariant &stored, FieldType type)
+{
+    if (stored.isNull())
+        return QVariant();
+    switch (type) {
+    case FieldType::DateTime: {
+        const QString text = stored.toString();
+        if (IsCanonicalDateTime(text))
+            return FromCanonicalDateTime(text);
+        if (const std::optional<QDateTime> parsed = ParseDateTime(text))
+            return *parsed;
+        return stored;
+    }
+    case FieldType::Boolean:
+        if (stored.typeId() == QMetaType::QString) {
+            const QString text = stored.toString().trimmed();
+            return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || text.toDouble() != 0;
+        }
+        return stored.toDouble() != 0;
+    case FieldType::Integer: {
+        if (stored.typeId() == QMetaType::QString)
+            return stored;
+        const qlonglong value = stored.toLongLong();
+        if (value >= INT_MIN && value <= INT_MAX)
+            return int(value);
+        return value;
+    }
+    case FieldType::Currency:
+    case FieldType::Double:
+        if (stored.typeId() == QMetaType::QString)
+            return stored;
+        return stored.toDouble();
+    case FieldType::Text:
+        if (stored.typeId() == QMetaType::QString || stored.typeId() == QMetaType::QByteArray)
+            return stored.toString();
+        return TextOf(stored);
+    default:
+        return stored;
+    }
+}
+
+} // namespace db::standin

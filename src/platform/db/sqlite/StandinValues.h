@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+#include <QVariant>
+#include <optional>
+
+namespace db::standin {
+
+// Values as the stand-in stores them, the way the server's types convert them.
+//
+// A datetime is stored as text in one canonical, sortable form, "yyyy-MM-dd HH:mm:ss.zzz" (local time), a bit
+// as 0 or 1, money as a number rounded to 4 places, decimal(p,s) as a number rounded to s places, the integer
+// types as integers. A value becomes its column's or parameter's type through ConvertToType, with the server's
+// rules: "12/13/2026" into a datetime, "True" into a bit, "12.50" or "1,234.50" into money, an empty text into
+// 0 (numbers, bit) or 1 January 1900 (datetime).
+
+struct TypeSpec
+{
+    enum Kind { Text, Int, Bit, Money, Decimal, Float, DateTime, Binary, Other };
+    Kind kind = Other;
+    int length = -1;   // Text: the declared length; -1 for max or none
+    int scale = 0;     // Decimal: places after the point
+    QString declared;  // as declared, e.g. "varchar(10)"
+
+    bool IsText() const { return kind == Text; }
+};
+
+// Reads a declared type: varchar(10), char(1), nvarchar(max), int, smallint, bigint, tinyint, bit, money,
+// smallmoney, decimal(18,2), numeric(10,4), float, real, datetime, smalldatetime, date, text, ...
+TypeSpec ParseTypeSpec(QStringView declared);
+FieldType FieldTypeOf(const TypeSpec &type);
+
+// Dates.
+constexpr int CanonicalDateTimeLength = 23;
+bool IsCanonicalDateTime(QStringView text);
+bool IsCanonicalDateTime(const char *utf8, int length);
+QString CanonicalDateTime(const QDateTime &value);
+QDateTime FromCanonicalDateTime(QStringView text);
+// A date or date and time in one of the forms the server reads: the canonical form, "yyyy-MM-dd[ HH:mm[:ss[.fff]]]",
+// "yyyyMMdd", "M/d/yyyy[ h:mm[:ss][ AM|PM]]" (also "hh:mmAM"), "M/d/yy", "Mon d yyyy[ h:mmAM]", a time alone
+// (on 1 January 1900). Empty when the text is none of these.
+std::optional<QDateTime> ParseDateTime(QStringView text);
+QDateTime BaseDate(); // 1 January 1900, the server's day 0
+
+// How a value is converted.
+enum class Conversion {
+    Column,     // stored in a column: too long a text is an error ("String or binary data would be truncated")
+    Parameter,  // passed to a procedure parameter: too long a text is cut to the declared length
+    Cast,       // CAST or CONVERT: like a parameter
+};
+
+// The value (null, bool, qlonglong, double, QString, QDateTime) converted to the type, as the stand-in stores
+// it: null stays null; Text gives QString, Int and Bit qlonglong, Money, Decimal and Float double, DateTime the
+// canonical text. On a value the server would refuse, returns an invalid QVariant and sets *error to the
+// server's message.
+QVariant ConvertToType(const QVariant &value, const TypeSpec &type, Conversion conversion, QString *error);
+
+// A number read from a text as the server reads it for a numeric type (blanks around it, a sign, a decimal
+// point, for money also "," grouping and a leading "$"); empty when it is not a number.
+std::optional<double> ParseNumber(QStringView text, bool allowMoneySigns);
+
+// The value of a stored datetime or other stored value for a recordset field of the given type.
+QVariant RecordsetValue(const QVariant &stored, FieldType type);
+
+} // namespace db::standin
