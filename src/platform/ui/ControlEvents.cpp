@@ -180,7 +180,9 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
             break;
     }
 
-    if (CausesValidation(now)) {
+    // A control that code hides or disables while it has the focus is not asked whether it may let it go.
+    const bool forcedAway = !old->isVisible() || !old->isEnabled();
+    if (!forcedAway && CausesValidation(now)) {
         for (const QPointer<QWidget> &control : std::as_const(left)) {
             const Hooks *hooks = control ? FindHooks(control) : nullptr;
             if (!hooks || !hooks->validate)

@@ -24,7 +24,8 @@ namespace ui {
 //      not clicked).
 //   2. LostFocus of the control.
 //   3. GotFocus of the control receiving focus.
-// Focus moved by Tab, by a click, by an access key, by SendTab and by code (setFocus) all count. Focus moving to
+// Focus moved by Tab, by a click, by an access key, by SendTab and by code (setFocus) all count; focus pushed
+// away because code hid or disabled the control raises LostFocus and GotFocus but no Validate. Focus moving to
 // another window (a message box, another window of the program, another program) raises none of them, nor
 // does its coming back. Focus changes made by a Validate handler itself raise nothing.
 //

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "QStringPrinter.h"
+
 using namespace ui;
 
 namespace {
@@ -106,12 +108,25 @@ TEST_F(FocusWindow, AClickOrAccessKeyOnARefusedButtonDoesNotPressIt)
     EXPECT_EQ(Focused(), txtPatientName);
     QTest::keyClick(txtPatientName, Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(Focused(), txtPatientName);
+    EXPECT_FALSE(cmdSave->isDown()) << "the access key's click was not started";
     EXPECT_EQ(log, (QStringList{"Validate", "Validate"})) << "Save never ran";
 
-    // Once the name is there, the same click goes through.
+    // Once the name is there, the same key and click go through.
     txtPatientName->setText("JUAN DELA CRUZ");
+    QTest::keyClick(txtPatientName, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(Focused(), cmdSave);
+    EXPECT_TRUE(cmdSave->isDown()) << "the access key's click has started";
+    txtPatientName->setFocus();
     QTest::mouseClick(cmdSave, Qt::LeftButton);
     EXPECT_EQ(log.last(), "Save");
+}
+
+TEST_F(FocusWindow, ABoxHiddenByCodeLosesTheFocusWithoutValidating)
+{
+    txtPatientName->hide(); // blank name: a validation would ask its question
+
+    EXPECT_EQ(Focused(), txtAmount);
+    EXPECT_EQ(log, (QStringList{"LostFocus", "GotFocus txtAmount"}));
 }
 
 TEST_F(FocusWindow, FocusGoingToAnotherWindowRaisesNothing)

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "QStringPrinter.h"
+
 namespace {
 
 TEST(FormRow, NamesTheControlAndMakesTheCaptionsAccessKeyReachIt)

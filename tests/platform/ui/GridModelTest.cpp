@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include "QStringPrinter.h"
+
 using namespace ui;
 
 namespace {

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "QStringPrinter.h"
+
 using namespace ui;
 
 namespace {

@@ -7,10 +7,15 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include "QStringPrinter.h"
 
 using namespace ui;
 
@@ -102,6 +107,34 @@ TEST(EnterInADialog, MovesOnWithoutPressingTheDefaultButton)
     // Without Enter-as-Tab the box keeps the dialog's own behaviour.
     QTest::keyClick(txtName, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// The receipt-entry windows are children of the main window: Tab and Enter go round inside one of them.
+TEST(EnterInAChildWindow, GoesRoundInsideTheChildWindow)
+{
+    QMainWindow main;
+    auto *area = new QMdiArea;
+    main.setCentralWidget(area);
+    QLineEdit *boxes[2][2];
+    for (auto &child : boxes) {
+        auto *form = new QWidget;
+        auto *layout = new QVBoxLayout(form);
+        for (QLineEdit *&box : child) {
+            box = new QLineEdit;
+            layout->addWidget(box);
+        }
+        EnterAsTab(form);
+        area->addSubWindow(form)->show();
+    }
+    main.show();
+    QApplication::setActiveWindow(&main);
+    area->setActiveSubWindow(area->subWindowList().first());
+    boxes[0][0]->setFocus();
+
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_EQ(Focused(), boxes[0][1]);
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_EQ(Focused(), boxes[0][0]) << "back to the first box of the same child window";
 }
 
 // The window sees each key first and may change it; the control's handler sees what the window left.

@@ -6,6 +6,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "QStringPrinter.h"
+
 using namespace ui;
 
 namespace {

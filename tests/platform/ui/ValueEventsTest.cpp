@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "QStringPrinter.h"
+
 using namespace ui;
 
 namespace {
