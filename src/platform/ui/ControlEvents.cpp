@@ -230,49 +230,42 @@ bool ControlEvents::KeyPressed(QWidget *receiver, QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;
-    const QList<QWidget *> registered = RegisteredChain(receiver);
-    if (registered.isEmpty())
-        return false;
     QList<QPointer<QWidget>> chain;
-    for (QWidget *w : registered)
+    for (QWidget *w : RegisteredChain(receiver))
         chain.append(w);
     const QPointer<QWidget> target(receiver);
     const auto movedAway = [&target] { return !target || QApplication::focusWidget() != target; };
 
-    int keyCode = KeyCodeOf(*event);
+    int keyCode = chain.isEmpty() ? 0 : KeyCodeOf(*event);
     if (keyCode != 0) {
         const int shift = ShiftOf(event->modifiers());
         for (const QPointer<QWidget> &w : std::as_const(chain)) {
             const Hooks *hooks = w ? FindHooks(w) : nullptr;
             if (!hooks || !hooks->keyDown)
                 continue;
-            const KeyDownHandler keyDown = hooks->keyDown;
+            const KeyDownHandler keyDown = hooks->keyDown; // the handler may register another
             keyDown(keyCode, shift);
             if (keyCode == 0)
                 return true;
         }
+        if (movedAway())
+            return true;
     }
 
     const int typed = CharacterOf(*event);
     int keyAscii = typed;
-    bool pressButton = false;
     if (keyAscii != 0) {
         for (const QPointer<QWidget> &w : std::as_const(chain)) {
             const Hooks *hooks = w ? FindHooks(w) : nullptr;
-            if (!hooks)
-                continue;
-            if (hooks->keyPress) {
+            if (hooks && hooks->keyPress) {
                 const KeyPressHandler keyPress = hooks->keyPress;
                 keyPress(keyAscii);
                 if (keyAscii == 0)
                     return true;
                 hooks = w ? FindHooks(w) : nullptr;
             }
-            if (!hooks || !hooks->enterAsTab || keyAscii != 13 || !target)
-                continue;
-            if (qobject_cast<QPushButton *>(target.data()))
-                pressButton = true;
-            else if (!movedAway() && EntersAsTab(w, target))
+            if (hooks && hooks->enterAsTab && keyAscii == 13 && !movedAway()
+                && !qobject_cast<QPushButton *>(target.data()) && EntersAsTab(w, target))
                 SendTab();
         }
     }
@@ -287,13 +280,12 @@ bool ControlEvents::KeyPressed(QWidget *receiver, QKeyEvent *event)
         m_sendingKey = false;
         return true;
     }
-    if (pressButton) {
-        // A push button outside a dialog does not take Enter by itself; in a dialog it does (auto-default).
-        auto *button = static_cast<QPushButton *>(target.data());
-        if (!button->autoDefault()) {
-            button->click();
-            return true;
-        }
+    // Enter presses the push button that has the focus, in every window. A button in a dialog does that by
+    // itself (auto-default); elsewhere Qt would ignore the key.
+    auto *button = qobject_cast<QPushButton *>(target.data());
+    if (keyAscii == 13 && button && !button->autoDefault()) {
+        button->click();
+        return true;
     }
     return false;
 }

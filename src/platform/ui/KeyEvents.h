@@ -19,7 +19,11 @@ namespace ui {
 //     receive that one instead (typed letters put in upper case).
 // Tab and Shift+Tab are not passed to handlers: they move the focus. Keys without a code below are not passed
 // to KeyDown handlers. A key that has moved the focus away from its control (SendTab in a handler) goes no
-// further than the handlers, so an Enter sent on as Tab never presses a dialog's default button.
+// further: the remaining handlers of the same event still run, but no KeyPress follows a KeyDown that moved
+// it, and the control never receives it, so an Enter sent on as Tab never presses a dialog's default button.
+//
+// In every window, Enter pressed on a push button that has the focus presses it (after the handlers), as Qt
+// already does in dialogs.
 //
 //     ui::OnKeyPress(this, [this](int &keyAscii) { Form_KeyPress(keyAscii); });     // the window's preview
 //     ui::OnKeyDown(m_dtpCardDate, [](int &keyCode, int) { if (keyCode == ui::vbKeyReturn) ui::SendTab(); });
@@ -71,10 +75,11 @@ void OnKeyPress(QWidget *target, KeyPressHandler handler);
 
 // Enter sent on as Tab. On a window: Enter (Return or the keypad's Enter) typed in its edit boxes, masked
 // edits, combo boxes, date pickers and spin boxes, check boxes and option buttons moves the focus to the next
-// control as Tab would, validation included; on a push button Enter presses the button. On a single control:
-// the same for Enter typed in that control, whatever kind it is (a push button still presses). It runs as
-// part of the target's KeyPress handling, after the target's own KeyPress handler, and the handlers further in
-// still see the Enter (keyAscii 13).
+// control as Tab would, validation included; other controls (grids, multi-line boxes) keep their Enter, and
+// a push button is pressed by it. On a single control: the same for Enter typed in that control, whatever
+// kind it is except a push button. It runs as part of the target's KeyPress handling, after the target's own
+// KeyPress handler (and not when that handler has already moved the focus); the handlers further in still see
+// the Enter (keyAscii 13).
 void EnterAsTab(QWidget *target, bool on = true);
 
 // Moves the focus from the focused control to the next one in the tab order of its window, as a Tab keystroke

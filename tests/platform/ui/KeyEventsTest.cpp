@@ -109,6 +109,18 @@ TEST(EnterInADialog, MovesOnWithoutPressingTheDefaultButton)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+TEST(EnterOnAButton, PressesItInAnyWindow)
+{
+    QWidget window; // not a dialog, where Qt would do it by itself
+    auto *cmdItemCode = new QPushButton("...", &window);
+    int pressed = 0;
+    QObject::connect(cmdItemCode, &QPushButton::clicked, [&pressed] { ++pressed; });
+    Activate(window, cmdItemCode);
+
+    QTest::keyClick(cmdItemCode, Qt::Key_Return);
+    EXPECT_EQ(pressed, 1);
+}
+
 // The receipt-entry windows are children of the main window: Tab and Enter go round inside one of them.
 TEST(EnterInAChildWindow, GoesRoundInsideTheChildWindow)
 {
@@ -167,6 +179,31 @@ TEST(KeyPreview, WindowHandlersRunBeforeTheControlsAndCanChangeOrSwallowTheChara
     QTest::keyClick(txtPayor, Qt::Key_Return);
     EXPECT_EQ(Focused(), txtNext);
     EXPECT_EQ(log, (QStringList{"window 13", "box 13"})) << "the box still sees the Enter after the Tab";
+}
+
+// A date picker sends Enter on as Tab at key down; the window's own Enter handling then has nothing to do.
+TEST(KeyPreview, AKeyDownThatMovedTheFocusEndsTheKey)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *dtpCardDate = new QDateEdit;
+    auto *txtApproval = new QLineEdit;
+    auto *txtCashTendered = new QLineEdit;
+    layout->addWidget(dtpCardDate);
+    layout->addWidget(txtApproval);
+    layout->addWidget(txtCashTendered);
+    OnKeyPress(&window, [](int &keyAscii) {
+        if (keyAscii == 13)
+            SendTab();
+    });
+    OnKeyDown(dtpCardDate, [](int &keyCode, int) {
+        if (keyCode == vbKeyReturn)
+            SendTab();
+    });
+    Activate(window, dtpCardDate);
+
+    QTest::keyClick(dtpCardDate, Qt::Key_Return);
+    EXPECT_EQ(Focused(), txtApproval);
 }
 
 TEST(KeyPreview, KeyDownGetsKeyCodesAndShiftStateAndCanSwallowTheKey)
