@@ -1,0 +1,32 @@
+#include "lookups/modSearchList.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/ui/GridModel.h"
+
+QString SearchListText(const QString &query, const QString &criteria)
+{
+    QString text = query;
+    text.replace(QStringLiteral("##"), db::SqlEscape(criteria), Qt::CaseSensitive);
+    return text;
+}
+
+void BindRecordset(ui::GridModel &grid, db::Recordset &rows)
+{
+    const int fields = rows.FieldCount();
+    const int count = rows.RecordCount();
+    grid.SetRows(1 + count);
+    grid.SetCols(1 + fields);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    grid.Clear();
+    for (int field = 0; field < fields; ++field)
+        grid.SetTextMatrix(0, field + 1, rows.FieldName(field));
+    if (count == 0)
+        return;
+    int row = 1;
+    for (rows.MoveFirst(); !rows.EOF_() && row <= count; rows.MoveNext(), ++row) {
+        for (int field = 0; field < fields; ++field)
+            grid.SetTextMatrix(row, field + 1, rows.Text(field));
+    }
+}

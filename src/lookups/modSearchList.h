@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+class Recordset;
+}
+namespace ui {
+class GridModel;
+}
+
+// What the search dialogs share about their lists.
+
+// The list text of a search dialog: the query with every "##" (exactly, case-sensitively) replaced by the
+// search text. In every list text the "##" stands inside a quoted literal, so the search text goes in with its
+// apostrophes doubled: whatever the cashier types is searched for as typed and never becomes part of the
+// command.
+QString SearchListText(const QString &query, const QString &criteria);
+
+// Puts a row set into a grid as the search dialogs show it: row 0 the header with the column names, column 0
+// the fixed column, the row set's columns from column 1 on and one grid row per row, every value as its text
+// (null as the empty text). The grid keeps one fixed row and one fixed column; an empty row set leaves the
+// header row alone.
+void BindRecordset(ui::GridModel &grid, db::Recordset &rows);
