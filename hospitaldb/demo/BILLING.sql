@@ -48,3 +48,18 @@ INSERT INTO tbBillExamListing (RevenueID, ItemID, Description, RateA, RateB, Rat
 INSERT INTO tbBillExamListing (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE) VALUES ('HS', 'ECG', 'ELECTROCARDIOGRAM', 300, 325, 350, 375, 400);
 INSERT INTO tbBillExamListing (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE) VALUES ('MS', 'OXY', 'OXYGEN PER HOUR', 80, 85, 90, 95, 100);
 INSERT INTO tbBillExamListing (RevenueID, ItemID, Description, RateA, RateB, RateC, RateD, RateE) VALUES ('MS', 'NEB', 'NEBULIZATION', 150, 160, 170, 180, 190);
+
+-- Pending cash assessments of two walk-in patients, and the professional
+-- fees on the daily bill of two in-patients.
+INSERT INTO tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, ORNumber)
+VALUES ('AS0000101', '1', 'CASH', '', 'DELA PAZ, PEDRO', 'LB', 'CBC', 1, 250, 0, '', '01/06/2024 09:00:00', '', NULL);
+INSERT INTO tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, ORNumber)
+VALUES ('AS0000101', '2', 'CASH', '', 'DELA PAZ, PEDRO', 'LB', 'FBS', 1, 150, 0, '', '01/06/2024 09:00:00', '', NULL);
+INSERT INTO tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, ORNumber)
+VALUES ('AS0000102', '3', 'CASH', '', 'DELA PAZ, PEDRO', 'XR', 'CXR', 1, 450, 0, '', '01/06/2024 09:20:00', '', NULL);
+INSERT INTO tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, ORNumber)
+VALUES ('AS0000103', '4', 'CASH', '', 'TORRES, LINDA', 'US', 'WAB', 1, 1800, 0, '', '01/06/2024 10:05:00', '', NULL);
+
+INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate) VALUES ('PF0000201', '1001', 'MD', 'D001', 'PROFESSIONAL FEE - DR. AQUINO', 1, 3000, '01/06/2024 16:00:00');
+INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate) VALUES ('PF0000202', '1001', 'MD', 'D003', 'PROFESSIONAL FEE - DR. CASTILLO', 1, 5000, '01/06/2024 17:30:00');
+INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate) VALUES ('PF0000203', '1002', 'MD', 'D002', 'PROFESSIONAL FEE - DR. BAUTISTA', 1, 2500, '01/07/2024 09:00:00');

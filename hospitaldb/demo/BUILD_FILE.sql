@@ -15,3 +15,44 @@ INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode) VALUES ('CT',
 INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode) VALUES ('HS', 'HEART STATION', 'C', 'A');
 INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode) VALUES ('MS', 'MEDICAL SUPPLIES AND SERVICES', 'C', 'B');
 INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode) VALUES ('MD', 'PROFESSIONAL FEE', 'C', 'D');
+
+-- Code look-ups: doctors' codes and departments, revenue item flags and
+-- locations, the discount codes with their rates, and the account codes.
+UPDATE tbCoDoctor SET DoctorCode = 'AQR', Department = 'INTERNAL MEDICINE' WHERE DoctorID = 'D001';
+UPDATE tbCoDoctor SET DoctorCode = 'BAL', Department = 'PEDIATRICS' WHERE DoctorID = 'D002';
+UPDATE tbCoDoctor SET DoctorCode = 'CAM', Department = 'SURGERY' WHERE DoctorID = 'D003';
+
+UPDATE tbCoRevenueCode SET RWith = 'N', LocationID = 'LAB' WHERE RevenueID = 'LB';
+UPDATE tbCoRevenueCode SET RWith = 'N', LocationID = 'RAD' WHERE RevenueID IN ('XR', 'US', 'CT');
+UPDATE tbCoRevenueCode SET RWith = 'N', LocationID = 'HSD' WHERE RevenueID = 'HS';
+UPDATE tbCoRevenueCode SET RWith = 'Y', LocationID = 'NSD' WHERE RevenueID = 'MS';
+UPDATE tbCoRevenueCode SET RWith = 'N', LocationID = '' WHERE RevenueID = 'MD';
+
+INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID) VALUES ('SC', 'SENIOR CITIZEN DISCOUNT', 'D', 'X', 'N', '');
+INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID) VALUES ('PW', 'PWD DISCOUNT', 'D', 'X', 'N', '');
+INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID) VALUES ('EM', 'EMPLOYEE DISCOUNT', 'D', 'X', 'N', '');
+
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('SC', 'LB', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('SC', 'XR', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('SC', 'US', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('SC', 'CT', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('SC', 'HS', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('SC', 'MS', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('PW', 'LB', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('PW', 'XR', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('PW', 'US', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('PW', 'CT', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('PW', 'HS', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('PW', 'MS', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('EM', 'LB', 10, 5, 10);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('EM', 'XR', 10, 5, 10);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('EM', 'MS', 10, 5, 10);
+
+INSERT INTO tbCoPaymentType (PaymentID, PaymentDesc, AccountCode, RevenueID, WithSubCode) VALUES ('1', 'LABORATORY FEES', '4101', 'LB', 0);
+INSERT INTO tbCoPaymentType (PaymentID, PaymentDesc, AccountCode, RevenueID, WithSubCode) VALUES ('2', 'X-RAY FEES', '4102', 'XR', 0);
+INSERT INTO tbCoPaymentType (PaymentID, PaymentDesc, AccountCode, RevenueID, WithSubCode) VALUES ('3', 'ULTRASOUND FEES', '4103', 'US', 0);
+INSERT INTO tbCoPaymentType (PaymentID, PaymentDesc, AccountCode, RevenueID, WithSubCode) VALUES ('4', 'CT SCAN FEES', '4104', 'CT', 0);
+INSERT INTO tbCoPaymentType (PaymentID, PaymentDesc, AccountCode, RevenueID, WithSubCode) VALUES ('5', 'HEART STATION FEES', '4105', 'HS', 0);
+INSERT INTO tbCoPaymentType (PaymentID, PaymentDesc, AccountCode, RevenueID, WithSubCode) VALUES ('6', 'MEDICAL SUPPLIES AND SERVICES', '4106', 'MS', 1);
+INSERT INTO tbCoPaymentType (PaymentID, PaymentDesc, AccountCode, RevenueID, WithSubCode) VALUES ('7', 'PROFESSIONAL FEES', '2101', 'MD', 0);
+INSERT INTO tbCoPaymentType (PaymentID, PaymentDesc, AccountCode, RevenueID, WithSubCode) VALUES ('8', 'MISCELLANEOUS INCOME', '4199', 'MS', 0);

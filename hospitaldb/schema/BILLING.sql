@@ -154,3 +154,38 @@ CREATE TABLE tbBillExamListing (
     RateE money NULL,
     PRIMARY KEY (RevenueID, ItemID)
 );
+
+-- Cash assessments: the items a department assessed for a patient to pay at
+-- the cashier, several rows under one RefNum. IDNum is the patient's ID number
+-- ("CASH" for a walk-in) and PatientName the name the assessment was made
+-- out to. An assessment is pending while its RecordStatus is empty and no OR
+-- paid it.
+CREATE TABLE tbCashAssessment (
+    RefNum varchar(20) NOT NULL,
+    AssessID varchar(20) NULL,
+    IDNum varchar(10) NULL,
+    HospNum varchar(10) NULL,
+    PatientName varchar(100) NULL,
+    RevenueID varchar(10) NULL,
+    ItemID varchar(20) NULL,
+    Quantity int NULL,
+    Amount money NULL,
+    Discount money NULL,
+    DiscountType varchar(10) NULL,
+    TransDate datetime NULL,
+    RecordStatus varchar(10) NULL,
+    ORNumber varchar(20) NULL
+);
+
+-- The in-patients' daily bill: one row per charge. Professional fees are the
+-- charges of revenue code MD, ItemID the doctor.
+CREATE TABLE tbBillDailyBill (
+    RefNum varchar(20) NULL,
+    IDNum varchar(10) NULL,
+    RevenueID varchar(10) NULL,
+    ItemID varchar(20) NULL,
+    Description varchar(100) NULL,
+    Quantity int NULL,
+    Amount money NULL,
+    TransDate datetime NULL
+);

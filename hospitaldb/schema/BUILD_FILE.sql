@@ -27,3 +27,34 @@ CREATE TABLE tbCoRevenueCode (
     DRCR varchar(1) NULL,
     GroupCode varchar(10) NULL
 );
+
+-- Code look-ups: a doctor's own code and department (the doctors' search
+-- lists them by department), and a revenue code's item flag (RWith "Y" when
+-- its lines take item codes of the section) and location.
+ALTER TABLE tbCoDoctor ADD COLUMN DoctorCode varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCoDoctor ADD COLUMN Department varchar(50) NULL COLLATE NORVANE;
+ALTER TABLE tbCoRevenueCode ADD COLUMN RWith varchar(1) NULL COLLATE NORVANE;
+ALTER TABLE tbCoRevenueCode ADD COLUMN LocationID varchar(10) NULL COLLATE NORVANE;
+
+-- The payment types: the account codes of the receipt-entry windows. A line's
+-- account code gives it its account, its default transaction (revenue) code
+-- and particulars; WithSubCode 1 when the revenue code's items are sub-codes.
+CREATE TABLE tbCoPaymentType (
+    PaymentID varchar(10) NOT NULL PRIMARY KEY,
+    PaymentDesc varchar(100) NULL,
+    AccountCode varchar(20) NULL,
+    RevenueID varchar(10) NULL,
+    WithSubCode bit NULL
+);
+
+-- Discount rates: one row per discount code (a revenue code of its own, such
+-- as SC) and revenue code. Rate is the regular percent, SpecialRate the
+-- percent of special items, OPRate the out-patient percent.
+CREATE TABLE tbcoDiscountRates (
+    DiscountType varchar(10) NOT NULL,
+    RevenueID varchar(10) NOT NULL,
+    Rate float NULL,
+    SpecialRate float NULL,
+    OPRate float NULL,
+    PRIMARY KEY (DiscountType, RevenueID)
+);
