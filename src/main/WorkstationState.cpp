@@ -1,5 +1,6 @@
 #include "main/WorkstationState.h"
 
+#include "hospital/clsCurrentUser.h"
 #include "platform/text/Conversions.h"
 
 WorkstationState &WorkstationState::Instance()
@@ -21,4 +22,16 @@ bool SiteSettingsRecord::DefaultProcessAllowed() const
     if (text::IsNumeric(value))
         return text::ToNumber(value) != 0;
     return false;
+}
+
+db::ConnectionPtr CurrentUserConnection()
+{
+    const auto &user = WorkstationState::Instance().CurrentUser;
+    return user ? user->SQLConnection() : db::ConnectionPtr();
+}
+
+QString CurrentUserEmployeeCode()
+{
+    const auto &user = WorkstationState::Instance().CurrentUser;
+    return user ? user->EmployeeCode() : QString();
 }

@@ -184,3 +184,8 @@ public:
 private:
     WorkstationState() = default;
 };
+
+// What the system reads of the current user most: CurrentUser.SQLConnection and CurrentUser.EmployeeCode.
+// Without a current user, no connection and an empty code.
+db::ConnectionPtr CurrentUserConnection();
+QString CurrentUserEmployeeCode();
