@@ -9,9 +9,9 @@ namespace ui {
 // The grid control of the windows: shows a GridModel, its fixed rows and columns drawn as headers, the current
 // cell (Row, Col) followed both ways: the user moving it changes the model's, code setting the model's moves
 // it. Widths are the model's, converted from twips; a column of the default width (-1) is as wide as the
-// grid's default or its row-0 text, whichever is wider; width 0 hides it. Cells are not edited in place (a
-// window lays its own editor over a cell). As the old grid did, Tab leaves the grid for the next control
-// instead of moving between cells.
+// grid's default or its row-0 text, whichever is wider; width 0 hides it. Fixed cells cannot be made current
+// by mouse or keys, and scroll with the others. Cells are not edited in place (a window lays its own editor
+// over a cell). As the old grid did, Tab leaves the grid for the next control instead of moving between cells.
 //
 // The grid's members forward to its model, so window code reads like the system's documents:
 //     m_grdSlips->SetRows(2);

@@ -18,6 +18,15 @@ QString ShownTitle(const QString &title)
     return title.isEmpty() ? ProgramTitle() : title;
 }
 
+// The system breaks lines with a carriage return and a line feed, or a carriage return alone.
+QString ShownText(const QString &prompt)
+{
+    QString text = prompt;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 QMessageBox::Icon IconFor(int icon)
 {
     switch (icon) {
@@ -72,7 +81,7 @@ MsgBoxResult MsgBox(const QString &prompt, int style, const QString &title)
         return asked.answer;
     }
 
-    QMessageBox box(IconFor(asked.icon), asked.title, QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+    QMessageBox box(IconFor(asked.icon), asked.title, ShownText(prompt),
                     QMessageBox::NoButton, QApplication::activeWindow());
     const QList<BoxButton> buttons = BoxButtons(asked.buttons);
     for (const BoxButton &button : buttons)
@@ -104,7 +113,7 @@ QString InputBox(const QString &prompt, const QString &title, const QString &def
 
     bool ok = false;
     const QString text = QInputDialog::getText(QApplication::activeWindow(), asked.title,
-                                               QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                                               ShownText(prompt),
                                                QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
 }

@@ -43,7 +43,7 @@ constexpr int DefaultButtonOf(int style) { return style & 0x300; }
 QString ProgramTitle();
 
 // Shows a message box, modal to the active window, and returns the button the user pressed. An empty title
-// shows the program's title. Line breaks in the prompt ("\r\n" or "\n") break the line. The default button
+// shows the program's title. Line breaks in the prompt ("\r\n", "\r" or "\n") break the line. The default button
 // is the first unless the style names another. In a test (IsScripted) nothing is shown: the current
 // MessageScript records the box and answers it.
 MsgBoxResult MsgBox(const QString &prompt, int style = vbOKOnly, const QString &title = QString());
