@@ -136,7 +136,7 @@ CREATE TABLE tbBilling_UserLogin (
     LogName varchar(50) NULL,
     LogInDate datetime NULL,
     LogOutDate datetime NULL,
-    Remarks varchar(8000) NULL,
+    Remarks text NULL,
     Module varchar(20) NULL
 );
 

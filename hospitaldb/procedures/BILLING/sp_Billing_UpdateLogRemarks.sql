@@ -1,4 +1,4 @@
--- parameters: @EmployeeCode varchar(10), @Remarks varchar(8000), @Module varchar(20)
+-- parameters: @EmployeeCode varchar(10), @Remarks varchar(max), @Module varchar(20)
 -- Stores the audit line as the remarks of the employee's open log-in row of the module.
 UPDATE BILLING.tbBilling_UserLogin
    SET Remarks = @Remarks
