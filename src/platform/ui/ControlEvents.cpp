@@ -109,6 +109,20 @@ ControlEvents &ControlEvents::Instance()
     return *instance;
 }
 
+namespace {
+
+// Started with the application, not at the first registration: Enter on a push button works in every window,
+// also before any window has registered a handler.
+void StartWithTheApplication()
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        ControlEvents::Instance();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartWithTheApplication)
+
 ControlEvents::ControlEvents()
     : QObject(qApp)
 {
