@@ -40,7 +40,7 @@ protected:
     static std::shared_ptr<Recordset::Data> Updatable(Backend &backend, const QString &table)
     {
         auto data = Query(backend, QStringLiteral("SELECT * FROM ") + table).data();
-        data->table = table;
+        EXPECT_EQ(data->table, table);
         return data;
     }
 
@@ -193,36 +193,47 @@ TEST_F(OdbcBackendTest, WritesANewRowWithEveryValueBound)
     EXPECT_TRUE(rows.IsNull(QStringLiteral("PaidOn")));
 }
 
-TEST_F(OdbcBackendTest, UpdatesTheRowItReadByKeyOrByAllOriginalValues)
+TEST_F(OdbcBackendTest, UpdatesTheRowItReadByItsPrimaryKeyOrByAllFirstReadValues)
 {
     auto db = Connect();
-    db->Execute(QStringLiteral("CREATE TABLE tbSeries (Series varchar(10), Prefix varchar(5), LastNumber int)"),
+    db->Execute(QStringLiteral("CREATE TABLE tbKeyed (Series varchar(10) PRIMARY KEY, Prefix varchar(5), "
+                               "LastNumber int)"),
                 nullptr);
-    db->Execute(QStringLiteral("INSERT INTO tbSeries VALUES ('O''R', NULL, 100)"), nullptr);
-    db->Execute(QStringLiteral("INSERT INTO tbSeries VALUES ('PR', NULL, 100)"), nullptr);
+    db->Execute(QStringLiteral("CREATE TABLE tbUnkeyed (Series varchar(10), Prefix varchar(5), LastNumber int)"),
+                nullptr);
+    for (const char *table : {"tbKeyed", "tbUnkeyed"}) {
+        SCOPED_TRACE(table);
+        const QString name = QString::fromLatin1(table);
+        db->Execute(QStringLiteral("INSERT INTO %1 VALUES ('O''R', NULL, 100)").arg(name), nullptr);
+        db->Execute(QStringLiteral("INSERT INTO %1 VALUES ('PR', NULL, 100)").arg(name), nullptr);
 
-    for (const bool byKey : {true, false}) {
-        SCOPED_TRACE(byKey ? "by key" : "by original values");
-        auto table = Updatable(*db, QStringLiteral("tbSeries"));
-        if (byKey)
-            table->keyFields = {QStringLiteral("series")};
-        Edit(*table, 0); // the row "O'R", whose Prefix is NULL
-        const int last = table->rows[0][2].toInt();
-        Set(*table, QStringLiteral("LastNumber"), last + 1);
-        db->WriteRow(*table);
-        EXPECT_EQ(Count(*db, QStringLiteral("SELECT LastNumber FROM tbSeries WHERE Series = 'O''R'")), last + 1);
-        EXPECT_EQ(Count(*db, QStringLiteral("SELECT LastNumber FROM tbSeries WHERE Series = 'PR'")), 100);
+        auto rows = Updatable(*db, name);
+        Edit(*rows, 0); // the row "O'R", whose Prefix is NULL
+        Set(*rows, QStringLiteral("LastNumber"), 101);
+        db->WriteRow(*rows);
+        EXPECT_EQ(rows->keyFields, name == QLatin1String("tbKeyed") ? QStringList{QStringLiteral("Series")}
+                                                                     : QStringList());
+        Edit(*rows, 0); // a second change of the same row, from the values the first one wrote
+        Set(*rows, QStringLiteral("Prefix"), QStringLiteral("A"));
+        db->WriteRow(*rows);
+
+        Recordset after = Query(*db, QStringLiteral("SELECT Prefix, LastNumber FROM %1 ORDER BY Series").arg(name));
+        EXPECT_EQ(after.Value(0).toString(), QStringLiteral("A"));
+        EXPECT_EQ(after.Value(1).toInt(), 101);
+        after.MoveNext();
+        EXPECT_TRUE(after.Value(0).isNull());
+        EXPECT_EQ(after.Value(1).toInt(), 100);
     }
 }
 
-// Two workstations raise the same counter: the second write, made from a stale read, must fail rather than
-// overwrite the first one's number.
+// Two workstations raise the same counter from the same read: the second write must fail rather than
+// overwrite the first one's number, also when the row is found by its key.
 TEST_F(OdbcBackendTest, UpdateFailsWhenTheRowChangedSinceItWasRead)
 {
     auto db = Connect();
     auto other = Connect();
-    db->Execute(QStringLiteral("CREATE TABLE tbLastNumber (ControlNum int)"), nullptr);
-    db->Execute(QStringLiteral("INSERT INTO tbLastNumber VALUES (7)"), nullptr);
+    db->Execute(QStringLiteral("CREATE TABLE tbLastNumber (ID int PRIMARY KEY, ControlNum int)"), nullptr);
+    db->Execute(QStringLiteral("INSERT INTO tbLastNumber VALUES (1, 7)"), nullptr);
 
     auto mine = Updatable(*db, QStringLiteral("tbLastNumber"));
     auto theirs = Updatable(*other, QStringLiteral("tbLastNumber"));
@@ -236,7 +247,7 @@ TEST_F(OdbcBackendTest, UpdateFailsWhenTheRowChangedSinceItWasRead)
         db->WriteRow(*mine);
         FAIL() << "a stale row was written";
     } catch (const DbError &error) {
-        EXPECT_EQ(error.Number, -2147217864L);
+        EXPECT_EQ(error.Number, DbError::RowNotFound);
         EXPECT_FALSE(error.Description.isEmpty());
     }
     EXPECT_EQ(Count(*db, QStringLiteral("SELECT ControlNum FROM tbLastNumber")), 8);
