@@ -68,9 +68,11 @@ void PaintPages(QPagedPaintDevice &device, const RenderedReport &report, int cop
     if (copies <= 0 || report.Pages.isEmpty())
         return;
     const PageSetup &setup = report.Setup;
-    const QPageSize size(QSizeF(setup.Width / 1440.0, setup.Height / 1440.0), QPageSize::Inch, QString(),
-                         QPageSize::ExactMatch);
-    device.setPageLayout(QPageLayout(size, setup.Width > setup.Height ? QPageLayout::Landscape : QPageLayout::Portrait,
+    // A page size is given upright; landscape paper is the upright size turned.
+    const bool landscape = setup.Width > setup.Height;
+    const QSizeF upright(std::min(setup.Width, setup.Height) / 1440.0, std::max(setup.Width, setup.Height) / 1440.0);
+    const QPageSize size(upright, QPageSize::Inch, QString(), QPageSize::ExactMatch);
+    device.setPageLayout(QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&device))

@@ -17,8 +17,9 @@ class ReportData : public ::testing::Test
 protected:
     void SetUp() override
     {
-        connection = db::Connection::Open(
-            QStringLiteral("Driver=SQLite3;Database=") + dir.filePath(QStringLiteral("main.db")), QString());
+        connection = db::Connection::Open(QStringLiteral("Driver=") + SqliteDriver() + QStringLiteral(";Database=")
+                                              + dir.filePath(QStringLiteral("main.db")),
+                                          QString());
         for (const char *database : {"BILLING", "INVENTORY"}) {
             connection->Execute(QStringLiteral("ATTACH DATABASE '%1' AS %2")
                                     .arg(dir.filePath(QString::fromUtf8(database) + QStringLiteral(".db")),
@@ -40,6 +41,17 @@ protected:
     }
 
     void TearDown() override { reports::SetConnectionProvider(nullptr); }
+
+    // The SQLite ODBC driver of the machine's architecture, or its registered name.
+    static QString SqliteDriver()
+    {
+        for (const char *arch : {"x86_64-linux-gnu", "aarch64-linux-gnu", "arm-linux-gnueabihf", "i386-linux-gnu"}) {
+            const QString path = QStringLiteral("/usr/lib/%1/odbc/libsqlite3odbc.so").arg(QString::fromUtf8(arch));
+            if (QFile::exists(path))
+                return path;
+        }
+        return QStringLiteral("SQLite3");
+    }
 
     QTemporaryDir dir;
     db::ConnectionPtr connection;
