@@ -1,6 +1,8 @@
 // Shared main of every test program: a QApplication on the offscreen platform (unless the caller chose one),
 // so widget tests never need a display.
 
+#include "platform/ui/support/UiTestSupport.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -11,5 +13,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Norvane"));
     ::testing::InitGoogleTest(&argc, argv);
+    // An unscripted message box or modal window fails the running test.
+    InstallUiFailureHook();
     return RUN_ALL_TESTS();
 }
