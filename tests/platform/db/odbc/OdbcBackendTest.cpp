@@ -193,6 +193,25 @@ TEST_F(OdbcBackendTest, WritesANewRowWithEveryValueBound)
     EXPECT_TRUE(rows.IsNull(QStringLiteral("PaidOn")));
 }
 
+// A value that is not of its field's type is refused, never written as 0 or as an empty date.
+TEST_F(OdbcBackendTest, RefusesAValueThatIsNotOfItsFieldsType)
+{
+    auto db = Connect();
+    db->Execute(QStringLiteral("CREATE TABLE tbTyped (Qty int, Amount float, PaidOn datetime)"), nullptr);
+    const std::pair<const char *, QVariant> cases[] = {
+        {"Qty", QStringLiteral("two")},
+        {"Amount", QStringLiteral("1,500.00x")},
+        {"PaidOn", QStringLiteral("not a date")},
+    };
+    for (const auto &[field, value] : cases) {
+        auto table = Updatable(*db, QStringLiteral("tbTyped"));
+        AddNew(*table);
+        Set(*table, QString::fromLatin1(field), value);
+        EXPECT_THROW(db->WriteRow(*table), DbError) << field;
+    }
+    EXPECT_EQ(Count(*db, QStringLiteral("SELECT count(*) FROM tbTyped")), 0);
+}
+
 TEST_F(OdbcBackendTest, UpdatesTheRowItReadByItsPrimaryKeyOrByAllFirstReadValues)
 {
     auto db = Connect();
