@@ -53,6 +53,8 @@ public:
     static Expression Parse(const QString &source);
 
     bool IsEmpty() const { return !m_root; }
+    // The same for every copy of one parsed formula (or part of one); lets a caller cache results.
+    const void *Identity() const { return m_root.get(); }
     QString Source() const { return m_source; }
     // Throws ReportError (division by zero, an unknown field) or what the context throws.
     QVariant Evaluate(const ExpressionContext &context) const;

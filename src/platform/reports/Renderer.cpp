@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <tuple>
 
 namespace reports {
 
@@ -114,6 +115,9 @@ struct Environment
     int TotalPages = 0;
     QDateTime PrintTime;
     mutable int Depth = 0;
+    // Summaries already computed, by formula part, kind and rows: a total printed on every row or page is
+    // computed once.
+    mutable std::map<std::tuple<const void *, int, int, int>, QVariant> Summaries;
 };
 
 class Scope : public ExpressionContext
@@ -187,6 +191,10 @@ public:
 
     QVariant Summary(SummaryKind kind, const Expression &argument) const override
     {
+        const auto key = std::make_tuple(argument.Identity(), int(kind), m_begin, m_end);
+        const auto cached = m_env.Summaries.find(key);
+        if (cached != m_env.Summaries.end())
+            return cached->second;
         double sum = 0.0;
         int count = 0;
         for (int r = m_begin; r < m_end; ++r) {
@@ -196,7 +204,9 @@ public:
             ++count;
             sum += v.metaType().id() == QMetaType::Bool ? (v.toBool() ? -1.0 : 0.0) : v.toDouble();
         }
-        return kind == SummaryKind::Sum ? QVariant(sum) : QVariant(count);
+        const QVariant result = kind == SummaryKind::Sum ? QVariant(sum) : QVariant(count);
+        m_env.Summaries.emplace(key, result);
+        return result;
     }
 
 private:
@@ -419,36 +429,42 @@ BandOutput RenderBand(const Band &band, const Scope &scope,
     const int height = band.Height + extra;
 
     // Cut the band at its sub-reports, top to bottom; a sub-report below another one's top starts below it.
-    int cursor = 0;
     QList<Placed> rest;
+    QList<const Placed *> subreports;
     for (const Placed &p : placed) {
-        if (p.Object->Kind != ObjectKind::Subreport) {
+        if (p.Object->Kind == ObjectKind::Subreport)
+            subreports.append(&p);
+        else
             rest.append(p);
-            continue;
-        }
-        const int top = std::max(p.Top, cursor);
-        const int bottom = top + p.Object->Rect.height();
+    }
+    int cursor = 0;
+    for (const Placed *sub : subreports) {
+        const int top = std::max(sub->Top, cursor);
+        const int bottom = top + sub->Object->Rect.height();
         Strip above{top - cursor, {}};
         QList<Placed> beside;
         QList<Placed> below;
         for (const Placed &q : rest) {
-            if (q.Top < top)
-                above.Items.append(q.Item), Translate(above.Items.last(), 0, -cursor);
-            else if (q.Top < bottom)
+            if (q.Top < top) {
+                above.Items.append(q.Item);
+                Translate(above.Items.last(), 0, -cursor);
+            } else if (q.Top < bottom) {
                 beside.append(q);
-            else
+            } else {
                 below.append(q);
+            }
         }
         if (above.Height > 0 || !above.Items.isEmpty())
             out.Strips.append(above);
-        QList<Strip> strips = subreport(*p.Object);
+        QList<Strip> strips = subreport(*sub->Object);
         for (Strip &s : strips) {
             for (PageItem &item : s.Items)
-                Translate(item, p.Object->Rect.left(), 0);
+                Translate(item, sub->Object->Rect.left(), 0);
         }
         const int used = std::accumulate(strips.begin(), strips.end(), 0, [](int h, const Strip &s) { return h + s.Height; });
-        if (used < p.Object->Rect.height())
-            strips.append(Strip{p.Object->Rect.height() - used, {}});
+        if (used < sub->Object->Rect.height())
+            strips.append(Strip{sub->Object->Rect.height() - used, {}});
+        // Objects beside the sub-report print with its first band.
         for (const Placed &q : beside) {
             strips.first().Items.append(q.Item);
             Translate(strips.first().Items.last(), 0, -top);

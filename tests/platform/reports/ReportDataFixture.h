@@ -59,8 +59,8 @@ protected:
 };
 
 // A receipt-like report: title and date in the report header, column headings, lines grouped by department with
-// subtotals and counts, a grand total and a payments sub-report in the report footer, "Page n of m" at the
-// bottom. The page element is the caller's, so a test can shorten the paper.
+// subtotals and counts, a grand total and a payments sub-report in the report footer (with a caption beside it
+// and a closing line below it), "Page n of m" at the bottom. The page element is the caller's, so a test can shorten the paper.
 inline QString ReceiptTemplate(const QString &page = QString())
 {
     return QStringLiteral(R"XML(<?xml version="1.0" encoding="UTF-8"?>
@@ -99,10 +99,12 @@ inline QString ReceiptTemplate(const QString &page = QString())
     <Field x="0" y="0" width="10800" height="240" align="right"
            value="&quot;Page &quot; &amp; PageNumber &amp; &quot; of &quot; &amp; TotalPageCount"/>
   </PageFooter>
-  <ReportFooter height="480">
+  <ReportFooter height="720">
     <Text x="1440" y="0" width="1440" height="240" bold="true">Total</Text>
     <Field x="7200" y="0" width="2400" height="240" value="Sum({Amount})" format="#,##0.00" align="right"/>
     <Subreport name="Payments" x="1440" y="240" width="4800" height="240"/>
+    <Text x="0" y="240" width="1440" height="240">Paid by</Text>
+    <Text x="0" y="480" width="1440" height="240">Thank you</Text>
   </ReportFooter>
   <Subreports>
     <Subreport name="Payments">

@@ -51,8 +51,9 @@ TEST_F(ReportData, PlainTextLaysThePageOnACharacterGrid)
         Line({{2, "Chest PA"}, {72, "1,000.00"}}),
         Line({{12, "Subtotal"}, {72, "1,000.00"}, {89, "1"}}),
         Line({{12, "Total"}, {72, "1,370.50"}}),
-        Line({{12, "CASH"}, {29, "1000.00"}}),
+        Line({{0, "Paid by"}, {12, "CASH"}, {29, "1000.00"}}),
         Line({{12, "CHECK"}, {30, "370.50"}}),
+        Line({{0, "Thank you"}}),
     };
     while (expected.size() < 59)
         expected << QString();

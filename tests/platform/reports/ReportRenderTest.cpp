@@ -28,8 +28,9 @@ TEST_F(ReportData, PrintsEveryBandAtItsPlaceWithFormattedValues)
         {"Chest PA", 960, 2640},         {"1,000.00", 7920, 2640},
         {"Subtotal", 2160, 2880},        {"1,000.00", 7920, 2880},  {"1", 10560, 2880},
         {"Total", 2160, 3120},           {"1,370.50", 7920, 3120},                              // report footer
-        {"CASH", 2160, 3360},            {"1000.00", 3600, 3360},                               // sub-report, at its
-        {"CHECK", 2160, 3600},           {"370.50", 3600, 3600},                                //   object's place
+        {"CASH", 2160, 3360},            {"1000.00", 3600, 3360},   {"Paid by", 720, 3360},     // sub-report at its
+        {"CHECK", 2160, 3600},           {"370.50", 3600, 3600},                                //   object's place,
+        {"Thank you", 720, 3840},                                                               //   pushing what is below
         {"Page 1 of 1", 720, 14880},                                                            // page footer
     };
     EXPECT_EQ(TextsOf(r.Pages[0]), expected);
@@ -50,7 +51,9 @@ TEST_F(ReportData, BreaksPagesAboveThePageFooterAndNumbersThem)
     EXPECT_TRUE(page2.contains(PlacedText{"Total", 2160, 1440}));
     // The sub-report does not fit under the report footer's first part: it goes on, band by band, overleaf.
     EXPECT_TRUE(page3.contains(PlacedText{"CASH", 2160, 480}));
+    EXPECT_TRUE(page3.contains(PlacedText{"Paid by", 720, 480})) << "what stands beside it goes with it";
     EXPECT_TRUE(page3.contains(PlacedText{"CHECK", 2160, 720}));
+    EXPECT_TRUE(page3.contains(PlacedText{"Thank you", 720, 960}));
     EXPECT_TRUE(page3.contains(PlacedText{"Page 3 of 3", 720, 1680}));
     // The group tree points at the page where each group begins.
     ASSERT_EQ(r.Groups.size(), 2);
@@ -117,7 +120,8 @@ TEST_F(ReportData, AReportWithNoRowsPrintsItsHeadersAndZeroTotals)
     const QList<PlacedText> expected = {
         {"General Hospital", 720, 720}, {"1,370.50", 7920, 960}, {"Item", 720, 1200}, {"Amount", 7920, 1200},
         {"Total", 2160, 1440},          {"0.00", 7920, 1440},    {"CASH", 2160, 1680}, {"1000.00", 3600, 1680},
-        {"CHECK", 2160, 1920},          {"370.50", 3600, 1920},  {"Page 1 of 1", 720, 14880},
+        {"Paid by", 720, 1680},         {"CHECK", 2160, 1920},   {"370.50", 3600, 1920}, {"Thank you", 720, 2160},
+        {"Page 1 of 1", 720, 14880},
     };
     EXPECT_EQ(texts, expected) << "a parameter without a value prints nothing";
 }
