@@ -14,6 +14,9 @@ class clsCurrentUser;
 class clsPondrel;
 class clsSivarro;
 class FileSystemObject;
+namespace reports {
+class Report;
+}
 
 // The hospital settings, read once per start from the two settings rows (see HospitalSettings.h). A change in
 // either row takes effect at the next start.
@@ -158,6 +161,7 @@ public:
     std::shared_ptr<clsPondrel> CodeLookup;
     std::shared_ptr<clsSivarro> PatientLookup;
     std::shared_ptr<FileSystemObject> FileSystem;   // created again by each re-log-in
+    std::shared_ptr<reports::Report> CurrentReport; // the report runner's one current report
     QString CollectorID;            // key of the cashier's audit line; changed by the collector change
     QString LoginEmployeeCode;      // the start-up log-in's employee code: the user of every posting
     QString LoginDateTime;
