@@ -171,3 +171,17 @@ TEST(ReportLayout, TextThatGrowsPushesTheObjectsBelowItDown)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReportLayout, AFormulaThatRefersToItselfIsAnErrorNotAHang)
+{
+    QTemporaryDir dir;
+    auto report = Report::Open(WriteFile(dir, QStringLiteral("loop.rpt"), QStringLiteral(R"XML(<Report>
+      <Formulas><Formula name="A">{@B} + 1</Formula><Formula name="B">{@A} + 1</Formula></Formulas>
+      <Detail height="240"><Field x="0" y="0" width="1000" height="240" value="{@A}"/></Detail>
+    </Report>)XML")));
+    EXPECT_THROW(report->Render(), ReportError);
+}
+
+} // namespace
