@@ -65,7 +65,7 @@ public:
     QHash<QString, QVariant> parameters{{QStringLiteral("receiptnum"), QStringLiteral("OR0001")}};
 };
 
-TEST(Expression, EvaluatesEachConstruct)
+TEST(ReportFormula, EvaluatesEachConstruct)
 {
     struct Case
     {
@@ -106,7 +106,7 @@ TEST(Expression, EvaluatesEachConstruct)
     }
 }
 
-TEST(Expression, SyntaxErrorsNameTheirPosition)
+TEST(ReportFormula, SyntaxErrorsNameTheirPosition)
 {
     for (const char *bad : {"1 +", "(1", "\"open", "{Amount", "Bogus(1)", "Sum()", "IIf(1, 2)", "1 $ 2", "{}"}) {
         try {
@@ -118,13 +118,13 @@ TEST(Expression, SyntaxErrorsNameTheirPosition)
     }
 }
 
-TEST(Expression, DivisionByZeroIsAnError)
+TEST(ReportFormula, DivisionByZeroIsAnError)
 {
     FixedContext context;
     EXPECT_THROW(Expression::Parse(QStringLiteral("{Amount} / ({Discount} - 12.5)")).Evaluate(context), ReportError);
 }
 
-TEST(Expression, ListsItsParameterAndFormulaReferences)
+TEST(ReportFormula, ListsItsParameterAndFormulaReferences)
 {
     const Expression e = Expression::Parse(QStringLiteral("{?A} & {@F} & IIf({?B} = 1, {X}, {@G})"));
     EXPECT_EQ(e.ParameterReferences(), (QStringList{"A", "B"}));
