@@ -116,9 +116,8 @@ bool clsCurrentUser::LogIn(const QString &userID, const QString &password, QStri
 
         const QString enciphered = TrimRight(m_encipher(password));
         for (; !rows.EOF_(); rows.MoveNext()) {
-            // The server's collation compares without regard to case and ignores trailing blanks.
-            if (rows.IsNull(QStringLiteral("Password"))
-                || TrimRight(rows.Text(QStringLiteral("Password"))).compare(enciphered, Qt::CaseInsensitive) != 0)
+            // Exactly, but for the blanks a char column pads with: the enciphered form tells the cases apart.
+            if (rows.IsNull(QStringLiteral("Password")) || TrimRight(rows.Text(QStringLiteral("Password"))) != enciphered)
                 continue;
 
             m_connection = m_pending;
