@@ -23,9 +23,19 @@ QString FindFile(const QString &path)
     if (QFileInfo(p).isFile())
         return p;
 
-    QString current = QDir::isAbsolutePath(p) ? QDir::rootPath() : QDir::currentPath();
-    const QStringList parts = QDir::fromNativeSeparators(p).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
+    const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString current;
+    qsizetype first = 0;
+    if (p.startsWith(QLatin1String("//")) && parts.size() >= 2) {   // \\server\share\...
+        current = QStringLiteral("//") + parts[0] + QLatin1Char('/') + parts[1];
+        first = 2;
+    } else if (!parts.isEmpty() && parts[0].size() == 2 && parts[0][1] == QLatin1Char(':')) {   // C:\...
+        current = parts[0] + QLatin1Char('/');
+        first = 1;
+    } else {
+        current = p.startsWith(QLatin1Char('/')) ? QDir::rootPath() : QDir::currentPath();
+    }
+    for (const QString &part : parts.mid(first)) {
         if (part == QLatin1String("."))
             continue;
         QDir dir(current);
