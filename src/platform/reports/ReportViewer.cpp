@@ -153,8 +153,11 @@ void ReportViewer::ViewReport()
 {
     m_pages = RenderedReport();
     m_page = 0;
-    if (m_report)
-        m_pages = m_report->Render();
+    FillGroupTree();
+    UpdateView();
+    if (!m_report)
+        return;
+    m_pages = m_report->Render();
     FillGroupTree();
     UpdateView();
 }
