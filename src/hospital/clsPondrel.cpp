@@ -165,7 +165,7 @@ bool clsPondrel::SearchListing(int kind, const QString &criteria)
 
     std::optional<QVariantMap> record;
     if (SearchMode) {
-        record = FindListingRecord(Connection, listing, criteria, ParentWindow);
+        record = FindListingRecord(Connection, listing, criteria);
     } else {
         record = FindListingCode(Connection, listing, criteria);
     }

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class QWidget;
-
 // The hospital system's code look-up component (PondrelForm.clsPondrel): doctors, companies, the examinations
 // of the ancillary departments and the items of other sections.
 //
@@ -71,8 +69,6 @@ public:
 
     // The revenue code whose items kind 21 lists.
     QString OtherSectionID;
-    // The window the pick list belongs to; none by default.
-    QWidget *ParentWindow = nullptr;
 
     // True when a record of the kind was found or chosen for the criteria; false for a kind not listed above.
     // A database error reaches the caller as db::DbError.

@@ -131,7 +131,7 @@ bool clsSivarro::PatientListing(int listingCode, const QString &criteria)
     default:
         return false;
     }
-    const std::optional<QVariantMap> record = FindListingRecord(InitConnection, listing, criteria, ParentWindow);
+    const std::optional<QVariantMap> record = FindListingRecord(InitConnection, listing, criteria);
     if (!record)
         return false;
     *target = PatientOf(*record);
@@ -142,7 +142,7 @@ bool clsSivarro::SearchListing(int kind, const QString &criteria)
 {
     if (kind != 101)
         return false;
-    const std::optional<QVariantMap> record = FindListingRecord(InitConnection, RevenueListing(), criteria, ParentWindow);
+    const std::optional<QVariantMap> record = FindListingRecord(InitConnection, RevenueListing(), criteria);
     if (!record)
         return false;
     m_revenue.RevenueID = RecordText(*record, QStringLiteral("RevenueID"));

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class QWidget;
-
 // The hospital system's patient-listing component (Sivarro.clsSivarro): in-patients, out-patients, employees
 // and revenue codes.
 //
@@ -54,8 +52,6 @@ public:
     db::ConnectionPtr InitConnection;
     // Empties every record.
     void Initialize_Classes();
-    // The window the pick list belongs to; none by default.
-    QWidget *ParentWindow = nullptr;
 
     // True when a person of the listing (104, 105, 106) was found or chosen; false for another code.
     // A database error reaches the caller as db::DbError.

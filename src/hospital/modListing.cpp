@@ -5,6 +5,8 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 
+#include <QApplication>
+
 namespace {
 
 // The pick list shows at most this many rows; the user narrows a longer list by typing.
@@ -72,7 +74,7 @@ std::optional<QVariantMap> FindListingCode(const db::ConnectionPtr &connection, 
 }
 
 std::optional<QVariantMap> FindListingRecord(const db::ConnectionPtr &connection, const ListingDefinition &listing,
-                                             const QString &criteria, QWidget *parent)
+                                             const QString &criteria)
 {
     if (!connection)
         return std::nullopt;
@@ -119,7 +121,7 @@ std::optional<QVariantMap> FindListingRecord(const db::ConnectionPtr &connection
             }
             return cells;
         },
-        criteria, parent);
+        criteria, QApplication::activeWindow());
     opened = true;
     if (ui::ShowModal(&list) != QDialog::Accepted)
         return std::nullopt;

@@ -7,8 +7,6 @@
 #include <QVariantMap>
 #include <optional>
 
-class QWidget;
-
 // The search behind the listings of the code look-up and patient-listing components.
 //
 // A listing is one query over the hospital's tables. Criteria name one record when a row's code equals them,
@@ -33,10 +31,10 @@ struct ListingDefinition
     QString OrderBy;
 };
 
-// The record the criteria name or the user picks, by field name; nothing when none was found or chosen.
-// A database error reaches the caller as db::DbError.
+// The record the criteria name or the user picks, by field name; nothing when none was found or chosen. The
+// pick list belongs to the active window. A database error reaches the caller as db::DbError.
 std::optional<QVariantMap> FindListingRecord(const db::ConnectionPtr &connection, const ListingDefinition &listing,
-                                             const QString &criteria, QWidget *parent = nullptr);
+                                             const QString &criteria);
 
 // The first record whose code equals the criteria (blanks around them removed), without a window; nothing
 // when none does.
