@@ -1,10 +1,100 @@
 #include "platform/db/sqlite/StandinBackend.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/sqlite/StandinSchema.h"
+#include "platform/db/sqlite/StandinServer.h"
+
 namespace db::standin {
+
+namespace {
+
+const QString Source = QStringLiteral("Norvane.Standin");
+
+// "key=value;key=value" with keys in any case; a value may be quoted.
+QString ConnectionValue(const QString &connectionString, QLatin1String key)
+{
+    const QStringList parts = connectionString.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        const qsizetype equals = part.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            continue;
+        if (part.left(equals).trimmed().compare(key, Qt::CaseInsensitive) != 0)
+            continue;
+        QString value = part.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
+            value.back() == value.front())
+            value = value.mid(1, value.size() - 2);
+        return value;
+    }
+    return {};
+}
+
+class StandinBackend : public Backend
+{
+public:
+    explicit StandinBackend(std::shared_ptr<StandinServer> server) : m_server(std::move(server)) {}
+    ~StandinBackend() override
+    {
+        try {
+            Close();
+        } catch (const DbError &) {
+            // The rollback of a connection going away has no one to report to.
+        }
+    }
+
+    void Close() override
+    {
+        if (!m_server)
+            return;
+        std::shared_ptr<StandinServer> server = std::move(m_server);
+        server->EndSession(m_session);
+    }
+    bool IsOpen() const override { return m_server != nullptr; }
+
+    long Execute(const QString &sql, Recordset *rows) override { return Server().ExecuteText(m_session, sql, rows); }
+
+    void BeginTrans() override { Server().Begin(m_session); }
+    void CommitTrans() override { Server().Commit(m_session); }
+    void RollbackTrans() override { Server().Rollback(m_session); }
+    bool InTransaction() const override { return m_session.transaction != 0; }
+
+    QString DefaultDatabase() const override { return m_session.defaultDatabase; }
+    void SetDefaultDatabase(const QString &database) override
+    {
+        const QString canonical = CanonicalDatabaseName(database);
+        if (canonical.isEmpty())
+            throw DbError(DbError::ErrorsInCommand, Source,
+                          QStringLiteral("Database '%1' does not exist. Make sure that the name is entered correctly.")
+                              .arg(database));
+        m_session.defaultDatabase = canonical;
+    }
+    void SetCommandTimeout(int seconds) override { m_session.timeoutSeconds = seconds; }
+
+    Recordset CallProcedure(const QString &name, QList<Parameter> &parameters, QVariant &returnValue) override
+    {
+        return Server().CallProcedure(m_session, name, parameters, returnValue);
+    }
+
+    void WriteRow(Recordset::Data &data) override { Server().WriteRow(m_session, data); }
+
+    StandinServer &Server() const
+    {
+        if (!m_server)
+            throw DbError(DbError::ObjectClosed, Source, QStringLiteral("Operation is not allowed when the object is closed."));
+        return *m_server;
+    }
+
+private:
+    std::shared_ptr<StandinServer> m_server;
+    StandinServer::Session m_session;
+};
+
+} // namespace
 
 bool IsStandinConnectionString(const QString &connectionString)
 {
-    return connectionString.contains(QLatin1String("Norvane.Standin"), Qt::CaseInsensitive);
+    return ConnectionValue(connectionString, QLatin1String("Provider")).compare(QLatin1String("Norvane.Standin"),
+                                                                               Qt::CaseInsensitive) == 0;
 }
 
 QString StandinConnectionString(const QString &folder)
@@ -12,13 +102,22 @@ QString StandinConnectionString(const QString &folder)
     return QStringLiteral("Provider=Norvane.Standin;Data Source=") + folder;
 }
 
-std::unique_ptr<Backend> CreateStandinBackend(const QString &)
+std::unique_ptr<Backend> CreateStandinBackend(const QString &connectionString)
 {
-    throw DbError(DbError::ConnectionFailed, QStringLiteral("Norvane.Standin"), QStringLiteral("The stand-in is being built."));
+    const QString folder = ConnectionValue(connectionString, QLatin1String("Data Source"));
+    if (folder.isEmpty())
+        throw DbError(DbError::ConnectionFailed, Source,
+                      QStringLiteral("The connection string names no Data Source folder: %1").arg(connectionString));
+    return std::make_unique<StandinBackend>(StandinServer::ForFolder(folder));
 }
 
-void InstallProcedure(Connection &, const QString &, const QString &, bool, const QString &)
+void InstallProcedure(Connection &connection, const QString &database, const QString &name, bool isFunction,
+                      const QString &source)
 {
+    auto *backend = dynamic_cast<StandinBackend *>(&connection.backend());
+    if (!backend)
+        throw DbError(DbError::ErrorsInCommand, Source, QStringLiteral("The connection is not on the stand-in."));
+    backend->Server().InstallProcedure(database, name, isFunction, source);
 }
 
 } // namespace db::standin

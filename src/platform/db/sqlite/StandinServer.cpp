@@ -1,0 +1,1220 @@
+// The stand-in server: the hospital's SQL Server as the workstation sees it, on SQLite.
+//
+// Files and names. A hospital is a folder with one SQLite file per database (BILLING.sqlite, ...). The server
+// opens an in-memory main database and attaches the seven files under their names, so that BILLING.tbX names a
+// table of BILLING.sqlite and a text may join tables of several databases. Every file is in write-ahead-log
+// mode: readers never wait for a writer.
+//
+// Texts. A text is first reduced to its shape (SqlTokenizer.h: the literals taken out), and the shape is
+// translated once (TsqlTranslator.h) and kept; the SQLite statements it gives are prepared once and kept, and
+// the literals are bound as parameters. So a look-up typed again with another value costs a tokenising pass, two
+// hash look-ups, binding and stepping. A value never becomes part of SQL text.
+//
+// Values. Text and datetime columns carry the NORVANE collation (case-blind, trailing blanks ignored, a date
+// literal equal to the stored date); typed columns carry conversion triggers (StandinSchema.h) that store a
+// value as the server would convert it. Recordsets get values by declared type (StandinValues.h).
+//
+// Transactions, within one process. All connections of the process on one folder share this server and its one
+// handle: SQLite locks per file, so two handles of one process that both wrote BILLING would wait for each
+// other, while on the server a second connection of the workstation writes at once. So:
+// - BeginTrans only marks the connection's session. Its reads run as they come, each seeing the committed rows
+//   (and the rows other open transactions of this process wrote, which the server would keep from it behind a
+//   lock; the workstation does not read those).
+// - The first write of a transaction (or a statement with an exclusive lock hint, WITH (TABLOCKX, HOLDLOCK))
+//   starts BEGIN IMMEDIATE on the handle: from then on the handle holds the write lock of every file, until
+//   the last open transaction of the process that has written ends.
+// - While that SQLite transaction is open, every write of any connection runs inside it and is logged: the
+//   statement and its values, with the transaction it belongs to (0 for a connection outside any transaction:
+//   on the server that write is committed at once).
+// - Commit of a transaction: its logged writes count as committed (transaction 0); when no other transaction of
+//   the process has written, the handle commits and the log is emptied.
+// - Rollback of a transaction: the handle rolls back, begins again and replays from the log every write that is
+//   not the rolled-back transaction's, in order; when no other transaction has written, the handle commits.
+//   So a write on another connection during the transaction (the print buffer, the senior-citizen rows, a
+//   counter) survives the rollback, as it does on the server, and another open transaction keeps its writes.
+// - A procedure called outside any transaction runs its statements one by one as the server does (a failing
+//   statement leaves the earlier ones written); when it has several writes they share one SQLite transaction,
+//   for speed, committed whatever happens.
+//
+// Transactions between processes (two workstations on one folder). SQLite's file locks: a process writing
+// holds the write lock of the files; another process that wants to write waits, through the busy handler, for
+// the connection's command time-out (CommandTimeout) and then gets a DbError ("Query timeout expired"). Since
+// a transaction's write lock is taken for all files at once (BEGIN IMMEDIATE), two workstations never wait for
+// each other in a cycle. Readers of the other process see the last committed rows and never wait.
+//
+// Procedures. A procedure's body is SQL (StandinProcedure.h) kept in the database file it belongs to (table
+// norvane_procedures), or C++ registered with RegisterProcedure. Its parameters are bound by name, never
+// spliced into its statements. A scalar function of the hospital's files (Billing.dbo.fn_X(...)) runs through
+// the SQL function norvane_fn on the same handle.
+
+#include "platform/db/sqlite/StandinServer.h"
+
+#include "platform/db/sqlite/SqlTokenizer.h"
+#include "platform/db/sqlite/StandinFunctions.h"
+#include "platform/db/sqlite/StandinSchema.h"
+#include "platform/db/sqlite/StandinValues.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+#include <sqlite3.h>
+
+namespace db::standin {
+
+namespace {
+
+const QString Source = QStringLiteral("Norvane.Standin");
+constexpr int StatementCacheLimit = 2000;
+constexpr int TranslationCacheLimit = 4000;
+
+DbError Error(const QString &message)
+{
+    return DbError(DbError::ErrorsInCommand, Source, message);
+}
+
+bool IsBusy(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+DbError SqliteError(sqlite3 *db, int code, const QString &origin, const QString &sql)
+{
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    QString where = origin;
+    if (!sql.isEmpty() && sql != origin)
+        where += QStringLiteral(" [stand-in: ") + sql + QLatin1Char(']');
+    if (IsBusy(code))
+        return DbError(DbError::QueryTimeout, Source,
+                       QStringLiteral("Query timeout expired: the database is locked by another workstation (%1) in: %2")
+                           .arg(message, where));
+    return DbError(DbError::ErrorsInCommand, Source, message + QStringLiteral(" in: ") + where);
+}
+
+void Bind(sqlite3_stmt *statement, int index, const QVariant &value)
+{
+    if (value.isNull() || !value.isValid()) {
+        sqlite3_bind_null(statement, index);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        sqlite3_bind_int(statement, index, value.toBool() ? 1 : 0);
+        break;
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::Long: case QMetaType::UShort:
+        sqlite3_bind_int64(statement, index, value.toLongLong());
+        break;
+    case QMetaType::Double: case QMetaType::Float:
+        sqlite3_bind_double(statement, index, value.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::QDateTime: {
+        const QString text = CanonicalDateTime(value.toDateTime());
+        sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::QDate: {
+        const QString text = CanonicalDateTime(QDateTime(value.toDate(), QTime(0, 0)));
+        sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::QString: {
+        const QString text = value.toString();
+        sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QString text = value.toString();
+        sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+QVariant RawColumn(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column);
+    case SQLITE_TEXT:
+        return QString(reinterpret_cast<const QChar *>(sqlite3_column_text16(statement, column)),
+                       sqlite3_column_bytes16(statement, column) / 2);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
+                          sqlite3_column_bytes(statement, column));
+    default:
+        return QVariant();
+    }
+}
+
+QString Bare(const QString &name)
+{
+    return name.startsWith(QLatin1Char('@')) ? name.mid(1) : name;
+}
+
+QString Key(const QString &database, const QString &name)
+{
+    return database.toUpper() + QLatin1Char('.') + name.toUpper();
+}
+
+QVariant ParameterValue(const QVariant &stored, FieldType type)
+{
+    if (stored.isNull())
+        return QVariant();
+    switch (type) {
+    case FieldType::Text: return stored.toString();
+    case FieldType::Integer: return stored.toInt();
+    case FieldType::Double:
+    case FieldType::Currency: return stored.toDouble();
+    case FieldType::Boolean: return stored.toLongLong() != 0;
+    case FieldType::DateTime: return RecordsetValue(stored, FieldType::DateTime);
+    default: return stored;
+    }
+}
+
+QMutex registryMutex;
+QHash<QString, std::weak_ptr<StandinServer>> &Registry()
+{
+    static QHash<QString, std::weak_ptr<StandinServer>> servers;
+    return servers;
+}
+
+void FunctionTrampoline(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    auto *server = static_cast<StandinServer *>(sqlite3_user_data(context));
+    if (argc < 1 || sqlite3_value_type(argv[0]) != SQLITE_TEXT) {
+        sqlite3_result_error(context, "norvane_fn needs the function's name", -1);
+        return;
+    }
+    const QString name = ValueOf(argv[0]).toString();
+    std::vector<QVariant> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(ValueOf(argv[i]));
+    try {
+        SetResult(context, server->CallFunction(name, arguments));
+    } catch (const DbError &error) {
+        const QByteArray message = error.Description.toUtf8();
+        sqlite3_result_error(context, message.constData(), int(message.size()));
+    }
+}
+
+} // namespace
+
+// ---- Prepared statements ------------------------------------------------------------------------------------
+
+struct StandinServer::Prepared
+{
+    sqlite3_stmt *statement = nullptr;
+    bool readonly = true;
+    bool described = false;
+    QStringList names;
+    QList<FieldType> declared;        // Unknown where the column is an expression
+    std::vector<QString> parameters;  // lower-case names of @parameters by index-1 (procedure bodies)
+
+    ~Prepared() { sqlite3_finalize(statement); }
+};
+
+// A prepared statement for one run: the cached one, or a fresh one when the cached one is already running (a
+// function's body called while its caller runs).
+class StandinServer::Lease
+{
+public:
+    Lease(StandinServer &server, const QString &sql, const QString &origin) : m_server(server)
+    {
+        m_prepared = server.Prepare(sql);
+        if (!m_prepared) {
+            m_owned = std::make_unique<Prepared>();
+            Compile(sql, origin, m_owned.get());
+            m_prepared = m_owned.get();
+        } else if (sqlite3_stmt_busy(m_prepared->statement)) {
+            m_owned = std::make_unique<Prepared>();
+            Compile(sql, origin, m_owned.get());
+            m_prepared = m_owned.get();
+        }
+    }
+    Prepared *operator->() const { return m_prepared; }
+    Prepared &operator*() const { return *m_prepared; }
+
+    void Compile(const QString &sql, const QString &origin, Prepared *prepared)
+    {
+        const int rc = sqlite3_prepare16_v3(m_server.m_db, sql.utf16(), int(sql.size() * 2), 0, &prepared->statement, nullptr);
+        if (rc != SQLITE_OK)
+            throw SqliteError(m_server.m_db, rc, origin, sql);
+        Describe(prepared);
+    }
+
+    static void Describe(Prepared *prepared)
+    {
+        sqlite3_stmt *statement = prepared->statement;
+        prepared->readonly = statement ? sqlite3_stmt_readonly(statement) != 0 : true;
+        if (!statement)
+            return;
+        const int count = sqlite3_bind_parameter_count(statement);
+        prepared->parameters.resize(size_t(count));
+        for (int i = 1; i <= count; ++i) {
+            const char *name = sqlite3_bind_parameter_name(statement, i);
+            if (name && (name[0] == '@' || name[0] == ':' || name[0] == '$'))
+                prepared->parameters[size_t(i - 1)] = QString::fromUtf8(name + 1).toLower();
+        }
+    }
+
+private:
+    StandinServer &m_server;
+    Prepared *m_prepared = nullptr;
+    std::unique_ptr<Prepared> m_owned;
+};
+
+StandinServer::Prepared *StandinServer::Prepare(const QString &sql)
+{
+    if (Prepared *prepared = m_statements.value(sql))
+        return prepared;
+    if (m_statements.size() >= StatementCacheLimit)
+        ClearStatements();
+    auto prepared = std::make_unique<Prepared>();
+    const int rc = sqlite3_prepare16_v3(m_db, sql.utf16(), int(sql.size() * 2), SQLITE_PREPARE_PERSISTENT,
+                                        &prepared->statement, nullptr);
+    if (rc != SQLITE_OK)
+        throw SqliteError(m_db, rc, sql, sql);
+    Lease::Describe(prepared.get());
+    Prepared *result = prepared.release();
+    m_statements.insert(sql, result);
+    return result;
+}
+
+void StandinServer::ClearStatements()
+{
+    // A statement still running (a caller up the stack) is kept alive by leaving it out of the sweep.
+    for (auto it = m_statements.begin(); it != m_statements.end();) {
+        if (it.value()->statement && sqlite3_stmt_busy(it.value()->statement)) {
+            ++it;
+            continue;
+        }
+        delete it.value();
+        it = m_statements.erase(it);
+    }
+}
+
+// ---- Opening ------------------------------------------------------------------------------------------------
+
+std::shared_ptr<StandinServer> StandinServer::ForFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir())
+        throw DbError(DbError::ConnectionFailed, Source,
+                      QStringLiteral("The stand-in hospital folder \"%1\" does not exist.").arg(folder));
+    const QString canonical = info.canonicalFilePath();
+    QMutexLocker lock(&registryMutex);
+    if (std::shared_ptr<StandinServer> server = Registry().value(canonical).lock())
+        return server;
+    std::shared_ptr<StandinServer> server(new StandinServer(canonical));
+    server->Open();
+    Registry().insert(canonical, server);
+    return server;
+}
+
+StandinServer::StandinServer(QString folder) : m_folder(std::move(folder))
+{
+}
+
+void StandinServer::Open()
+{
+    for (const QString &database : DatabaseNames()) {
+        const QString path = DatabaseFilePath(m_folder, database);
+        if (!QFileInfo::exists(path))
+            throw DbError(DbError::ConnectionFailed, Source,
+                          QStringLiteral("\"%1\" holds no stand-in hospital: %2 is missing. Create one with "
+                                         "norvane-hospitaldb create <folder>.")
+                              .arg(m_folder, QFileInfo(path).fileName()));
+    }
+    m_db = OpenDatabaseFile(QStringLiteral(":memory:"));
+    sqlite3_create_function_v2(m_db, "norvane_fn", -1, SQLITE_UTF8, this, FunctionTrampoline, nullptr, nullptr, nullptr);
+    try {
+        for (const QString &database : DatabaseNames()) {
+            Exec(QStringLiteral("ATTACH DATABASE %1 AS %2")
+                     .arg(QuoteSqliteString(DatabaseFilePath(m_folder, database)), database));
+            Exec(QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(database));
+        }
+    } catch (...) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        throw;
+    }
+}
+
+StandinServer::~StandinServer()
+{
+    {
+        QMutexLocker lock(&registryMutex);
+        auto it = Registry().find(m_folder);
+        if (it != Registry().end() && it.value().expired())
+            Registry().erase(it);
+    }
+    for (Prepared *prepared : std::as_const(m_statements))
+        delete prepared;
+    m_statements.clear();
+    if (m_db) {
+        if (m_sqliteTransaction)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(m_db);
+    }
+}
+
+void StandinServer::Exec(const QString &sql)
+{
+    char *message = nullptr;
+    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (rc != SQLITE_OK)
+        throw SqliteError(m_db, rc, sql, sql);
+}
+
+void StandinServer::SetTimeout(int seconds)
+{
+    if (seconds == m_timeout)
+        return;
+    m_timeout = seconds;
+    // 0 waits for ever, as the server's command time-out does.
+    sqlite3_busy_timeout(m_db, seconds > 0 ? seconds * 1000 : INT_MAX);
+}
+
+void StandinServer::BeginImmediate(int timeoutSeconds)
+{
+    SetTimeout(timeoutSeconds);
+    const int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw SqliteError(m_db, rc, QStringLiteral("BEGIN TRANSACTION"), QString());
+    m_sqliteTransaction = true;
+}
+
+// ---- Running statements -----------------------------------------------------------------------------------
+
+long StandinServer::Run(Session &session, const QString &sql, const std::vector<QVariant> &values, bool lockHint,
+                        Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
+                        const QHash<QString, FieldType> *fieldTypes)
+{
+    Lease prepared(*this, sql, origin);
+    sqlite3_stmt *statement = prepared->statement;
+    if (!statement)
+        return -1;
+    const bool writes = !prepared->readonly;
+    if ((writes || lockHint) && session.transaction && !session.materialized) {
+        if (!m_sqliteTransaction)
+            BeginImmediate(session.timeoutSeconds);
+        session.materialized = true;
+        ++m_materialized;
+    }
+    SetTimeout(session.timeoutSeconds);
+
+    const int parameterCount = sqlite3_bind_parameter_count(statement);
+    for (int i = 1; i <= parameterCount && size_t(i) <= values.size(); ++i)
+        Bind(statement, i, values[size_t(i - 1)]);
+
+    const int columns = sqlite3_column_count(statement);
+    if (rows && columns > 0 && !prepared->described) {
+        prepared->names.clear();
+        prepared->declared.clear();
+        for (int c = 0; c < columns; ++c) {
+            prepared->names.append(QString(reinterpret_cast<const QChar *>(sqlite3_column_name16(statement, c))));
+            const char *declared = sqlite3_column_decltype(statement, c);
+            prepared->declared.append(declared ? FieldTypeOf(ParseTypeSpec(QString::fromUtf8(declared))) : FieldType::Unknown);
+        }
+        prepared->described = true;
+    }
+    if (rows && columns > 0) {
+        rows->names = prepared->names;
+        rows->types = prepared->declared;
+    }
+
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (rows) {
+            QList<QVariant> row;
+            row.reserve(columns);
+            for (int c = 0; c < columns; ++c) {
+                const FieldType type = rows->types.at(c);
+                const int storage = sqlite3_column_type(statement, c);
+                if (storage == SQLITE_NULL) {
+                    row.append(QVariant());
+                } else if (type == FieldType::Text && storage == SQLITE_TEXT) {
+                    row.append(QString(reinterpret_cast<const QChar *>(sqlite3_column_text16(statement, c)),
+                                       sqlite3_column_bytes16(statement, c) / 2));
+                } else if (type == FieldType::Unknown) {
+                    row.append(RawColumn(statement, c));
+                } else {
+                    row.append(RecordsetValue(RawColumn(statement, c), type));
+                }
+            }
+            rows->rows.append(std::move(row));
+        } else if (firstRow && firstRow->empty()) {
+            for (int c = 0; c < columns; ++c)
+                firstRow->push_back(RawColumn(statement, c));
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        const DbError error = SqliteError(m_db, rc, origin, sql);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        throw error;
+    }
+    const long changes = writes ? long(sqlite3_changes64(m_db)) : -1;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+
+    if (rows && columns > 0) {
+        // Columns that are expressions take their type from their values: a canonical datetime text is a date.
+        for (int c = 0; c < columns; ++c) {
+            if (rows->types.at(c) != FieldType::Unknown)
+                continue;
+            if (fieldTypes) {
+                const auto hint = fieldTypes->constFind(rows->names.at(c).toLower());
+                if (hint != fieldTypes->constEnd() && *hint != FieldType::Unknown) {
+                    rows->types[c] = *hint;
+                    for (QList<QVariant> &row : rows->rows)
+                        row[c] = RecordsetValue(row.at(c), *hint);
+                    continue;
+                }
+            }
+            FieldType type = FieldType::Text;
+            bool dates = false;
+            for (const QList<QVariant> &row : std::as_const(rows->rows)) {
+                const QVariant &value = row.at(c);
+                if (value.isNull())
+                    continue;
+                switch (value.typeId()) {
+                case QMetaType::LongLong: type = FieldType::Integer; break;
+                case QMetaType::Double: type = FieldType::Double; break;
+                case QMetaType::QByteArray: type = FieldType::Binary; break;
+                default: dates = IsCanonicalDateTime(value.toString()); type = dates ? FieldType::DateTime : FieldType::Text; break;
+                }
+                break;
+            }
+            rows->types[c] = type;
+            for (QList<QVariant> &row : rows->rows) {
+                QVariant &value = row[c];
+                if (value.isNull())
+                    continue;
+                if (type == FieldType::Integer && value.typeId() == QMetaType::LongLong)
+                    value = RecordsetValue(value, FieldType::Integer);
+                else if (dates && IsCanonicalDateTime(value.toString()))
+                    value = FromCanonicalDateTime(value.toString());
+            }
+        }
+    }
+
+    if (writes && m_materialized > 0 && !m_replaying)
+        m_log.push_back({session.materialized ? session.transaction : 0, sql, values});
+    return changes;
+}
+
+// ---- Texts --------------------------------------------------------------------------------------------------
+
+std::shared_ptr<const Translation> StandinServer::Translate(const QString &text, const QString &defaultDatabase,
+                                                             std::vector<QVariant> *literals)
+{
+    const QString shape = ShapeOf(text, literals);
+    const QString key = defaultDatabase + QLatin1Char('\x1f') + shape;
+    if (std::shared_ptr<const Translation> translation = m_translations.value(key))
+        return translation;
+    if (m_translations.size() >= TranslationCacheLimit)
+        m_translations.clear();
+    auto translation = std::make_shared<const Translation>(TranslateTsql(shape, defaultDatabase, *this));
+    m_translations.insert(key, translation);
+    return translation;
+}
+
+long StandinServer::ExecuteText(Session &session, const QString &text, Recordset *rows)
+{
+    std::vector<QVariant> literals;
+    std::shared_ptr<const Translation> translation;
+    try {
+        translation = Translate(text, session.defaultDatabase, &literals);
+    } catch (const DbError &error) {
+        throw DbError(error.Number, Source, error.Description + QStringLiteral(" in: ") + text);
+    }
+    bool haveRows = false;
+    const long affected = RunItems(session, translation->items, literals, rows, &haveRows, text);
+    if (rows && !haveRows)
+        *rows = Recordset();
+    return affected;
+}
+
+long StandinServer::RunItems(Session &session, const std::vector<BatchItem> &items, const std::vector<QVariant> &literals,
+                             Recordset *rows, bool *haveRows, const QString &text)
+{
+    long affected = -1;
+    for (const BatchItem &item : items) {
+        switch (item.kind) {
+        case BatchItem::Nothing:
+            break;
+        case BatchItem::Use:
+            session.defaultDatabase = item.database;
+            break;
+        case BatchItem::Statement: {
+            auto data = std::make_shared<Recordset::Data>();
+            const bool wantRows = rows && !*haveRows;
+            const long changes = Run(session, item.statement.sql, literals, item.statement.lockHint,
+                                     wantRows ? data.get() : nullptr, nullptr, text, &item.statement.fieldTypes);
+            if (changes >= 0)
+                affected = changes;
+            if (wantRows && !data->names.isEmpty()) {
+                data->source = text;
+                if (!item.statement.singleTable.isEmpty()) {
+                    data->table = item.statement.singleTable;
+                    data->keyFields = KeyFields(item.statement.singleTable);
+                }
+                *rows = Recordset(data);
+                *haveRows = true;
+            }
+            if (item.statement.schemaChange)
+                SchemaChanged(item.statement.changedTable);
+            break;
+        }
+        case BatchItem::If: {
+            std::vector<QVariant> first;
+            Run(session, item.statement.sql, literals, false, nullptr, &first, text);
+            const bool exists = !first.empty() && first.front().toLongLong() != 0;
+            const long changes = RunItems(session, exists != item.negate ? item.thenItems : item.elseItems, literals, rows,
+                                          haveRows, text);
+            if (changes >= 0)
+                affected = changes;
+            break;
+        }
+        case BatchItem::Call: {
+            std::shared_ptr<Compiled> procedure = FindProcedure(item.call.database, item.call.name, false);
+            QHash<QString, QVariant> variables;
+            try {
+                variables = BindArguments(*procedure, item.call, literals);
+            } catch (const DbError &error) {
+                throw DbError(error.Number, Source, error.Description + QStringLiteral(" in: ") + text);
+            }
+            QVariant returnValue;
+            Recordset result = RunProcedure(session, *procedure, variables, returnValue, text);
+            if (rows && !*haveRows && result.IsOpen() && result.FieldCount() > 0) {
+                result.data()->source = text;
+                *rows = result;
+                *haveRows = true;
+            }
+            break;
+        }
+        }
+    }
+    return affected;
+}
+
+void StandinServer::SchemaChanged(const QString &qualifiedTable)
+{
+    if (!qualifiedTable.isEmpty()) {
+        const QString database = qualifiedTable.section(QLatin1Char('.'), 0, 0);
+        const QString table = qualifiedTable.section(QLatin1Char('.'), 1);
+        InstallConversionTriggers(m_db, database, table);
+    }
+    m_translations.clear();
+    m_columns.clear();
+    m_keys.clear();
+    ClearStatements();
+}
+
+TypeSpec StandinServer::ColumnType(const QString &qualifiedTable, const QString &column) const
+{
+    const QString key = qualifiedTable.toUpper();
+    auto it = m_columns.find(key);
+    if (it == m_columns.end()) {
+        QHash<QString, TypeSpec> columns;
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, "SELECT name, type FROM pragma_table_info(?1, ?2)", -1, &statement, nullptr) == SQLITE_OK) {
+            const QByteArray table = qualifiedTable.section(QLatin1Char('.'), 1).toUtf8();
+            const QByteArray database = qualifiedTable.section(QLatin1Char('.'), 0, 0).toUtf8();
+            sqlite3_bind_text(statement, 1, table.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(statement, 2, database.constData(), -1, SQLITE_TRANSIENT);
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                columns.insert(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))).toLower(),
+                               ParseTypeSpec(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)))));
+        }
+        sqlite3_finalize(statement);
+        it = m_columns.insert(key, columns);
+    }
+    return it->value(column.toLower());
+}
+
+QStringList StandinServer::KeyFields(const QString &qualifiedTable)
+{
+    auto it = m_keys.find(qualifiedTable);
+    if (it != m_keys.end())
+        return *it;
+    QStringList keys;
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, "SELECT name FROM pragma_table_info(?1, ?2) WHERE pk > 0 ORDER BY pk", -1, &statement,
+                           nullptr) == SQLITE_OK) {
+        const QByteArray table = qualifiedTable.section(QLatin1Char('.'), 1).toUtf8();
+        const QByteArray database = qualifiedTable.section(QLatin1Char('.'), 0, 0).toUtf8();
+        sqlite3_bind_text(statement, 1, table.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 2, database.constData(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            keys.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))));
+    }
+    sqlite3_finalize(statement);
+    m_keys.insert(qualifiedTable, keys);
+    return keys;
+}
+
+// ---- Updatable recordsets -----------------------------------------------------------------------------------
+
+void StandinServer::WriteRow(Session &session, Recordset::Data &data)
+{
+    if (data.table.isEmpty())
+        throw Error(QStringLiteral("The recordset cannot be updated: its source is not a SELECT from one table (%1).")
+                        .arg(data.source));
+    if (data.editRow < 0 || data.editRow >= data.rows.size())
+        return;
+    const QList<QVariant> &row = data.rows.at(data.editRow);
+    const QString database = data.table.section(QLatin1Char('.'), 0, 0);
+    const QString target = database + QLatin1Char('.') + QuoteSqliteName(data.table.section(QLatin1Char('.'), 1));
+    auto original = [&](int column) { return column < data.originalRow.size() ? data.originalRow.at(column) : QVariant(); };
+    auto changed = [&](int column) {
+        const QVariant value = column < row.size() ? row.at(column) : QVariant();
+        const QVariant before = original(column);
+        return value.isNull() != before.isNull() || (!value.isNull() && value != before);
+    };
+    std::vector<QVariant> values;
+    QString sql;
+    if (data.adding) {
+        QStringList columns;
+        QStringList places;
+        for (int c = 0; c < data.names.size(); ++c) {
+            if (c >= row.size() || row.at(c).isNull())
+                continue;
+            columns.append(QuoteSqliteName(data.names.at(c)));
+            values.push_back(row.at(c));
+            places.append(QLatin1Char('?') + QString::number(values.size()));
+        }
+        sql = columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(target)
+                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(target, columns.join(QStringLiteral(", ")), places.join(QStringLiteral(", ")));
+    } else {
+        QStringList assignments;
+        for (int c = 0; c < data.names.size(); ++c) {
+            if (!changed(c))
+                continue;
+            values.push_back(c < row.size() ? row.at(c) : QVariant());
+            assignments.append(QuoteSqliteName(data.names.at(c)) + QStringLiteral(" = ?") + QString::number(values.size()));
+        }
+        if (assignments.isEmpty())
+            return;
+        QStringList conditions;
+        QList<int> keyColumns;
+        for (const QString &key : data.keyFields) {
+            const int column = int(data.names.indexOf(key));
+            if (column < 0) {
+                keyColumns.clear();
+                break;
+            }
+            keyColumns.append(column);
+        }
+        if (keyColumns.isEmpty())
+            for (int c = 0; c < data.names.size(); ++c)
+                keyColumns.append(c);
+        for (int column : std::as_const(keyColumns)) {
+            values.push_back(original(column));
+            conditions.append(QuoteSqliteName(data.names.at(column)) + QStringLiteral(" IS ?") + QString::number(values.size()));
+        }
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                  .arg(target, assignments.join(QStringLiteral(", ")), conditions.join(QStringLiteral(" AND ")));
+    }
+    const long changes = Run(session, sql, values, false, nullptr, nullptr, data.source);
+    if (!data.adding && changes == 0)
+        throw DbError(DbError::RowNotFound, Source,
+                      QStringLiteral("Row cannot be located for updating. Some values may have been changed since it "
+                                     "was last read."));
+}
+
+// ---- Transactions -------------------------------------------------------------------------------------------
+
+void StandinServer::Begin(Session &session)
+{
+    if (session.transaction)
+        throw Error(QStringLiteral("The connection already has an open transaction."));
+    session.transaction = ++m_nextTransaction;
+    session.materialized = false;
+}
+
+void StandinServer::Commit(Session &session)
+{
+    if (!session.transaction)
+        throw DbError(DbError::NoTransaction, Source, QStringLiteral("No transaction is active."));
+    const quint64 transaction = session.transaction;
+    const bool materialized = session.materialized;
+    session.transaction = 0;
+    session.materialized = false;
+    if (!materialized)
+        return;
+    --m_materialized;
+    for (LogEntry &entry : m_log)
+        if (entry.transaction == transaction)
+            entry.transaction = 0;
+    if (m_materialized == 0) {
+        m_log.clear();
+        m_sqliteTransaction = false;
+        const int rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            const DbError error = SqliteError(m_db, rc, QStringLiteral("COMMIT TRANSACTION"), QString());
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw error;
+        }
+    }
+}
+
+void StandinServer::Rollback(Session &session)
+{
+    if (!session.transaction)
+        throw DbError(DbError::NoTransaction, Source, QStringLiteral("No transaction is active."));
+    const quint64 transaction = session.transaction;
+    const bool materialized = session.materialized;
+    session.transaction = 0;
+    session.materialized = false;
+    if (!materialized)
+        return;
+    --m_materialized;
+    std::vector<LogEntry> kept;
+    for (LogEntry &entry : m_log)
+        if (entry.transaction != transaction)
+            kept.push_back(std::move(entry));
+    m_log.clear();
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_sqliteTransaction = false;
+    if (kept.empty() && m_materialized == 0)
+        return;
+
+    // Write again what the others wrote while the transaction was open.
+    BeginImmediate(m_timeout > 0 ? m_timeout : 30);
+    QStringList failures;
+    m_replaying = true;
+    Session replay;
+    for (const LogEntry &entry : kept) {
+        try {
+            Run(replay, entry.sql, entry.values, false, nullptr, nullptr, entry.sql);
+        } catch (const DbError &error) {
+            failures.append(error.Description);
+        }
+    }
+    m_replaying = false;
+    if (m_materialized == 0) {
+        m_sqliteTransaction = false;
+        const int rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            failures.append(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    } else {
+        m_log = std::move(kept);
+    }
+    if (!failures.isEmpty())
+        throw Error(QStringLiteral("After the rollback, writes of other connections could not be written again: ") +
+                    failures.join(QStringLiteral("; ")));
+}
+
+void StandinServer::EndSession(Session &session)
+{
+    if (session.transaction)
+        Rollback(session);
+}
+
+// ---- Procedures and functions -------------------------------------------------------------------------------
+
+// A procedure ready to run: its definition and its body's steps.
+struct StandinServer::Compiled
+{
+    struct Step
+    {
+        enum Kind { Sql, Set, Declare, Return };
+        Kind kind = Sql;
+        QString variable;       // Set, Declare: lower-case, without "@"
+        TypeSpec type;          // Declare
+        QString sql;            // Sql; Set, Declare, Return: "SELECT <expression>" (empty for none)
+        bool writes = false;
+    };
+    std::shared_ptr<const ProcedureDefinition> definition;
+    std::vector<Step> steps;
+    int writeSteps = 0;
+};
+
+std::shared_ptr<StandinServer::Compiled> StandinServer::FindProcedure(const QString &database, const QString &name,
+                                                                     bool function)
+{
+    const QString key = Key(database, name);
+    if (std::shared_ptr<Compiled> compiled = m_procedures.value(key))
+        return compiled;
+    std::shared_ptr<const ProcedureDefinition> definition = RegisteredProcedure(database, name);
+    if (!definition) {
+        sqlite3_stmt *statement = nullptr;
+        const QString sql = QStringLiteral("SELECT Kind, Source, Name FROM %1.%2 WHERE Name = ?1")
+                                .arg(database, QLatin1String(ProcedureTable));
+        QString kind;
+        QString source;
+        QString storedName;
+        if (sqlite3_prepare16_v2(m_db, sql.utf16(), -1, &statement, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text16(statement, 1, name.utf16(), int(name.size() * 2), SQLITE_TRANSIENT);
+            if (sqlite3_step(statement) == SQLITE_ROW) {
+                kind = RawColumn(statement, 0).toString();
+                source = RawColumn(statement, 1).toString();
+                storedName = RawColumn(statement, 2).toString();
+            }
+        }
+        sqlite3_finalize(statement);
+        if (source.isEmpty() && kind.isEmpty())
+            throw Error(function ? QStringLiteral("Cannot find either column \"dbo\" or the user-defined function or "
+                                                  "aggregate \"%1.dbo.%2\", or the name is ambiguous.").arg(database, name)
+                                 : QStringLiteral("Could not find stored procedure '%1..%2'.").arg(database, name));
+        definition = std::make_shared<const ProcedureDefinition>(
+            ParseProcedure(database, storedName, kind == QLatin1String("F"), source));
+    }
+    auto compiled = std::make_shared<Compiled>();
+    compiled->definition = definition;
+    for (const QString &statement : definition->statements) {
+        Compiled::Step step;
+        const QString trimmed = statement.trimmed();
+        const std::vector<SqlToken> tokens = Tokenize(trimmed);
+        auto expressionAfter = [&](size_t index) {
+            return index < tokens.size() ? QStringLiteral("SELECT ") + trimmed.mid(tokens[index].start) : QString();
+        };
+        if (tokens.size() >= 3 && tokens[0].IsWord(trimmed, QLatin1String("SET")) && tokens[1].kind == SqlToken::Variable &&
+            tokens[2].Text(trimmed) == QLatin1String("=")) {
+            step.kind = Compiled::Step::Set;
+            step.variable = tokens[1].Text(trimmed).mid(1).toString().toLower();
+            step.sql = expressionAfter(3);
+        } else if (tokens.size() >= 3 && tokens[0].IsWord(trimmed, QLatin1String("DECLARE")) &&
+                   tokens[1].kind == SqlToken::Variable) {
+            step.kind = Compiled::Step::Declare;
+            step.variable = tokens[1].Text(trimmed).mid(1).toString().toLower();
+            size_t k = 2;
+            if (tokens[k].IsWord(trimmed, QLatin1String("AS")))
+                ++k;
+            const int typeStart = tokens[k].start;
+            int typeEnd = typeStart;
+            int depth = 0;
+            while (k < tokens.size() && !(depth == 0 && tokens[k].Text(trimmed) == QLatin1String("="))) {
+                if (tokens[k].kind == SqlToken::LeftParen)
+                    ++depth;
+                else if (tokens[k].kind == SqlToken::RightParen)
+                    --depth;
+                typeEnd = tokens[k].start + tokens[k].length;
+                ++k;
+            }
+            step.type = ParseTypeSpec(QStringView(trimmed).mid(typeStart, typeEnd - typeStart));
+            step.sql = k < tokens.size() ? expressionAfter(k + 1) : QString();
+        } else if (!tokens.empty() && tokens[0].IsWord(trimmed, QLatin1String("RETURN"))) {
+            step.kind = Compiled::Step::Return;
+            step.sql = expressionAfter(1);
+        } else {
+            step.sql = trimmed;
+            step.writes = !tokens.empty() && (tokens[0].IsWord(trimmed, QLatin1String("INSERT")) ||
+                                              tokens[0].IsWord(trimmed, QLatin1String("UPDATE")) ||
+                                              tokens[0].IsWord(trimmed, QLatin1String("DELETE")) ||
+                                              tokens[0].IsWord(trimmed, QLatin1String("REPLACE")));
+            if (step.writes)
+                ++compiled->writeSteps;
+        }
+        compiled->steps.push_back(step);
+    }
+    m_procedures.insert(key, compiled);
+    return compiled;
+}
+
+QHash<QString, QVariant> StandinServer::BindArguments(const Compiled &procedure, const ProcedureCallSpec &call,
+                                                      const std::vector<QVariant> &literals)
+{
+    const ProcedureDefinition &definition = *procedure.definition;
+    const QString procedureName = definition.database + QStringLiteral("..") + definition.name;
+    QHash<QString, QVariant> variables;
+    QSet<QString> given;
+    int position = 0;
+    for (const ProcedureCallSpec::Argument &argument : call.arguments) {
+        const ProcedureParameter *parameter = nullptr;
+        if (!argument.name.isEmpty()) {
+            parameter = definition.Parameter(argument.name);
+            if (!parameter)
+                throw Error(QStringLiteral("@%1 is not a parameter for procedure %2.").arg(argument.name, definition.name));
+        } else {
+            if (position >= definition.parameters.size())
+                throw Error(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(definition.name));
+            parameter = &definition.parameters.at(position++);
+        }
+        QVariant value;
+        switch (argument.kind) {
+        case ProcedureCallSpec::Argument::Literal:
+            value = size_t(argument.literal) < literals.size() ? literals[size_t(argument.literal)] : QVariant();
+            if (argument.negate)
+                value = value.typeId() == QMetaType::LongLong ? QVariant(-value.toLongLong()) : QVariant(-value.toDouble());
+            break;
+        case ProcedureCallSpec::Argument::Word:
+            value = argument.word;
+            break;
+        case ProcedureCallSpec::Argument::Null:
+            break;
+        case ProcedureCallSpec::Argument::Default:
+            if (!parameter->hasDefault)
+                throw Error(QStringLiteral("Procedure or function '%1' expects parameter '@%2', which was not supplied.")
+                                .arg(definition.name, parameter->name));
+            value = parameter->defaultValue;
+            break;
+        }
+        QString error;
+        const QVariant converted = ConvertToType(value, parameter->type, Conversion::Parameter, &error);
+        if (!error.isEmpty())
+            throw Error(QStringLiteral("Error converting data type varchar to %1 (@%2 of %3): %4")
+                            .arg(parameter->type.declared, parameter->name, procedureName, error));
+        variables.insert(parameter->name.toLower(), converted);
+        given.insert(parameter->name.toLower());
+    }
+    for (const ProcedureParameter &parameter : definition.parameters) {
+        const QString key = parameter.name.toLower();
+        if (given.contains(key))
+            continue;
+        if (!parameter.hasDefault && !parameter.output)
+            throw Error(QStringLiteral("Procedure or function '%1' expects parameter '@%2', which was not supplied.")
+                            .arg(definition.name, parameter.name));
+        QString error;
+        variables.insert(key, ConvertToType(parameter.defaultValue, parameter.type, Conversion::Parameter, &error));
+    }
+    return variables;
+}
+
+// What a C++ body sees of its call.
+class StandinServer::NativeCall : public ProcedureCall
+{
+public:
+    NativeCall(StandinServer &server, Session &session, const ProcedureDefinition &definition,
+               QHash<QString, QVariant> &variables, QVariant &returnValue)
+        : m_server(server), m_session(session), m_definition(definition), m_variables(variables), m_returnValue(returnValue)
+    {
+    }
+
+    QVariant Value(const QString &parameter) const override { return m_variables.value(Bare(parameter).toLower()); }
+    void SetValue(const QString &parameter, const QVariant &value) override
+    {
+        const ProcedureParameter *declared = m_definition.Parameter(parameter);
+        QString error;
+        m_variables.insert(Bare(parameter).toLower(),
+                           declared ? ConvertToType(value, declared->type, Conversion::Parameter, &error) : value);
+    }
+    void SetReturnValue(const QVariant &value) override { m_returnValue = value; }
+    long Execute(const QString &sql) override
+    {
+        return m_server.Run(m_session, sql, Values(sql), false, nullptr, nullptr, m_definition.name + QStringLiteral(": ") + sql);
+    }
+    Recordset Query(const QString &sql) override
+    {
+        auto data = std::make_shared<Recordset::Data>();
+        m_server.Run(m_session, sql, Values(sql), false, data.get(), nullptr, m_definition.name + QStringLiteral(": ") + sql);
+        data->source = sql;
+        return Recordset(data);
+    }
+
+private:
+    std::vector<QVariant> Values(const QString &sql)
+    {
+        Lease prepared(m_server, sql, sql);
+        std::vector<QVariant> values;
+        for (const QString &name : prepared->parameters)
+            values.push_back(m_variables.value(name));
+        return values;
+    }
+
+    StandinServer &m_server;
+    Session &m_session;
+    const ProcedureDefinition &m_definition;
+    QHash<QString, QVariant> &m_variables;
+    QVariant &m_returnValue;
+};
+
+Recordset StandinServer::RunProcedure(Session &session, Compiled &procedure, QHash<QString, QVariant> &variables,
+                                      QVariant &returnValue, const QString &origin)
+{
+    const ProcedureDefinition &definition = *procedure.definition;
+    if (definition.native) {
+        NativeCall call(*this, session, definition, variables, returnValue);
+        return definition.native(call);
+    }
+    const bool wrap = procedure.writeSteps > 1 && !m_sqliteTransaction && !session.transaction;
+    if (wrap)
+        BeginImmediate(session.timeoutSeconds);
+    Recordset result;
+    auto finish = [&] {
+        if (wrap && m_sqliteTransaction && m_materialized == 0) {
+            m_sqliteTransaction = false;
+            sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        }
+    };
+    try {
+        const QString where = definition.database + QStringLiteral("..") + definition.name;
+        auto values = [&](const QString &sql) {
+            Lease prepared(*this, sql, where + QStringLiteral(": ") + sql);
+            std::vector<QVariant> bound;
+            bound.reserve(prepared->parameters.size());
+            for (const QString &name : prepared->parameters) {
+                auto it = variables.constFind(name);
+                if (it == variables.constEnd())
+                    throw Error(QStringLiteral("Must declare the scalar variable \"@%1\" in %2.").arg(name, where));
+                bound.push_back(*it);
+            }
+            return bound;
+        };
+        auto scalar = [&](const QString &sql) {
+            std::vector<QVariant> first;
+            Run(session, sql, values(sql), false, nullptr, &first, where + QStringLiteral(": ") + sql);
+            return first.empty() ? QVariant() : first.front();
+        };
+        for (const Compiled::Step &step : procedure.steps) {
+            switch (step.kind) {
+            case Compiled::Step::Sql: {
+                auto data = std::make_shared<Recordset::Data>();
+                Run(session, step.sql, values(step.sql), false, data.get(), nullptr, where + QStringLiteral(": ") + step.sql);
+                if (!data->names.isEmpty())
+                    result = Recordset(data);
+                break;
+            }
+            case Compiled::Step::Set: {
+                const ProcedureParameter *parameter = definition.Parameter(step.variable);
+                QVariant value = scalar(step.sql);
+                if (parameter) {
+                    QString error;
+                    value = ConvertToType(value, parameter->type, Conversion::Parameter, &error);
+                    if (!error.isEmpty())
+                        throw Error(error + QStringLiteral(" (@") + step.variable + QStringLiteral(" in ") + where + QLatin1Char(')'));
+                }
+                variables.insert(step.variable, value);
+                break;
+            }
+            case Compiled::Step::Declare: {
+                QVariant value;
+                if (!step.sql.isEmpty()) {
+                    QString error;
+                    value = ConvertToType(scalar(step.sql), step.type, Conversion::Parameter, &error);
+                }
+                variables.insert(step.variable, value);
+                break;
+            }
+            case Compiled::Step::Return:
+                returnValue = step.sql.isEmpty() ? QVariant(0) : scalar(step.sql);
+                finish();
+                return result;
+            }
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    if (!returnValue.isValid())
+        returnValue = 0;
+    Q_UNUSED(origin);
+    return result;
+}
+
+Recordset StandinServer::CallProcedure(Session &session, const QString &name, QList<Parameter> &parameters,
+                                       QVariant &returnValue)
+{
+    // The name as a text gives it: DB..proc, DB.dbo.proc or proc.
+    std::vector<QVariant> none;
+    const QString shape = ShapeOf(name, &none);
+    const Translation call = TranslateTsql(shape, session.defaultDatabase, *this);
+    if (call.items.size() != 1 || call.items.front().kind != BatchItem::Call || !call.items.front().call.arguments.empty())
+        throw Error(QStringLiteral("\"%1\" is not the name of a stored procedure.").arg(name));
+    const ProcedureCallSpec &spec = call.items.front().call;
+    std::shared_ptr<Compiled> procedure = FindProcedure(spec.database, spec.name, false);
+    const ProcedureDefinition &definition = *procedure->definition;
+
+    QHash<QString, QVariant> variables;
+    QSet<QString> given;
+    int position = 0;
+    for (const Parameter &parameter : std::as_const(parameters)) {
+        if (parameter.Direction == ParameterDirection::ReturnValue)
+            continue;
+        const ProcedureParameter *declared = parameter.Name.isEmpty() ? nullptr : definition.Parameter(parameter.Name);
+        if (!declared) {
+            if (position >= definition.parameters.size())
+                throw Error(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(definition.name));
+            declared = &definition.parameters.at(position);
+        }
+        ++position;
+        QString error;
+        const QVariant value = parameter.Direction == ParameterDirection::Output ? QVariant() : parameter.Value;
+        const QVariant converted = ConvertToType(value, declared->type, Conversion::Parameter, &error);
+        if (!error.isEmpty())
+            throw Error(QStringLiteral("Error converting the value of @%1 of %2: %3").arg(declared->name, definition.name, error));
+        variables.insert(declared->name.toLower(), converted);
+        given.insert(declared->name.toLower());
+    }
+    for (const ProcedureParameter &declared : definition.parameters) {
+        if (given.contains(declared.name.toLower()))
+            continue;
+        if (!declared.hasDefault && !declared.output)
+            throw Error(QStringLiteral("Procedure or function '%1' expects parameter '@%2', which was not supplied.")
+                            .arg(definition.name, declared.name));
+        QString error;
+        variables.insert(declared.name.toLower(), ConvertToType(declared.defaultValue, declared.type, Conversion::Parameter, &error));
+    }
+
+    Recordset rows = RunProcedure(session, *procedure, variables, returnValue, name);
+    rows.data()->source = name;
+
+    position = 0;
+    for (Parameter &parameter : parameters) {
+        if (parameter.Direction == ParameterDirection::ReturnValue)
+            continue;
+        const ProcedureParameter *declared = parameter.Name.isEmpty() ? nullptr : definition.Parameter(parameter.Name);
+        if (!declared && position < definition.parameters.size())
+            declared = &definition.parameters.at(position);
+        ++position;
+        if (declared && (parameter.Direction == ParameterDirection::Output || parameter.Direction == ParameterDirection::InputOutput))
+            parameter.Value = ParameterValue(variables.value(declared->name.toLower()), parameter.Type);
+    }
+    return rows;
+}
+
+QVariant StandinServer::CallFunction(const QString &qualifiedName, const std::vector<QVariant> &arguments)
+{
+    const QString database = qualifiedName.section(QLatin1Char('.'), 0, 0);
+    const QString name = qualifiedName.section(QLatin1Char('.'), 1);
+    std::shared_ptr<Compiled> function = FindProcedure(database, name, true);
+    const ProcedureDefinition &definition = *function->definition;
+    if (int(arguments.size()) != definition.parameters.size())
+        throw Error(QStringLiteral("An insufficient number of arguments were supplied for the procedure or function %1.")
+                        .arg(qualifiedName));
+    QHash<QString, QVariant> variables;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const ProcedureParameter &parameter = definition.parameters.at(int(i));
+        QString error;
+        const QVariant value = ConvertToType(arguments[i], parameter.type, Conversion::Parameter, &error);
+        if (!error.isEmpty())
+            throw Error(error + QStringLiteral(" (@") + parameter.name + QStringLiteral(" of ") + qualifiedName + QLatin1Char(')'));
+        variables.insert(parameter.name.toLower(), value);
+    }
+    if (function->steps.empty())
+        return QVariant();
+    const QString &sql = function->steps.front().sql;
+    Lease prepared(*this, sql, qualifiedName + QStringLiteral(": ") + sql);
+    std::vector<QVariant> values;
+    for (const QString &parameter : prepared->parameters)
+        values.push_back(variables.value(parameter));
+    Session session;
+    std::vector<QVariant> first;
+    Run(session, sql, values, false, nullptr, &first, qualifiedName + QStringLiteral(": ") + sql);
+    return first.empty() ? QVariant() : first.front();
+}
+
+void StandinServer::InstallProcedure(const QString &database, const QString &name, bool isFunction, const QString &source)
+{
+    const QString canonical = CanonicalDatabaseName(database);
+    if (canonical.isEmpty())
+        throw Error(QStringLiteral("Database '%1' does not exist.").arg(database));
+    standin::InstallProcedure(m_db, canonical, name, isFunction, source);
+    m_procedures.remove(Key(canonical, name));
+}
+
+} // namespace db::standin

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/db/Parameter.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/sqlite/StandinProcedure.h"
+#include "platform/db/sqlite/TsqlTranslator.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db::standin {
+
+// The stand-in server of one hospital folder in this process: one SQLite handle with the seven database files
+// attached, shared by every connection opened on that folder. See StandinServer.cpp for the design.
+class StandinServer : public SchemaInfo, public std::enable_shared_from_this<StandinServer>
+{
+public:
+    // What the server keeps of one connection.
+    struct Session
+    {
+        quint64 transaction = 0;     // the connection's open transaction, 0 when none
+        bool materialized = false;   // the transaction has written (holds the write lock)
+        int timeoutSeconds = 30;
+        QString defaultDatabase = QStringLiteral("BILLING");
+    };
+
+    // The server of a folder, shared with the other connections of this process on it. Throws DbError when the
+    // folder holds no hospital.
+    static std::shared_ptr<StandinServer> ForFolder(const QString &folder);
+    ~StandinServer() override;
+
+    long ExecuteText(Session &session, const QString &text, Recordset *rows);
+    Recordset CallProcedure(Session &session, const QString &name, QList<Parameter> &parameters, QVariant &returnValue);
+    void WriteRow(Session &session, Recordset::Data &data);
+
+    void Begin(Session &session);
+    void Commit(Session &session);
+    void Rollback(Session &session);
+    // A connection going away: its open transaction is rolled back.
+    void EndSession(Session &session);
+
+    void InstallProcedure(const QString &database, const QString &name, bool isFunction, const QString &source);
+
+    TypeSpec ColumnType(const QString &qualifiedTable, const QString &column) const override;
+
+    // For the benchmark and tests: the translation of a text, its literals, and the raw handle.
+    std::shared_ptr<const Translation> Translate(const QString &text, const QString &defaultDatabase,
+                                                 std::vector<QVariant> *literals);
+    sqlite3 *Handle() const { return m_db; }
+    QString Folder() const { return m_folder; }
+
+    // Runs a scalar function of the hospital's files (norvane_fn).
+    QVariant CallFunction(const QString &qualifiedName, const std::vector<QVariant> &arguments);
+
+private:
+    struct Prepared;
+    struct Compiled;
+    struct LogEntry
+    {
+        quint64 transaction;         // 0: written outside any open transaction, or by one that committed
+        QString sql;
+        std::vector<QVariant> values;
+    };
+    class Lease;
+    class NativeCall;
+
+    explicit StandinServer(QString folder);
+    void Open();
+
+    Prepared *Prepare(const QString &sql);
+    void ClearStatements();
+    long Run(Session &session, const QString &sql, const std::vector<QVariant> &values, bool lockHint,
+             Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
+             const QHash<QString, FieldType> *fieldTypes = nullptr);
+    void SetTimeout(int seconds);
+    void BeginImmediate(int timeoutSeconds);
+    void Exec(const QString &sql);
+
+    long RunItems(Session &session, const std::vector<BatchItem> &items, const std::vector<QVariant> &literals,
+                  Recordset *rows, bool *haveRows, const QString &text);
+    void SchemaChanged(const QString &qualifiedTable);
+    QStringList KeyFields(const QString &qualifiedTable);
+
+    std::shared_ptr<Compiled> FindProcedure(const QString &database, const QString &name, bool function);
+    Recordset RunProcedure(Session &session, Compiled &procedure, QHash<QString, QVariant> &variables,
+                           QVariant &returnValue, const QString &origin);
+    QHash<QString, QVariant> BindArguments(const Compiled &procedure, const ProcedureCallSpec &call,
+                                           const std::vector<QVariant> &literals);
+
+    QString m_folder;
+    sqlite3 *m_db = nullptr;
+    int m_timeout = -1;
+
+    QHash<QString, Prepared *> m_statements;
+    QHash<QString, std::shared_ptr<const Translation>> m_translations;
+    mutable QHash<QString, QHash<QString, TypeSpec>> m_columns;   // "BILLING.TBX" -> lower column -> type
+    QHash<QString, QStringList> m_keys;
+    QHash<QString, std::shared_ptr<Compiled>> m_procedures;
+
+    bool m_sqliteTransaction = false;   // BEGIN IMMEDIATE is in effect on the handle
+    int m_materialized = 0;             // open transactions that have written
+    quint64 m_nextTransaction = 0;
+    std::vector<LogEntry> m_log;
+    bool m_replaying = false;
+};
+
+} // namespace db::standin
