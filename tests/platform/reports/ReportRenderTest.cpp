@@ -185,3 +185,23 @@ TEST(ReportLayout, AFormulaThatRefersToItselfIsAnErrorNotAHang)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReportLayout, PositionsInPointsAreTwentyTwipsEach)
+{
+    QTemporaryDir dir;
+    auto report = Report::Open(WriteFile(dir, QStringLiteral("points.rpt"), QStringLiteral(R"XML(<Report units="points">
+      <Page width="612" height="396" leftMargin="18" topMargin="9" rightMargin="18" bottomMargin="9"/>
+      <Detail height="12"><Text x="36" y="4.5" width="72" height="12">Form</Text><Box x="0" y="0" width="540" height="12"/></Detail>
+    </Report>)XML")));
+    const RenderedReport r = report->Render();
+    EXPECT_EQ(r.Setup.Width, 12240);
+    EXPECT_EQ(r.Setup.Height, 7920);
+    ASSERT_EQ(r.Pages.size(), 1);
+    ASSERT_EQ(r.Pages[0].Items.size(), 2);
+    EXPECT_EQ(r.Pages[0].Items[0].Rect, QRect(360, 180, 10800, 240));              // the box
+    EXPECT_EQ(r.Pages[0].Items[1].Rect, QRect(360 + 720, 180 + 90, 1440, 240));   // the text
+}
+
+} // namespace
