@@ -1,68 +1,56 @@
 #pragma once
 
+#include "fixtures/HospitalTest.h"
 #include "hospital/clsCurrentUser.h"
 #include "hospital/modHospitalConnection.h"
 #include "hospitaldb/CreateHospital.h"
 #include "main/WorkstationState.h"
-#include "platform/db/Connection.h"
 #include "platform/settings/Settings.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <memory>
 
-// A fresh stand-in hospital per test, with the workstation state empty and its shared connection open on the
-// hospital, as the start-up leaves it. LogIn() makes a current user whose connection is the shared one.
+// The stand-in hospital of HospitalTest with the workstation state empty and its shared connection open on
+// the hospital, as the start-up leaves it. LogIn() makes a current user whose connection is the shared one.
 //
-// The hospital is built from hospitaldb/ plus what the shared routines read that the stand-in does not hold
-// yet (the ward station's discharge notices, the revenue code's location, the patient's other information).
-class MainHospitalTest : public ::testing::Test
+// The hospital also holds what the shared routines read that hospitaldb/ does not hold yet: the ward
+// station's discharge notices and the patient's other information (spCash_GetOtherInfo, which knows the
+// charge-slip reference CS-100 on account ACCT-01 of ACME TRADING).
+class MainHospitalTest : public HospitalTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_source = std::make_unique<QTemporaryDir>();
-        CopyTree(hospitaldb::EmbeddedSourceFolder(), s_source->path());
-        AddWhenMissing(QStringLiteral("schema/STATION.sql"),
-                       "CREATE TABLE tbnursedischargenotice (\n"
-                       "    IDNum varchar(20) NULL,\n"
-                       "    NoticeDate varchar(30) NULL\n"
-                       ");\n");
-        AddWhenMissing(QStringLiteral("procedures/BILLING/spCash_GetOtherInfo.sql"),
-                       "-- parameters: @Reference varchar(20)\n"
-                       "SELECT 'ACCT-01' AS AccountNum, 'ACME TRADING' AS Company WHERE @Reference = 'CS-100';\n");
-    }
-
-    static void TearDownTestSuite() { s_source.reset(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(m_folder.isValid());
-        hospitaldb::CreateHospitalFrom(s_source->path(), m_folder.path(), false);
+        HospitalTest::SetUp();
         settings::SaveSetting(QString::fromLatin1(ConnectionSettingApp), QString::fromLatin1(ConnectionSettingSection),
-                              QString::fromLatin1(ConnectionSettingKey),
-                              QStringLiteral("Provider=Norvane.Standin;Data Source=") + m_folder.path());
-        m_connection = db::Connection::Open(HospitalConnectionString());
-        m_connection->Execute(QStringLiteral(
-            "IF NOT EXISTS(SELECT 1 FROM SYS.columns WHERE name = N'LocationID' AND OBJECT_ID = "
-            "OBJECT_ID(N'BUILD_FILE..tbCoRevenueCode')) BEGIN ALTER TABLE BUILD_FILE..tbCoRevenueCode ADD LocationID "
-            "varchar(10) NULL END"));
+                              QString::fromLatin1(ConnectionSettingKey), ConnectionString());
         WorkstationState::Reset();
-        WorkstationState::Instance().DBConnection = m_connection;
+        WorkstationState::Instance().DBConnection = Db();
     }
 
-    void TearDown() override { WorkstationState::Reset(); }
+    void TearDown() override
+    {
+        WorkstationState::Reset();
+        HospitalTest::TearDown();
+    }
+
+    QString TemplateFolder() const override
+    {
+        static const QString folder = BuildTemplate();
+        return folder;
+    }
 
     // Logs the employee in as the current user; the shared connection becomes the user's, as at start-up.
     void LogIn(const QString &employeeCode)
     {
-        Execute(QStringLiteral("INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, UserID, Password, LastName, "
-                               "FirstName, departmentid) VALUES ('%1', 'u%1', 'pw', 'CASHIER', 'TEST', '47')")
-                    .arg(employeeCode));
+        Insert(QStringLiteral("PASSWORD..tbPasswordMain"), {{QStringLiteral("EmployeeID"), employeeCode},
+                                                             {QStringLiteral("UserID"), QString(QStringLiteral("u") + employeeCode)},
+                                                             {QStringLiteral("Password"), QStringLiteral("pw")},
+                                                             {QStringLiteral("departmentid"), QStringLiteral("47")}});
         auto user = std::make_shared<clsCurrentUser>([](const QString &password) { return password; });
         user->PasswordDeptCode = QStringLiteral("47");
         QString message;
@@ -70,14 +58,28 @@ protected:
         WorkstationState &ws = WorkstationState::Instance();
         ws.CurrentUser = user;
         ws.DBConnection = user->SQLConnection();
-        m_connection = ws.DBConnection;
     }
 
-    void Execute(const QString &sql) { m_connection->Execute(sql); }
-    db::Recordset Open(const QString &sql) { return m_connection->OpenRecordset(sql); }
-    const db::ConnectionPtr &Connection() const { return m_connection; }
+    void Execute(const QString &sql) { Exec(sql); }
 
 private:
+    static QString BuildTemplate()
+    {
+        static QTemporaryDir source;
+        static QTemporaryDir hospital;
+        CopyTree(hospitaldb::EmbeddedSourceFolder(), source.path());
+        AddWhenMissing(source.path(), QStringLiteral("schema/STATION.sql"),
+                       "CREATE TABLE tbnursedischargenotice (\n"
+                       "    IDNum varchar(20) NULL,\n"
+                       "    NoticeDate varchar(30) NULL\n"
+                       ");\n");
+        AddWhenMissing(source.path(), QStringLiteral("procedures/BILLING/spCash_GetOtherInfo.sql"),
+                       "-- parameters: @Reference varchar(20)\n"
+                       "SELECT 'ACCT-01' AS AccountNum, 'ACME TRADING' AS Company WHERE @Reference = 'CS-100';\n");
+        hospitaldb::CreateHospitalFrom(source.path(), hospital.path(), false);
+        return hospital.path();
+    }
+
     static void CopyTree(const QString &from, const QString &to)
     {
         QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
@@ -89,19 +91,16 @@ private:
         }
     }
 
-    static void AddWhenMissing(const QString &relativePath, const char *content)
+    static void AddWhenMissing(const QString &root, const QString &relativePath, const char *content)
     {
-        const QString path = s_source->path() + QLatin1Char('/') + relativePath;
+        const QString path = root + QLatin1Char('/') + relativePath;
         if (QFile::exists(path))
             return;
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(content);
     }
 
-    static inline std::unique_ptr<QTemporaryDir> s_source;
     settings::ScopedTestStore m_store;
-    QTemporaryDir m_folder;
-    db::ConnectionPtr m_connection;
 };
