@@ -189,3 +189,65 @@ CREATE TABLE tbBillDailyBill (
     Amount money NULL,
     TransDate datetime NULL
 );
+
+-- The receipt print buffer: the lines of the receipt being printed, keyed by
+-- the user's employee code (userid). Written only through
+-- spCash_SaveDumpTableBOLV: one row per receipt line, numbered by its place
+-- in the receipt (99 for a withholding-tax line), each carrying the receipt's
+-- amount in words and its mode-of-payment marks. Read by the receipt templates.
+CREATE TABLE tbCashDumpOR (
+    userid varchar(10) NULL,
+    LineNum smallint NULL,
+    AccountCode varchar(20) NULL,
+    Description varchar(200) NULL,
+    Quantity float NULL,
+    Amount money NULL,
+    RefNum varchar(20) NULL,
+    AmountInWords varchar(300) NULL,
+    CashMode varchar(1) NULL,
+    CheckMode varchar(1) NULL,
+    CardMode varchar(1) NULL,
+    ChargeSlip varchar(20) NULL,
+    Discount money NULL,
+    ManualDiscount money NULL,
+    CashPrice money NULL,
+    DiscPercent money NULL,
+    LoyaltyAmount float NULL,
+    LoyaltyAmountDr float NULL,
+    DiscountHolderID varchar(50) NULL
+);
+
+-- The OR master: one row per issued receipt (OR or TR), by RefNum. Status "C"
+-- marks a cancelled receipt; PrintType holds the receipt's payment code;
+-- PrincipalOR and Batch ("1" or "2") place it in a collection.
+CREATE TABLE tbCashORMaster (
+    RefNum varchar(20) NOT NULL PRIMARY KEY,
+    TransDate datetime NULL,
+    CutOffDate datetime NULL,
+    Amount money NULL,
+    CashAmount money NULL,
+    CheckAmount money NULL,
+    CardAmount money NULL,
+    PMOAmount money NULL,
+    PMO varchar(20) NULL,
+    CheckNum varchar(20) NULL,
+    Bank varchar(50) NULL,
+    UserID varchar(10) NULL,
+    IDNum varchar(10) NULL,
+    Hospnum varchar(10) NULL,
+    PaymentFrom varchar(100) NULL,
+    PaymentFor varchar(100) NULL,
+    PrintType varchar(10) NULL,
+    PaymentType varchar(10) NULL,
+    Status varchar(1) NULL,
+    CancelDate datetime NULL,
+    Shift varchar(10) NULL,
+    PrincipalOR varchar(20) NULL,
+    Batch varchar(2) NULL
+);
+
+-- Receipt communication: the discount type a receipt was issued under, by RefNum.
+CREATE TABLE tbCashCommunication (
+    RefNum varchar(20) NULL,
+    DiscountType varchar(10) NULL
+);

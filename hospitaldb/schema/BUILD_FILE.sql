@@ -58,3 +58,12 @@ CREATE TABLE tbcoDiscountRates (
     OPRate float NULL,
     PRIMARY KEY (DiscountType, RevenueID)
 );
+
+-- Addresses by zip code; a company's receipt address is its HouseStreet, the
+-- company joined here by ZipCode.
+ALTER TABLE tbCoCompany ADD COLUMN ZipCode varchar(10) NULL COLLATE NORVANE;
+CREATE TABLE tbcoAddress (
+    ZipCode varchar(10) NOT NULL PRIMARY KEY,
+    Town varchar(50) NULL,
+    Province varchar(50) NULL
+);
