@@ -1,0 +1,6 @@
+#include "settings/frmOptions.h"
+
+bool ShowReceiptSeriesOptions()
+{
+    return false;
+}
