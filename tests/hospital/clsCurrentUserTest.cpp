@@ -3,6 +3,7 @@
 #include "HospitalComponentsTest.h"
 
 #include "hospital/clsCurrentUser.h"
+#include "hospitaldb/CreateHospital.h"
 #include "hospital/modHospitalConnection.h"
 #include "main/modEncryption.h"
 #include "platform/ui/MessageScript.h"
@@ -39,11 +40,11 @@ protected:
     void SetUp() override
     {
         HospitalComponentsTest::SetUp();
-        Execute("INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, UserID, Password, LastName, FirstName, MiddleName, "
+        Exec("INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, UserID, Password, LastName, FirstName, MiddleName, "
                 "departmentid, Right_Code1, Right_Code2, UserRights, CheckUserSettings) VALUES "
                 "('E100', 'mcruz', '" + FakeEncipher(QStringLiteral("s3cret!")) + "', 'CRUZ', 'MARIA', 'LUNA', '47', "
                 "'A', 'U', 'SR', 1)");
-        Execute("INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, UserID, Password, LastName, FirstName, MiddleName, "
+        Exec("INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, UserID, Password, LastName, FirstName, MiddleName, "
                 "departmentid, UserRights, CheckUserSettings) VALUES "
                 "('E200', 'ward', '" + FakeEncipher(QStringLiteral("ward")) + "', 'SY', 'PAUL', NULL, '12', 'S', 0)");
     }
@@ -73,7 +74,7 @@ TEST_F(CurrentUser, LogsInThroughItsDialogToAnOpenConnectionOnBilling)
     EXPECT_EQ(user.EmployeeName(), QStringLiteral("MARIA L. CRUZ"));
     EXPECT_EQ(user.UserRights(), QStringLiteral("SR"));
     EXPECT_TRUE(user.CheckUserSettings());
-    EXPECT_EQ(user.ServerName(), HospitalFolder());
+    EXPECT_EQ(user.ServerName(), Folder());
     EXPECT_EQ(user.ServerPassword(), QString());
 }
 
@@ -117,7 +118,7 @@ TEST_F(CurrentUser, CancelLeavesItNotConnected)
 
 TEST_F(CurrentUser, AcceptsOnlyUsersOfItsDepartmentOrOfEveryDepartment)
 {
-    Execute("UPDATE PASSWORD..tbPasswordMain SET departmentid = '00' WHERE EmployeeID = 'E100'");
+    Exec("UPDATE PASSWORD..tbPasswordMain SET departmentid = '00' WHERE EmployeeID = 'E100'");
     ui::MessageScript messages;
     messages.Expect(QStringLiteral("Invalid User ID or Password!")).Answer(ui::vbOK);
     ui::ModalScript modals;

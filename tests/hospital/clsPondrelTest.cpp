@@ -43,13 +43,13 @@ protected:
     void SetUp() override
     {
         HospitalComponentsTest::SetUp();
-        Execute("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'AQUINO', 'ROBERTO')");
-        Execute("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D2', 'AQUINAS', 'TOMAS')");
-        Execute("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D3', 'BAUTISTA', 'LIZA')");
-        Execute("INSERT INTO BUILD_FILE..tbCoCompany (AccountNum, Company, Class, HouseStreet) "
+        Exec("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'AQUINO', 'ROBERTO')");
+        Exec("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D2', 'AQUINAS', 'TOMAS')");
+        Exec("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D3', 'BAUTISTA', 'LIZA')");
+        Exec("INSERT INTO BUILD_FILE..tbCoCompany (AccountNum, Company, Class, HouseStreet) "
                 "VALUES ('C1', 'O''BRIEN TRADING', 'Q', '8 Pier Road')");
         lookup.Initialize_Classes();
-        lookup.Connection = Connection();
+        lookup.Connection = Db();
         lookup.SearchMode = true;
     }
 
@@ -136,7 +136,7 @@ TEST_F(CodeLookup, EachExaminationKindListsItsDepartment)
     };
     // Every department has an item of the same code, so only the kind's own department can give its row.
     for (const auto &k : kinds) {
-        Execute(QStringLiteral("INSERT INTO BILLING..tbBillExamListing (RevenueID, ItemID, Description, RateA, RateB, "
+        Exec(QStringLiteral("INSERT INTO BILLING..tbBillExamListing (RevenueID, ItemID, Description, RateA, RateB, "
                                "RateC, RateD, RateE) VALUES ('%1', 'X1', '%1 EXAM', 100.5, 200, 300, 400, 1234567.891)")
                     .arg(QString::fromLatin1(k.revenue)));
     }
@@ -155,8 +155,8 @@ TEST_F(CodeLookup, EachExaminationKindListsItsDepartment)
 
 TEST_F(CodeLookup, OtherSectionItemsAreThoseOfTheSectionNamed)
 {
-    Execute("INSERT INTO BILLING..tbBillExamListing (RevenueID, ItemID, Description, RateA) VALUES ('MS', 'OXY', 'OXYGEN', 80)");
-    Execute("INSERT INTO BILLING..tbBillExamListing (RevenueID, ItemID, Description, RateA) VALUES ('RM', 'OXY', 'ROOM OXY', 90)");
+    Exec("INSERT INTO BILLING..tbBillExamListing (RevenueID, ItemID, Description, RateA) VALUES ('MS', 'OXY', 'OXYGEN', 80)");
+    Exec("INSERT INTO BILLING..tbBillExamListing (RevenueID, ItemID, Description, RateA) VALUES ('RM', 'OXY', 'ROOM OXY', 90)");
     lookup.OtherSectionID = QStringLiteral("RM");
     EXPECT_TRUE(lookup.SearchListing(21, QStringLiteral("OXY")));
     EXPECT_EQ(lookup.OtherRevenueRecord().OtherRevenue, QStringLiteral("ROOM OXY"));

@@ -17,18 +17,18 @@ protected:
     void SetUp() override
     {
         HospitalComponentsTest::SetUp();
-        Execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H1', 'SANTOS', 'MARIA', 'LOPEZ')");
-        Execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H2', 'SANTOS', 'PEDRO', NULL)");
-        Execute("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, BillingDate) "
+        Exec("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H1', 'SANTOS', 'MARIA', 'LOPEZ')");
+        Exec("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H2', 'SANTOS', 'PEDRO', NULL)");
+        Exec("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, BillingDate) "
                 "VALUES ('1001', 'H1', '201', '01/05/2024 14:30:00', NULL, NULL)");
-        Execute("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, BillingDate) "
+        Exec("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, BillingDate) "
                 "VALUES ('1002', 'H2', 'ICU', '12/28/2023 08:05:00', '01/04/2024 10:00:00', '01/04/2024')");
-        Execute("INSERT INTO PATIENT_DATA..tbOutpatient (IDNum, HospNum, AdmDate) VALUES ('5001B', 'H1', '01/06/2024')");
-        Execute("INSERT INTO PASSWORD..tbPasswordMaster (EmployeeID, LastName, FirstName, MiddleName) VALUES ('E7', 'LIM', 'ANA', 'GO')");
-        Execute("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode) VALUES ('LB', 'LABORATORY', 'C', 'A')");
-        Execute("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode) VALUES ('LX', 'LAB EXTRA', NULL, 'B')");
+        Exec("INSERT INTO PATIENT_DATA..tbOutpatient (IDNum, HospNum, AdmDate) VALUES ('5001B', 'H1', '01/06/2024')");
+        Exec("INSERT INTO PASSWORD..tbPasswordMaster (EmployeeID, LastName, FirstName, MiddleName) VALUES ('E7', 'LIM', 'ANA', 'GO')");
+        Exec("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode) VALUES ('LB', 'LABORATORY', 'C', 'A')");
+        Exec("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode) VALUES ('LX', 'LAB EXTRA', NULL, 'B')");
         listing.Initialize_Classes();
-        listing.InitConnection = Connection();
+        listing.InitConnection = Db();
     }
 
     clsSivarro listing;

@@ -1,8 +1,7 @@
 // The OR sequence settings window: its load, its checks and messages, and an update that never undoes what
 // receipts have taken meanwhile.
 
-#include "hospitaldb/CreateHospital.h"
-#include "platform/db/Connection.h"
+#include "fixtures/HospitalTest.h"
 #include "platform/ui/MessageScript.h"
 #include "settings/clsORSequence.h"
 #include "settings/frmSequenceOptions.h"
@@ -10,25 +9,18 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-class SequenceOptions : public ::testing::Test
+class SequenceOptions : public HospitalTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_folder.isValid());
-        hospitaldb::CreateHospital(m_folder.path(), false);
-        connection = Open();
-    }
-
-    db::ConnectionPtr Open() const
-    {
-        return db::Connection::Open(QStringLiteral("Provider=Norvane.Standin;Data Source=") + m_folder.path());
+        HospitalTest::SetUp();
+        connection = Db();
     }
 
     void SetRow(const QString &values)
@@ -78,9 +70,6 @@ protected:
     static void Proceed(QWidget &window) { window.findChild<QPushButton *>(QStringLiteral("cmdOR(1)"))->click(); }
 
     db::ConnectionPtr connection;
-
-private:
-    QTemporaryDir m_folder;
 };
 
 TEST_F(SequenceOptions, ShowsTheRowOrZerosWhenThereIsNone)
@@ -179,7 +168,7 @@ TEST_F(SequenceOptions, NeverLowersACounterThatReceiptsRaisedMeanwhile)
     SetRow(QStringLiteral("100, 'A', 40, 'B'"));
     auto window = OpenWindow();
     // A receipt save on another workstation takes in-patient numbers after the window has read the row.
-    db::ConnectionPtr otherWorkstation = Open();
+    db::ConnectionPtr otherWorkstation = OpenConnection();
     otherWorkstation->Execute(QStringLiteral("UPDATE billing..tbCashrefNumSequence SET RefNum = 120"));
 
     // The cashier changes only the out-patient suffix and leaves the counters as shown.
