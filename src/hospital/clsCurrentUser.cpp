@@ -92,10 +92,9 @@ bool clsCurrentUser::LogIn(const QString &userID, const QString &password, QStri
         return false;
     }
 
-    const QString connectionString = HospitalConnectionString();
     if (!m_pending || !m_pending->IsOpen()) {
         try {
-            m_pending = db::Connection::Open(connectionString, QStringLiteral("BILLING"));
+            m_pending = db::Connection::Open(HospitalConnectionString(), QStringLiteral("BILLING"));
         } catch (const db::DbError &error) {
             m_pending.reset();
             *message = QStringLiteral("Unable to connect to the hospital's database server.\n") + error.Description;
@@ -104,7 +103,6 @@ bool clsCurrentUser::LogIn(const QString &userID, const QString &password, QStri
     }
 
     try {
-
         // Only the user ID goes to the server; the stored password is compared here, so no form of the
         // password ever appears in a command text (or in the command trace).
         QString sql = QStringLiteral("SELECT EmployeeID, UserID, Password, LastName, FirstName, MiddleName, "
@@ -131,6 +129,7 @@ bool clsCurrentUser::LogIn(const QString &userID, const QString &password, QStri
                                       TrimRight(rows.Text(QStringLiteral("LastName"))));
             m_userRights = TrimRight(rows.Text(QStringLiteral("UserRights")));
             m_checkUserSettings = BitValue(rows.Value(QStringLiteral("CheckUserSettings")));
+            const QString connectionString = m_connection->ConnectionString();
             m_serverName = ConnectionStringValue(connectionString,
                                                  {QStringLiteral("Server"), QStringLiteral("Data Source"),
                                                   QStringLiteral("DSN")});

@@ -116,6 +116,26 @@ TEST_F(CurrentUser, CancelLeavesItNotConnected)
     EXPECT_EQ(user.EmployeeCode(), QString());
 }
 
+TEST_F(CurrentUser, AServerItCannotReachIsReportedInTheDialog)
+{
+    UseConnectionString(QStringLiteral("DSN=NorvaneNoSuchHospital;UID=x;PWD=y"));
+    ui::MessageScript messages;
+    messages.Answer(ui::vbOK);
+    ui::ModalScript modals;
+    modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) {
+        TypeLogIn(dialog, QStringLiteral("mcruz"), QStringLiteral("s3cret!"));
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+    });
+    clsCurrentUser user = NewUser();
+    user.ShowMain();
+
+    EXPECT_FALSE(user.Connected());
+    ASSERT_EQ(messages.Prompts().size(), 1);
+    EXPECT_TRUE(messages.Prompts().at(0).prompt.startsWith(
+        QStringLiteral("Unable to connect to the hospital's database server.\n")));
+}
+
 TEST_F(CurrentUser, AcceptsOnlyUsersOfItsDepartmentOrOfEveryDepartment)
 {
     Exec("UPDATE PASSWORD..tbPasswordMain SET departmentid = '00' WHERE EmployeeID = 'E100'");
