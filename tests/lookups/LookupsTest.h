@@ -1,0 +1,106 @@
+#pragma once
+
+#include "fixtures/HospitalTest.h"
+#include "hospital/clsCurrentUser.h"
+#include "hospital/clsPondrel.h"
+#include "hospital/modHospitalConnection.h"
+#include "main/WorkstationState.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Grid.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The stand-in hospital of HospitalTest with the workstation as the start-up leaves it: employee CASHIER1
+// logged in, the shared connection the user's, the code look-up component set up, the hospital named
+// "NORVANE TEST HOSPITAL". Every command text sent from the end of SetUp on is kept (Trace).
+class LookupsTest : public HospitalTest
+{
+protected:
+    void SetUp() override
+    {
+        HospitalTest::SetUp();
+        settings::SaveSetting(QString::fromLatin1(ConnectionSettingApp), QString::fromLatin1(ConnectionSettingSection),
+                              QString::fromLatin1(ConnectionSettingKey), ConnectionString());
+        WorkstationState::Reset();
+        Insert(QStringLiteral("PASSWORD..tbPasswordMain"), {{QStringLiteral("EmployeeID"), QStringLiteral("CASHIER1")},
+                                                             {QStringLiteral("UserID"), QStringLiteral("cashier1")},
+                                                             {QStringLiteral("Password"), QStringLiteral("pw")},
+                                                             {QStringLiteral("departmentid"), QStringLiteral("47")}});
+        auto user = std::make_shared<clsCurrentUser>([](const QString &password) { return password; });
+        user->PasswordDeptCode = QStringLiteral("47");
+        QString message;
+        ASSERT_TRUE(user->LogIn(QStringLiteral("cashier1"), QStringLiteral("pw"), &message)) << qPrintable(message);
+
+        WorkstationState &ws = WorkstationState::Instance();
+        ws.CurrentUser = user;
+        ws.DBConnection = user->SQLConnection();
+        ws.CollectorID = QStringLiteral("CASHIER1");
+        ws.SiteSettings.HospitalName = QStringLiteral("NORVANE TEST HOSPITAL");
+        auto lookup = std::make_shared<clsPondrel>();
+        lookup->CompanyName = ws.SiteSettings.HospitalName;
+        lookup->SearchMode = true;
+        lookup->Initialize_Classes();
+        lookup->Connection = user->SQLConnection();
+        ws.CodeLookup = lookup;
+
+        ASSERT_TRUE(m_traceDir.isValid());
+        qputenv("NORVANE_SQL_TRACE", TracePath().toLocal8Bit());
+    }
+
+    void TearDown() override
+    {
+        qunsetenv("NORVANE_SQL_TRACE");
+        WorkstationState::Reset();
+        HospitalTest::TearDown();
+    }
+
+    // Forgets the command texts sent so far.
+    void ClearTrace() const { QFile(TracePath()).resize(0); }
+
+    // The command texts sent since SetUp (or the last ClearTrace), in order.
+    QStringList Trace() const
+    {
+        QFile file(TracePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (QString &line : lines)
+            line = line.trimmed();
+        return lines;
+    }
+
+    // The trace's texts that begin with the prefix (case-blind).
+    QStringList TraceStartingWith(const QString &prefix) const
+    {
+        QStringList found;
+        for (const QString &line : Trace()) {
+            if (line.startsWith(prefix, Qt::CaseInsensitive))
+                found << line;
+        }
+        return found;
+    }
+
+    // The controls of a search dialog.
+    static QLineEdit *SearchBox(QDialog &dialog) { return dialog.findChild<QLineEdit *>(QStringLiteral("txtSearchStr")); }
+    static ui::Grid *List(QDialog &dialog) { return dialog.findChild<ui::Grid *>(QStringLiteral("grdDispWindow")); }
+    static QPushButton *SelectButton(QDialog &dialog) { return dialog.findChild<QPushButton *>(QStringLiteral("cmdSelect")); }
+    static QPushButton *CancelButton(QDialog &dialog) { return dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel")); }
+    static QString LabelText(QDialog &dialog, const char *name)
+    {
+        QLabel *label = dialog.findChild<QLabel *>(QString::fromLatin1(name));
+        return label ? label->text() : QStringLiteral("<none>");
+    }
+
+private:
+    QString TracePath() const { return m_traceDir.filePath(QStringLiteral("trace.sql")); }
+
+    settings::ScopedTestStore m_store;
+    QTemporaryDir m_traceDir;
+};
