@@ -63,3 +63,12 @@ VALUES ('AS0000103', '4', 'CASH', '', 'TORRES, LINDA', 'US', 'WAB', 1, 1800, 0, 
 INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate) VALUES ('PF0000201', '1001', 'MD', 'D001', 'PROFESSIONAL FEE - DR. AQUINO', 1, 3000, '01/06/2024 16:00:00');
 INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate) VALUES ('PF0000202', '1001', 'MD', 'D003', 'PROFESSIONAL FEE - DR. CASTILLO', 1, 5000, '01/06/2024 17:30:00');
 INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate) VALUES ('PF0000203', '1002', 'MD', 'D002', 'PROFESSIONAL FEE - DR. BAUTISTA', 1, 2500, '01/07/2024 09:00:00');
+
+-- The hospital's own charges on the daily bill of in-patient 1001, whose
+-- total hospital bill is then 12,480.00 (4,480.00 without the professional
+-- fees). In-patient 1002 has professional fees only, so a bill-only amount of
+-- none; discharged 1003 has no charge at all.
+INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate) VALUES ('RB0000301', '1001', 'RB', 'PVT', 'ROOM AND BOARD - PRIVATE', 2, 3000, '01/06/2024 23:59:00');
+INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate) VALUES ('CS0000302', '1001', 'LB', 'CBC', 'COMPLETE BLOOD COUNT', 1, 250, '01/06/2024 10:15:00');
+INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate) VALUES ('CS0000303', '1001', 'MS', 'NEB', 'NEBULIZATION', 2, 300, '01/06/2024 14:00:00');
+INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate) VALUES ('CS0000304', '1001', 'MS', 'OXY', 'OXYGEN PER HOUR', 10, 930, '01/07/2024 06:00:00');

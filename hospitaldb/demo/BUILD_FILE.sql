@@ -56,3 +56,7 @@ INSERT INTO tbCoPaymentType (PaymentID, PaymentDesc, AccountCode, RevenueID, Wit
 INSERT INTO tbCoPaymentType (PaymentID, PaymentDesc, AccountCode, RevenueID, WithSubCode) VALUES ('6', 'MEDICAL SUPPLIES AND SERVICES', '4106', 'MS', 1);
 INSERT INTO tbCoPaymentType (PaymentID, PaymentDesc, AccountCode, RevenueID, WithSubCode) VALUES ('7', 'PROFESSIONAL FEES', '2101', 'MD', 0);
 INSERT INTO tbCoPaymentType (PaymentID, PaymentDesc, AccountCode, RevenueID, WithSubCode) VALUES ('8', 'MISCELLANEOUS INCOME', '4199', 'MS', 0);
+
+-- Doctors' default withholding-tax rates (Dr. Castillo has none).
+UPDATE tbCoDoctor SET Withheld = 10 WHERE DoctorID = 'D001';
+UPDATE tbCoDoctor SET Withheld = 12.5 WHERE DoctorID = 'D002';

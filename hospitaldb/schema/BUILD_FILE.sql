@@ -67,3 +67,7 @@ CREATE TABLE tbcoAddress (
     Town varchar(50) NULL,
     Province varchar(50) NULL
 );
+
+-- A doctor's default withholding-tax rate in percent, offered on the doctor's
+-- professional-fee lines; null when the doctor has none.
+ALTER TABLE tbCoDoctor ADD COLUMN Withheld float NULL;
