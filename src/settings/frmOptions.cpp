@@ -1,6 +1,617 @@
 #include "settings/frmOptions.h"
 
+#include "main/Module1.h"
+#include "main/WorkstationState.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/FormRow.h"
+#include "platform/ui/KeyEvents.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/ShowModal.h"
+#include "platform/ui/ValueEvents.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <stdexcept>
+#include <type_traits>
+
+namespace {
+
+CashierAuditLine &AuditLine()
+{
+    static CashierAuditLine writer;
+    return writer;
+}
+
+// What the load reads before the dialog opens, as the boxes will show it.
+struct SeriesOnFile
+{
+    QString ORNumber;
+    QString ORNumberV = QStringLiteral("A");
+    QString SuffixV = QStringLiteral("A");
+    QString ORNumberVrm;
+    QString PRNumber;
+    QString DiagnosticNumber;
+    QString ManualORNumber;
+    QString Suffix;
+    QString ManualSuffix;
+    QString PrinORNumber;
+    QString Batch;
+    QString SequenceSuffix;
+    QDate RemittanceDate;
+};
+
+// The text without a leading prefix (compared exactly).
+QString DropPrefix(const QString &text, const QString &prefix)
+{
+    return text.startsWith(prefix) ? text.mid(prefix.size()) : text;
+}
+
+// The number a box holds: a leading prefix dropped, then the leading numeric part (0 when none).
+double BoxNumber(const QString &text, const QString &prefix)
+{
+    return text::Val(DropPrefix(text, prefix));
+}
+
+// The PR and diagnostic numbers go into the terminal command as typed; a text that is not a plain number (a
+// leading "PR", letters) is written as the number the workstation now uses, so that the row and the
+// workstation agree and the server is not asked to store letters in a number column.
+QString CommandNumberText(const QString &typed, double number)
+{
+    if (typed.isEmpty())
+        return QStringLiteral("0");
+    const QString trimmed = text::Trim(typed);
+    const bool digits = !trimmed.isEmpty()
+                        && std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return digits ? typed : text::CStr(number);
+}
+
+QDate DateOf(const QVariant &value)
+{
+    if (value.metaType().id() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    if (value.metaType().id() == QMetaType::QDate)
+        return value.toDate();
+    return text::CDate(value.toString()).date();
+}
+
+QDate ServerDay()
+{
+    return text::CDate(WorkstationState::Instance().ServerDate).date();
+}
+
+db::Connection &Require(const db::ConnectionPtr &connection)
+{
+    if (!connection)
+        throw db::DbError(db::DbError::ObjectClosed, QStringLiteral("Norvane"),
+                          QStringLiteral("There is no database connection."));
+    return *connection;
+}
+
+bool SequenceMode()
+{
+    return WorkstationState::Instance().SiteSettings.ActivateCashierSeqORNumber == 1;
+}
+
+// Loading steps 1 to 5: the terminal row, the principal-OR row and the sequence suffix. Sets CurrentShift and
+// SessionReceiptType as it goes.
+SeriesOnFile ReadSeries()
+{
+    WorkstationState &ws = WorkstationState::Instance();
+    ReceiptSeriesRecord &series = ws.ReceiptSeries;
+    SeriesOnFile file;
+
+    db::Recordset terminal = Require(ws.DBConnection).OpenRecordset(
+        QStringLiteral("select * from billing..tbCashReceiptTerminal where TerminalID = ")
+        + db::SqlQuote(CurrentUserEmployeeCode()));
+    if (!terminal.EOF_()) {
+        const auto field = [&terminal](const char *name) { return terminal.Text(QString::fromLatin1(name)); };
+        const auto number = [](const QString &text, const char *prefix) {
+            return DropPrefix(text, QString::fromLatin1(prefix)).left(15);
+        };
+        file.ORNumber = number(field("ORNumber"), "OR");
+        file.ORNumberV = number(field("ORNumberV"), "OR");
+        file.PRNumber = number(field("PRNumber"), "PR");
+        file.DiagnosticNumber = number(field("DiagnosticNumber"), "OR");
+        file.SuffixV = ws.SiteSettings.isSepORVAT ? field("SuffixV") : QString();
+        if (ws.SiteSettings.isVarminaOR)
+            file.ORNumberVrm = field("ORNumberVrm"); // suffixVrm is read with it and not used: the suffix is "J"
+        file.Suffix = field("Suffix");
+        file.ManualSuffix = field("ManualSuffix");
+        file.PrinORNumber = field("PrinORNumber");
+        file.Batch = field("Batch");
+        series.CurrentShift = field("Shift");
+        series.SessionReceiptType = field("ReceiptType");
+        file.ManualORNumber = number(field("ManualORNumber"), "OR");
+    } else {
+        series.SessionReceiptType = QStringLiteral("A");
+    }
+    terminal.Close();
+
+    db::Recordset principal = Require(ws.DBConnection).OpenRecordset(
+        QStringLiteral("select * from BILLING..tbCashPrincipalOR where PrincipalOR = ") + db::SqlQuote(file.PrinORNumber));
+    if (principal.EOF_()) {
+        file.RemittanceDate = ServerDay().addDays(1);
+    } else {
+        const QDate base = principal.IsNull(QStringLiteral("ReportDate")) ? ServerDay()
+                                                                           : DateOf(principal.Value(QStringLiteral("ReportDate")));
+        file.RemittanceDate = principal.IsNull(QStringLiteral("RemitDate"))
+                                  ? base.addDays(1)
+                                  : DateOf(principal.Value(QStringLiteral("RemitDate")));
+        series.CurrentShift = principal.Text(QStringLiteral("Shift"));
+    }
+    principal.Close();
+
+    if (SequenceMode()) {
+        db::Recordset sequence = Require(CurrentUserConnection()).OpenRecordset(
+            QStringLiteral("SELECT isnull(Suffix,'AA') as Suffix FROM billing..tbCashrefNumSequence"));
+        if (sequence.EOF_())
+            ui::MsgBox(QStringLiteral("Please contact IT Department. Cashier Suffix not set!"), ui::vbOKOnly);
+        else
+            file.SequenceSuffix = sequence.Text(QStringLiteral("Suffix"));
+        sequence.Close();
+    }
+    return file;
+}
+
+QLabel *Caption(const QString &text, const QString &name, QWidget *parent)
+{
+    return ui::Named(new QLabel(text, parent), name);
+}
+
+template <typename Control>
+Control *Box(Control *control, const QString &name, int maxLength = 0)
+{
+    ui::Named(control, name);
+    if constexpr (std::is_same_v<Control, QLineEdit>) {
+        if (maxLength > 0)
+            control->setMaxLength(maxLength);
+    }
+    return control;
+}
+
+QDateEdit *DatePicker(const QString &name, QWidget *parent)
+{
+    auto *picker = ui::Named(new QDateEdit(parent), name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    return picker;
+}
+
+} // namespace
+
+void SetCashierAuditLine(CashierAuditLine writer)
+{
+    AuditLine() = std::move(writer);
+}
+
+int CurrentShiftIndex(const QList<int> &beginHours, int serverHour)
+{
+    int choice = int(beginHours.size()) - 1;
+    for (int i = 0; i < beginHours.size(); ++i) {
+        if (beginHours[i] <= serverHour)
+            choice = i;
+    }
+    return choice;
+}
+
 bool ShowReceiptSeriesOptions()
 {
-    return false;
+    if (!AuditLine())
+        throw std::logic_error("The cashier's audit line is not wired (SetCashierAuditLine).");
+
+    const SeriesOnFile file = ReadSeries();
+    const bool sequenceMode = SequenceMode();
+
+    frmOptions dialog;
+    dialog.lblCaption->clear();
+    dialog.mskPRNumber->setText(file.PRNumber);
+    dialog.MskDiagnosticNumber->setText(file.DiagnosticNumber);
+    dialog.mskSuffix->setText(sequenceMode ? file.SequenceSuffix : file.Suffix);
+    dialog.mskSuffixV->setText(file.SuffixV);
+    dialog.mskManualORNumber->setText(file.ManualORNumber);
+    dialog.mskManualSuffix->setText(file.ManualSuffix);
+    dialog.mskORNumberVrm->setText(file.ORNumberVrm);
+    dialog.mskORNumber->setText(sequenceMode ? QStringLiteral("NEW") : file.ORNumber);
+    dialog.mskORNumberV->setText(sequenceMode ? QStringLiteral("NEW") : file.ORNumberV);
+    dialog.mskSuffix->setEnabled(!sequenceMode);
+    if (file.Batch.isEmpty() || file.Batch == QStringLiteral("1"))
+        dialog.optBatch1->setChecked(true);
+    else
+        dialog.optBatch2->setChecked(true);
+    const QString &receiptType = WorkstationState::Instance().ReceiptSeries.SessionReceiptType;
+    if (receiptType == QStringLiteral("A"))
+        dialog.cmbReceipt->setCurrentIndex(0);
+    else if (receiptType == QStringLiteral("B"))
+        dialog.cmbReceipt->setCurrentIndex(1);
+    dialog.mskPrincipalOR->setText(file.PrinORNumber);
+    dialog.txtCashier->setText(GetEmployeeName(CurrentUserEmployeeCode()));
+    // The start-up's server date, not the clock at this moment: a log-in after midnight keeps the day it began.
+    dialog.dtpCutOff->setDate(ServerDay());
+    dialog.dtpRemittance->setDate(file.RemittanceDate);
+
+    ui::ShowModal(&dialog);
+    return !dialog.UnloadAll();
+}
+
+frmOptions::frmOptions(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Cashier's Environment Setting"));
+
+    // Controls.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    lblTitle = Caption(QStringLiteral("OR Sequence Number"), QStringLiteral("lblTitle"), this);
+    lblTitle->setFont(titleFont);
+    lblCaption = Caption(QString(), QStringLiteral("lblCaption"), this);
+
+    lblCashier = Caption(QStringLiteral("Cashier"), QStringLiteral("lblCashier"), this);
+    txtCashier = Box(new QLineEdit(this), QStringLiteral("txtCashier"));
+    txtCashier->setReadOnly(true);
+    lblORNumber = Caption(QStringLiteral("OR Number (NV)"), QStringLiteral("lblORNumber"), this);
+    mskORNumber = Box(new QLineEdit(this), QStringLiteral("mskORNumber"));
+    lblSuffix = Caption(QStringLiteral("Suffix"), QStringLiteral("lblSuffix"), this);
+    mskSuffix = Box(new QLineEdit(this), QStringLiteral("mskSuffix"), 3);
+    lblORNumberV = Caption(QStringLiteral("OR Number (V)"), QStringLiteral("lblORNumberV"), this);
+    mskORNumberV = Box(new QLineEdit(this), QStringLiteral("mskORNumberV"));
+    lblSuffixV = Caption(QStringLiteral("Suffix"), QStringLiteral("lblSuffixV"), this);
+    mskSuffixV = Box(new QLineEdit(this), QStringLiteral("mskSuffixV"), 3);
+    lblVMark = Caption(QStringLiteral("(V)"), QStringLiteral("lblVMark"), this);
+    lblORNumberVrm = Caption(QStringLiteral("OR Number (Varmina)"), QStringLiteral("lblORNumberVrm"), this);
+    mskORNumberVrm = Box(new QLineEdit(this), QStringLiteral("mskORNumberVrm"));
+    lblSuffixVrm = Caption(QStringLiteral("Suffix"), QStringLiteral("lblSuffixVrm"), this);
+    mskSuffixVrm = Box(new QLineEdit(QStringLiteral("    J"), this), QStringLiteral("mskSuffixVrm"));
+    lblPRNumber = Caption(QStringLiteral("PR Number"), QStringLiteral("lblPRNumber"), this);
+    mskPRNumber = Box(new QLineEdit(this), QStringLiteral("mskPRNumber"));
+    lblManualORNumber = Caption(QStringLiteral("Manual OR #"), QStringLiteral("lblManualORNumber"), this);
+    mskManualORNumber = Box(new QLineEdit(this), QStringLiteral("mskManualORNumber"));
+    lblManualSuffix = Caption(QStringLiteral("Suffix"), QStringLiteral("lblManualSuffix"), this);
+    mskManualSuffix = Box(new QLineEdit(this), QStringLiteral("mskManualSuffix"), 3);
+    lblCutOff = Caption(QStringLiteral("Collection Date"), QStringLiteral("lblCutOff"), this);
+    dtpCutOff = DatePicker(QStringLiteral("dtpCutOff"), this);
+    lblShift = Caption(QStringLiteral("Shift"), QStringLiteral("lblShift"), this);
+    cmbShift = Box(new QComboBox(this), QStringLiteral("cmbShift"));
+
+    // The fields the cashier does not see: they carry the series from the load to Proceed.
+    auto *hidden = new QWidget(this);
+    hidden->setObjectName(QStringLiteral("fraHidden"));
+    auto *hiddenRows = new QFormLayout(hidden);
+    MskDiagnosticNumber = ui::AddRow(hiddenRows, QStringLiteral("Diagnostic #"), new QLineEdit, QStringLiteral("MskDiagnosticNumber"));
+    mskPrincipalOR = ui::AddRow(hiddenRows, QStringLiteral("Principal OR"), new QLineEdit, QStringLiteral("mskPrincipalOR"));
+    dtpRemittance = ui::AddRow(hiddenRows, QStringLiteral("Remit. Date"), DatePicker(QStringLiteral("dtpRemittance"), nullptr),
+                               QStringLiteral("dtpRemittance"));
+    cmbReceipt = ui::AddRow(hiddenRows, QStringLiteral("Receipt"), new QComboBox, QStringLiteral("cmbReceipt"));
+    optBatch1 = ui::AddRow(hiddenRows, QString(), new QRadioButton(QStringLiteral("Batch 1")), QStringLiteral("optBatch1"));
+    optBatch2 = ui::AddRow(hiddenRows, QString(), new QRadioButton(QStringLiteral("Batch 2")), QStringLiteral("optBatch2"));
+    chkManualOR = ui::AddRow(hiddenRows, QString(), new QCheckBox(QStringLiteral("Manual OR")), QStringLiteral("chkManualOR"));
+    hidden->hide();
+
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    cmdOR[1] = ui::Named(new QPushButton(QStringLiteral("Proceed"), this), QStringLiteral("cmdOR(1)"));
+    cmdOR[0] = ui::Named(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("cmdOR(0)"));
+
+    // Layout: the title, the rows that LoadForm or LoadFormNV arranges, the line and the buttons.
+    auto *title = new QHBoxLayout;
+    title->addWidget(lblTitle);
+    title->addWidget(lblCaption);
+    title->addStretch();
+    m_grid = new QGridLayout;
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOR[1]);
+    buttons->addWidget(cmdOR[0]);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(title);
+    layout->addLayout(m_grid);
+    layout->addWidget(line);
+    layout->addLayout(buttons);
+
+    // Events.
+    ui::OnKeyPress(mskORNumber, [this](int &keyAscii) {
+        if (keyAscii == ui::vbKeyReturn) {
+            keyAscii = 0;
+            cmbShift->setFocus();
+        }
+    });
+    ui::EnterAsTab(cmbShift);
+    ui::EnterAsTab(mskPrincipalOR);
+    ui::OnKeyPress(mskSuffix, [](int &keyAscii) { keyAscii = QChar(keyAscii).toUpper().unicode(); });
+    ui::OnClick(chkManualOR, [this] { chkManualOR_Click(); });
+    connect(cmdOR[1], &QPushButton::clicked, this, [this] { cmdOR_Click(1); });
+    connect(cmdOR[0], &QPushButton::clicked, this, [this] { cmdOR_Click(0); });
+
+    Form_Load();
+
+    adjustSize();
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+frmOptions::~frmOptions() = default;
+
+void frmOptions::Form_Load()
+{
+    const SiteSettingsRecord &site = WorkstationState::Instance().SiteSettings;
+    m_orFrom = QStringLiteral("0");
+    m_orTo = QStringLiteral("99999999");
+    m_unloadAll = true;
+
+    if (site.isSepORVAT) {
+        LoadFormNV();
+        lblVMark->show();
+    } else {
+        LoadForm();
+        lblVMark->hide();
+    }
+    LoadReceiptLayouts();
+    LoadShifts();
+    SelectCurrentShift();
+
+    mskORNumber->setEnabled(!SequenceMode());
+    mskORNumberV->setEnabled(!SequenceMode());
+
+    static const QStringList datedClients = {QStringLiteral("GULD"), QStringLiteral("ZERKU"), QStringLiteral("BRAE"),
+                                             QStringLiteral("TYRVEL")};
+    dtpCutOff->setEnabled(datedClients.contains(site.ClientCode));
+}
+
+void frmOptions::LoadForm()
+{
+    lblORNumber->setText(QStringLiteral("OR Number"));
+    m_grid->addWidget(lblCashier, 0, 0);
+    m_grid->addWidget(txtCashier, 0, 1, 1, 4);
+    m_grid->addWidget(lblORNumber, 1, 0);
+    m_grid->addWidget(mskORNumber, 1, 1);
+    m_grid->addWidget(lblSuffix, 1, 2);
+    m_grid->addWidget(mskSuffix, 1, 3);
+    // The PR and manual-OR rows take the places of the VAT and second-series rows, whose boxes they cover.
+    m_grid->addWidget(lblPRNumber, 2, 0);
+    m_grid->addWidget(mskPRNumber, 2, 1);
+    m_grid->addWidget(lblManualORNumber, 3, 0);
+    m_grid->addWidget(mskManualORNumber, 3, 1);
+    m_grid->addWidget(lblManualSuffix, 3, 2);
+    m_grid->addWidget(mskManualSuffix, 3, 3);
+    m_grid->addWidget(lblCutOff, 4, 0);
+    m_grid->addWidget(dtpCutOff, 4, 1);
+    m_grid->addWidget(lblShift, 5, 0);
+    m_grid->addWidget(cmbShift, 5, 1, 1, 4);
+    for (QWidget *covered : {static_cast<QWidget *>(lblORNumberV), static_cast<QWidget *>(mskORNumberV),
+                             static_cast<QWidget *>(lblSuffixV), static_cast<QWidget *>(mskSuffixV),
+                             static_cast<QWidget *>(lblVMark), static_cast<QWidget *>(lblORNumberVrm),
+                             static_cast<QWidget *>(mskORNumberVrm), static_cast<QWidget *>(lblSuffixVrm),
+                             static_cast<QWidget *>(mskSuffixVrm)})
+        covered->hide();
+}
+
+void frmOptions::LoadFormNV()
+{
+    m_grid->addWidget(lblCashier, 0, 0);
+    m_grid->addWidget(txtCashier, 0, 1, 1, 4);
+    m_grid->addWidget(lblORNumber, 1, 0);
+    m_grid->addWidget(mskORNumber, 1, 1);
+    m_grid->addWidget(lblSuffix, 1, 2);
+    m_grid->addWidget(mskSuffix, 1, 3);
+    m_grid->addWidget(lblORNumberV, 2, 0);
+    m_grid->addWidget(mskORNumberV, 2, 1);
+    m_grid->addWidget(lblSuffixV, 2, 2);
+    m_grid->addWidget(mskSuffixV, 2, 3);
+    m_grid->addWidget(lblVMark, 2, 4);
+    m_grid->addWidget(lblPRNumber, 3, 0);
+    m_grid->addWidget(mskPRNumber, 3, 1);
+    m_grid->addWidget(lblManualORNumber, 4, 0);
+    m_grid->addWidget(mskManualORNumber, 4, 1);
+    m_grid->addWidget(lblManualSuffix, 4, 2);
+    m_grid->addWidget(mskManualSuffix, 4, 3);
+    m_grid->addWidget(lblCutOff, 5, 0);
+    m_grid->addWidget(dtpCutOff, 5, 1);
+    m_grid->addWidget(lblShift, 6, 0);
+    m_grid->addWidget(cmbShift, 6, 1, 1, 4);
+    for (QWidget *unused : {static_cast<QWidget *>(lblORNumberVrm), static_cast<QWidget *>(mskORNumberVrm),
+                            static_cast<QWidget *>(lblSuffixVrm), static_cast<QWidget *>(mskSuffixVrm)})
+        unused->hide();
+}
+
+void frmOptions::LoadReceiptLayouts()
+{
+    cmbReceipt->clear();
+    cmbReceipt->addItem(QStringLiteral("Crosswise (Booklet)"));
+    cmbReceipt->addItem(QStringLiteral("Lengthwise (Booklet)"));
+    cmbReceipt->setCurrentIndex(0);
+}
+
+void frmOptions::LoadShifts()
+{
+    db::Recordset shifts =
+        Require(CurrentUserConnection()).OpenRecordset(QStringLiteral("select * from billing..tbCashShift Order by ShiftNum"));
+    m_shiftNums.clear();
+    m_beginHours.clear();
+    cmbShift->clear();
+    for (; !shifts.EOF_(); shifts.MoveNext()) {
+        m_shiftNums << shifts.Text(QStringLiteral("ShiftNum"));
+        m_beginHours << int(text::Val(shifts.Text(QStringLiteral("BeginHour"))));
+        cmbShift->addItem(shifts.Text(QStringLiteral("ShiftSched")));
+    }
+    shifts.Close();
+}
+
+void frmOptions::SelectCurrentShift()
+{
+    db::Recordset now = Require(CurrentUserConnection())
+                            .OpenRecordset(QStringLiteral("select getdate() ServerDate, datepart(hour, getdate()) ServerHour"));
+    if (now.EOF_())
+        return;
+    cmbShift->setCurrentIndex(CurrentShiftIndex(m_beginHours, int(text::Val(now.Text(QStringLiteral("ServerHour"))))));
+    dtpCutOff->setDate(DateOf(now.Value(QStringLiteral("ServerDate"))));
+    now.Close();
+}
+
+bool frmOptions::InputsValid()
+{
+    const QString suffix = mskSuffix->text();
+    if (suffix.endsWith(u'M') || suffix.endsWith(u'V')) {
+        m_validationMessage = QStringLiteral("You are trying to enter a reserved Suffix.");
+        return false;
+    }
+    // Binary order: a suffix of up to three characters passes from "A" to "Z" ("AB" passes, "ZA" and "1A" fail).
+    if (!suffix.isEmpty() && (suffix < QStringLiteral("A") || suffix > QStringLiteral("Z"))) {
+        m_validationMessage = QStringLiteral("Suffix must be a letter or blank.");
+        return false;
+    }
+    if (WorkstationState::Instance().SiteSettings.isSepORVAT && !mskSuffixV->text().endsWith(u'V')) {
+        m_validationMessage = QStringLiteral("Vatable Suffix must end with letter V.");
+        return false;
+    }
+    m_validationMessage.clear();
+    return true;
+}
+
+void frmOptions::cmdOR_Click(int Index)
+{
+    if (ui::MsgBox(QStringLiteral("Please Double Check your Shifting Schedule. Are you sure it is correct?"), ui::vbYesNo,
+                   QStringLiteral("SHIFT"))
+        == ui::vbNo)
+        return;
+    if (Index == 0) {
+        m_unloadAll = true;
+        reject();
+        return;
+    }
+    Proceed();
+}
+
+void frmOptions::Proceed()
+{
+    if (!InputsValid()) {
+        ui::MsgBox(m_validationMessage, ui::vbExclamation, QStringLiteral("Input Error!"));
+        return;
+    }
+    WorkstationState &ws = WorkstationState::Instance();
+    if (ws.SiteSettings.ActivateCashierSeqORNumber == 0
+        && ui::MsgBox(QStringLiteral("Are you sure this is the Correct Series ORNUMBER?"),
+                      ui::vbYesNo + ui::vbDefaultButton2, QStringLiteral("ORSERIES"))
+               == ui::vbNo)
+        return;
+
+    // The series changes as a whole or not at all: a write that fails puts it back as it was.
+    const ReceiptSeriesRecord before = ws.ReceiptSeries;
+    try {
+        ReceiptSeriesRecord &series = ws.ReceiptSeries;
+        series.ORRangeFrom = text::Val(m_orFrom);
+        series.ORRangeTo = text::Val(m_orTo);
+        series.ORSuffix = mskSuffix->text();
+        series.ManualORSuffix = mskManualSuffix->text();
+        series.VatORSuffix = text::Trim(mskSuffixV->text());
+        series.VarminaORSuffix = text::Trim(mskSuffixVrm->text());
+        const QString OR = QStringLiteral("OR");
+        series.NextORNumber = BoxNumber(mskORNumber->text(), OR);
+        series.NextVatORNumber = BoxNumber(mskORNumberV->text(), OR);
+        series.NextVarminaORNumber = BoxNumber(mskORNumberVrm->text(), OR);
+        series.NextPRNumber = BoxNumber(mskPRNumber->text(), QStringLiteral("PR"));
+        series.NextDiagnosticNumber = BoxNumber(MskDiagnosticNumber->text(), OR);
+        series.NextManualORNumber = BoxNumber(mskManualORNumber->text(), OR);
+        series.CollectorName = txtCashier->text();
+        series.PrincipalORNumber = mskPrincipalOR->text();
+        series.RemittanceDate = dtpRemittance->date();
+        series.SessionReceiptType = ReceiptTypeCode(qint16(cmbReceipt->currentIndex()));
+        series.CurrentBatch = optBatch1->isChecked() ? QStringLiteral("1") : QStringLiteral("2");
+        const int shift = cmbShift->currentIndex();
+        series.CurrentShift = shift >= 0 && shift < m_shiftNums.size() ? m_shiftNums[shift] : QString();
+        series.CurrentShiftName = cmbShift->currentText();
+
+        if (!SequenceMode()) {
+            UpdateReceiptValues values;
+            values.ORFrom = series.ORRangeFrom;
+            values.ORTo = series.ORRangeTo;
+            values.ORNumber = series.NextORNumber;
+            values.Suffix = mskSuffix->text();
+            values.PRNumber = CommandNumberText(mskPRNumber->text(), series.NextPRNumber);
+            values.DiagnosticNumber = CommandNumberText(MskDiagnosticNumber->text(), series.NextDiagnosticNumber);
+            values.ManualORNumber = series.NextManualORNumber;
+            values.ManualSuffix = series.ManualORSuffix;
+            values.ORNumberV = series.NextVatORNumber;
+            values.SuffixV = series.VatORSuffix;
+            values.Shift = series.CurrentShift;
+            Require(CurrentUserConnection()).Execute(BuildUpdateReceiptCommand(values));
+        }
+
+        series.CollectionDate = dtpCutOff->date();
+        SavePrincipalOR();
+
+        AuditLine()(ws.CollectorID, QStringLiteral("Cashier login OR# NV: ") + mskORNumber->text() + mskSuffix->text()
+                                        + QStringLiteral(", V: ") + mskORNumberV->text() + mskSuffixV->text()
+                                        + QStringLiteral(";"));
+    } catch (const db::DbError &error) {
+        ws.ReceiptSeries = before;
+        ui::MsgBox(error.Description, ui::vbCritical);
+        return;
+    } catch (const std::overflow_error &error) {
+        ws.ReceiptSeries = before;
+        ui::MsgBox(QString::fromLatin1(error.what()), ui::vbCritical);
+        return;
+    }
+
+    m_unloadAll = false;
+    accept();
+}
+
+void frmOptions::SavePrincipalOR()
+{
+    WorkstationState &ws = WorkstationState::Instance();
+    const QString principalOR = mskPrincipalOR->text();
+    db::Recordset row = Require(ws.DBConnection).OpenRecordset(
+        QStringLiteral("select * from BILLING..tbCashPrincipalOR where PrincipalOR = ") + db::SqlQuote(principalOR));
+    if (row.EOF_())
+        row.AddNew();
+    row.SetValue(QStringLiteral("PrincipalOR"), principalOR);
+    row.SetValue(QStringLiteral("ReportDate"), ws.ReceiptSeries.CollectionDate);
+    row.SetValue(QStringLiteral("UserID"), CurrentUserEmployeeCode());
+    row.SetValue(QStringLiteral("RemitDate"), dtpRemittance->date());
+    row.SetValue(QStringLiteral("Shift"), ws.ReceiptSeries.CurrentShift);
+    row.Update();
+    row.Close();
+}
+
+void frmOptions::chkManualOR_Click()
+{
+    if (chkManualOR->isChecked())
+        mskSuffix->setText(QStringLiteral("M"));
+    else
+        mskSuffix->clear();
+}
+
+// The window has no close box and no Cancel key: only its two buttons close it, each after the shift question.
+void frmOptions::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmOptions::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
 }
