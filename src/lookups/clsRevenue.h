@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class clsPondrel;
 
 // The revenue-code look-up: a revenue code's row of the revenue master, and what a line of that revenue may
 // carry, picked through the code look-up component (CodeLookup): an examination of an ancillary department,
