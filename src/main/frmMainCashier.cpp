@@ -1,14 +1,434 @@
 #include "main/frmMainCashier.h"
 
+#include "hospital/clsCurrentUser.h"
+#include "hospital/clsPondrel.h"
+#include "hospital/clsSivarro.h"
+#include "main/FileSystemObject.h"
+#include "main/HospitalSettings.h"
+#include "main/MainHooks.h"
+#include "main/Module1.h"
+#include "main/ProgramVersion.h"
+#include "main/WorkstationState.h"
+#include "main/frmShow.h"
+#include "main/frmSplash.h"
+#include "main/modCashOptions.h"
+#include "main/modEncryption.h"
+#include "main/modMenuRules.h"
+#include "main/modSingleInstance.h"
+#include "main/modWindowPlacement.h"
+#include "main/modWorkstationSettings.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLockFile>
 #include <QMdiArea>
+
+namespace {
+
+QPointer<frmMainCashier> &TheMainWindow()
+{
+    static QPointer<frmMainCashier> window;
+    return window;
+}
+
+const QString kHelpFileName = QStringLiteral("Norvane.chm");
+const QString kLoginLogName = QStringLiteral("LogIn (CASHIER):");
+const QString kPrinterLX300 = QStringLiteral("EpsonLX300+");
+const QString kPrinterLQ580 = QStringLiteral("EpsonLQ580+");
+const QString kOtherPrinter = QStringLiteral("OtherPrinter");
+
+} // namespace
 
 frmMainCashier::frmMainCashier(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMainCashier"));
     setWindowTitle(QStringLiteral("Norvane"));
+    TheMainWindow() = this;
 
+    // Controls and layout.
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdiArea);
+    m_menu = BuildMainMenu(*this);
+
+    // Events.
+    for (QAction *item : std::as_const(m_menu.Commands)) {
+        const QString name = item->objectName();
+        connect(item, &QAction::triggered, this, [this, name] { RunItem(name); });
+    }
+    for (QAction *button : std::as_const(m_menu.Buttons)) {
+        const QString key = button->data().toString();
+        connect(button, &QAction::triggered, this, [this, key] { tlbCashier_ButtonClick(key); });
+    }
+    for (const QList<QAction *> &dropDown : std::as_const(m_menu.ButtonMenus)) {
+        for (QAction *item : dropDown) {
+            const QString key = item->data().toString();
+            connect(item, &QAction::triggered, this, [this, key] { tlbCashier_ButtonMenuClick(key); });
+        }
+    }
+    connect(m_menu.Command1, &QAction::triggered, this,
+            [this] { MainHooks::Instance().RunCommand(QStringLiteral("Command1"), *this); });
+}
+
+frmMainCashier::~frmMainCashier()
+{
+    if (m_splash)
+        delete m_splash.data();
+}
+
+frmMainCashier *frmMainCashier::Instance()
+{
+    return TheMainWindow().data();
+}
+
+QAction *frmMainCashier::Item(const QString &name) const
+{
+    return m_menu.Items.value(name);
+}
+
+QAction *frmMainCashier::ToolButton(int number) const
+{
+    return m_menu.Buttons.value(number - 1);
+}
+
+QAction *frmMainCashier::ToolButtonMenuItem(int number, int item) const
+{
+    return m_menu.ButtonMenus.value(number).value(item - 1);
+}
+
+// The start-up. Each numbered step is a step of the documented order.
+bool frmMainCashier::MDIForm_Load()
+{
+    // 1. One running copy per user: a second one ends at once, asking nothing and writing nothing.
+    m_instanceLock = TakeSingleInstanceLock();
+    if (!m_instanceLock) {
+        ui::MsgBox(QStringLiteral("Application is already running"), ui::vbOKOnly);
+        return false;
+    }
+
+    // 2, 3.
+    HelpFilePath = ProgramFolder() + QLatin1Char('\\') + kHelpFileName;
+    m_isLoading = true;
+    m_splash = new frmSplash;
+    m_splash->show();
+
+    WorkstationState &ws = WorkstationState::Instance();
+    MainHooks &hooks = MainHooks::Instance();
+    try {
+        // 4 to 6. A log-in refused or abandoned ends the program without a message of its own.
+        ws.CurrentUser = std::make_shared<clsCurrentUser>(
+            [](const QString &password) { return EncryptDecrypt(QStringLiteral("E"), CipherKey(), password); });
+        ws.CodeLookup = std::make_shared<clsPondrel>();
+        ws.FileSystem = std::make_shared<FileSystemObject>();
+        if (!LogIn()) {
+            EndRefusedStartUp();
+            return false;
+        }
+
+        // 7. The shared connection is the current user's connection object itself.
+        ws.DBConnection = ws.CurrentUser->SQLConnection();
+        ws.DBConnection->SetDefaultDatabase(QStringLiteral("BILLING"));
+
+        // 8, 9.
+        LoadPrintSettings();
+        m_currentUserRights = ws.CurrentUser->UserRights();
+        ApplyRightsLetters(m_menu, m_currentUserRights);
+
+        // 10 to 15: the hospital settings, the code look-up, the server date, the patient listing, and the
+        // billing settings row brought up to date and read.
+        LoadHospitalInfo();
+        SetReportFolder();
+        SetUpCodeLookup();
+        LoadServerDate();
+        CreatePatientLookup();
+        UpdateBillingHospitalInfo();
+        LoadBillingSwitches();
+
+        // 16, 17.
+        ApplyFirstMenuPass(m_menu);
+        ws.LoginEmployeeCode.clear();
+        ws.LoginEmployeeCode = ws.CurrentUser->EmployeeCode();
+
+        // 18. Cancel in the receipt-series dialog ends the program.
+        if (hooks.ShowReceiptSeriesOptions && !hooks.ShowReceiptSeriesOptions()) {
+            EndRefusedStartUp();
+            return false;
+        }
+
+        // 19 to 22.
+        LoadCashOptions();
+        showMaximized();
+        m_background = frmShow::ShowIn(m_mdiArea);
+        ApplyUserSettings(ws.CurrentUser->EmployeeCode(), QStringLiteral("1"));
+        ApplySecondMenuPass(m_menu);
+
+        // 23 to 25.
+        WriteLogInRecord();
+        SetCaption();
+        if (hooks.ShowDataEntry)
+            hooks.ShowDataEntry(*this);
+
+        // 26 to 28.
+        if (m_splash)
+            m_splash->close();
+        ShowCustomerDisplay();
+        if (!SequenceNumberSet()) {
+            ui::MsgBox(QStringLiteral("Please contact IT Department. Cashier Sequence Number not set!"), ui::vbOKOnly);
+            EndRefusedStartUp();
+            return false;
+        }
+    } catch (const db::DbError &error) {
+        ui::MsgBox(QStringLiteral("Error %1: %2").arg(error.Number).arg(error.Description), ui::vbCritical);
+        EndRefusedStartUp();
+        return false;
+    }
+
+    m_isLoading = false;
+    return true;
+}
+
+bool frmMainCashier::LogIn()
+{
+    clsCurrentUser &user = *WorkstationState::Instance().CurrentUser;
+    user.PasswordDeptCode = QStringLiteral("47");
+    user.hwndParentForm = this;
+    user.ShowMain();
+    return user.Connected();
+}
+
+void frmMainCashier::LoadPrintSettings()
+{
+    WorkstationState &ws = WorkstationState::Instance();
+    ws.DirectPrintMode = ReadDirectPrintMode();
+    ws.SelectedPrinter = ReadSelectedPrinter();
+    ShowPrintChecks();
+
+    // The printer text is compared exactly; the two items not chosen keep their design state.
+    if (ws.SelectedPrinter == kPrinterLX300)
+        Item(QStringLiteral("mnuPrintEpsonLX300"))->setChecked(true);
+    else if (ws.SelectedPrinter == kPrinterLQ580)
+        Item(QStringLiteral("mnuPrintEpsonLQ580"))->setChecked(true);
+    else
+        Item(QStringLiteral("mnuOtherPrinter"))->setChecked(true);
+}
+
+void frmMainCashier::ShowPrintChecks()
+{
+    const bool directPrint = WorkstationState::Instance().DirectPrintMode;
+    Item(QStringLiteral("mnuDirectPrint"))->setChecked(directPrint);
+    Item(QStringLiteral("mnuViewBeforePrinting"))->setChecked(!directPrint);
+}
+
+void frmMainCashier::SetUpCodeLookup()
+{
+    WorkstationState &ws = WorkstationState::Instance();
+    clsPondrel &lookup = *ws.CodeLookup;
+    lookup.MTS_Server = ws.SiteSettings.MTSServerName;
+    lookup.CompanyName = ws.SiteSettings.HospitalName;
+    lookup.SearchMode = true;
+    lookup.Initialize_Classes();
+    lookup.Connection = ws.CurrentUser->SQLConnection();
+}
+
+void frmMainCashier::CreatePatientLookup()
+{
+    WorkstationState &ws = WorkstationState::Instance();
+    ws.PatientLookup = std::make_shared<clsSivarro>();
+    ws.PatientLookup->Hospital = ws.SiteSettings.HospitalName;
+    ws.PatientLookup->Initialize_Classes();
+    ws.PatientLookup->InitConnection = ws.DBConnection;
+}
+
+void frmMainCashier::WriteLogInRecord()
+{
+    WorkstationState &ws = WorkstationState::Instance();
+    ws.LoginDateTime = text::CStr(QDateTime::currentDateTime());
+    ws.LoginLogName = kLoginLogName;
+    const QString command =
+        BuildUserLoginCommand(GetNextLogSequence(), ws.CurrentUser->EmployeeCode(), ws.LoginLogName, ws.LoginDateTime);
+    ws.CurrentUser->SQLConnection()->Execute(command);
+}
+
+void frmMainCashier::SetCaption()
+{
+    setWindowTitle(QStringLiteral("Norvane: ") + WorkstationState::Instance().SiteSettings.HospitalName
+                   + QStringLiteral(" ver.") + ProgramVersion::Current().Text());
+}
+
+void frmMainCashier::ShowCustomerDisplay()
+{
+    if (WorkstationState::Instance().SiteSettings.ActivateDualScreen != 1)
+        return;
+    QAction *autoShow = Item(QStringLiteral("mnuDualAutoShow"));
+    autoShow->setChecked(ReadAutoshowMenu());
+    const MainHooks &hooks = MainHooks::Instance();
+    if (autoShow->isChecked() && hooks.ShowTenderScreen)
+        hooks.ShowTenderScreen();
+}
+
+bool frmMainCashier::SequenceNumberSet()
+{
+    if (WorkstationState::Instance().SiteSettings.ActivateCashierSeqORNumber != 1)
+        return true;
+    db::Recordset rs = CurrentUserConnection()->OpenRecordset(
+        QStringLiteral("SELECT isnull(Refnum,0) as Refnum FROM billing..tbCashrefNumSequence"));
+    return !rs.EOF_();
+}
+
+// A refused start-up closes the window and its children without the exit question (IsLoading is still set),
+// leaves the connection as it is and writes no setting.
+void frmMainCashier::EndRefusedStartUp()
+{
+    m_mdiArea->closeAllSubWindows();
+    close();
+    if (m_splash)
+        m_splash->close();
+}
+
+void frmMainCashier::closeEvent(QCloseEvent *event)
+{
+    bool cancel = false;
+    MDIForm_Unload(&cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void frmMainCashier::MDIForm_Unload(bool *cancel)
+{
+    if (m_isLoading || m_ending)
+        return;
+    if (ui::MsgBox(QStringLiteral("Exit Cashier System??"), ui::vbOKCancel | ui::vbQuestion,
+                   QStringLiteral("Cashier System"))
+        == ui::vbCancel) {
+        *cancel = true;
+        return;
+    }
+
+    // The program ends here: no other window's closing runs, and no log-out record is written.
+    m_ending = true;
+    WorkstationState &ws = WorkstationState::Instance();
+    if (ws.DBConnection && ws.DBConnection->IsOpen())
+        ws.DBConnection->Close();
+    SavePrintSettings(ws.DirectPrintMode, ws.SelectedPrinter);
+    ws.PatientLookup.reset();
+    QCoreApplication::exit(0);
+}
+
+void frmMainCashier::ApplyUserSettings(const QString &UserID, const QString &FormType)
+{
+    ::ApplyUserSettings(m_menu, UserID, FormType);
+}
+
+void frmMainCashier::SaveWinSettings(QWidget *window)
+{
+    ::SaveWinSettings(window);
+}
+
+void frmMainCashier::tlbCashier_ButtonClick(const QString &key)
+{
+    const QString command = key.toUpper();
+    // "&Principal OR" and "Varmina Data Entry" do nothing.
+    if (command == QLatin1String("PRIN") || command == QLatin1String("VARMINA"))
+        return;
+    const QString item = MenuItemOfKey(command);
+    if (!item.isEmpty())
+        RunItem(item);
+    else
+        MainHooks::Instance().RunCommand(command, *this);
+}
+
+void frmMainCashier::tlbCashier_ButtonMenuClick(const QString &key)
+{
+    QString command = key.toUpper();
+    // The drop-down "Cancel/Adjust" is the OR-cancellation button's own command.
+    if (command == QLatin1String("CANCELOR"))
+        command = QStringLiteral("CANCEL");
+    MainHooks::Instance().RunCommand(command, *this);
+}
+
+void frmMainCashier::RunItem(const QString &name)
+{
+    if (name == QLatin1String("mnuFileExit"))
+        close();
+    else if (name == QLatin1String("mnuDirectPrint"))
+        mnuDirectPrint_Click();
+    else if (name == QLatin1String("mnuViewBeforePrinting"))
+        mnuViewBeforePrinting_Click();
+    else if (name == QLatin1String("mnuPrintEpsonLX300"))
+        SelectPrinter(kPrinterLX300);
+    else if (name == QLatin1String("mnuPrintEpsonLQ580"))
+        SelectPrinter(kPrinterLQ580);
+    else if (name == QLatin1String("mnuOtherPrinter"))
+        SelectPrinter(kOtherPrinter);
+    else if (name == QLatin1String("mnuDualAutoShow"))
+        mnuDualAutoShow_Click();
+    else if (name == QLatin1String("mnuDualRemember"))
+        mnuDualRemember_Click();
+    else
+        MainHooks::Instance().RunCommand(name, *this);
+}
+
+// The print and printer items change the workstation state only; the exit writes them back.
+void frmMainCashier::mnuDirectPrint_Click()
+{
+    WorkstationState::Instance().DirectPrintMode = true;
+    ShowPrintChecks();
+}
+
+void frmMainCashier::mnuViewBeforePrinting_Click()
+{
+    WorkstationState::Instance().DirectPrintMode = false;
+    ShowPrintChecks();
+}
+
+void frmMainCashier::SelectPrinter(const QString &printer)
+{
+    WorkstationState::Instance().SelectedPrinter = printer;
+    Item(QStringLiteral("mnuPrintEpsonLX300"))->setChecked(printer == kPrinterLX300);
+    Item(QStringLiteral("mnuPrintEpsonLQ580"))->setChecked(printer == kPrinterLQ580);
+    Item(QStringLiteral("mnuOtherPrinter"))->setChecked(printer == kOtherPrinter);
+}
+
+// The check mark has already turned over when this runs. Unchecking leaves an open customer display open.
+void frmMainCashier::mnuDualAutoShow_Click()
+{
+    const bool autoShow = Item(QStringLiteral("mnuDualAutoShow"))->isChecked();
+    SaveAutoshowMenu(autoShow);
+    const MainHooks &hooks = MainHooks::Instance();
+    if (autoShow && hooks.ShowTenderScreen)
+        hooks.ShowTenderScreen();
+}
+
+void frmMainCashier::mnuDualRemember_Click()
+{
+    const MainHooks &hooks = MainHooks::Instance();
+    if (!hooks.TenderScreen)
+        return;
+    if (QWidget *display = hooks.TenderScreen())
+        SaveWinSettings(display);
+}
+
+QString GetNextLogSequence()
+{
+    db::Recordset rs = CurrentUserConnection()->OpenRecordset(
+        QStringLiteral("Select Max(logsequence) + 1  as LogSequence from Billing..tbBilling_UserLogin"));
+    return rs.EOF_() ? QString() : rs.Text(QStringLiteral("LogSequence"));
+}
+
+QString BuildUserLoginCommand(const QString &logSequence, const QString &employeeCode, const QString &logName,
+                              const QString &loginDateTime)
+{
+    return QStringLiteral("Billing..SP_Billing_UserLogin ") + db::SqlQuote(logSequence) + QLatin1Char(',')
+        + db::SqlQuote(employeeCode) + QStringLiteral(", ") + db::SqlQuote(logName) + QStringLiteral(", ")
+        + db::SqlQuote(loginDateTime) + QStringLiteral(", ''");
 }
