@@ -1,0 +1,544 @@
+// The receipt-series dialog: what it loads, its checks and questions, the three writes of Proceed, Cancel, the
+// shift chosen by the server's hour and the sequence mode.
+
+#include "lookups/clsCashier.h"
+#include "main/MainHospitalTest.h"
+#include "platform/ui/MessageScript.h"
+#include "platform/ui/ModalScript.h"
+#include "settings/frmOptions.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+const QString Shift = QStringLiteral("Please Double Check your Shifting Schedule. Are you sure it is correct?");
+const QString Series = QStringLiteral("Are you sure this is the Correct Series ORNUMBER?");
+
+class ReceiptSeriesDialog : public MainHospitalTest
+{
+protected:
+    void SetUp() override
+    {
+        MainHospitalTest::SetUp();
+        LogIn(QStringLiteral("CASH01"));
+        Exec(QStringLiteral("UPDATE PASSWORD..tbPasswordMain SET FirstName = 'CARLA', MiddleName = 'mendoza', "
+                            "LastName = 'REYES' WHERE EmployeeID = 'CASH01'"));
+        WorkstationState &ws = WorkstationState::Instance();
+        ws.ServerDate = QStringLiteral("12/13/2026 10:30:00 AM");
+        ws.CollectorID = QStringLiteral("CASH01");
+        Insert(QStringLiteral("BILLING..tbBilling_UserLogin"),
+               {{QStringLiteral("LogSequence"), 1}, {QStringLiteral("EmployeeID"), QStringLiteral("CASH01")},
+                {QStringLiteral("LogName"), QStringLiteral("LogIn (CASHIER):")}, {QStringLiteral("Remarks"), QStringLiteral("Start;")},
+                {QStringLiteral("Module"), QStringLiteral("CASHIER")}});
+        // Begin hours 0 and 24 bracket every server hour, so the first shift is chosen whatever the clock says.
+        AddShift(QStringLiteral("1"), 0, QStringLiteral("AM (12:00 AM - 11:59 PM)"));
+        AddShift(QStringLiteral("2"), 24, QStringLiteral("Never"));
+        SetCashierAuditLine([](const QString &employeeCode, const QString &remarks) {
+            clsCashier::Instance().Update_LogFile(employeeCode, remarks);
+        });
+    }
+
+    void TearDown() override
+    {
+        SetCashierAuditLine({});
+        MainHospitalTest::TearDown();
+    }
+
+    void AddShift(const QString &number, int beginHour, const QString &schedule)
+    {
+        Insert(QStringLiteral("BILLING..tbCashShift"), {{QStringLiteral("ShiftNum"), number},
+                                                        {QStringLiteral("BeginHour"), beginHour},
+                                                        {QStringLiteral("ShiftSched"), schedule}});
+    }
+
+    // The demo-like series of CASH01: OR 120 A, VAT 55 AV, PR 7, diagnostic 3, manual 9 C, principal OR P-1.
+    void AddTerminalRow()
+    {
+        Insert(QStringLiteral("BILLING..tbCashReceiptTerminal"),
+               {{QStringLiteral("TerminalID"), QStringLiteral("CASH01")}, {QStringLiteral("ORFrom"), 5},
+                {QStringLiteral("ORTo"), 500}, {QStringLiteral("ORNumber"), 120}, {QStringLiteral("Suffix"), QStringLiteral("A")},
+                {QStringLiteral("ORNumberV"), 55}, {QStringLiteral("SuffixV"), QStringLiteral("AV")},
+                {QStringLiteral("ORNumberVrm"), 40}, {QStringLiteral("suffixVrm"), QStringLiteral("Q")},
+                {QStringLiteral("PRNumber"), 7}, {QStringLiteral("DiagnosticNumber"), 3},
+                {QStringLiteral("ManualORNumber"), 9}, {QStringLiteral("ManualSuffix"), QStringLiteral("C")},
+                {QStringLiteral("PrinORNumber"), QStringLiteral("P-1")}, {QStringLiteral("Batch"), QStringLiteral("2")},
+                {QStringLiteral("Shift"), QStringLiteral("3")}, {QStringLiteral("ReceiptType"), QStringLiteral("B")}});
+    }
+
+    static SiteSettingsRecord &Site() { return WorkstationState::Instance().SiteSettings; }
+    static ReceiptSeriesRecord &SeriesState() { return WorkstationState::Instance().ReceiptSeries; }
+
+    // Shows the dialog with the handler answering it; returns ShowReceiptSeriesOptions's result.
+    static bool Run(const std::function<void(QDialog &)> &handler)
+    {
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmOptions"), handler);
+        return ShowReceiptSeriesOptions();
+    }
+
+    static QLineEdit *Box(QDialog &dialog, const char *name) { return dialog.findChild<QLineEdit *>(QString::fromLatin1(name)); }
+    static QString Text(QDialog &dialog, const char *name) { return Box(dialog, name)->text(); }
+    static QDate DateIn(QDialog &dialog, const char *name)
+    {
+        return dialog.findChild<QDateEdit *>(QString::fromLatin1(name))->date();
+    }
+    static void Click(QDialog &dialog, int index)
+    {
+        dialog.findChild<QPushButton *>(QStringLiteral("cmdOR(%1)").arg(index))->click();
+    }
+
+    // The terminal row as "ORNumber|Suffix|ORNumberV|SuffixV|PRNumber|DiagnosticNumber|ManualORNumber|
+    // ManualSuffix|PrinORNumber|Batch|CashierName|ReceiptType|Shift|ORFrom|ORTo"; "<none>" without one.
+    QString TerminalRow()
+    {
+        db::Recordset row = Query(QStringLiteral("SELECT * FROM BILLING..tbCashReceiptTerminal WHERE TerminalID = 'CASH01'"));
+        if (row.EOF_())
+            return QStringLiteral("<none>");
+        QStringList values;
+        for (const char *name : {"ORNumber", "Suffix", "ORNumberV", "SuffixV", "PRNumber", "DiagnosticNumber", "ManualORNumber",
+                                 "ManualSuffix", "PrinORNumber", "Batch", "CashierName", "ReceiptType", "Shift", "ORFrom", "ORTo"})
+            values << row.Text(QString::fromLatin1(name));
+        return values.join(QLatin1Char('|'));
+    }
+
+    // The principal-OR row as "ReportDate|RemitDate|UserID|Shift"; "<none>" without one.
+    QString PrincipalRow(const QString &principalOR)
+    {
+        db::Recordset row = Query(QStringLiteral("SELECT * FROM BILLING..tbCashPrincipalOR WHERE PrincipalOR = ")
+                                  + Literal(principalOR));
+        if (row.EOF_())
+            return QStringLiteral("<none>");
+        return QStringList{row.Text(QStringLiteral("ReportDate")), row.Text(QStringLiteral("RemitDate")),
+                           row.Text(QStringLiteral("UserID")), row.Text(QStringLiteral("Shift"))}
+            .join(QLatin1Char('|'));
+    }
+
+    QString AuditLine()
+    {
+        return Scalar(QStringLiteral("SELECT Remarks FROM BILLING..tbBilling_UserLogin WHERE EmployeeID = 'CASH01'")).toString();
+    }
+};
+
+TEST(ReceiptSeriesShift, IsTheLastShiftBegunByTheHour)
+{
+    const QList<int> shifts = {6, 14, 22};
+    const struct
+    {
+        int hour;
+        int expected;
+    } cases[] = {
+        {5, 2},   // earlier than every begin hour: the last shift of the list
+        {6, 0},   // equal to a begin hour: that shift
+        {13, 0},
+        {14, 1},
+        {23, 2},
+        {0, 2},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CurrentShiftIndex(shifts, c.hour), c.expected) << "hour " << c.hour;
+    // Not in begin-hour order: list order decides, the last that has begun wins.
+    EXPECT_EQ(CurrentShiftIndex({14, 6}, 15), 1);
+    EXPECT_EQ(CurrentShiftIndex({}, 10), -1);
+}
+
+TEST_F(ReceiptSeriesDialog, LoadsTheTerminalAndPrincipalRowsAndCancelWritesNothing)
+{
+    Site().isSepORVAT = true;
+    Site().isVarminaOR = true;
+    AddTerminalRow();
+    Insert(QStringLiteral("BILLING..tbCashPrincipalOR"),
+           {{QStringLiteral("PrincipalOR"), QStringLiteral("P-1")}, {QStringLiteral("ReportDate"), QDate(2026, 12, 1)},
+            {QStringLiteral("RemitDate"), QVariant()}, {QStringLiteral("UserID"), QStringLiteral("OTHER")},
+            {QStringLiteral("Shift"), QStringLiteral("2")}});
+    SeriesState().NextORNumber = 999;
+    SeriesState().CollectorName = QStringLiteral("Before");
+    const QString terminalBefore = TerminalRow();
+
+    ui::MessageScript messages;
+    messages.Expect(Shift).Answer(ui::vbNo);
+    messages.Expect(Shift).Answer(ui::vbYes);
+    const bool confirmed = Run([&](QDialog &dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Cashier's Environment Setting");
+        EXPECT_EQ(Text(dialog, "txtCashier"), "Carla M. Reyes");
+        EXPECT_EQ(Text(dialog, "mskORNumber"), "120");
+        EXPECT_EQ(Text(dialog, "mskSuffix"), "A");
+        EXPECT_EQ(Text(dialog, "mskORNumberV"), "55");
+        EXPECT_EQ(Text(dialog, "mskSuffixV"), "AV");
+        EXPECT_EQ(Text(dialog, "mskORNumberVrm"), "40");
+        EXPECT_EQ(Text(dialog, "mskSuffixVrm"), "    J");
+        EXPECT_EQ(Text(dialog, "mskPRNumber"), "7");
+        EXPECT_EQ(Text(dialog, "MskDiagnosticNumber"), "3");
+        EXPECT_EQ(Text(dialog, "mskManualORNumber"), "9");
+        EXPECT_EQ(Text(dialog, "mskManualSuffix"), "C");
+        EXPECT_EQ(Text(dialog, "mskPrincipalOR"), "P-1");
+        EXPECT_TRUE(dialog.findChild<QRadioButton *>(QStringLiteral("optBatch2"))->isChecked());
+        EXPECT_EQ(dialog.findChild<QComboBox *>(QStringLiteral("cmbReceipt"))->currentText(), "Lengthwise (Booklet)");
+        EXPECT_EQ(DateIn(dialog, "dtpCutOff"), QDate(2026, 12, 13));
+        EXPECT_FALSE(dialog.findChild<QDateEdit *>(QStringLiteral("dtpCutOff"))->isEnabled());
+        EXPECT_EQ(DateIn(dialog, "dtpRemittance"), QDate(2026, 12, 2)); // the report date plus one day
+        // The two-series layout.
+        EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("lblORNumber"))->text(), "OR Number (NV)");
+        EXPECT_TRUE(Box(dialog, "mskORNumberV")->isVisible());
+        EXPECT_TRUE(dialog.findChild<QLabel *>(QStringLiteral("lblVMark"))->isVisible());
+        EXPECT_FALSE(Box(dialog, "mskORNumberVrm")->isVisible());
+        EXPECT_FALSE(Box(dialog, "mskPrincipalOR")->isVisible());
+
+        Click(dialog, 0); // No to the shift question: still open
+        EXPECT_TRUE(dialog.isVisible());
+        Click(dialog, 0);
+    });
+
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(messages.Prompts()[0].title, "SHIFT");
+    EXPECT_EQ(messages.Prompts()[0].buttons, ui::vbYesNo);
+    // Loading set these and Cancel keeps them; the principal-OR row's shift wins over the terminal row's.
+    EXPECT_EQ(SeriesState().CurrentShift, "2");
+    EXPECT_EQ(SeriesState().SessionReceiptType, "B");
+    EXPECT_EQ(SeriesState().NextORNumber, 999);
+    EXPECT_EQ(SeriesState().CollectorName, "Before");
+    EXPECT_TRUE(SeriesState().PrincipalORNumber.isEmpty());
+    EXPECT_EQ(TerminalRow(), terminalBefore);
+    EXPECT_EQ(PrincipalRow(QStringLiteral("P-1")), "12/1/2026||OTHER|2");
+    EXPECT_EQ(AuditLine(), "Start;");
+}
+
+TEST_F(ReceiptSeriesDialog, OneSeriesLayoutHidesTheVatRowAndCollectionDateFollowsTheClient)
+{
+    AddTerminalRow();
+    Site().ClientCode = QStringLiteral("ZERKU");
+    ui::MessageScript messages;
+    messages.Expect(Shift).Answer(ui::vbYes);
+    Run([&](QDialog &dialog) {
+        EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("lblORNumber"))->text(), "OR Number");
+        for (const char *name : {"mskORNumberV", "mskSuffixV", "mskORNumberVrm", "mskSuffixVrm"})
+            EXPECT_FALSE(Box(dialog, name)->isVisible()) << name;
+        for (const char *name : {"lblORNumberV", "lblVMark", "lblORNumberVrm"})
+            EXPECT_FALSE(dialog.findChild<QLabel *>(QString::fromLatin1(name))->isVisible()) << name;
+        for (const char *name : {"mskPRNumber", "mskManualORNumber", "mskManualSuffix"})
+            EXPECT_TRUE(Box(dialog, name)->isVisible()) << name;
+        // The VAT suffix is read only with separate VAT series; the second series only for that client.
+        EXPECT_EQ(Text(dialog, "mskSuffixV"), "");
+        EXPECT_EQ(Text(dialog, "mskORNumberVrm"), "");
+        EXPECT_TRUE(dialog.findChild<QDateEdit *>(QStringLiteral("dtpCutOff"))->isEnabled());
+        Click(dialog, 0);
+    });
+}
+
+TEST_F(ReceiptSeriesDialog, ProceedWritesTheTerminalRowThePrincipalORAndTheAuditLine)
+{
+    Site().isSepORVAT = true;
+    AddTerminalRow();
+    const QTemporaryDir traceDir;
+    const QString trace = traceDir.filePath(QStringLiteral("trace.sql"));
+    qputenv("NORVANE_SQL_TRACE", trace.toLocal8Bit());
+
+    ui::MessageScript messages;
+    messages.Expect(Shift).Answer(ui::vbYes);
+    messages.Expect(Series).Answer(ui::vbYes);
+    const bool confirmed = Run([&](QDialog &dialog) {
+        Box(dialog, "mskORNumber")->setText(QStringLiteral("OR0012345"));
+        Box(dialog, "mskSuffix")->setText(QStringLiteral("B"));
+        Box(dialog, "mskORNumberV")->setText(QStringLiteral("77"));
+        Box(dialog, "mskSuffixV")->setText(QStringLiteral(" BV"));
+        Box(dialog, "mskPRNumber")->setText(QStringLiteral("PR0005"));
+        Box(dialog, "mskManualORNumber")->setText(QStringLiteral("12"));
+        Box(dialog, "mskManualSuffix")->setText(QStringLiteral("D"));
+        Box(dialog, "mskPrincipalOR")->setText(QStringLiteral("P-9"));
+        dialog.findChild<QComboBox *>(QStringLiteral("cmbReceipt"))->setCurrentIndex(0);
+        dialog.findChild<QRadioButton *>(QStringLiteral("optBatch1"))->setChecked(true);
+        Click(dialog, 1);
+    });
+    qunsetenv("NORVANE_SQL_TRACE");
+
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(messages.Prompts()[1].title, "ORSERIES");
+    EXPECT_EQ(messages.Prompts()[1].defaultButton, ui::vbDefaultButton2);
+
+    const ReceiptSeriesRecord &s = SeriesState();
+    EXPECT_EQ(s.NextORNumber, 12345);
+    EXPECT_EQ(s.NextVatORNumber, 77);
+    EXPECT_EQ(s.NextPRNumber, 5);
+    EXPECT_EQ(s.NextDiagnosticNumber, 3);
+    EXPECT_EQ(s.NextManualORNumber, 12);
+    EXPECT_EQ(s.NextVarminaORNumber, 0);
+    EXPECT_EQ(s.ORRangeFrom, 0);
+    EXPECT_EQ(s.ORRangeTo, 99999999);
+    EXPECT_EQ(s.ORSuffix, "B");
+    EXPECT_EQ(s.VatORSuffix, "BV");
+    EXPECT_EQ(s.ManualORSuffix, "D");
+    EXPECT_EQ(s.VarminaORSuffix, "J");
+    EXPECT_EQ(s.PrincipalORNumber, "P-9");
+    EXPECT_EQ(s.CurrentBatch, "1");
+    EXPECT_EQ(s.SessionReceiptType, "A");
+    EXPECT_EQ(s.CurrentShift, "1");
+    EXPECT_EQ(s.CurrentShiftName, "AM (12:00 AM - 11:59 PM)");
+    EXPECT_EQ(s.CollectorName, "Carla M. Reyes");
+    EXPECT_EQ(s.CollectionDate, QDate(2026, 12, 13));
+    EXPECT_EQ(s.RemittanceDate, QDate(2026, 12, 14)); // no principal-OR row: the server date plus one day
+
+    // The OR and PR numbers go in as the numbers the workstation now uses, without their "OR" and "PR".
+    QFile file(trace);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList sent = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    EXPECT_TRUE(sent.contains(QStringLiteral("billing..spCash_UpdateReceipt3 'CASH01','0','99999999','12345','B','P-9','1',"
+                                             "'Carla M. Reyes','A', '5', '3', '12', 'D', '77','BV', '1'")))
+        << qPrintable(sent.join(QLatin1Char('\n')));
+    EXPECT_EQ(TerminalRow(), "12345|B|77|BV|5|3|12|D|P-9|1|Carla M. Reyes|A|1|0|99999999");
+    EXPECT_EQ(PrincipalRow(QStringLiteral("P-9")), "12/13/2026|12/14/2026|CASH01|1");
+    EXPECT_EQ(AuditLine(), "Start;Cashier login OR# NV: OR0012345B, V: 77 BV;");
+}
+
+TEST_F(ReceiptSeriesDialog, WithoutATerminalRowProceedAddsItAndThePrincipalORUnderAnEmptyKey)
+{
+    Site().isSepORVAT = true;
+    SeriesState().CurrentShift = QStringLiteral("kept");
+    ui::MessageScript messages;
+    messages.Expect(Shift).Answer(ui::vbYes);
+    messages.Expect(QStringLiteral("Vatable Suffix must end with letter V."));
+    messages.Expect(Shift).Answer(ui::vbYes);
+    messages.Expect(Series).Answer(ui::vbYes);
+    const bool confirmed = Run([&](QDialog &dialog) {
+        EXPECT_EQ(SeriesState().CurrentShift, "kept");
+        EXPECT_EQ(SeriesState().SessionReceiptType, "A");
+        EXPECT_EQ(Text(dialog, "mskORNumberV"), "A");
+        EXPECT_EQ(Text(dialog, "mskSuffixV"), "A");
+        EXPECT_EQ(Text(dialog, "mskORNumber"), "");
+        Click(dialog, 1); // the VAT suffix "A" does not end in V
+        EXPECT_TRUE(dialog.isVisible());
+        Box(dialog, "mskSuffixV")->setText(QStringLiteral("AV"));
+        Click(dialog, 1);
+    });
+
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(SeriesState().NextVatORNumber, 0);
+    EXPECT_EQ(TerminalRow(), "0||0|AV|0|0|0|||1|Carla M. Reyes|A|1|0|99999999");
+    EXPECT_EQ(PrincipalRow(QString()), "12/13/2026|12/14/2026|CASH01|1");
+}
+
+TEST_F(ReceiptSeriesDialog, APrincipalORFiledByAnotherCashierBecomesTheCurrentUsers)
+{
+    AddTerminalRow();
+    Insert(QStringLiteral("BILLING..tbCashPrincipalOR"),
+           {{QStringLiteral("PrincipalOR"), QStringLiteral("P-1")}, {QStringLiteral("ReportDate"), QVariant()},
+            {QStringLiteral("RemitDate"), QDate(2026, 12, 20)}, {QStringLiteral("UserID"), QStringLiteral("OTHER")},
+            {QStringLiteral("Shift"), QStringLiteral("1")}});
+    ui::MessageScript messages;
+    messages.Expect(Shift).Answer(ui::vbYes);
+    messages.Expect(Series).Answer(ui::vbYes);
+    ASSERT_TRUE(Run([&](QDialog &dialog) {
+        EXPECT_EQ(DateIn(dialog, "dtpRemittance"), QDate(2026, 12, 20));
+        Click(dialog, 1);
+    }));
+    EXPECT_EQ(PrincipalRow(QStringLiteral("P-1")), "12/13/2026|12/20/2026|CASH01|1");
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbCashPrincipalOR")).toInt(), 1);
+}
+
+TEST_F(ReceiptSeriesDialog, NoToTheSeriesQuestionKeepsTheDialogOpenAndWritesNothing)
+{
+    AddTerminalRow();
+    const QString terminalBefore = TerminalRow();
+    ui::MessageScript messages;
+    messages.Expect(Shift).Answer(ui::vbYes);
+    messages.Expect(Series).Answer(ui::vbNo);
+    messages.Expect(Shift).Answer(ui::vbYes);
+    EXPECT_FALSE(Run([&](QDialog &dialog) {
+        Box(dialog, "mskORNumber")->setText(QStringLiteral("500"));
+        Click(dialog, 1);
+        EXPECT_TRUE(dialog.isVisible());
+        Click(dialog, 0);
+    }));
+    EXPECT_EQ(SeriesState().NextORNumber, 0);
+    EXPECT_EQ(TerminalRow(), terminalBefore);
+    EXPECT_EQ(PrincipalRow(QStringLiteral("P-1")), "<none>");
+    EXPECT_EQ(AuditLine(), "Start;");
+}
+
+TEST_F(ReceiptSeriesDialog, EachCheckGivesItsMessage)
+{
+    const QString reserved = QStringLiteral("You are trying to enter a reserved Suffix.");
+    const QString letter = QStringLiteral("Suffix must be a letter or blank.");
+    const QString vatable = QStringLiteral("Vatable Suffix must end with letter V.");
+    const struct
+    {
+        bool separateVat;
+        const char *suffix;
+        const char *vatSuffix;
+        QString message; // empty: passes
+    } cases[] = {
+        {false, "M", "", reserved},
+        {false, "V", "", reserved},
+        {false, "AM", "", reserved},
+        {false, "BV", "", reserved},
+        {false, "Z", "", {}},
+        {false, "AB", "", {}},
+        {false, "", "", {}},
+        {false, "ZA", "", letter}, // sorts after "Z"
+        {false, "1A", "", letter}, // sorts before "A"
+        {false, "a", "", letter},  // put in by code, not typed: lower case sorts after "Z"
+        {true, "A", "AV", {}},
+        {true, "A", "Av", vatable},
+        {true, "A", "", vatable},
+        {true, "M", "Av", reserved}, // the first failing check wins
+    };
+    AddTerminalRow();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.suffix) + " / " + c.vatSuffix);
+        Site().isSepORVAT = c.separateVat;
+        ui::MessageScript messages;
+        messages.Expect(Shift).Answer(ui::vbYes);
+        if (c.message.isEmpty())
+            messages.Expect(Series).Answer(ui::vbNo);
+        else
+            messages.Expect(c.message);
+        messages.Expect(Shift).Answer(ui::vbYes);
+        Run([&](QDialog &dialog) {
+            Box(dialog, "mskSuffix")->setText(QString::fromLatin1(c.suffix));
+            Box(dialog, "mskSuffixV")->setText(QString::fromLatin1(c.vatSuffix));
+            Click(dialog, 1);
+            EXPECT_TRUE(dialog.isVisible());
+            Click(dialog, 0);
+        });
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(messages.Prompts()[1].title, "Input Error!");
+            EXPECT_EQ(messages.Prompts()[1].icon, ui::vbExclamation);
+        }
+    }
+}
+
+TEST_F(ReceiptSeriesDialog, SequenceModeShowsNewAndSkipsTheSeriesQuestionAndTheTerminalRow)
+{
+    Site().ActivateCashierSeqORNumber = 1;
+    Site().isSepORVAT = true;
+    AddTerminalRow();
+    Insert(QStringLiteral("BILLING..tbCashrefNumSequence"),
+           {{QStringLiteral("RefNum"), 10}, {QStringLiteral("Suffix"), QVariant()}, {QStringLiteral("OPRefNum"), 20},
+            {QStringLiteral("OPSuffix"), QStringLiteral("B")}});
+    const QString terminalBefore = TerminalRow();
+
+    ui::MessageScript messages;
+    messages.Expect(Shift).Answer(ui::vbYes);
+    const bool confirmed = Run([&](QDialog &dialog) {
+        for (const char *name : {"mskORNumber", "mskORNumberV"}) {
+            EXPECT_EQ(Text(dialog, name), "NEW") << name;
+            EXPECT_FALSE(Box(dialog, name)->isEnabled()) << name;
+        }
+        EXPECT_EQ(Text(dialog, "mskSuffix"), "AA"); // a null suffix reads as AA
+        EXPECT_FALSE(Box(dialog, "mskSuffix")->isEnabled());
+        Click(dialog, 1);
+    });
+
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(SeriesState().NextORNumber, 0);
+    EXPECT_EQ(SeriesState().NextVatORNumber, 0);
+    EXPECT_EQ(SeriesState().ORSuffix, "AA");
+    EXPECT_EQ(TerminalRow(), terminalBefore);
+    EXPECT_EQ(PrincipalRow(QStringLiteral("P-1")), "12/13/2026|12/14/2026|CASH01|1");
+    EXPECT_EQ(AuditLine(), "Start;Cashier login OR# NV: NEWAA, V: NEWAV;");
+}
+
+TEST_F(ReceiptSeriesDialog, SequenceModeWithoutASequenceRowOrWithAReservedSuffix)
+{
+    Site().ActivateCashierSeqORNumber = 1;
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Please contact IT Department. Cashier Suffix not set!"));
+        messages.Expect(Shift).Answer(ui::vbYes);
+        Run([&](QDialog &dialog) {
+            EXPECT_EQ(Text(dialog, "mskSuffix"), "");
+            EXPECT_FALSE(Box(dialog, "mskSuffix")->isEnabled());
+            Click(dialog, 0);
+        });
+        EXPECT_EQ(messages.Prompts()[0].title, "Norvane");
+    }
+    Insert(QStringLiteral("BILLING..tbCashrefNumSequence"), {{QStringLiteral("Suffix"), QStringLiteral("AM")}});
+    ui::MessageScript messages;
+    messages.Expect(Shift).Answer(ui::vbYes);
+    messages.Expect(QStringLiteral("You are trying to enter a reserved Suffix."));
+    messages.Expect(Shift).Answer(ui::vbYes);
+    EXPECT_FALSE(Run([&](QDialog &dialog) {
+        Click(dialog, 1);
+        Click(dialog, 0);
+    }));
+}
+
+TEST_F(ReceiptSeriesDialog, TheShiftFollowsTheServersHour)
+{
+    Exec(QStringLiteral("DELETE FROM BILLING..tbCashShift"));
+    const int hour = Scalar(QStringLiteral("select datepart(hour, getdate())")).toInt();
+    AddShift(QStringLiteral("1"), 0, QStringLiteral("Early"));
+    AddShift(QStringLiteral("2"), hour, QStringLiteral("Current"));
+    AddShift(QStringLiteral("3"), hour + 1, QStringLiteral("Later"));
+    QString chosen;
+    ui::MessageScript messages;
+    messages.Expect(Shift).Answer(ui::vbYes);
+    Run([&](QDialog &dialog) {
+        chosen = dialog.findChild<QComboBox *>(QStringLiteral("cmbShift"))->currentText();
+        Click(dialog, 0);
+    });
+    if (Scalar(QStringLiteral("select datepart(hour, getdate())")).toInt() != hour)
+        GTEST_SKIP() << "the server's hour changed while the dialog loaded";
+    EXPECT_EQ(chosen, "Current");
+}
+
+TEST_F(ReceiptSeriesDialog, AFailedWriteLeavesTheSeriesAsItWasAndTheDialogOpen)
+{
+    AddTerminalRow();
+    SetCashierAuditLine([](const QString &, const QString &) {
+        throw db::DbError(db::DbError::ErrorsInCommand, QStringLiteral("Server"), QStringLiteral("Audit line refused."));
+    });
+    SeriesState().NextORNumber = 999;
+    ui::MessageScript messages;
+    messages.Expect(Shift).Answer(ui::vbYes);
+    messages.Expect(Series).Answer(ui::vbYes);
+    messages.Expect(QStringLiteral("Audit line refused."));
+    messages.Expect(Shift).Answer(ui::vbYes);
+    EXPECT_FALSE(Run([&](QDialog &dialog) {
+        Click(dialog, 1);
+        EXPECT_TRUE(dialog.isVisible());
+        Click(dialog, 0);
+    }));
+    EXPECT_EQ(SeriesState().NextORNumber, 999);
+    EXPECT_TRUE(SeriesState().PrincipalORNumber.isEmpty());
+}
+
+TEST_F(ReceiptSeriesDialog, KeysOfTheORAndSuffixBoxes)
+{
+    AddTerminalRow();
+    ui::MessageScript messages;
+    messages.Expect(Shift).Answer(ui::vbYes);
+    Run([&](QDialog &dialog) {
+        QLineEdit *orNumber = Box(dialog, "mskORNumber");
+        orNumber->setFocus();
+        QTest::keyClick(orNumber, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QComboBox *>(QStringLiteral("cmbShift")));
+        QLineEdit *suffix = Box(dialog, "mskSuffix");
+        suffix->clear();
+        suffix->setFocus();
+        QTest::keyClicks(suffix, QStringLiteral("ab"));
+        EXPECT_EQ(suffix->text(), "AB");
+        // Esc does not leave the dialog: only its buttons do.
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible());
+        Click(dialog, 0);
+    });
+}
+
+TEST_F(ReceiptSeriesDialog, RefusesToRunWithoutTheAuditLine)
+{
+    SetCashierAuditLine({});
+    EXPECT_THROW(ShowReceiptSeriesOptions(), std::logic_error);
+}
+
+} // namespace
