@@ -1,9 +1,13 @@
-// The program's entry: checks that there is a screen to show windows on, then hands over to the main window.
+// The program's entry: checks that there is a screen to show windows on, fills in the main window's hooks with
+// the subsystems built after it, and runs the main window's start-up.
 
+#include "entry/window/frmDataEntry.h"
+#include "main/MainHooks.h"
 #include "main/frmMainCashier.h"
+#include "printing/modReportRunner.h"
+#include "settings/frmOptions.h"
 
 #include <QApplication>
-#include <QByteArray>
 #include <cstdio>
 
 namespace {
@@ -20,6 +24,15 @@ bool DisplayAvailable()
 #endif
 }
 
+// Each later subsystem that exists puts its windows and commands behind the main window's hooks.
+void WireSubsystems(MainHooks &hooks)
+{
+    hooks.ShowReceiptSeriesOptions = &ShowReceiptSeriesOptions;
+    RegisterDataEntryWindow(hooks);
+    // Reports read their tables through the workstation's connections from the start.
+    UseWorkstationReportConnections();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -32,10 +45,14 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    // The application name alone names the user's data folder (the demo hospital's default place).
     QApplication::setApplicationName(QStringLiteral("Norvane"));
-    QApplication::setOrganizationName(QStringLiteral("Norvane"));
+    QApplication::setApplicationVersion(QStringLiteral(NORVANE_VERSION));
+
+    WireSubsystems(MainHooks::Instance());
 
     frmMainCashier mainWindow;
-    mainWindow.showMaximized();
+    if (!mainWindow.MDIForm_Load())
+        return 0;
     return app.exec();
 }
