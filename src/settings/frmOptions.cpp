@@ -311,6 +311,9 @@ frmOptions::frmOptions(QWidget *parent)
     line->setFrameShadow(QFrame::Sunken);
     cmdOR[1] = ui::Named(new QPushButton(QStringLiteral("Proceed"), this), QStringLiteral("cmdOR(1)"));
     cmdOR[0] = ui::Named(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("cmdOR(0)"));
+    // Neither button is the default: Enter in a box never proceeds by itself.
+    cmdOR[1]->setAutoDefault(false);
+    cmdOR[0]->setAutoDefault(false);
 
     // Layout: the title, the rows that LoadForm or LoadFormNV arranges, the line and the buttons.
     auto *title = new QHBoxLayout;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDate>
 #include <QDialog>
 #include <QList>
 #include <QString>

@@ -528,6 +528,9 @@ TEST_F(ReceiptSeriesDialog, KeysOfTheORAndSuffixBoxes)
         suffix->setFocus();
         QTest::keyClicks(suffix, QStringLiteral("ab"));
         EXPECT_EQ(suffix->text(), "AB");
+        // Neither button is the default: Enter in a box does not proceed (no shift question follows).
+        QTest::keyClick(suffix, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
         // Esc does not leave the dialog: only its buttons do.
         QTest::keyClick(&dialog, Qt::Key_Escape);
         EXPECT_TRUE(dialog.isVisible());
