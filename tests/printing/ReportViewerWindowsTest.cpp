@@ -1,0 +1,180 @@
+#include "PrintingTest.h"
+
+#include "platform/reports/ReportError.h"
+#include "platform/reports/ReportViewer.h"
+#include "platform/ui/MessageScript.h"
+#include "platform/ui/ModalScript.h"
+#include "printing/frmReportViewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+// A report that prints "Report " and its one parameter, so that an export shows which report it wrote.
+const char *const LabelTemplate = R"XML(<?xml version="1.0" encoding="UTF-8"?>
+<Report>
+  <Parameters><Parameter name="Label" type="string"/></Parameters>
+  <Detail height="240"><Field x="0" y="0" width="6000" height="240" value="'Report ' &amp; {?Label}"/></Detail>
+</Report>
+)XML";
+
+class ViewerWindow : public PrintingTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintingTest::SetUp();
+        path = WriteTemplate(QStringLiteral("Label.rpt"), QString::fromLatin1(LabelTemplate));
+    }
+
+    // Opens a report labelled label and shows it in a new child viewer (no main window: a top-level window).
+    QPointer<frmReportViewer> Show(const QString &label)
+    {
+        OpenReport(QStringLiteral("Billing"), path, {label});
+        ShowReport(false, QStringLiteral("Report ") + label, false, false);
+        frmReportViewer *shown = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *viewer = qobject_cast<frmReportViewer *>(widget);
+            if (viewer && viewer->windowTitle() == QStringLiteral("Report ") + label)
+                shown = viewer;
+        }
+        EXPECT_TRUE(shown);
+        return shown;
+    }
+
+    template <typename Control>
+    static void Click(QWidget *window, const char *name)
+    {
+        window->findChild<Control *>(QString::fromLatin1(name))->click();
+    }
+
+    // Answers the save dialog with a file name in the test's output folder (a name with a folder that does not
+    // exist is refused by the export), or cancels it when the name is empty.
+    void AnswerSaveDialog(ui::ModalScript &modals, const QString &file, QString *filter = nullptr)
+    {
+        modals.On(QStringLiteral("dlgOpen1"), [file, filter, folder = out.path()](QDialog &dialog) {
+            auto &save = static_cast<QFileDialog &>(dialog);
+            if (filter)
+                *filter = save.nameFilters().join(QLatin1Char(';'));
+            if (file.isEmpty()) {
+                save.reject();
+                return;
+            }
+            save.setDirectory(folder);
+            save.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(file);
+            dialog.done(QDialog::Accepted);
+        });
+    }
+
+    static QString Content(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    }
+
+    void TearDown() override
+    {
+        QList<QPointer<frmReportViewer>> viewers;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *viewer = qobject_cast<frmReportViewer *>(widget))
+                viewers.append(viewer);
+        }
+        qDeleteAll(viewers);
+        PrintingTest::TearDown();
+    }
+
+    QString path;
+    QTemporaryDir out;
+};
+
+TEST_F(ViewerWindow, MoreShowsAndHidesTheCommandPanel)
+{
+    QPointer<frmReportViewer> viewer = Show(QStringLiteral("A"));
+    QWidget *panel = viewer->findChild<QWidget *>(QStringLiteral("pctMore"));
+    EXPECT_TRUE(panel->isHidden());
+    Click<QPushButton>(viewer, "cmdMore");
+    EXPECT_FALSE(panel->isHidden());
+    Click<QPushButton>(viewer, "cmdMore");
+    EXPECT_TRUE(panel->isHidden());
+}
+
+TEST_F(ViewerWindow, EachViewerExportsTheReportItShowsAlsoAfterAnotherWasClosed)
+{
+    QPointer<frmReportViewer> older = Show(QStringLiteral("OLDER"));
+    QPointer<frmReportViewer> newer = Show(QStringLiteral("NEWER"));
+    const QString rtf = QStringLiteral("older.rtf");
+    const QString xls = QStringLiteral("older.xls");
+    ui::ModalScript modals;
+    QString rtfFilter;
+    QString xlsFilter;
+    AnswerSaveDialog(modals, rtf, &rtfFilter);
+    Click<QToolButton>(older, "imgRTF");
+    EXPECT_EQ(rtfFilter, QStringLiteral("Rich Text Format (*.rtf)"));
+    EXPECT_TRUE(Content(out.filePath(rtf)).contains(QLatin1String("Report OLDER")));
+
+    newer->close();
+    EXPECT_EQ(CurrentReport, nullptr);
+    AnswerSaveDialog(modals, xls, &xlsFilter);
+    Click<QToolButton>(older, "imgExcel");
+    EXPECT_EQ(xlsFilter, QStringLiteral("Microsof Excel (*.xls)"));
+    EXPECT_TRUE(Content(out.filePath(xls)).startsWith(QLatin1String("\xD0\xCF\x11\xE0")));   // an Excel 97 workbook
+}
+
+TEST_F(ViewerWindow, ACancelledOrRefusedExportWritesNothingAndSaysNothing)
+{
+    QPointer<frmReportViewer> viewer = Show(QStringLiteral("A"));
+    ui::ModalScript modals;
+    ui::MessageScript messages;   // no message may show
+    AnswerSaveDialog(modals, QString());
+    Click<QToolButton>(viewer, "imgExcel");
+    EXPECT_TRUE(QDir(out.path()).isEmpty());
+
+    AnswerSaveDialog(modals, QStringLiteral("no such folder/report.rtf"));
+    Click<QToolButton>(viewer, "imgRTF");
+    EXPECT_TRUE(QDir(out.path()).isEmpty());
+    EXPECT_TRUE(viewer);
+}
+
+TEST_F(ViewerWindow, PrintClosesTheWindowAfterPrintingAndThePanelsPrintKeepsItOpen)
+{
+    QPointer<frmReportViewer> viewer = Show(QStringLiteral("A"));
+    Click<QToolButton>(viewer, "imgPrint");
+    ASSERT_EQ(Printed.size(), 1);
+    EXPECT_EQ(Printed[0].Values.value(0).toString(), QStringLiteral("A"));
+    EXPECT_TRUE(viewer && viewer->isVisible());
+    EXPECT_TRUE(CurrentReport);
+
+    Click<QPushButton>(viewer, "cmdPrint");
+    EXPECT_EQ(Printed.size(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(viewer) << "the window closed";
+    EXPECT_EQ(CurrentReport, nullptr);
+}
+
+TEST_F(ViewerWindow, APrintThatFailsIsReportedAndTheWindowStays)
+{
+    QPointer<frmReportViewer> viewer = Show(QStringLiteral("A"));
+    SetReportPrintFunction([](reports::Report &, int) { throw reports::ReportError(QStringLiteral("No printer is installed.")); });
+    ui::MessageScript messages;
+    messages.Expect(QStringLiteral("No printer is installed."));
+    Click<QPushButton>(viewer, "cmdPrint");
+    EXPECT_TRUE(viewer && viewer->isVisible());
+    EXPECT_EQ(messages.Prompts().value(0).icon, ui::vbCritical);
+}
+
+TEST_F(ViewerWindow, ExitClosesTheWindowAndReleasesTheReport)
+{
+    QPointer<frmReportViewer> viewer = Show(QStringLiteral("A"));
+    viewer->findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(viewer);
+    EXPECT_EQ(CurrentReport, nullptr);
+}
+
+} // namespace
