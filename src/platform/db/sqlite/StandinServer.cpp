@@ -229,7 +229,7 @@ class StandinServer::Lease
 public:
     Lease(StandinServer &server, const QString &sql, const QString &origin) : m_server(server)
     {
-        m_prepared = server.Prepare(sql);
+        m_prepared = server.Prepare(sql, origin);
         if (!m_prepared) {
             m_owned = std::make_unique<Prepared>();
             Compile(sql, origin, m_owned.get());
@@ -272,7 +272,7 @@ private:
     std::unique_ptr<Prepared> m_owned;
 };
 
-StandinServer::Prepared *StandinServer::Prepare(const QString &sql)
+StandinServer::Prepared *StandinServer::Prepare(const QString &sql, const QString &origin)
 {
     if (Prepared *prepared = m_statements.value(sql))
         return prepared;
@@ -282,7 +282,7 @@ StandinServer::Prepared *StandinServer::Prepare(const QString &sql)
     const int rc = sqlite3_prepare16_v3(m_db, sql.utf16(), int(sql.size() * 2), SQLITE_PREPARE_PERSISTENT,
                                         &prepared->statement, nullptr);
     if (rc != SQLITE_OK)
-        throw SqliteError(m_db, rc, sql, sql);
+        throw SqliteError(m_db, rc, origin, sql);
     Lease::Describe(prepared.get());
     Prepared *result = prepared.release();
     m_statements.insert(sql, result);
@@ -311,11 +311,17 @@ std::shared_ptr<StandinServer> StandinServer::ForFolder(const QString &folder)
         throw DbError(DbError::ConnectionFailed, Source,
                       QStringLiteral("The stand-in hospital folder \"%1\" does not exist.").arg(folder));
     const QString canonical = info.canonicalFilePath();
-    QMutexLocker lock(&registryMutex);
-    if (std::shared_ptr<StandinServer> server = Registry().value(canonical).lock())
-        return server;
+    {
+        QMutexLocker lock(&registryMutex);
+        if (std::shared_ptr<StandinServer> server = Registry().value(canonical).lock())
+            return server;
+    }
+    // Opened outside the lock: a server that fails to open unregisters itself as it goes.
     std::shared_ptr<StandinServer> server(new StandinServer(canonical));
     server->Open();
+    QMutexLocker lock(&registryMutex);
+    if (std::shared_ptr<StandinServer> existing = Registry().value(canonical).lock())
+        return existing;
     Registry().insert(canonical, server);
     return server;
 }

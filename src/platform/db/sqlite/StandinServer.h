@@ -73,7 +73,7 @@ private:
     explicit StandinServer(QString folder);
     void Open();
 
-    Prepared *Prepare(const QString &sql);
+    Prepared *Prepare(const QString &sql, const QString &origin);
     void ClearStatements();
     long Run(Session &session, const QString &sql, const std::vector<QVariant> &values, bool lockHint,
              Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,

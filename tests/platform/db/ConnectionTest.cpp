@@ -1,0 +1,120 @@
+// The connection: opening, errors and the error list, the default database, and the trace of texts.
+
+#include "StandinFixture.h"
+
+#include "platform/db/SqlQuote.h"
+#include "platform/db/sqlite/StandinBackend.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST_F(StandinTest, AFailingStatementGivesAnErrorNamingTheStatementAndTheReason)
+{
+    const QString text = QStringLiteral("select Nothing from BILLING..tbCashShift");
+    try {
+        Exec(text);
+        ADD_FAILURE() << "no error";
+    } catch (const db::DbError &error) {
+        EXPECT_EQ(error.Number, db::DbError::ErrorsInCommand);
+        EXPECT_TRUE(error.Description.contains(QLatin1String("no such column: Nothing"))) << error.Description.toStdString();
+        EXPECT_TRUE(error.Description.contains(text)) << error.Description.toStdString();
+        ASSERT_EQ(Db()->Errors().size(), 1);
+        EXPECT_EQ(Db()->Errors().first().Description, error.Description);
+    }
+    // The list holds the errors of the last command only.
+    Exec(QStringLiteral("select * from BILLING..tbCashShift"));
+    EXPECT_TRUE(Db()->Errors().isEmpty());
+}
+
+TEST_F(StandinTest, ATextTheStandInCannotRunIsAnErrorNotACrash)
+{
+    for (const char *text : {"select * from NOSUCHDB..tbX", "select (1", "select 'open", "BEGIN TRAN",
+                             "DECLARE @x int", "select @x", "EXEC"}) {
+        EXPECT_THROW(Exec(QString::fromLatin1(text)), db::DbError) << text;
+    }
+}
+
+TEST_F(StandinTest, UseChangesTheDefaultDatabase)
+{
+    Exec(QStringLiteral("USE PATIENT_DATA"));
+    EXPECT_EQ(Db()->DefaultDatabase(), QStringLiteral("PATIENT_DATA"));
+    EXPECT_EQ(Rows(QStringLiteral("select ClientCode from tbHospitalInfo")), QStringLiteral("DEMO"));
+    Db()->SetDefaultDatabase(QStringLiteral("billing"));
+    EXPECT_EQ(Rows(QStringLiteral("select Company from tbHospitalInfo")), QStringLiteral("Billing Co"));
+    EXPECT_THROW(Db()->SetDefaultDatabase(QStringLiteral("NOWHERE")), db::DbError);
+}
+
+// The start-up migration adds a settings column when it is missing; it runs at every start.
+TEST_F(StandinTest, TheMigrationAddsAMissingColumnOnce)
+{
+    const QString migration = QStringLiteral(
+        "USE BILLING;IF NOT EXISTS(SELECT 1 FROM SYS.columns WHERE name = N'ActivateShowCompanyWT' AND OBJECT_ID = "
+        "OBJECT_ID(N'Billing..TbhospitalInfo')) BEGIN ALTER TABLE BILLING..tbHospitalInfo ADD ActivateShowCompanyWT "
+        "varchar(10) NULL END");
+    Exec(migration);
+    Exec(migration);
+    Exec(QStringLiteral("update BILLING..tbHospitalInfo set ActivateShowCompanyWT = '1'"));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT ISNULL(ActivateShowCompanyWT,0) AS ActivateShowCompanyWT FROM BILLING..TBHOSPITALINFO "
+                                  "where activateshowcompanywt = '1  '")),
+              QStringLiteral("1"));
+    // The new column has the server's length.
+    EXPECT_THROW(Exec(QStringLiteral("update BILLING..tbHospitalInfo set ActivateShowCompanyWT = '12345678901'")), db::DbError);
+}
+
+TEST_F(StandinTest, OpeningAFolderWithoutAHospitalIsAnError)
+{
+    QTemporaryDir empty;
+    for (const QString &folder : QStringList{empty.path(), empty.path() + QStringLiteral("/missing")}) {
+        try {
+            db::Connection::Open(db::standin::StandinConnectionString(folder));
+            ADD_FAILURE() << folder.toStdString();
+        } catch (const db::DbError &error) {
+            EXPECT_EQ(error.Number, db::DbError::ConnectionFailed);
+        }
+    }
+}
+
+TEST_F(StandinTest, AClosedConnectionRefusesCommands)
+{
+    db::ConnectionPtr connection = OpenConnection();
+    EXPECT_TRUE(connection->IsOpen());
+    connection->Close();
+    EXPECT_EQ(connection->GetState(), db::Connection::State::Closed);
+    EXPECT_THROW(connection->Execute(QStringLiteral("select 1")), db::DbError);
+}
+
+TEST_F(StandinTest, EveryTextIsTracedAsSent)
+{
+    QTemporaryDir dir;
+    const QString trace = dir.filePath(QStringLiteral("trace.sql"));
+    qputenv("NORVANE_SQL_TRACE", trace.toLocal8Bit());
+    const QString first = QStringLiteral("select * from billing..tbCashShift where ShiftNum = '1'");
+    const QString second = QStringLiteral("Billing..spNoSuchProcedure 'x'");
+    Exec(first);
+    EXPECT_THROW(Exec(second), db::DbError);
+    qunsetenv("NORVANE_SQL_TRACE");
+    Exec(QStringLiteral("select 'not traced'"));
+    QFile file(trace);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), first + QLatin1Char('\n') + second + QLatin1Char('\n'));
+}
+
+// A typed value enters the text through SqlQuote: an apostrophe is stored as typed and cannot end the literal.
+TEST_F(StandinTest, QuotedValuesAreStoredAsTyped)
+{
+    EXPECT_EQ(db::SqlQuote(QStringLiteral("O'Brien")), QStringLiteral("'O''Brien'"));
+    EXPECT_EQ(db::SqlQuote(QString()), QStringLiteral("''"));
+    EXPECT_EQ(db::SqlEscape(QStringLiteral("it's 100%")), QStringLiteral("it''s 100%"));
+    for (const QString &typed : {QStringLiteral("O'Brien"), QStringLiteral("x'; DELETE FROM BILLING..tbCashShift; --"),
+                                 QStringLiteral("''"), QStringLiteral("Niño")}) {
+        Exec(QStringLiteral("update BILLING..tbCashORMaster set PaymentFor = ") + db::SqlQuote(typed) +
+             QStringLiteral(" where RefNum = 'OR3'"));
+        EXPECT_EQ(Scalar(QStringLiteral("select PaymentFor from BILLING..tbCashORMaster where PaymentFor = ") +
+                         db::SqlQuote(typed)).toString(), typed);
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from BILLING..tbCashShift")).toInt(), 2);
+}
+
+} // namespace
