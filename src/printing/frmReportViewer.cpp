@@ -3,6 +3,7 @@
 #include "main/frmMainCashier.h"
 #include "platform/db/DbError.h"
 #include "platform/reports/ReportError.h"
+#include "main/WorkstationState.h"
 #include "platform/reports/ReportViewer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
@@ -129,12 +130,12 @@ std::shared_ptr<reports::Report> frmReportViewer::ShownReport() const
 
 void frmReportViewer::Form_Load()
 {
-    LoadReportViewer(*CRViewer1, CurrentReport, m_showGroupTree, m_directPrint);
+    LoadReportViewer(*CRViewer1, WorkstationState::Instance().CurrentReport, m_showGroupTree, m_directPrint);
 }
 
 void frmReportViewer::closeEvent(QCloseEvent *event)
 {
-    CurrentReport.reset();
+    WorkstationState::Instance().CurrentReport.reset();
     QWidget::closeEvent(event);
 }
 

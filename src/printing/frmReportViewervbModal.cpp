@@ -1,5 +1,6 @@
 #include "printing/frmReportViewervbModal.h"
 
+#include "main/WorkstationState.h"
 #include "platform/reports/ReportViewer.h"
 #include "platform/ui/ShowModal.h"
 #include "printing/modReportRunner.h"
@@ -40,11 +41,11 @@ std::shared_ptr<reports::Report> frmReportViewervbModal::ShownReport() const
 
 void frmReportViewervbModal::Form_Load()
 {
-    LoadReportViewer(*CRViewer1, CurrentReport, m_showGroupTree, m_directPrint);
+    LoadReportViewer(*CRViewer1, WorkstationState::Instance().CurrentReport, m_showGroupTree, m_directPrint);
 }
 
 void frmReportViewervbModal::done(int result)
 {
-    CurrentReport.reset();
+    WorkstationState::Instance().CurrentReport.reset();
     QDialog::done(result);
 }

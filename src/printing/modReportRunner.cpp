@@ -14,9 +14,13 @@
 #include <QDate>
 #include <QHash>
 
-std::shared_ptr<reports::Report> CurrentReport;
-
 namespace {
+
+// The runner's one current report, kept in the workstation state.
+std::shared_ptr<reports::Report> &CurrentReport()
+{
+    return WorkstationState::Instance().CurrentReport;
+}
 
 ReportPrintFunction &PrintFunction()
 {
@@ -106,19 +110,19 @@ void Open(const QString &strDatabase, const QString &strReportPath, const QVaria
 {
     UseWorkstationReportConnections();
     reports::Application application;
-    CurrentReport = application.OpenReport(strReportPath, 1);
+    CurrentReport() = application.OpenReport(strReportPath, 1);
     const WorkstationState &ws = WorkstationState::Instance();
-    CurrentReport->SetReportTitle(ws.SiteSettings.HospitalName);
-    CurrentReport->SetReportComments(ws.SiteSettings.HospitalAddress);
-    LogOnTables(*CurrentReport, strDatabase);
-    SetParameters(*CurrentReport, values, true);
+    CurrentReport()->SetReportTitle(ws.SiteSettings.HospitalName);
+    CurrentReport()->SetReportComments(ws.SiteSettings.HospitalAddress);
+    LogOnTables(*CurrentReport(), strDatabase);
+    SetParameters(*CurrentReport(), values, true);
 }
 
 reports::Report &RequireCurrentReport()
 {
-    if (!CurrentReport)
+    if (!CurrentReport())
         throw reports::ReportError(QStringLiteral("No report is open."));
-    return *CurrentReport;
+    return *CurrentReport();
 }
 
 } // namespace
@@ -139,11 +143,11 @@ void OpenReport(const QString &strDatabase, const QString &strReportPath, const 
                        QStringLiteral("Export Report to Disk")) == ui::vbYes) {
             ws.LastExportFile = QStringLiteral("Cashier Report ") +
                                 text::Format(QDate::currentDate(), QStringLiteral("MMddyyyy")) + QStringLiteral(".xls");
-            reports::ExportOptions &options = CurrentReport->ExportOptions();
+            reports::ExportOptions &options = CurrentReport()->ExportOptions();
             options.DestinationType = reports::ExportDestination::DiskFile;
             options.FormatType = reports::ExportFormat::Excel97;
             options.DiskFileName = ws.LastExportFile;
-            CurrentReport->Export();
+            CurrentReport()->Export();
             ui::MsgBox(QStringLiteral("Report was successfully exported to ") + ws.LastExportFile, ui::vbInformation,
                        QStringLiteral("Information"));
         }
@@ -170,7 +174,7 @@ void ShowReport(bool blnShowGroupTree, const QString &strCaption, bool blnDirect
 {
     if (blnDirectPrint) {
         PrintReportOut(RequireCurrentReport(), 1);
-        CurrentReport.reset();
+        CurrentReport().reset();
         return;
     }
     RequireCurrentReport();
@@ -194,7 +198,7 @@ void PrintReportCopies(bool blnPrint, qint16 intCopies)
     Q_UNUSED(blnPrint);
     for (int copy = 1; copy <= intCopies; ++copy)
         PrintReportOut(RequireCurrentReport(), 1);
-    CurrentReport.reset();
+    CurrentReport().reset();
 }
 
 void LogOnReportTable(reports::Table &table)

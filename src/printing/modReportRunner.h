@@ -10,8 +10,9 @@
 #include <memory>
 
 // The report runner: the common road from a report template to a shown, printed or exported report. At any
-// moment at most one report is current (CurrentReport): an opening sets it, a direct print, printing copies
-// and the closing of a viewer window release it.
+// moment at most one report is current (WorkstationState's CurrentReport, empty when none is open): an opening
+// sets it, a direct print, printing copies and the closing of a viewer window release it; callers that use it
+// between opening and showing read it there.
 //
 // Calling order: OpenReport (or OpenReportWithParameters), then any number of SetSubreportParameters, then
 // ShowReport or PrintReportCopies. The runner catches no errors: an error of the engine (reports::ReportError:
@@ -22,9 +23,6 @@
 // The report's tables read their data through the workstation's connections: against the stand-in the shared
 // connection (DBConnection); against the hospital's server a connection opened on the current user's server
 // log-on for the table's database.
-
-// The report opened last by the runner; empty when none is open or after it was released.
-extern std::shared_ptr<reports::Report> CurrentReport;
 
 // Opens the template at strReportPath as CurrentReport, gives it the hospital's name and address as its two
 // descriptive texts, moves every table to the database strDatabase (its location from the first dot on kept:

@@ -42,7 +42,6 @@ protected:
                               QString::fromLatin1(ConnectionSettingKey),
                               QStringLiteral("Provider=Norvane.Standin;Data Source=") + m_folder.path());
         WorkstationState::Reset();
-        CurrentReport.reset();
 
         auto connection = db::Connection::Open(HospitalConnectionString());
         connection->Execute(QStringLiteral(
@@ -77,7 +76,6 @@ protected:
     void TearDown() override
     {
         SetReportPrintFunction(nullptr);
-        CurrentReport.reset();
         WorkstationState::Reset();
     }
 
@@ -94,6 +92,9 @@ protected:
             values.append(field.CurrentValue());
         return values;
     }
+
+    // The report runner's current report.
+    static std::shared_ptr<reports::Report> &Current() { return WorkstationState::Instance().CurrentReport; }
 
     db::Connection &Db() const { return *WorkstationState::Instance().DBConnection; }
     void Execute(const QString &sql) { Db().Execute(sql); }

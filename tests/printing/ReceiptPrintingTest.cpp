@@ -144,7 +144,7 @@ TEST_F(ReceiptPrinting, DirectPrintPassesTheThirtyValuesAndTheSubreportsAndRelea
     EXPECT_EQ(receipt.Subreports.value(QStringLiteral("PaymentSummary")).value(0).toDouble(), 1625.50);
     EXPECT_EQ(receipt.Subreports.value(QStringLiteral("Particulars")), QVariantList{QStringLiteral("C001")});
     EXPECT_FALSE(receipt.Subreports.value(QStringLiteral("GetPayor")).value(0).isValid());
-    EXPECT_EQ(CurrentReport, nullptr);
+    EXPECT_EQ(Current(), nullptr);
 }
 
 TEST_F(ReceiptPrinting, SwitchedSubreportsGetTheirValues)
@@ -235,7 +235,7 @@ TEST_F(ReceiptPrinting, ShowsAThreeLineReceiptThatHoldsEverythingThePayorNeeds)
         viewer.close();
     });
     printer.PrintReceipt();
-    EXPECT_EQ(CurrentReport, nullptr) << "closing the viewer releases the report";
+    EXPECT_EQ(Current(), nullptr) << "closing the viewer releases the report";
 
     QFile file(txt);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -326,7 +326,7 @@ TEST_F(ReceiptPrinting, EveryDemoReceiptTemplateRendersWithAllItsSubreports)
         for (const char *sub : {"Particulars", "BIRParticulars", "GetEmployeeName"})
             SetSubreportParameters(QString::fromLatin1(sub), {QStringLiteral("C001")});
         SetSubreportParameters(QStringLiteral("GetPayor"), {QStringLiteral("OR000101A")});
-        const reports::RenderedReport pages = CurrentReport->Render();
+        const reports::RenderedReport pages = Current()->Render();
         EXPECT_EQ(pages.Pages.size(), 1);
     }
 }

@@ -81,7 +81,7 @@ TEST_F(ReportRunner, GivesTheValuesByPositionAsFarAsBothTheValuesAndTheFieldsRea
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         OpenReportWithParameters(QStringLiteral("Billing"), path, c.values);
-        EXPECT_EQ(Values(*CurrentReport), c.expected);
+        EXPECT_EQ(Values(*Current()), c.expected);
     }
 }
 
@@ -90,36 +90,36 @@ TEST_F(ReportRunner, ConvertsTextToDatesForDateFieldsOnly)
     const QString text = QStringLiteral("12/13/2026");
     OpenReportWithParameters(QStringLiteral("Billing"), path,
                              {text, text, QStringLiteral("12/13/2026 2:30 PM")});
-    const QVariantList values = Values(*CurrentReport);
+    const QVariantList values = Values(*Current());
     EXPECT_EQ(values[0], QVariant(text)) << "a text field keeps the text";
     EXPECT_EQ(values[1], QVariant(QDate(2026, 12, 13)));
     EXPECT_EQ(values[2].toDateTime(), QDateTime(QDate(2026, 12, 13), QTime(14, 30)));
 
     // The sub-report gets its values unchanged: its text field keeps a date's text as text.
     SetSubreportParameters(QStringLiteral("Stock"), {text, text});
-    EXPECT_EQ(Values(CurrentReport->OpenSubreport(QStringLiteral("Stock"))).value(1), QVariant(text));
+    EXPECT_EQ(Values(Current()->OpenSubreport(QStringLiteral("Stock"))).value(1), QVariant(text));
 
     // A text that is no date stops the opening where it occurs: the new report is current, half set up.
-    const auto before = CurrentReport;
+    const auto before = Current();
     EXPECT_THROW(OpenReportWithParameters(QStringLiteral("Billing"), path, {text, QStringLiteral("tomorrow")}),
                  reports::ReportError);
-    EXPECT_NE(CurrentReport, before);
+    EXPECT_NE(Current(), before);
 }
 
 TEST_F(ReportRunner, MovesTablesToTheDatabaseAndSubreportTablesToBillingWithTheUsersLogOn)
 {
     WorkstationState &ws = WorkstationState::Instance();
     OpenReportWithParameters(QStringLiteral("Inventory"), path, {});
-    EXPECT_EQ(CurrentReport->ReportTitle(), QStringLiteral("Norvane Demo Hospital"));
-    EXPECT_EQ(CurrentReport->ReportComments(), QStringLiteral("100 Demo Avenue, Sample City"));
-    const reports::Table &table = CurrentReport->Tables().first();
+    EXPECT_EQ(Current()->ReportTitle(), QStringLiteral("Norvane Demo Hospital"));
+    EXPECT_EQ(Current()->ReportComments(), QStringLiteral("100 Demo Avenue, Sample City"));
+    const reports::Table &table = Current()->Tables().first();
     EXPECT_EQ(table.Location(), QStringLiteral("Inventory.dbo.tbCashDumpOR"));
     EXPECT_EQ(table.ConnectionInfo().DatabaseName, QStringLiteral("Inventory"));
     EXPECT_EQ(table.ConnectionInfo().ServerName, ws.CurrentUser->ServerName());
     EXPECT_EQ(table.ConnectionInfo().UserID, QStringLiteral("cashier1"));
 
     SetSubreportParameters(QStringLiteral("Stock"), {});
-    const reports::Table &items = CurrentReport->OpenSubreport(QStringLiteral("Stock")).Tables().first();
+    const reports::Table &items = Current()->OpenSubreport(QStringLiteral("Stock")).Tables().first();
     EXPECT_EQ(items.Location(), QStringLiteral("Billing.dbo.tbStock"));
     EXPECT_EQ(items.ConnectionInfo().DatabaseName, QStringLiteral("Billing"));
 
@@ -180,17 +180,17 @@ TEST_F(ReportRunner, DirectPrintAndCopiesPrintWithoutAWindowAndReleaseTheReport)
     ShowReport(false, QStringLiteral("Receipt Viewing"), true, true);
     ASSERT_EQ(Printed.size(), 1);
     EXPECT_EQ(Printed[0].Values.value(0).toString(), QStringLiteral("A"));
-    EXPECT_EQ(CurrentReport, nullptr);
+    EXPECT_EQ(Current(), nullptr);
 
     OpenReport(QStringLiteral("Billing"), path, {});
     PrintReportCopies(true, 0);
     EXPECT_EQ(Printed.size(), 1) << "0 copies print nothing";
-    EXPECT_EQ(CurrentReport, nullptr);
+    EXPECT_EQ(Current(), nullptr);
 
     OpenReport(QStringLiteral("Billing"), path, {});
     PrintReportCopies(true, 3);
     EXPECT_EQ(Printed.size(), 4);
-    EXPECT_EQ(CurrentReport, nullptr);
+    EXPECT_EQ(Current(), nullptr);
 }
 
 TEST_F(ReportRunner, ModalViewerHoldsTheCallerAndReleasesTheReportWhenClosed)
@@ -199,7 +199,7 @@ TEST_F(ReportRunner, ModalViewerHoldsTheCallerAndReleasesTheReportWhenClosed)
     ui::ModalScript modals;
     modals.On<frmReportViewervbModal>([&](frmReportViewervbModal &viewer) {
         EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Credit Memo"));
-        EXPECT_EQ(viewer.ShownReport(), CurrentReport);
+        EXPECT_EQ(viewer.ShownReport(), Current());
         auto *control = viewer.findChild<reports::ReportViewer *>(QStringLiteral("CRViewer1"));
         EXPECT_TRUE(control->IsViewing());
         EXPECT_TRUE(control->IsGroupTreeVisible());
@@ -207,7 +207,7 @@ TEST_F(ReportRunner, ModalViewerHoldsTheCallerAndReleasesTheReportWhenClosed)
     });
     ShowReport(true, QStringLiteral("Credit Memo"), false, true);
     EXPECT_EQ(modals.Shown(), QStringList{QStringLiteral("frmReportViewervbModal")});
-    EXPECT_EQ(CurrentReport, nullptr);
+    EXPECT_EQ(Current(), nullptr);
 }
 
 TEST_F(ReportRunner, ChildViewersOpenMaximizedInTheMainWindowAndEachKeepsItsReport)
@@ -216,7 +216,7 @@ TEST_F(ReportRunner, ChildViewersOpenMaximizedInTheMainWindowAndEachKeepsItsRepo
     main.show();
     OpenReport(QStringLiteral("Billing"), path, {QStringLiteral("A")});
     ShowReport(false, QStringLiteral("Daily Collection Report"), false, false);
-    const auto first = CurrentReport;
+    const auto first = Current();
     OpenReport(QStringLiteral("Billing"), path, {QStringLiteral("B")});
     ShowReport(false, QStringLiteral("Cash Register"), false, false);
 
@@ -228,10 +228,10 @@ TEST_F(ReportRunner, ChildViewersOpenMaximizedInTheMainWindowAndEachKeepsItsRepo
     auto *newer = qobject_cast<frmReportViewer *>(windows[1]->widget());
     ASSERT_TRUE(older && newer);
     EXPECT_EQ(older->ShownReport(), first);
-    EXPECT_EQ(newer->ShownReport(), CurrentReport);
+    EXPECT_EQ(newer->ShownReport(), Current());
 
     windows[1]->close();
-    EXPECT_EQ(CurrentReport, nullptr);
+    EXPECT_EQ(Current(), nullptr);
     EXPECT_EQ(older->ShownReport(), first) << "the other viewer keeps its report";
 }
 

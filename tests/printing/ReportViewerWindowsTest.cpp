@@ -119,7 +119,7 @@ TEST_F(ViewerWindow, EachViewerExportsTheReportItShowsAlsoAfterAnotherWasClosed)
     EXPECT_TRUE(Content(out.filePath(rtf)).contains(QLatin1String("Report OLDER")));
 
     newer->close();
-    EXPECT_EQ(CurrentReport, nullptr);
+    EXPECT_EQ(Current(), nullptr);
     AnswerSaveDialog(modals, xls, &xlsFilter);
     Click<QToolButton>(older, "imgExcel");
     EXPECT_EQ(xlsFilter, QStringLiteral("Microsof Excel (*.xls)"));
@@ -148,13 +148,13 @@ TEST_F(ViewerWindow, PrintClosesTheWindowAfterPrintingAndThePanelsPrintKeepsItOp
     ASSERT_EQ(Printed.size(), 1);
     EXPECT_EQ(Printed[0].Values.value(0).toString(), QStringLiteral("A"));
     EXPECT_TRUE(viewer && viewer->isVisible());
-    EXPECT_TRUE(CurrentReport);
+    EXPECT_TRUE(Current());
 
     Click<QPushButton>(viewer, "cmdPrint");
     EXPECT_EQ(Printed.size(), 2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(viewer) << "the window closed";
-    EXPECT_EQ(CurrentReport, nullptr);
+    EXPECT_EQ(Current(), nullptr);
 }
 
 TEST_F(ViewerWindow, APrintThatFailsIsReportedAndTheWindowStays)
@@ -174,7 +174,7 @@ TEST_F(ViewerWindow, ExitClosesTheWindowAndReleasesTheReport)
     viewer->findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(viewer);
-    EXPECT_EQ(CurrentReport, nullptr);
+    EXPECT_EQ(Current(), nullptr);
 }
 
 } // namespace
