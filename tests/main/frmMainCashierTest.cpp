@@ -1,7 +1,16 @@
-#include "main/frmMainCashier.h"
+// The main window's frame: its tool bar, the dispatch of menu items and tool-bar keys to the registered
+// commands, and the shortcuts.
 
+#include "main/MainHooks.h"
+#include "main/frmMainCashier.h"
+#include "platform/ui/MessageScript.h"
+
+#include <QAction>
 #include <QMdiArea>
+#include <QToolBar>
 #include <gtest/gtest.h>
+
+namespace {
 
 TEST(MainWindow, IsAMultipleDocumentFrameTitledNorvane)
 {
@@ -9,4 +18,112 @@ TEST(MainWindow, IsAMultipleDocumentFrameTitledNorvane)
     EXPECT_EQ(window.objectName(), QStringLiteral("frmMainCashier"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Norvane"));
     ASSERT_NE(window.findChild<QMdiArea *>(), nullptr);
+    EXPECT_EQ(frmMainCashier::Instance(), &window);
 }
+
+// The tool-bar commands dispatch on the keys, so their order and spelling are fixed.
+TEST(MainWindow, ToolBarHoldsItsThirteenButtonsInOrderWithTheirKeys)
+{
+    frmMainCashier window;
+    const QStringList keys = {QStringLiteral("entry"),   QStringLiteral("Temporary"),   QStringLiteral("prin"),
+                              QStringLiteral("ManualEntry"), QStringLiteral("TRPosting"), QStringLiteral("cancel"),
+                              QStringLiteral("inquiry"), QStringLiteral("reprint"),     QStringLiteral("keyClearanceSlip"),
+                              QStringLiteral("exit"),    QStringLiteral("Discount"),    QStringLiteral("Varmina"),
+                              QStringLiteral("Card")};
+    ASSERT_NE(window.findChild<QToolBar *>(QStringLiteral("tlbCashier")), nullptr);
+    for (int number = 1; number <= 13; ++number)
+        EXPECT_EQ(window.ToolButton(number)->data().toString(), keys[number - 1]) << number;
+    EXPECT_EQ(window.ToolButton(14), nullptr);
+    EXPECT_EQ(window.ToolButtonMenuItem(6, 1)->data().toString(), QStringLiteral("CancelOR"));
+    EXPECT_EQ(window.ToolButtonMenuItem(6, 2)->data().toString(), QStringLiteral("IndividualAdjustment"));
+    EXPECT_EQ(window.ToolButtonMenuItem(9, 1)->data().toString(), QStringLiteral("OPDCLEARANCE"));
+    EXPECT_EQ(window.ToolButton(6)->text(), QStringLiteral("OR Cancellation"));
+}
+
+class Dispatch : public ::testing::Test
+{
+protected:
+    Dispatch()
+    {
+        MainHooks::Reset();
+        const QStringList names = {
+            QStringLiteral("ENTRY"),      QStringLiteral("CANCEL"),          QStringLiteral("KEYCLEARANCESLIP"),
+            QStringLiteral("DISCOUNT"),   QStringLiteral("CARD"),            QStringLiteral("INDIVIDUALADJUSTMENT"),
+            QStringLiteral("OPDCLEARANCE"), QStringLiteral("Command1"),      QStringLiteral("mnuTemporaryReceipt"),
+            QStringLiteral("mnuManualEntry"), QStringLiteral("mnuTRPosting"), QStringLiteral("mnuReceiptInquiry"),
+            QStringLiteral("mnuReprint"), QStringLiteral("PRIN"),            QStringLiteral("VARMINA"),
+            QStringLiteral("CANCELOR")};
+        for (const QString &name : names)
+            MainHooks::Instance().RegisterCommand(name, [this, name](frmMainCashier &) { ran.append(name); });
+    }
+    ~Dispatch() override { MainHooks::Reset(); }
+
+    frmMainCashier window;
+    QStringList ran;
+};
+
+// Keys are matched in upper case; the keys that stand for a menu item run that item's command.
+TEST_F(Dispatch, ToolBarKeysRunTheirCommands)
+{
+    const struct
+    {
+        int button;
+        const char *command; // null: nothing runs
+    } cases[] = {{1, "ENTRY"},
+                 {2, "mnuTemporaryReceipt"},
+                 {3, nullptr}, // "&Principal OR" does nothing
+                 {4, "mnuManualEntry"},
+                 {5, "mnuTRPosting"},
+                 {6, "CANCEL"},
+                 {7, "mnuReceiptInquiry"},
+                 {8, "mnuReprint"},
+                 {9, "KEYCLEARANCESLIP"},
+                 {11, "DISCOUNT"},
+                 {12, nullptr}, // "Varmina Data Entry" does nothing
+                 {13, "CARD"}};
+    for (const auto &c : cases) {
+        ran.clear();
+        window.ToolButton(c.button)->trigger();
+        EXPECT_EQ(ran, c.command ? QStringList{QString::fromLatin1(c.command)} : QStringList()) << c.button;
+    }
+
+    ran.clear();
+    window.ToolButtonMenuItem(6, 1)->trigger();
+    window.ToolButtonMenuItem(6, 2)->trigger();
+    window.ToolButtonMenuItem(9, 1)->trigger();
+    window.Menu().Command1->trigger();
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("CANCEL"), QStringLiteral("INDIVIDUALADJUSTMENT"),
+                                QStringLiteral("OPDCLEARANCE"), QStringLiteral("Command1")}));
+}
+
+TEST_F(Dispatch, MenuItemsRunTheCommandRegisteredUnderTheirNameAndAnItemWithoutOneDoesNothing)
+{
+    window.Item(QStringLiteral("mnuReceiptInquiry"))->trigger();
+    window.Item(QStringLiteral("mnuCalculator"))->trigger();
+    EXPECT_EQ(ran, QStringList{QStringLiteral("mnuReceiptInquiry")});
+}
+
+TEST_F(Dispatch, TheExitButtonAsksTheExitQuestion)
+{
+    ui::MessageScript messages;
+    messages.Expect(QStringLiteral("Exit Cashier System??")).Answer(ui::vbCancel);
+    window.ToolButton(10)->trigger();
+    EXPECT_TRUE(ran.isEmpty());
+}
+
+TEST(MainWindow, ItemsCarryTheirShortcuts)
+{
+    frmMainCashier window;
+    const struct
+    {
+        const char *item;
+        const char *shortcut;
+    } cases[] = {{"mnuDebitCardInquiry", "F6"}, {"mnuFileExit", "F12"}, {"mnuDataEntry", "Ctrl+C"},
+                 {"mnuCreditCard", "Ctrl+D"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(window.Item(QString::fromLatin1(c.item))->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)))
+            << c.item;
+    EXPECT_EQ(window.Item(QStringLiteral("mnuCreditMemoDeposit"))->text(), QStringLiteral("Credit Memo  (Apply as Deposit)"));
+}
+
+} // namespace
