@@ -4,6 +4,7 @@
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -39,6 +40,17 @@ void frmDataEntry::Form_Load()
     const db::ConnectionPtr &shared = WorkstationState::Instance().DBConnection;
     if (shared)
         EntryConnection = db::Connection::Open(shared->ConnectionString());
+}
+
+// Closing unloads the window at once; its frame deletes it later.
+void frmDataEntry::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    Form_Unload();
+    if (LoadedWindow() == this)
+        LoadedWindow() = nullptr;
 }
 
 void frmDataEntry::Form_Unload()

@@ -22,6 +22,9 @@ public:
     // The window's own connection for its transactions.
     db::ConnectionPtr EntryConnection;
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void Form_Load();
     void Form_Unload();
