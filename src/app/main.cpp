@@ -2,6 +2,7 @@
 // the subsystems built after it, and runs the main window's start-up.
 
 #include "entry/window/frmDataEntry.h"
+#include "lookups/clsCashier.h"
 #include "main/MainHooks.h"
 #include "main/frmMainCashier.h"
 #include "printing/modReportRunner.h"
@@ -27,6 +28,9 @@ bool DisplayAvailable()
 // Each later subsystem that exists puts its windows and commands behind the main window's hooks.
 void WireSubsystems(MainHooks &hooks)
 {
+    SetCashierAuditLine([](const QString &employeeCode, const QString &remarks) {
+        clsCashier::Instance().Update_LogFile(employeeCode, remarks);
+    });
     hooks.ShowReceiptSeriesOptions = &ShowReceiptSeriesOptions;
     RegisterDataEntryWindow(hooks);
     // Reports read their tables through the workstation's connections from the start.

@@ -29,6 +29,8 @@
 #include <QDateTime>
 #include <QLockFile>
 #include <QMdiArea>
+#include <QScreen>
+#include <exception>
 
 namespace {
 
@@ -165,7 +167,7 @@ bool frmMainCashier::MDIForm_Load()
 
         // 19 to 22.
         LoadCashOptions();
-        showMaximized();
+        ShowMaximized();
         m_background = frmShow::ShowIn(m_mdiArea);
         ApplyUserSettings(ws.CurrentUser->EmployeeCode(), QStringLiteral("1"));
         ApplySecondMenuPass(m_menu);
@@ -189,10 +191,23 @@ bool frmMainCashier::MDIForm_Load()
         ui::MsgBox(QStringLiteral("Error %1: %2").arg(error.Number).arg(error.Description), ui::vbCritical);
         EndRefusedStartUp();
         return false;
+    } catch (const std::exception &error) {
+        // Any other failure of a step ends the start-up the same way rather than the program without a word.
+        ui::MsgBox(QString::fromLocal8Bit(error.what()), ui::vbCritical);
+        EndRefusedStartUp();
+        return false;
     }
 
     m_isLoading = false;
     return true;
+}
+
+// The window opens maximised; on a desktop without a window manager to maximise it, it covers the screen.
+void frmMainCashier::ShowMaximized()
+{
+    if (QScreen *screen = this->screen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
 }
 
 bool frmMainCashier::LogIn()

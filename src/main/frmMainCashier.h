@@ -73,6 +73,7 @@ protected:
 private:
     // Start-up steps that belong to the window.
     bool LogIn();
+    void ShowMaximized();
     void LoadPrintSettings();
     void SetUpCodeLookup();
     void CreatePatientLookup();

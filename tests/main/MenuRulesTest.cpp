@@ -104,6 +104,11 @@ struct RuleCase
     QStringList changed; // the items whose visibility differs from the general client's
 };
 
+void PrintTo(const RuleCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class MenuRule : public ::testing::TestWithParam<RuleCase>
 {
 };

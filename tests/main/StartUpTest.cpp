@@ -267,6 +267,11 @@ struct LogInRecordCase
     const char *sequenceText;
 };
 
+void PrintTo(const LogInRecordCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class LogInRecord : public StartUp, public ::testing::WithParamInterface<LogInRecordCase>
 {
 };
@@ -365,6 +370,11 @@ struct CustomerDisplayCase
     int displays;
 };
 
+void PrintTo(const CustomerDisplayCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class CustomerDisplay : public StartUp, public ::testing::WithParamInterface<CustomerDisplayCase>
 {
 };
@@ -405,6 +415,11 @@ struct PrintSettingsCase
     const char *checkedPrint;
     const char *checkedPrinter;
 };
+
+void PrintTo(const PrintSettingsCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class PrintSettings : public StartUp, public ::testing::WithParamInterface<PrintSettingsCase>
 {
@@ -483,6 +498,11 @@ struct ExitCase
     const char *printing;
     const char *printer;
 };
+
+void PrintTo(const ExitCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class ExitWithOk : public StartUp, public ::testing::WithParamInterface<ExitCase>
 {

@@ -3,6 +3,7 @@
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
+#include "platform/ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -71,7 +72,7 @@ void ShowDataEntry(frmMainCashier &main)
     if (!window) {
         window = new frmDataEntry;
         LoadedWindow() = window;
-        main.mdiArea()->addSubWindow(window);
+        main.mdiArea()->addSubWindow(window)->resize(ui::Twips(14000), ui::Twips(8000));
     }
     QWidget *frame = window->parentWidget() ? window->parentWidget() : window;
     frame->raise();
