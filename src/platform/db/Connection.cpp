@@ -26,9 +26,9 @@ void TraceSql(const QString &text)
     static QMutex mutex;
     static QString openPath;
     static QFile file;
-    const QString path = qEnvironmentVariable("NORVANE_SQL_TRACE");
-    if (path.isEmpty())
+    if (qEnvironmentVariableIsEmpty("NORVANE_SQL_TRACE"))
         return;
+    const QString path = qEnvironmentVariable("NORVANE_SQL_TRACE");
     QMutexLocker lock(&mutex);
     if (path != openPath || !file.isOpen()) {
         file.close();

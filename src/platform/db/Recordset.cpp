@@ -1,6 +1,7 @@
 #include "platform/db/Recordset.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/sqlite/StandinValues.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -200,7 +201,14 @@ QVariant Recordset::Value(int index) const
 {
     FieldName(index);
     const QList<QVariant> &row = CurrentRow();
-    return index < row.size() ? row.at(index) : QVariant();
+    if (index >= row.size())
+        return QVariant();
+    const QVariant &value = row.at(index);
+    // The stand-in keeps a date as its stored text until it is read.
+    if (value.typeId() == QMetaType::QString && index < m_data->types.size() && m_data->types.at(index) == FieldType::DateTime &&
+        standin::IsCanonicalDateTime(value.toString()))
+        return standin::FromCanonicalDateTime(value.toString());
+    return value;
 }
 
 bool Recordset::IsNull(const QString &name) const

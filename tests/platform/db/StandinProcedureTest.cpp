@@ -161,7 +161,7 @@ TEST_F(StandinProcedures, OutsideATransactionAFailingStatementLeavesTheEarlierOn
 TEST_F(StandinProcedures, ProceduresWrittenInCppAreCalledLikeTheOthers)
 {
     db::standin::RegisterProcedure(
-        QStringLiteral("BILLING"), QStringLiteral("spTest_Native"), QStringLiteral("@Who varchar(10), @Count int OUTPUT"),
+        QStringLiteral("BILLING"), QStringLiteral("spTest_Native"), QStringLiteral("@Who varchar(10), @Count int = 0 OUTPUT"),
         [](db::standin::ProcedureCall &call) {
             call.Execute(QStringLiteral("INSERT INTO BILLING.tbTestPosting (RefNum) VALUES (@Who)"));
             call.SetValue(QStringLiteral("Count"), call.Query(QStringLiteral("SELECT COUNT(*) FROM BILLING.tbTestPosting")).Value(0));

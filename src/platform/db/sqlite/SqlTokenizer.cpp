@@ -44,36 +44,48 @@ int DelimitedEnd(const QString &text, int i, QChar close)
 
 } // namespace
 
-std::vector<SqlToken> Tokenize(const QString &text)
+namespace {
+
+// Reads the tokens of a text one at a time.
+class Lexer
 {
-    std::vector<SqlToken> tokens;
-    tokens.reserve(size_t(text.size() / 4 + 4));
-    const int n = int(text.size());
-    int i = 0;
-    bool space = false;
-    while (i < n) {
-        const QChar c = text.at(i);
-        if (c.isSpace()) {
-            space = true;
-            ++i;
-            continue;
-        }
-        if (c == QLatin1Char('-') && i + 1 < n && text.at(i + 1) == QLatin1Char('-')) {
-            while (i < n && text.at(i) != QLatin1Char('\n'))
+public:
+    explicit Lexer(const QString &text) : m_text(text), m_n(int(text.size())) {}
+
+    // The next token; false at the end of the text.
+    bool Next(SqlToken &out)
+    {
+        const QString &text = m_text;
+        const int n = m_n;
+        int &i = m_i;
+        bool space = false;
+        while (i < n) {
+            const QChar c = text.at(i);
+            if (c.isSpace()) {
+                space = true;
                 ++i;
-            space = true;
-            continue;
+                continue;
+            }
+            if (c == QLatin1Char('-') && i + 1 < n && text.at(i + 1) == QLatin1Char('-')) {
+                while (i < n && text.at(i) != QLatin1Char('\n'))
+                    ++i;
+                space = true;
+                continue;
+            }
+            if (c == QLatin1Char('/') && i + 1 < n && text.at(i + 1) == QLatin1Char('*')) {
+                const int end = int(text.indexOf(QLatin1String("*/"), i + 2));
+                i = end < 0 ? n : end + 2;
+                space = true;
+                continue;
+            }
+            break;
         }
-        if (c == QLatin1Char('/') && i + 1 < n && text.at(i + 1) == QLatin1Char('*')) {
-            const int end = int(text.indexOf(QLatin1String("*/"), i + 2));
-            i = end < 0 ? n : end + 2;
-            space = true;
-            continue;
-        }
+        if (i >= n)
+            return false;
+        const QChar c = text.at(i);
         SqlToken token;
         token.start = i;
         token.spaceBefore = space;
-        space = false;
         if ((c == QLatin1Char('N') || c == QLatin1Char('n')) && i + 1 < n && text.at(i + 1) == QLatin1Char('\'')) {
             token.kind = SqlToken::String;
             token.national = true;
@@ -158,12 +170,29 @@ std::vector<SqlToken> Tokenize(const QString &text)
             }
         }
         token.length = i - token.start;
-        tokens.push_back(token);
-    }
-    int ordinal = 0;
-    for (SqlToken &token : tokens)
         if (token.kind == SqlToken::Param)
-            token.param = ordinal++;
+            token.param = m_params++;
+        out = token;
+        return true;
+    }
+
+private:
+    const QString &m_text;
+    const int m_n;
+    int m_i = 0;
+    int m_params = 0;
+};
+
+} // namespace
+
+std::vector<SqlToken> Tokenize(const QString &text)
+{
+    std::vector<SqlToken> tokens;
+    tokens.reserve(size_t(text.size() / 4 + 4));
+    Lexer lexer(text);
+    SqlToken token;
+    while (lexer.Next(token))
+        tokens.push_back(token);
     return tokens;
 }
 
@@ -214,18 +243,23 @@ QVariant NumberValue(QStringView text)
 
 QString ShapeOf(const QString &text, std::vector<QVariant> *literals)
 {
-    const std::vector<SqlToken> tokens = Tokenize(text);
+    Lexer lexer(text);
     QString shape;
-    shape.reserve(text.size());
+    shape.reserve(text.size() + 8);
     struct Paren { bool type = false; bool top = false; };
     std::vector<Paren> parens;
     bool statementStart = true;
     bool ddl = false;
     int orderByDepth = -1;
     int caseDepth = 0;
+    SqlToken tokens[2];      // the token in hand and the one after it
+    SqlToken previousToken;
     const SqlToken *previous = nullptr;
-    for (size_t k = 0; k < tokens.size(); ++k) {
-        const SqlToken &token = tokens[k];
+    bool haveNext = lexer.Next(tokens[1]);
+    while (haveNext) {
+        const SqlToken token = tokens[1];
+        haveNext = lexer.Next(tokens[1]);
+        const SqlToken *following = haveNext ? &tokens[1] : nullptr;
         const QStringView tokenText = token.Text(text);
         const int depth = int(parens.size());
         bool keep = true;
@@ -280,8 +314,8 @@ QString ShapeOf(const QString &text, std::vector<QVariant> *literals)
             keep = afterTop || inSpecialParen || orderPosition || afterDefault || hex;
         }
         // A statement that closes an IF's condition starts after the ')': keep the flag for the next word.
-        if (token.kind == SqlToken::RightParen && k + 1 < tokens.size() && tokens[k + 1].kind == SqlToken::Word) {
-            const SqlToken &next = tokens[k + 1];
+        if (token.kind == SqlToken::RightParen && following && following->kind == SqlToken::Word) {
+            const SqlToken &next = *following;
             if (next.IsWord(text, QLatin1String("ALTER")) || next.IsWord(text, QLatin1String("CREATE")) ||
                 next.IsWord(text, QLatin1String("DROP")))
                 statementStart = true;
@@ -298,7 +332,8 @@ QString ShapeOf(const QString &text, std::vector<QVariant> *literals)
             shape += QLatin1String("?N");
             literals->push_back(NumberValue(tokenText));
         }
-        previous = &token;
+        previousToken = token;
+        previous = &previousToken;
     }
     return shape;
 }

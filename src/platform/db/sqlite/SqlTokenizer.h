@@ -37,7 +37,7 @@ struct SqlToken
     QStringView Text(const QString &source) const { return QStringView(source).mid(start, length); }
     bool IsWord(const QString &source, QLatin1String word) const
     {
-        return kind == Word && Text(source).compare(word, Qt::CaseInsensitive) == 0;
+        return kind == Word && length == word.size() && Text(source).compare(word, Qt::CaseInsensitive) == 0;
     }
 };
 

@@ -5,6 +5,8 @@
 #include <QSysInfo>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <sqlite3.h>
 
 namespace db::standin {
@@ -82,7 +84,7 @@ bool CanonicalOf(const char *text, int length, char out[CanonicalDateTimeLength]
     entry.ok = false;
     // Only texts that could be dates are parsed: they start with a digit or a month's name.
     if (length > 0 && length < 40) {
-        if (const std::optional<QDateTime> parsed = ParseDateTime(QString::fromUtf8(text, length))) {
+        if (const std::optional<DateParts> parsed = ParseDateParts(QString::fromUtf8(text, length))) {
             const QByteArray canonical = CanonicalDateTime(*parsed).toLatin1();
             std::memcpy(entry.canonical, canonical.constData(), CanonicalDateTimeLength);
             entry.ok = true;
@@ -175,30 +177,25 @@ std::optional<QDateTime> DateArg(sqlite3_value *value)
         const char *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
         const int length = sqlite3_value_bytes(value);
         if (IsCanonicalDateTime(text, length))
-            return FromCanonicalDateTime(QString::fromLatin1(text, length));
+            return FromCanonicalNaive(QString::fromLatin1(text, length));
         if (length == 0)
             return BaseDate();
-        return ParseDateTime(QString::fromUtf8(text, length));
+        return ParseNaiveDateTime(QString::fromUtf8(text, length));
     }
     default:
         return std::nullopt;
     }
 }
 
-const TypeSpec &SpecArg(sqlite3_context *context, int index, sqlite3_value *value)
+// The type named by a function's constant argument ('datetime', 'varchar(10)'): parsed once per process.
+const TypeSpec &SpecArg(sqlite3_context *, int, sqlite3_value *value)
 {
-    auto *cached = static_cast<TypeSpec *>(sqlite3_get_auxdata(context, index));
-    if (cached)
-        return *cached;
-    auto *spec = new TypeSpec(ParseTypeSpec(Arg(value)));
-    sqlite3_set_auxdata(context, index, spec, [](void *p) { delete static_cast<TypeSpec *>(p); });
-    // set_auxdata may have destroyed spec already when it could not keep it; read it back.
-    cached = static_cast<TypeSpec *>(sqlite3_get_auxdata(context, index));
-    if (cached)
-        return *cached;
-    thread_local TypeSpec fallback;
-    fallback = ParseTypeSpec(Arg(value));
-    return fallback;
+    thread_local std::unordered_map<std::string, TypeSpec> specs;
+    const std::string key(reinterpret_cast<const char *>(sqlite3_value_text(value)), size_t(sqlite3_value_bytes(value)));
+    auto it = specs.find(key);
+    if (it == specs.end())
+        it = specs.emplace(key, ParseTypeSpec(QString::fromStdString(key))).first;
+    return it->second;
 }
 
 enum class Part { Year, Quarter, Month, DayOfYear, Day, Week, Weekday, Hour, Minute, Second, Millisecond, None };
@@ -305,7 +302,7 @@ void Convert(sqlite3_context *context, int argc, sqlite3_value **argv)
             const char *utf8 = reinterpret_cast<const char *>(sqlite3_value_text(value));
             const int length = sqlite3_value_bytes(value);
             text = IsCanonicalDateTime(utf8, length)
-                       ? FormatDateTimeStyle(FromCanonicalDateTime(QString::fromLatin1(utf8, length)), style)
+                       ? FormatDateTimeStyle(FromCanonicalNaive(QString::fromLatin1(utf8, length)), style)
                        : QString::fromUtf8(utf8, length);
         } else if (storage == SQLITE_FLOAT) {
             text = MoneyText(sqlite3_value_double(value));
@@ -561,7 +558,7 @@ void Add(sqlite3_context *context, int, sqlite3_value **argv)
         const QString text = Arg(value);
         if (IsCanonicalDateTime(text)) {
             const double days = sqlite3_value_double(argv[1 - i]);
-            ResultText(context, CanonicalDateTime(FromCanonicalDateTime(text).addMSecs(qint64(std::llround(days * 86400000.0)))));
+            ResultText(context, CanonicalDateTime(FromCanonicalNaive(text).addMSecs(qint64(std::llround(days * 86400000.0)))));
             return;
         }
         const std::optional<double> number = ParseNumber(text, false);

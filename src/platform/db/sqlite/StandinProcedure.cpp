@@ -58,6 +58,7 @@ QList<ProcedureParameter> ParseParameterList(const QString &text)
                               QStringLiteral("expected a parameter name at \"%1\"").arg(text.mid(tokens[i].start, 30)));
         ProcedureParameter parameter;
         parameter.name = tokens[i].Text(text).mid(1).toString();
+        parameter.key = parameter.name.toLower();
         ++i;
         // The type: words and a parenthesised list, up to "=", OUTPUT or the next ",".
         const int typeStart = i < tokens.size() ? tokens[i].start : int(text.size());

@@ -17,6 +17,7 @@ namespace db::standin {
 struct ProcedureParameter
 {
     QString name;          // without the "@"
+    QString key;           // name in lower case
     TypeSpec type;
     bool output = false;
     bool hasDefault = false;

@@ -227,9 +227,11 @@ struct StandinServer::Prepared
 class StandinServer::Lease
 {
 public:
-    Lease(StandinServer &server, const QString &sql, const QString &origin) : m_server(server)
+    Lease(StandinServer &server, const QString &sql, const QString &origin,
+          TranslatedStatement::Prepared *slot = nullptr)
+        : m_server(server)
     {
-        m_prepared = server.Prepare(sql, origin);
+        m_prepared = slot ? server.Prepare(sql, origin, slot) : server.Prepare(sql, origin);
         if (!m_prepared) {
             m_owned = std::make_unique<Prepared>();
             Compile(sql, origin, m_owned.get());
@@ -289,8 +291,19 @@ StandinServer::Prepared *StandinServer::Prepare(const QString &sql, const QStrin
     return result;
 }
 
+StandinServer::Prepared *StandinServer::Prepare(const QString &sql, const QString &origin, TranslatedStatement::Prepared *slot)
+{
+    if (slot->statement && slot->generation == m_generation)
+        return static_cast<Prepared *>(slot->statement);
+    Prepared *prepared = Prepare(sql, origin);
+    slot->statement = prepared;
+    slot->generation = m_generation;
+    return prepared;
+}
+
 void StandinServer::ClearStatements()
 {
+    ++m_generation;
     // A statement still running (a caller up the stack) is kept alive by leaving it out of the sweep.
     for (auto it = m_statements.begin(); it != m_statements.end();) {
         if (it.value()->statement && sqlite3_stmt_busy(it.value()->statement)) {
@@ -404,13 +417,36 @@ void StandinServer::BeginImmediate(int timeoutSeconds)
 
 long StandinServer::Run(Session &session, const QString &sql, const std::vector<QVariant> &values, bool lockHint,
                         Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
-                        const QHash<QString, FieldType> *fieldTypes)
+                        const QHash<QString, FieldType> *fieldTypes, TranslatedStatement::Prepared *slot)
 {
-    Lease prepared(*this, sql, origin);
-    sqlite3_stmt *statement = prepared->statement;
+    Lease prepared(*this, sql, origin, slot);
+    return Step(session, *prepared, sql, values, lockHint, rows, firstRow, origin, fieldTypes);
+}
+
+long StandinServer::RunNamed(Session &session, const QString &sql, const QHash<QString, QVariant> &variables,
+                             Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
+                             TranslatedStatement::Prepared *slot)
+{
+    Lease prepared(*this, sql, origin, slot);
+    std::vector<QVariant> values;
+    values.reserve(prepared->parameters.size());
+    for (const QString &name : prepared->parameters) {
+        auto it = variables.constFind(name);
+        if (it == variables.constEnd())
+            throw Error(QStringLiteral("Must declare the scalar variable \"@%1\" in: %2").arg(name, origin));
+        values.push_back(*it);
+    }
+    return Step(session, *prepared, sql, values, false, rows, firstRow, origin, nullptr);
+}
+
+long StandinServer::Step(Session &session, Prepared &prepared, const QString &sql, const std::vector<QVariant> &values,
+                         bool lockHint, Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
+                         const QHash<QString, FieldType> *fieldTypes)
+{
+    sqlite3_stmt *statement = prepared.statement;
     if (!statement)
         return -1;
-    const bool writes = !prepared->readonly;
+    const bool writes = !prepared.readonly;
     if ((writes || lockHint) && session.transaction && !session.materialized) {
         if (!m_sqliteTransaction)
             BeginImmediate(session.timeoutSeconds);
@@ -424,19 +460,19 @@ long StandinServer::Run(Session &session, const QString &sql, const std::vector<
         Bind(statement, i, values[size_t(i - 1)]);
 
     const int columns = sqlite3_column_count(statement);
-    if (rows && columns > 0 && !prepared->described) {
-        prepared->names.clear();
-        prepared->declared.clear();
+    if (rows && columns > 0 && !prepared.described) {
+        prepared.names.clear();
+        prepared.declared.clear();
         for (int c = 0; c < columns; ++c) {
-            prepared->names.append(QString(reinterpret_cast<const QChar *>(sqlite3_column_name16(statement, c))));
+            prepared.names.append(QString(reinterpret_cast<const QChar *>(sqlite3_column_name16(statement, c))));
             const char *declared = sqlite3_column_decltype(statement, c);
-            prepared->declared.append(declared ? FieldTypeOf(ParseTypeSpec(QString::fromUtf8(declared))) : FieldType::Unknown);
+            prepared.declared.append(declared ? FieldTypeOf(ParseTypeSpec(QString::fromUtf8(declared))) : FieldType::Unknown);
         }
-        prepared->described = true;
+        prepared.described = true;
     }
     if (rows && columns > 0) {
-        rows->names = prepared->names;
-        rows->types = prepared->declared;
+        rows->names = prepared.names;
+        rows->types = prepared.declared;
     }
 
     int rc;
@@ -449,7 +485,8 @@ long StandinServer::Run(Session &session, const QString &sql, const std::vector<
                 const int storage = sqlite3_column_type(statement, c);
                 if (storage == SQLITE_NULL) {
                     row.append(QVariant());
-                } else if (type == FieldType::Text && storage == SQLITE_TEXT) {
+                } else if ((type == FieldType::Text || type == FieldType::DateTime) && storage == SQLITE_TEXT) {
+                    // A date stays its canonical text until the recordset is read (Recordset::Value).
                     row.append(QString(reinterpret_cast<const QChar *>(sqlite3_column_text16(statement, c)),
                                        sqlite3_column_bytes16(statement, c) / 2));
                 } else if (type == FieldType::Unknown) {
@@ -484,7 +521,8 @@ long StandinServer::Run(Session &session, const QString &sql, const std::vector<
                 if (hint != fieldTypes->constEnd() && *hint != FieldType::Unknown) {
                     rows->types[c] = *hint;
                     for (QList<QVariant> &row : rows->rows)
-                        row[c] = RecordsetValue(row.at(c), *hint);
+                        if (*hint != FieldType::DateTime || !IsCanonicalDateTime(row.at(c).toString()))
+                            row[c] = RecordsetValue(row.at(c), *hint);
                     continue;
                 }
             }
@@ -509,8 +547,6 @@ long StandinServer::Run(Session &session, const QString &sql, const std::vector<
                     continue;
                 if (type == FieldType::Integer && value.typeId() == QMetaType::LongLong)
                     value = RecordsetValue(value, FieldType::Integer);
-                else if (dates && IsCanonicalDateTime(value.toString()))
-                    value = FromCanonicalDateTime(value.toString());
             }
         }
     }
@@ -567,7 +603,8 @@ long StandinServer::RunItems(Session &session, const std::vector<BatchItem> &ite
             auto data = std::make_shared<Recordset::Data>();
             const bool wantRows = rows && !*haveRows;
             const long changes = Run(session, item.statement.sql, literals, item.statement.lockHint,
-                                     wantRows ? data.get() : nullptr, nullptr, text, &item.statement.fieldTypes);
+                                     wantRows ? data.get() : nullptr, nullptr, text, &item.statement.fieldTypes,
+                                     &item.statement.prepared);
             if (changes >= 0)
                 affected = changes;
             if (wantRows && !data->names.isEmpty()) {
@@ -585,7 +622,7 @@ long StandinServer::RunItems(Session &session, const std::vector<BatchItem> &ite
         }
         case BatchItem::If: {
             std::vector<QVariant> first;
-            Run(session, item.statement.sql, literals, false, nullptr, &first, text);
+            Run(session, item.statement.sql, literals, false, nullptr, &first, text, nullptr, &item.statement.prepared);
             const bool exists = !first.empty() && first.front().toLongLong() != 0;
             const long changes = RunItems(session, exists != item.negate ? item.thenItems : item.elseItems, literals, rows,
                                           haveRows, text);
@@ -843,6 +880,7 @@ struct StandinServer::Compiled
         TypeSpec type;          // Declare
         QString sql;            // Sql; Set, Declare, Return: "SELECT <expression>" (empty for none)
         bool writes = false;
+        TranslatedStatement::Prepared prepared;
     };
     std::shared_ptr<const ProcedureDefinition> definition;
     std::vector<Step> steps;
@@ -852,9 +890,14 @@ struct StandinServer::Compiled
 std::shared_ptr<StandinServer::Compiled> StandinServer::FindProcedure(const QString &database, const QString &name,
                                                                      bool function)
 {
-    const QString key = Key(database, name);
-    if (std::shared_ptr<Compiled> compiled = m_procedures.value(key))
+    const QString exact = database + QLatin1Char('.') + name;
+    if (std::shared_ptr<Compiled> compiled = m_procedures.value(exact))
         return compiled;
+    const QString key = Key(database, name);
+    if (std::shared_ptr<Compiled> compiled = m_procedures.value(key)) {
+        m_procedures.insert(exact, compiled);
+        return compiled;
+    }
     std::shared_ptr<const ProcedureDefinition> definition = RegisteredProcedure(database, name);
     if (!definition) {
         sqlite3_stmt *statement = nullptr;
@@ -928,6 +971,7 @@ std::shared_ptr<StandinServer::Compiled> StandinServer::FindProcedure(const QStr
         compiled->steps.push_back(step);
     }
     m_procedures.insert(key, compiled);
+    m_procedures.insert(exact, compiled);
     return compiled;
 }
 
@@ -937,7 +981,8 @@ QHash<QString, QVariant> StandinServer::BindArguments(const Compiled &procedure,
     const ProcedureDefinition &definition = *procedure.definition;
     const QString procedureName = definition.database + QStringLiteral("..") + definition.name;
     QHash<QString, QVariant> variables;
-    QSet<QString> given;
+    variables.reserve(definition.parameters.size());
+    std::vector<bool> given(size_t(definition.parameters.size()), false);
     int position = 0;
     for (const ProcedureCallSpec::Argument &argument : call.arguments) {
         const ProcedureParameter *parameter = nullptr;
@@ -974,14 +1019,15 @@ QHash<QString, QVariant> StandinServer::BindArguments(const Compiled &procedure,
         if (!error.isEmpty())
             throw Error(QStringLiteral("Error converting data type varchar to %1 (@%2 of %3): %4")
                             .arg(parameter->type.declared, parameter->name, procedureName, error));
-        variables.insert(parameter->name.toLower(), converted);
-        given.insert(parameter->name.toLower());
+        variables.insert(parameter->key, converted);
+        given[size_t(parameter - definition.parameters.constData())] = true;
     }
-    for (const ProcedureParameter &parameter : definition.parameters) {
-        const QString key = parameter.name.toLower();
-        if (given.contains(key))
+    for (qsizetype k = 0; k < definition.parameters.size(); ++k) {
+        const ProcedureParameter &parameter = definition.parameters.at(k);
+        const QString &key = parameter.key;
+        if (given[size_t(k)])
             continue;
-        if (!parameter.hasDefault && !parameter.output)
+        if (!parameter.hasDefault)
             throw Error(QStringLiteral("Procedure or function '%1' expects parameter '@%2', which was not supplied.")
                             .arg(definition.name, parameter.name));
         QString error;
@@ -1058,35 +1104,23 @@ Recordset StandinServer::RunProcedure(Session &session, Compiled &procedure, QHa
     };
     try {
         const QString where = definition.database + QStringLiteral("..") + definition.name;
-        auto values = [&](const QString &sql) {
-            Lease prepared(*this, sql, where + QStringLiteral(": ") + sql);
-            std::vector<QVariant> bound;
-            bound.reserve(prepared->parameters.size());
-            for (const QString &name : prepared->parameters) {
-                auto it = variables.constFind(name);
-                if (it == variables.constEnd())
-                    throw Error(QStringLiteral("Must declare the scalar variable \"@%1\" in %2.").arg(name, where));
-                bound.push_back(*it);
-            }
-            return bound;
-        };
-        auto scalar = [&](const QString &sql) {
+        auto scalar = [&](Compiled::Step &step) {
             std::vector<QVariant> first;
-            Run(session, sql, values(sql), false, nullptr, &first, where + QStringLiteral(": ") + sql);
+            RunNamed(session, step.sql, variables, nullptr, &first, where, &step.prepared);
             return first.empty() ? QVariant() : first.front();
         };
-        for (const Compiled::Step &step : procedure.steps) {
+        for (Compiled::Step &step : procedure.steps) {
             switch (step.kind) {
             case Compiled::Step::Sql: {
                 auto data = std::make_shared<Recordset::Data>();
-                Run(session, step.sql, values(step.sql), false, data.get(), nullptr, where + QStringLiteral(": ") + step.sql);
+                RunNamed(session, step.sql, variables, data.get(), nullptr, where, &step.prepared);
                 if (!data->names.isEmpty())
                     result = Recordset(data);
                 break;
             }
             case Compiled::Step::Set: {
                 const ProcedureParameter *parameter = definition.Parameter(step.variable);
-                QVariant value = scalar(step.sql);
+                QVariant value = scalar(step);
                 if (parameter) {
                     QString error;
                     value = ConvertToType(value, parameter->type, Conversion::Parameter, &error);
@@ -1100,13 +1134,13 @@ Recordset StandinServer::RunProcedure(Session &session, Compiled &procedure, QHa
                 QVariant value;
                 if (!step.sql.isEmpty()) {
                     QString error;
-                    value = ConvertToType(scalar(step.sql), step.type, Conversion::Parameter, &error);
+                    value = ConvertToType(scalar(step), step.type, Conversion::Parameter, &error);
                 }
                 variables.insert(step.variable, value);
                 break;
             }
             case Compiled::Step::Return:
-                returnValue = step.sql.isEmpty() ? QVariant(0) : scalar(step.sql);
+                returnValue = step.sql.isEmpty() ? QVariant(0) : scalar(step);
                 finish();
                 return result;
             }
@@ -1159,7 +1193,7 @@ Recordset StandinServer::CallProcedure(Session &session, const QString &name, QL
     for (const ProcedureParameter &declared : definition.parameters) {
         if (given.contains(declared.name.toLower()))
             continue;
-        if (!declared.hasDefault && !declared.output)
+        if (!declared.hasDefault)
             throw Error(QStringLiteral("Procedure or function '%1' expects parameter '@%2', which was not supplied.")
                             .arg(definition.name, declared.name));
         QString error;
@@ -1220,7 +1254,9 @@ void StandinServer::InstallProcedure(const QString &database, const QString &nam
     if (canonical.isEmpty())
         throw Error(QStringLiteral("Database '%1' does not exist.").arg(database));
     standin::InstallProcedure(m_db, canonical, name, isFunction, source);
-    m_procedures.remove(Key(canonical, name));
+    m_procedures.removeIf([&](const QHash<QString, std::shared_ptr<Compiled>>::iterator &it) {
+        return it.key().compare(Key(canonical, name), Qt::CaseInsensitive) == 0;
+    });
 }
 
 } // namespace db::standin

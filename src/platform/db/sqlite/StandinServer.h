@@ -74,10 +74,19 @@ private:
     void Open();
 
     Prepared *Prepare(const QString &sql, const QString &origin);
+    // The prepared statement for sql, through a cache slot of the caller (see TranslatedStatement::Prepared).
+    Prepared *Prepare(const QString &sql, const QString &origin, TranslatedStatement::Prepared *slot);
     void ClearStatements();
     long Run(Session &session, const QString &sql, const std::vector<QVariant> &values, bool lockHint,
              Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
-             const QHash<QString, FieldType> *fieldTypes = nullptr);
+             const QHash<QString, FieldType> *fieldTypes = nullptr, TranslatedStatement::Prepared *slot = nullptr);
+    // The same with @parameters bound by name from variables (lower-case names).
+    long RunNamed(Session &session, const QString &sql, const QHash<QString, QVariant> &variables,
+                  Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
+                  TranslatedStatement::Prepared *slot = nullptr);
+    long Step(Session &session, Prepared &prepared, const QString &sql, const std::vector<QVariant> &values, bool lockHint,
+              Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
+              const QHash<QString, FieldType> *fieldTypes);
     void SetTimeout(int seconds);
     void BeginImmediate(int timeoutSeconds);
     void Exec(const QString &sql);
@@ -98,6 +107,7 @@ private:
     int m_timeout = -1;
 
     QHash<QString, Prepared *> m_statements;
+    quint64 m_generation = 1;           // raised whenever prepared statements are let go
     QHash<QString, std::shared_ptr<const Translation>> m_translations;
     mutable QHash<QString, QHash<QString, TypeSpec>> m_columns;   // "BILLING.TBX" -> lower column -> type
     QHash<QString, QStringList> m_keys;

@@ -1,6 +1,5 @@
 #include "platform/db/sqlite/StandinValues.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace db::standin {
@@ -121,19 +120,111 @@ QString CanonicalDateTime(const QDateTime &value)
     return QString::fromLatin1(buffer);
 }
 
-QDateTime FromCanonicalDateTime(QStringView text)
-{
-    const QDate date(Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2));
-    const QTime time(Digits(text, 11, 2), Digits(text, 14, 2), Digits(text, 17, 2), Digits(text, 20, 3));
-    return QDateTime(date, time);
-}
-
-QDateTime BaseDate()
-{
-    return QDateTime(QDate(1900, 1, 1), QTime(0, 0));
-}
-
 namespace {
+
+DateParts CanonicalParts(QStringView text)
+{
+    DateParts parts;
+    parts.year = Digits(text, 0, 4);
+    parts.month = Digits(text, 5, 2);
+    parts.day = Digits(text, 8, 2);
+    parts.hour = Digits(text, 11, 2);
+    parts.minute = Digits(text, 14, 2);
+    parts.second = Digits(text, 17, 2);
+    parts.msec = Digits(text, 20, 3);
+    return parts;
+}
+
+QDateTime ToDateTime(const DateParts &parts, Qt::TimeSpec spec)
+{
+    return QDateTime(QDate(parts.year, parts.month, parts.day), QTime(parts.hour, parts.minute, parts.second, parts.msec), spec);
+}
+
+// A small reader over a text, for the date forms.
+class Reader
+{
+public:
+    explicit Reader(QStringView text) : m_text(text) {}
+    bool AtEnd() const { return m_at >= m_text.size(); }
+    QChar Peek(qsizetype ahead = 0) const { return m_at + ahead < m_text.size() ? m_text.at(m_at + ahead) : QChar(); }
+    void Skip(qsizetype count) { m_at += count; }
+    void SkipSpaces()
+    {
+        while (!AtEnd() && m_text.at(m_at).isSpace())
+            ++m_at;
+    }
+    bool Take(QChar c)
+    {
+        if (AtEnd() || Peek() != c)
+            return false;
+        ++m_at;
+        return true;
+    }
+    // Reads from 1 to max digits; the count read goes to *count.
+    bool Number(int max, int *value, int *count = nullptr)
+    {
+        int n = 0;
+        int v = 0;
+        while (n < max && !AtEnd() && Peek().isDigit()) {
+            v = v * 10 + Peek().digitValue();
+            ++m_at;
+            ++n;
+        }
+        if (count)
+            *count = n;
+        *value = v;
+        return n > 0;
+    }
+    QStringView Letters()
+    {
+        const qsizetype from = m_at;
+        while (!AtEnd() && Peek().isLetter())
+            ++m_at;
+        return m_text.mid(from, m_at - from);
+    }
+    void Reset() { m_at = 0; }
+
+private:
+    QStringView m_text;
+    qsizetype m_at = 0;
+};
+
+// "h:mm[:ss[.fff]][ ][AM|PM]" up to the end of the text.
+bool ReadTime(Reader &reader, DateParts *parts)
+{
+    int hour = 0, minute = 0, second = 0, msec = 0;
+    if (!reader.Number(2, &hour) || !reader.Take(QLatin1Char(':')) || !reader.Number(2, &minute))
+        return false;
+    if (reader.Take(QLatin1Char(':'))) {
+        if (!reader.Number(2, &second))
+            return false;
+        if (reader.Take(QLatin1Char('.')) || reader.Take(QLatin1Char(':'))) {
+            int digits = 0;
+            if (!reader.Number(3, &msec, &digits))
+                return false;
+            for (; digits < 3; ++digits)
+                msec *= 10;
+            int ignored = 0;
+            reader.Number(9, &ignored);
+        }
+    }
+    reader.SkipSpaces();
+    const QChar half = reader.Peek().toUpper();
+    if ((half == QLatin1Char('A') || half == QLatin1Char('P')) && reader.Peek(1).toUpper() == QLatin1Char('M')) {
+        if (hour < 1 || hour > 12)
+            return false;
+        hour = hour % 12 + (half == QLatin1Char('P') ? 12 : 0);
+        reader.Skip(2);
+        reader.SkipSpaces();
+    }
+    if (!reader.AtEnd() || hour > 23 || minute > 59 || second > 59)
+        return false;
+    parts->hour = hour;
+    parts->minute = minute;
+    parts->second = second;
+    parts->msec = msec;
+    return true;
+}
 
 int MonthOfName(QStringView word)
 {
@@ -147,110 +238,165 @@ int MonthOfName(QStringView word)
     return 0;
 }
 
-int FullYear(int year, int digits)
-{
-    if (digits <= 2)
-        return year < 50 ? 2000 + year : 1900 + year;
-    return year;
-}
-
-// Reads "h:mm[:ss[.fff]][ ]?[AM|PM]" from text; returns false when it is not a time.
-bool ParseTime(QStringView text, QTime *time)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2})(?:[.:](\\d{1,3}))?)?\\s*([AaPp][Mm])?$"));
-    const QRegularExpressionMatch match = pattern.match(text.trimmed());
-    if (!match.hasMatch())
-        return false;
-    int hour = match.capturedView(1).toInt();
-    const int minute = match.capturedView(2).toInt();
-    const int second = match.capturedView(3).isEmpty() ? 0 : match.capturedView(3).toInt();
-    int msec = 0;
-    if (!match.capturedView(4).isEmpty()) {
-        QString fraction = match.captured(4);
-        while (fraction.size() < 3)
-            fraction += QLatin1Char('0');
-        msec = fraction.toInt();
-    }
-    const QStringView half = match.capturedView(5);
-    if (!half.isEmpty()) {
-        if (hour < 1 || hour > 12)
-            return false;
-        const bool pm = half.front().toLower() == QLatin1Char('p');
-        hour = hour % 12 + (pm ? 12 : 0);
-    }
-    *time = QTime(hour, minute, second, msec);
-    return time->isValid();
-}
-
 } // namespace
 
-std::optional<QDateTime> ParseDateTime(QStringView input)
+QDateTime FromCanonicalDateTime(QStringView text)
+{
+    return ToDateTime(CanonicalParts(text), Qt::LocalTime);
+}
+
+QDateTime FromCanonicalNaive(QStringView text)
+{
+    return ToDateTime(CanonicalParts(text), Qt::UTC);
+}
+
+QDateTime BaseDate()
+{
+    return QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC);
+}
+
+QString CanonicalDateTime(const DateParts &parts)
+{
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d", parts.year, parts.month, parts.day, parts.hour,
+                  parts.minute, parts.second, parts.msec);
+    return QString::fromLatin1(buffer);
+}
+
+std::optional<DateParts> ParseDateParts(QStringView input)
 {
     const QStringView text = input.trimmed();
     if (text.isEmpty())
         return std::nullopt;
     if (IsCanonicalDateTime(text))
-        return FromCanonicalDateTime(text);
-
-    static const QRegularExpression iso(
-        QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](.*))?$"));
-    static const QRegularExpression compact(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})(?:\\s+(.*))?$"));
-    static const QRegularExpression us(
-        QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4}|\\d{2})(?!\\d)(?:\\s*(.*))?$"));
-    static const QRegularExpression named(
-        QStringLiteral("^([A-Za-z]{3,})\\.?\\s+(\\d{1,2}),?\\s+(\\d{4})(?:\\s+(.*))?$"));
-
-    QDate date;
-    QStringView rest;
-    QRegularExpressionMatch match;
-    if ((match = iso.match(text)).hasMatch()) {
-        date = QDate(match.capturedView(1).toInt(), match.capturedView(2).toInt(), match.capturedView(3).toInt());
-        rest = match.capturedView(4);
-    } else if ((match = compact.match(text)).hasMatch()) {
-        date = QDate(match.capturedView(1).toInt(), match.capturedView(2).toInt(), match.capturedView(3).toInt());
-        rest = match.capturedView(4);
-    } else if ((match = us.match(text)).hasMatch()) {
-        const QStringView year = match.capturedView(3);
-        date = QDate(FullYear(year.toInt(), int(year.size())), match.capturedView(1).toInt(),
-                     match.capturedView(2).toInt());
-        rest = match.capturedView(4);
-    } else if ((match = named.match(text)).hasMatch()) {
-        const int month = MonthOfName(match.capturedView(1));
-        if (month == 0)
+        return CanonicalParts(text);
+    Reader reader(text);
+    DateParts parts;
+    int first = 0;
+    int firstDigits = 0;
+    if (reader.Peek().isLetter()) {
+        // Mon d[,] yyyy
+        parts.month = MonthOfName(reader.Letters());
+        reader.Take(QLatin1Char('.'));
+        reader.SkipSpaces();
+        int yearDigits = 0;
+        if (parts.month == 0 || !reader.Number(2, &parts.day))
             return std::nullopt;
-        date = QDate(match.capturedView(3).toInt(), month, match.capturedView(2).toInt());
-        rest = match.capturedView(4);
+        reader.Take(QLatin1Char(','));
+        reader.SkipSpaces();
+        if (!reader.Number(4, &parts.year, &yearDigits) || yearDigits != 4)
+            return std::nullopt;
+    } else if (!reader.Number(8, &first, &firstDigits)) {
+        return std::nullopt;
+    } else if (firstDigits == 8) {
+        // yyyyMMdd
+        parts.year = first / 10000;
+        parts.month = first / 100 % 100;
+        parts.day = first % 100;
+    } else if (firstDigits == 4 && (reader.Peek() == QLatin1Char('-') || reader.Peek() == QLatin1Char('/') ||
+                                    reader.Peek() == QLatin1Char('.'))) {
+        // yyyy-M-d
+        const QChar separator = reader.Peek();
+        parts.year = first;
+        reader.Take(separator);
+        if (!reader.Number(2, &parts.month) || !reader.Take(separator) || !reader.Number(2, &parts.day))
+            return std::nullopt;
+        reader.Take(QLatin1Char('T'));
+    } else if (firstDigits <= 2 && (reader.Peek() == QLatin1Char('/') || reader.Peek() == QLatin1Char('-') ||
+                                    reader.Peek() == QLatin1Char('.'))) {
+        // M/d/yyyy or M/d/yy
+        const QChar separator = reader.Peek();
+        parts.month = first;
+        reader.Take(separator);
+        int yearDigits = 0;
+        if (!reader.Number(2, &parts.day) || !reader.Take(separator) || !reader.Number(4, &parts.year, &yearDigits))
+            return std::nullopt;
+        if (yearDigits == 2)
+            parts.year += parts.year < 50 ? 2000 : 1900;
+        else if (yearDigits != 4)
+            return std::nullopt;
+    } else if (firstDigits <= 2 && reader.Peek() == QLatin1Char(':')) {
+        // A time alone, on 1 January 1900.
+        reader.Reset();
+        if (!ReadTime(reader, &parts))
+            return std::nullopt;
+        return parts;
     } else {
-        QTime time;
-        if (ParseTime(text, &time))
-            return QDateTime(QDate(1900, 1, 1), time);
         return std::nullopt;
     }
-    if (!date.isValid())
+    if (!QDate::isValid(parts.year, parts.month, parts.day))
         return std::nullopt;
-    QTime time(0, 0);
-    if (!rest.trimmed().isEmpty() && !ParseTime(rest, &time))
+    reader.SkipSpaces();
+    if (!reader.AtEnd() && !ReadTime(reader, &parts))
         return std::nullopt;
-    return QDateTime(date, time);
+    return parts;
+}
+
+std::optional<QDateTime> ParseDateTime(QStringView text)
+{
+    if (const std::optional<DateParts> parts = ParseDateParts(text))
+        return ToDateTime(*parts, Qt::LocalTime);
+    return std::nullopt;
+}
+
+std::optional<QDateTime> ParseNaiveDateTime(QStringView text)
+{
+    if (const std::optional<DateParts> parts = ParseDateParts(text))
+        return ToDateTime(*parts, Qt::UTC);
+    return std::nullopt;
 }
 
 std::optional<double> ParseNumber(QStringView input, bool allowMoneySigns)
 {
-    QString text = input.trimmed().toString();
-    if (allowMoneySigns) {
-        text.remove(QLatin1Char(','));
-        if (text.startsWith(QLatin1Char('$')))
-            text = text.mid(1).trimmed();
-        else if (text.startsWith(QLatin1String("-$")))
-            text = QLatin1Char('-') + text.mid(2).trimmed();
+    QStringView text = input.trimmed();
+    QString cleaned;
+    if (allowMoneySigns && (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('$')))) {
+        cleaned = text.toString();
+        cleaned.remove(QLatin1Char(','));
+        if (cleaned.startsWith(QLatin1Char('$')))
+            cleaned = cleaned.mid(1).trimmed();
+        else if (cleaned.startsWith(QLatin1String("-$")))
+            cleaned = QLatin1Char('-') + cleaned.mid(2).trimmed();
+        text = cleaned;
     }
-    if (text.isEmpty())
+    // [sign] digits [. digits] [e [sign] digits], or [sign] . digits
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && text.at(i).isDigit()) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (i < n && text.at(i).isDigit()) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
         return std::nullopt;
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    if (!pattern.match(text).hasMatch())
+    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+            ++i;
+        qsizetype exponent = 0;
+        while (i < n && text.at(i).isDigit()) {
+            ++i;
+            ++exponent;
+        }
+        if (exponent == 0)
+            return std::nullopt;
+    }
+    if (i != n)
         return std::nullopt;
-    return text.toDouble();
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
 }
 
 namespace {
@@ -405,7 +551,7 @@ QVariant ConvertToType(const QVariant &value, const TypeSpec &type, Conversion c
             return text;
         if (text.trimmed().isEmpty())
             return CanonicalDateTime(BaseDate());
-        if (const std::optional<QDateTime> parsed = ParseDateTime(text))
+        if (const std::optional<DateParts> parsed = ParseDateParts(text))
             return CanonicalDateTime(*parsed);
         *error = QStringLiteral("Conversion failed when converting date and/or time from character string.");
         return QVariant();

@@ -40,11 +40,22 @@ bool IsCanonicalDateTime(QStringView text);
 bool IsCanonicalDateTime(const char *utf8, int length);
 QString CanonicalDateTime(const QDateTime &value);
 QDateTime FromCanonicalDateTime(QStringView text);
+// The parts of a date and time, as the server's datetime keeps them: no time zone.
+struct DateParts
+{
+    int year = 1900, month = 1, day = 1, hour = 0, minute = 0, second = 0, msec = 0;
+};
 // A date or date and time in one of the forms the server reads: the canonical form, "yyyy-MM-dd[ HH:mm[:ss[.fff]]]",
-// "yyyyMMdd", "M/d/yyyy[ h:mm[:ss][ AM|PM]]" (also "hh:mmAM"), "M/d/yy", "Mon d yyyy[ h:mmAM]", a time alone
+// "yyyyMMdd", "M/d/yyyy[ h:mm[:ss][ AM|PM]]" (also "hh:mmAM"), "M/d/yy", "Mon d[,] yyyy[ h:mmAM]", a time alone
 // (on 1 January 1900). Empty when the text is none of these.
+std::optional<DateParts> ParseDateParts(QStringView text);
+QString CanonicalDateTime(const DateParts &parts);
+// The same as a local date and time, for recordsets.
 std::optional<QDateTime> ParseDateTime(QStringView text);
-QDateTime BaseDate(); // 1 January 1900, the server's day 0
+// The same without a time zone (Qt::UTC), for date arithmetic: the server's datetime has no zone.
+std::optional<QDateTime> ParseNaiveDateTime(QStringView text);
+QDateTime FromCanonicalNaive(QStringView text);
+QDateTime BaseDate(); // 1 January 1900, the server's day 0, without a time zone
 
 // How a value is converted.
 enum class Conversion {

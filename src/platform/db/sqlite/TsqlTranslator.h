@@ -35,6 +35,14 @@ struct TranslatedStatement
     // The server's type of result columns that SQLite sees as expressions, by lower-case name: isnull(bitColumn, 0)
     // is a bit, max(dateColumn) a datetime.
     QHash<QString, FieldType> fieldTypes;
+
+    // The server keeps here the statement it prepared for sql, valid while its generation is the server's.
+    struct Prepared
+    {
+        void *statement = nullptr;
+        quint64 generation = 0;
+    };
+    mutable Prepared prepared;
 };
 
 // A call of a stored procedure: its values are literals of the text, bare words or NULL/DEFAULT.
