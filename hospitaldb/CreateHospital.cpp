@@ -66,6 +66,8 @@ void CreateDatabase(const QDir &root, const QString &folder, const QString &data
     CreateEmptyDatabaseFile(path);
     sqlite3 *db = OpenDatabaseFile(path);
     try {
+        // A file being made is made again when anything goes wrong: no need to wait for the disk.
+        ExecuteSql(db, QStringLiteral("PRAGMA synchronous = OFF"));
         ExecuteSql(db, QStringLiteral("BEGIN"));
         const QString schema = ScriptFile(root, QStringLiteral("schema"), database);
         if (!schema.isEmpty())

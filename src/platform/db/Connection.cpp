@@ -36,6 +36,8 @@ void TraceSql(const QString &text)
         openPath = path;
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
             return;
+        // The texts may carry enciphered passwords and access codes: only the user who traces reads them.
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     file.write(text.toUtf8());
     file.write("\n");

@@ -203,6 +203,9 @@ void FunctionTrampoline(sqlite3_context *context, int argc, sqlite3_value **argv
     } catch (const DbError &error) {
         const QByteArray message = error.Description.toUtf8();
         sqlite3_result_error(context, message.constData(), int(message.size()));
+    } catch (...) {
+        // Nothing may unwind through SQLite.
+        sqlite3_result_error(context, "the function failed", -1);
     }
 }
 
