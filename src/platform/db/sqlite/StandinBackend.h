@@ -16,7 +16,8 @@ bool IsStandinConnectionString(const QString &connectionString);
 // The connection string of the stand-in hospital in folder.
 QString StandinConnectionString(const QString &folder);
 
-// The backend of the embedded stand-in server. Throws DbError when the folder holds no hospital.
+// The backend of the embedded stand-in server (its design: StandinServer.cpp). Throws DbError when the folder
+// holds no hospital.
 std::unique_ptr<Backend> CreateStandinBackend(const QString &connectionString);
 
 // Stores a procedure or function in an open stand-in hospital (as the hospital's files would hold it) and

@@ -28,8 +28,9 @@
 //   on the server that write is committed at once).
 // - Commit of a transaction: its logged writes count as committed (transaction 0); when no other transaction of
 //   the process has written, the handle commits and the log is emptied.
-// - Rollback of a transaction: the handle rolls back, begins again and replays from the log every write that is
-//   not the rolled-back transaction's, in order; when no other transaction has written, the handle commits.
+// - Rollback of a transaction: the handle returns to the start of its SQLite transaction (a savepoint, so the
+//   write lock is kept) and replays from the log every write that is not the rolled-back transaction's, in
+//   order; when no other transaction has written, the handle commits.
 //   So a write on another connection during the transaction (the print buffer, the senior-citizen rows, a
 //   counter) survives the rollback, as it does on the server, and another open transaction keeps its writes.
 // - A procedure called outside any transaction runs its statements one by one as the server does (a failing
@@ -413,6 +414,8 @@ void StandinServer::BeginImmediate(int timeoutSeconds)
     const int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw SqliteError(m_db, rc, QStringLiteral("BEGIN TRANSACTION"), QString());
+    // A rollback returns to this point without giving up the write lock (see Rollback).
+    sqlite3_exec(m_db, "SAVEPOINT norvane_base", nullptr, nullptr, nullptr);
     m_sqliteTransaction = true;
 }
 
@@ -833,13 +836,15 @@ void StandinServer::Rollback(Session &session)
         if (entry.transaction != transaction)
             kept.push_back(std::move(entry));
     m_log.clear();
-    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-    m_sqliteTransaction = false;
-    if (kept.empty() && m_materialized == 0)
+    if (kept.empty() && m_materialized == 0) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        m_sqliteTransaction = false;
         return;
+    }
 
-    // Write again what the others wrote while the transaction was open.
-    BeginImmediate(m_timeout > 0 ? m_timeout : 30);
+    // Back to the start of the SQLite transaction, still holding the write lock, then write again what the
+    // others wrote while the transaction was open.
+    sqlite3_exec(m_db, "ROLLBACK TO norvane_base", nullptr, nullptr, nullptr);
     QStringList failures;
     m_replaying = true;
     Session replay;
