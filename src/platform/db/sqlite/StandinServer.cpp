@@ -497,6 +497,13 @@ long StandinServer::Step(Session &session, Prepared &prepared, const QString &sq
                                        sqlite3_column_bytes16(statement, c) / 2));
                 } else if (type == FieldType::Unknown) {
                     row.append(RawColumn(statement, c));
+                } else if ((type == FieldType::Currency || type == FieldType::Double) && storage != SQLITE_TEXT) {
+                    row.append(sqlite3_column_double(statement, c));
+                } else if (type == FieldType::Boolean && storage == SQLITE_INTEGER) {
+                    row.append(sqlite3_column_int64(statement, c) != 0);
+                } else if (type == FieldType::Integer && storage == SQLITE_INTEGER) {
+                    const qlonglong value = sqlite3_column_int64(statement, c);
+                    row.append(value >= INT_MIN && value <= INT_MAX ? QVariant(int(value)) : QVariant(value));
                 } else {
                     row.append(RecordsetValue(RawColumn(statement, c), type));
                 }
@@ -606,14 +613,14 @@ long StandinServer::RunItems(Session &session, const std::vector<BatchItem> &ite
             session.defaultDatabase = item.database;
             break;
         case BatchItem::Statement: {
-            auto data = std::make_shared<Recordset::Data>();
             const bool wantRows = rows && !*haveRows;
+            auto data = wantRows ? std::make_shared<Recordset::Data>() : nullptr;
             const long changes = Run(session, item.statement.sql, literals, item.statement.lockHint,
                                      wantRows ? data.get() : nullptr, nullptr, text, &item.statement.fieldTypes,
                                      &item.statement.prepared);
             if (changes >= 0)
                 affected = changes;
-            if (wantRows && !data->names.isEmpty()) {
+            if (data && !data->names.isEmpty()) {
                 data->source = text;
                 if (!item.statement.singleTable.isEmpty()) {
                     data->table = item.statement.singleTable;
