@@ -1,11 +1,8 @@
 #pragma once
 
-#include "fixtures/HospitalTest.h"
-#include "hospital/clsCurrentUser.h"
+#include "fixtures/WorkstationTest.h"
 #include "hospital/clsPondrel.h"
-#include "hospital/modHospitalConnection.h"
 #include "main/WorkstationState.h"
-#include "platform/settings/Settings.h"
 #include "platform/ui/Grid.h"
 
 #include <QDialog>
@@ -17,37 +14,27 @@
 
 #include <memory>
 
-// The stand-in hospital of HospitalTest with the workstation as the start-up leaves it: employee CASHIER1
-// logged in, the shared connection the user's, the code look-up component set up, the hospital named
-// "NORVANE TEST HOSPITAL". Every command text sent from the end of SetUp on is kept (Trace).
-class LookupsTest : public HospitalTest
+// The workstation of WorkstationTest as the start-up leaves it: employee CASHIER1 logged in, the code look-up
+// component set up, the hospital named "NORVANE TEST HOSPITAL". Every command text sent from the end of SetUp
+// on is kept (Trace).
+class LookupsTest : public WorkstationTest
 {
 protected:
     void SetUp() override
     {
-        HospitalTest::SetUp();
-        settings::SaveSetting(QString::fromLatin1(ConnectionSettingApp), QString::fromLatin1(ConnectionSettingSection),
-                              QString::fromLatin1(ConnectionSettingKey), ConnectionString());
-        WorkstationState::Reset();
-        Insert(QStringLiteral("PASSWORD..tbPasswordMain"), {{QStringLiteral("EmployeeID"), QStringLiteral("CASHIER1")},
-                                                             {QStringLiteral("UserID"), QStringLiteral("cashier1")},
-                                                             {QStringLiteral("Password"), QStringLiteral("pw")},
-                                                             {QStringLiteral("departmentid"), QStringLiteral("47")}});
-        auto user = std::make_shared<clsCurrentUser>([](const QString &password) { return password; });
-        user->PasswordDeptCode = QStringLiteral("47");
-        QString message;
-        ASSERT_TRUE(user->LogIn(QStringLiteral("cashier1"), QStringLiteral("pw"), &message)) << qPrintable(message);
+        WorkstationTest::SetUp();
+        LogIn(QStringLiteral("CASHIER1"), QStringLiteral("cashier1"));
+        if (HasFatalFailure())
+            return;
 
         WorkstationState &ws = WorkstationState::Instance();
-        ws.CurrentUser = user;
-        ws.DBConnection = user->SQLConnection();
         ws.CollectorID = QStringLiteral("CASHIER1");
         ws.SiteSettings.HospitalName = QStringLiteral("NORVANE TEST HOSPITAL");
         auto lookup = std::make_shared<clsPondrel>();
         lookup->CompanyName = ws.SiteSettings.HospitalName;
         lookup->SearchMode = true;
         lookup->Initialize_Classes();
-        lookup->Connection = user->SQLConnection();
+        lookup->Connection = ws.DBConnection;
         ws.CodeLookup = lookup;
 
         ASSERT_TRUE(m_traceDir.isValid());
@@ -57,8 +44,7 @@ protected:
     void TearDown() override
     {
         qunsetenv("NORVANE_SQL_TRACE");
-        WorkstationState::Reset();
-        HospitalTest::TearDown();
+        WorkstationTest::TearDown();
     }
 
     // Forgets the command texts sent so far.
@@ -101,6 +87,5 @@ protected:
 private:
     QString TracePath() const { return m_traceDir.filePath(QStringLiteral("trace.sql")); }
 
-    settings::ScopedTestStore m_store;
     QTemporaryDir m_traceDir;
 };

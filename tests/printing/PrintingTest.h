@@ -1,18 +1,14 @@
 #pragma once
 
-#include "hospital/clsCurrentUser.h"
-#include "hospital/modHospitalConnection.h"
-#include "hospitaldb/CreateHospital.h"
+#include "fixtures/WorkstationTest.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/reports/Report.h"
-#include "platform/settings/Settings.h"
 #include "printing/modReportRunner.h"
 
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -25,39 +21,28 @@ struct PrintedReport
     QMap<QString, QVariantList> Subreports;   // by name
 };
 
-// A fresh, empty stand-in hospital per test, with the demo hospital's client (DEMO, name and address), its
-// report folder next to the program (as the build copies it) and cashier C001 logged in: the current user's
-// connection is the shared one, the collector is the same cashier, and his log-in row is open for the audit
-// line. Reports sent to the printer are recorded, not printed.
-class PrintingTest : public ::testing::Test
+// The workstation of WorkstationTest with the demo hospital's client (DEMO, name and address), its report
+// folder next to the program (as the build copies it) and cashier C001 logged in: the collector is the same
+// cashier, and his log-in row is open for the audit line. Reports sent to the printer are recorded, not printed.
+class PrintingTest : public WorkstationTest
 {
 protected:
     static constexpr const char *Cashier = "C001";
 
     void SetUp() override
     {
-        ASSERT_TRUE(m_folder.isValid());
-        hospitaldb::CreateHospital(m_folder.path(), false);
-        settings::SaveSetting(QString::fromLatin1(ConnectionSettingApp), QString::fromLatin1(ConnectionSettingSection),
-                              QString::fromLatin1(ConnectionSettingKey),
-                              QStringLiteral("Provider=Norvane.Standin;Data Source=") + m_folder.path());
-        WorkstationState::Reset();
-
-        auto connection = db::Connection::Open(HospitalConnectionString());
-        connection->Execute(QStringLiteral(
-            "INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, UserID, Password, LastName, FirstName, MiddleName, "
-            "departmentid) VALUES ('C001', 'cashier1', 'pw', 'REYES', 'ANA', 'LIM', '47')"));
-        connection->Execute(QStringLiteral(
+        WorkstationTest::SetUp();
+        Exec(QStringLiteral(
             "INSERT INTO BILLING..tbBilling_UserLogin (LogSequence, EmployeeID, LogName, LogInDate, Remarks, Module) "
             "VALUES (1, 'C001', 'cashier1', '12/13/2026', 'LogIn (CASHIER):', 'CASHIER')"));
-        auto user = std::make_shared<clsCurrentUser>([](const QString &password) { return password; });
-        user->PasswordDeptCode = QStringLiteral("47");
-        QString message;
-        ASSERT_TRUE(user->LogIn(QStringLiteral("cashier1"), QStringLiteral("pw"), &message)) << qPrintable(message);
+        LogIn(QString::fromLatin1(Cashier), QStringLiteral("cashier1"),
+              {{QStringLiteral("LastName"), QStringLiteral("REYES")},
+               {QStringLiteral("FirstName"), QStringLiteral("ANA")},
+               {QStringLiteral("MiddleName"), QStringLiteral("LIM")}});
+        if (HasFatalFailure())
+            return;
 
         WorkstationState &ws = WorkstationState::Instance();
-        ws.CurrentUser = user;
-        ws.DBConnection = user->SQLConnection();
         ws.CollectorID = QString::fromLatin1(Cashier);
         ws.LoginEmployeeCode = QString::fromLatin1(Cashier);
         ws.SiteSettings.HospitalName = QStringLiteral("Norvane Demo Hospital");
@@ -76,7 +61,7 @@ protected:
     void TearDown() override
     {
         SetReportPrintFunction(nullptr);
-        WorkstationState::Reset();
+        WorkstationTest::TearDown();
     }
 
     // The demo client's templates as the build copies them next to the program, in the workstation's form.
@@ -96,9 +81,10 @@ protected:
     // The report runner's current report.
     static std::shared_ptr<reports::Report> &Current() { return WorkstationState::Instance().CurrentReport; }
 
-    db::Connection &Db() const { return *WorkstationState::Instance().DBConnection; }
-    void Execute(const QString &sql) { Db().Execute(sql); }
-    db::Recordset Open(const QString &sql) { return Db().OpenRecordset(sql); }
+    // On the shared connection, the current user's. Scalar gives the first field of the first row as its text.
+    static db::Connection &Shared() { return *WorkstationState::Instance().DBConnection; }
+    void Execute(const QString &sql) { Shared().Execute(sql); }
+    db::Recordset Open(const QString &sql) { return Shared().OpenRecordset(sql); }
     QString Scalar(const QString &sql)
     {
         db::Recordset rows = Open(sql);
@@ -115,12 +101,10 @@ protected:
         file.write(xml.toUtf8());
         return path;
     }
-    QString TemplateFolder() const { return m_templates.path(); }
+    QString TestReportFolder() const { return m_templates.path(); }
 
     QList<PrintedReport> Printed;
 
 private:
-    QTemporaryDir m_folder;
     QTemporaryDir m_templates;
-    settings::ScopedTestStore m_store;
 };

@@ -194,11 +194,11 @@ TEST_F(ReceiptPrinting, ClientsOfTheORMasterReadTakeItsDateAndTheCompanysAddress
 
 TEST_F(ReceiptPrinting, AMissingTemplateIsReportedAndNothingPrints)
 {
-    WorkstationState::Instance().ReportFolder = TemplateFolder();
+    WorkstationState::Instance().ReportFolder = TestReportFolder();
     FillReceipt();
     printer.DirectPrint = true;
     ui::MessageScript messages;
-    messages.Expect(TemplateFolder() + QStringLiteral("\\OR.rpt does not exists!"));
+    messages.Expect(TestReportFolder() + QStringLiteral("\\OR.rpt does not exists!"));
     printer.PrintReceipt();
     EXPECT_TRUE(Printed.isEmpty());
     ASSERT_EQ(messages.Prompts().size(), 1);

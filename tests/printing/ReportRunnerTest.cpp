@@ -1,5 +1,6 @@
 #include "PrintingTest.h"
 
+#include "hospital/clsCurrentUser.h"
 #include "main/frmMainCashier.h"
 #include "platform/reports/ReportError.h"
 #include "platform/reports/ReportViewer.h"

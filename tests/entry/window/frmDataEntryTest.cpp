@@ -1,7 +1,7 @@
 // The receipt-entry window as the main window opens it: a child window with a connection of its own.
 
 #include "entry/window/frmDataEntry.h"
-#include "fixtures/HospitalTest.h"
+#include "fixtures/WorkstationTest.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
@@ -12,21 +12,18 @@
 
 namespace {
 
-class DataEntryWindow : public HospitalTest
+class DataEntryWindow : public WorkstationTest
 {
 protected:
     void SetUp() override
     {
-        HospitalTest::SetUp();
-        WorkstationState::Reset();
+        WorkstationTest::SetUp();
         MainHooks::Reset();
-        WorkstationState::Instance().DBConnection = Db();
     }
     void TearDown() override
     {
         MainHooks::Reset();
-        WorkstationState::Reset();
-        HospitalTest::TearDown();
+        WorkstationTest::TearDown();
     }
 };
 
