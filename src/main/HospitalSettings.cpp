@@ -62,20 +62,10 @@ const QString kRuntime = QStringLiteral("Norvane");
     throw db::DbError(13, kRuntime, QStringLiteral("Type mismatch"));
 }
 
+// A Boolean field counts as a number here: it converts as one.
 bool IsNumberValue(const QVariant &value)
 {
-    switch (value.metaType().id()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
+    return value.metaType().id() == QMetaType::Bool || text::IsNumberVariant(value);
 }
 
 // The value as a number, as the old runtime converts a field: numbers as they are, a numeric text by its value.

@@ -3,6 +3,7 @@
 #include "platform/reports/PagePainter.h"
 #include "platform/reports/ValueText.h"
 #include "platform/reports/XlsWorkbook.h"
+#include "platform/text/Conversions.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -224,7 +225,7 @@ QByteArray WriteXls(const RenderedReport &report, bool columnHeadings)
     for (int r = 0; r < rows.size(); ++r) {
         for (const SheetCell &cell : rows[r]->Cells) {
             const int column = int(edges.indexOf(cell.X));
-            if (IsNumber(cell.Value))
+            if (text::IsNumberVariant(cell.Value))
                 book.SetNumber(r, column, cell.Value.toDouble(), cell.Format.contains(QLatin1String(".00")));
             else
                 book.SetText(r, column, cell.Value.toString());

@@ -56,7 +56,7 @@ void ParameterField::SetCurrentValue(const QVariant &value)
     switch (m_type) {
     case FieldValueType::Number:
     case FieldValueType::Currency: {
-        if (IsNumber(value)) {
+        if (text::IsNumberVariant(value)) {
             m_value = value.toDouble();
             return;
         }
@@ -72,7 +72,7 @@ void ParameterField::SetCurrentValue(const QVariant &value)
         return;
     }
     case FieldValueType::Boolean: {
-        if (id == QMetaType::Bool || IsNumber(value)) {
+        if (id == QMetaType::Bool || text::IsNumberVariant(value)) {
             m_value = value.toDouble() != 0.0;
             return;
         }

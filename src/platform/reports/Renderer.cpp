@@ -8,6 +8,7 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
 #include "platform/reports/ValueText.h"
+#include "platform/text/Conversions.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -390,7 +391,7 @@ BandOutput RenderBand(const Band &band, const Scope &scope,
             p.Item.Text = text;
             if (!text.isEmpty()) {
                 SheetCell cell{o.Rect.left(), text, o.Format};
-                if (o.Kind == ObjectKind::Field && IsNumber(value))
+                if (o.Kind == ObjectKind::Field && text::IsNumberVariant(value))
                     cell.Value = value.toDouble();
                 out.Row.Cells.append(cell);
             }
@@ -603,7 +604,7 @@ private:
             BandOutput header = Render({&m_t.PageHeader, row, 0, int(m_main.Data.Rows.size()), nullptr});
             if (first) {
                 for (const SheetCell &cell : header.Row.Cells) {
-                    if (!IsNumber(cell.Value))
+                    if (!text::IsNumberVariant(cell.Value))
                         m_result.Headings.Cells.append(cell);
                 }
             }

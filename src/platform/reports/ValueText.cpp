@@ -28,25 +28,6 @@ QDateTime ToDateTime(const QVariant &value)
 
 } // namespace
 
-bool IsNumber(const QVariant &value)
-{
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsDateValue(const QVariant &value)
 {
     const int id = value.metaType().id();
@@ -59,7 +40,7 @@ QString DisplayText(const QVariant &value)
         return {};
     if (value.metaType().id() == QMetaType::Bool)
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    if (IsNumber(value))
+    if (text::IsNumberVariant(value))
         return text::CStr(value.toDouble());
     if (IsDateValue(value))
         return text::CStr(ToDateTime(value));
@@ -70,7 +51,7 @@ QString FormatValue(const QVariant &value, const QString &pattern)
 {
     if (pattern.isEmpty() || value.isNull() || value.metaType().id() == QMetaType::Bool)
         return DisplayText(value);
-    if (IsNumber(value))
+    if (text::IsNumberVariant(value))
         return text::Format(value.toDouble(), pattern);
     if (IsDateValue(value))
         return text::Format(ToDateTime(value), pattern);
@@ -103,8 +84,8 @@ int CompareValues(const QVariant &a, const QVariant &b)
 {
     if (a.isNull() || b.isNull())
         return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
-    const bool numA = IsNumber(a) || a.metaType().id() == QMetaType::Bool;
-    const bool numB = IsNumber(b) || b.metaType().id() == QMetaType::Bool;
+    const bool numA = text::IsNumberVariant(a) || a.metaType().id() == QMetaType::Bool;
+    const bool numB = text::IsNumberVariant(b) || b.metaType().id() == QMetaType::Bool;
     if (numA && numB) {
         const double x = a.toDouble();
         const double y = b.toDouble();

@@ -18,8 +18,6 @@ QString DisplayText(const QVariant &value);
 // print as DisplayText. An empty pattern gives DisplayText.
 QString FormatValue(const QVariant &value, const QString &pattern);
 
-// True when the value is a number (not a text that looks like one).
-bool IsNumber(const QVariant &value);
 // True when the value is a date or a date and time.
 bool IsDateValue(const QVariant &value);
 

@@ -2,6 +2,8 @@
 
 #include "platform/text/Decimal.h"
 
+#include <QVariant>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -137,6 +139,25 @@ double Val(const QString &text)
             throw std::overflow_error("Overflow");
     }
     return value == 0.0 ? 0.0 : value;
+}
+
+bool IsNumberVariant(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool IsNumeric(const QString &text)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QVariant;
+
 // Number conversions of the workstation's platform, with its regional settings fixed to US English
 // ("." decimal point, "," grouping). Dates are in Dates.h, patterns in Format.h.
 namespace text {
@@ -34,6 +36,10 @@ QString Str(Currency value);
 // Grouping, "$", parentheses and the "&H"/"&O" prefixes are not read. A number beyond the double range
 // throws std::overflow_error, as the old runtime raised an overflow.
 double Val(const QString &text);
+
+// True when the value holds a number of itself (a whole or a floating-point number), not a text that looks
+// like one, nor a Boolean.
+bool IsNumberVariant(const QVariant &value);
 
 // The numeric test. A text is numeric when, after blanks and tabs at both ends, it is:
 //   an optional prefix, at most one of "+", "-" or "(" together with at most one "$", in either order;

@@ -1,5 +1,7 @@
 #include "platform/text/Conversions.h"
 
+#include <QDate>
+#include <QVariant>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -185,6 +187,17 @@ INSTANTIATE_TEST_SUITE_P(Table, NumericTest, ::testing::Values(
     NumericCase{"1.5,0", false, 0},
     NumericCase{"&H10", false, 0},
     NumericCase{"1e400", false, 0}));         // beyond the double range
+
+TEST(NumberVariant, IsANumberHeldAsSuchNeverATextOrABoolean)
+{
+    for (const QVariant &number : {QVariant(int(-3)), QVariant(uint(3)), QVariant(qlonglong(5)), QVariant(qulonglong(5)),
+                                   QVariant(2.5), QVariant(2.5f), QVariant::fromValue(short(1)),
+                                   QVariant::fromValue(ushort(1)), QVariant::fromValue(long(1)),
+                                   QVariant::fromValue(ulong(1))})
+        EXPECT_TRUE(text::IsNumberVariant(number)) << number.typeName();
+    for (const QVariant &other : {QVariant(), QVariant(true), QVariant(QStringLiteral("12")), QVariant(QDate(2026, 1, 5))})
+        EXPECT_FALSE(text::IsNumberVariant(other)) << (other.isValid() ? other.typeName() : "invalid");
+}
 
 struct WholeCase
 {
