@@ -4,6 +4,9 @@
 // (goal: 1.2 or less), of the medians when run with repetitions, which a busy machine needs:
 //
 //   build/release/bin/norvane_benchmarks --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+//
+// With NORVANE_BENCH_ITERATIONS=n each benchmark runs exactly n iterations, so that two runs under
+// valgrind --tool=callgrind with different n give the instructions of one iteration by their difference.
 
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
@@ -176,10 +179,6 @@ void RawPosting(benchmark::State &state)
     sqlite3_finalize(statement);
 }
 
-BENCHMARK(StandinLookup);
-BENCHMARK(RawLookup);
-BENCHMARK(StandinPosting);
-BENCHMARK(RawPosting);
 
 // Keeps each run's time per iteration, to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -200,6 +199,13 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
+    const int iterations = qEnvironmentVariableIntValue("NORVANE_BENCH_ITERATIONS");
+    for (auto [name, function] : {std::pair{"StandinLookup", &StandinLookup}, std::pair{"RawLookup", &RawLookup},
+                                  std::pair{"StandinPosting", &StandinPosting}, std::pair{"RawPosting", &RawPosting}}) {
+        benchmark::internal::Benchmark *registered = benchmark::RegisterBenchmark(name, function);
+        if (iterations > 0)
+            registered->Iterations(iterations);
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto time = [&](const std::string &name) {

@@ -2,19 +2,63 @@
 
 #include "platform/db/DbError.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace db::standin {
 
 namespace {
 
-bool IsWordStart(QChar c)
+// Character classes of the ASCII range; other characters ask QChar.
+enum : unsigned char { Space = 1, WordStart = 2, WordPart = 4, Digit = 8 };
+
+constexpr std::array<unsigned char, 128> AsciiClasses()
 {
-    return c.isLetter() || c == QLatin1Char('_') || c == QLatin1Char('#');
+    std::array<unsigned char, 128> classes{};
+    for (int c = 0; c < 128; ++c) {
+        unsigned char k = 0;
+        if (c == ' ' || (c >= 0x09 && c <= 0x0d))
+            k |= Space;
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (letter || c == '_' || c == '#')
+            k |= WordStart;
+        if (letter || digit || c == '_' || c == '#' || c == '$' || c == '@')
+            k |= WordPart;
+        if (digit)
+            k |= Digit;
+        classes[size_t(c)] = k;
+    }
+    return classes;
 }
 
-bool IsWordPart(QChar c)
+constexpr std::array<unsigned char, 128> Classes = AsciiClasses();
+
+inline bool IsSpace(char16_t c)
 {
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('#') || c == QLatin1Char('$') ||
-           c == QLatin1Char('@');
+    return c < 128 ? (Classes[c] & Space) != 0 : QChar(c).isSpace();
+}
+
+inline bool IsWordStart(char16_t c)
+{
+    return c < 128 ? (Classes[c] & WordStart) != 0 : QChar(c).isLetter();
+}
+
+inline bool IsWordPart(char16_t c)
+{
+    return c < 128 ? (Classes[c] & WordPart) != 0 : QChar(c).isLetterOrNumber();
+}
+
+inline bool IsDigit(char16_t c)
+{
+    return c < 128 ? (Classes[c] & Digit) != 0 : QChar(c).isDigit();
+}
+
+inline bool IsLetterOrNumber(char16_t c)
+{
+    return c < 128 ? (Classes[c] & WordPart) != 0 && c != '_' && c != '#' && c != '$' && c != '@'
+                   : QChar(c).isLetterOrNumber();
 }
 
 DbError Unterminated(const QString &text, int at)
@@ -22,24 +66,6 @@ DbError Unterminated(const QString &text, int at)
     return DbError(DbError::ErrorsInCommand, QStringLiteral("Norvane.Standin"),
                    QStringLiteral("Unclosed quotation mark after the character string '%1'.")
                        .arg(text.mid(at, 40)));
-}
-
-// Finds the end of a delimited token starting at i (the opening delimiter); returns the position after it.
-int DelimitedEnd(const QString &text, int i, QChar close)
-{
-    const int n = int(text.size());
-    int j = i + 1;
-    while (j < n) {
-        if (text.at(j) == close) {
-            if (j + 1 < n && text.at(j + 1) == close) {
-                j += 2;
-                continue;
-            }
-            return j + 1;
-        }
-        ++j;
-    }
-    throw Unterminated(text, i);
 }
 
 } // namespace
@@ -50,96 +76,101 @@ namespace {
 class Lexer
 {
 public:
-    explicit Lexer(const QString &text) : m_text(text), m_n(int(text.size())) {}
+    explicit Lexer(const QString &text)
+        : m_text(text), m_s(reinterpret_cast<const char16_t *>(text.constData())), m_n(int(text.size()))
+    {
+    }
 
     // The next token; false at the end of the text.
     bool Next(SqlToken &out)
     {
-        const QString &text = m_text;
+        const char16_t *s = m_s;
         const int n = m_n;
-        int &i = m_i;
+        int i = m_i;
         bool space = false;
         while (i < n) {
-            const QChar c = text.at(i);
-            if (c.isSpace()) {
+            const char16_t c = s[i];
+            if (IsSpace(c)) {
                 space = true;
                 ++i;
                 continue;
             }
-            if (c == QLatin1Char('-') && i + 1 < n && text.at(i + 1) == QLatin1Char('-')) {
-                while (i < n && text.at(i) != QLatin1Char('\n'))
+            if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+                while (i < n && s[i] != '\n')
                     ++i;
                 space = true;
                 continue;
             }
-            if (c == QLatin1Char('/') && i + 1 < n && text.at(i + 1) == QLatin1Char('*')) {
-                const int end = int(text.indexOf(QLatin1String("*/"), i + 2));
+            if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+                const int end = int(m_text.indexOf(QLatin1String("*/"), i + 2));
                 i = end < 0 ? n : end + 2;
                 space = true;
                 continue;
             }
             break;
         }
-        if (i >= n)
+        if (i >= n) {
+            m_i = i;
             return false;
-        const QChar c = text.at(i);
+        }
+        const char16_t c = s[i];
         SqlToken token;
         token.start = i;
         token.spaceBefore = space;
-        if ((c == QLatin1Char('N') || c == QLatin1Char('n')) && i + 1 < n && text.at(i + 1) == QLatin1Char('\'')) {
+        if ((c == 'N' || c == 'n') && i + 1 < n && s[i + 1] == '\'') {
             token.kind = SqlToken::String;
             token.national = true;
-            i = DelimitedEnd(text, i + 1, QLatin1Char('\''));
-        } else if (c == QLatin1Char('\'')) {
+            i = DelimitedEnd(i + 1, '\'');
+        } else if (c == '\'') {
             token.kind = SqlToken::String;
-            i = DelimitedEnd(text, i, QLatin1Char('\''));
-        } else if (c == QLatin1Char('[')) {
+            i = DelimitedEnd(i, '\'');
+        } else if (c == '[') {
             token.kind = SqlToken::Name;
-            i = DelimitedEnd(text, i, QLatin1Char(']'));
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            i = DelimitedEnd(i, ']');
+        } else if (c == '"' || c == '`') {
             token.kind = SqlToken::Name;
-            i = DelimitedEnd(text, i, c);
-        } else if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && text.at(i + 1).isDigit())) {
+            i = DelimitedEnd(i, c);
+        } else if (IsDigit(c) || (c == '.' && i + 1 < n && IsDigit(s[i + 1]))) {
             token.kind = SqlToken::Number;
-            if (c == QLatin1Char('0') && i + 1 < n && (text.at(i + 1) == QLatin1Char('x') || text.at(i + 1) == QLatin1Char('X'))) {
+            if (c == '0' && i + 1 < n && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
                 i += 2;
-                while (i < n && text.at(i).isLetterOrNumber())
+                while (i < n && IsLetterOrNumber(s[i]))
                     ++i;
             } else {
-                while (i < n && text.at(i).isDigit())
+                while (i < n && IsDigit(s[i]))
                     ++i;
-                if (i < n && text.at(i) == QLatin1Char('.')) {
+                if (i < n && s[i] == '.') {
                     ++i;
-                    while (i < n && text.at(i).isDigit())
+                    while (i < n && IsDigit(s[i]))
                         ++i;
                 }
-                if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+                if (i < n && (s[i] == 'e' || s[i] == 'E')) {
                     int j = i + 1;
-                    if (j < n && (text.at(j) == QLatin1Char('+') || text.at(j) == QLatin1Char('-')))
+                    if (j < n && (s[j] == '+' || s[j] == '-'))
                         ++j;
-                    if (j < n && text.at(j).isDigit()) {
+                    if (j < n && IsDigit(s[j])) {
                         i = j;
-                        while (i < n && text.at(i).isDigit())
+                        while (i < n && IsDigit(s[i]))
                             ++i;
                     }
                 }
             }
         } else if (IsWordStart(c)) {
             token.kind = SqlToken::Word;
-            while (i < n && IsWordPart(text.at(i)))
+            while (i < n && IsWordPart(s[i]))
                 ++i;
-        } else if (c == QLatin1Char('@')) {
+        } else if (c == '@') {
             token.kind = SqlToken::Variable;
             ++i;
-            while (i < n && IsWordPart(text.at(i)))
+            while (i < n && IsWordPart(s[i]))
                 ++i;
-        } else if (c == QLatin1Char('?') && i + 1 < n && (text.at(i + 1) == QLatin1Char('S') || text.at(i + 1) == QLatin1Char('N'))) {
+        } else if (c == '?' && i + 1 < n && (s[i + 1] == 'S' || s[i + 1] == 'N')) {
             token.kind = SqlToken::Param;
-            token.paramKind = text.at(i + 1);
+            token.paramKind = QChar(s[i + 1]);
             i += 2;
         } else {
             ++i;
-            switch (c.unicode()) {
+            switch (c) {
             case ',': token.kind = SqlToken::Comma; break;
             case '.': token.kind = SqlToken::Dot; break;
             case '(': token.kind = SqlToken::LeftParen; break;
@@ -147,18 +178,18 @@ public:
             case ';': token.kind = SqlToken::Semicolon; break;
             case '<':
                 token.kind = SqlToken::Operator;
-                if (i < n && (text.at(i) == QLatin1Char('>') || text.at(i) == QLatin1Char('=')))
+                if (i < n && (s[i] == '>' || s[i] == '='))
                     ++i;
                 break;
             case '>':
             case '!':
                 token.kind = SqlToken::Operator;
-                if (i < n && (text.at(i) == QLatin1Char('=') || text.at(i) == QLatin1Char('<') || text.at(i) == QLatin1Char('>')))
+                if (i < n && (s[i] == '=' || s[i] == '<' || s[i] == '>'))
                     ++i;
                 break;
             case '|':
                 token.kind = SqlToken::Operator;
-                if (i < n && text.at(i) == QLatin1Char('|'))
+                if (i < n && s[i] == '|')
                     ++i;
                 break;
             case '=': case '+': case '-': case '*': case '/': case '%': case '&': case '^': case '~':
@@ -172,12 +203,33 @@ public:
         token.length = i - token.start;
         if (token.kind == SqlToken::Param)
             token.param = m_params++;
+        m_i = i;
         out = token;
         return true;
     }
 
 private:
+    // The end of a delimited token starting at i (the opening delimiter): the position after it.
+    int DelimitedEnd(int i, char16_t close) const
+    {
+        const char16_t *s = m_s;
+        const int n = m_n;
+        int j = i + 1;
+        while (j < n) {
+            if (s[j] == close) {
+                if (j + 1 < n && s[j + 1] == close) {
+                    j += 2;
+                    continue;
+                }
+                return j + 1;
+            }
+            ++j;
+        }
+        throw Unterminated(m_text, i);
+    }
+
     const QString &m_text;
+    const char16_t *const m_s;
     const int m_n;
     int m_i = 0;
     int m_params = 0;
@@ -217,14 +269,66 @@ QString TokenValue(const QString &source, const SqlToken &token)
 
 namespace {
 
-bool IsTypeWord(QStringView word)
+// The words the shape of a text depends on.
+enum class Keyword : unsigned char {
+    None, Create, Alter, Drop, Case, End, By, Order, Group, Having, Union, Begin, Else, Top, As, Default,
+    TypeWord,   // a type whose parentheses hold sizes: varchar(10), decimal(18, 2)
+};
+
+struct KeywordEntry
 {
-    static const char *const types[] = {"varchar", "char", "nvarchar", "nchar", "decimal", "numeric",
-                                        "varbinary", "binary", "float", "datetime2", "time", "money"};
-    for (const char *type : types)
-        if (word.compare(QLatin1String(type), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    const char *word;   // lower case
+    int length;
+    Keyword keyword;
+};
+
+constexpr KeywordEntry Keywords[] = {
+    {"as", 2, Keyword::As}, {"by", 2, Keyword::By}, {"end", 3, Keyword::End}, {"top", 3, Keyword::Top},
+    {"drop", 4, Keyword::Drop}, {"case", 4, Keyword::Case}, {"else", 4, Keyword::Else},
+    {"char", 4, Keyword::TypeWord}, {"time", 4, Keyword::TypeWord}, {"alter", 5, Keyword::Alter},
+    {"order", 5, Keyword::Order}, {"group", 5, Keyword::Group}, {"union", 5, Keyword::Union},
+    {"begin", 5, Keyword::Begin}, {"nchar", 5, Keyword::TypeWord}, {"float", 5, Keyword::TypeWord},
+    {"money", 5, Keyword::TypeWord}, {"create", 6, Keyword::Create}, {"having", 6, Keyword::Having},
+    {"binary", 6, Keyword::TypeWord}, {"default", 7, Keyword::Default}, {"varchar", 7, Keyword::TypeWord},
+    {"decimal", 7, Keyword::TypeWord}, {"numeric", 7, Keyword::TypeWord}, {"nvarchar", 8, Keyword::TypeWord},
+    {"varbinary", 9, Keyword::TypeWord}, {"datetime2", 9, Keyword::TypeWord},
+};
+
+constexpr int LongestKeyword = 9;
+
+// The keyword a Word token is, compared without regard to case.
+Keyword KeywordOf(const char16_t *word, int length)
+{
+    if (length < 2 || length > LongestKeyword)
+        return Keyword::None;
+    char lower[LongestKeyword];
+    for (int k = 0; k < length; ++k) {
+        const char16_t c = word[k];
+        if (c >= 128) {
+            // Case folding beyond ASCII (the Kelvin sign is a k): Qt's comparison decides.
+            const QStringView view(word, length);
+            for (const KeywordEntry &entry : Keywords)
+                if (entry.length == length && view.compare(QLatin1String(entry.word), Qt::CaseInsensitive) == 0)
+                    return entry.keyword;
+            return Keyword::None;
+        }
+        lower[k] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+    // Keywords is in order of length: the first entry of each length.
+    static const std::array<int, LongestKeyword + 2> firstOfLength = [] {
+        std::array<int, LongestKeyword + 2> first{};
+        int entry = 0;
+        for (int size = 0; size <= LongestKeyword + 1; ++size) {
+            while (entry < int(std::size(Keywords)) && Keywords[entry].length < size)
+                ++entry;
+            first[size_t(size)] = entry;
+        }
+        return first;
+    }();
+    for (int k = firstOfLength[size_t(length)]; k < firstOfLength[size_t(length) + 1]; ++k)
+        if (Keywords[k].word[0] == lower[0] && std::memcmp(Keywords[k].word, lower, size_t(length)) == 0)
+            return Keywords[k].keyword;
+    return Keyword::None;
 }
 
 QVariant NumberValue(QStringView text)
@@ -239,13 +343,49 @@ QVariant NumberValue(QStringView text)
     return ok ? QVariant(value) : QVariant(text.toString());
 }
 
+// The value of a string literal token: without its quotes (and N), doubled quotes made single.
+QString StringValue(const char16_t *token, int length, bool national)
+{
+    const char16_t *begin = token + (national ? 2 : 1);
+    const int size = int(token + length - 1 - begin);
+    const char16_t *end = begin + size;
+    const char16_t *quote = std::find(begin, end, u'\'');
+    if (quote == end)
+        return QString(reinterpret_cast<const QChar *>(begin), size);
+    QString value(size, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(value.data());
+    char16_t *const first = out;
+    for (const char16_t *p = begin; p < end; ++p) {
+        *out++ = *p;
+        if (*p == '\'' && p + 1 < end && p[1] == '\'')
+            ++p;
+    }
+    value.truncate(out - first);
+    return value;
+}
+
 } // namespace
 
 QString ShapeOf(const QString &text, std::vector<QVariant> *literals)
 {
+    return ShapeOf(text, literals, QStringView());
+}
+
+QString ShapeOf(const QString &text, std::vector<QVariant> *literals, QStringView prefix)
+{
+    const char16_t *const source = reinterpret_cast<const char16_t *>(text.constData());
     Lexer lexer(text);
-    QString shape;
-    shape.reserve(text.size() + 8);
+    literals->reserve(literals->size() + 4);
+    // Each token gives at most its own length, a blank and one more character ("5" becomes "?N").
+    QString shape(prefix.size() + 3 * text.size() + 2, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(shape.data());
+    std::memcpy(out, prefix.utf16(), size_t(prefix.size()) * sizeof(char16_t));
+    out += prefix.size();
+    char16_t *const shapeStart = out;
+    auto append = [&](const char16_t *chars, int length) {
+        std::memcpy(out, chars, size_t(length) * sizeof(char16_t));
+        out += length;
+    };
     struct Paren { bool type = false; bool top = false; };
     std::vector<Paren> parens;
     bool statementStart = true;
@@ -253,41 +393,41 @@ QString ShapeOf(const QString &text, std::vector<QVariant> *literals)
     int orderByDepth = -1;
     int caseDepth = 0;
     SqlToken tokens[2];      // the token in hand and the one after it
-    SqlToken previousToken;
-    const SqlToken *previous = nullptr;
+    SqlToken::Kind previousKind = SqlToken::Other;
+    Keyword previousWord = Keyword::None;
+    bool havePrevious = false;
     bool haveNext = lexer.Next(tokens[1]);
     while (haveNext) {
         const SqlToken token = tokens[1];
         haveNext = lexer.Next(tokens[1]);
-        const SqlToken *following = haveNext ? &tokens[1] : nullptr;
-        const QStringView tokenText = token.Text(text);
+        const char16_t *const tokenText = source + token.start;
         const int depth = int(parens.size());
+        const Keyword word = token.kind == SqlToken::Word ? KeywordOf(tokenText, token.length) : Keyword::None;
+        const Keyword previous = havePrevious ? previousWord : Keyword::None;
         bool keep = true;
         if (token.kind == SqlToken::Word) {
-            if (statementStart && (token.IsWord(text, QLatin1String("CREATE")) || token.IsWord(text, QLatin1String("ALTER")) ||
-                                   token.IsWord(text, QLatin1String("DROP"))))
+            if (statementStart && (word == Keyword::Create || word == Keyword::Alter || word == Keyword::Drop))
                 ddl = true;
-            if (token.IsWord(text, QLatin1String("CASE")))
+            if (word == Keyword::Case)
                 ++caseDepth;
-            else if (token.IsWord(text, QLatin1String("END"))) {
+            else if (word == Keyword::End) {
                 if (caseDepth > 0)
                     --caseDepth;
                 else
                     ddl = false;
-            } else if (token.IsWord(text, QLatin1String("BY")) && previous &&
-                       (previous->IsWord(text, QLatin1String("ORDER")) || previous->IsWord(text, QLatin1String("GROUP"))))
+            } else if (word == Keyword::By && (previous == Keyword::Order || previous == Keyword::Group))
                 orderByDepth = depth;
-            else if (token.IsWord(text, QLatin1String("HAVING")) || token.IsWord(text, QLatin1String("UNION")))
+            else if (word == Keyword::Having || word == Keyword::Union)
                 orderByDepth = -1;
-            statementStart = token.IsWord(text, QLatin1String("BEGIN")) || token.IsWord(text, QLatin1String("ELSE"));
+            statementStart = word == Keyword::Begin || word == Keyword::Else;
         } else if (token.kind == SqlToken::Semicolon) {
             statementStart = true;
             ddl = false;
             orderByDepth = -1;
         } else if (token.kind == SqlToken::LeftParen) {
             Paren paren;
-            paren.type = previous && previous->kind == SqlToken::Word && IsTypeWord(previous->Text(text));
-            paren.top = previous && previous->IsWord(text, QLatin1String("TOP"));
+            paren.type = previous == Keyword::TypeWord;
+            paren.top = previous == Keyword::Top;
             parens.push_back(paren);
             statementStart = false;
         } else if (token.kind == SqlToken::RightParen) {
@@ -301,40 +441,40 @@ QString ShapeOf(const QString &text, std::vector<QVariant> *literals)
             statementStart = false;
         }
 
-        if (token.kind == SqlToken::String && !ddl && !(previous && previous->IsWord(text, QLatin1String("AS"))) &&
-            !(previous && previous->IsWord(text, QLatin1String("DEFAULT"))))
+        if (token.kind == SqlToken::String && !ddl && previous != Keyword::As && previous != Keyword::Default)
             keep = false;
         if (token.kind == SqlToken::Number && !ddl) {
-            const bool afterTop = previous && previous->IsWord(text, QLatin1String("TOP"));
+            const bool afterTop = previous == Keyword::Top;
             const bool inSpecialParen = !parens.empty() && (parens.back().type || parens.back().top);
-            const bool orderPosition = orderByDepth == depth && previous &&
-                                       (previous->kind == SqlToken::Comma || previous->IsWord(text, QLatin1String("BY")));
-            const bool afterDefault = previous && previous->IsWord(text, QLatin1String("DEFAULT"));
-            const bool hex = tokenText.size() > 1 && (tokenText.at(1) == QLatin1Char('x') || tokenText.at(1) == QLatin1Char('X'));
+            const bool orderPosition = orderByDepth == depth && havePrevious &&
+                                       (previousKind == SqlToken::Comma || previous == Keyword::By);
+            const bool afterDefault = previous == Keyword::Default;
+            const bool hex = token.length > 1 && (tokenText[1] == 'x' || tokenText[1] == 'X');
             keep = afterTop || inSpecialParen || orderPosition || afterDefault || hex;
         }
         // A statement that closes an IF's condition starts after the ')': keep the flag for the next word.
-        if (token.kind == SqlToken::RightParen && following && following->kind == SqlToken::Word) {
-            const SqlToken &next = *following;
-            if (next.IsWord(text, QLatin1String("ALTER")) || next.IsWord(text, QLatin1String("CREATE")) ||
-                next.IsWord(text, QLatin1String("DROP")))
+        if (token.kind == SqlToken::RightParen && haveNext && tokens[1].kind == SqlToken::Word) {
+            const Keyword next = KeywordOf(source + tokens[1].start, tokens[1].length);
+            if (next == Keyword::Alter || next == Keyword::Create || next == Keyword::Drop)
                 statementStart = true;
         }
 
-        if (!shape.isEmpty())
-            shape += QLatin1Char(' ');
+        if (out != shapeStart)
+            *out++ = u' ';
         if (keep) {
-            shape += tokenText;
+            append(tokenText, token.length);
         } else if (token.kind == SqlToken::String) {
-            shape += QLatin1String("?S");
-            literals->push_back(TokenValue(text, token));
+            append(u"?S", 2);
+            literals->push_back(StringValue(tokenText, token.length, token.national));
         } else {
-            shape += QLatin1String("?N");
-            literals->push_back(NumberValue(tokenText));
+            append(u"?N", 2);
+            literals->push_back(NumberValue(QStringView(tokenText, token.length)));
         }
-        previousToken = token;
-        previous = &previousToken;
+        previousKind = token.kind;
+        previousWord = word;
+        havePrevious = true;
     }
+    shape.truncate(out - reinterpret_cast<char16_t *>(shape.data()));
     return shape;
 }
 

@@ -55,6 +55,8 @@ QString TokenValue(const QString &source, const SqlToken &token);
 // positions in ORDER BY and GROUP BY, literals in CREATE, ALTER and DROP statements and after DEFAULT, and a
 // string used as an alias after AS. Blanks are normalised.
 QString ShapeOf(const QString &text, std::vector<QVariant> *literals);
+// The same written after prefix, as a cache key whose shape is what follows the prefix.
+QString ShapeOf(const QString &text, std::vector<QVariant> *literals, QStringView prefix);
 
 // A T-SQL name or literal as SQLite text.
 QString QuoteSqliteName(const QString &name);
