@@ -461,9 +461,15 @@ long StandinServer::Step(Session &session, Prepared &prepared, const QString &sq
     }
     SetTimeout(session.timeoutSeconds);
 
+    // Every parameter is bound on each run (null past the values given), so nothing of an earlier run's
+    // values is left to clear afterwards.
     const int parameterCount = sqlite3_bind_parameter_count(statement);
-    for (int i = 1; i <= parameterCount && size_t(i) <= values.size(); ++i)
-        Bind(statement, i, values[size_t(i - 1)]);
+    for (int i = 1; i <= parameterCount; ++i) {
+        if (size_t(i) <= values.size())
+            Bind(statement, i, values[size_t(i - 1)]);
+        else
+            sqlite3_bind_null(statement, i);
+    }
 
     const int columns = sqlite3_column_count(statement);
     if (rows && columns > 0 && !prepared.described) {
@@ -517,12 +523,10 @@ long StandinServer::Step(Session &session, Prepared &prepared, const QString &sq
     if (rc != SQLITE_DONE) {
         const DbError error = SqliteError(m_db, rc, origin, sql);
         sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
         throw error;
     }
     const long changes = writes ? long(sqlite3_changes64(m_db)) : -1;
     sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
 
     if (rows && columns > 0) {
         // Columns that are expressions take their type from their values: a canonical datetime text is a date.
@@ -574,12 +578,19 @@ long StandinServer::Step(Session &session, Prepared &prepared, const QString &sq
 std::shared_ptr<const Translation> StandinServer::Translate(const QString &text, const QString &defaultDatabase,
                                                              std::vector<QVariant> *literals)
 {
-    const QString shape = ShapeOf(text, literals);
-    const QString key = defaultDatabase + QLatin1Char('\x1f') + shape;
-    if (std::shared_ptr<const Translation> translation = m_translations.value(key))
-        return translation;
+    // The key is the default database, a separator and the shape.
+    if (defaultDatabase != m_keyDatabase || m_keyPrefix.isEmpty()) {
+        m_keyDatabase = defaultDatabase;
+        m_keyPrefix = defaultDatabase + QLatin1Char('\x1f');
+    }
+    const QString &prefix = m_keyPrefix;
+    const QString key = ShapeOf(text, literals, prefix);
+    const auto found = m_translations.constFind(key);
+    if (found != m_translations.constEnd())
+        return *found;
     if (m_translations.size() >= TranslationCacheLimit)
         m_translations.clear();
+    const QString shape = key.mid(prefix.size());
     auto translation = std::make_shared<const Translation>(TranslateTsql(shape, defaultDatabase, *this));
     m_translations.insert(key, translation);
     return translation;
@@ -624,7 +635,12 @@ long StandinServer::RunItems(Session &session, const std::vector<BatchItem> &ite
                 data->source = text;
                 if (!item.statement.singleTable.isEmpty()) {
                     data->table = item.statement.singleTable;
-                    data->keyFields = KeyFields(item.statement.singleTable);
+                    TranslatedStatement::Prepared &slot = item.statement.prepared;
+                    if (slot.keyGeneration != m_generation) {
+                        slot.keyFields = KeyFields(item.statement.singleTable);
+                        slot.keyGeneration = m_generation;
+                    }
+                    data->keyFields = slot.keyFields;
                 }
                 *rows = Recordset(data);
                 *haveRows = true;

@@ -109,6 +109,8 @@ private:
     QHash<QString, Prepared *> m_statements;
     quint64 m_generation = 1;           // raised whenever prepared statements are let go
     QHash<QString, std::shared_ptr<const Translation>> m_translations;
+    QString m_keyDatabase;              // the default database of the last text, and its translation key prefix
+    QString m_keyPrefix;
     mutable QHash<QString, QHash<QString, TypeSpec>> m_columns;   // "BILLING.TBX" -> lower column -> type
     QHash<QString, QStringList> m_keys;
     QHash<QString, std::shared_ptr<Compiled>> m_procedures;

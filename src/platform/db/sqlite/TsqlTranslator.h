@@ -36,11 +36,14 @@ struct TranslatedStatement
     // is a bit, max(dateColumn) a datetime.
     QHash<QString, FieldType> fieldTypes;
 
-    // The server keeps here the statement it prepared for sql, valid while its generation is the server's.
+    // The server keeps here the statement it prepared for sql, valid while its generation is the server's, and
+    // the key of singleTable, valid while keyGeneration is.
     struct Prepared
     {
         void *statement = nullptr;
         quint64 generation = 0;
+        QStringList keyFields;
+        quint64 keyGeneration = 0;
     };
     mutable Prepared prepared;
 };
