@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -91,9 +90,7 @@ frmSequenceOptions::frmSequenceOptions(db::ConnectionPtr connection, QWidget *pa
 
     Form_Load();
 
-    adjustSize();
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    ui::CenterOnScreen(this);
 }
 
 void frmSequenceOptions::Form_Load()

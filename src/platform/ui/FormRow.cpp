@@ -2,6 +2,8 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QScreen>
+#include <QWidget>
 
 namespace ui {
 
@@ -19,6 +21,13 @@ QLabel *AddCaptionedRow(QFormLayout *form, const QString &caption, QWidget *cont
         label->setObjectName(captionName);
     form->addRow(label, control);
     return label;
+}
+
+void CenterOnScreen(QWidget *window)
+{
+    window->adjustSize();
+    if (const QScreen *screen = window->screen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 } // namespace ui

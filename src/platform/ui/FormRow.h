@@ -36,4 +36,8 @@ Control *AddRow(QFormLayout *form, const QString &caption, Control *control, con
     return control;
 }
 
+// Sizes a laid-out window to its layout and places it in the middle of its screen's free area: the start-up
+// position of the windows documented as centred on the screen. Called last in the constructor.
+void CenterOnScreen(QWidget *window);
+
 } // namespace ui
