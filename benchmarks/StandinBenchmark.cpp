@@ -32,15 +32,22 @@ QString Code(int i)
     return QStringLiteral("R%1").arg(i % RevenueCodes, 3, 10, QLatin1Char('0'));
 }
 
-QString LookupText(int i)
+QString RefNum(int i)
 {
-    return QStringLiteral("select * from build_file..tbcorevenuecode where revenueid = ") + db::SqlQuote(Code(i));
+    return QStringLiteral("OR%1A").arg(i, 6, 10, QLatin1Char('0'));
 }
 
-QString PostingText(int i)
+// Both sides of each benchmark make the values and the text; the raw side then binds the values.
+QString LookupText(const QString &code)
 {
-    return QStringLiteral("BILLING..spBench_SaveToCashTrans 'OR%1A', '12/13/2026', 'LAB', ").arg(i, 6, 10, QLatin1Char('0')) +
-           db::SqlQuote(Code(i)) + QStringLiteral(", '1', '150.00', '0.00', 'E1', 'Cash payment'");
+    return QStringLiteral("select * from build_file..tbcorevenuecode where revenueid = ") + db::SqlQuote(code);
+}
+
+QString PostingText(const QString &refNum, const QString &code)
+{
+    return QStringLiteral("BILLING..spBench_SaveToCashTrans ") + db::SqlQuote(refNum) +
+           QStringLiteral(", '12/13/2026', 'LAB', ") + db::SqlQuote(code) +
+           QStringLiteral(", '1', '150.00', '0.00', 'E1', 'Cash payment'");
 }
 
 const char *PostingBody =
@@ -104,7 +111,8 @@ void StandinLookup(benchmark::State &state)
     Hospital &hospital = TheHospital();
     int i = 0;
     for (auto _ : state) {
-        db::Recordset rows = hospital.connection->OpenRecordset(LookupText(i++));
+        const QString code = Code(i++);
+        db::Recordset rows = hospital.connection->OpenRecordset(LookupText(code));
         benchmark::DoNotOptimize(rows.Value(1));
     }
 }
@@ -115,14 +123,15 @@ void RawLookup(benchmark::State &state)
     Hospital &hospital = TheHospital();
     std::vector<QVariant> literals;
     auto server = db::standin::StandinServer::ForFolder(hospital.dir.path());
-    const QString sql = server->Translate(LookupText(0), QStringLiteral("BILLING"), &literals)->items.front().statement.sql;
+    const QString sql = server->Translate(LookupText(Code(0)), QStringLiteral("BILLING"), &literals)->items.front().statement.sql;
     sqlite3_stmt *statement = nullptr;
     sqlite3_prepare16_v3(hospital.raw, sql.utf16(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
     int i = 0;
     for (auto _ : state) {
-        const QString text = LookupText(i++);
-        BindText(statement, 1, Code(i - 1));
+        const QString code = Code(i++);
+        const QString text = LookupText(code);
         benchmark::DoNotOptimize(text);
+        BindText(statement, 1, code);
         while (sqlite3_step(statement) == SQLITE_ROW) {
             const int columns = sqlite3_column_count(statement);
             for (int c = 0; c < columns; ++c) {
@@ -148,8 +157,11 @@ void StandinPosting(benchmark::State &state)
 {
     Hospital &hospital = TheHospital();
     int i = 0;
-    for (auto _ : state)
-        hospital.connection->Execute(PostingText(i++));
+    for (auto _ : state) {
+        const QString refNum = RefNum(i);
+        const QString code = Code(i++);
+        hospital.connection->Execute(PostingText(refNum, code));
+    }
 }
 
 // The procedure's INSERT prepared once, its parameters bound with the values converted to their types.
@@ -161,12 +173,14 @@ void RawPosting(benchmark::State &state)
     const QString date = db::standin::CanonicalDateTime(QDateTime(QDate(2026, 12, 13), QTime(0, 0)));
     int i = 0;
     for (auto _ : state) {
-        const QString text = PostingText(i);
+        const QString refNum = RefNum(i);
+        const QString code = Code(i);
+        const QString text = PostingText(refNum, code);
         benchmark::DoNotOptimize(text);
-        BindText(statement, 1, QStringLiteral("OR%1A").arg(i, 6, 10, QLatin1Char('0')));
+        BindText(statement, 1, refNum);
         BindText(statement, 2, date);
         BindText(statement, 3, QStringLiteral("LAB"));
-        BindText(statement, 4, Code(i));
+        BindText(statement, 4, code);
         sqlite3_bind_int64(statement, 5, 1);
         sqlite3_bind_double(statement, 6, 150.0);
         sqlite3_bind_double(statement, 7, 0.0);
