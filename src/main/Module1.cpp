@@ -1,5 +1,6 @@
 #include "main/Module1.h"
 
+#include "main/CommandValues.h"
 #include "main/FileSystemObject.h"
 #include "main/TextGrid.h"
 #include "main/WorkstationState.h"
@@ -204,18 +205,6 @@ QString QuotedNumber(double value)
     return db::SqlQuote(text::CStr(value));
 }
 
-// Joins values with a comma and one blank, except after the values (1-based) listed as tight, which take a
-// comma alone.
-QString JoinValues(const QStringList &values, std::initializer_list<int> tight)
-{
-    QString text;
-    for (int i = 0; i < values.size(); ++i) {
-        if (i > 0)
-            text += std::find(tight.begin(), tight.end(), i) != tight.end() ? QStringLiteral(",") : QStringLiteral(", ");
-        text += values.at(i);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -315,5 +304,5 @@ QString BuildSaveChargeSlipsCommand(const ChargeSlipValues &v)
         text::CStr(v.CardDiscountBase),
         text::CStr(v.CardDiscount),
     };
-    return QStringLiteral("BILLING..spCash_SaveChargeSlips4 ") + JoinValues(values, {}) + QLatin1Char(' ');
+    return QStringLiteral("BILLING..spCash_SaveChargeSlips4 ") + JoinValues(values) + QLatin1Char(' ');
 }

@@ -1,5 +1,6 @@
 #include "main/StockCard.h"
 
+#include "main/CommandValues.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
@@ -175,13 +176,5 @@ QString BuildSaveOPDTransSlipCommand(const OPDTransSlipValues &v)
         Flag(v.InPatient),
         db::SqlQuote(v.DebitDepositPayment ? QStringLiteral("True") : QStringLiteral("False")),
     };
-    QString text = QStringLiteral("billing..spCash_SaveOPDTrans_Slip ");
-    for (int i = 0; i < values.size(); ++i) {
-        if (i > 0) {
-            // A comma alone after values 11, 12 and 14.
-            text += i == 11 || i == 12 || i == 14 ? QStringLiteral(",") : QStringLiteral(", ");
-        }
-        text += values.at(i);
-    }
-    return text;
+    return QStringLiteral("billing..spCash_SaveOPDTrans_Slip ") + JoinValues(values, {11, 12, 14});
 }

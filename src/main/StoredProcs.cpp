@@ -1,5 +1,6 @@
 #include "main/StoredProcs.h"
 
+#include "main/CommandValues.h"
 #include "main/WorkstationState.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
@@ -7,23 +8,9 @@
 
 #include <QStringList>
 
-#include <functional>
-
 namespace {
 
 const QString kAmount = QStringLiteral("0.00");
-
-// Joins the values; separatorAfter(n) is the text between value n and value n + 1 (1-based).
-QString JoinValues(const QStringList &values, const std::function<QString(int)> &separatorAfter)
-{
-    QString text;
-    for (int i = 0; i < values.size(); ++i) {
-        if (i > 0)
-            text += separatorAfter(i);
-        text += values.at(i);
-    }
-    return text;
-}
 
 QString Boolean(bool value)
 {
@@ -108,7 +95,7 @@ QString CashTransText(const CashTransValues &v)
         db::SqlQuote(Boolean(v.DebitDepositPayment)),
     };
     return QStringLiteral("BILLING..spCash_SaveToCashTrans2 ")
-           + JoinValues(values, [](int after) { return after == 16 ? QStringLiteral(",") : QStringLiteral(", "); });
+           + JoinValues(values, {16});
 }
 
 } // namespace
@@ -131,7 +118,7 @@ QString BuildSaveToCommunicationCommand(const CommunicationValues &v)
         db::SqlQuote(text::Format(v.NetAmount, kAmount)),
     };
     return QStringLiteral("BILLING..spCash_SaveToCommunication2 ")
-           + JoinValues(values, [](int) { return QStringLiteral(", "); }) + QLatin1Char(' ');
+           + JoinValues(values) + QLatin1Char(' ');
 }
 
 QString BuildSaveToCashTransCommand(const CashTransValues &values)
