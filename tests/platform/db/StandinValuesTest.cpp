@@ -2,6 +2,8 @@
 
 #include "platform/db/sqlite/StandinValues.h"
 
+#include <QDateTime>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +85,35 @@ TEST(StandinValues, ConvertAsTheServerDoes)
         EXPECT_TRUE(error.isEmpty()) << what << ": " << error.toStdString();
         EXPECT_EQ(converted, c.expected) << what;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(StandinValues, NumbersReadToTheSameDoubleAsTheGeneralConversion)
+{
+    for (const char *text : {"0", "-0", "-0.00", "5.", ".5", "+.5", "-12", "150.00", "0.1", "0.3", "2.675", "1.005",
+                             "00012.3400", "123456789.123456", "999999999999999", "9007199254740993",
+                             "0.000000000000001", "12345678901234567890", "1.7976931348623157", "1e3", "-2.5E-3"}) {
+        const std::optional<double> parsed = ParseNumber(QString::fromLatin1(text), false);
+        bool ok = false;
+        const double expected = QStringView(QString::fromLatin1(text)).toDouble(&ok);
+        ASSERT_TRUE(ok) << text;
+        ASSERT_TRUE(parsed.has_value()) << text;
+        EXPECT_EQ(std::memcmp(&*parsed, &expected, sizeof expected), 0) << text << " " << *parsed << " " << expected;
+    }
+    for (const char *text : {"", ".", "-", "1.2.3", "1,5", "12a", "e5"})
+        EXPECT_FALSE(ParseNumber(QString::fromLatin1(text), false).has_value()) << text;
+}
+
+TEST(StandinValues, CanonicalTextOfDateParts)
+{
+    EXPECT_EQ(CanonicalDateTime(DateParts{2026, 12, 3, 8, 5, 9, 7}), QStringLiteral("2026-12-03 08:05:09.007"));
+    EXPECT_EQ(CanonicalDateTime(DateParts{900, 1, 1, 0, 0, 0, 0}), QStringLiteral("0900-01-01 00:00:00.000"));
+    EXPECT_EQ(CanonicalDateTime(DateParts{12026, 1, 1, 0, 0, 0, 0}), QStringLiteral("12026-01-01 00:00:00.000"));
+    EXPECT_EQ(CanonicalDateTime(QDateTime(QDate(1999, 2, 28), QTime(23, 59, 58, 999))),
+              QStringLiteral("1999-02-28 23:59:58.999"));
 }
 
 } // namespace

@@ -110,14 +110,51 @@ bool IsCanonicalDateTime(const char *utf8, int length)
     return CanonicalShape(utf8, length, AtUtf8);
 }
 
+namespace {
+
+// yyyy-MM-dd hh:mm:ss.zzz, written by hand for the years 0 to 9999 (printf's %04d otherwise).
+QString FormatCanonical(int year, int month, int day, int hour, int minute, int second, int msec)
+{
+    auto inRange = [](int value, int limit) { return value >= 0 && value < limit; };
+    if (!inRange(year, 10000) || !inRange(month, 100) || !inRange(day, 100) || !inRange(hour, 100) ||
+        !inRange(minute, 100) || !inRange(second, 100) || !inRange(msec, 1000)) {
+        char buffer[96];
+        std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d", year, month, day, hour, minute,
+                      second, msec);
+        return QString::fromLatin1(buffer);
+    }
+    QString text(CanonicalDateTimeLength, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    auto digits = [&](int value, int count) {
+        for (int k = count - 1; k >= 0; --k) {
+            out[k] = char16_t(u'0' + value % 10);
+            value /= 10;
+        }
+        out += count;
+    };
+    digits(year, 4);
+    *out++ = u'-';
+    digits(month, 2);
+    *out++ = u'-';
+    digits(day, 2);
+    *out++ = u' ';
+    digits(hour, 2);
+    *out++ = u':';
+    digits(minute, 2);
+    *out++ = u':';
+    digits(second, 2);
+    *out++ = u'.';
+    digits(msec, 3);
+    return text;
+}
+
+} // namespace
+
 QString CanonicalDateTime(const QDateTime &value)
 {
     const QDate d = value.date();
     const QTime t = value.time().isValid() ? value.time() : QTime(0, 0);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(), t.hour(),
-                  t.minute(), t.second(), t.msec());
-    return QString::fromLatin1(buffer);
+    return FormatCanonical(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
 }
 
 namespace {
@@ -257,10 +294,7 @@ QDateTime BaseDate()
 
 QString CanonicalDateTime(const DateParts &parts)
 {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d", parts.year, parts.month, parts.day, parts.hour,
-                  parts.minute, parts.second, parts.msec);
-    return QString::fromLatin1(buffer);
+    return FormatCanonical(parts.year, parts.month, parts.day, parts.hour, parts.minute, parts.second, parts.msec);
 }
 
 std::optional<DateParts> ParseDateParts(QStringView input)
@@ -392,6 +426,35 @@ std::optional<double> ParseNumber(QStringView input, bool allowMoneySigns)
     }
     if (i != n)
         return std::nullopt;
+    // Plain decimals of up to 15 digits: the digits as an integer divided by a power of ten, both exact in a
+    // double, so the quotient is the correctly rounded value, as the general conversion gives it.
+    if (digits <= 15) {
+        static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        quint64 mantissa = 0;
+        int decimals = -1;
+        bool plain = true;
+        qsizetype k = 0;
+        const bool negative = n > 0 && text.at(0) == QLatin1Char('-');
+        if (n > 0 && (text.at(0) == QLatin1Char('+') || negative))
+            ++k;
+        for (; k < n && plain; ++k) {
+            const char16_t c = text.at(k).unicode();
+            if (c >= '0' && c <= '9') {
+                mantissa = mantissa * 10 + (c - '0');
+                if (decimals >= 0)
+                    ++decimals;
+            } else if (c == '.' && decimals < 0) {
+                decimals = 0;
+            } else {
+                plain = false;
+            }
+        }
+        if (plain) {
+            const double value = double(mantissa) / PowersOfTen[decimals > 0 ? decimals : 0];
+            return negative ? -value : value;
+        }
+    }
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok)
