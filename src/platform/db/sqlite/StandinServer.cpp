@@ -490,28 +490,28 @@ long StandinServer::Step(Session &session, Prepared &prepared, const QString &sq
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         if (rows) {
-            QList<QVariant> row;
-            row.reserve(columns);
+            QList<QVariant> row(columns);
+            QVariant *cells = row.data();
             for (int c = 0; c < columns; ++c) {
                 const FieldType type = rows->types.at(c);
                 const int storage = sqlite3_column_type(statement, c);
-                if (storage == SQLITE_NULL) {
-                    row.append(QVariant());
-                } else if ((type == FieldType::Text || type == FieldType::DateTime) && storage == SQLITE_TEXT) {
+                if (storage == SQLITE_NULL)
+                    continue;   // the cell stays null
+                if ((type == FieldType::Text || type == FieldType::DateTime) && storage == SQLITE_TEXT) {
                     // A date stays its canonical text until the recordset is read (Recordset::Value).
-                    row.append(QString(reinterpret_cast<const QChar *>(sqlite3_column_text16(statement, c)),
-                                       sqlite3_column_bytes16(statement, c) / 2));
+                    cells[c] = QString(reinterpret_cast<const QChar *>(sqlite3_column_text16(statement, c)),
+                                       sqlite3_column_bytes16(statement, c) / 2);
                 } else if (type == FieldType::Unknown) {
-                    row.append(RawColumn(statement, c));
+                    cells[c] = RawColumn(statement, c);
                 } else if ((type == FieldType::Currency || type == FieldType::Double) && storage != SQLITE_TEXT) {
-                    row.append(sqlite3_column_double(statement, c));
+                    cells[c] = sqlite3_column_double(statement, c);
                 } else if (type == FieldType::Boolean && storage == SQLITE_INTEGER) {
-                    row.append(sqlite3_column_int64(statement, c) != 0);
+                    cells[c] = sqlite3_column_int64(statement, c) != 0;
                 } else if (type == FieldType::Integer && storage == SQLITE_INTEGER) {
                     const qlonglong value = sqlite3_column_int64(statement, c);
-                    row.append(value >= INT_MIN && value <= INT_MAX ? QVariant(int(value)) : QVariant(value));
+                    cells[c] = value >= INT_MIN && value <= INT_MAX ? QVariant(int(value)) : QVariant(value);
                 } else {
-                    row.append(RecordsetValue(RawColumn(statement, c), type));
+                    cells[c] = RecordsetValue(RawColumn(statement, c), type);
                 }
             }
             rows->rows.append(std::move(row));
