@@ -1,13 +1,11 @@
 #include "main/HospitalSettings.h"
 
+#include "main/FieldValues.h"
 #include "main/Module1.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
-#include "platform/text/Conversions.h"
 
 #include <QVariant>
-#include <stdexcept>
 
 namespace {
 
@@ -50,76 +48,10 @@ const ActivateColumn kActivateColumns[] = {
     {"ActivateCashierDiscountDetails", &SiteSettingsRecord::ActivateCashierDiscountDetails},
 };
 
-const QString kRuntime = QStringLiteral("Norvane");
-
-[[noreturn]] void InvalidUseOfNull()
-{
-    throw db::DbError(94, kRuntime, QStringLiteral("Invalid use of Null"));
-}
-
-[[noreturn]] void TypeMismatch()
-{
-    throw db::DbError(13, kRuntime, QStringLiteral("Type mismatch"));
-}
-
-// A Boolean field counts as a number here: it converts as one.
-bool IsNumberValue(const QVariant &value)
-{
-    return value.metaType().id() == QMetaType::Bool || text::IsNumberVariant(value);
-}
-
-// The value as a number, as the old runtime converts a field: numbers as they are, a numeric text by its value.
-double NumberOf(const QVariant &value)
-{
-    if (value.isNull())
-        InvalidUseOfNull();
-    if (IsNumberValue(value))
-        return value.toDouble();
-    const QString text = value.toString();
-    if (!text::IsNumeric(text))
-        TypeMismatch();
-    return text::ToNumber(text);
-}
-
-// The Boolean value of a field: a number is True when not 0; a text is "True" or "False" in any case, or a
-// numeric text.
-bool BooleanOf(const QVariant &value)
-{
-    if (value.isNull())
-        InvalidUseOfNull();
-    if (!IsNumberValue(value)) {
-        const QString text = value.toString().trimmed();
-        if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-            return false;
-    }
-    return NumberOf(value) != 0;
-}
-
 bool GuardedBoolean(const db::Recordset &rs, const QString &column)
 {
     const QVariant value = rs.Value(column);
-    return value.isNull() ? false : BooleanOf(value);
-}
-
-// An unguarded text column: a null cannot be stored in a text variable.
-QString RequiredText(const db::Recordset &rs, const QString &column)
-{
-    if (rs.IsNull(column))
-        InvalidUseOfNull();
-    return rs.Text(column);
-}
-
-qint16 WholeNumberOf(const QVariant &value)
-{
-    if (value.isNull())
-        return 0;
-    try {
-        return text::CInt(NumberOf(value));
-    } catch (const std::overflow_error &) {
-        throw db::DbError(6, kRuntime, QStringLiteral("Overflow"));
-    }
+    return value.isNull() ? false : FieldBoolean(value);
 }
 
 } // namespace
@@ -137,8 +69,8 @@ void LoadHospitalInfo()
         site.FinanceOfficer.clear();
         return;
     }
-    site.HospitalName = RequiredText(rs, QStringLiteral("Company"));
-    site.HospitalAddress = RequiredText(rs, QStringLiteral("Address1"));
+    site.HospitalName = FieldText(rs, QStringLiteral("Company"));
+    site.HospitalAddress = FieldText(rs, QStringLiteral("Address1"));
     ws.CollectorID = CurrentUserEmployeeCode();
     site.MTSServerName = rs.Text(QStringLiteral("MTSServerName"));
     site.FinanceOfficer = rs.Text(QStringLiteral("FinanceOfficer"));
@@ -147,17 +79,17 @@ void LoadHospitalInfo()
     site.HeadCashier = rs.Text(QStringLiteral("HeadCashier"));
     site.ReceivablePassword = rs.Text(QStringLiteral("ReceivablePassword"));
     site.ClientCode = rs.Text(QStringLiteral("ClientName"));
-    site.isSepORVAT = BooleanOf(rs.Value(QStringLiteral("isSepORVAT")));
-    site.isVarminaOR = BooleanOf(rs.Value(QStringLiteral("isVarminaOR")));
-    site.isLoyaltyCard = BooleanOf(rs.Value(QStringLiteral("isLoyaltyCard")));
-    site.isAllowedDefaultProcess = RequiredText(rs, QStringLiteral("isAllowedDefaultProcess"));
+    site.isSepORVAT = FieldBoolean(rs.Value(QStringLiteral("isSepORVAT")));
+    site.isVarminaOR = FieldBoolean(rs.Value(QStringLiteral("isVarminaOR")));
+    site.isLoyaltyCard = FieldBoolean(rs.Value(QStringLiteral("isLoyaltyCard")));
+    site.isAllowedDefaultProcess = FieldText(rs, QStringLiteral("isAllowedDefaultProcess"));
     // Every reader tests the text's Boolean value: a text that has none is refused here, once.
-    BooleanOf(site.isAllowedDefaultProcess);
+    FieldBoolean(site.isAllowedDefaultProcess);
     site.IsAllowMDEntryValidate = GuardedBoolean(rs, QStringLiteral("IsAllowMDEntryValidate"));
     site.isAllowChargeSlip = GuardedBoolean(rs, QStringLiteral("isAllowChargeSlip"));
     site.IsNotAllowORPrintDetailed = GuardedBoolean(rs, QStringLiteral("IsNotAllowORPrintDetailed"));
     const QVariant share2 = rs.Value(QStringLiteral("share2"));
-    site.share2 = share2.isNull() ? 0 : NumberOf(share2);
+    site.share2 = share2.isNull() ? 0 : FieldNumber(share2);
     site.IsAllowDebitCard = GuardedBoolean(rs, QStringLiteral("IsAllowDebitCard"));
     site.isAllowMDRPSeniorNoDiscount = GuardedBoolean(rs, QStringLiteral("isAllowMDRPSeniorNoDiscount"));
     site.IsAllowClinicSystemSetup = GuardedBoolean(rs, QStringLiteral("IsAllowClinicSystemSetup"));
@@ -205,8 +137,10 @@ void LoadBillingSwitches()
         "isnull(ActivateCashierDiscountDetails,0) as ActivateCashierDiscountDetails FROM BILLING..TBHOSPITALINFO"));
     SiteSettingsRecord &site = WorkstationState::Instance().SiteSettings;
     for (; !rs.EOF_(); rs.MoveNext()) {
-        for (const ActivateColumn &column : kActivateColumns)
-            site.*column.value = WholeNumberOf(rs.Value(QLatin1String(column.name)));
+        for (const ActivateColumn &column : kActivateColumns) {
+            const QVariant value = rs.Value(QLatin1String(column.name));
+            site.*column.value = value.isNull() ? 0 : FieldInteger(value);
+        }
     }
 }
 

@@ -1,65 +1,9 @@
 #include "main/modCashOptions.h"
 
 #include "hospital/clsPondrel.h"
+#include "main/FieldValues.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
-#include "platform/text/Conversions.h"
-
-#include <stdexcept>
-
-namespace {
-
-const QString kRuntime = QStringLiteral("Norvane");
-
-QVariant Required(const db::Recordset &rs, const char *column)
-{
-    const QVariant value = rs.Value(QString::fromLatin1(column));
-    if (value.isNull())
-        throw db::DbError(94, kRuntime, QStringLiteral("Invalid use of Null"));
-    return value;
-}
-
-QString RequiredText(const db::Recordset &rs, const char *column)
-{
-    Required(rs, column);
-    return rs.Text(QString::fromLatin1(column));
-}
-
-double RequiredNumber(const db::Recordset &rs, const char *column)
-{
-    const QVariant value = Required(rs, column);
-    bool ok = false;
-    const double number = value.metaType().id() == QMetaType::QString ? text::ToNumber(value.toString(), &ok)
-                                                                       : value.toDouble(&ok);
-    if (!ok)
-        throw db::DbError(13, kRuntime, QStringLiteral("Type mismatch"));
-    return number;
-}
-
-bool RequiredBoolean(const db::Recordset &rs, const char *column)
-{
-    const QVariant value = Required(rs, column);
-    if (value.metaType().id() == QMetaType::QString) {
-        const QString text = value.toString().trimmed();
-        if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-            return false;
-    }
-    return RequiredNumber(rs, column) != 0;
-}
-
-qint16 RequiredInteger(const db::Recordset &rs, const char *column)
-{
-    try {
-        return text::CInt(RequiredNumber(rs, column));
-    } catch (const std::overflow_error &) {
-        throw db::DbError(6, kRuntime, QStringLiteral("Overflow"));
-    }
-}
-
-} // namespace
 
 void LoadCashOptions()
 {
@@ -86,21 +30,21 @@ void LoadCashOptions()
     if (!rs.EOF_()) {
         options.HeadCashierID = rs.Text(QStringLiteral("HeadCashierID"));
         // Only an upper-case "Y" turns the reading on.
-        options.SaveReading = RequiredText(rs, "SaveReading") == QLatin1String("Y");
-        options.ReadingRevenue = RequiredText(rs, "ReadingRevenue");
-        options.ReadingItem = RequiredText(rs, "ReadingItem");
-        options.ReadingPercent = RequiredNumber(rs, "ReadingPercent") * 0.01;
-        options.ShiftReports = RequiredBoolean(rs, "ShiftReports");
-        options.AcctgReports = RequiredBoolean(rs, "AcctgReports");
-        options.MaxReceiptEntries = RequiredInteger(rs, "MaxReceiptEntries");
-        options.CashReceiptStyle = RequiredText(rs, "CashReceiptStyle");
-        options.PaymentReceiptStyle = RequiredText(rs, "PaymentReceiptStyle");
-        options.ItemizedReceiptStyle = RequiredText(rs, "ItemizedReceiptStyle");
-        options.PackageReceiptStyle = RequiredText(rs, "PackageReceiptStyle");
-        options.RowLimit = RequiredInteger(rs, "RowLimit");
-        options.IncludePF = RequiredBoolean(rs, "IncludePF");
-        options.Discount = RequiredBoolean(rs, "Discount");
-        options.ViewReceipt = RequiredBoolean(rs, "ViewReceipt");
+        options.SaveReading = FieldText(rs, QStringLiteral("SaveReading")) == QLatin1String("Y");
+        options.ReadingRevenue = FieldText(rs, QStringLiteral("ReadingRevenue"));
+        options.ReadingItem = FieldText(rs, QStringLiteral("ReadingItem"));
+        options.ReadingPercent = FieldNumber(rs.Value(QStringLiteral("ReadingPercent"))) * 0.01;
+        options.ShiftReports = FieldBoolean(rs.Value(QStringLiteral("ShiftReports")));
+        options.AcctgReports = FieldBoolean(rs.Value(QStringLiteral("AcctgReports")));
+        options.MaxReceiptEntries = FieldInteger(rs.Value(QStringLiteral("MaxReceiptEntries")));
+        options.CashReceiptStyle = FieldText(rs, QStringLiteral("CashReceiptStyle"));
+        options.PaymentReceiptStyle = FieldText(rs, QStringLiteral("PaymentReceiptStyle"));
+        options.ItemizedReceiptStyle = FieldText(rs, QStringLiteral("ItemizedReceiptStyle"));
+        options.PackageReceiptStyle = FieldText(rs, QStringLiteral("PackageReceiptStyle"));
+        options.RowLimit = FieldInteger(rs.Value(QStringLiteral("RowLimit")));
+        options.IncludePF = FieldBoolean(rs.Value(QStringLiteral("IncludePF")));
+        options.Discount = FieldBoolean(rs.Value(QStringLiteral("Discount")));
+        options.ViewReceipt = FieldBoolean(rs.Value(QStringLiteral("ViewReceipt")));
 
         // The reading item's name, among the items of the reading revenue code, looked up without a pick list.
         if (ws.CodeLookup) {
@@ -112,7 +56,8 @@ void LoadCashOptions()
                 : QString();
             lookup.SearchMode = true;
         }
-        options.NextTransNum = rs.IsNull(QStringLiteral("TransNum")) ? 0 : RequiredNumber(rs, "TransNum");
+        const QVariant transNum = rs.Value(QStringLiteral("TransNum"));
+        options.NextTransNum = transNum.isNull() ? 0 : FieldNumber(transNum);
     }
     rs.Close();
     options.NextTransNum += 1;
