@@ -142,6 +142,34 @@ TEST_F(StandinProcedures, CommandGivesOutputParametersAndTheReturnValue)
     EXPECT_EQ(command.ReturnValue().toInt(), 5);
 }
 
+TEST_F(StandinProcedures, BodyVariablesExistFromTheirDeclarationOn)
+{
+    Install(QStringLiteral("spTest_Variables"),
+            QStringLiteral("-- parameters: @RefNum varchar(10), @Qty int = 3\n"
+                           "DECLARE @Amount money = '2.50';\n"
+                           "SET @Note = @RefNum || '-' || @Qty;\n"
+                           "SET @Qty = @Qty * 2;\n"
+                           "INSERT INTO BILLING.tbTestPosting (RefNum, Amount, Qty, Remarks) VALUES (@RefNum, @Amount * @Qty, @Qty, @Note);\n"));
+    Exec(QStringLiteral("BILLING..spTest_Variables 'V1'"));
+    Exec(QStringLiteral("BILLING..spTest_Variables 'V2', 1"));
+    EXPECT_EQ(Rows(QStringLiteral("select RefNum, Amount, Qty, Remarks from BILLING..tbTestPosting order by RefNum")),
+              QStringLiteral("V1|15|6|V1-3;V2|5|2|V2-1"));
+
+    const char *undeclared[] = {
+        "SELECT @Missing;\n",
+        "SELECT @Later;\nDECLARE @Later int = 1;\n",
+    };
+    for (const char *body : undeclared) {
+        Install(QStringLiteral("spTest_Undeclared"), QStringLiteral("-- parameters: @RefNum varchar(10)\n") + QLatin1String(body));
+        try {
+            Exec(QStringLiteral("BILLING..spTest_Undeclared 'U1'"));
+            ADD_FAILURE() << body;
+        } catch (const db::DbError &error) {
+            EXPECT_TRUE(error.Description.contains(QLatin1String("Must declare the scalar variable"))) << error.Description.toStdString();
+        }
+    }
+}
+
 TEST_F(StandinProcedures, OutsideATransactionAFailingStatementLeavesTheEarlierOnesWritten)
 {
     Install(QStringLiteral("spTest_Half"), QStringLiteral("-- parameters: @RefNum varchar(10)\n"

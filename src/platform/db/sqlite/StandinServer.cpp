@@ -58,7 +58,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSet>
+#include <optional>
 #include <sqlite3.h>
 
 namespace db::standin {
@@ -319,6 +319,71 @@ void StandinServer::ClearStatements()
     }
 }
 
+// ---- Compiled procedures ----------------------------------------------------------------------------------
+
+// One step of a procedure's body.
+struct StandinServer::BodyStep
+{
+    enum Kind { Sql, Set, Declare, Return };
+    Kind kind = Sql;
+    QString variable;       // Set, Declare: lower-case, without "@"
+    int slot = -1;          // Set, Declare: the variable's slot (see Compiled)
+    TypeSpec type;          // Declare
+    QString sql;            // Sql; Set, Declare, Return: "SELECT <expression>" (empty for none)
+    bool writes = false;
+    TranslatedStatement::Prepared prepared;
+    // The slot of each of the statement's parameters (-1: no such variable), found when it first runs.
+    std::vector<int> bindings;
+    bool bound = false;
+};
+
+// A procedure ready to run: its definition and its body's steps. Its variables have slots, numbered when it is
+// compiled: the parameters in order, then the variables its body declares or sets.
+struct StandinServer::Compiled
+{
+    using Step = BodyStep;
+    std::shared_ptr<const ProcedureDefinition> definition;
+    std::vector<Step> steps;
+    int writeSteps = 0;
+    std::vector<QString> variables;   // lower-case names by slot
+
+    int SlotOf(const QString &key) const
+    {
+        for (size_t k = 0; k < variables.size(); ++k)
+            if (variables[k] == key)
+                return int(k);
+        return -1;
+    }
+    int AddVariable(const QString &key)
+    {
+        const int slot = SlotOf(key);
+        if (slot >= 0)
+            return slot;
+        variables.push_back(key);
+        return int(variables.size() - 1);
+    }
+};
+
+// The variables of one run of a procedure, by slot. A body's own variable is undefined until its DECLARE or SET
+// has run.
+struct StandinServer::Frame
+{
+    struct Variable
+    {
+        QVariant value;
+        bool defined = false;
+    };
+    std::vector<Variable> variables;
+
+    explicit Frame(const Compiled &procedure) : variables(procedure.variables.size()) {}
+    void Set(int slot, QVariant value)
+    {
+        variables[size_t(slot)].value = std::move(value);
+        variables[size_t(slot)].defined = true;
+    }
+    const QVariant &Value(int slot) const { return variables[size_t(slot)].value; }
+};
+
 // ---- Opening ------------------------------------------------------------------------------------------------
 
 std::shared_ptr<StandinServer> StandinServer::ForFolder(const QString &folder)
@@ -427,22 +492,6 @@ long StandinServer::Run(Session &session, const QString &sql, const std::vector<
 {
     Lease prepared(*this, sql, origin, slot);
     return Step(session, *prepared, sql, values, lockHint, rows, firstRow, origin, fieldTypes);
-}
-
-long StandinServer::RunNamed(Session &session, const QString &sql, const QHash<QString, QVariant> &variables,
-                             Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
-                             TranslatedStatement::Prepared *slot)
-{
-    Lease prepared(*this, sql, origin, slot);
-    std::vector<QVariant> values;
-    values.reserve(prepared->parameters.size());
-    for (const QString &name : prepared->parameters) {
-        auto it = variables.constFind(name);
-        if (it == variables.constEnd())
-            throw Error(QStringLiteral("Must declare the scalar variable \"@%1\" in: %2").arg(name, origin));
-        values.push_back(*it);
-    }
-    return Step(session, *prepared, sql, values, false, rows, firstRow, origin, nullptr);
 }
 
 long StandinServer::Step(Session &session, Prepared &prepared, const QString &sql, const std::vector<QVariant> &values,
@@ -661,14 +710,14 @@ long StandinServer::RunItems(Session &session, const std::vector<BatchItem> &ite
         }
         case BatchItem::Call: {
             std::shared_ptr<Compiled> procedure = FindProcedure(item.call.database, item.call.name, false);
-            QHash<QString, QVariant> variables;
+            std::optional<Frame> frame;
             try {
-                variables = BindArguments(*procedure, item.call, literals);
+                frame.emplace(BindArguments(*procedure, item.call, literals));
             } catch (const DbError &error) {
                 throw DbError(error.Number, Source, error.Description + QStringLiteral(" in: ") + text);
             }
             QVariant returnValue;
-            Recordset result = RunProcedure(session, *procedure, variables, returnValue, text);
+            Recordset result = RunProcedure(session, *procedure, *frame, returnValue);
             if (rows && !*haveRows && result.IsOpen() && result.FieldCount() > 0) {
                 result.data()->source = text;
                 *rows = result;
@@ -900,24 +949,6 @@ void StandinServer::EndSession(Session &session)
 
 // ---- Procedures and functions -------------------------------------------------------------------------------
 
-// A procedure ready to run: its definition and its body's steps.
-struct StandinServer::Compiled
-{
-    struct Step
-    {
-        enum Kind { Sql, Set, Declare, Return };
-        Kind kind = Sql;
-        QString variable;       // Set, Declare: lower-case, without "@"
-        TypeSpec type;          // Declare
-        QString sql;            // Sql; Set, Declare, Return: "SELECT <expression>" (empty for none)
-        bool writes = false;
-        TranslatedStatement::Prepared prepared;
-    };
-    std::shared_ptr<const ProcedureDefinition> definition;
-    std::vector<Step> steps;
-    int writeSteps = 0;
-};
-
 std::shared_ptr<StandinServer::Compiled> StandinServer::FindProcedure(const QString &database, const QString &name,
                                                                      bool function)
 {
@@ -955,6 +986,8 @@ std::shared_ptr<StandinServer::Compiled> StandinServer::FindProcedure(const QStr
     }
     auto compiled = std::make_shared<Compiled>();
     compiled->definition = definition;
+    for (const ProcedureParameter &parameter : definition->parameters)
+        compiled->variables.push_back(parameter.key);
     for (const QString &statement : definition->statements) {
         Compiled::Step step;
         const QString trimmed = statement.trimmed();
@@ -999,6 +1032,8 @@ std::shared_ptr<StandinServer::Compiled> StandinServer::FindProcedure(const QStr
             if (step.writes)
                 ++compiled->writeSteps;
         }
+        if (step.kind == Compiled::Step::Set || step.kind == Compiled::Step::Declare)
+            step.slot = compiled->AddVariable(step.variable);
         compiled->steps.push_back(step);
     }
     m_procedures.insert(key, compiled);
@@ -1006,14 +1041,11 @@ std::shared_ptr<StandinServer::Compiled> StandinServer::FindProcedure(const QStr
     return compiled;
 }
 
-QHash<QString, QVariant> StandinServer::BindArguments(const Compiled &procedure, const ProcedureCallSpec &call,
-                                                      const std::vector<QVariant> &literals)
+StandinServer::Frame StandinServer::BindArguments(const Compiled &procedure, const ProcedureCallSpec &call,
+                                                  const std::vector<QVariant> &literals)
 {
     const ProcedureDefinition &definition = *procedure.definition;
-    const QString procedureName = definition.database + QStringLiteral("..") + definition.name;
-    QHash<QString, QVariant> variables;
-    variables.reserve(definition.parameters.size());
-    std::vector<bool> given(size_t(definition.parameters.size()), false);
+    Frame frame(procedure);
     int position = 0;
     for (const ProcedureCallSpec::Argument &argument : call.arguments) {
         const ProcedureParameter *parameter = nullptr;
@@ -1046,25 +1078,46 @@ QHash<QString, QVariant> StandinServer::BindArguments(const Compiled &procedure,
             break;
         }
         QString error;
-        const QVariant converted = ConvertToType(value, parameter->type, Conversion::Parameter, &error);
+        QVariant converted = ConvertToType(value, parameter->type, Conversion::Parameter, &error);
         if (!error.isEmpty())
             throw Error(QStringLiteral("Error converting data type varchar to %1 (@%2 of %3): %4")
-                            .arg(parameter->type.declared, parameter->name, procedureName, error));
-        variables.insert(parameter->key, converted);
-        given[size_t(parameter - definition.parameters.constData())] = true;
+                            .arg(parameter->type.declared, parameter->name,
+                                 definition.database + QStringLiteral("..") + definition.name, error));
+        frame.Set(int(parameter - definition.parameters.constData()), std::move(converted));
     }
     for (qsizetype k = 0; k < definition.parameters.size(); ++k) {
         const ProcedureParameter &parameter = definition.parameters.at(k);
-        const QString &key = parameter.key;
-        if (given[size_t(k)])
+        if (frame.variables[size_t(k)].defined)
             continue;
         if (!parameter.hasDefault)
             throw Error(QStringLiteral("Procedure or function '%1' expects parameter '@%2', which was not supplied.")
                             .arg(definition.name, parameter.name));
         QString error;
-        variables.insert(key, ConvertToType(parameter.defaultValue, parameter.type, Conversion::Parameter, &error));
+        frame.Set(int(k), ConvertToType(parameter.defaultValue, parameter.type, Conversion::Parameter, &error));
     }
-    return variables;
+    return frame;
+}
+
+long StandinServer::RunBodyStatement(Session &session, const Compiled &procedure, BodyStep &step, const Frame &frame,
+                                     Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin)
+{
+    Lease prepared(*this, step.sql, origin, &step.prepared);
+    if (!step.bound) {
+        // The statement's parameters are the same whichever time it is prepared.
+        step.bindings.clear();
+        for (const QString &name : prepared->parameters)
+            step.bindings.push_back(procedure.SlotOf(name));
+        step.bound = true;
+    }
+    std::vector<QVariant> values;
+    values.reserve(step.bindings.size());
+    for (size_t i = 0; i < step.bindings.size(); ++i) {
+        const int slot = step.bindings[i];
+        if (slot < 0 || !frame.variables[size_t(slot)].defined)
+            throw Error(QStringLiteral("Must declare the scalar variable \"@%1\" in: %2").arg(prepared->parameters[i], origin));
+        values.push_back(frame.Value(slot));
+    }
+    return Step(session, *prepared, step.sql, values, false, rows, firstRow, origin, nullptr);
 }
 
 // What a C++ body sees of its call.
@@ -1115,13 +1168,19 @@ private:
     QVariant &m_returnValue;
 };
 
-Recordset StandinServer::RunProcedure(Session &session, Compiled &procedure, QHash<QString, QVariant> &variables,
-                                      QVariant &returnValue, const QString &origin)
+Recordset StandinServer::RunProcedure(Session &session, Compiled &procedure, Frame &frame, QVariant &returnValue)
 {
     const ProcedureDefinition &definition = *procedure.definition;
     if (definition.native) {
+        // A C++ body sees its variables by name; its parameters come back for the caller's output values.
+        QHash<QString, QVariant> variables;
+        for (qsizetype k = 0; k < definition.parameters.size(); ++k)
+            variables.insert(definition.parameters.at(k).key, frame.Value(int(k)));
         NativeCall call(*this, session, definition, variables, returnValue);
-        return definition.native(call);
+        Recordset result = definition.native(call);
+        for (qsizetype k = 0; k < definition.parameters.size(); ++k)
+            frame.Set(int(k), variables.value(definition.parameters.at(k).key));
+        return result;
     }
     const bool wrap = procedure.writeSteps > 1 && !m_sqliteTransaction && !session.transaction;
     if (wrap)
@@ -1137,20 +1196,21 @@ Recordset StandinServer::RunProcedure(Session &session, Compiled &procedure, QHa
         const QString where = definition.database + QStringLiteral("..") + definition.name;
         auto scalar = [&](Compiled::Step &step) {
             std::vector<QVariant> first;
-            RunNamed(session, step.sql, variables, nullptr, &first, where, &step.prepared);
+            RunBodyStatement(session, procedure, step, frame, nullptr, &first, where);
             return first.empty() ? QVariant() : first.front();
         };
         for (Compiled::Step &step : procedure.steps) {
             switch (step.kind) {
             case Compiled::Step::Sql: {
                 auto data = std::make_shared<Recordset::Data>();
-                RunNamed(session, step.sql, variables, data.get(), nullptr, where, &step.prepared);
+                RunBodyStatement(session, procedure, step, frame, data.get(), nullptr, where);
                 if (!data->names.isEmpty())
                     result = Recordset(data);
                 break;
             }
             case Compiled::Step::Set: {
-                const ProcedureParameter *parameter = definition.Parameter(step.variable);
+                const ProcedureParameter *parameter =
+                    step.slot < definition.parameters.size() ? &definition.parameters.at(step.slot) : nullptr;
                 QVariant value = scalar(step);
                 if (parameter) {
                     QString error;
@@ -1158,7 +1218,7 @@ Recordset StandinServer::RunProcedure(Session &session, Compiled &procedure, QHa
                     if (!error.isEmpty())
                         throw Error(error + QStringLiteral(" (@") + step.variable + QStringLiteral(" in ") + where + QLatin1Char(')'));
                 }
-                variables.insert(step.variable, value);
+                frame.Set(step.slot, std::move(value));
                 break;
             }
             case Compiled::Step::Declare: {
@@ -1167,7 +1227,7 @@ Recordset StandinServer::RunProcedure(Session &session, Compiled &procedure, QHa
                     QString error;
                     value = ConvertToType(scalar(step), step.type, Conversion::Parameter, &error);
                 }
-                variables.insert(step.variable, value);
+                frame.Set(step.slot, std::move(value));
                 break;
             }
             case Compiled::Step::Return:
@@ -1183,7 +1243,6 @@ Recordset StandinServer::RunProcedure(Session &session, Compiled &procedure, QHa
     finish();
     if (!returnValue.isValid())
         returnValue = 0;
-    Q_UNUSED(origin);
     return result;
 }
 
@@ -1200,8 +1259,7 @@ Recordset StandinServer::CallProcedure(Session &session, const QString &name, QL
     std::shared_ptr<Compiled> procedure = FindProcedure(spec.database, spec.name, false);
     const ProcedureDefinition &definition = *procedure->definition;
 
-    QHash<QString, QVariant> variables;
-    QSet<QString> given;
+    Frame frame(*procedure);
     int position = 0;
     for (const Parameter &parameter : std::as_const(parameters)) {
         if (parameter.Direction == ParameterDirection::ReturnValue)
@@ -1215,23 +1273,23 @@ Recordset StandinServer::CallProcedure(Session &session, const QString &name, QL
         ++position;
         QString error;
         const QVariant value = parameter.Direction == ParameterDirection::Output ? QVariant() : parameter.Value;
-        const QVariant converted = ConvertToType(value, declared->type, Conversion::Parameter, &error);
+        QVariant converted = ConvertToType(value, declared->type, Conversion::Parameter, &error);
         if (!error.isEmpty())
             throw Error(QStringLiteral("Error converting the value of @%1 of %2: %3").arg(declared->name, definition.name, error));
-        variables.insert(declared->name.toLower(), converted);
-        given.insert(declared->name.toLower());
+        frame.Set(int(declared - definition.parameters.constData()), std::move(converted));
     }
-    for (const ProcedureParameter &declared : definition.parameters) {
-        if (given.contains(declared.name.toLower()))
+    for (qsizetype k = 0; k < definition.parameters.size(); ++k) {
+        const ProcedureParameter &declared = definition.parameters.at(k);
+        if (frame.variables[size_t(k)].defined)
             continue;
         if (!declared.hasDefault)
             throw Error(QStringLiteral("Procedure or function '%1' expects parameter '@%2', which was not supplied.")
                             .arg(definition.name, declared.name));
         QString error;
-        variables.insert(declared.name.toLower(), ConvertToType(declared.defaultValue, declared.type, Conversion::Parameter, &error));
+        frame.Set(int(k), ConvertToType(declared.defaultValue, declared.type, Conversion::Parameter, &error));
     }
 
-    Recordset rows = RunProcedure(session, *procedure, variables, returnValue, name);
+    Recordset rows = RunProcedure(session, *procedure, frame, returnValue);
     rows.data()->source = name;
 
     position = 0;
@@ -1243,7 +1301,7 @@ Recordset StandinServer::CallProcedure(Session &session, const QString &name, QL
             declared = &definition.parameters.at(position);
         ++position;
         if (declared && (parameter.Direction == ParameterDirection::Output || parameter.Direction == ParameterDirection::InputOutput))
-            parameter.Value = ParameterValue(variables.value(declared->name.toLower()), parameter.Type);
+            parameter.Value = ParameterValue(frame.Value(int(declared - definition.parameters.constData())), parameter.Type);
     }
     return rows;
 }

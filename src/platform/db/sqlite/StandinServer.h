@@ -61,6 +61,8 @@ public:
 private:
     struct Prepared;
     struct Compiled;
+    struct BodyStep;
+    struct Frame;
     struct LogEntry
     {
         quint64 transaction;         // 0: written outside any open transaction, or by one that committed
@@ -80,10 +82,9 @@ private:
     long Run(Session &session, const QString &sql, const std::vector<QVariant> &values, bool lockHint,
              Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
              const QHash<QString, FieldType> *fieldTypes = nullptr, TranslatedStatement::Prepared *slot = nullptr);
-    // The same with @parameters bound by name from variables (lower-case names).
-    long RunNamed(Session &session, const QString &sql, const QHash<QString, QVariant> &variables,
-                  Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
-                  TranslatedStatement::Prepared *slot = nullptr);
+    // A statement of a procedure's body, its @parameters bound from the variables of the run.
+    long RunBodyStatement(Session &session, const Compiled &procedure, BodyStep &step, const Frame &frame,
+                          Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin);
     long Step(Session &session, Prepared &prepared, const QString &sql, const std::vector<QVariant> &values, bool lockHint,
               Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
               const QHash<QString, FieldType> *fieldTypes);
@@ -97,10 +98,8 @@ private:
     QStringList KeyFields(const QString &qualifiedTable);
 
     std::shared_ptr<Compiled> FindProcedure(const QString &database, const QString &name, bool function);
-    Recordset RunProcedure(Session &session, Compiled &procedure, QHash<QString, QVariant> &variables,
-                           QVariant &returnValue, const QString &origin);
-    QHash<QString, QVariant> BindArguments(const Compiled &procedure, const ProcedureCallSpec &call,
-                                           const std::vector<QVariant> &literals);
+    Recordset RunProcedure(Session &session, Compiled &procedure, Frame &frame, QVariant &returnValue);
+    Frame BindArguments(const Compiled &procedure, const ProcedureCallSpec &call, const std::vector<QVariant> &literals);
 
     QString m_folder;
     sqlite3 *m_db = nullptr;
