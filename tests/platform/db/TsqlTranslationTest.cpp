@@ -149,6 +149,32 @@ TEST_P(TsqlTranslation, GivesTheServersResult)
     EXPECT_EQ(result, Expand(QString::fromLatin1(c.expected))) << c.text;
 }
 
+// A text run again with other values reuses what the first run prepared; values that the statement's
+// structure needs (TOP n) and literals hidden in comments or names must not be taken for values.
+TEST_F(StandinTest, TextsRunAgainWithOtherValuesGiveTheirOwnRows)
+{
+    const struct
+    {
+        const char *text;
+        const char *expected;
+    } runs[] = {
+        {"select ShiftNum from billing..tbCashShift where ShiftNum = '1'", "1"},
+        {"select ShiftNum from billing..tbCashShift where ShiftNum = '2'", "2"},
+        {"select ShiftNum from billing..tbCashShift where ShiftNum = 2", "2"},
+        {"select top 1 ShiftNum from billing..tbCashShift order by ShiftNum", "1"},
+        {"select top 2 ShiftNum from billing..tbCashShift order by ShiftNum", "1;2"},
+        {"select top 1 ShiftNum from billing..tbCashShift order by ShiftNum", "1"},
+        {"select ShiftNum from billing..tbCashShift order by 1 desc", "2;1"},
+        {"select ShiftNum from billing..tbCashShift order by 1", "1;2"},
+        {"select ShiftNum /* 'x' */ from billing..tbCashShift where ShiftNum = '1' -- it's", "1"},
+        {"select ShiftNum /* 'y' */ from billing..tbCashShift where ShiftNum = '2' -- it's", "2"},
+        {"select ShiftNum [1] from billing..tbCashShift where ShiftNum = 0x02", "2"},
+        {"select ShiftNum [1] from billing..tbCashShift where ShiftNum = 0x01", "1"},
+    };
+    for (const auto &run : runs)
+        EXPECT_EQ(Rows(QString::fromLatin1(run.text)), QString::fromLatin1(run.expected)) << run.text;
+}
+
 INSTANTIATE_TEST_SUITE_P(Constructs, TsqlTranslation, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 

@@ -478,6 +478,44 @@ QString ShapeOf(const QString &text, std::vector<QVariant> *literals, QStringVie
     return shape;
 }
 
+QString LiteralSkeleton(const QString &text, std::vector<QVariant> *literals, QStringView prefix)
+{
+    const char16_t *const source = reinterpret_cast<const char16_t *>(text.constData());
+    // A literal is written as a NUL and its kind; a text with a NUL of its own has no skeleton.
+    if (std::find(source, source + text.size(), u'\0') != source + text.size())
+        return QString();
+    literals->reserve(literals->size() + 8);
+    QString skeleton(prefix.size() + 2 * text.size() + 1, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(skeleton.data());
+    std::memcpy(out, prefix.utf16(), size_t(prefix.size()) * sizeof(char16_t));
+    out += prefix.size();
+    Lexer lexer(text);
+    SqlToken token;
+    int copied = 0;   // the text up to here is in the skeleton
+    while (lexer.Next(token)) {
+        const char16_t *const tokenText = source + token.start;
+        char16_t kind;
+        if (token.kind == SqlToken::String) {
+            kind = u'S';
+            literals->push_back(StringValue(tokenText, token.length, token.national));
+        } else if (token.kind == SqlToken::Number && !(token.length > 1 && (tokenText[1] == 'x' || tokenText[1] == 'X'))) {
+            kind = u'N';
+            literals->push_back(NumberValue(QStringView(tokenText, token.length)));
+        } else {
+            continue;
+        }
+        std::memcpy(out, source + copied, size_t(token.start - copied) * sizeof(char16_t));
+        out += token.start - copied;
+        *out++ = u'\0';
+        *out++ = kind;
+        copied = token.start + token.length;
+    }
+    std::memcpy(out, source + copied, size_t(text.size() - copied) * sizeof(char16_t));
+    out += text.size() - copied;
+    skeleton.truncate(out - reinterpret_cast<char16_t *>(skeleton.data()));
+    return skeleton;
+}
+
 QString QuoteSqliteName(const QString &name)
 {
     QString quoted = name;

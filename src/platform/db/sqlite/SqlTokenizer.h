@@ -58,6 +58,12 @@ QString ShapeOf(const QString &text, std::vector<QVariant> *literals);
 // The same written after prefix, as a cache key whose shape is what follows the prefix.
 QString ShapeOf(const QString &text, std::vector<QVariant> *literals, QStringView prefix);
 
+// The text after prefix with each string literal and each decimal number written as a marker of its kind, the
+// values going to *literals in order as ShapeOf gives them. Two texts with one skeleton differ only in the
+// values of those literals, so when ShapeOf takes every one of them out, both have one shape and their
+// literals are these. Empty for a text that has no skeleton.
+QString LiteralSkeleton(const QString &text, std::vector<QVariant> *literals, QStringView prefix);
+
 // A T-SQL name or literal as SQLite text.
 QString QuoteSqliteName(const QString &name);
 QString QuoteSqliteString(const QString &value);

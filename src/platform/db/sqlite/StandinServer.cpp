@@ -627,22 +627,48 @@ long StandinServer::Step(Session &session, Prepared &prepared, const QString &sq
 std::shared_ptr<const Translation> StandinServer::Translate(const QString &text, const QString &defaultDatabase,
                                                              std::vector<QVariant> *literals)
 {
-    // The key is the default database, a separator and the shape.
+    // The keys are the default database, a separator and the skeleton or the shape.
     if (defaultDatabase != m_keyDatabase || m_keyPrefix.isEmpty()) {
         m_keyDatabase = defaultDatabase;
         m_keyPrefix = defaultDatabase + QLatin1Char('\x1f');
     }
     const QString &prefix = m_keyPrefix;
+    // A text seen before with other values: its skeleton gives the translation without the shape's scan.
+    const size_t given = literals->size();
+    const QString skeleton = LiteralSkeleton(text, literals, prefix);
+    if (!skeleton.isEmpty()) {
+        const auto known = m_skeletons.constFind(skeleton);
+        if (known != m_skeletons.constEnd() && *known)
+            return *known;
+    }
+    const size_t skeletonLiterals = literals->size() - given;
+    literals->resize(given);
+
     const QString key = ShapeOf(text, literals, prefix);
+    std::shared_ptr<const Translation> translation;
     const auto found = m_translations.constFind(key);
-    if (found != m_translations.constEnd())
-        return *found;
-    if (m_translations.size() >= TranslationCacheLimit)
-        m_translations.clear();
-    const QString shape = key.mid(prefix.size());
-    auto translation = std::make_shared<const Translation>(TranslateTsql(shape, defaultDatabase, *this));
-    m_translations.insert(key, translation);
+    if (found != m_translations.constEnd()) {
+        translation = *found;
+    } else {
+        if (m_translations.size() >= TranslationCacheLimit)
+            ClearTranslations();
+        const QString shape = key.mid(prefix.size());
+        translation = std::make_shared<const Translation>(TranslateTsql(shape, defaultDatabase, *this));
+        m_translations.insert(key, translation);
+    }
+    if (!skeleton.isEmpty()) {
+        if (m_skeletons.size() >= TranslationCacheLimit)
+            m_skeletons.clear();
+        // A text that keeps some of its literals in its shape (TOP 10, varchar(10)) goes through the shape each time.
+        m_skeletons.insert(skeleton, literals->size() - given == skeletonLiterals ? translation : nullptr);
+    }
     return translation;
+}
+
+void StandinServer::ClearTranslations()
+{
+    m_translations.clear();
+    m_skeletons.clear();
 }
 
 long StandinServer::ExecuteText(Session &session, const QString &text, Recordset *rows)
@@ -737,7 +763,7 @@ void StandinServer::SchemaChanged(const QString &qualifiedTable)
         const QString table = qualifiedTable.section(QLatin1Char('.'), 1);
         InstallConversionTriggers(m_db, database, table);
     }
-    m_translations.clear();
+    ClearTranslations();
     m_columns.clear();
     m_keys.clear();
     ClearStatements();

@@ -95,6 +95,7 @@ private:
     long RunItems(Session &session, const std::vector<BatchItem> &items, const std::vector<QVariant> &literals,
                   Recordset *rows, bool *haveRows, const QString &text);
     void SchemaChanged(const QString &qualifiedTable);
+    void ClearTranslations();
     QStringList KeyFields(const QString &qualifiedTable);
 
     std::shared_ptr<Compiled> FindProcedure(const QString &database, const QString &name, bool function);
@@ -107,7 +108,8 @@ private:
 
     QHash<QString, Prepared *> m_statements;
     quint64 m_generation = 1;           // raised whenever prepared statements are let go
-    QHash<QString, std::shared_ptr<const Translation>> m_translations;
+    QHash<QString, std::shared_ptr<const Translation>> m_translations;   // by shape
+    QHash<QString, std::shared_ptr<const Translation>> m_skeletons;      // by skeleton; null: see Translate
     QString m_keyDatabase;              // the default database of the last text, and its translation key prefix
     QString m_keyPrefix;
     mutable QHash<QString, QHash<QString, TypeSpec>> m_columns;   // "BILLING.TBX" -> lower column -> type
