@@ -120,15 +120,18 @@ long Connection::Execute(const QString &sql, Recordset *rows)
     TraceSql(sql);
     return Run([&] {
         const long affected = m_backend->Execute(sql, rows);
-        if (rows)
-            rows->data()->connection = weak_from_this();
+        if (rows) {
+            if (!rows->m_data)
+                *rows = Recordset();
+            rows->m_data->connection = weak_from_this();
+        }
         return affected;
     });
 }
 
 Recordset Connection::OpenRecordset(const QString &sql)
 {
-    Recordset rows;
+    Recordset rows{Recordset::Unfilled()};
     Execute(sql, &rows);
     return rows;
 }

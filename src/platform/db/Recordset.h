@@ -73,6 +73,11 @@ public:
     static QString ValueText(const QVariant &value);
 
 private:
+    friend class Connection;
+    // A recordset without data, for the connection to fill (every use of it gives it data first).
+    struct Unfilled {};
+    explicit Recordset(Unfilled) {}
+
     int FieldIndex(const QString &name) const; // -1 when absent
     int RequireField(const QString &name) const;
     const QList<QVariant> &CurrentRow() const;

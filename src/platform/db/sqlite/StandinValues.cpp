@@ -526,6 +526,9 @@ QVariant ConvertToType(const QVariant &value, const TypeSpec &type, Conversion c
     const bool isDate = value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
     switch (type.kind) {
     case TypeSpec::Text: {
+        if (value.typeId() == QMetaType::QString &&
+            (type.length < 0 || static_cast<const QString *>(value.constData())->size() <= type.length))
+            return value;
         QString text = TextOf(value);
         if (type.length >= 0 && text.size() > type.length) {
             if (conversion == Conversion::Column) {
