@@ -74,7 +74,49 @@ TEST(SqlTokenizer, UnclosedQuotesAreAnError)
     for (const char *text : {"select 'abc", "select [abc", "select N'it''", "select \"a"}) {
         std::vector<QVariant> literals;
         EXPECT_THROW(ShapeOf(QString::fromUtf8(text), &literals), db::DbError) << text;
+        EXPECT_THROW(LiteralSkeleton(QString::fromUtf8(text), &literals, u"P"), db::DbError) << text;
     }
+}
+
+// The skeleton finds the literals where the tokenizer does: built again here from the tokens, it must be the
+// same, with the same values as the shape's when the shape takes every literal out.
+TEST(SqlTokenizer, SkeletonMarksTheLiteralsTheTokenizerFinds)
+{
+    const char *texts[] = {
+        "select * from build_file..tbcorevenuecode where revenueid = 'R001'",
+        "BILLING..spSave N'it''s', n'x', '', 12, -3.25, .5, 1.5e+3, 2E5, 7e, 0x1F, 0XAB",
+        "select a.5, tb1.5, x..5, @v1, @@rowcount, #t, $x, ?S, ?N5, ?X'a'",
+        "select [it's [x]]], 'y'], \"a''b\", `c'd` from t where a <> 'b' and c != 1 or d || 'e' >= 2",
+        "select 1 -- it's 2\n, 3 /* 'x' 4 */ + 5 /* unclosed 'z",
+        "select caf\u00e9 = '\u00e9t\u00e9', x\u0663 = \u0663\u0664, 'a'+'b'+\u00a0'c'",
+        "select top 10 x from t order by 1, 2 desc; create table t (a varchar(10) default 'x')",
+        "Nx'a' N'b'N'c'",
+    };
+    for (const char *utf8 : texts) {
+        const QString text = QString::fromUtf8(utf8);
+        QString expected = QStringLiteral("P");
+        int copied = 0;
+        for (const SqlToken &token : Tokenize(text)) {
+            const QStringView t = token.Text(text);
+            const bool hex = token.kind == SqlToken::Number && t.size() > 1 && (t[1] == u'x' || t[1] == u'X');
+            if (token.kind != SqlToken::String && (token.kind != SqlToken::Number || hex))
+                continue;
+            expected += QStringView(text).mid(copied, token.start - copied);
+            expected += QChar(u'\0');
+            expected += QChar(token.kind == SqlToken::String ? u'S' : u'N');
+            copied = token.start + token.length;
+        }
+        expected += QStringView(text).mid(copied);
+
+        std::vector<QVariant> literals;
+        EXPECT_EQ(LiteralSkeleton(text, &literals, u"P"), expected) << utf8;
+        std::vector<QVariant> shapeLiterals;
+        ShapeOf(text, &shapeLiterals);
+        if (shapeLiterals.size() == literals.size())
+            EXPECT_EQ(LiteralsText(literals), LiteralsText(shapeLiterals)) << utf8;
+    }
+    std::vector<QVariant> literals;
+    EXPECT_TRUE(LiteralSkeleton(QStringLiteral("select 'a', ") + QChar(0) + QStringLiteral("S"), &literals, u"P").isEmpty());
 }
 
 } // namespace

@@ -68,6 +68,52 @@ DbError Unterminated(const QString &text, int at)
                        .arg(text.mid(at, 40)));
 }
 
+// The end of a delimited token starting at i (the opening delimiter): the position after it.
+int DelimitedEnd(const QString &text, const char16_t *s, int n, int i, char16_t close)
+{
+    int j = i + 1;
+    while (j < n) {
+        if (s[j] == close) {
+            if (j + 1 < n && s[j + 1] == close) {
+                j += 2;
+                continue;
+            }
+            return j + 1;
+        }
+        ++j;
+    }
+    throw Unterminated(text, i);
+}
+
+// The end of a number starting at i: 12, 12.50, .5, 1e3, 0x1F.
+int NumberEnd(const char16_t *s, int n, int i)
+{
+    if (s[i] == '0' && i + 1 < n && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+        i += 2;
+        while (i < n && IsLetterOrNumber(s[i]))
+            ++i;
+        return i;
+    }
+    while (i < n && IsDigit(s[i]))
+        ++i;
+    if (i < n && s[i] == '.') {
+        ++i;
+        while (i < n && IsDigit(s[i]))
+            ++i;
+    }
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        int j = i + 1;
+        if (j < n && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        if (j < n && IsDigit(s[j])) {
+            i = j;
+            while (i < n && IsDigit(s[i]))
+                ++i;
+        }
+    }
+    return i;
+}
+
 } // namespace
 
 namespace {
@@ -132,29 +178,7 @@ public:
             i = DelimitedEnd(i, c);
         } else if (IsDigit(c) || (c == '.' && i + 1 < n && IsDigit(s[i + 1]))) {
             token.kind = SqlToken::Number;
-            if (c == '0' && i + 1 < n && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
-                i += 2;
-                while (i < n && IsLetterOrNumber(s[i]))
-                    ++i;
-            } else {
-                while (i < n && IsDigit(s[i]))
-                    ++i;
-                if (i < n && s[i] == '.') {
-                    ++i;
-                    while (i < n && IsDigit(s[i]))
-                        ++i;
-                }
-                if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-                    int j = i + 1;
-                    if (j < n && (s[j] == '+' || s[j] == '-'))
-                        ++j;
-                    if (j < n && IsDigit(s[j])) {
-                        i = j;
-                        while (i < n && IsDigit(s[i]))
-                            ++i;
-                    }
-                }
-            }
+            i = NumberEnd(s, n, i);
         } else if (IsWordStart(c)) {
             token.kind = SqlToken::Word;
             while (i < n && IsWordPart(s[i]))
@@ -209,24 +233,7 @@ public:
     }
 
 private:
-    // The end of a delimited token starting at i (the opening delimiter): the position after it.
-    int DelimitedEnd(int i, char16_t close) const
-    {
-        const char16_t *s = m_s;
-        const int n = m_n;
-        int j = i + 1;
-        while (j < n) {
-            if (s[j] == close) {
-                if (j + 1 < n && s[j + 1] == close) {
-                    j += 2;
-                    continue;
-                }
-                return j + 1;
-            }
-            ++j;
-        }
-        throw Unterminated(m_text, i);
-    }
+    int DelimitedEnd(int i, char16_t close) const { return standin::DelimitedEnd(m_text, m_s, m_n, i, close); }
 
     const QString &m_text;
     const char16_t *const m_s;
@@ -480,38 +487,66 @@ QString ShapeOf(const QString &text, std::vector<QVariant> *literals, QStringVie
 
 QString LiteralSkeleton(const QString &text, std::vector<QVariant> *literals, QStringView prefix)
 {
-    const char16_t *const source = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *const s = reinterpret_cast<const char16_t *>(text.constData());
+    const int n = int(text.size());
     // A literal is written as a NUL and its kind; a text with a NUL of its own has no skeleton.
-    if (std::find(source, source + text.size(), u'\0') != source + text.size())
+    if (std::find(s, s + n, u'\0') != s + n)
         return QString();
     literals->reserve(literals->size() + 8);
-    QString skeleton(prefix.size() + 2 * text.size() + 1, Qt::Uninitialized);
+    QString skeleton(prefix.size() + 2 * n + 1, Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(skeleton.data());
     std::memcpy(out, prefix.utf16(), size_t(prefix.size()) * sizeof(char16_t));
     out += prefix.size();
-    Lexer lexer(text);
-    SqlToken token;
     int copied = 0;   // the text up to here is in the skeleton
-    while (lexer.Next(token)) {
-        const char16_t *const tokenText = source + token.start;
-        char16_t kind;
-        if (token.kind == SqlToken::String) {
-            kind = u'S';
-            literals->push_back(StringValue(tokenText, token.length, token.national));
-        } else if (token.kind == SqlToken::Number && !(token.length > 1 && (tokenText[1] == 'x' || tokenText[1] == 'X'))) {
-            kind = u'N';
-            literals->push_back(NumberValue(QStringView(tokenText, token.length)));
-        } else {
-            continue;
-        }
-        std::memcpy(out, source + copied, size_t(token.start - copied) * sizeof(char16_t));
-        out += token.start - copied;
+    auto literal = [&](int start, int end, char16_t kind) {
+        std::memcpy(out, s + copied, size_t(start - copied) * sizeof(char16_t));
+        out += start - copied;
         *out++ = u'\0';
         *out++ = kind;
-        copied = token.start + token.length;
+        copied = end;
+    };
+    // The tokens' boundaries as Lexer::Next finds them, without making the tokens. An operator is passed one
+    // character at a time: the characters that make longer operators start no literal and no name.
+    int i = 0;
+    while (i < n) {
+        const char16_t c = s[i];
+        if (IsSpace(c)) {
+            ++i;
+        } else if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+            while (i < n && s[i] != '\n')
+                ++i;
+        } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+            const int end = int(text.indexOf(QLatin1String("*/"), i + 2));
+            i = end < 0 ? n : end + 2;
+        } else if (c == '\'' || ((c == 'N' || c == 'n') && i + 1 < n && s[i + 1] == '\'')) {
+            const bool national = c != '\'';
+            const int start = i;
+            i = DelimitedEnd(text, s, n, national ? i + 1 : i, '\'');
+            literals->push_back(StringValue(s + start, i - start, national));
+            literal(start, i, u'S');
+        } else if (c == '[') {
+            i = DelimitedEnd(text, s, n, i, ']');
+        } else if (c == '"' || c == '`') {
+            i = DelimitedEnd(text, s, n, i, c);
+        } else if (IsDigit(c) || (c == '.' && i + 1 < n && IsDigit(s[i + 1]))) {
+            const int start = i;
+            i = NumberEnd(s, n, i);
+            if (i - start > 1 && (s[start + 1] == 'x' || s[start + 1] == 'X'))
+                continue;   // a hex number stays in the shape
+            literals->push_back(NumberValue(QStringView(s + start, i - start)));
+            literal(start, i, u'N');
+        } else if (IsWordStart(c) || c == '@') {
+            ++i;
+            while (i < n && IsWordPart(s[i]))
+                ++i;
+        } else if (c == '?' && i + 1 < n && (s[i + 1] == 'S' || s[i + 1] == 'N')) {
+            i += 2;
+        } else {
+            ++i;
+        }
     }
-    std::memcpy(out, source + copied, size_t(text.size() - copied) * sizeof(char16_t));
-    out += text.size() - copied;
+    std::memcpy(out, s + copied, size_t(n - copied) * sizeof(char16_t));
+    out += n - copied;
     skeleton.truncate(out - reinterpret_cast<char16_t *>(skeleton.data()));
     return skeleton;
 }
