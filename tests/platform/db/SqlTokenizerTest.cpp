@@ -74,7 +74,8 @@ TEST(SqlTokenizer, UnclosedQuotesAreAnError)
     for (const char *text : {"select 'abc", "select [abc", "select N'it''", "select \"a"}) {
         std::vector<QVariant> literals;
         EXPECT_THROW(ShapeOf(QString::fromUtf8(text), &literals), db::DbError) << text;
-        EXPECT_THROW(LiteralSkeleton(QString::fromUtf8(text), &literals, u"P"), db::DbError) << text;
+        QString skeleton;
+        EXPECT_THROW(LiteralSkeleton(QString::fromUtf8(text), &literals, u"P", &skeleton), db::DbError) << text;
     }
 }
 
@@ -109,14 +110,31 @@ TEST(SqlTokenizer, SkeletonMarksTheLiteralsTheTokenizerFinds)
         expected += QStringView(text).mid(copied);
 
         std::vector<QVariant> literals;
-        EXPECT_EQ(LiteralSkeleton(text, &literals, u"P"), expected) << utf8;
+        QString skeleton = QStringLiteral("room of an earlier, longer text");
+        EXPECT_TRUE(LiteralSkeleton(text, &literals, u"P", &skeleton)) << utf8;
+        EXPECT_EQ(skeleton, expected) << utf8;
         std::vector<QVariant> shapeLiterals;
         ShapeOf(text, &shapeLiterals);
         if (shapeLiterals.size() == literals.size())
             EXPECT_EQ(LiteralsText(literals), LiteralsText(shapeLiterals)) << utf8;
     }
-    std::vector<QVariant> literals;
-    EXPECT_TRUE(LiteralSkeleton(QStringLiteral("select 'a', ") + QChar(0) + QStringLiteral("S"), &literals, u"P").isEmpty());
+    // A NUL of the text where the skeleton copies it could pass for a literal's mark; one inside a literal cannot.
+    const struct
+    {
+        QString text;
+        bool hasSkeleton;
+    } nuls[] = {
+        {QStringLiteral("select 'a', ") + QChar(0) + QStringLiteral("S"), false},
+        {QStringLiteral("select 1 -- ") + QChar(0) + QStringLiteral("N"), false},
+        {QStringLiteral("select 1 /* ") + QChar(0) + QStringLiteral("N */"), false},
+        {QStringLiteral("select [a") + QChar(0) + QStringLiteral("S]"), false},
+        {QStringLiteral("select 'a") + QChar(0) + QStringLiteral("S'"), true},
+    };
+    for (const auto &nul : nuls) {
+        std::vector<QVariant> literals;
+        QString skeleton;
+        EXPECT_EQ(LiteralSkeleton(nul.text, &literals, u"P", &skeleton), nul.hasSkeleton) << nul.text.toStdString();
+    }
 }
 
 } // namespace

@@ -485,16 +485,17 @@ QString ShapeOf(const QString &text, std::vector<QVariant> *literals, QStringVie
     return shape;
 }
 
-QString LiteralSkeleton(const QString &text, std::vector<QVariant> *literals, QStringView prefix)
+bool LiteralSkeleton(const QString &text, std::vector<QVariant> *literals, QStringView prefix, QString *skeleton)
 {
     const char16_t *const s = reinterpret_cast<const char16_t *>(text.constData());
     const int n = int(text.size());
-    // A literal is written as a NUL and its kind; a text with a NUL of its own has no skeleton.
-    if (std::find(s, s + n, u'\0') != s + n)
-        return QString();
+    // A literal is written as a NUL and its kind, so a text with a NUL of its own outside its literals has no
+    // skeleton: the scan looks for one wherever it copies the text as it is.
+    auto hasNul = [&](int from, int to) { return QStringView(s + from, to - from).contains(QChar(0)); };
     literals->reserve(literals->size() + 8);
-    QString skeleton(prefix.size() + 2 * n + 1, Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(skeleton.data());
+    skeleton->resize(prefix.size() + 2 * n + 1);
+    char16_t *const first = reinterpret_cast<char16_t *>(skeleton->data());
+    char16_t *out = first;
     std::memcpy(out, prefix.utf16(), size_t(prefix.size()) * sizeof(char16_t));
     out += prefix.size();
     int copied = 0;   // the text up to here is in the skeleton
@@ -513,21 +514,28 @@ QString LiteralSkeleton(const QString &text, std::vector<QVariant> *literals, QS
         if (IsSpace(c)) {
             ++i;
         } else if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+            const int start = i;
             while (i < n && s[i] != '\n')
                 ++i;
+            if (hasNul(start, i))
+                return false;
         } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
             const int end = int(text.indexOf(QLatin1String("*/"), i + 2));
+            const int start = i;
             i = end < 0 ? n : end + 2;
+            if (hasNul(start, i))
+                return false;
         } else if (c == '\'' || ((c == 'N' || c == 'n') && i + 1 < n && s[i + 1] == '\'')) {
             const bool national = c != '\'';
             const int start = i;
             i = DelimitedEnd(text, s, n, national ? i + 1 : i, '\'');
             literals->push_back(StringValue(s + start, i - start, national));
             literal(start, i, u'S');
-        } else if (c == '[') {
-            i = DelimitedEnd(text, s, n, i, ']');
-        } else if (c == '"' || c == '`') {
-            i = DelimitedEnd(text, s, n, i, c);
+        } else if (c == '[' || c == '"' || c == '`') {
+            const int start = i;
+            i = DelimitedEnd(text, s, n, i, c == '[' ? u']' : c);
+            if (hasNul(start, i))
+                return false;
         } else if (IsDigit(c) || (c == '.' && i + 1 < n && IsDigit(s[i + 1]))) {
             const int start = i;
             i = NumberEnd(s, n, i);
@@ -541,14 +549,16 @@ QString LiteralSkeleton(const QString &text, std::vector<QVariant> *literals, QS
                 ++i;
         } else if (c == '?' && i + 1 < n && (s[i + 1] == 'S' || s[i + 1] == 'N')) {
             i += 2;
+        } else if (c == 0) {
+            return false;
         } else {
             ++i;
         }
     }
     std::memcpy(out, s + copied, size_t(n - copied) * sizeof(char16_t));
     out += n - copied;
-    skeleton.truncate(out - reinterpret_cast<char16_t *>(skeleton.data()));
-    return skeleton;
+    skeleton->truncate(out - first);
+    return true;
 }
 
 QString QuoteSqliteName(const QString &name)

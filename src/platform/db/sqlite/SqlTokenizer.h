@@ -61,8 +61,8 @@ QString ShapeOf(const QString &text, std::vector<QVariant> *literals, QStringVie
 // The text after prefix with each string literal and each decimal number written as a marker of its kind, the
 // values going to *literals in order as ShapeOf gives them. Two texts with one skeleton differ only in the
 // values of those literals, so when ShapeOf takes every one of them out, both have one shape and their
-// literals are these. Empty for a text that has no skeleton.
-QString LiteralSkeleton(const QString &text, std::vector<QVariant> *literals, QStringView prefix);
+// literals are these. Written into *skeleton (whose room is reused); false for a text that has no skeleton.
+bool LiteralSkeleton(const QString &text, std::vector<QVariant> *literals, QStringView prefix, QString *skeleton);
 
 // A T-SQL name or literal as SQLite text.
 QString QuoteSqliteName(const QString &name);

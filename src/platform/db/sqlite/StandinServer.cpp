@@ -539,28 +539,30 @@ long StandinServer::Step(Session &session, Prepared &prepared, const QString &sq
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         if (rows) {
-            QList<QVariant> row(columns);
-            QVariant *cells = row.data();
+            // Each cell is made in its place, in column order.
+            QList<QVariant> row;
+            row.reserve(columns);
+            const FieldType *types = rows->types.constData();
             for (int c = 0; c < columns; ++c) {
-                const FieldType type = rows->types.at(c);
+                const FieldType type = types[c];
                 const int storage = sqlite3_column_type(statement, c);
-                if (storage == SQLITE_NULL)
-                    continue;   // the cell stays null
-                if ((type == FieldType::Text || type == FieldType::DateTime) && storage == SQLITE_TEXT) {
+                if (storage == SQLITE_NULL) {
+                    row.emplaceBack();
+                } else if ((type == FieldType::Text || type == FieldType::DateTime) && storage == SQLITE_TEXT) {
                     // A date stays its canonical text until the recordset is read (Recordset::Value).
-                    cells[c] = QString(reinterpret_cast<const QChar *>(sqlite3_column_text16(statement, c)),
-                                       sqlite3_column_bytes16(statement, c) / 2);
+                    row.emplaceBack(QString(reinterpret_cast<const QChar *>(sqlite3_column_text16(statement, c)),
+                                            sqlite3_column_bytes16(statement, c) / 2));
                 } else if (type == FieldType::Unknown) {
-                    cells[c] = RawColumn(statement, c);
+                    row.emplaceBack(RawColumn(statement, c));
                 } else if ((type == FieldType::Currency || type == FieldType::Double) && storage != SQLITE_TEXT) {
-                    cells[c] = sqlite3_column_double(statement, c);
+                    row.emplaceBack(sqlite3_column_double(statement, c));
                 } else if (type == FieldType::Boolean && storage == SQLITE_INTEGER) {
-                    cells[c] = sqlite3_column_int64(statement, c) != 0;
+                    row.emplaceBack(sqlite3_column_int64(statement, c) != 0);
                 } else if (type == FieldType::Integer && storage == SQLITE_INTEGER) {
                     const qlonglong value = sqlite3_column_int64(statement, c);
-                    cells[c] = value >= INT_MIN && value <= INT_MAX ? QVariant(int(value)) : QVariant(value);
+                    row.emplaceBack(value >= INT_MIN && value <= INT_MAX ? QVariant(int(value)) : QVariant(value));
                 } else {
-                    cells[c] = RecordsetValue(RawColumn(statement, c), type);
+                    row.emplaceBack(RecordsetValue(RawColumn(statement, c), type));
                 }
             }
             rows->rows.append(std::move(row));
@@ -635,7 +637,9 @@ std::shared_ptr<const Translation> StandinServer::Translate(const QString &text,
     const QString &prefix = m_keyPrefix;
     // A text seen before with other values: its skeleton gives the translation without the shape's scan.
     const size_t given = literals->size();
-    const QString skeleton = LiteralSkeleton(text, literals, prefix);
+    QString &skeleton = m_skeleton;
+    if (!LiteralSkeleton(text, literals, prefix, &skeleton))
+        skeleton.clear();
     if (!skeleton.isEmpty()) {
         const auto known = m_skeletons.constFind(skeleton);
         if (known != m_skeletons.constEnd() && *known)
@@ -643,6 +647,7 @@ std::shared_ptr<const Translation> StandinServer::Translate(const QString &text,
     }
     const size_t skeletonLiterals = literals->size() - given;
     literals->resize(given);
+    const QString skeletonKey = skeleton;   // the room is the next text's once the translation is made
 
     const QString key = ShapeOf(text, literals, prefix);
     std::shared_ptr<const Translation> translation;
@@ -656,11 +661,11 @@ std::shared_ptr<const Translation> StandinServer::Translate(const QString &text,
         translation = std::make_shared<const Translation>(TranslateTsql(shape, defaultDatabase, *this));
         m_translations.insert(key, translation);
     }
-    if (!skeleton.isEmpty()) {
+    if (!skeletonKey.isEmpty()) {
         if (m_skeletons.size() >= TranslationCacheLimit)
             m_skeletons.clear();
         // A text that keeps some of its literals in its shape (TOP 10, varchar(10)) goes through the shape each time.
-        m_skeletons.insert(skeleton, literals->size() - given == skeletonLiterals ? translation : nullptr);
+        m_skeletons.insert(skeletonKey, literals->size() - given == skeletonLiterals ? translation : nullptr);
     }
     return translation;
 }

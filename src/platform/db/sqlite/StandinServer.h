@@ -110,6 +110,7 @@ private:
     quint64 m_generation = 1;           // raised whenever prepared statements are let go
     QHash<QString, std::shared_ptr<const Translation>> m_translations;   // by shape
     QHash<QString, std::shared_ptr<const Translation>> m_skeletons;      // by skeleton; null: see Translate
+    QString m_skeleton;                 // room for the skeleton of the text in hand
     QString m_keyDatabase;              // the default database of the last text, and its translation key prefix
     QString m_keyPrefix;
     mutable QHash<QString, QHash<QString, TypeSpec>> m_columns;   // "BILLING.TBX" -> lower column -> type
