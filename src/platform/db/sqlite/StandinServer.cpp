@@ -740,7 +740,14 @@ long StandinServer::RunItems(Session &session, const std::vector<BatchItem> &ite
             break;
         }
         case BatchItem::Call: {
-            std::shared_ptr<Compiled> procedure = FindProcedure(item.call.database, item.call.name, false);
+            std::shared_ptr<Compiled> procedure;
+            if (item.call.procedure && item.call.generation == m_procedureGeneration) {
+                procedure = std::static_pointer_cast<Compiled>(item.call.procedure);
+            } else {
+                procedure = FindProcedure(item.call.database, item.call.name, false);
+                item.call.procedure = procedure;
+                item.call.generation = m_procedureGeneration;
+            }
             std::optional<Frame> frame;
             try {
                 frame.emplace(BindArguments(*procedure, item.call, literals));
@@ -1130,7 +1137,7 @@ StandinServer::Frame StandinServer::BindArguments(const Compiled &procedure, con
 }
 
 long StandinServer::RunBodyStatement(Session &session, const Compiled &procedure, BodyStep &step, const Frame &frame,
-                                     Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin)
+                                     Recordset *result, std::vector<QVariant> *firstRow, const QString &origin)
 {
     Lease prepared(*this, step.sql, origin, &step.prepared);
     if (!step.bound) {
@@ -1148,7 +1155,13 @@ long StandinServer::RunBodyStatement(Session &session, const Compiled &procedure
             throw Error(QStringLiteral("Must declare the scalar variable \"@%1\" in: %2").arg(prepared->parameters[i], origin));
         values.push_back(frame.Value(slot));
     }
-    return Step(session, *prepared, step.sql, values, false, rows, firstRow, origin, nullptr);
+    std::shared_ptr<Recordset::Data> rows;
+    if (result && prepared->statement && sqlite3_column_count(prepared->statement) > 0)
+        rows = std::make_shared<Recordset::Data>();
+    const long changes = Step(session, *prepared, step.sql, values, false, rows.get(), firstRow, origin, nullptr);
+    if (rows && !rows->names.isEmpty())
+        *result = Recordset(std::move(rows));
+    return changes;
 }
 
 // What a C++ body sees of its call.
@@ -1232,13 +1245,9 @@ Recordset StandinServer::RunProcedure(Session &session, Compiled &procedure, Fra
         };
         for (Compiled::Step &step : procedure.steps) {
             switch (step.kind) {
-            case Compiled::Step::Sql: {
-                auto data = std::make_shared<Recordset::Data>();
-                RunBodyStatement(session, procedure, step, frame, data.get(), nullptr, where);
-                if (!data->names.isEmpty())
-                    result = Recordset(data);
+            case Compiled::Step::Sql:
+                RunBodyStatement(session, procedure, step, frame, &result, nullptr, where);
                 break;
-            }
             case Compiled::Step::Set: {
                 const ProcedureParameter *parameter =
                     step.slot < definition.parameters.size() ? &definition.parameters.at(step.slot) : nullptr;
@@ -1374,6 +1383,7 @@ void StandinServer::InstallProcedure(const QString &database, const QString &nam
     if (canonical.isEmpty())
         throw Error(QStringLiteral("Database '%1' does not exist.").arg(database));
     standin::InstallProcedure(m_db, canonical, name, isFunction, source);
+    ++m_procedureGeneration;
     m_procedures.removeIf([&](const QHash<QString, std::shared_ptr<Compiled>>::iterator &it) {
         return it.key().compare(Key(canonical, name), Qt::CaseInsensitive) == 0;
     });

@@ -83,8 +83,9 @@ private:
              Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
              const QHash<QString, FieldType> *fieldTypes = nullptr, TranslatedStatement::Prepared *slot = nullptr);
     // A statement of a procedure's body, its @parameters bound from the variables of the run.
+    // A statement that gives columns gives its rows in *result.
     long RunBodyStatement(Session &session, const Compiled &procedure, BodyStep &step, const Frame &frame,
-                          Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin);
+                          Recordset *result, std::vector<QVariant> *firstRow, const QString &origin);
     long Step(Session &session, Prepared &prepared, const QString &sql, const std::vector<QVariant> &values, bool lockHint,
               Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
               const QHash<QString, FieldType> *fieldTypes);
@@ -116,6 +117,7 @@ private:
     mutable QHash<QString, QHash<QString, TypeSpec>> m_columns;   // "BILLING.TBX" -> lower column -> type
     QHash<QString, QStringList> m_keys;
     QHash<QString, std::shared_ptr<Compiled>> m_procedures;
+    quint64 m_procedureGeneration = 1;  // raised whenever a compiled procedure is let go
 
     bool m_sqliteTransaction = false;   // BEGIN IMMEDIATE is in effect on the handle
     int m_materialized = 0;             // open transactions that have written

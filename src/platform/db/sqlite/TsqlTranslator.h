@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace db::standin {
@@ -63,6 +64,10 @@ struct ProcedureCallSpec
     QString database;            // as attached: BILLING, ...
     QString name;
     std::vector<Argument> arguments;
+
+    // The server keeps here the procedure it found for the call, valid while generation is the server's.
+    mutable std::shared_ptr<void> procedure;
+    mutable quint64 generation = 0;
 };
 
 // One step of a text: a statement, USE, IF [NOT] EXISTS (...) with its branches, a procedure call, or a
