@@ -170,6 +170,18 @@ TEST_F(StandinProcedures, BodyVariablesExistFromTheirDeclarationOn)
     }
 }
 
+TEST_F(StandinProcedures, AProcedureInstalledAgainRunsItsNewBody)
+{
+    for (const char *remarks : {"FIRST", "SECOND"}) {
+        Install(QStringLiteral("spTest_Again"), QStringLiteral("-- parameters: @RefNum varchar(10)\n"
+                                                               "INSERT INTO BILLING.tbTestPosting (RefNum, Remarks) VALUES (@RefNum, '%1');\n")
+                                                    .arg(QLatin1String(remarks)));
+        Exec(QStringLiteral("BILLING..spTest_Again '%1'").arg(QLatin1String(remarks).left(1)));
+    }
+    EXPECT_EQ(Rows(QStringLiteral("select RefNum, Remarks from BILLING..tbTestPosting order by RefNum")),
+              QStringLiteral("F|FIRST;S|SECOND"));
+}
+
 TEST_F(StandinProcedures, OutsideATransactionAFailingStatementLeavesTheEarlierOnesWritten)
 {
     Install(QStringLiteral("spTest_Half"), QStringLiteral("-- parameters: @RefNum varchar(10)\n"
