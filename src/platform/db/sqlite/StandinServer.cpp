@@ -1096,12 +1096,17 @@ StandinServer::Frame StandinServer::BindArguments(const Compiled &procedure, con
                 throw Error(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(definition.name));
             parameter = &definition.parameters.at(position++);
         }
+        // The value as written: a literal of the text is read where it is.
         QVariant value;
+        const QVariant *written = &value;
         switch (argument.kind) {
         case ProcedureCallSpec::Argument::Literal:
-            value = size_t(argument.literal) < literals.size() ? literals[size_t(argument.literal)] : QVariant();
-            if (argument.negate)
-                value = value.typeId() == QMetaType::LongLong ? QVariant(-value.toLongLong()) : QVariant(-value.toDouble());
+            if (size_t(argument.literal) < literals.size())
+                written = &literals[size_t(argument.literal)];
+            if (argument.negate) {
+                value = written->typeId() == QMetaType::LongLong ? QVariant(-written->toLongLong()) : QVariant(-written->toDouble());
+                written = &value;
+            }
             break;
         case ProcedureCallSpec::Argument::Word:
             value = argument.word;
@@ -1116,7 +1121,7 @@ StandinServer::Frame StandinServer::BindArguments(const Compiled &procedure, con
             break;
         }
         QString error;
-        QVariant converted = ConvertToType(value, parameter->type, Conversion::Parameter, &error);
+        QVariant converted = ConvertToType(*written, parameter->type, Conversion::Parameter, &error);
         if (!error.isEmpty())
             throw Error(QStringLiteral("Error converting data type varchar to %1 (@%2 of %3): %4")
                             .arg(parameter->type.declared, parameter->name,
