@@ -58,6 +58,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+#include <QVarLengthArray>
 #include <optional>
 #include <sqlite3.h>
 
@@ -494,7 +495,7 @@ long StandinServer::Run(Session &session, const QString &sql, const std::vector<
     return Step(session, *prepared, sql, values, lockHint, rows, firstRow, origin, fieldTypes);
 }
 
-long StandinServer::Step(Session &session, Prepared &prepared, const QString &sql, const std::vector<QVariant> &values,
+long StandinServer::Step(Session &session, Prepared &prepared, const QString &sql, Values values,
                          bool lockHint, Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
                          const QHash<QString, FieldType> *fieldTypes)
 {
@@ -514,7 +515,7 @@ long StandinServer::Step(Session &session, Prepared &prepared, const QString &sq
     // values is left to clear afterwards.
     const int parameterCount = sqlite3_bind_parameter_count(statement);
     for (int i = 1; i <= parameterCount; ++i) {
-        if (size_t(i) <= values.size())
+        if (size_t(i) <= values.size)
             Bind(statement, i, values[size_t(i - 1)]);
         else
             sqlite3_bind_null(statement, i);
@@ -619,8 +620,13 @@ long StandinServer::Step(Session &session, Prepared &prepared, const QString &sq
         }
     }
 
-    if (writes && m_materialized > 0 && !m_replaying)
-        m_log.push_back({session.materialized ? session.transaction : 0, sql, values});
+    if (writes && m_materialized > 0 && !m_replaying) {
+        std::vector<QVariant> logged;
+        logged.reserve(values.size);
+        for (size_t i = 0; i < values.size; ++i)
+            logged.push_back(values[i]);
+        m_log.push_back({session.materialized ? session.transaction : 0, sql, std::move(logged)});
+    }
     return changes;
 }
 
@@ -1152,18 +1158,19 @@ long StandinServer::RunBodyStatement(Session &session, const Compiled &procedure
             step.bindings.push_back(procedure.SlotOf(name));
         step.bound = true;
     }
-    std::vector<QVariant> values;
-    values.reserve(step.bindings.size());
+    QVarLengthArray<const QVariant *, 16> values;
+    values.reserve(qsizetype(step.bindings.size()));
     for (size_t i = 0; i < step.bindings.size(); ++i) {
         const int slot = step.bindings[i];
         if (slot < 0 || !frame.variables[size_t(slot)].defined)
             throw Error(QStringLiteral("Must declare the scalar variable \"@%1\" in: %2").arg(prepared->parameters[i], origin));
-        values.push_back(frame.Value(slot));
+        values.append(&frame.Value(slot));
     }
     std::shared_ptr<Recordset::Data> rows;
     if (result && prepared->statement && sqlite3_column_count(prepared->statement) > 0)
         rows = std::make_shared<Recordset::Data>();
-    const long changes = Step(session, *prepared, step.sql, values, false, rows.get(), firstRow, origin, nullptr);
+    const long changes = Step(session, *prepared, step.sql, Values(values.constData(), size_t(values.size())), false,
+                              rows.get(), firstRow, origin, nullptr);
     if (rows && !rows->names.isEmpty())
         *result = Recordset(std::move(rows));
     return changes;

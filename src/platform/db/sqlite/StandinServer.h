@@ -86,7 +86,18 @@ private:
     // A statement that gives columns gives its rows in *result.
     long RunBodyStatement(Session &session, const Compiled &procedure, BodyStep &step, const Frame &frame,
                           Recordset *result, std::vector<QVariant> *firstRow, const QString &origin);
-    long Step(Session &session, Prepared &prepared, const QString &sql, const std::vector<QVariant> &values, bool lockHint,
+    // The values of a run's parameters, in order: a vector of them, or where each lies.
+    struct Values
+    {
+        const QVariant *list = nullptr;
+        const QVariant *const *places = nullptr;
+        std::size_t size = 0;
+
+        Values(const std::vector<QVariant> &values) : list(values.data()), size(values.size()) {}
+        Values(const QVariant *const *where, std::size_t count) : places(where), size(count) {}
+        const QVariant &operator[](std::size_t i) const { return list ? list[i] : *places[i]; }
+    };
+    long Step(Session &session, Prepared &prepared, const QString &sql, Values values, bool lockHint,
               Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
               const QHash<QString, FieldType> *fieldTypes);
     void SetTimeout(int seconds);
