@@ -4,6 +4,8 @@
 
 #include "StandinFixture.h"
 
+#include "platform/db/sqlite/StandinBackend.h"
+
 #include <QProcess>
 #include <QThread>
 
@@ -36,6 +38,21 @@ TEST_F(StandinTransactions, AnotherConnectionsWritesSurviveTheRollback)
     EXPECT_EQ(Lines(), QStringLiteral("senior citizen row"));
     EXPECT_EQ(Scalar(QStringLiteral("select RefNum from billing..tbCashrefNumSequence")).toInt(), 41);
     EXPECT_FALSE(save->InTransaction());
+}
+
+TEST_F(StandinTransactions, AProceduresWritesOnAnotherConnectionSurviveTheRollbackWithTheirValues)
+{
+    db::standin::InstallProcedure(*Db(), QStringLiteral("BILLING"), QStringLiteral("spTest_Dump"), false,
+                                  QStringLiteral("-- parameters: @UserID varchar(10), @Line varchar(50)\n"
+                                                 "INSERT INTO BILLING.tbCashDumpOR (UserID, Line) VALUES (@UserID, @Line || ' (dumped)');\n"));
+    db::ConnectionPtr save = OpenConnection();
+    save->BeginTrans();
+    save->Execute(QStringLiteral("INSERT INTO BILLING..tbCashDumpOR VALUES ('U1', 'withholding line')"));
+    Db()->Execute(QStringLiteral("BILLING..spTest_Dump 'U2', 'senior citizen row'"));
+    Db()->Execute(QStringLiteral("BILLING..spTest_Dump 'U3', 'tax row'"));
+    save->RollbackTrans();
+    EXPECT_EQ(Rows(QStringLiteral("select UserID, Line from BILLING..tbCashDumpOR order by Line")),
+              QStringLiteral("U1|earlier receipt;U2|senior citizen row (dumped);U3|tax row (dumped)"));
 }
 
 TEST_F(StandinTransactions, CommitKeepsEveryonesWrites)
