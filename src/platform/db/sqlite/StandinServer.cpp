@@ -7,8 +7,9 @@
 //
 // Texts. A text is first reduced to its shape (SqlTokenizer.h: the literals taken out), and the shape is
 // translated once (TsqlTranslator.h) and kept; the SQLite statements it gives are prepared once and kept, and
-// the literals are bound as parameters. So a look-up typed again with another value costs a tokenising pass, two
-// hash look-ups, binding and stepping. A value never becomes part of SQL text.
+// the literals are bound as parameters. A text seen again with other values is known by its literal skeleton
+// (LiteralSkeleton), so a look-up typed again costs one scan, one hash look-up, binding and stepping. A value
+// never becomes part of SQL text.
 //
 // Values. Text and datetime columns carry the NORVANE collation (case-blind, trailing blanks ignored, a date
 // literal equal to the stored date); typed columns carry conversion triggers (StandinSchema.h) that store a
@@ -44,8 +45,9 @@
 // each other in a cycle. Readers of the other process see the last committed rows and never wait.
 //
 // Procedures. A procedure's body is SQL (StandinProcedure.h) kept in the database file it belongs to (table
-// norvane_procedures), or C++ registered with RegisterProcedure. Its parameters are bound by name, never
-// spliced into its statements. A scalar function of the hospital's files (Billing.dbo.fn_X(...)) runs through
+// norvane_procedures), or C++ registered with RegisterProcedure. Its parameters are bound, never spliced into its
+// statements: each variable has a slot when the body is compiled, and each statement's @names are resolved to
+// slots the first time it runs. A C++ body sees its variables by name. A scalar function of the hospital's files (Billing.dbo.fn_X(...)) runs through
 // the SQL function norvane_fn on the same handle.
 
 #include "platform/db/sqlite/StandinServer.h"
