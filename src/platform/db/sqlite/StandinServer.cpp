@@ -47,8 +47,8 @@
 // Procedures. A procedure's body is SQL (StandinProcedure.h) kept in the database file it belongs to (table
 // norvane_procedures), or C++ registered with RegisterProcedure. Its parameters are bound, never spliced into its
 // statements: each variable has a slot when the body is compiled, and each statement's @names are resolved to
-// slots the first time it runs. A C++ body sees its variables by name. A scalar function of the hospital's files (Billing.dbo.fn_X(...)) runs through
-// the SQL function norvane_fn on the same handle.
+// slots the first time it runs. A C++ body sees its variables by name. A scalar function of the hospital's
+// files (Billing.dbo.fn_X(...)) runs through the SQL function norvane_fn on the same handle.
 
 #include "platform/db/sqlite/StandinServer.h"
 
