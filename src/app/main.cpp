@@ -7,6 +7,7 @@
 #include "main/frmMainCashier.h"
 #include "printing/modReportRunner.h"
 #include "settings/frmOptions.h"
+#include "settings/frmSequenceOptions.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -32,6 +33,7 @@ void WireSubsystems(MainHooks &hooks)
         clsCashier::Instance().Update_LogFile(employeeCode, remarks);
     });
     hooks.ShowReceiptSeriesOptions = &ShowReceiptSeriesOptions;
+    RegisterSequenceOptionsWindow(hooks);
     RegisterDataEntryWindow(hooks);
     // Reports read their tables through the workstation's connections from the start.
     UseWorkstationReportConnections();

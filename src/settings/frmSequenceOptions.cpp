@@ -1,6 +1,8 @@
 #include "settings/frmSequenceOptions.h"
 
+#include "main/MainHooks.h"
 #include "main/WorkstationState.h"
+#include "main/frmMainCashier.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
@@ -169,4 +171,12 @@ void frmSequenceOptions::Proceed()
                    + result.OnFile.RefNum + QStringLiteral(", Out-Patient OR (OP) ") + result.OnFile.OPRefNum
                    + QStringLiteral("."),
                ui::vbExclamation);
+}
+
+void RegisterSequenceOptionsWindow(MainHooks &hooks)
+{
+    hooks.RegisterCommand(QStringLiteral("mnuSeqNum"), [](frmMainCashier &) {
+        auto *window = new frmSequenceOptions;
+        window->show();
+    });
 }

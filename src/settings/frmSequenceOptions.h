@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class MainHooks;
 class QLineEdit;
 class QPushButton;
 
@@ -35,3 +36,7 @@ private:
     QLineEdit *mskSuffixV = nullptr;
     QPushButton *cmdOR[2] = {nullptr, nullptr};
 };
+
+// Puts "Update Sequence Number" (mnuSeqNum) behind the main window's hooks: it shows the window modeless, on
+// the workstation's shared connection.
+void RegisterSequenceOptionsWindow(MainHooks &hooks);

@@ -2,6 +2,9 @@
 // receipts have taken meanwhile.
 
 #include "fixtures/HospitalTest.h"
+#include "main/MainHooks.h"
+#include "main/WorkstationState.h"
+#include "main/frmMainCashier.h"
 #include "platform/ui/MessageScript.h"
 #include "settings/clsORSequence.h"
 #include "settings/frmSequenceOptions.h"
@@ -216,6 +219,34 @@ TEST_F(SequenceOptions, UpdateKeepsOnlyCountersThatMovedSinceTheyWereRead)
         EXPECT_EQ(result.RefNumKept, c.kept) << c.onFile << " / " << c.typedIP;
         EXPECT_FALSE(result.OPRefNumKept);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SequenceOptions, UpdateSequenceNumberOpensTheWindowModelessOnTheSharedConnection)
+{
+    SetRow(QStringLiteral("100, 'A', 40, 'B'"));
+    WorkstationState::Reset();
+    WorkstationState::Instance().DBConnection = connection;
+    MainHooks::Reset();
+    RegisterSequenceOptionsWindow(MainHooks::Instance());
+
+    frmMainCashier main;
+    main.Item(QStringLiteral("mnuSeqNum"))->trigger();
+
+    frmSequenceOptions *window = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *candidate = qobject_cast<frmSequenceOptions *>(widget); candidate && candidate->isVisible())
+            window = candidate;
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(Box(*window, "mskORNumber")->text(), QStringLiteral("100"));
+    window->close();
+    MainHooks::Reset();
+    WorkstationState::Reset();
 }
 
 } // namespace
