@@ -912,7 +912,7 @@ void StandinServer::Begin(Session &session)
     session.materialized = false;
 }
 
-void StandinServer::Commit(Session &session)
+quint64 StandinServer::EndTransaction(Session &session)
 {
     if (!session.transaction)
         throw DbError(DbError::NoTransaction, Source, QStringLiteral("No transaction is active."));
@@ -921,8 +921,16 @@ void StandinServer::Commit(Session &session)
     session.transaction = 0;
     session.materialized = false;
     if (!materialized)
-        return;
+        return 0;
     --m_materialized;
+    return transaction;
+}
+
+void StandinServer::Commit(Session &session)
+{
+    const quint64 transaction = EndTransaction(session);
+    if (!transaction)
+        return;
     for (LogEntry &entry : m_log)
         if (entry.transaction == transaction)
             entry.transaction = 0;
@@ -940,15 +948,9 @@ void StandinServer::Commit(Session &session)
 
 void StandinServer::Rollback(Session &session)
 {
-    if (!session.transaction)
-        throw DbError(DbError::NoTransaction, Source, QStringLiteral("No transaction is active."));
-    const quint64 transaction = session.transaction;
-    const bool materialized = session.materialized;
-    session.transaction = 0;
-    session.materialized = false;
-    if (!materialized)
+    const quint64 transaction = EndTransaction(session);
+    if (!transaction)
         return;
-    --m_materialized;
     std::vector<LogEntry> kept;
     for (LogEntry &entry : m_log)
         if (entry.transaction != transaction)

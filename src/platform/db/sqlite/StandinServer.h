@@ -102,6 +102,9 @@ private:
               const QHash<QString, FieldType> *fieldTypes);
     void SetTimeout(int seconds);
     void BeginImmediate(int timeoutSeconds);
+    // Ends the session's transaction on the session's side; gives the transaction's number when it had written
+    // (so the SQLite transaction and the write log need settling), 0 when it had not.
+    quint64 EndTransaction(Session &session);
     void Exec(const QString &sql);
 
     long RunItems(Session &session, const std::vector<BatchItem> &items, const std::vector<QVariant> &literals,
