@@ -72,3 +72,7 @@ INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quan
 INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate) VALUES ('CS0000302', '1001', 'LB', 'CBC', 'COMPLETE BLOOD COUNT', 1, 250, '01/06/2024 10:15:00');
 INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate) VALUES ('CS0000303', '1001', 'MS', 'NEB', 'NEBULIZATION', 2, 300, '01/06/2024 14:00:00');
 INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate) VALUES ('CS0000304', '1001', 'MS', 'OXY', 'OXYGEN PER HOUR', 10, 930, '01/07/2024 06:00:00');
+
+-- ---- The pharmacy discount (entry dialogs) ----
+-- In-patient 1001 has a pharmacy discount of 250.00 on record.
+INSERT INTO tbCashCardDiscount (IDNum, Amount, UserID, TransDate) VALUES ('1001', 250, 'CASHIER1', '01/06/2024 15:00:00');

@@ -251,3 +251,21 @@ CREATE TABLE tbCashCommunication (
     RefNum varchar(20) NULL,
     DiscountType varchar(10) NULL
 );
+
+-- ---- Company accounts and the pharmacy discount (entry dialogs) ----
+
+-- A patient's company accounts: one row for each account an ID number may be
+-- billed to ("INDIVIDUAL" or the hospital number for the patient's own).
+CREATE TABLE tbDelkMultipleCompany (
+    IDNum varchar(15) NULL,
+    AccountNum varchar(15) NULL
+);
+
+-- The pharmacy (cash and card) discount recorded for an in-patient or
+-- out-patient visit: one row per ID number, with the user who recorded it.
+CREATE TABLE tbCashCardDiscount (
+    IDNum varchar(15) NOT NULL PRIMARY KEY,
+    Amount money NULL,
+    UserID varchar(10) NULL,
+    TransDate datetime NULL
+);

@@ -1,6 +1,8 @@
 // The program's entry: checks that there is a screen to show windows on, fills in the main window's hooks with
 // the subsystems built after it, and runs the main window's start-up.
 
+#include "controls/frmDiscount.h"
+#include "controls/frmTenderScreen.h"
 #include "entry/window/frmDataEntry.h"
 #include "lookups/clsCashier.h"
 #include "main/MainHooks.h"
@@ -35,6 +37,8 @@ void WireSubsystems(MainHooks &hooks)
     hooks.ShowReceiptSeriesOptions = &ShowReceiptSeriesOptions;
     RegisterSequenceOptionsWindow(hooks);
     RegisterDataEntryWindow(hooks);
+    RegisterTenderScreen(hooks);
+    RegisterDiscountWindow(hooks);
     // Reports read their tables through the workstation's connections from the start.
     UseWorkstationReportConnections();
 }
