@@ -12,6 +12,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,6 +42,8 @@ QPushButton *BrowseButton(const QString &name)
 {
     auto *button = ui::Named(new QPushButton(QStringLiteral("...")), name);
     button->setAutoDefault(false);
+    // Clicked, never reached by Tab: Tab and Enter go from the department box to the examination box.
+    button->setFocusPolicy(Qt::ClickFocus);
     button->setFixedWidth(ui::Twips(400));
     return button;
 }
@@ -94,9 +97,7 @@ frmPriceInquiry::frmPriceInquiry(QWidget *parent)
     layout->addWidget(exam);
     layout->addWidget(cmdClose, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setTabOrder(txtTransCode, cmdTransactionCode);
-    setTabOrder(cmdTransactionCode, txtItemCode);
-    setTabOrder(txtItemCode, cmdItemCode);
+    setTabOrder(txtTransCode, txtItemCode);
 
     // Events. Esc reaches the dialog, which closes.
     ui::OnValidate(txtTransCode, [this](bool &Cancel) { txtTransCode_Validate(Cancel); });
@@ -139,14 +140,16 @@ void frmPriceInquiry::txtTransCode_Validate(bool &Cancel)
 
 void frmPriceInquiry::txtItemCode_Validate(bool &Cancel)
 {
-    // Where the focus is going: the department box or its button take it from a found examination.
+    // Where the focus is going: a click on the department box or its button takes it from a found examination
+    // (Tab and Enter bring it back here, ready for the next examination of the department).
     QWidget *going = QApplication::focusWidget();
+    const bool clicked = QGuiApplication::mouseButtons() != Qt::NoButton;
     QString criteria = txtItemCode->text();
     if (Revenue().ValidateExams(txtTransCode->text(), criteria, QStringLiteral("A"))) {
         txtItemCode->setText(Revenue().Code());
         lblPrice->setText(text::FormatNumber(Revenue().Rate()));
         lblItem->setText(Revenue().Exam());
-        if (going == txtTransCode || going == cmdTransactionCode)
+        if (clicked && (going == txtTransCode || going == cmdTransactionCode))
             return;
     } else {
         ui::MsgBox(QStringLiteral("Invalid Code"), ui::vbOKOnly);

@@ -141,6 +141,7 @@ TEST_F(TenderScreenTest, WithoutAStoredPlacementKeepsTheDefaultAndAStoredMinimiz
 TEST_F(TenderScreenTest, ThePanelStaysCentredAtItsDistanceFromTheTop)
 {
     frmTenderScreen *display = TenderScreen();
+    display->show();
     auto *panel = display->findChild<QFrame *>(QStringLiteral("Frame1"));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->size(), QSize(ui::Twips(9255), ui::Twips(6555)));

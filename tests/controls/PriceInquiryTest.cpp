@@ -59,6 +59,11 @@ protected:
         Box(box)->setText(typed);
         QTest::keyClick(Box(box), Qt::Key_Return);
     }
+    // A click of the mouse on a box, through the window as the user's is.
+    void ClickOn(const char *box) const
+    {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, Box(box)->mapTo(window.get(), Box(box)->rect().center()));
+    }
     static void CancelPickList(QDialog &list) { list.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click(); }
 
     std::unique_ptr<frmPriceInquiry> window;
@@ -82,8 +87,10 @@ TEST_F(PriceInquiry, ADepartmentThenAnExaminationShowsItsNameAndRoomClassARate)
     EXPECT_EQ(Label("lblPrice"), QStringLiteral("150.00"));
     EXPECT_EQ(QApplication::focusWidget(), Box("txtItemCode"));
 
-    // The department box can still be reached to change the department.
-    Box("txtTransCode")->setFocus();
+    // Tab from the examination box brings the focus back too; a click on the department box takes it there.
+    QTest::keyClick(Box("txtItemCode"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Box("txtItemCode"));
+    ClickOn("txtTransCode");
     EXPECT_EQ(QApplication::focusWidget(), Box("txtTransCode"));
     TypeAndEnter("txtTransCode", QStringLiteral("XR"));
     TypeAndEnter("txtItemCode", QStringLiteral("CXR"));
@@ -111,9 +118,12 @@ TEST_F(PriceInquiry, AnExaminationNotFoundIsAnInvalidCodeAndKeepsThePreviousPric
 TEST_F(PriceInquiry, ADepartmentNotFoundGivesNoMessageAndItsCodeStaysForTheExamination)
 {
     TypeAndEnter("txtTransCode", QStringLiteral("LB"));
+    TypeAndEnter("txtItemCode", QStringLiteral("CBC"));
+    ClickOn("txtTransCode");
     ui::ModalScript modals;
     modals.On(QStringLiteral("frmPickList"), &PriceInquiry::CancelPickList);
-    TypeAndEnter("txtTransCode", QStringLiteral("QQ"));
+    Box("txtTransCode")->setText(QStringLiteral("QQ"));
+    QTest::keyClick(Box("txtTransCode"), Qt::Key_Return);
     EXPECT_EQ(Box("txtTransCode")->text(), QStringLiteral("QQ"));
     EXPECT_EQ(Label("lblRevenue"), QStringLiteral("LABORATORY"));
     EXPECT_EQ(QApplication::focusWidget(), Box("txtItemCode"));
@@ -140,6 +150,7 @@ TEST_F(PriceInquiry, TheBrowseButtonsRunTheBoxsLookUp)
 
 TEST_F(PriceInquiry, EscClosesTheWindowFromEitherBox)
 {
+    Box("txtTransCode")->setText(QStringLiteral("LB"));
     for (const char *box : {"txtTransCode", "txtItemCode"}) {
         Activate(*window);
         Box(box)->setFocus();
