@@ -72,3 +72,6 @@ INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quan
 INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate) VALUES ('CS0000302', '1001', 'LB', 'CBC', 'COMPLETE BLOOD COUNT', 1, 250, '01/06/2024 10:15:00');
 INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate) VALUES ('CS0000303', '1001', 'MS', 'NEB', 'NEBULIZATION', 2, 300, '01/06/2024 14:00:00');
 INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate) VALUES ('CS0000304', '1001', 'MS', 'OXY', 'OXYGEN PER HOUR', 10, 930, '01/07/2024 06:00:00');
+
+-- The demo cashier's principal OR of its own: a cashier without one would share the row of the empty key.
+UPDATE tbCashReceiptTerminal SET PrinORNumber = 'PO-0001' WHERE TerminalID = 'CASHIER1';
