@@ -13,6 +13,7 @@
 #include "main/modEncryption.h"
 #include "main/modSingleInstance.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/db/sqlite/StandinServer.h"
 #include "platform/settings/MemoryStore.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Dates.h"
@@ -279,7 +280,10 @@ TEST_F(StartUp, ARefusedStartUpEndsTheProcessWithStatusZero)
             if (started)
                 std::exit(3);
         }
-        std::exit(0);
+        // The test's own connection goes too: the program has none of its own. Then no server may be left
+        // open for the statics' destruction to release.
+        HospitalTest::TearDown();
+        std::exit(db::standin::StandinServer::OpenCount() == 0 ? 0 : 4);
     };
 
     // Cancel in the receipt-series dialog.

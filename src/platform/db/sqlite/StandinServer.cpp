@@ -424,6 +424,15 @@ std::shared_ptr<StandinServer> StandinServer::ForFolder(const QString &folder)
     return server;
 }
 
+int StandinServer::OpenCount()
+{
+    QMutexLocker lock(&OpenServers().mutex);
+    int open = 0;
+    for (const std::weak_ptr<StandinServer> &server : std::as_const(Registry()))
+        open += server.expired() ? 0 : 1;
+    return open;
+}
+
 StandinServer::StandinServer(QString folder) : m_folder(std::move(folder))
 {
 }
