@@ -76,3 +76,5 @@ INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quan
 -- ---- The pharmacy discount (entry dialogs) ----
 -- In-patient 1001 has a pharmacy discount of 250.00 on record.
 INSERT INTO tbCashCardDiscount (IDNum, Amount, UserID, TransDate) VALUES ('1001', 250, 'CASHIER1', '01/06/2024 15:00:00');
+-- The demo cashier's principal OR of its own: a cashier without one would share the row of the empty key.
+UPDATE tbCashReceiptTerminal SET PrinORNumber = 'PO-0001' WHERE TerminalID = 'CASHIER1';

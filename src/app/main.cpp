@@ -1,11 +1,13 @@
 // The program's entry: checks that there is a screen to show windows on, fills in the main window's hooks with
-// the subsystems built after it, and runs the main window's start-up.
+// the subsystems built after it, and runs the main window's start-up. The workstation's lifetime is main()'s
+// scope: what the workstation holds is cleared before main() returns, the start-up refused or not.
 
 #include "controls/frmDiscount.h"
 #include "controls/frmTenderScreen.h"
 #include "entry/window/frmDataEntry.h"
 #include "lookups/clsCashier.h"
 #include "main/MainHooks.h"
+#include "main/WorkstationLifetime.h"
 #include "main/frmMainCashier.h"
 #include "printing/modReportRunner.h"
 #include "settings/frmOptions.h"
@@ -55,6 +57,8 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    // Everything the workstation holds for the process ends with this scope, before the application object.
+    WorkstationLifetime workstation;
     // The application name alone names the user's data folder (the demo hospital's default place).
     QApplication::setApplicationName(QStringLiteral("Norvane"));
     QApplication::setApplicationVersion(QStringLiteral(NORVANE_VERSION));

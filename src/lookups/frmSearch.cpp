@@ -67,10 +67,7 @@ int frmSearch::DataRows() const
 
 void frmSearch::RefreshList()
 {
-    db::Recordset rows =
-        LookupConnection().OpenRecordset(SearchListText(Query, Criteria));
-    BindRecordset(*grdDispWindow->Model(), rows);
-    rows.Close();
+    FillSearchList(*grdDispWindow->Model(), Query, Criteria);
     cmdSelect->setEnabled(DataRows() > 0);
     if (DataRows() > 0) {
         grdDispWindow->SetRow(1);

@@ -45,15 +45,13 @@ void frmSearchCompany::Form_Load()
 
 void frmSearchCompany::RefreshList()
 {
-    db::Recordset rows =
-        LookupConnection().OpenRecordset(SearchListText(Query, Criteria));
+    const QList<SearchCompanyRow> companies = SearchCompanies(Query, Criteria);
     lvwDispWindow->clear();
-    for (rows.MoveFirst(); !rows.EOF_(); rows.MoveNext()) {
+    for (const SearchCompanyRow &company : companies) {
         auto *item = new QTreeWidgetItem(lvwDispWindow);
-        item->setText(0, rows.Text(QStringLiteral("Company")));
-        item->setText(1, rows.Text(QStringLiteral("Code")));
+        item->setText(0, company.Company);
+        item->setText(1, company.Code);
     }
-    rows.Close();
     // As in the list views of the system, a filled list starts with its first item selected.
     if (lvwDispWindow->topLevelItemCount() > 0)
         lvwDispWindow->setCurrentItem(lvwDispWindow->topLevelItem(0));

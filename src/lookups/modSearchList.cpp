@@ -1,5 +1,8 @@
 #include "lookups/modSearchList.h"
 
+#include "lookups/modLookup.h"
+
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/GridModel.h"
@@ -29,4 +32,21 @@ void BindRecordset(ui::GridModel &grid, db::Recordset &rows)
         for (int field = 0; field < fields; ++field)
             grid.SetTextMatrix(row, field + 1, rows.Text(field));
     }
+}
+
+void FillSearchList(ui::GridModel &grid, const QString &query, const QString &criteria)
+{
+    db::Recordset rows = LookupConnection().OpenRecordset(SearchListText(query, criteria));
+    BindRecordset(grid, rows);
+    rows.Close();
+}
+
+QList<SearchCompanyRow> SearchCompanies(const QString &query, const QString &criteria)
+{
+    db::Recordset rows = LookupConnection().OpenRecordset(SearchListText(query, criteria));
+    QList<SearchCompanyRow> companies;
+    for (rows.MoveFirst(); !rows.EOF_(); rows.MoveNext())
+        companies.append({rows.Text(QStringLiteral("Company")), rows.Text(QStringLiteral("Code"))});
+    rows.Close();
+    return companies;
 }

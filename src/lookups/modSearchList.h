@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace db {
@@ -22,3 +23,16 @@ QString SearchListText(const QString &query, const QString &criteria);
 // (null as the empty text). The grid keeps one fixed row and one fixed column; an empty row set leaves the
 // header row alone.
 void BindRecordset(ui::GridModel &grid, db::Recordset &rows);
+
+// Runs a search dialog's list text (SearchListText of the query and the search text) on the look-ups'
+// connection and puts its rows into the grid (BindRecordset). A database error reaches the caller.
+void FillSearchList(ui::GridModel &grid, const QString &query, const QString &criteria);
+
+// The companies of a company search: its list text run on the look-ups' connection, each row's Company and
+// Code columns as text, in the order the query gives them. A database error reaches the caller.
+struct SearchCompanyRow
+{
+    QString Company;
+    QString Code;
+};
+QList<SearchCompanyRow> SearchCompanies(const QString &query, const QString &criteria);

@@ -14,6 +14,16 @@ void WorkstationState::Reset()
     Instance() = WorkstationState();
 }
 
+void WorkstationState::ReleaseConnections()
+{
+    CurrentReport.reset();
+    ReportConnections.clear();
+    PatientLookup.reset();
+    CodeLookup.reset();
+    DBConnection.reset();
+    CurrentUser.reset();
+}
+
 bool SiteSettingsRecord::DefaultProcessAllowed() const
 {
     const QString value = isAllowedDefaultProcess.trimmed();

@@ -4,6 +4,7 @@
 #include "platform/text/Currency.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -154,6 +155,9 @@ public:
     static WorkstationState &Instance();
     // Puts every value back to empty, as before the start-up (tests start from here).
     static void Reset();
+    // Lets go of every object that holds a connection (the current user, the shared connection, the look-ups,
+    // the current report and the report connections); a refused start-up ends with this.
+    void ReleaseConnections();
 
     // Objects and identity of the log-in.
     std::shared_ptr<clsCurrentUser> CurrentUser;    // replaced by each re-log-in
@@ -162,6 +166,9 @@ public:
     std::shared_ptr<clsSivarro> PatientLookup;
     std::shared_ptr<FileSystemObject> FileSystem;   // created again by each re-log-in
     std::shared_ptr<reports::Report> CurrentReport; // the report runner's one current report
+    // The connections that reports read through against the hospital's server, one per connection string and
+    // database, kept from the first report that needs one until the workstation is cleared.
+    QHash<QString, db::ConnectionPtr> ReportConnections;
     QString CollectorID;            // key of the cashier's audit line; changed by the collector change
     QString LoginEmployeeCode;      // the start-up log-in's employee code: the user of every posting
     QString LoginDateTime;

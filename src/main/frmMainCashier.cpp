@@ -15,6 +15,7 @@
 #include "main/modEncryption.h"
 #include "main/modMenuRules.h"
 #include "main/modSingleInstance.h"
+#include "main/modStartUp.h"
 #include "main/modWindowPlacement.h"
 #include "main/modWorkstationSettings.h"
 #include "platform/db/Connection.h"
@@ -267,9 +268,7 @@ void frmMainCashier::WriteLogInRecord()
     WorkstationState &ws = WorkstationState::Instance();
     ws.LoginDateTime = text::CStr(QDateTime::currentDateTime());
     ws.LoginLogName = kLoginLogName;
-    const QString command =
-        BuildUserLoginCommand(GetNextLogSequence(), ws.CurrentUser->EmployeeCode(), ws.LoginLogName, ws.LoginDateTime);
-    ws.CurrentUser->SQLConnection()->Execute(command);
+    WriteUserLogin(ws.CurrentUser->SQLConnection(), ws.CurrentUser->EmployeeCode(), ws.LoginLogName, ws.LoginDateTime);
 }
 
 void frmMainCashier::SetCaption()
@@ -293,19 +292,18 @@ bool frmMainCashier::SequenceNumberSet()
 {
     if (WorkstationState::Instance().SiteSettings.ActivateCashierSeqORNumber != 1)
         return true;
-    db::Recordset rs = CurrentUserConnection()->OpenRecordset(
-        QStringLiteral("SELECT isnull(Refnum,0) as Refnum FROM billing..tbCashrefNumSequence"));
-    return !rs.EOF_();
+    return CashierSequenceRowExists();
 }
 
 // A refused start-up closes the window and its children without the exit question (IsLoading is still set),
-// leaves the connection as it is and writes no setting.
+// lets go of the workstation's connections and writes no setting.
 void frmMainCashier::EndRefusedStartUp()
 {
     m_mdiArea->closeAllSubWindows();
     close();
     if (m_splash)
         m_splash->close();
+    WorkstationState::Instance().ReleaseConnections();
 }
 
 void frmMainCashier::closeEvent(QCloseEvent *event)
@@ -433,17 +431,3 @@ void frmMainCashier::mnuDualRemember_Click()
         SaveWinSettings(display);
 }
 
-QString GetNextLogSequence()
-{
-    db::Recordset rs = CurrentUserConnection()->OpenRecordset(
-        QStringLiteral("Select Max(logsequence) + 1  as LogSequence from Billing..tbBilling_UserLogin"));
-    return rs.EOF_() ? QString() : rs.Text(QStringLiteral("LogSequence"));
-}
-
-QString BuildUserLoginCommand(const QString &logSequence, const QString &employeeCode, const QString &logName,
-                              const QString &loginDateTime)
-{
-    return QStringLiteral("Billing..SP_Billing_UserLogin ") + db::SqlQuote(logSequence) + QLatin1Char(',')
-        + db::SqlQuote(employeeCode) + QStringLiteral(", ") + db::SqlQuote(logName) + QStringLiteral(", ")
-        + db::SqlQuote(loginDateTime) + QStringLiteral(", ''");
-}

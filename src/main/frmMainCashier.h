@@ -101,12 +101,3 @@ private:
     bool m_ending = false;
     QString m_currentUserRights;
 };
-
-// The text of the next log sequence: the table's highest LogSequence plus one, read on the current user's
-// connection; empty when the table has none.
-QString GetNextLogSequence();
-
-// "Billing..SP_Billing_UserLogin '<sequence>','<employee>', '<log name>', '<date-time>', ''": the log-in
-// record's command, each value quoted.
-QString BuildUserLoginCommand(const QString &logSequence, const QString &employeeCode, const QString &logName,
-                              const QString &loginDateTime);

@@ -36,7 +36,7 @@ bool IsStandin(const QString &connectionString)
 // The connection a report table reads through. The stand-in is one embedded server that holds every database:
 // the shared connection reads them all. Against the hospital's server a table is read on its own log-on: one
 // connection per database, opened on the current user's connection string (which names the server, the user
-// and the password the user logged on with) and kept for the run.
+// and the password the user logged on with) and kept in the workstation state until it is cleared.
 db::ConnectionPtr ReportConnection(const reports::LogOnInfo &logOn)
 {
     const WorkstationState &ws = WorkstationState::Instance();
@@ -48,9 +48,8 @@ db::ConnectionPtr ReportConnection(const reports::LogOnInfo &logOn)
         return shared;
 
     const QString connectionString = (user ? user : shared)->ConnectionString();
-    static QHash<QString, db::ConnectionPtr> opened;
     const QString key = connectionString + QLatin1Char('\n') + logOn.DatabaseName.toUpper();
-    db::ConnectionPtr &connection = opened[key];
+    db::ConnectionPtr &connection = WorkstationState::Instance().ReportConnections[key];
     if (!connection || !connection->IsOpen())
         connection = db::Connection::Open(connectionString, logOn.DatabaseName);
     return connection;

@@ -1,43 +1,10 @@
 #include "settings/clsORSequence.h"
 
 #include "platform/db/SqlQuote.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
 
 namespace {
-
-// Rolls the transaction back unless Commit was reached; does nothing when the connection was already in one.
-class TransactionGuard
-{
-public:
-    explicit TransactionGuard(db::Connection &connection)
-        : m_connection(connection)
-        , m_own(!connection.InTransaction())
-    {
-        if (m_own)
-            m_connection.BeginTrans();
-    }
-    ~TransactionGuard()
-    {
-        if (m_own && !m_committed) {
-            try {
-                m_connection.RollbackTrans();
-            } catch (const db::DbError &) {
-                // The error that brought us here is the one the caller needs to see.
-            }
-        }
-    }
-    void Commit()
-    {
-        if (m_own)
-            m_connection.CommitTrans();
-        m_committed = true;
-    }
-
-private:
-    db::Connection &m_connection;
-    bool m_own;
-    bool m_committed = false;
-};
 
 std::optional<clsORSequence::Values> ReadRow(db::Connection &connection, const QString &sql)
 {
@@ -77,7 +44,7 @@ std::optional<clsORSequence::Values> clsORSequence::Load(const db::ConnectionPtr
 clsORSequence::UpdateResult clsORSequence::Update(const db::ConnectionPtr &connection, const Values &typed,
                                                   double loadedRefNum, double loadedOPRefNum)
 {
-    TransactionGuard transaction(*connection);
+    db::Transaction transaction(*connection);
     connection->Execute(QStringLiteral("UPDATE billing..tbCashrefNumSequence SET RefNum = ")
                         + CounterValue(QStringLiteral("RefNum"), typed.RefNum, loadedRefNum)
                         + QStringLiteral(", OPRefNum = ")

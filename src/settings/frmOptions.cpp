@@ -2,8 +2,7 @@
 
 #include "main/Module1.h"
 #include "main/WorkstationState.h"
-#include "platform/db/Connection.h"
-#include "platform/db/SqlQuote.h"
+#include "settings/clsReceiptSeries.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/FormRow.h"
@@ -39,24 +38,6 @@ CashierAuditLine &AuditLine()
     return writer;
 }
 
-// What the load reads before the dialog opens, as the boxes will show it.
-struct SeriesOnFile
-{
-    QString ORNumber;
-    QString ORNumberV = QStringLiteral("A");
-    QString SuffixV = QStringLiteral("A");
-    QString ORNumberVrm;
-    QString PRNumber;
-    QString DiagnosticNumber;
-    QString ManualORNumber;
-    QString Suffix;
-    QString ManualSuffix;
-    QString PrinORNumber;
-    QString Batch;
-    QString SequenceSuffix;
-    QDate RemittanceDate;
-};
-
 // The text without a leading prefix (compared exactly).
 QString DropPrefix(const QString &text, const QString &prefix)
 {
@@ -82,26 +63,9 @@ QString CommandNumberText(const QString &typed, double number)
     return digits ? typed : text::CStr(number);
 }
 
-QDate DateOf(const QVariant &value)
-{
-    if (value.metaType().id() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    if (value.metaType().id() == QMetaType::QDate)
-        return value.toDate();
-    return text::CDate(value.toString()).date();
-}
-
 QDate ServerDay()
 {
     return text::CDate(WorkstationState::Instance().ServerDate).date();
-}
-
-db::Connection &Require(const db::ConnectionPtr &connection)
-{
-    if (!connection)
-        throw db::DbError(db::DbError::ObjectClosed, QStringLiteral("Norvane"),
-                          QStringLiteral("There is no database connection."));
-    return *connection;
 }
 
 bool SequenceMode()
@@ -111,62 +75,25 @@ bool SequenceMode()
 
 // Loading steps 1 to 5: the terminal row, the principal-OR row and the sequence suffix. Sets CurrentShift and
 // SessionReceiptType as it goes.
-SeriesOnFile ReadSeries()
+clsReceiptSeries::OnFile ReadSeries()
 {
     WorkstationState &ws = WorkstationState::Instance();
     ReceiptSeriesRecord &series = ws.ReceiptSeries;
-    SeriesOnFile file;
+    clsReceiptSeries::LoadOptions options;
+    options.EmployeeCode = CurrentUserEmployeeCode();
+    options.isSepORVAT = ws.SiteSettings.isSepORVAT;
+    options.isVarminaOR = ws.SiteSettings.isVarminaOR;
+    options.SequenceMode = SequenceMode();
+    options.ServerDay = ServerDay();
+    const clsReceiptSeries::OnFile file = clsReceiptSeries::Load(ws.DBConnection, CurrentUserConnection(), options);
 
-    db::Recordset terminal = Require(ws.DBConnection).OpenRecordset(
-        QStringLiteral("select * from billing..tbCashReceiptTerminal where TerminalID = ")
-        + db::SqlQuote(CurrentUserEmployeeCode()));
-    if (!terminal.EOF_()) {
-        const auto field = [&terminal](const char *name) { return terminal.Text(QString::fromLatin1(name)); };
-        const auto number = [](const QString &text, const char *prefix) {
-            return DropPrefix(text, QString::fromLatin1(prefix)).left(15);
-        };
-        file.ORNumber = number(field("ORNumber"), "OR");
-        file.ORNumberV = number(field("ORNumberV"), "OR");
-        file.PRNumber = number(field("PRNumber"), "PR");
-        file.DiagnosticNumber = number(field("DiagnosticNumber"), "OR");
-        file.SuffixV = ws.SiteSettings.isSepORVAT ? field("SuffixV") : QString();
-        if (ws.SiteSettings.isVarminaOR)
-            file.ORNumberVrm = field("ORNumberVrm"); // suffixVrm is read with it and not used: the suffix is "J"
-        file.Suffix = field("Suffix");
-        file.ManualSuffix = field("ManualSuffix");
-        file.PrinORNumber = field("PrinORNumber");
-        file.Batch = field("Batch");
-        series.CurrentShift = field("Shift");
-        series.SessionReceiptType = field("ReceiptType");
-        file.ManualORNumber = number(field("ManualORNumber"), "OR");
-    } else {
-        series.SessionReceiptType = QStringLiteral("A");
-    }
-    terminal.Close();
-
-    db::Recordset principal = Require(ws.DBConnection).OpenRecordset(
-        QStringLiteral("select * from BILLING..tbCashPrincipalOR where PrincipalOR = ") + db::SqlQuote(file.PrinORNumber));
-    if (principal.EOF_()) {
-        file.RemittanceDate = ServerDay().addDays(1);
-    } else {
-        const QDate base = principal.IsNull(QStringLiteral("ReportDate")) ? ServerDay()
-                                                                           : DateOf(principal.Value(QStringLiteral("ReportDate")));
-        file.RemittanceDate = principal.IsNull(QStringLiteral("RemitDate"))
-                                  ? base.addDays(1)
-                                  : DateOf(principal.Value(QStringLiteral("RemitDate")));
-        series.CurrentShift = principal.Text(QStringLiteral("Shift"));
-    }
-    principal.Close();
-
-    if (SequenceMode()) {
-        db::Recordset sequence = Require(CurrentUserConnection()).OpenRecordset(
-            QStringLiteral("SELECT isnull(Suffix,'AA') as Suffix FROM billing..tbCashrefNumSequence"));
-        if (sequence.EOF_())
-            ui::MsgBox(QStringLiteral("Please contact IT Department. Cashier Suffix not set!"), ui::vbOKOnly);
-        else
-            file.SequenceSuffix = sequence.Text(QStringLiteral("Suffix"));
-        sequence.Close();
-    }
+    if (file.TerminalFound)
+        series.CurrentShift = file.Shift;
+    series.SessionReceiptType = file.ReceiptType;
+    if (file.PrincipalFound)
+        series.CurrentShift = file.PrincipalShift;
+    if (options.SequenceMode && !file.SequenceRowFound)
+        ui::MsgBox(QStringLiteral("Please contact IT Department. Cashier Suffix not set!"), ui::vbOKOnly);
     return file;
 }
 
@@ -216,7 +143,7 @@ bool ShowReceiptSeriesOptions()
     if (!AuditLine())
         throw std::logic_error("The cashier's audit line is not wired (SetCashierAuditLine).");
 
-    const SeriesOnFile file = ReadSeries();
+    const clsReceiptSeries::OnFile file = ReadSeries();
     const bool sequenceMode = SequenceMode();
 
     frmOptions dialog;
@@ -443,28 +370,23 @@ void frmOptions::LoadReceiptLayouts()
 
 void frmOptions::LoadShifts()
 {
-    db::Recordset shifts =
-        Require(CurrentUserConnection()).OpenRecordset(QStringLiteral("select * from billing..tbCashShift Order by ShiftNum"));
     m_shiftNums.clear();
     m_beginHours.clear();
     cmbShift->clear();
-    for (; !shifts.EOF_(); shifts.MoveNext()) {
-        m_shiftNums << shifts.Text(QStringLiteral("ShiftNum"));
-        m_beginHours << int(text::Val(shifts.Text(QStringLiteral("BeginHour"))));
-        cmbShift->addItem(shifts.Text(QStringLiteral("ShiftSched")));
+    for (const clsReceiptSeries::Shift &shift : clsReceiptSeries::Shifts(CurrentUserConnection())) {
+        m_shiftNums << shift.ShiftNum;
+        m_beginHours << shift.BeginHour;
+        cmbShift->addItem(shift.ShiftSched);
     }
-    shifts.Close();
 }
 
 void frmOptions::SelectCurrentShift()
 {
-    db::Recordset now = Require(CurrentUserConnection())
-                            .OpenRecordset(QStringLiteral("select getdate() ServerDate, datepart(hour, getdate()) ServerHour"));
-    if (now.EOF_())
+    const std::optional<clsReceiptSeries::ServerClock> now = clsReceiptSeries::ServerNow(CurrentUserConnection());
+    if (!now)
         return;
-    cmbShift->setCurrentIndex(CurrentShiftIndex(m_beginHours, int(text::Val(now.Text(QStringLiteral("ServerHour"))))));
-    dtpCutOff->setDate(DateOf(now.Value(QStringLiteral("ServerDate"))));
-    now.Close();
+    cmbShift->setCurrentIndex(CurrentShiftIndex(m_beginHours, now->Hour));
+    dtpCutOff->setDate(now->Date);
 }
 
 bool frmOptions::InputsValid()
@@ -540,6 +462,7 @@ void frmOptions::Proceed()
         series.CurrentShift = shift >= 0 && shift < m_shiftNums.size() ? m_shiftNums[shift] : QString();
         series.CurrentShiftName = cmbShift->currentText();
 
+        std::optional<UpdateReceiptValues> terminal;
         if (!SequenceMode()) {
             UpdateReceiptValues values;
             values.ORFrom = series.ORRangeFrom;
@@ -553,11 +476,14 @@ void frmOptions::Proceed()
             values.ORNumberV = series.NextVatORNumber;
             values.SuffixV = series.VatORSuffix;
             values.Shift = series.CurrentShift;
-            Require(CurrentUserConnection()).Execute(BuildUpdateReceiptCommand(values));
+            terminal = values;
         }
 
         series.CollectionDate = dtpCutOff->date();
-        SavePrincipalOR();
+        // The terminal row and the principal-OR row are written together on the user's connection, or neither.
+        clsReceiptSeries::Save(CurrentUserConnection(), terminal,
+                               {mskPrincipalOR->text(), series.CollectionDate, CurrentUserEmployeeCode(),
+                                dtpRemittance->date(), series.CurrentShift});
 
         AuditLine()(ws.CollectorID, QStringLiteral("Cashier login OR# NV: ") + mskORNumber->text() + mskSuffix->text()
                                         + QStringLiteral(", V: ") + mskORNumberV->text() + mskSuffixV->text()
@@ -574,23 +500,6 @@ void frmOptions::Proceed()
 
     m_unloadAll = false;
     accept();
-}
-
-void frmOptions::SavePrincipalOR()
-{
-    WorkstationState &ws = WorkstationState::Instance();
-    const QString principalOR = mskPrincipalOR->text();
-    db::Recordset row = Require(ws.DBConnection).OpenRecordset(
-        QStringLiteral("select * from BILLING..tbCashPrincipalOR where PrincipalOR = ") + db::SqlQuote(principalOR));
-    if (row.EOF_())
-        row.AddNew();
-    row.SetValue(QStringLiteral("PrincipalOR"), principalOR);
-    row.SetValue(QStringLiteral("ReportDate"), ws.ReceiptSeries.CollectionDate);
-    row.SetValue(QStringLiteral("UserID"), CurrentUserEmployeeCode());
-    row.SetValue(QStringLiteral("RemitDate"), dtpRemittance->date());
-    row.SetValue(QStringLiteral("Shift"), ws.ReceiptSeries.CurrentShift);
-    row.Update();
-    row.Close();
 }
 
 void frmOptions::chkManualOR_Click()

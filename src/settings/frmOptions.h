@@ -74,7 +74,6 @@ private:
     // Index 1 Proceed, 0 Cancel.
     void cmdOR_Click(int Index);
     void Proceed();
-    void SavePrincipalOR();
     void chkManualOR_Click();
 
     QString m_orFrom;

@@ -14,8 +14,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -175,8 +178,19 @@ void frmSequenceOptions::Proceed()
 
 void RegisterSequenceOptionsWindow(MainHooks &hooks)
 {
-    hooks.RegisterCommand(QStringLiteral("mnuSeqNum"), [](frmMainCashier &) {
-        auto *window = new frmSequenceOptions;
-        window->show();
-    });
+    // The one window of the command: the main window owns it, and a second click brings it to the front
+    // instead of opening another copy of the counters.
+    hooks.RegisterCommand(QStringLiteral("mnuSeqNum"),
+                          [open = std::make_shared<QPointer<frmSequenceOptions>>()](frmMainCashier &main) {
+                              // A window closed by Cancel is hidden until its deletion: a new one replaces it.
+                              if (!*open || !(*open)->isVisible())
+                                  *open = new frmSequenceOptions({}, &main);
+                              frmSequenceOptions *window = *open;
+                              if (window->isMinimized())
+                                  window->showNormal();
+                              else
+                                  window->show();
+                              window->raise();
+                              window->activateWindow();
+                          });
 }

@@ -38,5 +38,6 @@ private:
 };
 
 // Puts "Update Sequence Number" (mnuSeqNum) behind the main window's hooks: it shows the window modeless, on
-// the workstation's shared connection.
+// the workstation's shared connection, as a window of its own owned by the main window. While it is open, the
+// command brings it to the front; there is never a second one.
 void RegisterSequenceOptionsWindow(MainHooks &hooks);

@@ -7,11 +7,13 @@
 #include "hospital/clsSivarro.h"
 #include "hospital/modHospitalConnection.h"
 #include "main/MainHooks.h"
+#include "main/WorkstationLifetime.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "main/modEncryption.h"
 #include "main/modSingleInstance.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/db/sqlite/StandinServer.h"
 #include "platform/settings/MemoryStore.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Dates.h"
@@ -30,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -68,8 +71,7 @@ protected:
                               QString::fromLatin1(ConnectionSettingKey), ConnectionString());
         m_store->Writes.clear();
 
-        WorkstationState::Reset();
-        MainHooks::Reset();
+        ClearWorkstation();
         SetSingleInstanceLockFile(m_lockFolder.filePath(QStringLiteral("Norvane.lock")));
         m_version = QCoreApplication::applicationVersion();
         QCoreApplication::setApplicationVersion(QStringLiteral("4.5.6"));
@@ -110,14 +112,16 @@ protected:
     void TearDown() override
     {
         m_window.reset();
-        WorkstationState::Reset();
-        MainHooks::Reset();
+        ClearWorkstation();
         SetSingleInstanceLockFile(QString());
         QCoreApplication::setApplicationVersion(m_version);
         qunsetenv("NORVANE_SQL_TRACE");
         m_scopedStore.reset();
         HospitalTest::TearDown();
     }
+
+    // The main window gone, as at the end of main().
+    void DestroyWindow() { m_window.reset(); }
 
     frmMainCashier &Window()
     {
@@ -256,6 +260,40 @@ TEST_F(StartUp, CancelInTheReceiptSeriesDialogEndsTheProgramWithNoLogInRecord)
     EXPECT_TRUE(VisibleWindows().isEmpty()) << qPrintable(VisibleWindows().join(QLatin1Char(',')));
     // The migration ran before the dialog, and its columns stay.
     EXPECT_TRUE(Query(QStringLiteral("select * from BILLING..tbHospitalInfo")).HasField(QStringLiteral("ActivateCashierDiscountDetails")));
+}
+
+// A refused start-up ends the process as Exit does, with status 0: when main() returns, nothing process-wide
+// still holds a connection to the stand-in, whose servers would otherwise be released while the statics are
+// destroyed. Each case runs the start-up in a child process of its own and leaves it as main() does.
+TEST_F(StartUp, ARefusedStartUpEndsTheProcessWithStatusZero)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto refusedStartUpThenExit = [this](bool sequenceMessage) {
+        {
+            WorkstationLifetime workstation;
+            ui::MessageScript messages;
+            if (sequenceMessage)
+                messages.Expect(QStringLiteral("Please contact IT Department. Cashier Sequence Number not set!"))
+                    .Answer(ui::vbOK);
+            const bool started = RunStartUp();
+            DestroyWindow();
+            if (started)
+                std::exit(3);
+        }
+        // The test's own connection goes too: the program has none of its own. Then no server may be left
+        // open for the statics' destruction to release.
+        HospitalTest::TearDown();
+        std::exit(db::standin::StandinServer::OpenCount() == 0 ? 0 : 4);
+    };
+
+    // Cancel in the receipt-series dialog.
+    SeriesConfirmed = false;
+    EXPECT_EXIT(refusedStartUpThenExit(false), ::testing::ExitedWithCode(0), "");
+
+    // "Cashier Sequence Number not set!" after the dialog.
+    SeriesConfirmed = true;
+    SetSwitch(QStringLiteral("ActivateCashierSeqORNumber"), QStringLiteral("1"));
+    EXPECT_EXIT(refusedStartUpThenExit(true), ::testing::ExitedWithCode(0), "");
 }
 
 // The first value is the table's highest log sequence plus one: an empty text between its apostrophes when the

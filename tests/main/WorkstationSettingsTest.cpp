@@ -2,6 +2,7 @@
 // items.
 
 #include "main/MainHooks.h"
+#include "main/WorkstationLifetime.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "main/modWindowPlacement.h"
@@ -156,16 +157,14 @@ class SettingsItems : public ::testing::Test
 protected:
     SettingsItems()
     {
-        WorkstationState::Reset();
-        MainHooks::Reset();
+        ClearWorkstation();
         MainHooks::Instance().ShowTenderScreen = [this] { ++displays; };
         MainHooks::Instance().TenderScreen = [this] { return &display; };
         display.setWindowTitle(QStringLiteral("Tender Screen"));
     }
     ~SettingsItems() override
     {
-        MainHooks::Reset();
-        WorkstationState::Reset();
+        ClearWorkstation();
     }
 
     void Click(const char *item) { window.Item(QString::fromLatin1(item))->trigger(); }

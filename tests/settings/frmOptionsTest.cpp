@@ -300,7 +300,7 @@ TEST_F(ReceiptSeriesDialog, ProceedWritesTheTerminalRowThePrincipalORAndTheAudit
     EXPECT_EQ(AuditLine(), "Start;Cashier login OR# NV: OR0012345B, V: 77 BV;");
 }
 
-TEST_F(ReceiptSeriesDialog, WithoutATerminalRowProceedAddsItAndThePrincipalORUnderAnEmptyKey)
+TEST_F(ReceiptSeriesDialog, WithoutATerminalRowProceedAddsItAndNoPrincipalORRow)
 {
     Site().isSepORVAT = true;
     SeriesState().CurrentShift = QStringLiteral("kept");
@@ -324,7 +324,60 @@ TEST_F(ReceiptSeriesDialog, WithoutATerminalRowProceedAddsItAndThePrincipalORUnd
     ASSERT_TRUE(confirmed);
     EXPECT_EQ(SeriesState().NextVatORNumber, 0);
     EXPECT_EQ(TerminalRow(), "0||0|AV|0|0|0|||1|Carla M. Reyes|A|1|0|99999999");
-    EXPECT_EQ(PrincipalRow(QString()), "12/13/2026|12/14/2026|CASH01|1");
+    // An empty principal OR has no row of its own: one under the empty key would be every such cashier's.
+    EXPECT_EQ(PrincipalRow(QString()), "<none>");
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbCashPrincipalOR")).toInt(), 0);
+}
+
+// A row that an earlier version filed under the empty principal OR belongs to no cashier: it is neither
+// loaded (its shift and dates) nor written.
+TEST_F(ReceiptSeriesDialog, AnEmptyPrincipalORNeitherLoadsNorWritesTheRowOfTheEmptyKey)
+{
+    AddTerminalRow();
+    Exec(QStringLiteral("UPDATE BILLING..tbCashReceiptTerminal SET PrinORNumber = '' WHERE TerminalID = 'CASH01'"));
+    Insert(QStringLiteral("BILLING..tbCashPrincipalOR"),
+           {{QStringLiteral("PrincipalOR"), QString()}, {QStringLiteral("ReportDate"), QDate(2026, 12, 1)},
+            {QStringLiteral("RemitDate"), QDate(2026, 12, 20)}, {QStringLiteral("UserID"), QStringLiteral("OTHER")},
+            {QStringLiteral("Shift"), QStringLiteral("9")}});
+    ui::MessageScript messages;
+    messages.Expect(Shift).Answer(ui::vbYes);
+    messages.Expect(Series).Answer(ui::vbYes);
+    ASSERT_TRUE(Run([&](QDialog &dialog) {
+        EXPECT_EQ(SeriesState().CurrentShift, "3"); // the terminal row's, not the empty key's "9"
+        EXPECT_EQ(DateIn(dialog, "dtpRemittance"), QDate(2026, 12, 14)); // as for a missing row
+        Click(dialog, 1);
+    }));
+    EXPECT_EQ(SeriesState().PrincipalORNumber, "");
+    EXPECT_EQ(PrincipalRow(QString()), "12/1/2026|12/20/2026|OTHER|9");
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbCashPrincipalOR")).toInt(), 1);
+}
+
+// The terminal row and the principal-OR row are one save: when the second write fails, the first is undone,
+// the error is shown and the dialog stays open with the workstation's series as it was.
+TEST_F(ReceiptSeriesDialog, AFailedPrincipalORWriteUndoesTheTerminalRow)
+{
+    AddTerminalRow();
+    const QString before = TerminalRow();
+    SeriesState().NextORNumber = 999;
+    ui::MessageScript messages;
+    messages.Expect(Shift).Answer(ui::vbYes);
+    messages.Expect(Series).Answer(ui::vbYes);
+    messages.Answer(ui::vbOK); // the database's error, whatever its words
+    messages.Expect(Shift).Answer(ui::vbYes);
+    EXPECT_FALSE(Run([&](QDialog &dialog) {
+        Box(dialog, "mskORNumber")->setText(QStringLiteral("500"));
+        // The principal-OR table is gone by the time Proceed writes: its write fails after the terminal row's.
+        Exec(QStringLiteral("DROP TABLE BILLING..tbCashPrincipalOR"));
+        Click(dialog, 1);
+        EXPECT_TRUE(dialog.isVisible());
+        Click(dialog, 0);
+    }));
+    ASSERT_EQ(messages.Prompts().size(), 4);
+    EXPECT_EQ(messages.Prompts()[2].icon, ui::vbCritical);
+    EXPECT_EQ(TerminalRow(), before);
+    EXPECT_EQ(SeriesState().NextORNumber, 999);
+    EXPECT_FALSE(CurrentUserConnection()->InTransaction());
+    EXPECT_EQ(AuditLine(), "Start;");
 }
 
 TEST_F(ReceiptSeriesDialog, APrincipalORFiledByAnotherCashierBecomesTheCurrentUsers)

@@ -3,6 +3,7 @@
 
 #include "fixtures/HospitalTest.h"
 #include "main/MainHooks.h"
+#include "main/WorkstationLifetime.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "platform/ui/MessageScript.h"
@@ -228,9 +229,8 @@ namespace {
 TEST_F(SequenceOptions, UpdateSequenceNumberOpensTheWindowModelessOnTheSharedConnection)
 {
     SetRow(QStringLiteral("100, 'A', 40, 'B'"));
-    WorkstationState::Reset();
+    ClearWorkstation();
     WorkstationState::Instance().DBConnection = connection;
-    MainHooks::Reset();
     RegisterSequenceOptionsWindow(MainHooks::Instance());
 
     frmMainCashier main;
@@ -245,8 +245,44 @@ TEST_F(SequenceOptions, UpdateSequenceNumberOpensTheWindowModelessOnTheSharedCon
     EXPECT_FALSE(window->isModal());
     EXPECT_EQ(Box(*window, "mskORNumber")->text(), QStringLiteral("100"));
     window->close();
-    MainHooks::Reset();
-    WorkstationState::Reset();
+    ClearWorkstation();
+}
+
+// The window holds the hospital-wide counters: two copies could write each other's stale numbers back.
+TEST_F(SequenceOptions, UpdateSequenceNumberAgainBringsTheOpenWindowToTheFrontAndNeverOpensASecond)
+{
+    SetRow(QStringLiteral("100, 'A', 40, 'B'"));
+    ClearWorkstation();
+    WorkstationState::Instance().DBConnection = connection;
+    RegisterSequenceOptionsWindow(MainHooks::Instance());
+    frmMainCashier main;
+    const auto openWindows = [] {
+        QList<frmSequenceOptions *> windows;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *candidate = qobject_cast<frmSequenceOptions *>(widget); candidate && candidate->isVisible())
+                windows << candidate;
+        return windows;
+    };
+
+    main.Item(QStringLiteral("mnuSeqNum"))->trigger();
+    ASSERT_EQ(openWindows().size(), 1);
+    frmSequenceOptions *first = openWindows().first();
+    Box(*first, "mskORNumber")->setText(QStringLiteral("150")); // typed, not yet saved
+    first->showMinimized();
+
+    main.Item(QStringLiteral("mnuSeqNum"))->trigger();
+    ASSERT_EQ(openWindows().size(), 1);
+    EXPECT_EQ(openWindows().first(), first);
+    EXPECT_FALSE(first->isMinimized());
+    EXPECT_EQ(Box(*first, "mskORNumber")->text(), QStringLiteral("150"));
+
+    // Once Cancel has closed it, the command opens a fresh one that reads the row again.
+    first->findChild<QPushButton *>(QStringLiteral("cmdOR(0)"))->click();
+    main.Item(QStringLiteral("mnuSeqNum"))->trigger();
+    ASSERT_EQ(openWindows().size(), 1);
+    EXPECT_EQ(Box(*openWindows().first(), "mskORNumber")->text(), QStringLiteral("100"));
+    openWindows().first()->close();
+    ClearWorkstation();
 }
 
 } // namespace

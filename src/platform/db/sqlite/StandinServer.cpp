@@ -184,11 +184,24 @@ QVariant ParameterValue(const QVariant &stored, FieldType type)
     }
 }
 
-QMutex registryMutex;
+// The open servers by folder. The registry is made once and never destroyed: a connection kept by a static
+// object may release its server during the process's exit, after every ordinary static is gone, and the
+// server's destructor still looks itself up here.
+struct ServerRegistry
+{
+    QMutex mutex;
+    QHash<QString, std::weak_ptr<StandinServer>> servers;
+};
+
+ServerRegistry &OpenServers()
+{
+    static ServerRegistry *const registry = new ServerRegistry;
+    return *registry;
+}
+
 QHash<QString, std::weak_ptr<StandinServer>> &Registry()
 {
-    static QHash<QString, std::weak_ptr<StandinServer>> servers;
-    return servers;
+    return OpenServers().servers;
 }
 
 void FunctionTrampoline(sqlite3_context *context, int argc, sqlite3_value **argv)
@@ -397,18 +410,27 @@ std::shared_ptr<StandinServer> StandinServer::ForFolder(const QString &folder)
                       QStringLiteral("The stand-in hospital folder \"%1\" does not exist.").arg(folder));
     const QString canonical = info.canonicalFilePath();
     {
-        QMutexLocker lock(&registryMutex);
+        QMutexLocker lock(&OpenServers().mutex);
         if (std::shared_ptr<StandinServer> server = Registry().value(canonical).lock())
             return server;
     }
     // Opened outside the lock: a server that fails to open unregisters itself as it goes.
     std::shared_ptr<StandinServer> server(new StandinServer(canonical));
     server->Open();
-    QMutexLocker lock(&registryMutex);
+    QMutexLocker lock(&OpenServers().mutex);
     if (std::shared_ptr<StandinServer> existing = Registry().value(canonical).lock())
         return existing;
     Registry().insert(canonical, server);
     return server;
+}
+
+int StandinServer::OpenCount()
+{
+    QMutexLocker lock(&OpenServers().mutex);
+    int open = 0;
+    for (const std::weak_ptr<StandinServer> &server : std::as_const(Registry()))
+        open += server.expired() ? 0 : 1;
+    return open;
 }
 
 StandinServer::StandinServer(QString folder) : m_folder(std::move(folder))
@@ -443,7 +465,7 @@ void StandinServer::Open()
 StandinServer::~StandinServer()
 {
     {
-        QMutexLocker lock(&registryMutex);
+        QMutexLocker lock(&OpenServers().mutex);
         auto it = Registry().find(m_folder);
         if (it != Registry().end() && it.value().expired())
             Registry().erase(it);

@@ -33,6 +33,8 @@ public:
     // The server of a folder, shared with the other connections of this process on it. Throws DbError when the
     // folder holds no hospital.
     static std::shared_ptr<StandinServer> ForFolder(const QString &folder);
+    // How many servers are open in this process: each lives while a connection holds it.
+    static int OpenCount();
     ~StandinServer() override;
 
     long ExecuteText(Session &session, const QString &text, Recordset *rows);

@@ -1,0 +1,149 @@
+#include "settings/clsReceiptSeries.h"
+
+#include "platform/db/SqlQuote.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/Dates.h"
+
+namespace {
+
+db::Connection &Require(const db::ConnectionPtr &connection)
+{
+    if (!connection)
+        throw db::DbError(db::DbError::ObjectClosed, QStringLiteral("Norvane"),
+                          QStringLiteral("There is no database connection."));
+    return *connection;
+}
+
+// The text without a leading prefix (compared exactly).
+QString DropPrefix(const QString &text, const QString &prefix)
+{
+    return text.startsWith(prefix) ? text.mid(prefix.size()) : text;
+}
+
+QDate DateOf(const QVariant &value)
+{
+    if (value.metaType().id() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    if (value.metaType().id() == QMetaType::QDate)
+        return value.toDate();
+    return text::CDate(value.toString()).date();
+}
+
+} // namespace
+
+bool clsReceiptSeries::HasPrincipalRow(const QString &principalOR)
+{
+    // The server ignores trailing blanks: a blank principal OR is the empty one.
+    return !principalOR.trimmed().isEmpty();
+}
+
+clsReceiptSeries::OnFile clsReceiptSeries::Load(const db::ConnectionPtr &shared, const db::ConnectionPtr &user,
+                                                const LoadOptions &options)
+{
+    OnFile file;
+
+    db::Recordset terminal =
+        Require(shared).OpenRecordset(QStringLiteral("select * from billing..tbCashReceiptTerminal where TerminalID = ")
+                                      + db::SqlQuote(options.EmployeeCode));
+    if (!terminal.EOF_()) {
+        file.TerminalFound = true;
+        const auto field = [&terminal](const char *name) { return terminal.Text(QString::fromLatin1(name)); };
+        const auto number = [](const QString &text, const char *prefix) {
+            return DropPrefix(text, QString::fromLatin1(prefix)).left(15);
+        };
+        file.ORNumber = number(field("ORNumber"), "OR");
+        file.ORNumberV = number(field("ORNumberV"), "OR");
+        file.PRNumber = number(field("PRNumber"), "PR");
+        file.DiagnosticNumber = number(field("DiagnosticNumber"), "OR");
+        file.SuffixV = options.isSepORVAT ? field("SuffixV") : QString();
+        if (options.isVarminaOR)
+            file.ORNumberVrm = field("ORNumberVrm"); // suffixVrm is read with it and not used: the suffix is "J"
+        file.Suffix = field("Suffix");
+        file.ManualSuffix = field("ManualSuffix");
+        file.PrinORNumber = field("PrinORNumber");
+        file.Batch = field("Batch");
+        file.Shift = field("Shift");
+        file.ReceiptType = field("ReceiptType");
+        file.ManualORNumber = number(field("ManualORNumber"), "OR");
+    } else {
+        file.ReceiptType = QStringLiteral("A");
+    }
+    terminal.Close();
+
+    file.RemittanceDate = options.ServerDay.addDays(1);
+    if (HasPrincipalRow(file.PrinORNumber)) {
+        db::Recordset principal =
+            Require(shared).OpenRecordset(QStringLiteral("select * from BILLING..tbCashPrincipalOR where PrincipalOR = ")
+                                          + db::SqlQuote(file.PrinORNumber));
+        if (!principal.EOF_()) {
+            file.PrincipalFound = true;
+            const QDate base = principal.IsNull(QStringLiteral("ReportDate"))
+                                   ? options.ServerDay
+                                   : DateOf(principal.Value(QStringLiteral("ReportDate")));
+            file.RemittanceDate = principal.IsNull(QStringLiteral("RemitDate"))
+                                      ? base.addDays(1)
+                                      : DateOf(principal.Value(QStringLiteral("RemitDate")));
+            file.PrincipalShift = principal.Text(QStringLiteral("Shift"));
+        }
+        principal.Close();
+    }
+
+    if (options.SequenceMode) {
+        db::Recordset sequence = Require(user).OpenRecordset(
+            QStringLiteral("SELECT isnull(Suffix,'AA') as Suffix FROM billing..tbCashrefNumSequence"));
+        if (!sequence.EOF_()) {
+            file.SequenceRowFound = true;
+            file.SequenceSuffix = sequence.Text(QStringLiteral("Suffix"));
+        }
+        sequence.Close();
+    }
+    return file;
+}
+
+QList<clsReceiptSeries::Shift> clsReceiptSeries::Shifts(const db::ConnectionPtr &connection)
+{
+    QList<Shift> shifts;
+    db::Recordset rows =
+        Require(connection).OpenRecordset(QStringLiteral("select * from billing..tbCashShift Order by ShiftNum"));
+    for (; !rows.EOF_(); rows.MoveNext())
+        shifts.append({rows.Text(QStringLiteral("ShiftNum")), int(text::Val(rows.Text(QStringLiteral("BeginHour")))),
+                       rows.Text(QStringLiteral("ShiftSched"))});
+    rows.Close();
+    return shifts;
+}
+
+std::optional<clsReceiptSeries::ServerClock> clsReceiptSeries::ServerNow(const db::ConnectionPtr &connection)
+{
+    db::Recordset now = Require(connection).OpenRecordset(
+        QStringLiteral("select getdate() ServerDate, datepart(hour, getdate()) ServerHour"));
+    if (now.EOF_())
+        return std::nullopt;
+    ServerClock clock{DateOf(now.Value(QStringLiteral("ServerDate"))),
+                      int(text::Val(now.Text(QStringLiteral("ServerHour"))))};
+    now.Close();
+    return clock;
+}
+
+void clsReceiptSeries::Save(const db::ConnectionPtr &connection, const std::optional<UpdateReceiptValues> &terminal,
+                            const PrincipalOR &principal)
+{
+    db::Connection &db = Require(connection);
+    db::Transaction transaction(db);
+    if (terminal)
+        db.Execute(BuildUpdateReceiptCommand(*terminal));
+    if (HasPrincipalRow(principal.PrincipalORNumber)) {
+        db::Recordset row = db.OpenRecordset(QStringLiteral("select * from BILLING..tbCashPrincipalOR where PrincipalOR = ")
+                                             + db::SqlQuote(principal.PrincipalORNumber));
+        if (row.EOF_())
+            row.AddNew();
+        row.SetValue(QStringLiteral("PrincipalOR"), principal.PrincipalORNumber);
+        row.SetValue(QStringLiteral("ReportDate"), principal.ReportDate);
+        row.SetValue(QStringLiteral("UserID"), principal.UserID);
+        row.SetValue(QStringLiteral("RemitDate"), principal.RemitDate);
+        row.SetValue(QStringLiteral("Shift"), principal.Shift);
+        row.Update();
+        row.Close();
+    }
+    transaction.Commit();
+}
