@@ -30,4 +30,14 @@ QStringList WrapText(const QString &text, const FontSpec &font, int width);
 // The height in twips of one line of that font.
 int LineHeight(const FontSpec &font);
 
+// A number's printed text made to fit a box of that width: in its font when it fits, else in a smaller size
+// (by half points, down to half the font's size), else as "#" marks across the box, as a spreadsheet shows a
+// number too wide for its column. A number is never cut.
+struct NumberFit
+{
+    QString Text;
+    FontSpec Font;
+};
+NumberFit FitNumber(const QString &text, const FontSpec &font, int width);
+
 } // namespace reports
