@@ -12,7 +12,9 @@ class Report;
 // groups, and places the bands on pages: the report header at the top of the first page, then on every page
 // the page header, the group headers, details and group footers that fit above the page footer, which stands
 // at the bottom of the page; the report footer after the last group footer. A band taller than its template
-// height (text that grows, sub-reports) may continue on the next page where a sub-report's bands end.
+// height (text that grows, sub-reports) may continue on the next page where a sub-report's bands end; a band or
+// part taller than the room of a page is cut at the page's end (never through a line of text) and goes on at the
+// top of the next page. A sub-report's page header (its column headings) heads it and every page it runs onto.
 class Renderer
 {
 public:
