@@ -133,7 +133,9 @@ void clsReceiptPrinting::SaveBuffer()
         if (line.Amount == text::Currency())
             continue;
         DumpTableValues row;
-        row.UserID = UserID;
+        // The buffer is keyed by the user who prints (as Connect empties it and the templates read it), also
+        // when the receipt is another user's reprint.
+        row.UserID = CurrentUserEmployeeCode();
         row.LineNumber = qint16(position);
         row.AccountCode = itemForAccount ? ItemID : line.AccountCode;
         row.Description = line.Description;

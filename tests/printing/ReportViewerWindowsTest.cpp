@@ -126,17 +126,27 @@ TEST_F(ViewerWindow, EachViewerExportsTheReportItShowsAlsoAfterAnotherWasClosed)
     EXPECT_TRUE(Content(out.filePath(xls)).startsWith(QLatin1String("\xD0\xCF\x11\xE0")));   // an Excel 97 workbook
 }
 
-TEST_F(ViewerWindow, ACancelledOrRefusedExportWritesNothingAndSaysNothing)
+TEST_F(ViewerWindow, ACancelledExportSaysNothingAndARefusedOneSaysWhy)
 {
     QPointer<frmReportViewer> viewer = Show(QStringLiteral("A"));
     ui::ModalScript modals;
-    ui::MessageScript messages;   // no message may show
-    AnswerSaveDialog(modals, QString());
-    Click<QToolButton>(viewer, "imgExcel");
+    {
+        ui::MessageScript messages;   // no message may show
+        AnswerSaveDialog(modals, QString());
+        Click<QToolButton>(viewer, "imgExcel");
+        EXPECT_TRUE(messages.Prompts().isEmpty());
+    }
     EXPECT_TRUE(QDir(out.path()).isEmpty());
 
+    // A file that cannot be written: the cashier is told, the window stays open and no file is left.
+    ui::MessageScript messages;
+    messages.Answer(ui::vbOK);
     AnswerSaveDialog(modals, QStringLiteral("no such folder/report.rtf"));
     Click<QToolButton>(viewer, "imgRTF");
+    ASSERT_EQ(messages.Prompts().size(), 1);
+    EXPECT_TRUE(messages.Prompts()[0].prompt.startsWith(QStringLiteral("Cannot write the export file")))
+        << qPrintable(messages.Prompts()[0].prompt);
+    EXPECT_EQ(messages.Prompts()[0].icon, ui::vbCritical);
     EXPECT_TRUE(QDir(out.path()).isEmpty());
     EXPECT_TRUE(viewer);
 }
