@@ -458,6 +458,9 @@ void XPButton::paintEvent(QPaintEvent *)
 
 void XPButton::Redraw(qint16 ShowPressed)
 {
+    // A hidden window gets its resize event only when shown: the size is current here all the same.
+    m_width = width();
+    m_height = height();
     if (!m_enabled) {
         DrawDisabledState();
     } else if (ShowPressed == 1 && m_lastButton == 1) {
