@@ -1,3 +1,4 @@
+#include "controls/XPButton.h"
 #include "controls/ctlGrid.h"
 #include "controls/frmPF.h"
 #include "fixtures/WorkstationTest.h"
@@ -7,6 +8,8 @@
 #include "platform/ui/ModalScript.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -216,6 +219,47 @@ TEST_F(ProfessionalFees, EscapeLeavesTheLinesAsTheyWere)
     });
     EXPECT_FALSE(dialog.Valid);
     EXPECT_EQ(WorkstationState::Instance().PFLines.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Renders the dialog and the button's looks to PNG files for a person to look at: into the folder named by
+// NORVANE_RENDER_DIR when it is set, else into a temporary folder that goes with the test.
+TEST_F(ProfessionalFees, RendersForReview)
+{
+    QTemporaryDir temporary;
+    const QString folder = qEnvironmentVariableIsSet("NORVANE_RENDER_DIR")
+        ? qEnvironmentVariable("NORVANE_RENDER_DIR") : temporary.path();
+    Run([&] {
+        Type(2, 4, QStringLiteral("400"));
+        grid->SetRow(1);
+        grid->SetCol(5);
+        grid->ShowEntry(QString());
+        EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/frmPF.png")));
+    });
+
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    const char *captions[] = {"&Save", "F2", "Save && Print", "Disabled", "A caption too long for one line"};
+    QList<XPButton *> buttons;
+    for (const char *caption : captions) {
+        auto *button = new XPButton;
+        button->SetCaption(QString::fromLatin1(caption));
+        button->setFixedSize(90, 36);
+        layout->addWidget(button);
+        buttons.append(button);
+    }
+    buttons[3]->SetEnabled(false);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    buttons[1]->SetForeColor(QColor(0, 0, 255));
+    buttons[1]->setFocus();
+    buttons[2]->Redraw(0);
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/XPButton.png")));
+    QImage pressed = buttons[0]->Image();
+    EXPECT_TRUE(pressed.scaled(pressed.size() * 4).save(folder + QStringLiteral("/XPButton-normal-x4.png")));
 }
 
 } // namespace
