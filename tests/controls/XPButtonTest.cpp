@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -96,10 +97,11 @@ TEST(XPButtonLook, NormalFaceAtSeveralSizes)
         EXPECT_EQ(Rgb(image, 1, 1), Rgb(37, 87, 131)) << at.toStdString() << " corner";
         EXPECT_EQ(Rgb(image, W - 2, H - 1), Rgb(122, 149, 168)) << at.toStdString() << " corner";
         const QColor back = QApplication::palette().color(QPalette::Base);
-        if (H >= 6)
+        if (H >= 6) {
             EXPECT_EQ(image.pixelColor(5, 1), back) << at.toStdString() << " row 1 shows the back colour";
-        else
+        } else {
             EXPECT_EQ(Rgb(image, 5, 2), Rgb(226, 223, 214)) << at.toStdString() << " no gradient, the fixed lines";
+        }
         EXPECT_EQ(Rgb(image, 5, H - 2), Rgb(214, 208, 197)) << at.toStdString();
         EXPECT_EQ(Rgb(image, 5, H - 3), Rgb(226, 223, 214)) << at.toStdString();
         EXPECT_EQ(Rgb(image, 5, H - 4), Rgb(236, 235, 230)) << at.toStdString();
@@ -207,6 +209,44 @@ TEST_F(ButtonWindow, HoverRaisesOverAndOutAndLimitsTheMoves)
     button->HoverTimer_Timer();
     EXPECT_EQ(log, QStringList{"MouseOut"});
     EXPECT_FALSE(button->IsHovered());
+}
+
+void Send(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(pos), widget->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(ButtonWindow, DoubleClickPressesAgainWithoutASecondClick)
+{
+    const QPoint at(10, 10);
+    Send(button, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Send(button, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    Send(button, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    Send(button, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(log, (QStringList{"MouseDown 1", "MouseUp 1", "Click", "MouseDown 1", "MouseUp 1"}));
+}
+
+TEST_F(ButtonWindow, DraggingOutAndBackWithTheLeftButtonHeld)
+{
+    over = true;
+    Send(button, QEvent::MouseMove, QPoint(10, 10), Qt::NoButton, Qt::NoButton);
+    Send(button, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+    Send(button, QEvent::MouseMove, QPoint(12, 10), Qt::NoButton, Qt::LeftButton);
+    over = false;
+    Send(button, QEvent::MouseMove, QPoint(200, 10), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(button->Image().pixelColor(5, 1), QApplication::palette().color(QPalette::Base))
+        << "outside: the unpressed look (the move inside with the button held left IsHovered False)";
+    button->HoverTimer_Timer();
+    Send(button, QEvent::MouseMove, QPoint(210, 10), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(log, (QStringList{"MouseOver", "MouseMove 0", "MouseDown 1", "MouseMove 1", "MouseMove 1", "MouseOut"}))
+        << "after the leave, moves outside raise nothing";
+    log.clear();
+    over = true;
+    Send(button, QEvent::MouseMove, QPoint(10, 10), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(log, QStringList{"MouseMove 1"});
+    EXPECT_FALSE(button->IsHovered());
+    EXPECT_EQ(Rgb(button->Image(), 5, 1), Rgb(209, 204, 192)) << "the pressed face again";
 }
 
 TEST_F(ButtonWindow, DisabledButtonTakesNoPressAndFocusKeepsTheLastButton)
