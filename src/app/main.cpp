@@ -5,6 +5,8 @@
 #include "lookups/clsCashier.h"
 #include "main/MainHooks.h"
 #include "main/frmMainCashier.h"
+#include "printing/frmReportByORRange.h"
+#include "printing/frmReportProfVoucher.h"
 #include "printing/modReportRunner.h"
 #include "settings/frmOptions.h"
 #include "settings/frmSequenceOptions.h"
@@ -35,6 +37,8 @@ void WireSubsystems(MainHooks &hooks)
     hooks.ShowReceiptSeriesOptions = &ShowReceiptSeriesOptions;
     RegisterSequenceOptionsWindow(hooks);
     RegisterDataEntryWindow(hooks);
+    RegisterReportByORRangeWindow(hooks);
+    RegisterReportProfVoucherWindow(hooks);
     // Reports read their tables through the workstation's connections from the start.
     UseWorkstationReportConnections();
 }
