@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -25,12 +26,44 @@ void frmPeriodDialog::Load()
     if (m_loaded)
         return;
     m_loaded = true;
+    RestoreDesign();
     // No default button: Enter belongs to the boxes (sent on as Tab) or to the dialog's own choice.
     for (QPushButton *button : findChildren<QPushButton *>()) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
     Form_Load();
+}
+
+void frmPeriodDialog::RestoreDesign()
+{
+    if (!m_designTaken) {
+        m_designTaken = true;
+        for (QWidget *control : findChildren<QWidget *>()) {
+            // The named controls are the window's own; Qt's inner widgets follow their control.
+            if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            DesignState state{control, control->isHidden(), control->isEnabled(), false, QString()};
+            if (auto *label = qobject_cast<QLabel *>(control))
+                state = {control, state.Hidden, state.Enabled, true, label->text()};
+            else if (auto *button = qobject_cast<QAbstractButton *>(control))
+                state = {control, state.Hidden, state.Enabled, true, button->text()};
+            m_design.append(state);
+        }
+        return;
+    }
+    for (const DesignState &state : std::as_const(m_design)) {
+        if (!state.Control)
+            continue;
+        state.Control->setHidden(state.Hidden);
+        state.Control->setEnabled(state.Enabled);
+        if (!state.HasText)
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(state.Control.data()))
+            label->setText(state.Text);
+        else if (auto *button = qobject_cast<QAbstractButton *>(state.Control.data()))
+            button->setText(state.Text);
+    }
 }
 
 void frmPeriodDialog::Show()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QPointer>
 
 class QAbstractButton;
 class QKeyEvent;
@@ -9,8 +11,9 @@ class QKeyEvent;
 // keep their values from one showing to the next, while its controls start afresh at every load.
 //
 // The opener's protocol: Load (optional), then its own changes to the controls (show a hidden picker, set a
-// caption), then Show, then the properties. Load resets the controls and runs the dialog's Form_Load once per
-// showing; Show loads the dialog when the opener has not, shows it modally and unloads it when it closes.
+// caption), then Show, then the properties. Load puts the controls back as the window was built (shown or
+// hidden, enabled, captions) and runs the dialog's Form_Load, once per showing; Show loads the dialog when the
+// opener has not, shows it modally and unloads it when it closes.
 //
 // Keys: no button is a default button and Esc does not close the dialog, except where a dialog says so
 // (EscapePresses: Esc presses that button; EnterPresses: Enter presses that button). The close box, where the
@@ -49,6 +52,19 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // What an opener may change in a control, as the window was built: restored at every load.
+    struct DesignState
+    {
+        QPointer<QWidget> Control;
+        bool Hidden = false;
+        bool Enabled = true;
+        bool HasText = false;
+        QString Text;
+    };
+    void RestoreDesign();
+
+    QList<DesignState> m_design;
+    bool m_designTaken = false;
     bool m_loaded = false;
     bool m_centreOnScreen = false;
     QAbstractButton *m_escapeButton = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/reports/ReportError.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FormRow.h"
+#include "platform/ui/KeyEvents.h"
 #include "platform/ui/MsgBox.h"
 #include "printing/ReportDialogParts.h"
 #include "printing/modReportRunner.h"
@@ -63,6 +64,10 @@ frmReportProfVoucher::frmReportProfVoucher(QWidget *parent)
 
     // Events.
     EscapePresses(cmdCancel);
+    ui::EnterAsTab(txtBatchNumber);
+    ui::EnterAsTab(dtpDVDate);
+    for (QDateEdit *picker : dtpReportDate)
+        ui::EnterAsTab(picker);
     connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }

@@ -1,6 +1,7 @@
 #include "printing/frmSelectDateRange.h"
 
 #include "platform/text/Format.h"
+#include "platform/ui/KeyEvents.h"
 #include "printing/ReportDialogParts.h"
 #include "printing/modReportPeriods.h"
 
@@ -13,6 +14,8 @@ frmSelectDateRange::frmSelectDateRange(QWidget *parent)
     dtpEndDate = NewDatePicker(QStringLiteral("dtpEndDate"));
     AddCaptioned(QStringLiteral("Label1"), QStringLiteral("Start Date:"), dtpStartDate);
     AddCaptioned(QStringLiteral("Label2"), QStringLiteral("End Date:"), dtpEndDate);
+    ui::EnterAsTab(dtpStartDate);
+    ui::EnterAsTab(dtpEndDate);
 }
 
 frmSelectDateRange &frmSelectDateRange::Default()

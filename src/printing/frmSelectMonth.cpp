@@ -1,6 +1,7 @@
 #include "printing/frmSelectMonth.h"
 
 #include "platform/text/Format.h"
+#include "platform/ui/KeyEvents.h"
 #include "printing/ReportDialogParts.h"
 #include "printing/modReportPeriods.h"
 
@@ -11,6 +12,7 @@ frmSelectMonth::frmSelectMonth(QWidget *parent)
 {
     dtpReportDate = NewDatePicker(QStringLiteral("dtpReportDate"), QStringLiteral("MM/yyyy"));
     AddCaptioned(QStringLiteral("Label1"), QStringLiteral("Report Month:"), dtpReportDate);
+    ui::EnterAsTab(dtpReportDate);
 }
 
 frmSelectMonth &frmSelectMonth::Default()

@@ -1,5 +1,6 @@
 #include "printing/frmSelectMonthCollector.h"
 
+#include "platform/ui/KeyEvents.h"
 #include "printing/ReportDialogParts.h"
 #include "printing/modReportPeriods.h"
 
@@ -13,6 +14,7 @@ frmSelectMonthCollector::frmSelectMonthCollector(QWidget *parent)
 {
     dtpReportDate = NewDatePicker(QStringLiteral("dtpReportDate"), QStringLiteral("MMMM yyyy"));
     AddCaptioned(QStringLiteral("Label1"), QStringLiteral("Report Date:"), dtpReportDate);
+    ui::EnterAsTab(dtpReportDate);
     auto *collector = new QWidget;
     auto *row = new QHBoxLayout(collector);
     row->setContentsMargins(0, 0, 0, 0);

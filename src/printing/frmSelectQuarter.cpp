@@ -1,6 +1,7 @@
 #include "printing/frmSelectQuarter.h"
 
 #include "platform/text/Format.h"
+#include "platform/ui/KeyEvents.h"
 #include "printing/ReportDialogParts.h"
 #include "printing/modReportPeriods.h"
 
@@ -21,6 +22,8 @@ frmSelectQuarter::frmSelectQuarter(QWidget *parent)
     layout->addWidget(cboQuarter);
     layout->addWidget(dtpReportDate);
     AddCaptioned(QStringLiteral("Label1"), QStringLiteral("Report Quarter:"), row);
+    ui::EnterAsTab(cboQuarter);
+    ui::EnterAsTab(dtpReportDate);
 }
 
 frmSelectQuarter &frmSelectQuarter::Default()

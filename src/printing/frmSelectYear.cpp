@@ -1,6 +1,7 @@
 #include "printing/frmSelectYear.h"
 
 #include "platform/text/Format.h"
+#include "platform/ui/KeyEvents.h"
 #include "printing/ReportDialogParts.h"
 #include "printing/modReportPeriods.h"
 
@@ -11,6 +12,7 @@ frmSelectYear::frmSelectYear(QWidget *parent)
 {
     dtpReportDate = NewDatePicker(QStringLiteral("dtpReportDate"), QStringLiteral("yyyy"));
     AddCaptioned(QStringLiteral("Label1"), QStringLiteral("Report Month:"), dtpReportDate);
+    ui::EnterAsTab(dtpReportDate);
 }
 
 frmSelectYear &frmSelectYear::Default()
