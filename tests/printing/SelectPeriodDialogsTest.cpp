@@ -150,6 +150,7 @@ TEST_F(SelectPeriodDialogs, MonthCollectorChecksTheCollectorEvenWhenEmpty)
         EXPECT_EQ(EncoderName(d), QString());
         EXPECT_TRUE(LeaveEncoderBox(d, QStringLiteral("S002  ")));
         EXPECT_EQ(EncoderName(d), QStringLiteral("Pedro Santos"));
+        Cancel(d);
     });
 }
 
