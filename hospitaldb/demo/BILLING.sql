@@ -78,3 +78,28 @@ INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quan
 INSERT INTO tbCashCardDiscount (IDNum, Amount, UserID, TransDate) VALUES ('1001', 250, 'CASHIER1', '01/06/2024 15:00:00');
 -- The demo cashier's principal OR of its own: a cashier without one would share the row of the empty key.
 UPDATE tbCashReceiptTerminal SET PrinORNumber = 'PO-0001' WHERE TerminalID = 'CASHIER1';
+-- ---- Report period dialogs and doctors' fee vouchers -------------------------------------------------------
+-- Receipts OR0000101 to OR0000106 of the demo cashier on 6 and 7 January 2024 (one cancelled), for the
+-- daily cash report by OR range.
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift)
+VALUES ('OR0000101', '01/06/2024 09:05:00', 400, 400, 0, 0, 'CASHIER1', 'CASH', 'DELA PAZ, PEDRO', 'LABORATORY', 'C', '', '1');
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift)
+VALUES ('OR0000102', '01/06/2024 09:25:00', 450, 450, 0, 0, 'CASHIER1', 'CASH', 'DELA PAZ, PEDRO', 'X-RAY', 'C', '', '1');
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift)
+VALUES ('OR0000103', '01/06/2024 10:10:00', 1800, 0, 1800, 0, 'CASHIER1', 'CASH', 'TORRES, LINDA', 'ULTRASOUND', 'C', '', '1');
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift, CancelDate)
+VALUES ('OR0000104', '01/06/2024 15:40:00', 500, 500, 0, 0, 'CASHIER1', '1001', 'SANTOS, MARIA', 'DEPOSIT', 'D', 'C', '2', '01/06/2024 15:45:00');
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift)
+VALUES ('OR0000105', '01/06/2024 16:30:00', 3000, 1000, 0, 2000, 'CASHIER1', '1001', 'SANTOS, MARIA', 'PROFESSIONAL FEE', 'P', '', '2');
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift)
+VALUES ('OR0000106', '01/07/2024 09:10:00', 2500, 2500, 0, 0, 'CASHIER1', '1002', 'GARCIA, JOSE', 'PROFESSIONAL FEE', 'P', '', '1');
+
+-- The doctors' fees of January 2024 loaded for the bank under the DV batch 2024011 (year 2024, month 01,
+-- batch 1).
+INSERT INTO tbDoctorsReportUB (Batch, DoctorID, DoctorName, BankAccount, RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID, UploadDate)
+VALUES ('2024011', 'D001', 'AQUINO, ROBERTO S.', '0012-3456-78', 'OR0000105', '01/06/2024 16:30:00', 'SANTOS, MARIA', 3000, 300, 2700, 'W', 'CASHIER1', '01/31/2024');
+INSERT INTO tbDoctorsReportUB (Batch, DoctorID, DoctorName, BankAccount, RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID, UploadDate)
+VALUES ('2024011', 'D002', 'BAUTISTA, LIZA C.', '0012-9876-54', 'OR0000106', '01/07/2024 09:10:00', 'GARCIA, JOSE', 2500, 250, 2250, 'W', 'CASHIER1', '01/31/2024');
+INSERT INTO tbDoctorsReportUB (Batch, DoctorID, DoctorName, BankAccount, RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID, UploadDate)
+VALUES ('2024011', 'D003', 'CASTILLO, MIGUEL T.', '0012-5555-01', 'OR0000107', '01/08/2024 11:00:00', 'SANTOS, MARIA', 5000, 500, 4500, 'W', 'CASHIER1', '01/31/2024');
+-- ---- end of the report period block ------------------------------------------------------------------------

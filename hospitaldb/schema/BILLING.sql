@@ -269,3 +269,23 @@ CREATE TABLE tbCashCardDiscount (
     UserID varchar(10) NULL,
     TransDate datetime NULL
 );
+-- ---- Report period dialogs and doctors' fee vouchers -------------------------------------------------------
+-- The doctors' report rows loaded for the bank, one per doctor's fee paid on a receipt, under the DV batch key
+-- of the upload (Batch: year, month and batch number joined). The voucher report reads them by batch and by
+-- the receipt's date.
+CREATE TABLE tbDoctorsReportUB (
+    Batch varchar(10) NOT NULL,
+    DoctorID varchar(10) NULL,
+    DoctorName varchar(100) NULL,
+    BankAccount varchar(30) NULL,
+    RefNum varchar(20) NULL,
+    TransDate datetime NULL,
+    PatientName varchar(100) NULL,
+    Amount money NULL,
+    WithheldTax money NULL,
+    NetAmount money NULL,
+    TaxType varchar(1) NULL,
+    EmployeeID varchar(10) NULL,
+    UploadDate datetime NULL
+);
+-- ---- end of the report period block ------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include "main/MainHooks.h"
 #include "main/WorkstationLifetime.h"
 #include "main/frmMainCashier.h"
+#include "printing/frmReportByORRange.h"
+#include "printing/frmReportProfVoucher.h"
 #include "printing/modReportRunner.h"
 #include "settings/frmOptions.h"
 #include "settings/frmSequenceOptions.h"
@@ -41,6 +43,8 @@ void WireSubsystems(MainHooks &hooks)
     RegisterDataEntryWindow(hooks);
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);
+    RegisterReportByORRangeWindow(hooks);
+    RegisterReportProfVoucherWindow(hooks);
     // Reports read their tables through the workstation's connections from the start.
     UseWorkstationReportConnections();
 }
