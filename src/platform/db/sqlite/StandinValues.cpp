@@ -802,18 +802,21 @@ QVariant ConvertToType(const QVariant &value, const TypeSpec &type, Conversion c
             exact = ExactDecimal{BaseDate().date().daysTo(value.toDateTime().date()), 0};
         } else {
             const QString text = TextOf(value).trimmed();
-            if (text.isEmpty() && type.kind != TypeSpec::Decimal) {
+            if (text.isEmpty() && type.kind != TypeSpec::Decimal)
                 exact = ExactDecimal{};
-            } else if (type.kind != TypeSpec::Float &&
-                       (exact = ParseDecimal(text, type.kind == TypeSpec::Money)).has_value()) {
-            } else if (const std::optional<double> parsed = ParseNumber(text, type.kind == TypeSpec::Money)) {
+            else if (type.kind != TypeSpec::Float)
+                exact = ParseDecimal(text, type.kind == TypeSpec::Money);
+            if (!exact) {
+                // A float, or a number with more digits than the exact decimals hold.
+                const std::optional<double> parsed = ParseNumber(text, type.kind == TypeSpec::Money);
+                if (!parsed) {
+                    *error = type.kind == TypeSpec::Decimal
+                                 ? QStringLiteral("Error converting data type varchar to numeric.")
+                                 : ConversionFailed(text, type.kind == TypeSpec::Money ? QStringLiteral("money")
+                                                                                      : QStringLiteral("float"));
+                    return QVariant();
+                }
                 number = *parsed;
-            } else {
-                *error = type.kind == TypeSpec::Decimal
-                             ? QStringLiteral("Error converting data type varchar to numeric.")
-                             : ConversionFailed(text, type.kind == TypeSpec::Money ? QStringLiteral("money")
-                                                                                  : QStringLiteral("float"));
-                return QVariant();
             }
         }
         if (type.kind == TypeSpec::Float)
