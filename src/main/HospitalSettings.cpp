@@ -60,7 +60,7 @@ void LoadHospitalInfo()
 {
     WorkstationState &ws = WorkstationState::Instance();
     SiteSettingsRecord &site = ws.SiteSettings;
-    db::Recordset rs = ws.DBConnection->OpenRecordset(
+    db::Recordset rs = SharedConnection().OpenRecordset(
         QStringLiteral("select Left(Host_Name(), 20) [TerminalID], * from patient_data..tbHospitalInfo"));
     if (rs.EOF_()) {
         site.HospitalName.clear();
@@ -113,7 +113,7 @@ void UpdateBillingHospitalInfo()
 
 void LoadBillingSwitches()
 {
-    db::Recordset rs = CurrentUserConnection()->OpenRecordset(QStringLiteral(
+    db::Recordset rs = db::RequireConnection(CurrentUserConnection()).OpenRecordset(QStringLiteral(
         "SELECT ISNULL(ActivateShowCompanyWT,0) AS ActivateShowCompanyWT, ISNULL(ActivateCashierMultipleDiscount,0) "
         "as ActivateCashierMultipleDiscount, ISNULL(ActivateCashierUserNameSubreport,0) as "
         "ActivateCashierUserNameSubreport, ISNULL(ActivateCashierSeqORNumber,0) as ActivateCashierSeqORNumber, "

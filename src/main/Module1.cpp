@@ -20,11 +20,6 @@
 
 namespace {
 
-db::Connection &SharedConnection()
-{
-    return *WorkstationState::Instance().DBConnection;
-}
-
 // First letter of each word upper case, the rest lower case; words are separated by white space.
 QString ProperCase(const QString &text)
 {
@@ -129,7 +124,7 @@ bool ConfirmCompanyAccount(const QString &patientReference, const QString &compa
 
 bool HasDischargeNotice(const QString &idNumber)
 {
-    db::Recordset rs = CurrentUserConnection()->OpenRecordset(
+    db::Recordset rs = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
         QStringLiteral("select * from station..tbnursedischargenotice where IDNum = ") + db::SqlQuote(idNumber)
         + QStringLiteral(" and len(NoticeDate) > 0 "));
     return !rs.EOF_();
@@ -182,7 +177,7 @@ QString ProgramFolder()
 
 void LoadServerDate()
 {
-    db::Recordset rs = CurrentUserConnection()->OpenRecordset(
+    db::Recordset rs = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
         QStringLiteral("Select GetDate() As CurDate from patient_Data..tbHospitalInfo"));
     // A date-time's text is the workstation's general date ("12/13/2026 9:05:00 AM").
     WorkstationState::Instance().ServerDate =

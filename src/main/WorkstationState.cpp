@@ -35,3 +35,8 @@ QString CurrentUserEmployeeCode()
     const auto &user = WorkstationState::Instance().CurrentUser;
     return user ? user->EmployeeCode() : QString();
 }
+
+db::Connection &SharedConnection()
+{
+    return db::RequireConnection(WorkstationState::Instance().DBConnection);
+}

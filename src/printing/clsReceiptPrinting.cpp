@@ -207,7 +207,7 @@ void clsReceiptPrinting::PrintReceipt()
     // without its master row keeps the date it was given and has no account.
     QString accountNumber;
     if (IsOneOf(site.ClientCode, {"GANP", "WUNOL", "TLW"}) || site.DefaultProcessAllowed()) {
-        db::Recordset master = CurrentUserConnection()->OpenRecordset(
+        db::Recordset master = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
             QStringLiteral("Select top 1 transdate as TransDate,IDNum as IDNum from Billing..tbCashORMaster where "
                            "refnum =  ") +
             db::SqlQuote(ReceiptNum));
@@ -344,7 +344,7 @@ void clsReceiptPrinting::PrintPrincipal(const QString &strCollectionDate, const 
 
 QString clsReceiptPrinting::GetDiscountType(const QString &strRefNum) const
 {
-    db::Recordset rows = CurrentUserConnection()->OpenRecordset(
+    db::Recordset rows = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
         QStringLiteral("Select isnull(Discounttype,'') as Discounttype  From Billing..tbcashcommunication  Where "
                        "refnum = ") +
         db::SqlQuote(strRefNum));
@@ -353,7 +353,7 @@ QString clsReceiptPrinting::GetDiscountType(const QString &strRefNum) const
 
 QString clsReceiptPrinting::GetCAddress(const QString &sAddress) const
 {
-    db::Recordset rows = CurrentUserConnection()->OpenRecordset(
+    db::Recordset rows = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
         QStringLiteral("Select HouseStreet as Address  from BUILD_FILE..tbCoCompany a  left join "
                        "BUILD_FILE..tbcoAddress b  on a.ZipCode = b.ZipCode  Where AccountNum = ") +
         db::SqlQuote(sAddress));
