@@ -1,10 +1,12 @@
 #include "main/HospitalSettings.h"
 
 #include "main/FieldValues.h"
-#include "main/Module1.h"
+#include "main/FileSystemObject.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
+#include "platform/text/Dates.h"
 
+#include <QDate>
 #include <QVariant>
 
 namespace {
@@ -148,4 +150,13 @@ void SetReportFolder()
 {
     WorkstationState &ws = WorkstationState::Instance();
     ws.ReportFolder = ProgramFolder() + QStringLiteral("\\Reports_") + ws.SiteSettings.ClientCode;
+}
+
+void LoadServerDate()
+{
+    db::Recordset rs = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
+        QStringLiteral("Select GetDate() As CurDate from patient_Data..tbHospitalInfo"));
+    // A date-time's text is the workstation's general date ("12/13/2026 9:05:00 AM").
+    WorkstationState::Instance().ServerDate =
+        rs.EOF_() ? text::CStr(QDate::currentDate()) : rs.Text(QStringLiteral("CurDate"));
 }
