@@ -1,6 +1,6 @@
 // The shared routines that look values up in the hospital's databases.
 
-#include "MainHospitalTest.h"
+#include "fixtures/MainHospitalTest.h"
 
 #include "main/Module1.h"
 #include "main/Module2.h"

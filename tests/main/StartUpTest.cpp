@@ -1,6 +1,7 @@
 // The start-up through its seams (the log-in dialog scripted, the receipt-series dialog, the receipt-entry
 // window and the customer display as hooks) and the shutdown's exit question.
 
+#include "common/Find.h"
 #include "fixtures/HospitalTest.h"
 #include "hospital/clsCurrentUser.h"
 #include "hospital/clsPondrel.h"
@@ -131,9 +132,9 @@ protected:
     {
         ui::ModalScript modals;
         modals.On(QStringLiteral("frmLogIn"), [=](QDialog &dialog) {
-            dialog.findChild<QLineEdit *>(QStringLiteral("txtUserID"))->setText(userID);
-            dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(password);
-            dialog.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+            Find<QLineEdit>(dialog, QStringLiteral("txtUserID"))->setText(userID);
+            Find<QLineEdit>(dialog, QStringLiteral("txtPassword"))->setText(password);
+            Find<QPushButton>(dialog, QStringLiteral("cmdOK"))->click();
         });
         return Window().MDIForm_Load();
     }
@@ -209,7 +210,7 @@ TEST_F(StartUp, ALogInCancelledEndsTheProgramWithoutAMessageOrALogInRecord)
 {
     ui::ModalScript modals;
     modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) {
-        dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+        Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
     });
     ui::MessageScript noMessages;
 
@@ -225,10 +226,10 @@ TEST_F(StartUp, ARefusedPasswordThenCancelEndsTheProgramWithNoLogInRecord)
 {
     ui::ModalScript modals;
     modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) {
-        dialog.findChild<QLineEdit *>(QStringLiteral("txtUserID"))->setText(QStringLiteral("CASHIER1"));
-        dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(QStringLiteral("wrong"));
-        dialog.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
-        dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+        Find<QLineEdit>(dialog, QStringLiteral("txtUserID"))->setText(QStringLiteral("CASHIER1"));
+        Find<QLineEdit>(dialog, QStringLiteral("txtPassword"))->setText(QStringLiteral("wrong"));
+        Find<QPushButton>(dialog, QStringLiteral("cmdOK"))->click();
+        Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
     });
     ui::MessageScript messages;
     messages.Expect(clsCurrentUser::InvalidLogInMessage());
