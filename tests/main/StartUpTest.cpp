@@ -65,8 +65,7 @@ protected:
         HospitalTest::SetUp();
         m_store = std::make_shared<RecordingStore>();
         m_scopedStore = std::make_unique<settings::ScopedTestStore>(m_store);
-        settings::SaveSetting(QString::fromLatin1(ConnectionSettingApp), QString::fromLatin1(ConnectionSettingSection),
-                              QString::fromLatin1(ConnectionSettingKey), ConnectionString());
+        settings::Write(ConnectionStringSetting, ConnectionString());
         m_store->Writes.clear();
 
         WorkstationState::Reset();
