@@ -12,6 +12,7 @@
 #include "platform/ui/MsgBox.h"
 #include "printing/ORStyles.h"
 #include "printing/ReceiptEntrySource.h"
+#include "printing/ReceiptGrids.h"
 #include "printing/frmReport.h"
 #include "printing/modPrintBuffer.h"
 #include "printing/modReportRunner.h"
@@ -121,8 +122,8 @@ void clsReceiptPrinting::SaveBuffer()
             continue;
         total += line.Amount;
         if (inPatient && !line.ReceiptNum.startsWith(QLatin1String("PR"))) {
-            loyalty[position] = LoyaltyCell(window->LineGrid(), int(position), 31);
-            loyaltyDr[position] = LoyaltyCell(window->LineGrid(), int(position), 32);
+            loyalty[position] = LoyaltyCell(window->LineGrid(), int(position), ReceiptLineCol::LoyaltyAmount);
+            loyaltyDr[position] = LoyaltyCell(window->LineGrid(), int(position), ReceiptLineCol::LoyaltyAmountDr);
         }
     }
     const QString words = AmountInWords(total);
