@@ -27,8 +27,7 @@ frmReceiptDetails::frmReceiptDetails()
     lblSTitle->setText(QStringLiteral("Receipt Details "));
     // The box only shows the current line: no typing, no upper case, no listing again.
     txtSearchStr->setReadOnly(true);
-    ui::OnKeyPress(txtSearchStr, {});
-    ui::OnChange(txtSearchStr, {});
+    m_searchBoxLists = false;
     setFixedSize(ui::Twips(11025), ui::Twips(6870));
 }
 

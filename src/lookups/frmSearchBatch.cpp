@@ -37,9 +37,7 @@ frmSearchBatch::frmSearchBatch()
     lblSTitle->hide();
     // A text box without behaviour: no upper case, no listing again.
     txtSearchStr->setObjectName(QStringLiteral("txtSearchStr1"));
-    ui::OnKeyDown(txtSearchStr, {});
-    ui::OnKeyPress(txtSearchStr, {});
-    ui::OnChange(txtSearchStr, {});
+    m_searchBoxLists = false;
 
     lvwDispWindow = fraDispWinFrame->findChild<QTreeWidget *>();
     lvwDispWindow->setObjectName(QStringLiteral("lvwDispWindow"));
