@@ -35,6 +35,8 @@ frmSearchBatch::frmSearchBatch()
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(WindowCaption);
     lblSTitle->hide();
+    // The hospital label stays empty here: its band is not shown.
+    lblHospital->hide();
     // A text box without behaviour: no upper case, no listing again.
     txtSearchStr->setObjectName(QStringLiteral("txtSearchStr1"));
     m_searchBoxLists = false;

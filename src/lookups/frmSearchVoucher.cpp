@@ -5,6 +5,7 @@
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/Twips.h"
 
+#include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,8 @@ frmSearchVoucher::frmSearchVoucher()
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Listing"));
     lblTitle->hide();
+    // The voucher dialog has no "AutoSearch" box.
+    chkAutoSearch->hide();
     lblSTitle->setText(TitleText);
     ui::OnGotFocus(grdDispWindow, [this] { Guarded([this] { grdDispWindow_GotFocus(); }); });
     setFixedSize(ui::Twips(10350), ui::Twips(6870));
