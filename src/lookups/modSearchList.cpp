@@ -1,5 +1,7 @@
 #include "lookups/modSearchList.h"
 
+#include "lookups/modLookup.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/GridModel.h"
@@ -9,6 +11,11 @@ QString SearchListText(const QString &query, const QString &criteria)
     QString text = query;
     text.replace(QStringLiteral("##"), db::SqlEscape(criteria), Qt::CaseSensitive);
     return text;
+}
+
+db::Recordset OpenSearchList(const QString &query, const QString &criteria)
+{
+    return LookupConnection().OpenRecordset(SearchListText(query, criteria));
 }
 
 void BindRecordset(ui::GridModel &grid, db::Recordset &rows)
