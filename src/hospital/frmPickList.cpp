@@ -36,6 +36,7 @@ frmPickList::frmPickList(const QString &caption, const QStringList &headers, Sea
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
 
+    // clang-format off
     auto *searchRow = new QHBoxLayout;
     auto *lblSearch = new QLabel(QStringLiteral("Searc&h"), this);
     lblSearch->setBuddy(txtSearch);
@@ -49,6 +50,7 @@ frmPickList::frmPickList(const QString &caption, const QStringList &headers, Sea
     layout->addLayout(searchRow);
     layout->addWidget(grdList, 1);
     layout->addLayout(buttons);
+    // clang-format on
     resize(560, 360);
 
     txtSearch->installEventFilter(this);

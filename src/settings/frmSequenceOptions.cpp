@@ -57,6 +57,7 @@ frmSequenceOptions::frmSequenceOptions(db::ConnectionPtr connection, QWidget *pa
     setAttribute(Qt::WA_DeleteOnClose);
 
     // Controls and layout.
+    // clang-format off
     auto *fields = new QFormLayout;
     mskORNumber = ui::AddRow(fields, QStringLiteral("&In-Patient OR (IP)"), new QLineEdit, QStringLiteral("mskORNumber"));
     mskSuffix = ui::AddRow(fields, QStringLiteral("&Suffix"), new QLineEdit, QStringLiteral("mskSuffix"));
@@ -81,6 +82,7 @@ frmSequenceOptions::frmSequenceOptions(db::ConnectionPtr connection, QWidget *pa
     layout->addLayout(fields);
     layout->addWidget(line);
     layout->addLayout(buttons);
+    // clang-format on
 
     // Events.
     ui::OnKeyPress(mskSuffix, [](int &keyAscii) {
