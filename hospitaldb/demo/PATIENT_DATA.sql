@@ -24,3 +24,8 @@ INSERT INTO tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, BillingDate) VA
 
 INSERT INTO tbOutpatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('5001B', 'H0004', '01/06/2024 09:15:00', NULL);
 INSERT INTO tbOutpatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('5002B', 'H0005', '01/06/2024 10:40:00', NULL);
+
+-- ---- supervisor tools block -----------------------------------------------------------------------------------
+-- The hospital's settings password (the user settings password dialog compares it as typed).
+UPDATE tbHospitalInfo SET ReceivablePassword = 'Settings1';
+-- ---- end of the supervisor tools block ------------------------------------------------------------------------

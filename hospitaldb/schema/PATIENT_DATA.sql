@@ -56,3 +56,8 @@ CREATE TABLE tbOutpatient (
     AdmDate datetime NULL,
     DcrDate datetime NULL
 );
+
+-- ---- supervisor tools block -----------------------------------------------------------------------------------
+-- The date the cashier cleared the admission (the clearance slip); null until then.
+ALTER TABLE tbPatient ADD COLUMN ClearanceDate datetime NULL COLLATE NORVANE;
+-- ---- end of the supervisor tools block ------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "hospital/clsPondrel.h"
 #include "hospital/clsSivarro.h"
 #include "main/FileSystemObject.h"
+#include "main/modReLogIn.h"
 #include "main/HospitalSettings.h"
 #include "main/MainHooks.h"
 #include "main/Module1.h"
@@ -127,8 +128,7 @@ bool frmMainCashier::MDIForm_Load()
     MainHooks &hooks = MainHooks::Instance();
     try {
         // 4 to 6. A log-in refused or abandoned ends the program without a message of its own.
-        ws.CurrentUser = std::make_shared<clsCurrentUser>(
-            [](const QString &password) { return EncryptDecrypt(QStringLiteral("E"), CipherKey(), password); });
+        ws.CurrentUser = std::make_shared<clsCurrentUser>(CurrentUserEncipher());
         ws.CodeLookup = std::make_shared<clsPondrel>();
         ws.FileSystem = std::make_shared<FileSystemObject>();
         if (!LogIn()) {
