@@ -57,6 +57,12 @@ CREATE TABLE tbOutpatient (
     DcrDate datetime NULL
 );
 
+-- Receipt information: a patient's street address and zip code (the town and
+-- province come from BUILD_FILE..tbcoAddress) and birth date.
+ALTER TABLE tbMaster ADD COLUMN HouseStreet varchar(200) NULL COLLATE NORVANE;
+ALTER TABLE tbMaster ADD COLUMN ZipCode varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbMaster ADD COLUMN BirthDate datetime NULL COLLATE NORVANE;
+
 -- ---- supervisor tools block -----------------------------------------------------------------------------------
 -- The date the cashier cleared the admission (the clearance slip); null until then.
 ALTER TABLE tbPatient ADD COLUMN ClearanceDate datetime NULL COLLATE NORVANE;
