@@ -1,16 +1,15 @@
 #include "settings/frmEmployeeCheck.h"
 
-#include "main/Module1.h"
+#include "main/HospitalLookups.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowKit.h"
 #include "settings/clsSupervisor.h"
 
-#include <QFont>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,11 +25,6 @@ frmEmployeeCheck::frmEmployeeCheck(const QString &name, const QString &caption, 
     setWindowTitle(caption);
 
     // clang-format off
-    auto *title = ui::Named(new QLabel(heading), QStringLiteral("lblHeading"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    title->setFont(bold);
     auto *fields = new QFormLayout;
     txtCollectorID = ui::AddRow(fields, idCaption, new QLineEdit, QStringLiteral("txtCollectorID"));
     txtCollectorID->setMaxLength(10);
@@ -42,14 +36,11 @@ frmEmployeeCheck::frmEmployeeCheck(const QString &name, const QString &caption, 
     cmdCancel = ui::Named(new QPushButton(QStringLiteral("&Cancel")), QStringLiteral("cmdCancel"));
     cmdProceed->setAutoDefault(false);
     cmdCancel->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdProceed);
-    buttons->addWidget(cmdCancel);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(title);
+    layout->addWidget(ui::TitleLabel(heading, QStringLiteral("lblTitle"), this));
     layout->addLayout(fields);
-    layout->addLayout(buttons);
+    layout->addWidget(ui::Separator(this));
+    layout->addLayout(ui::ButtonRow({cmdProceed, cmdCancel}));
     // clang-format on
 
     ui::EnterAsTab(txtCollectorID);

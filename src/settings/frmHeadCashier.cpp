@@ -1,6 +1,6 @@
 #include "settings/frmHeadCashier.h"
 
-#include "main/Module1.h"
+#include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MsgBox.h"

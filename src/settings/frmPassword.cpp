@@ -4,10 +4,10 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowKit.h"
 #include "settings/clsUserValidation.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,12 +26,10 @@ frmPassword::frmPassword(QWidget *parent)
     txtPassword->setEchoMode(QLineEdit::Password);
     cmdEnter = ui::Named(new QPushButton(QStringLiteral("&Enter")), QStringLiteral("cmdEnter"));
     cmdEnter->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdEnter);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(buttons);
+    layout->addWidget(ui::Separator(this));
+    layout->addLayout(ui::ButtonRow({cmdEnter}));
     // clang-format on
 
     ui::OnKeyPress(txtUserID, [this](int &keyAscii) {

@@ -5,9 +5,9 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowKit.h"
 #include "settings/clsUserValidation.h"
 
-#include <QFont>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,17 +22,12 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget *parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     // clang-format off
-    auto *heading = new QLabel(QStringLiteral("Access Code Entry"));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 4);
-    heading->setFont(bold);
     auto *fields = new QFormLayout;
     txtUserID = ui::AddRow(fields, QStringLiteral("User Code / ID"), new QLineEdit, QStringLiteral("txtUserID"));
     txtAccessCode = ui::AddRow(fields, QStringLiteral("User Password"), new QLineEdit, QStringLiteral("txtAccessCode"));
     txtAccessCode->setEchoMode(QLineEdit::Password);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
+    layout->addWidget(ui::TitleLabel(QStringLiteral("Access Code Entry"), QStringLiteral("lblTitle"), this));
     layout->addWidget(new QLabel(QStringLiteral("Please sign in to validate user...")));
     layout->addLayout(fields);
     // clang-format on

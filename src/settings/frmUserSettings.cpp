@@ -7,6 +7,7 @@
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
+#include "platform/ui/WindowKit.h"
 #include "settings/clsUserSettings.h"
 
 #include <QCheckBox>
@@ -103,11 +104,8 @@ frmUserSettings::frmUserSettings(QWidget *parent)
         for (int i = 0; i < boxes.size(); ++i)
             grid->addWidget(chkCashier[boxes[i]], i % half, i / half);
         grid->addWidget(chkCashier[CheckAllBox(Tab(tab))], half, 0);
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(optOptions[OkButton(Tab(tab))]);
-        buttons->addWidget(optOptions[CancelButton(Tab(tab))]);
-        grid->addLayout(buttons, half + 1, 0, 1, 2);
+        grid->addWidget(ui::Separator(page), half + 1, 0, 1, 2);
+        grid->addLayout(ui::ButtonRow({optOptions[OkButton(Tab(tab))], optOptions[CancelButton(Tab(tab))]}), half + 2, 0, 1, 2);
         tabSettings->addTab(page, tabNames[tab]);
     }
 
