@@ -30,7 +30,6 @@ frmEmployeeCheck::frmEmployeeCheck(const QString &name, const QString &caption, 
     txtCollectorID->setMaxLength(10);
     txtCollectorName = ui::AddRow(fields, nameCaption, new QLineEdit, QStringLiteral("txtCollectorName"));
     txtCollectorName->setReadOnly(true);
-    txtCollectorName->setFocusPolicy(Qt::NoFocus);
     txtCollectorName->setMinimumWidth(240);
     cmdProceed = ui::Named(new QPushButton(QStringLiteral("&Proceed")), QStringLiteral("cmdProceed"));
     cmdCancel = ui::Named(new QPushButton(QStringLiteral("&Cancel")), QStringLiteral("cmdCancel"));

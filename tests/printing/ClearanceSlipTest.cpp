@@ -57,7 +57,7 @@ protected:
 
     QString Remarks()
     {
-        return Scalar(QStringLiteral("SELECT Remarks FROM BILLING..tbBilling_UserLogin WHERE EmployeeID = 'C001'")).toString();
+        return HospitalTest::Scalar(QStringLiteral("SELECT Remarks FROM BILLING..tbBilling_UserLogin WHERE EmployeeID = 'C001'")).toString();
     }
 
     QString SlipPath() const { return DemoReportFolder() + QStringLiteral("\\CashierClearanceSlip.rpt"); }
@@ -85,9 +85,9 @@ TEST_F(ClearanceSlip, YesRecordsTheClearanceAndShowsTheSlip)
     mnuClearanceSlip_Click();
 
     EXPECT_EQ(messages.Prompts()[0].title, QStringLiteral("Clerance verification"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT EmployeeID FROM BILLING..tbCashierDischargeList WHERE IDNum = '1001' AND Flag = '0'")).toString(),
+    EXPECT_EQ(HospitalTest::Scalar(QStringLiteral("SELECT EmployeeID FROM BILLING..tbCashierDischargeList WHERE IDNum = '1001' AND Flag = '0'")).toString(),
               QStringLiteral("C001"));
-    EXPECT_FALSE(Scalar(QStringLiteral("SELECT ClearanceDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '1001'")).isNull());
+    EXPECT_FALSE(HospitalTest::Scalar(QStringLiteral("SELECT ClearanceDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '1001'")).isNull());
     EXPECT_EQ(Remarks(), QStringLiteral("LogIn (CASHIER):User Click Clearance Slip;User Print Clearance Slip. # 1001;Open Report: ")
                              + SlipPath() + QLatin1Char(';'));
     EXPECT_EQ(SlipCaption, QStringLiteral("Cashier's Clearance Slip"));
@@ -109,8 +109,8 @@ TEST_F(ClearanceSlip, NoRecordsNothingAndStillShowsTheSlip)
     ui::ModalScript modals;
     ScriptSlip(modals);
     mnuClearanceSlip_Click();
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbCashierDischargeList")).toInt(), 0);
-    EXPECT_TRUE(Scalar(QStringLiteral("SELECT ClearanceDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '1001'")).isNull());
+    EXPECT_EQ(HospitalTest::Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbCashierDischargeList")).toInt(), 0);
+    EXPECT_TRUE(HospitalTest::Scalar(QStringLiteral("SELECT ClearanceDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '1001'")).isNull());
     EXPECT_EQ(Remarks(), QStringLiteral("LogIn (CASHIER):User Click Clearance Slip;Open Report: ") + SlipPath() + QLatin1Char(';'));
     ASSERT_EQ(SlipValues.size(), 6);
     EXPECT_EQ(SlipValues[1].toString(), QStringLiteral("SANTOS, "));
@@ -144,7 +144,7 @@ TEST_F(ClearanceSlip, AFailingClearanceRollsBackIsShownAndShowsNoSlip)
     mnuClearanceSlip_Click();
     ASSERT_EQ(messages.Prompts().size(), 2);
     EXPECT_EQ(messages.Prompts()[1].icon, ui::vbCritical);
-    EXPECT_TRUE(Scalar(QStringLiteral("SELECT ClearanceDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '1001'")).isNull());
+    EXPECT_TRUE(HospitalTest::Scalar(QStringLiteral("SELECT ClearanceDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '1001'")).isNull());
     EXPECT_EQ(Remarks(), QStringLiteral("LogIn (CASHIER):User Click Clearance Slip;"));
     EXPECT_EQ(WorkstationState::Instance().CurrentReport, nullptr);
 }
@@ -153,8 +153,8 @@ TEST_F(ClearanceSlip, AdmissionNumberIsQuoted)
 {
     Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, RoomID) VALUES ('10''02', 'H1', '202')"));
     SaveCashierClearance(QStringLiteral("10'02"), QStringLiteral("C001"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT IDNum FROM BILLING..tbCashierDischargeList")).toString(), QStringLiteral("10'02"));
-    EXPECT_FALSE(Scalar(QStringLiteral("SELECT ClearanceDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '10''02'")).isNull());
+    EXPECT_EQ(HospitalTest::Scalar(QStringLiteral("SELECT IDNum FROM BILLING..tbCashierDischargeList")).toString(), QStringLiteral("10'02"));
+    EXPECT_FALSE(HospitalTest::Scalar(QStringLiteral("SELECT ClearanceDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '10''02'")).isNull());
 }
 
 TEST_F(ClearanceSlip, ToolBarLogInSignsAsAnotherUserAndKeepsTheCollector)
@@ -194,7 +194,7 @@ TEST_F(ClearanceSlip, ToolBarLogInSignsAsAnotherUserAndKeepsTheCollector)
     main.tlbCashier_ButtonClick(QStringLiteral("keyClearanceSlip"));
 
     EXPECT_EQ(CurrentUserEmployeeCode(), QStringLiteral("C002"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT EmployeeID FROM BILLING..tbCashierDischargeList")).toString(), QStringLiteral("C002"));
+    EXPECT_EQ(HospitalTest::Scalar(QStringLiteral("SELECT EmployeeID FROM BILLING..tbCashierDischargeList")).toString(), QStringLiteral("C002"));
     ASSERT_EQ(SlipValues.size(), 6);
     EXPECT_EQ(SlipValues[3].toString(), QStringLiteral("LEA LIM"));
     // The audit lines stay under the collector.

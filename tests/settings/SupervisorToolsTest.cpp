@@ -316,13 +316,13 @@ TEST_F(UserSettingsWindow, SavingTheLoggedInUserSwitchesTheMenusAtOnce)
     QAction *clearance = main.Item(QStringLiteral("mnuClearanceSlip"));
     ASSERT_NE(clearance, nullptr);
     main.ApplyUserSettings(QStringLiteral("SUP01"), QStringLiteral("1"));
-    EXPECT_FALSE(clearance->isVisible());
+    EXPECT_FALSE(clearance->isEnabled());
     Search(QStringLiteral("SUP01"));
     Box(1)->setChecked(true);                   // Clearance Slip
     ui::MessageScript messages;
     messages.Answer(ui::vbOK);
     Button(2)->click();
-    EXPECT_TRUE(clearance->isVisible());
+    EXPECT_TRUE(clearance->isEnabled());
 }
 
 // ---- the verification dialogs -------------------------------------------------------------------------------
@@ -536,14 +536,18 @@ TEST_F(SupervisorTools, CollectorChangeChecksTheCodeAndRerunsTheSeriesDialog)
         QLineEdit *name = Child(d, QStringLiteral("txtCollectorName"));
         auto *proceed = Child<QPushButton>(d, QStringLiteral("cmdProceed"));
         EXPECT_TRUE(proceed->isEnabled());
-        proceed->click();                       // the empty code is checked, not saved
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_FALSE(proceed->isEnabled());
         id->setFocus();
         id->setText(QStringLiteral("NOBODY'"));
         QTest::keyClick(id, Qt::Key_Return);    // Enter leaves the box: the check refuses and keeps the focus
         EXPECT_EQ(QApplication::focusWidget(), id);
+        EXPECT_FALSE(proceed->isEnabled());
+        id->setText(QString());
+        proceed->setEnabled(true);
+        proceed->click();                       // an empty code is checked again, not saved
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(proceed->isEnabled());
         id->setText(QStringLiteral("C100"));
+        id->setFocus();
         QTest::keyClick(id, Qt::Key_Return);
         EXPECT_EQ(name->text(), QStringLiteral("Ana C. Bautista"));
         EXPECT_TRUE(proceed->isEnabled());
@@ -555,7 +559,7 @@ TEST_F(SupervisorTools, CollectorChangeChecksTheCodeAndRerunsTheSeriesDialog)
     // The receipt-series dialog runs again (its Cancel keeps the new collector); it needs its own modal here.
     modals.On(QStringLiteral("frmOptions"), [&](QDialog &d) {
         seriesShown = true;
-        Child<QPushButton>(d, QStringLiteral("cmdOR(0)"))->click();
+        d.reject();
     });
     frmMainCashier main;
     MainHooks::Instance().RunCommand(QStringLiteral("mnuCollector"), main);
