@@ -37,9 +37,9 @@ void SaveCashierClearance(const QString &admissionNumber, const QString &employe
     db::ConnectionPtr connection = db::Connection::Open(ws.DBConnection->ConnectionString());
     try {
         db::Transaction transaction(connection);
-        connection->Execute(QStringLiteral("BILLING..spCash_SaveCashierDischargeList ") + db::SqlQuote(admissionNumber)
-                            + QLatin1Char(',') + db::SqlQuote(QStringLiteral("0")) + QLatin1Char(',')
-                            + db::SqlQuote(employeeCode));
+        connection->Execute(QStringLiteral("BILLING..spCash_SaveCashierDischargeList ") +
+                            db::SqlQuote(admissionNumber) + QLatin1Char(',') + db::SqlQuote(QStringLiteral("0")) +
+                            QLatin1Char(',') + db::SqlQuote(employeeCode));
         transaction.Commit();
     } catch (...) {
         connection->Close();
@@ -61,7 +61,8 @@ void mnuClearanceSlip_Click()
             throw std::logic_error("The clearance slip needs the start-up's patient listing and user.");
         clsSivarro &listing = *ws.PatientLookup;
         if (!listing.PatientListing(104, QString())) {
-            ui::MsgBox(QStringLiteral("There are no in-patients found."), ui::vbInformation, QStringLiteral("Information"));
+            ui::MsgBox(QStringLiteral("There are no in-patients found."), ui::vbInformation,
+                       QStringLiteral("Information"));
             return;
         }
         const clsSivarro::PatientData &patient = listing.Inpatient();
@@ -71,15 +72,15 @@ void mnuClearanceSlip_Click()
 
         // 5, 6. The signer is the user logged in now, who may differ from the collector of the audit line.
         if (ui::MsgBox(QStringLiteral("Printing clearance slip will set the clearance date for this patient."),
-                       ui::vbYesNo | ui::vbQuestion, QStringLiteral("Clerance verification"))
-            == ui::vbYes) {
+                       ui::vbYesNo | ui::vbQuestion, QStringLiteral("Clerance verification")) == ui::vbYes) {
             SaveCashierClearance(admissionNumber, CurrentUserEmployeeCode());
             AuditLine(QStringLiteral("User Print Clearance Slip. # ") + admissionNumber + QLatin1Char(';'));
         }
 
         // 7, 8.
-        const QVariantList values = {admissionNumber, patientName, roomID, ws.CurrentUser->EmployeeName(),
-                                     ws.SiteSettings.HospitalAddress, clearanceTime};
+        const QVariantList values = {
+            admissionNumber, patientName, roomID, ws.CurrentUser->EmployeeName(), ws.SiteSettings.HospitalAddress,
+            clearanceTime};
         OpenReport(QStringLiteral("BILLING"), ws.ReportFolder + QStringLiteral("\\CashierClearanceSlip.rpt"), values);
         ShowReport(false, QStringLiteral("Cashier's Clearance Slip"), false, true);
     } catch (const db::DbError &error) {

@@ -23,12 +23,15 @@ db::ConnectionPtr Shared()
 
 bool CollectorOnFile(const QString &employeeCode)
 {
-    return !Shared()->OpenRecordset(QStringLiteral("BILLING..spCash_CollectorValidate ") + db::SqlQuote(employeeCode)).EOF_();
+    return !Shared()
+                ->OpenRecordset(QStringLiteral("BILLING..spCash_CollectorValidate ") + db::SqlQuote(employeeCode))
+                .EOF_();
 }
 
 void UpdateHeadCashier(const QString &headCashierID)
 {
-    Shared()->Execute(QStringLiteral("update BILLING..tbCashOptions set HeadCashierID = ") + db::SqlQuote(headCashierID));
+    Shared()->Execute(QStringLiteral("update BILLING..tbCashOptions set HeadCashierID = ") +
+                      db::SqlQuote(headCashierID));
 }
 
 } // namespace supervisor

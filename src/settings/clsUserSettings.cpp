@@ -122,9 +122,9 @@ db::ConnectionPtr UserConnection()
 
 std::optional<FoundUser> SearchFinancialUser(const QString &departmentCode, const QString &searchText)
 {
-    db::Recordset rs = UserConnection()->OpenRecordset(QStringLiteral("BILLING..spBilling_SearchFinancialUsers ")
-                                                       + db::SqlQuote(departmentCode) + QLatin1Char(',')
-                                                       + db::SqlQuote(searchText));
+    db::Recordset rs =
+        UserConnection()->OpenRecordset(QStringLiteral("BILLING..spBilling_SearchFinancialUsers ") +
+                                        db::SqlQuote(departmentCode) + QLatin1Char(',') + db::SqlQuote(searchText));
     if (rs.EOF_())
         return std::nullopt;
     return FoundUser{rs.Text(QStringLiteral("EmployeeID")), rs.Text(QStringLiteral("EmployeeName"))};
@@ -133,8 +133,8 @@ std::optional<FoundUser> SearchFinancialUser(const QString &departmentCode, cons
 std::optional<QHash<int, bool>> LoadUserSettings(const QString &userID, Tab tab)
 {
     db::Recordset rs = UserConnection()->OpenRecordset(
-        QStringLiteral("Select * From Billing..tbFinancialUserSettings Where UserID = ") + db::SqlQuote(userID)
-        + QStringLiteral(" and FormType = '") + QString::number(tab + 1) + QLatin1Char('\''));
+        QStringLiteral("Select * From Billing..tbFinancialUserSettings Where UserID = ") + db::SqlQuote(userID) +
+        QStringLiteral(" and FormType = '") + QString::number(tab + 1) + QLatin1Char('\''));
     if (rs.EOF_())
         return std::nullopt;
     QHash<int, bool> boxes;

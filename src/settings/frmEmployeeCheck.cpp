@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 
 frmEmployeeCheck::frmEmployeeCheck(const QString &name, const QString &caption, const QString &heading,
-                                   const QString &idCaption, const QString &nameCaption,
-                                   const QString &notFoundMessage, QWidget *parent)
+                                   const QString &idCaption, const QString &nameCaption, const QString &notFoundMessage,
+                                   QWidget *parent)
     : QDialog(parent)
     , m_notFoundMessage(notFoundMessage)
 {

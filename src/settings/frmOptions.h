@@ -30,7 +30,6 @@ class QRadioButton;
 // before anything is read or shown.
 bool ShowReceiptSeriesOptions();
 
-
 // The index of the shift that has begun by the server's hour: the last shift in list order whose begin hour is
 // not greater than the hour, and the last shift of the list when the hour is earlier than every begin hour.
 // -1 for an empty list.

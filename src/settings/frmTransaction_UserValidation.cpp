@@ -114,8 +114,8 @@ void frmTransaction_UserValidation::txtAccessCode_Enter()
         done(QDialog::Accepted);
         return;
     }
-    ui::MsgBox(QStringLiteral("You are not allowed to used this option. Please contact MIS Department!"), ui::vbCritical,
-               QStringLiteral("Important!"));
+    ui::MsgBox(QStringLiteral("You are not allowed to used this option. Please contact MIS Department!"),
+               ui::vbCritical, QStringLiteral("Important!"));
     ws.ValidatedUserID.clear();
     done(QDialog::Rejected);
 }

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QString>
 
-
 class QCheckBox;
 class QLineEdit;
 class QPushButton;

@@ -35,8 +35,10 @@ protected:
         ws.PatientLookup = std::make_shared<clsSivarro>();
         ws.PatientLookup->Initialize_Classes();
         ws.PatientLookup->InitConnection = ws.DBConnection;
-        Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'SANTOS', 'MARIA')"));
-        Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, RoomID) VALUES ('1001', 'H1', '201')"));
+        Exec(QStringLiteral(
+            "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'SANTOS', 'MARIA')"));
+        Exec(QStringLiteral(
+            "INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, RoomID) VALUES ('1001', 'H1', '201')"));
     }
 
     // Picks the listing's first row; checks that the viewer shows the slip and keeps its values.
@@ -57,7 +59,9 @@ protected:
 
     QString Remarks()
     {
-        return HospitalTest::Scalar(QStringLiteral("SELECT Remarks FROM BILLING..tbBilling_UserLogin WHERE EmployeeID = 'C001'")).toString();
+        return HospitalTest::Scalar(
+                   QStringLiteral("SELECT Remarks FROM BILLING..tbBilling_UserLogin WHERE EmployeeID = 'C001'"))
+            .toString();
     }
 
     QString SlipPath() const { return DemoReportFolder() + QStringLiteral("\\CashierClearanceSlip.rpt"); }
@@ -85,11 +89,18 @@ TEST_F(ClearanceSlip, YesRecordsTheClearanceAndShowsTheSlip)
     mnuClearanceSlip_Click();
 
     EXPECT_EQ(messages.Prompts()[0].title, QStringLiteral("Clerance verification"));
-    EXPECT_EQ(HospitalTest::Scalar(QStringLiteral("SELECT EmployeeID FROM BILLING..tbCashierDischargeList WHERE IDNum = '1001' AND Flag = '0'")).toString(),
+    EXPECT_EQ(HospitalTest::Scalar(
+                  QStringLiteral(
+                      "SELECT EmployeeID FROM BILLING..tbCashierDischargeList WHERE IDNum = '1001' AND Flag = '0'"))
+                  .toString(),
               QStringLiteral("C001"));
-    EXPECT_FALSE(HospitalTest::Scalar(QStringLiteral("SELECT ClearanceDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '1001'")).isNull());
-    EXPECT_EQ(Remarks(), QStringLiteral("LogIn (CASHIER):User Click Clearance Slip;User Print Clearance Slip. # 1001;Open Report: ")
-                             + SlipPath() + QLatin1Char(';'));
+    EXPECT_FALSE(
+        HospitalTest::Scalar(QStringLiteral("SELECT ClearanceDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '1001'"))
+            .isNull());
+    EXPECT_EQ(
+        Remarks(),
+        QStringLiteral("LogIn (CASHIER):User Click Clearance Slip;User Print Clearance Slip. # 1001;Open Report: ") +
+            SlipPath() + QLatin1Char(';'));
     EXPECT_EQ(SlipCaption, QStringLiteral("Cashier's Clearance Slip"));
     ASSERT_EQ(SlipValues.size(), 6);
     EXPECT_EQ(SlipValues[0].toString(), QStringLiteral("1001"));
@@ -110,8 +121,11 @@ TEST_F(ClearanceSlip, NoRecordsNothingAndStillShowsTheSlip)
     ScriptSlip(modals);
     mnuClearanceSlip_Click();
     EXPECT_EQ(HospitalTest::Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbCashierDischargeList")).toInt(), 0);
-    EXPECT_TRUE(HospitalTest::Scalar(QStringLiteral("SELECT ClearanceDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '1001'")).isNull());
-    EXPECT_EQ(Remarks(), QStringLiteral("LogIn (CASHIER):User Click Clearance Slip;Open Report: ") + SlipPath() + QLatin1Char(';'));
+    EXPECT_TRUE(
+        HospitalTest::Scalar(QStringLiteral("SELECT ClearanceDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '1001'"))
+            .isNull());
+    EXPECT_EQ(Remarks(), QStringLiteral("LogIn (CASHIER):User Click Clearance Slip;Open Report: ") + SlipPath() +
+                             QLatin1Char(';'));
     ASSERT_EQ(SlipValues.size(), 6);
     EXPECT_EQ(SlipValues[1].toString(), QStringLiteral("SANTOS, "));
 }
@@ -122,9 +136,8 @@ TEST_F(ClearanceSlip, AnEmptyListingEndsWithItsMessage)
     ui::MessageScript messages;
     messages.Expect(QStringLiteral("There are no in-patients found."));
     ui::ModalScript modals;
-    modals.On(QStringLiteral("frmPickList"), [](QDialog &dialog) {
-        dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
-    });
+    modals.On(QStringLiteral("frmPickList"),
+              [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click(); });
     mnuClearanceSlip_Click();
     EXPECT_EQ(messages.Prompts()[0].title, QStringLiteral("Information"));
     EXPECT_EQ(Remarks(), QStringLiteral("LogIn (CASHIER):User Click Clearance Slip;"));
@@ -135,7 +148,7 @@ TEST_F(ClearanceSlip, AFailingClearanceRollsBackIsShownAndShowsNoSlip)
     Exec(QStringLiteral("DROP TABLE BILLING..tbCashierDischargeList"));
     ui::MessageScript messages;
     messages.Expect(Question).Answer(ui::vbYes);
-    messages.Answer(ui::vbOK);                  // the database's error
+    messages.Answer(ui::vbOK); // the database's error
     ui::ModalScript modals;
     modals.On(QStringLiteral("frmPickList"), [](QDialog &dialog) {
         dialog.findChild<QTableWidget *>(QStringLiteral("grdList"))->setCurrentCell(0, 0);
@@ -144,7 +157,9 @@ TEST_F(ClearanceSlip, AFailingClearanceRollsBackIsShownAndShowsNoSlip)
     mnuClearanceSlip_Click();
     ASSERT_EQ(messages.Prompts().size(), 2);
     EXPECT_EQ(messages.Prompts()[1].icon, ui::vbCritical);
-    EXPECT_TRUE(HospitalTest::Scalar(QStringLiteral("SELECT ClearanceDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '1001'")).isNull());
+    EXPECT_TRUE(
+        HospitalTest::Scalar(QStringLiteral("SELECT ClearanceDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '1001'"))
+            .isNull());
     EXPECT_EQ(Remarks(), QStringLiteral("LogIn (CASHIER):User Click Clearance Slip;"));
     EXPECT_EQ(WorkstationState::Instance().CurrentReport, nullptr);
 }
@@ -153,16 +168,21 @@ TEST_F(ClearanceSlip, AdmissionNumberIsQuoted)
 {
     Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, RoomID) VALUES ('10''02', 'H1', '202')"));
     SaveCashierClearance(QStringLiteral("10'02"), QStringLiteral("C001"));
-    EXPECT_EQ(HospitalTest::Scalar(QStringLiteral("SELECT IDNum FROM BILLING..tbCashierDischargeList")).toString(), QStringLiteral("10'02"));
-    EXPECT_FALSE(HospitalTest::Scalar(QStringLiteral("SELECT ClearanceDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '10''02'")).isNull());
+    EXPECT_EQ(HospitalTest::Scalar(QStringLiteral("SELECT IDNum FROM BILLING..tbCashierDischargeList")).toString(),
+              QStringLiteral("10'02"));
+    EXPECT_FALSE(
+        HospitalTest::Scalar(QStringLiteral("SELECT ClearanceDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '10''02'"))
+            .isNull());
 }
 
 TEST_F(ClearanceSlip, ToolBarLogInSignsAsAnotherUserAndKeepsTheCollector)
 {
     Insert(QStringLiteral("PASSWORD..tbPasswordMain"),
-           {{QStringLiteral("EmployeeID"), QStringLiteral("C002")}, {QStringLiteral("UserID"), QStringLiteral("cashier2")},
+           {{QStringLiteral("EmployeeID"), QStringLiteral("C002")},
+            {QStringLiteral("UserID"), QStringLiteral("cashier2")},
             {QStringLiteral("Password"), EncryptDecrypt(QStringLiteral("E"), CipherKey(), QStringLiteral("pw2"))},
-            {QStringLiteral("LastName"), QStringLiteral("LIM")}, {QStringLiteral("FirstName"), QStringLiteral("LEA")},
+            {QStringLiteral("LastName"), QStringLiteral("LIM")},
+            {QStringLiteral("FirstName"), QStringLiteral("LEA")},
             {QStringLiteral("departmentid"), QStringLiteral("47")}});
     WorkstationState &ws = WorkstationState::Instance();
     const auto firstUser = ws.CurrentUser;
@@ -173,9 +193,8 @@ TEST_F(ClearanceSlip, ToolBarLogInSignsAsAnotherUserAndKeepsTheCollector)
     {
         // A cancelled log-in: nothing more, and the user stays.
         ui::ModalScript modals;
-        modals.On(QStringLiteral("frmLogIn"), [](QDialog &d) {
-            d.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
-        });
+        modals.On(QStringLiteral("frmLogIn"),
+                  [](QDialog &d) { d.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click(); });
         main.tlbCashier_ButtonClick(QStringLiteral("keyClearanceSlip"));
         EXPECT_EQ(ws.CurrentUser, firstUser);
         EXPECT_EQ(Remarks(), QStringLiteral("LogIn (CASHIER):"));
@@ -194,7 +213,8 @@ TEST_F(ClearanceSlip, ToolBarLogInSignsAsAnotherUserAndKeepsTheCollector)
     main.tlbCashier_ButtonClick(QStringLiteral("keyClearanceSlip"));
 
     EXPECT_EQ(CurrentUserEmployeeCode(), QStringLiteral("C002"));
-    EXPECT_EQ(HospitalTest::Scalar(QStringLiteral("SELECT EmployeeID FROM BILLING..tbCashierDischargeList")).toString(), QStringLiteral("C002"));
+    EXPECT_EQ(HospitalTest::Scalar(QStringLiteral("SELECT EmployeeID FROM BILLING..tbCashierDischargeList")).toString(),
+              QStringLiteral("C002"));
     ASSERT_EQ(SlipValues.size(), 6);
     EXPECT_EQ(SlipValues[3].toString(), QStringLiteral("LEA LIM"));
     // The audit lines stay under the collector.

@@ -56,21 +56,25 @@ protected:
     {
         WorkstationTest::SetUp();
         LogIn(QStringLiteral("SUP01"), QString(),
-              {{QStringLiteral("LastName"), QStringLiteral("DIZON")}, {QStringLiteral("FirstName"), QStringLiteral("SAM")},
-               {QStringLiteral("Right_Code1"), QStringLiteral("A")}, {QStringLiteral("Right_Code2"), QStringLiteral("S")},
-               {QStringLiteral("UserRights"), QStringLiteral("S")}, {QStringLiteral("CheckUserSettings"), true}});
+              {{QStringLiteral("LastName"), QStringLiteral("DIZON")},
+               {QStringLiteral("FirstName"), QStringLiteral("SAM")},
+               {QStringLiteral("Right_Code1"), QStringLiteral("A")},
+               {QStringLiteral("Right_Code2"), QStringLiteral("S")},
+               {QStringLiteral("UserRights"), QStringLiteral("S")},
+               {QStringLiteral("CheckUserSettings"), true}});
         if (HasFatalFailure())
             return;
         WorkstationState &ws = WorkstationState::Instance();
         ws.CollectorID = QStringLiteral("SUP01");
         ws.LoginEmployeeCode = QStringLiteral("SUP01");
         Insert(QStringLiteral("BILLING..tbBilling_UserLogin"),
-               {{QStringLiteral("LogSequence"), 1}, {QStringLiteral("EmployeeID"), QStringLiteral("SUP01")},
-                {QStringLiteral("LogName"), QStringLiteral("LogIn (CASHIER):")}, {QStringLiteral("Remarks"), QString()},
+               {{QStringLiteral("LogSequence"), 1},
+                {QStringLiteral("EmployeeID"), QStringLiteral("SUP01")},
+                {QStringLiteral("LogName"), QStringLiteral("LogIn (CASHIER):")},
+                {QStringLiteral("Remarks"), QString()},
                 {QStringLiteral("Module"), QStringLiteral("CASHIER")}});
-        SetCashierAuditLine([](const QString &code, const QString &remarks) {
-            clsCashier::Instance().Update_LogFile(code, remarks);
-        });
+        SetCashierAuditLine(
+            [](const QString &code, const QString &remarks) { clsCashier::Instance().Update_LogFile(code, remarks); });
     }
 
     void TearDown() override
@@ -83,15 +87,20 @@ protected:
     void AddUser(const QString &id, const QString &lastName, const QString &department, const QString &password,
                  const QString &right2 = QStringLiteral("U"))
     {
-        Insert(QStringLiteral("PASSWORD..tbPasswordMain"),
-               {{QStringLiteral("EmployeeID"), id}, {QStringLiteral("UserID"), id},
-                {QStringLiteral("Password"), Enciphered(password)}, {QStringLiteral("LastName"), lastName},
-                {QStringLiteral("FirstName"), QStringLiteral("ANA")}, {QStringLiteral("MiddleName"), QStringLiteral("CRUZ")},
-                {QStringLiteral("departmentid"), department}, {QStringLiteral("Right_Code1"), QStringLiteral("A")},
-                {QStringLiteral("Right_Code2"), right2}, {QStringLiteral("UserRights"), QString()}});
-        Insert(QStringLiteral("PASSWORD..tbPasswordMaster"),
-               {{QStringLiteral("EmployeeID"), id}, {QStringLiteral("LastName"), lastName},
-                {QStringLiteral("FirstName"), QStringLiteral("ANA")}, {QStringLiteral("MiddleName"), QStringLiteral("CRUZ")}});
+        Insert(QStringLiteral("PASSWORD..tbPasswordMain"), {{QStringLiteral("EmployeeID"), id},
+                                                            {QStringLiteral("UserID"), id},
+                                                            {QStringLiteral("Password"), Enciphered(password)},
+                                                            {QStringLiteral("LastName"), lastName},
+                                                            {QStringLiteral("FirstName"), QStringLiteral("ANA")},
+                                                            {QStringLiteral("MiddleName"), QStringLiteral("CRUZ")},
+                                                            {QStringLiteral("departmentid"), department},
+                                                            {QStringLiteral("Right_Code1"), QStringLiteral("A")},
+                                                            {QStringLiteral("Right_Code2"), right2},
+                                                            {QStringLiteral("UserRights"), QString()}});
+        Insert(QStringLiteral("PASSWORD..tbPasswordMaster"), {{QStringLiteral("EmployeeID"), id},
+                                                              {QStringLiteral("LastName"), lastName},
+                                                              {QStringLiteral("FirstName"), QStringLiteral("ANA")},
+                                                              {QStringLiteral("MiddleName"), QStringLiteral("CRUZ")}});
     }
 
     void AddCashierRights(const QString &user, const std::vector<std::pair<QString, QVariant>> &rights)
@@ -104,7 +113,8 @@ protected:
 
     QString Remarks()
     {
-        return Scalar(QStringLiteral("SELECT Remarks FROM BILLING..tbBilling_UserLogin WHERE EmployeeID = 'SUP01'")).toString();
+        return Scalar(QStringLiteral("SELECT Remarks FROM BILLING..tbBilling_UserLogin WHERE EmployeeID = 'SUP01'"))
+            .toString();
     }
 };
 
@@ -121,17 +131,35 @@ TEST_F(SupervisorTools, SaveTextFollowsTheCommandOrderPerTab)
 {
     const SaveCase cases[] = {
         // Boxes 0..7 and 42..46 land on flags 17, 11, 18, 3, 19, 20, 21, 2 and 31..35; 29 and 30 stay 0.
-        {CashierTab, {0, 1, 2, 3, 4, 5, 6, 7, 42, 43, 44, 45, 46},
-         "BILLING..spBilling_SaveUserSettingsCash'U1',0,1,1,0,0,0,0,0,0,0,1,0,0,0,0,0,1,1,1,1,1,0,0,0,0,0,0,0,'1',0,0,1,1,1,1,1"},
-        {CashierTab, {7}, "BILLING..spBilling_SaveUserSettingsCash'U1',0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,'1',0,0,0,0,0,0,0"},
+        {CashierTab,
+         {0, 1, 2, 3, 4, 5, 6, 7, 42, 43, 44, 45, 46},
+         "BILLING..spBilling_SaveUserSettingsCash'U1',0,1,1,0,0,0,0,0,0,0,1,0,0,0,0,0,1,1,1,1,1,0,0,0,0,0,0,0,'1',0,0,"
+         "1,1,1,1,1"},
+        {CashierTab,
+         {7},
+         "BILLING..spBilling_SaveUserSettingsCash'U1',0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,'1',0,0,"
+         "0,0,0,0,0"},
         // A box of another tab never reaches the save.
-        {CashierTab, {10, 28}, "BILLING..spBilling_SaveUserSettingsCash'U1',0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,'1',0,0,0,0,0,0,0"},
-        {BillingTab, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25},
-         "BILLING..spBilling_SaveUserSettingsCash'U1',1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,'2',0,0,0,0,0,0,0"},
-        {BillingTab, {24, 18}, "BILLING..spBilling_SaveUserSettingsCash'U1',0,0,0,0,0,0,0,0,1,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,'2',0,0,0,0,0,0,0"},
-        {DelkTab, {27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41},
-         "BILLING..spBilling_SaveUserSettingsCash'U1',1,1,1,0,0,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1,1,1,1,'3',0,0,0,0,0,0,0"},
-        {DelkTab, {34, 35}, "BILLING..spBilling_SaveUserSettingsCash'U1',0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,1,0,'3',0,0,0,0,0,0,0"},
+        {CashierTab,
+         {10, 28},
+         "BILLING..spBilling_SaveUserSettingsCash'U1',0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,'1',0,0,"
+         "0,0,0,0,0"},
+        {BillingTab,
+         {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25},
+         "BILLING..spBilling_SaveUserSettingsCash'U1',1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,'2',0,0,"
+         "0,0,0,0,0"},
+        {BillingTab,
+         {24, 18},
+         "BILLING..spBilling_SaveUserSettingsCash'U1',0,0,0,0,0,0,0,0,1,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,'2',0,0,"
+         "0,0,0,0,0"},
+        {DelkTab,
+         {27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41},
+         "BILLING..spBilling_SaveUserSettingsCash'U1',1,1,1,0,0,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1,1,1,1,'3',0,0,"
+         "0,0,0,0,0"},
+        {DelkTab,
+         {34, 35},
+         "BILLING..spBilling_SaveUserSettingsCash'U1',0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,1,0,'3',0,0,"
+         "0,0,0,0,0"},
     };
     for (const SaveCase &c : cases) {
         const Flags flags = FlagsOfTab(c.tab, [&](int box) { return c.checked.contains(box); });
@@ -150,7 +178,8 @@ TEST_F(SupervisorTools, SavedFlagsReadBackIntoTheirColumns)
     for (int i = 0; i < FlagCount; ++i)
         flags[i] = (i % 3 == 0) ? 1 : 0;
     SaveUserSettings(QStringLiteral("U1"), flags, QStringLiteral("2"));
-    db::Recordset rs = Query(QStringLiteral("SELECT * FROM BILLING..tbFinancialUserSettings WHERE UserID = 'U1' AND FormType = '2'"));
+    db::Recordset rs =
+        Query(QStringLiteral("SELECT * FROM BILLING..tbFinancialUserSettings WHERE UserID = 'U1' AND FormType = '2'"));
     ASSERT_FALSE(rs.EOF_());
     for (int i = 0; i < FlagCount; ++i) {
         if (const char *column = RightFlags()[i].Column)
@@ -158,8 +187,10 @@ TEST_F(SupervisorTools, SavedFlagsReadBackIntoTheirColumns)
     }
     // Saving again replaces the row.
     SaveUserSettings(QStringLiteral("U1"), Flags{}, QStringLiteral("2"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbFinancialUserSettings WHERE UserID = 'U1'")).toInt(), 1);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT Verify FROM BILLING..tbFinancialUserSettings WHERE UserID = 'U1'")).toInt(), 0);
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbFinancialUserSettings WHERE UserID = 'U1'")).toInt(), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Verify FROM BILLING..tbFinancialUserSettings WHERE UserID = 'U1'")).toInt(),
+              0);
 }
 
 // ---- the window -----------------------------------------------------------------------------------------------
@@ -209,33 +240,35 @@ TEST_F(UserSettingsWindow, SearchMessagesAndTheFirstRowWins)
     messages.Expect(QStringLiteral("Employee(s) not found."));
     messages.Expect(QStringLiteral("Employee(s) not found."));
     Search(QStringLiteral("   "));
-    Search(QStringLiteral("B300"));             // department 2 is not the cashiers'
+    Search(QStringLiteral("B300")); // department 2 is not the cashiers'
     EXPECT_TRUE(Id()->text().isEmpty());
-    Search(QStringLiteral("o'neil"));           // quoted: looked up as typed, not an error
+    Search(QStringLiteral("o'neil")); // quoted: looked up as typed, not an error
     EXPECT_EQ(messages.Prompts()[0].title, QStringLiteral("Information"));
     EXPECT_EQ(messages.Prompts()[1].title, QStringLiteral("Message"));
     EXPECT_EQ(messages.Prompts()[1].icon, ui::vbCritical);
 
-    Search(QStringLiteral("baut"));             // two last names begin so: the first row
+    Search(QStringLiteral("baut")); // two last names begin so: the first row
     EXPECT_EQ(Id()->text(), QStringLiteral("C100"));
     EXPECT_EQ(Name()->text(), QStringLiteral("BAUTISTA, ANA CRUZ"));
     EXPECT_TRUE(Box(0)->isEnabled());
     EXPECT_TRUE(Button(2)->isEnabled());
-    Child<QPushButton>(*window, QStringLiteral("cmdHeld"))->click();   // "..." searches the box's text again
+    Child<QPushButton>(*window, QStringLiteral("cmdHeld"))->click(); // "..." searches the box's text again
     EXPECT_EQ(Id()->text(), QStringLiteral("C100"));
 }
 
 TEST_F(UserSettingsWindow, LoadShowsOnlyTrueAndAUserWithoutARowClearsEveryBox)
 {
-    AddCashierRights(QStringLiteral("C100"), {{QStringLiteral("Reports"), 1}, {QStringLiteral("Refund"), 0},
-                                              {QStringLiteral("SupervisorRights"), 1}, {QStringLiteral("AdjustReceipt"), 1}});
+    AddCashierRights(QStringLiteral("C100"), {{QStringLiteral("Reports"), 1},
+                                              {QStringLiteral("Refund"), 0},
+                                              {QStringLiteral("SupervisorRights"), 1},
+                                              {QStringLiteral("AdjustReceipt"), 1}});
     Search(QStringLiteral("C100"));
     EXPECT_TRUE(Box(7)->isChecked());
-    EXPECT_FALSE(Box(2)->isChecked());          // 0
-    EXPECT_FALSE(Box(0)->isChecked());          // NULL
+    EXPECT_FALSE(Box(2)->isChecked()); // 0
+    EXPECT_FALSE(Box(0)->isChecked()); // NULL
     EXPECT_TRUE(Box(46)->isChecked());
     EXPECT_TRUE(Box(45)->isChecked());
-    EXPECT_FALSE(Box(8)->isChecked());          // "Check All" untouched
+    EXPECT_FALSE(Box(8)->isChecked()); // "Check All" untouched
 
     Search(QStringLiteral("C200"));
     for (int box : RightsBoxes(CashierTab))
@@ -261,8 +294,15 @@ TEST_F(UserSettingsWindow, OkSavesForTheSearchedUserAndResets)
     ui::MessageScript messages;
     messages.Expect(QStringLiteral("Cashier Settings has been successfully saved."));
     Button(2)->click();
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT Reports FROM BILLING..tbFinancialUserSettings WHERE UserID = 'C100' AND FormType = '1'")).toInt(), 1);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT SupervisorRights FROM BILLING..tbFinancialUserSettings WHERE UserID = 'C100'")).toInt(), 1);
+    EXPECT_EQ(
+        Scalar(QStringLiteral(
+                   "SELECT Reports FROM BILLING..tbFinancialUserSettings WHERE UserID = 'C100' AND FormType = '1'"))
+            .toInt(),
+        1);
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT SupervisorRights FROM BILLING..tbFinancialUserSettings WHERE UserID = 'C100'"))
+            .toInt(),
+        1);
     EXPECT_TRUE(Id()->text().isEmpty());
     EXPECT_TRUE(Name()->text().isEmpty());
     EXPECT_FALSE(Box(7)->isEnabled());
@@ -277,7 +317,7 @@ TEST_F(UserSettingsWindow, EditingTheIdAfterASearchLetsGoOfTheUser)
     QTest::keyClicks(Id(), QStringLiteral("9"));
     EXPECT_FALSE(Box(7)->isEnabled());
     EXPECT_FALSE(Button(2)->isEnabled());
-    Button(2)->click();                         // disabled: nothing saved under "C1009"
+    Button(2)->click(); // disabled: nothing saved under "C1009"
     EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbFinancialUserSettings")).toInt(), 0);
     Id()->clear();
     EXPECT_TRUE(Name()->text().isEmpty());
@@ -318,7 +358,7 @@ TEST_F(UserSettingsWindow, SavingTheLoggedInUserSwitchesTheMenusAtOnce)
     main.ApplyUserSettings(QStringLiteral("SUP01"), QStringLiteral("1"));
     EXPECT_FALSE(clearance->isEnabled());
     Search(QStringLiteral("SUP01"));
-    Box(1)->setChecked(true);                   // Clearance Slip
+    Box(1)->setChecked(true); // Clearance Slip
     ui::MessageScript messages;
     messages.Answer(ui::vbOK);
     Button(2)->click();
@@ -329,13 +369,16 @@ TEST_F(UserSettingsWindow, SavingTheLoggedInUserSwitchesTheMenusAtOnce)
 
 TEST_F(SupervisorTools, SupervisorPasswordRefusesThenAcceptsAndEscapeLeavesItFalse)
 {
-    AddUser(QStringLiteral("S1"), QStringLiteral("SUPER"), QStringLiteral("00"), QStringLiteral("Secret"), QStringLiteral("S"));
-    AddUser(QStringLiteral("S2"), QStringLiteral("OTHER"), QStringLiteral("12"), QStringLiteral("Secret"), QStringLiteral("S"));
-    AddUser(QStringLiteral("S3"), QStringLiteral("PLAIN"), QStringLiteral("47"), QStringLiteral("Secret"), QStringLiteral("U"));
+    AddUser(QStringLiteral("S1"), QStringLiteral("SUPER"), QStringLiteral("00"), QStringLiteral("Secret"),
+            QStringLiteral("S"));
+    AddUser(QStringLiteral("S2"), QStringLiteral("OTHER"), QStringLiteral("12"), QStringLiteral("Secret"),
+            QStringLiteral("S"));
+    AddUser(QStringLiteral("S3"), QStringLiteral("PLAIN"), QStringLiteral("47"), QStringLiteral("Secret"),
+            QStringLiteral("U"));
     EXPECT_TRUE(frmPassword::GetPassword(QStringLiteral("S1"), QStringLiteral("Secret")));
-    EXPECT_FALSE(frmPassword::GetPassword(QStringLiteral("S1"), QStringLiteral("secret")));   // case counts
-    EXPECT_FALSE(frmPassword::GetPassword(QStringLiteral("S2"), QStringLiteral("Secret")));   // department
-    EXPECT_FALSE(frmPassword::GetPassword(QStringLiteral("S3"), QStringLiteral("Secret")));   // right codes
+    EXPECT_FALSE(frmPassword::GetPassword(QStringLiteral("S1"), QStringLiteral("secret"))); // case counts
+    EXPECT_FALSE(frmPassword::GetPassword(QStringLiteral("S2"), QStringLiteral("Secret"))); // department
+    EXPECT_FALSE(frmPassword::GetPassword(QStringLiteral("S3"), QStringLiteral("Secret"))); // right codes
     // A typed ID cannot widen the query to rows without the password.
     EXPECT_FALSE(frmPassword::GetPassword(QStringLiteral("x' or '1'='1' --"), QStringLiteral("nothing")));
 
@@ -360,7 +403,7 @@ TEST_F(SupervisorTools, SupervisorPasswordRefusesThenAcceptsAndEscapeLeavesItFal
         Child<QPushButton>(d, QStringLiteral("cmdEnter"))->click();
     });
     modals.On(QStringLiteral("frmPassword"), [&](QDialog &d) {
-        EXPECT_FALSE(dialog.OKCharge);          // a new showing starts afresh
+        EXPECT_FALSE(dialog.OKCharge); // a new showing starts afresh
         QTest::keyClick(Child(d, QStringLiteral("txtUserID")), Qt::Key_Escape);
     });
     ui::ShowModal(&dialog);
@@ -386,8 +429,8 @@ TEST_F(SupervisorTools, AccessCodeNeedsTheCodeAndTheSupervisorRight)
         bool valid;
     } cases[] = {
         {" A1 ", " Code1 ", true},
-        {"A1", "code1", false},                 // case counts
-        {"A2", "Code2", false},                 // right code, no supervisor right
+        {"A1", "code1", false}, // case counts
+        {"A2", "Code2", false}, // right code, no supervisor right
         {"A1", "", false},
     };
     for (const Case &c : cases) {
@@ -404,7 +447,7 @@ TEST_F(SupervisorTools, AccessCodeNeedsTheCodeAndTheSupervisorRight)
             id->setText(QString::fromLatin1(c.id));
             QTest::keyClick(id, Qt::Key_Return);
             EXPECT_EQ(QApplication::focusWidget(), code);
-            EXPECT_EQ(id->text(), QString::fromLatin1(c.id));     // the Enter did not reach the box
+            EXPECT_EQ(id->text(), QString::fromLatin1(c.id)); // the Enter did not reach the box
             code->setText(QString::fromLatin1(c.code));
             QTest::keyClick(code, Qt::Key_Return);
         });
@@ -430,7 +473,7 @@ TEST_F(SupervisorTools, AccessCodeDialogRefusesApostrophesAndEscapeValidatesNobo
         QTest::keyClicks(id, QStringLiteral("A'1"));
         EXPECT_EQ(id->text(), QStringLiteral("A1"));
         code->setFocus();
-        code->insert(QStringLiteral("x'y"));    // as a paste: refused whole
+        code->insert(QStringLiteral("x'y")); // as a paste: refused whole
         EXPECT_FALSE(code->text().contains(QLatin1Char('\'')));
         QTest::keyClick(code, Qt::Key_Escape);
     });
@@ -469,11 +512,13 @@ TEST_F(SupervisorTools, SettingsPasswordIsComparedAsTypedAndOpensTheCashierSetti
 
 TEST_F(SupervisorTools, StandByStaysLockedUntilALogInAndKeepsTheStartUpState)
 {
-    Insert(QStringLiteral("PASSWORD..tbPasswordMain"),
-           {{QStringLiteral("EmployeeID"), QStringLiteral("C2")}, {QStringLiteral("UserID"), QStringLiteral("CASH2")},
-            {QStringLiteral("Password"), Enciphered(QStringLiteral("pw2"))}, {QStringLiteral("LastName"), QStringLiteral("LIM")},
-            {QStringLiteral("FirstName"), QStringLiteral("LEA")}, {QStringLiteral("departmentid"), QStringLiteral("47")},
-            {QStringLiteral("UserRights"), QString()}});
+    Insert(QStringLiteral("PASSWORD..tbPasswordMain"), {{QStringLiteral("EmployeeID"), QStringLiteral("C2")},
+                                                        {QStringLiteral("UserID"), QStringLiteral("CASH2")},
+                                                        {QStringLiteral("Password"), Enciphered(QStringLiteral("pw2"))},
+                                                        {QStringLiteral("LastName"), QStringLiteral("LIM")},
+                                                        {QStringLiteral("FirstName"), QStringLiteral("LEA")},
+                                                        {QStringLiteral("departmentid"), QStringLiteral("47")},
+                                                        {QStringLiteral("UserRights"), QString()}});
     WorkstationState &ws = WorkstationState::Instance();
     const db::ConnectionPtr shared = ws.DBConnection;
     const auto firstUser = ws.CurrentUser;
@@ -488,21 +533,22 @@ TEST_F(SupervisorTools, StandByStaysLockedUntilALogInAndKeepsTheStartUpState)
         };
     };
     ui::MessageScript messages;
-    messages.Answer(ui::vbOK);                  // the log-in dialog's refusal
+    messages.Answer(ui::vbOK); // the log-in dialog's refusal
     ui::ModalScript modals;
     modals.On(QStringLiteral("frmStandBy"), [&](QDialog &d) {
         auto *unlock = Child<QPushButton>(d, QStringLiteral("cmdOK"));
         QTest::keyClick(&d, Qt::Key_Escape);
         d.close();
-        EXPECT_TRUE(d.isVisible());             // neither Esc nor closing unlocks
-        unlock->click();                        // cancelled
+        EXPECT_TRUE(d.isVisible()); // neither Esc nor closing unlocks
+        unlock->click();            // cancelled
         EXPECT_TRUE(d.isVisible());
-        unlock->click();                        // refused
+        unlock->click(); // refused
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(ws.CurrentUser, firstUser);
         unlock->click();
     });
-    modals.On(QStringLiteral("frmLogIn"), [](QDialog &d) { Child<QPushButton>(d, QStringLiteral("cmdCancel"))->click(); });
+    modals.On(QStringLiteral("frmLogIn"),
+              [](QDialog &d) { Child<QPushButton>(d, QStringLiteral("cmdCancel"))->click(); });
     modals.On(QStringLiteral("frmLogIn"), logIn(QStringLiteral("CASH2"), QStringLiteral("wrong")));
     modals.On(QStringLiteral("frmLogIn"), logIn(QStringLiteral("CASH2"), QStringLiteral("pw2")));
 
@@ -538,12 +584,12 @@ TEST_F(SupervisorTools, CollectorChangeChecksTheCodeAndRerunsTheSeriesDialog)
         EXPECT_TRUE(proceed->isEnabled());
         id->setFocus();
         id->setText(QStringLiteral("NOBODY'"));
-        QTest::keyClick(id, Qt::Key_Return);    // Enter leaves the box: the check refuses and keeps the focus
+        QTest::keyClick(id, Qt::Key_Return); // Enter leaves the box: the check refuses and keeps the focus
         EXPECT_EQ(QApplication::focusWidget(), id);
         EXPECT_FALSE(proceed->isEnabled());
         id->setText(QString());
         proceed->setEnabled(true);
-        proceed->click();                       // an empty code is checked again, not saved
+        proceed->click(); // an empty code is checked again, not saved
         EXPECT_TRUE(d.isVisible());
         EXPECT_FALSE(proceed->isEnabled());
         id->setText(QStringLiteral("C100"));
@@ -586,7 +632,8 @@ TEST_F(SupervisorTools, HeadCashierShowsTheOneOnFileAndSavesWithAuditLines)
     frmMainCashier main;
     MainHooks::Instance().RunCommand(QStringLiteral("mnuHeadCashier"), main);
     EXPECT_EQ(Remarks(), QStringLiteral("Open Update Head Cashier;Updated Cashier Head to User:C100;"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT HeadCashierID FROM BILLING..tbCashOptions")).toString(), QStringLiteral("C100"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT HeadCashierID FROM BILLING..tbCashOptions")).toString(),
+              QStringLiteral("C100"));
     EXPECT_EQ(messages.Prompts()[0].icon, ui::vbInformation);
 }
 
@@ -601,7 +648,7 @@ TEST_F(SupervisorTools, UserSettingsNeedsTheRightToEditThem)
     EXPECT_TRUE(first->isVisible());
     EXPECT_FALSE(first->isModal());
     MainHooks::Instance().RunCommand(QStringLiteral("mnuUserSettings"), main);
-    EXPECT_EQ(main.findChildren<frmUserSettings *>().size(), 1);     // the open window is reused
+    EXPECT_EQ(main.findChildren<frmUserSettings *>().size(), 1); // the open window is reused
     first->close();
 
     Insert(QStringLiteral("PASSWORD..tbPasswordMain"), {{QStringLiteral("EmployeeID"), QStringLiteral("N1")},
