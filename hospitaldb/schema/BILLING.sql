@@ -324,3 +324,15 @@ CREATE TABLE tbCashTrans (
     SourceID varchar(10) NULL,
     ReferenceCode varchar(20) NULL
 );
+
+
+-- ---- supervisor tools block -----------------------------------------------------------------------------------
+-- The cashier's clearances of in-patients (spCash_SaveCashierDischargeList): one row per clearance slip
+-- recorded, with the user who signed it.
+CREATE TABLE tbCashierDischargeList (
+    IDNum varchar(10) NOT NULL,
+    Flag varchar(1) NULL,
+    EmployeeID varchar(10) NULL,
+    ClearanceDate datetime NULL
+);
+-- ---- end of the supervisor tools block ------------------------------------------------------------------------

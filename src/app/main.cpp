@@ -12,9 +12,11 @@
 #include "platform/settings/ProgramName.h"
 #include "printing/frmReportByORRange.h"
 #include "printing/frmReportProfVoucher.h"
+#include "printing/modClearanceSlip.h"
 #include "printing/modReportRunner.h"
 #include "settings/frmOptions.h"
 #include "settings/frmSequenceOptions.h"
+#include "settings/modSupervisorCommands.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -46,6 +48,8 @@ void WireSubsystems(MainHooks &hooks)
     RegisterDiscountWindow(hooks);
     RegisterReportByORRangeWindow(hooks);
     RegisterReportProfVoucherWindow(hooks);
+    RegisterSupervisorCommands(hooks);
+    RegisterClearanceSlipCommands(hooks);
     // Reports read their tables through the workstation's connections from the start.
     UseWorkstationReportConnections();
 }
