@@ -14,3 +14,7 @@ INSERT INTO tbPasswordMaster (EmployeeID, LastName, FirstName, MiddleName) VALUE
 -- Further employees, without a log-in.
 INSERT INTO tbPasswordMaster (EmployeeID, LastName, FirstName, MiddleName) VALUES ('E0101', 'NAVARRO', 'LUIS', 'DIAZ');
 INSERT INTO tbPasswordMaster (EmployeeID, LastName, FirstName, MiddleName) VALUES ('E0102', 'RAMIREZ', 'JOY', 'FLORES');
+
+-- ---- Petty cash disbursements ----
+-- Employees paid from petty cash.
+INSERT INTO tbPasswordMaster (EmployeeID, LastName, FirstName, MiddleName) VALUES ('E0103', 'VILLANUEVA', 'ANA', 'CRUZ');
