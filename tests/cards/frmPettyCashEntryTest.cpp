@@ -313,7 +313,7 @@ TEST_F(PettyCashWindow, GridWalksThroughTheColumnsAndTotalsTheLines)
     ASSERT_TRUE(Editor()->isVisible());
     EnterCell(QStringLiteral("abc"));   // no number at all: 0.00
     EXPECT_EQ(Cell(2, 5), QStringLiteral("0.00"));
-    EnterCell(QString());
+    EXPECT_EQ(Grid()->Col(), 1);
     Grid()->Model()->SetCurrentCell(2, 5);
     Box("txtCommission")->setFocus();
     Grid()->setFocus();
