@@ -88,9 +88,9 @@ INSERT INTO tbcoAddress (ZipCode, Town, Province) VALUES ('4000', 'RIVERSIDE', '
 -- build file (one inactive).
 UPDATE tbCoCard SET WTaxExempt = 0;
 UPDATE tbCoCard SET WTaxExempt = 1 WHERE CardID = 'AMEX';
-INSERT INTO tbCoCard (CardID, Card, Status, WTaxExempt) VALUES ('1', 'BPI EXPRESS CREDIT', 1, 0);
+INSERT INTO tbCoCard (CardID, Card, Status, WTaxExempt) VALUES ('1', 'SECURITY BANK CREDIT', 1, 0);
 INSERT INTO tbCoCard (CardID, Card, Status, WTaxExempt) VALUES ('2', 'METROBANK CARD', 0, 1);
 
 -- ---- Petty cash disbursements ----
 -- A revenue code for petty cash lines without items.
-INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID) VALUES ('PC', 'PETTY CASH FUND', 'D', 'O', 'N', '');
+INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID) VALUES ('PC', 'PETTY CASH FUND', 'D', 'P', 'N', '');
