@@ -42,9 +42,9 @@ QString CardIDValue(const QString &idBox)
 
 QString BuildSaveCardCommand(const QString &idBox, const QString &cardName, bool active, bool wtaxExempt)
 {
-    return QStringLiteral("Billing..sp_Billing_SaveCard ") + CardIDValue(idBox) + QStringLiteral(", ")
-        + db::SqlQuote(cardName) + QStringLiteral(",'") + (active ? QLatin1Char('1') : QLatin1Char('0'))
-        + QStringLiteral("','") + (wtaxExempt ? QLatin1Char('1') : QLatin1Char('0')) + QLatin1Char('\'');
+    return QStringLiteral("Billing..sp_Billing_SaveCard ") + CardIDValue(idBox) + QStringLiteral(", ") +
+           db::SqlQuote(cardName) + QStringLiteral(",'") + (active ? QLatin1Char('1') : QLatin1Char('0')) +
+           QStringLiteral("','") + (wtaxExempt ? QLatin1Char('1') : QLatin1Char('0')) + QLatin1Char('\'');
 }
 
 void SaveCard(db::Connection &connection, const QString &idBox, const QString &cardName, bool active, bool wtaxExempt)

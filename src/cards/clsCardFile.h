@@ -27,7 +27,6 @@ QString CardIDValue(const QString &idBox);
 
 // "Billing..sp_Billing_SaveCard <ID>, '<name>','<1|0>','<1|0>'".
 QString BuildSaveCardCommand(const QString &idBox, const QString &cardName, bool active, bool wtaxExempt);
-void SaveCard(db::Connection &connection, const QString &idBox, const QString &cardName, bool active,
-              bool wtaxExempt);
+void SaveCard(db::Connection &connection, const QString &idBox, const QString &cardName, bool active, bool wtaxExempt);
 
 } // namespace clsCardFile

@@ -50,38 +50,38 @@ QString ChargeType(const QString &payeeType)
 QString BuildSaveRefundVoucherCommand(const PettyCashVoucher &voucher, const PettyCashLine &line)
 {
     const QString payeeName = voucher.PayeeType == QLatin1String("T") ? text::Trim(voucher.PayeeName) : QString();
-    return QStringLiteral("Billing..spCash_SaveRefundVoucher ")
-        + QuotedList({
-            voucher.IDNum,                      // untrimmed, as the box holds it
-            voucher.HospNum,
-            voucher.PettyCashNo,
-            Amount(line.Total),
-            Amount(line.Debit),
-            Amount(line.Credit),
-            voucher.EmployeeCode,
-            QString(),
-            voucher.Shift,
-            text::Trim(line.RevenueID),
-            text::CStr(voucher.CollectionDate), // the default date conversion: M/d/yyyy
-            voucher.PayeeType,
-            text::Trim(line.ItemID),
-            payeeName,
-        });
+    return QStringLiteral("Billing..spCash_SaveRefundVoucher ") +
+           QuotedList({
+               voucher.IDNum, // untrimmed, as the box holds it
+               voucher.HospNum,
+               voucher.PettyCashNo,
+               Amount(line.Total),
+               Amount(line.Debit),
+               Amount(line.Credit),
+               voucher.EmployeeCode,
+               QString(),
+               voucher.Shift,
+               text::Trim(line.RevenueID),
+               text::CStr(voucher.CollectionDate), // the default date conversion: M/d/yyyy
+               voucher.PayeeType,
+               text::Trim(line.ItemID),
+               payeeName,
+           });
 }
 
 QString BuildSaveChargesCommand(const PettyCashVoucher &voucher, const PettyCashLine &line, const QString &drCr)
 {
-    return QStringLiteral("Billing..sp_DELK_SaveCharges ")
-        + QuotedList({ChargeType(voucher.PayeeType), text::Trim(voucher.IDNum), text::Trim(voucher.HospNum),
-                      text::Trim(voucher.PettyCashNo), text::Trim(line.RevenueID), text::Trim(line.ItemID)})
-        + QStringLiteral(",0,") + Amount(line.Total) + QLatin1Char(',')
-        + QuotedList({voucher.EmployeeCode, QString(), drCr, QString()});
+    return QStringLiteral("Billing..sp_DELK_SaveCharges ") +
+           QuotedList({ChargeType(voucher.PayeeType), text::Trim(voucher.IDNum), text::Trim(voucher.HospNum),
+                       text::Trim(voucher.PettyCashNo), text::Trim(line.RevenueID), text::Trim(line.ItemID)}) +
+           QStringLiteral(",0,") + Amount(line.Total) + QLatin1Char(',') +
+           QuotedList({voucher.EmployeeCode, QString(), drCr, QString()});
 }
 
 QString GetDrCr(db::Connection &connection, const QString &revenueID)
 {
-    db::Recordset rows = connection.OpenRecordset(QStringLiteral("Select Billing.dbo.fn_GetDrCr(")
-                                                  + db::SqlQuote(revenueID) + QStringLiteral(") as DrCr"));
+    db::Recordset rows = connection.OpenRecordset(QStringLiteral("Select Billing.dbo.fn_GetDrCr(") +
+                                                  db::SqlQuote(revenueID) + QStringLiteral(") as DrCr"));
     QString drCr;
     if (!rows.EOF_() && !rows.IsNull(QStringLiteral("DrCr")))
         drCr = rows.Text(QStringLiteral("DrCr"));

@@ -75,8 +75,8 @@ frmPettyCashEntry::frmPettyCashEntry(QWidget *parent)
     cmbPaymentType = ui::Named(new QComboBox(this), QStringLiteral("cmbPaymentType"));
     cmbPaymentType->setEditable(true);
     cmbPaymentType->setInsertPolicy(QComboBox::NoInsert);
-    cmbPaymentType->addItems({QStringLiteral("In-patients"), QStringLiteral("Out-patients"), QStringLiteral("Employees"),
-                              QStringLiteral("Doctors"), QStringLiteral("Others")});
+    cmbPaymentType->addItems({QStringLiteral("In-patients"), QStringLiteral("Out-patients"),
+                              QStringLiteral("Employees"), QStringLiteral("Doctors"), QStringLiteral("Others")});
     cmbPaymentType->setCurrentIndex(4);
     txtIDNum = Box(QStringLiteral("txtIDNum"), this);
     txtHospNum = Box(QStringLiteral("txtHospNum"), this);
@@ -176,10 +176,10 @@ frmPettyCashEntry::frmPettyCashEntry(QWidget *parent)
     layout->addLayout(ui::ButtonRow({cmdSavePrint, cmdSave, cmdIgnore, cmdExit}));
     // clang-format on
 
-    const QList<QWidget *> tabOrder = {cmbPaymentType, txtIDNum,       txtHospNum,    txtPatientName,   txtConfinement,
-                                       txtORNumber,    txtCheckNumber, txtCreditCard, txtBank,          txtPaymentFor,
-                                       txtAmountEntered, txtCommission, txtWTax,     txtNetAmount,     cmdSavePrint,
-                                       cmdSave,        cmdIgnore,      cmdExit,       grdEntry};
+    const QList<QWidget *> tabOrder = {cmbPaymentType,   txtIDNum,       txtHospNum,    txtPatientName, txtConfinement,
+                                       txtORNumber,      txtCheckNumber, txtCreditCard, txtBank,        txtPaymentFor,
+                                       txtAmountEntered, txtCommission,  txtWTax,       txtNetAmount,   cmdSavePrint,
+                                       cmdSave,          cmdIgnore,      cmdExit,       grdEntry};
     for (int i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     resize(ui::Twips(11000), ui::Twips(8000));
@@ -369,9 +369,9 @@ void frmPettyCashEntry::txtIDNum_KeyDown(int &KeyCode)
     if (type == QLatin1String("I") || type == QLatin1String("O") || type == QLatin1String("E")) {
         bool found = false;
         try {
-            found = type == QLatin1String("I") ? Search_Inpatient()
-                  : type == QLatin1String("O") ? Search_Outpatient()
-                                               : Search_Employee();
+            found = type == QLatin1String("I")   ? Search_Inpatient()
+                    : type == QLatin1String("O") ? Search_Outpatient()
+                                                 : Search_Employee();
         } catch (const db::DbError &error) {
             // The listing could not be read: say why instead of "not found".
             ui::MsgBox(error.Description, ui::vbCritical);
@@ -594,8 +594,7 @@ void frmPettyCashEntry::txtEntry_KeyDown(int &KeyCode)
         KeyCode = 0;
         grdEntry->SetRow(grdEntry->Row() <= 1 ? rows - 1 : grdEntry->Row() - 1);
         break;
-    default:
-        break;
+    default: break;
     }
     PlaceCellEditor(grdEntry->Col(), grdEntry->Row());
 }
@@ -638,8 +637,8 @@ void frmPettyCashEntry::EnterInCell()
         return;
     case colCredit: {
         grdEntry->SetTextMatrix(row, colCredit, Amount00(text::ToDouble(grdEntry->TextMatrix(row, colCredit))));
-        const double total = text::ToDouble(grdEntry->TextMatrix(row, colDebit))
-                           - text::ToDouble(grdEntry->TextMatrix(row, colCredit));
+        const double total =
+            text::ToDouble(grdEntry->TextMatrix(row, colDebit)) - text::ToDouble(grdEntry->TextMatrix(row, colCredit));
         grdEntry->SetTextMatrix(row, colTotal, Amount00(total));
         ComputePettyCashTotals();
         const int last = grdEntry->Rows() - 1;
@@ -651,8 +650,7 @@ void frmPettyCashEntry::EnterInCell()
         grdEntry->SetCol(colRevenueID);
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -671,8 +669,8 @@ void frmPettyCashEntry::ComputePettyCashTotals()
 
 void frmPettyCashEntry::ComputeNet()
 {
-    const double net = text::ToDouble(txtAmountEntered->text())
-                     - (text::ToDouble(txtCommission->text()) + text::ToDouble(txtWTax->text()));
+    const double net = text::ToDouble(txtAmountEntered->text()) -
+                       (text::ToDouble(txtCommission->text()) + text::ToDouble(txtWTax->text()));
     txtNetAmount->setText(Amount00(net));
 }
 
@@ -752,13 +750,15 @@ void frmPettyCashEntry::cmdSave_Click()
 
 void frmPettyCashEntry::cmdSavePrint_Click()
 {
-    ui::MsgBox(QStringLiteral("No report format available."), ui::vbInformation + ui::vbOKOnly, QStringLiteral("Message"));
+    ui::MsgBox(QStringLiteral("No report format available."), ui::vbInformation + ui::vbOKOnly,
+               QStringLiteral("Message"));
     cmdSave_Click();
 }
 
 void frmPettyCashEntry::cmdIgnore_Click()
 {
-    if (ui::MsgBox(QStringLiteral("Are you sure?"), ui::vbYesNo + ui::vbCritical, QStringLiteral("Warning!")) != ui::vbYes)
+    if (ui::MsgBox(QStringLiteral("Are you sure?"), ui::vbYesNo + ui::vbCritical, QStringLiteral("Warning!")) !=
+        ui::vbYes)
         return;
     ClearEntry();
     cmbPaymentType->setEnabled(true);
@@ -768,8 +768,7 @@ void frmPettyCashEntry::cmdIgnore_Click()
 void frmPettyCashEntry::cmdExit_Click()
 {
     if (ui::MsgBox(QStringLiteral("Are you sure you want to exit?"), ui::vbYesNo + ui::vbCritical,
-                   QStringLiteral("Warning!"))
-        != ui::vbYes)
+                   QStringLiteral("Warning!")) != ui::vbYes)
         return;
     close();
 }

@@ -54,7 +54,8 @@ private:
     bool Search_Outpatient();
     bool Search_Employee();
     // A listing's chosen person into the payee boxes; the confinement as in-patients show it when inpatient.
-    template <typename Record> void ShowPayee(const Record &record, bool inpatient);
+    template <typename Record>
+    void ShowPayee(const Record &record, bool inpatient);
     void ComputeNet();
     void SetHelpTip(const QString &tip);
 

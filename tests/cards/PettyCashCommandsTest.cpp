@@ -21,8 +21,8 @@ PettyCashVoucher Voucher(const QString &payeeType)
     return voucher;
 }
 
-const PettyCashLine Line{QStringLiteral(" LB "), QStringLiteral("CBC "), QStringLiteral("150.00"), QStringLiteral("170.50"),
-                         QStringLiteral("-20.50")};
+const PettyCashLine Line{QStringLiteral(" LB "), QStringLiteral("CBC "), QStringLiteral("150.00"),
+                         QStringLiteral("170.50"), QStringLiteral("-20.50")};
 
 TEST(PettyCashCommands, VoucherLineCarriesFourteenQuotedValuesWithPlainAmounts)
 {
@@ -46,8 +46,9 @@ TEST(PettyCashCommands, VoucherLineCarriesFourteenQuotedValuesWithPlainAmounts)
 
 TEST(PettyCashCommands, ChargeIsInPatientOnlyForInPatients)
 {
-    EXPECT_EQ(clsPettyCash::BuildSaveChargesCommand(Voucher(QStringLiteral("I")), Line, QStringLiteral("C")),
-              QStringLiteral("Billing..sp_DELK_SaveCharges 'I','1001','H1','PC-01','LB','CBC',0,-20.5,'CASHIER1','','C',''"));
+    EXPECT_EQ(
+        clsPettyCash::BuildSaveChargesCommand(Voucher(QStringLiteral("I")), Line, QStringLiteral("C")),
+        QStringLiteral("Billing..sp_DELK_SaveCharges 'I','1001','H1','PC-01','LB','CBC',0,-20.5,'CASHIER1','','C',''"));
     for (const char *type : {"O", "E", "D", "T"})
         EXPECT_TRUE(clsPettyCash::BuildSaveChargesCommand(Voucher(QString::fromLatin1(type)), Line, QString())
                         .startsWith(QStringLiteral("Billing..sp_DELK_SaveCharges 'O',")))
@@ -66,7 +67,10 @@ protected:
                                        QStringLiteral("50.00")}};
         return voucher;
     }
-    long Count(const char *table) { return Scalar(QStringLiteral("SELECT count(*) FROM ") + QString::fromLatin1(table)).toInt(); }
+    long Count(const char *table)
+    {
+        return Scalar(QStringLiteral("SELECT count(*) FROM ") + QString::fromLatin1(table)).toInt();
+    }
 };
 
 TEST_F(PettyCashSave, WritesEachLinesTwoCommandsInOrderAfterCheckingTheNumber)
@@ -74,16 +78,19 @@ TEST_F(PettyCashSave, WritesEachLinesTwoCommandsInOrderAfterCheckingTheNumber)
     ASSERT_EQ(clsPettyCash::Save(*Db(), *Db(), TwoLines()), clsPettyCash::SaveOutcome::Saved);
     const QStringList expected = {
         QStringLiteral("Billing..spCash_Get_Existing_PettyCashNumbers 'PC-01'"),
-        QStringLiteral("Billing..spCash_SaveRefundVoucher '1001 ',' H1','PC-01','70','100','30','CASHIER1','','2','LB','1/7/2024','T','CBC','O''BRIEN, JOHN'"),
+        QStringLiteral("Billing..spCash_SaveRefundVoucher '1001 ',' "
+                       "H1','PC-01','70','100','30','CASHIER1','','2','LB','1/7/2024','T','CBC','O''BRIEN, JOHN'"),
         QStringLiteral("Select Billing.dbo.fn_GetDrCr('LB') as DrCr"),
         QStringLiteral("Billing..sp_DELK_SaveCharges 'O','1001','H1','PC-01','LB','CBC',0,70,'CASHIER1','','C',''"),
-        QStringLiteral("Billing..spCash_SaveRefundVoucher '1001 ',' H1','PC-01','50','50','0','CASHIER1','','2','PC','1/7/2024','T','','O''BRIEN, JOHN'"),
+        QStringLiteral("Billing..spCash_SaveRefundVoucher '1001 ',' "
+                       "H1','PC-01','50','50','0','CASHIER1','','2','PC','1/7/2024','T','','O''BRIEN, JOHN'"),
         QStringLiteral("Select Billing.dbo.fn_GetDrCr('PC') as DrCr"),
         QStringLiteral("Billing..sp_DELK_SaveCharges 'O','1001','H1','PC-01','PC','',0,50,'CASHIER1','','D',''"),
     };
     EXPECT_EQ(Trace().filter(QRegularExpression(QStringLiteral("^(Billing|Select Billing)"))), expected);
 
-    auto rows = Query(QStringLiteral("SELECT PettyCashNo, Amount, RevenueID, PayeeName, TransDate FROM BILLING..tbCashPettyCash ORDER BY RevenueID"));
+    auto rows = Query(QStringLiteral("SELECT PettyCashNo, Amount, RevenueID, PayeeName, TransDate FROM "
+                                     "BILLING..tbCashPettyCash ORDER BY RevenueID"));
     ASSERT_FALSE(rows.EOF_());
     EXPECT_EQ(rows.Text(QStringLiteral("PayeeName")), QStringLiteral("O'BRIEN, JOHN"));
     EXPECT_EQ(rows.Value(QStringLiteral("Amount")).toDouble(), 70.0);

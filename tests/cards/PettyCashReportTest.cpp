@@ -36,8 +36,8 @@ TEST_F(PettyCashReport, ListsThePeriodsLinesWithTotalsByRevenueCode)
     ASSERT_EQ(clsPettyCash::Save(*Db(), *Db(), voucher), clsPettyCash::SaveOutcome::Saved);
 
     reports::SetConnectionProvider([this](const reports::LogOnInfo &) { return Db(); });
-    const auto report = reports::Report::Open(QStringLiteral(NORVANE_REPORTS_FOLDER)
-                                              + QStringLiteral("/Reports_DEMO/PettyCashReport.rpt"));
+    const auto report = reports::Report::Open(QStringLiteral(NORVANE_REPORTS_FOLDER) +
+                                              QStringLiteral("/Reports_DEMO/PettyCashReport.rpt"));
     const QList<QVariant> values = {QDate(2024, 1, 1), QDate(2024, 1, 31), QStringLiteral("CASHIER1"),
                                     QStringLiteral("NORVANE TEST HOSPITAL"), QStringLiteral("SAMPLE CITY")};
     ASSERT_EQ(report->ParameterFields().size(), values.size());

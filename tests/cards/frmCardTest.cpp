@@ -1,8 +1,8 @@
 // The card build file: the list from the load procedure, the window's states, and the exact save commands.
 
+#include "cards/frmCard.h"
 #include "CardsTest.h"
 #include "cards/CardsCommands.h"
-#include "cards/frmCard.h"
 #include "main/MainHooks.h"
 #include "main/frmMainCashier.h"
 #include "platform/ui/Grid.h"
@@ -29,7 +29,8 @@ protected:
         if (HasFatalFailure())
             return;
         Exec("INSERT INTO BUILD_FILE..tbCoCard (CardID, Card, Status, WTaxExempt) VALUES ('1', 'VISA', 1, 0)");
-        Exec("INSERT INTO BUILD_FILE..tbCoCard (CardID, Card, Status, WTaxExempt) VALUES ('AMEX', 'AMERICAN EXPRESS', 0, 1)");
+        Exec("INSERT INTO BUILD_FILE..tbCoCard (CardID, Card, Status, WTaxExempt) VALUES ('AMEX', 'AMERICAN EXPRESS', "
+             "0, 1)");
         ClearTrace();
         window = std::make_unique<frmCard>();
         Activate(*window);
@@ -40,7 +41,11 @@ protected:
         CardsTest::TearDown();
     }
 
-    template <typename T = QPushButton> T *Control(const char *name) const { return Find<T>(*window, name); }
+    template <typename T = QPushButton>
+    T *Control(const char *name) const
+    {
+        return Find<T>(*window, name);
+    }
     ui::Grid *Grid() const { return Control<ui::Grid>("grdCard"); }
     void ClickRow(int row) const
     {
@@ -51,9 +56,9 @@ protected:
     QString States() const
     {
         QString states;
-        for (QWidget *control : std::initializer_list<QWidget *>{Control("cmdAdd"), Control("cmdEdit"), Control("cmdSave"),
-                                                                 Control("cmdCancel"), Control<QLineEdit>("txtCardName"),
-                                                                 Control<QGroupBox>("Frame2")})
+        for (QWidget *control : std::initializer_list<QWidget *>{
+                 Control("cmdAdd"), Control("cmdEdit"), Control("cmdSave"), Control("cmdCancel"),
+                 Control<QLineEdit>("txtCardName"), Control<QGroupBox>("Frame2")})
             states += control->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return states;
     }
@@ -92,7 +97,8 @@ TEST_F(CardBuildFile, AddNewSendsIDZeroInUpperCaseAndShowsANewCardAfter)
 
     EXPECT_EQ(Trace(), (QStringList{QStringLiteral("Billing..sp_Billing_SaveCard 0, 'JCB`S CARD','1','1'"),
                                     QStringLiteral("Billing..sp_Billing_LoadCard")}));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT CardID FROM BUILD_FILE..tbCoCard WHERE Card = 'JCB`S CARD'")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CardID FROM BUILD_FILE..tbCoCard WHERE Card = 'JCB`S CARD'")).toString(),
+              QStringLiteral("2"));
     EXPECT_EQ(Grid()->Rows(), 4);
     EXPECT_EQ(Control<QLineEdit>("txtCardID")->text(), QStringLiteral("NEW"));
     EXPECT_TRUE(Control<QRadioButton>("optActive")->isChecked());

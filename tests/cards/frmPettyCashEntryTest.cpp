@@ -1,9 +1,9 @@
 // The petty cash entry window as the cashier drives it: the menu item, the payee types and searches, the number
 // check, the details grid's editor, the amounts, the checks before saving and the save.
 
+#include "cards/frmPettyCashEntry.h"
 #include "CardsTest.h"
 #include "cards/CardsCommands.h"
-#include "cards/frmPettyCashEntry.h"
 #include "main/MainHooks.h"
 #include "main/frmMainCashier.h"
 #include "main/modMenuRules.h"
@@ -43,7 +43,10 @@ protected:
 
     QLineEdit *Box(const char *name) const { return Find<QLineEdit>(*window, name); }
     QString Label(int index) const { return Find<QLabel>(*window, QStringLiteral("lblPCode(%1)").arg(index))->text(); }
-    bool LabelShown(int index) const { return Find<QLabel>(*window, QStringLiteral("lblPCode(%1)").arg(index))->isVisible(); }
+    bool LabelShown(int index) const
+    {
+        return Find<QLabel>(*window, QStringLiteral("lblPCode(%1)").arg(index))->isVisible();
+    }
     ui::Grid *Grid() const { return Find<ui::Grid>(*window, "grdEntry"); }
     QLineEdit *Editor() const { return Box("txtEntry"); }
     QString Cell(int row, int col) const { return Grid()->TextMatrix(row, col); }
@@ -141,7 +144,7 @@ TEST_F(PettyCashWindow, EachPayeeTypeHasItsLayoutAndPaymentFor)
     {
         const char *typed;
         const char *payeeType;
-        const char *label1;     // null: hidden
+        const char *label1; // null: hidden
         bool hospitalShown;
         const char *label4;
         const char *paymentFor;
@@ -311,7 +314,7 @@ TEST_F(PettyCashWindow, GridWalksThroughTheColumnsAndTotalsTheLines)
     Box("txtCommission")->setFocus();
     Grid()->setFocus();
     ASSERT_TRUE(Editor()->isVisible());
-    EnterCell(QStringLiteral("abc"));   // no number at all: 0.00
+    EnterCell(QStringLiteral("abc")); // no number at all: 0.00
     EXPECT_EQ(Cell(2, 5), QStringLiteral("0.00"));
     EXPECT_EQ(Grid()->Col(), 1);
     Grid()->Model()->SetCurrentCell(2, 5);
@@ -370,14 +373,16 @@ TEST_F(PettyCashWindow, NumberIsCheckedAtEnterAndAgainAtSave)
         messages.Expect(QStringLiteral("Data successfully saved."));
         Click("cmdSave");
     }
-    EXPECT_EQ(TraceStartingWith(QStringLiteral("Billing..spCash_SaveRefundVoucher")),
-              QStringList{QStringLiteral("Billing..spCash_SaveRefundVoucher '','','PC-9','100','250','150','CASHIER1','','2',"
-                                         "'LB','1/7/2024','T','CBC','O''NEIL SUPPLY'")});
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT PayeeName FROM BILLING..tbCashPettyCash")).toString(), QStringLiteral("O'NEIL SUPPLY"));
+    EXPECT_EQ(
+        TraceStartingWith(QStringLiteral("Billing..spCash_SaveRefundVoucher")),
+        QStringList{QStringLiteral("Billing..spCash_SaveRefundVoucher '','','PC-9','100','250','150','CASHIER1','','2',"
+                                   "'LB','1/7/2024','T','CBC','O''NEIL SUPPLY'")});
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT PayeeName FROM BILLING..tbCashPettyCash")).toString(),
+              QStringLiteral("O'NEIL SUPPLY"));
     EXPECT_EQ(Box("txtPatientName")->text(), QString());
     EXPECT_EQ(Grid()->Rows(), 2);
-    EXPECT_EQ(QApplication::focusWidget()->parentWidget() == Find<QComboBox>(*window, "cmbPaymentType")
-                  || QApplication::focusWidget() == Find<QComboBox>(*window, "cmbPaymentType"),
+    EXPECT_EQ(QApplication::focusWidget()->parentWidget() == Find<QComboBox>(*window, "cmbPaymentType") ||
+                  QApplication::focusWidget() == Find<QComboBox>(*window, "cmbPaymentType"),
               true);
 
     // The same number again: refused at Enter and emptied.
