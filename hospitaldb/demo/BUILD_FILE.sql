@@ -82,3 +82,15 @@ UPDATE tbCoCompany SET TIN = '987-654-321-000', BusinessStyle = 'BLUE SHIELD HEA
 
 INSERT INTO tbcoAddress (ZipCode, Town, Province) VALUES ('1000', 'SAMPLE CITY', 'METRO SAMPLE');
 INSERT INTO tbcoAddress (ZipCode, Town, Province) VALUES ('4000', 'RIVERSIDE', 'LAGUNA DEL SUR');
+
+-- ---- Card build file ----
+-- Withholding-tax exemption of the cards, and two cards numbered by the card
+-- build file (one inactive).
+UPDATE tbCoCard SET WTaxExempt = 0;
+UPDATE tbCoCard SET WTaxExempt = 1 WHERE CardID = 'AMEX';
+INSERT INTO tbCoCard (CardID, Card, Status, WTaxExempt) VALUES ('1', 'SECURITY BANK CREDIT', 1, 0);
+INSERT INTO tbCoCard (CardID, Card, Status, WTaxExempt) VALUES ('2', 'METROBANK CARD', 0, 1);
+
+-- ---- Petty cash disbursements ----
+-- A revenue code for petty cash lines without items.
+INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID) VALUES ('PC', 'PETTY CASH FUND', 'D', 'P', 'N', '');

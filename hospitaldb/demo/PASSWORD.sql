@@ -22,3 +22,6 @@ INSERT INTO tbPasswordMain (EmployeeID, UserID, Password, LastName, FirstName, M
 VALUES ('CASHIER2', 'CASHIER2', 'A544E6 623', 'BAUTISTA', 'LEA', 'CRUZ', '47', 'A', 'U', '', 0);
 INSERT INTO tbPasswordMaster (EmployeeID, LastName, FirstName, MiddleName) VALUES ('CASHIER2', 'BAUTISTA', 'LEA', 'CRUZ');
 -- ---- end of the supervisor tools block ------------------------------------------------------------------------
+-- ---- Petty cash disbursements ----
+-- Employees paid from petty cash.
+INSERT INTO tbPasswordMaster (EmployeeID, LastName, FirstName, MiddleName) VALUES ('E0103', 'VILLANUEVA', 'ANA', 'CRUZ');

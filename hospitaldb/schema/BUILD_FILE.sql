@@ -87,3 +87,7 @@ CREATE TABLE tbCoCard (
 );
 ALTER TABLE tbCoCompany ADD COLUMN TIN varchar(20) NULL COLLATE NORVANE;
 ALTER TABLE tbCoCompany ADD COLUMN BusinessStyle varchar(100) NULL COLLATE NORVANE;
+
+-- ---- Card build file ----
+-- A card type's payments may be exempt from withholding tax.
+ALTER TABLE tbCoCard ADD COLUMN WTaxExempt bit NULL;

@@ -2,6 +2,7 @@
 // the subsystems built after it, and runs the main window's start-up. The workstation's lifetime is main()'s
 // scope: what the workstation holds is cleared before main() returns, the start-up refused or not.
 
+#include "cards/CardsCommands.h"
 #include "controls/frmDiscount.h"
 #include "controls/frmTenderScreen.h"
 #include "entry/window/frmDataEntry.h"
@@ -50,6 +51,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterReportProfVoucherWindow(hooks);
     RegisterSupervisorCommands(hooks);
     RegisterClearanceSlipCommands(hooks);
+    RegisterCardsWindows(hooks);
     // Reports read their tables through the workstation's connections from the start.
     UseWorkstationReportConnections();
 }
