@@ -60,3 +60,12 @@ INSERT INTO tbCoPaymentType (PaymentID, PaymentDesc, AccountCode, RevenueID, Wit
 -- Doctors' default withholding-tax rates (Dr. Castillo has none).
 UPDATE tbCoDoctor SET Withheld = 10 WHERE DoctorID = 'D001';
 UPDATE tbCoDoctor SET Withheld = 12.5 WHERE DoctorID = 'D002';
+
+-- ---- Receipt-entry windows: VAT revenue codes and discount types ----
+-- The cashier's revenue codes are active for him; medical supplies and the
+-- pharmacy are subject to VAT. The discount types are the codes with discount
+-- rates above (SC, PW, EM).
+UPDATE tbCoRevenueCode SET vat = 0, cashieractive = 'Y';
+UPDATE tbCoRevenueCode SET vat = 1 WHERE RevenueID = 'MS';
+INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID, vat, cashieractive) VALUES ('PH', 'PHARMACY', 'C', 'B', 'Y', 'PHA', 1, 'Y');
+

@@ -71,3 +71,10 @@ CREATE TABLE tbcoAddress (
 -- A doctor's default withholding-tax rate in percent, offered on the doctor's
 -- professional-fee lines; null when the doctor has none.
 ALTER TABLE tbCoDoctor ADD COLUMN Withheld float NULL;
+
+-- ---- Receipt-entry windows: VAT revenue codes ----
+-- vat 1 marks a revenue code subject to VAT; cashieractive 'Y' a code the
+-- cashier uses. Where the site keeps separate VAT receipts, a manual line whose
+-- transaction code is such a code (both set) goes on the VAT receipt.
+ALTER TABLE tbCoRevenueCode ADD COLUMN vat bit NULL;
+ALTER TABLE tbCoRevenueCode ADD COLUMN cashieractive varchar(1) NULL COLLATE NORVANE;
