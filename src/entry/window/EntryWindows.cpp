@@ -58,7 +58,8 @@ frmReceiptEntry *ShowEntryWindow(EntryWindowKind kind, frmMainCashier &main)
         window = Make(kind);
         Loaded(kind) = window;
         QMdiSubWindow *frame = main.mdiArea()->addSubWindow(window);
-        frame->resize(ui::Twips(15200), ui::Twips(10200));
+        // Wide enough for the whole layout, as the window was designed; no smaller than the layout needs.
+        frame->resize(frame->sizeHint().expandedTo(QSize(ui::Twips(15600), ui::Twips(10800))));
         // Activate runs again each time the window becomes the active child window.
         QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, window,
                          [window, frame](QMdiSubWindow *active) { window->SubWindowActivated(active == frame); });

@@ -68,6 +68,7 @@ QWidget *Captioned(QLabel *caption, QWidget *control, QWidget *beside = nullptr,
             row->addWidget(third);
         layout->addLayout(row);
     }
+    layout->addStretch(1);
     caption->setBuddy(control);
     return cell;
 }
@@ -367,7 +368,6 @@ void frmReceiptEntry::LayOut()
     discounts->addWidget(optQFS, 2, 1);
     if (chkIncludePF)
         discounts->addWidget(chkIncludePF, 3, 0, 1, 2);
-    Place(header, fraDiscounts, 3, 4, 2);
     header->addWidget(fraDiscounts, 3, 4, 2, 2);
     if (fraNV) {
         auto *vat = new QHBoxLayout(fraNV);
@@ -435,23 +435,9 @@ void frmReceiptEntry::LayOut()
     payment->addWidget(FraCheck);
     payment->addWidget(FraCreditCard);
 
-    auto *side = new QVBoxLayout;
-    side->addWidget(Frame1);
-    if (Frame3) {
-        auto *tr = new QGridLayout(Frame3);
-        tr->addWidget(txtSearch, 0, 0);
-        tr->addWidget(cmdSearch, 0, 1);
-        grdTR->setMinimumHeight(ui::Twips(900));
-        tr->addWidget(grdTR, 1, 0, 1, 2);
-        tr->addWidget(new QLabel(QStringLiteral("Total")), 2, 0, Qt::AlignRight);
-        tr->addWidget(txtTRAmount, 2, 1);
-        side->addWidget(Frame3);
-    }
-    side->addStretch(1);
-
     auto *middle = new QHBoxLayout;
     middle->addWidget(SSTab1, 1);
-    middle->addLayout(side);
+    middle->addWidget(Frame1);
 
     // Shortcut keys: a legend.
     QWidget *legend = nullptr;
@@ -488,7 +474,18 @@ void frmReceiptEntry::LayOut()
     auto *bottom = new QHBoxLayout;
     if (legend)
         bottom->addWidget(legend, 1);
-    else
+    if (Frame3) {
+        auto *tr = new QGridLayout(Frame3);
+        tr->setVerticalSpacing(2);
+        tr->addWidget(txtSearch, 0, 0);
+        tr->addWidget(cmdSearch, 0, 1);
+        grdTR->setFixedHeight(ui::Twips(1000));
+        tr->addWidget(grdTR, 0, 2, 2, 1);
+        tr->addWidget(new QLabel(QStringLiteral("Total")), 1, 0, Qt::AlignRight);
+        tr->addWidget(txtTRAmount, 1, 1);
+        bottom->addWidget(Frame3, legend ? 0 : 1);
+    }
+    if (!legend && !Frame3)
         bottom->addStretch(1);
     auto *totals = new QGridLayout;
     totals->addWidget(Captioned(QStringLiteral("Total Payment"), txtTotalPayment), 0, 0);
