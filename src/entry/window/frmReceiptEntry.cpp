@@ -1,6 +1,7 @@
 #include "entry/window/frmReceiptEntry.h"
 
 #include "main/WorkstationState.h"
+#include "controls/XPButton.h"
 #include "main/Module1.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
@@ -129,10 +130,12 @@ void frmReceiptEntry::SubWindowActivated(bool active)
     m_active = active;
 }
 
-QWidget *frmReceiptEntry::KeyCap(const QString &caption, const QString &name)
+XPButton *frmReceiptEntry::KeyCap(const QString &caption, const QString &name)
 {
-    auto *button = Button(caption, name);
+    auto *button = ui::Named(new XPButton, name);
+    button->SetCaption(caption);
     button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(ui::Twips(1100), ui::Twips(330));
     return button;
 }
 
@@ -446,7 +449,7 @@ void frmReceiptEntry::LayOut()
         keys->setVerticalSpacing(2);
         const struct
         {
-            QWidget *button;
+            XPButton *button;
             QLabel *label;
         } caps[] = {
             {XPButton1, new QLabel(QStringLiteral("SAVE"))},
@@ -638,8 +641,7 @@ void frmReceiptEntry::Form_Activate()
         return;
     if (!site.isSepORVAT) {
         if (site.ClientCode == QLatin1String("KPV")) {
-            if (auto *button = qobject_cast<QPushButton *>(XPButton4))
-                button->setText(QStringLiteral("F11"));
+            XPButton4->SetCaption(QStringLiteral("F11"));
             Label22->setText(QStringLiteral("Pharmacy Discount"));
         } else {
             XPButton4->show();

@@ -1,6 +1,7 @@
 // The four receipt-entry windows: grid layouts, Load on the stand-in hospital, the controls of each window, the
 // hook table, and each window's own connection.
 
+#include "controls/XPButton.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/EntryWindows.h"
 #include "entry/window/clsReceiptEntry.h"
@@ -391,14 +392,14 @@ TEST_F(ReceiptEntry, ClientAndSiteSwitchesSetWhatLoadAndActivateShow)
         EXPECT_TRUE(form.cmdEdit->isHidden());
         EXPECT_FALSE(form.txtRefNum->isHidden());
         EXPECT_TRUE(form.lblvattrain->isHidden());
-        EXPECT_EQ(qobject_cast<QPushButton *>(form.XPButton4)->text(), QStringLiteral("F11"));
+        EXPECT_EQ(form.XPButton4->Caption(), QStringLiteral("F11"));
         EXPECT_EQ(form.Label22->text(), QStringLiteral("Pharmacy Discount"));
     }
     // With separate VAT receipts the key legend is left as designed.
     Site().isSepORVAT = true;
     {
         frmDataEntry form;
-        EXPECT_EQ(qobject_cast<QPushButton *>(form.XPButton4)->text(), QStringLiteral("F9"));
+        EXPECT_EQ(form.XPButton4->Caption(), QStringLiteral("F9"));
         EXPECT_EQ(form.Label22->text(), QStringLiteral("Switch OR Sequence"));
     }
 }
@@ -448,6 +449,16 @@ TEST_F(ReceiptEntry, EachWindowCarriesItsOwnControlsByName)
                                                                 form->optBatch1, form->optSenior})
             EXPECT_TRUE(hidden->isHidden()) << qPrintable(hidden->objectName());
         EXPECT_FALSE(form->txtTotalPayment->isEnabled());
+        if (form->Engine().IsORWindow()) {
+            // The key legend: own buttons with the key caps.
+            QStringList caps;
+            for (const char *name : {"XPButton1", "XPButton2", "XPButton3", "XPButton4", "XPButton5(0)",
+                                     "XPButton5(1)", "XPButton5(2)", "XPButton6"}) {
+                const XPButton *cap = form->findChild<XPButton *>(QString::fromLatin1(name));
+                caps << (cap ? cap->Caption() : QStringLiteral("?"));
+            }
+            EXPECT_EQ(caps, (QStringList{"F2", "F3", "F12", "F9", "F5", "F4", "F6", "F1"}));
+        }
         ++index;
     }
 }
@@ -596,6 +607,24 @@ TEST_F(ReceiptEntry, EachWindowOpensOnItsOwnConnectionAndReopeningLoadsAfresh)
     EXPECT_NE(again->Engine().EntryConnection, first);
 }
 
+TEST_F(ReceiptEntry, TheMainWindowsCommandsShowTestAndUnloadEachWindowByName)
+{
+    RegisterDataEntryWindow(MainHooks::Instance());
+    const MainHooks &hooks = MainHooks::Instance();
+    frmMainCashier main;
+    main.show();
+    for (const char *name : {"frmDataEntry", "frmDataEntryNew", "frmManualOREntry", "frmTemporaryReceipt"}) {
+        const QString window = QString::fromLatin1(name);
+        EXPECT_FALSE(hooks.EntryWindowVisible(window)) << name;
+        hooks.ShowEntryWindow(window, main);
+        EXPECT_TRUE(hooks.EntryWindowVisible(window)) << name;
+        hooks.UnloadEntryWindow(window);
+        EXPECT_FALSE(hooks.EntryWindowVisible(window)) << name;
+    }
+    hooks.UnloadEntryWindow(QStringLiteral("frmDataEntry")); // not loaded: nothing to do
+    EXPECT_FALSE(hooks.EntryWindowVisible(QStringLiteral("frmOther")));
+}
+
 TEST_F(ReceiptEntry, TheTwoORWindowsRegisterWithTheReceiptPrinterWhileTheyAreLoaded)
 {
     frmMainCashier main;
@@ -612,6 +641,33 @@ TEST_F(ReceiptEntry, TheTwoORWindowsRegisterWithTheReceiptPrinterWhileTheyAreLoa
     EXPECT_EQ(ReceiptEntryWindow(ReceiptEntryWindowKind::SequenceMode), sequence);
     main.mdiArea()->closeAllSubWindows();
     EXPECT_EQ(ReceiptEntryWindow(ReceiptEntryWindowKind::SequenceMode), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReceiptEntry, ActivateRunsAgainWhenTheWindowBecomesTheActiveChildOnly)
+{
+    auto save = std::make_shared<CountingSave>();
+    EntryHooks::Instance().SetSave(save);
+    frmMainCashier main;
+    main.show();
+    frmReceiptEntry *standard = ShowEntryWindow(EntryWindowKind::Standard, main);
+    ShowEntryWindow(EntryWindowKind::Temporary, main);
+    const int afterLoads = save->next;
+
+    // Activate proposes a number when the box is empty: it shows whether it ran.
+    standard->txtRefNum->clear();
+    main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(standard->parentWidget()));
+    EXPECT_EQ(save->next, afterLoads + 1);
+    EXPECT_FALSE(standard->txtRefNum->text().isEmpty());
+
+    // The main window losing and regaining the activation is no new activation of the child.
+    standard->txtRefNum->clear();
+    emit main.mdiArea()->subWindowActivated(nullptr);
+    emit main.mdiArea()->subWindowActivated(qobject_cast<QMdiSubWindow *>(standard->parentWidget()));
+    EXPECT_EQ(save->next, afterLoads + 1);
 }
 
 } // namespace
