@@ -665,8 +665,8 @@ TEST_F(ReceiptEntry, ActivateRunsAgainWhenTheWindowBecomesTheActiveChildOnly)
 
     // The main window losing and regaining the activation is no new activation of the child.
     standard->txtRefNum->clear();
-    emit main.mdiArea()->subWindowActivated(nullptr);
-    emit main.mdiArea()->subWindowActivated(qobject_cast<QMdiSubWindow *>(standard->parentWidget()));
+    Q_EMIT main.mdiArea()->subWindowActivated(nullptr);
+    Q_EMIT main.mdiArea()->subWindowActivated(qobject_cast<QMdiSubWindow *>(standard->parentWidget()));
     EXPECT_EQ(save->next, afterLoads + 1);
 }
 
