@@ -94,3 +94,10 @@ INSERT INTO tbCoCard (CardID, Card, Status, WTaxExempt) VALUES ('2', 'METROBANK 
 -- ---- Petty cash disbursements ----
 -- A revenue code for petty cash lines without items.
 INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID) VALUES ('PC', 'PETTY CASH FUND', 'D', 'P', 'N', '');
+-- ---- Receipt-entry windows: VAT revenue codes and discount types ----
+-- The cashier's revenue codes are active for him; medical supplies and the
+-- pharmacy are subject to VAT. The discount types are the codes with discount
+-- rates above (SC, PW, EM).
+UPDATE tbCoRevenueCode SET vat = 0, cashieractive = 'Y';
+UPDATE tbCoRevenueCode SET vat = 1 WHERE RevenueID = 'MS';
+INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID, vat, cashieractive) VALUES ('PH', 'PHARMACY', 'C', 'B', 'Y', 'PHA', 1, 'Y');

@@ -5,7 +5,7 @@
 #include "cards/CardsCommands.h"
 #include "controls/frmDiscount.h"
 #include "controls/frmTenderScreen.h"
-#include "entry/window/frmDataEntry.h"
+#include "entry/window/EntryWindows.h"
 #include "lookups/clsCashier.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationLifetime.h"
@@ -45,6 +45,7 @@ void WireSubsystems(MainHooks &hooks)
     hooks.ShowReceiptSeriesOptions = &ShowReceiptSeriesOptions;
     RegisterSequenceOptionsWindow(hooks);
     RegisterDataEntryWindow(hooks);
+    RegisterManualAndTemporaryWindows(hooks);
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);
     RegisterReportByORRangeWindow(hooks);
