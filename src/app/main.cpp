@@ -4,7 +4,7 @@
 
 #include "controls/frmDiscount.h"
 #include "controls/frmTenderScreen.h"
-#include "entry/window/frmDataEntry.h"
+#include "entry/window/EntryWindows.h"
 #include "lookups/clsCashier.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationLifetime.h"
@@ -39,6 +39,7 @@ void WireSubsystems(MainHooks &hooks)
     hooks.ShowReceiptSeriesOptions = &ShowReceiptSeriesOptions;
     RegisterSequenceOptionsWindow(hooks);
     RegisterDataEntryWindow(hooks);
+    RegisterManualAndTemporaryWindows(hooks);
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);
     // Reports read their tables through the workstation's connections from the start.

@@ -1,0 +1,7 @@
+#include "entry/window/frmManualOREntry.h"
+
+frmManualOREntry::frmManualOREntry(QWidget *parent)
+    : frmReceiptEntry(EntryWindowKind::Manual, QStringLiteral("frmManualOREntry"), QStringLiteral("Manual OR Data Entry"), parent)
+{
+    Initialize();
+}
