@@ -4,6 +4,8 @@
 
 #include "controls/frmDiscount.h"
 #include "controls/frmTenderScreen.h"
+#include "entry/payor/PayorEntry.h"
+#include "entry/window/EntryHooks.h"
 #include "entry/window/EntryWindows.h"
 #include "lookups/clsCashier.h"
 #include "main/MainHooks.h"
@@ -40,6 +42,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterSequenceOptionsWindow(hooks);
     RegisterDataEntryWindow(hooks);
     RegisterManualAndTemporaryWindows(hooks);
+    RegisterPayorEntry(EntryHooks::Instance());
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);
     // Reports read their tables through the workstation's connections from the start.

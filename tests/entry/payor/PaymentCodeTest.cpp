@@ -169,7 +169,7 @@ TEST_F(PaymentCodeKeys, WhileSkippedOnlyTheAccountLabelAndDiscountClassAreReset)
 
     for (EntryWindowKind kind : {EntryWindowKind::Manual, EntryWindowKind::Temporary}) {
         auto other = Open(kind);
-        Choose(*other, "DEPOSIT" + QString(kind == EntryWindowKind::Temporary ? "/PARTIAL PAYMENT" : ""));
+        Choose(*other, kind == EntryWindowKind::Temporary ? QStringLiteral("DEPOSIT/PARTIAL PAYMENT") : QStringLiteral("DEPOSIT"));
         other->Engine().SkipPaymentCodeClick = true;
         other->cboPaymentCode->setCurrentIndex(0);
         EXPECT_EQ(other->txtIDNum->text(), QString()) << "the manual-OR and TR Click does nothing at all";

@@ -122,7 +122,7 @@ TEST_F(PayorName, ParticularsAndAccountCodeFollowTheCurrentLine)
     EXPECT_EQ(entry.grdPentry.TextMatrix(2, ReceiptLineItemCol::Description), "ITEM TWO");
     EXPECT_EQ(entry.grdSlips.TextMatrix(2, ReceiptLineCol::Description), "LINE TWO") << "a later line of a cash payer writes no line";
     EXPECT_EQ(entry.grdSlips.TextMatrix(2, ReceiptLineCol::AccountCode), "5");
-    EXPECT_EQ(entry.grdSlips.TextMatrix(1, ReceiptLineCol::AccountCode), QString());
+    EXPECT_EQ(entry.grdSlips.TextMatrix(1, ReceiptLineCol::AccountCode), "5") << "line 1's check wrote it; 7 went nowhere";
 }
 
 TEST_F(PayorName, LumpSumAccountCodeGivesTheReferenceAndTheCompanysTransactionCode)
@@ -137,13 +137,13 @@ TEST_F(PayorName, LumpSumAccountCodeGivesTheReferenceAndTheCompanysTransactionCo
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.companyClass);
         auto window = Open(c.kind);
-        Choose(*window, c.code);
+        Choose(*window, QString::fromLatin1(c.code));
         window->Engine().CurrentLine = 1;
-        window->Engine().CompanyClass = c.companyClass;
+        window->Engine().CompanyClass = QString::fromLatin1(c.companyClass);
         window->txtAccountCode->setText("5");
         EXPECT_EQ(window->Engine().grdSlips.TextMatrix(1, ReceiptLineCol::AccountCode), "5");
         EXPECT_EQ(window->txtChargeSlip->text(), "5");
-        EXPECT_EQ(window->txtTransCode->text(), c.transCode);
+        EXPECT_EQ(window->txtTransCode->text(), QString::fromLatin1(c.transCode));
     }
     auto standard = Open(EntryWindowKind::Standard);
     Choose(*standard, "COMPANY PAYMENT");

@@ -7,6 +7,8 @@
 #include "main/WorkstationState.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -87,16 +89,16 @@ TEST_F(IDValidation, PartialPaymentOfAnOutpatientInEachWindow)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
         auto window = Open(c.kind);
-        Choose(*window, c.code);
+        Choose(*window, QString::fromLatin1(c.code));
         window->txtIDNum->setText("5001");
         MessageScript messages;
         messages.Expect("In Patient Deposit?").Answer(ui::vbNo);
         EXPECT_FALSE(Validate(*window));
         EXPECT_EQ(window->txtIDNum->text(), "5001B");
-        EXPECT_EQ(window->txtPatientName->text(), c.name);
-        EXPECT_EQ(window->txtTransCode->text(), c.transCode);
-        EXPECT_EQ(window->txtParticulars->text(), c.particulars);
-        EXPECT_EQ(window->txtTotalHospbill->text(), c.bill) << "a bill without charges counts as 0";
+        EXPECT_EQ(window->txtPatientName->text(), QString::fromLatin1(c.name));
+        EXPECT_EQ(window->txtTransCode->text(), QString::fromLatin1(c.transCode));
+        EXPECT_EQ(window->txtParticulars->text(), QString::fromLatin1(c.particulars));
+        EXPECT_EQ(window->txtTotalHospbill->text(), QString::fromLatin1(c.bill)) << "a bill without charges counts as 0";
     }
 }
 
@@ -183,6 +185,8 @@ TEST_F(IDValidation, CompanyByPartOfItsNameSetsTheCompanyLine)
     EXPECT_EQ(window->txtChargeSlip->text(), "C001") << "a lump sum takes the company code as its reference";
 
     window->txtIDNum->setText("NOSUCH");
+    ui::ModalScript modals;
+    modals.On("frmPickList", [](QDialog &dialog) { dialog.reject(); });
     EXPECT_TRUE(Validate(*window));
     EXPECT_EQ(window->Engine().CompanyClass, QString());
 }
@@ -212,16 +216,16 @@ TEST_F(AccountValidation, OwnOrEmptyAccountWritesTheBillByWindowAndCode)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.code) + (c.kind == EntryWindowKind::Standard ? " standard" : " other"));
         auto window = Open(c.kind);
-        Choose(*window, c.code);
+        Choose(*window, QString::fromLatin1(c.code));
         window->txtIDNum->setText("1001");
         window->txtAccountName->setText("ACME");
         window->txtGrossAmount->setText("9.00");
         window->Engine().PatientHospnum = "H1";
         window->txtAccountNum->setText("");
         EXPECT_FALSE(Validate(*window));
-        EXPECT_EQ(window->txtTotalHospbill->text(), c.bill);
-        EXPECT_EQ(window->txtGrossAmount->text(), c.gross);
-        EXPECT_EQ(window->txtAccountName->text(), c.name);
+        EXPECT_EQ(window->txtTotalHospbill->text(), QString::fromLatin1(c.bill));
+        EXPECT_EQ(window->txtGrossAmount->text(), QString::fromLatin1(c.gross));
+        EXPECT_EQ(window->txtAccountName->text(), QString::fromLatin1(c.name));
     }
 }
 
@@ -233,7 +237,7 @@ TEST_F(AccountValidation, AnotherNumberOrBlanksChangeNothingAndANameFindsTheComp
     window->Engine().PatientHospnum = "77";
     window->txtTotalHospbill->setText("5.00");
     for (const char *other : {"78", "   "}) {
-        window->txtAccountNum->setText(other);
+        window->txtAccountNum->setText(QString::fromLatin1(other));
         EXPECT_FALSE(Validate(*window));
         EXPECT_EQ(window->txtTotalHospbill->text(), "5.00");
     }
@@ -246,6 +250,9 @@ TEST_F(AccountValidation, AnotherNumberOrBlanksChangeNothingAndANameFindsTheComp
 
     window->txtAccountName->setText("KEPT");
     window->txtAccountNum->setText("NOSUCH");
+    ui::ModalScript modals;
+    modals.On("frmPickList", [](QDialog &dialog) { dialog.reject(); });
+    modals.On("frmPickList", [](QDialog &dialog) { dialog.reject(); });
     EXPECT_TRUE(Validate(*window));
     EXPECT_EQ(window->txtAccountName->text(), QString());
 

@@ -9,6 +9,7 @@
 #include "main/WorkstationState.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -51,6 +52,8 @@ TEST_F(Pickers, SlipPatientLosesOnlyCapitalLettersOfItsKindAndGetsDatedParticula
     EXPECT_EQ(window->txtParticulars->text(), "REYES, JUAN (01/06/2024)");
 
     window->txtChargeSlip->setText("i1001");           // a lower-case letter stays: no such patient
+    ui::ModalScript modals;
+    modals.On("frmPickList", [](QDialog &dialog) { dialog.reject(); });
     EXPECT_FALSE(payor::SelectPatientForSlip(*window, "I"));
     EXPECT_EQ(window->txtChargeSlip->text(), "i1001");
 }

@@ -8,6 +8,7 @@
 #include "hospital/clsPondrel.h"
 #include "hospital/clsSivarro.h"
 #include "main/WorkstationState.h"
+#include "platform/db/sqlite/StandinBackend.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -79,6 +80,10 @@ void PayorTest::SetUp()
          "VALUES ('C001', 'ACME MANUFACTURING CORP.', 'C', '12 Industrial Road')");
     Exec("INSERT INTO BUILD_FILE..tbCoCompany (AccountNum, Company, Class, HouseStreet) "
          "VALUES ('C002', 'BLUE SHIELD HEALTH PLAN', 'Q', '8 Insurance Plaza')");
+
+    // The discount types that Load lists: one, so that the list is filled.
+    db::standin::InstallProcedure(*Db(), QStringLiteral("BILLING"), QStringLiteral("Cashier_LoadDiscount"), false,
+                                  QStringLiteral("SELECT 'SC' AS RevenueID, 'SENIOR CITIZEN' AS ItemName"));
 
     WorkstationState &ws = WorkstationState::Instance();
     auto patients = std::make_shared<clsSivarro>();
