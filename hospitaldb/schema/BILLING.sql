@@ -252,14 +252,7 @@ CREATE TABLE tbCashCommunication (
     DiscountType varchar(10) NULL
 );
 
--- ---- Company accounts and the pharmacy discount (entry dialogs) ----
-
--- A patient's company accounts: one row for each account an ID number may be
--- billed to ("INDIVIDUAL" or the hospital number for the patient's own).
-CREATE TABLE tbDelkMultipleCompany (
-    IDNum varchar(15) NULL,
-    AccountNum varchar(15) NULL
-);
+-- ---- The pharmacy discount (entry dialogs) ----
 
 -- The pharmacy (cash and card) discount recorded for an in-patient or
 -- out-patient visit: one row per ID number, with the user who recorded it.
@@ -268,4 +261,66 @@ CREATE TABLE tbCashCardDiscount (
     Amount money NULL,
     UserID varchar(10) NULL,
     TransDate datetime NULL
+);
+-- ---- Report period dialogs and doctors' fee vouchers -------------------------------------------------------
+-- The doctors' report rows loaded for the bank, one per doctor's fee paid on a receipt, under the DV batch key
+-- of the upload (Batch: year, month and batch number joined). The voucher report reads them by batch and by
+-- the receipt's date.
+CREATE TABLE tbDoctorsReportUB (
+    Batch varchar(10) NOT NULL,
+    DoctorID varchar(10) NULL,
+    DoctorName varchar(100) NULL,
+    BankAccount varchar(30) NULL,
+    RefNum varchar(20) NULL,
+    TransDate datetime NULL,
+    PatientName varchar(100) NULL,
+    Amount money NULL,
+    WithheldTax money NULL,
+    NetAmount money NULL,
+    TaxType varchar(1) NULL,
+    EmployeeID varchar(10) NULL,
+    UploadDate datetime NULL
+);
+-- ---- end of the report period block ------------------------------------------------------------------------
+-- Receipt records and receipt entry's code look-ups.
+-- A patient's company accounts: one row per admission (ID) number and company
+-- account (AccountNum, a BUILD_FILE..tbCoCompany account, or the hospital
+-- number for the patient's own account).
+CREATE TABLE tbDelkMultipleCompany (
+    IDNum varchar(15) NOT NULL,
+    AccountNum varchar(15) NOT NULL
+);
+
+-- The posted lines of the receipts: one row per spCash_SaveToCashTrans2 call,
+-- keyed by TransID, the receipt being RefNum. ExamName is the line's
+-- description, LocationID its department, ItemID the item (for a doctor's fee,
+-- revenue code MD, the DoctorID), WTax the withholding tax entered for the
+-- line (empty or 0 when none), InPatient "1" for an in-patient's ID number.
+CREATE TABLE tbCashTrans (
+    TransID int NOT NULL PRIMARY KEY,
+    RefNum varchar(20) NULL,
+    RevenueID varchar(10) NULL,
+    TransDate datetime NULL,
+    PaymentFrom varchar(100) NULL,
+    Amount money NULL,
+    Quantity float NULL,
+    UserID varchar(10) NULL,
+    ItemID varchar(20) NULL,
+    LocationID varchar(10) NULL,
+    RequestDocID varchar(10) NULL,
+    AssessID varchar(20) NULL,
+    AccountCode varchar(20) NULL,
+    DiscountType varchar(10) NULL,
+    DiscountAmount money NULL,
+    NetAmount money NULL,
+    IDNum varchar(15) NULL,
+    Hospnum varchar(10) NULL,
+    WTax varchar(20) NULL,
+    InPatient varchar(1) NULL,
+    DebitCard bit NULL,
+    VatExempt bit NULL,
+    ChargeSlip varchar(20) NULL,
+    ExamName varchar(200) NULL,
+    SourceID varchar(10) NULL,
+    ReferenceCode varchar(20) NULL
 );

@@ -11,6 +11,9 @@
 #include "main/MainHooks.h"
 #include "main/WorkstationLifetime.h"
 #include "main/frmMainCashier.h"
+#include "platform/settings/ProgramName.h"
+#include "printing/frmReportByORRange.h"
+#include "printing/frmReportProfVoucher.h"
 #include "printing/modReportRunner.h"
 #include "settings/frmOptions.h"
 #include "settings/frmSequenceOptions.h"
@@ -45,6 +48,8 @@ void WireSubsystems(MainHooks &hooks)
     RegisterPayorEntry(EntryHooks::Instance());
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);
+    RegisterReportByORRangeWindow(hooks);
+    RegisterReportProfVoucherWindow(hooks);
     // Reports read their tables through the workstation's connections from the start.
     UseWorkstationReportConnections();
 }
@@ -64,7 +69,7 @@ int main(int argc, char *argv[])
     // Everything the workstation holds for the process ends with this scope, before the application object.
     WorkstationLifetime workstation;
     // The application name alone names the user's data folder (the demo hospital's default place).
-    QApplication::setApplicationName(QStringLiteral("Norvane"));
+    QApplication::setApplicationName(ProgramName());
     QApplication::setApplicationVersion(QStringLiteral(NORVANE_VERSION));
 
     WireSubsystems(MainHooks::Instance());

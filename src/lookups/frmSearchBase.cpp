@@ -2,6 +2,7 @@
 
 #include "main/WorkstationState.h"
 #include "platform/ui/FocusEvents.h"
+#include "platform/ui/KeyFilters.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/Twips.h"
@@ -167,16 +168,16 @@ void frmSearchBase::Form_Activate()
 
 void frmSearchBase::txtSearchStr_KeyPress(int &keyAscii)
 {
-    if (keyAscii == 0 || keyAscii == ui::vbKeyReturn)
+    if (!m_searchBoxLists || keyAscii == 0 || keyAscii == ui::vbKeyReturn)
         return;
-    keyAscii = QChar(keyAscii).toUpper().unicode();
+    keyAscii = ui::UpperCaseKeyAscii(keyAscii);
     // Every character typed is a typed change, the keys that have no key code of their own included.
     m_typed = true;
 }
 
 void frmSearchBase::txtSearchStr_Change()
 {
-    if (!m_typed || m_requerying)
+    if (!m_searchBoxLists || !m_typed || m_requerying)
         return;
     Criteria = txtSearchStr->text();
     m_requerying = true;

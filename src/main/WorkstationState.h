@@ -134,15 +134,16 @@ struct CashOptionsRecord
     double NextTransNum = 0;
 };
 
-// One accepted line of the professional-fee dialog (only lines with a department code and an amount above 0).
+// One accepted line of the professional-fee dialog (only lines with a department code and an amount above 0),
+// taken from the dialog's grid row: the texts as shown, the amounts as their numeric value (0 when not a number).
 struct PFLine
 {
     QString DeptCode;
-    QString ItemCode;
-    QString Description;
+    QString ItemCode;               // the doctor's code
+    QString Description;            // the line's particulars
     text::Currency Amount;
-    QString WithTax;                // "Y" when tax is withheld
-    QString TaxRate;
+    QString TaxWithheld;            // "Y" when tax is withheld; the readers compare it with "Y"
+    QString TaxRate;                // the withholding rate in percent, as typed
     text::Currency WithheldTax;
 };
 
@@ -200,3 +201,7 @@ private:
 // Without a current user, no connection and an empty code.
 db::ConnectionPtr CurrentUserConnection();
 QString CurrentUserEmployeeCode();
+
+// The one way to the workstation's shared connection (DBConnection): the connection, or the db::DbError that a
+// closed connection gives when the workstation has none. Every routine that reads on it goes through here.
+db::Connection &SharedConnection();

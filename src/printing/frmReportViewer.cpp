@@ -196,8 +196,10 @@ void frmReportViewer::ExportShownReport(const QString &filter, int format)
         options.FormatType = format;
         options.DiskFileName = files.first();
         report->Export();
-    } catch (const reports::ReportError &) {
-        // The export ends quietly, as the window has always done: the engine leaves no file behind.
-    } catch (const db::DbError &) {
+    } catch (const reports::ReportError &error) {
+        // The engine leaves no file behind; the cashier is told, as for a failed print.
+        ui::MsgBox(error.Message(), ui::vbCritical);
+    } catch (const db::DbError &error) {
+        ui::MsgBox(error.Description, ui::vbCritical);
     }
 }

@@ -1,8 +1,12 @@
 #include "PrintingTest.h"
 
+#include "platform/reports/RenderedReport.h"
 #include "platform/ui/GridModel.h"
+#include "platform/ui/ModalScript.h"
 #include "printing/ReceiptEntrySource.h"
+#include "printing/ReceiptGrids.h"
 #include "printing/clsReceiptPrinting.h"
+#include "printing/frmReportViewervbModal.h"
 #include "printing/modPrintBuffer.h"
 
 namespace {
@@ -22,7 +26,7 @@ public:
         : m_kind(kind)
         , m_paymentCode(paymentCode)
     {
-        m_grid.SetCols(33);
+        m_grid.SetCols(ReceiptLineCol::LoyaltyAmountDr + 1);
         m_grid.SetRows(1);
         RegisterReceiptEntryWindow(m_kind, this);
     }
@@ -35,8 +39,8 @@ public:
     {
         if (m_grid.Rows() <= row)
             m_grid.SetRows(row + 1);
-        m_grid.SetTextMatrix(row, 31, amount);
-        m_grid.SetTextMatrix(row, 32, doctors);
+        m_grid.SetTextMatrix(row, ReceiptLineCol::LoyaltyAmount, amount);
+        m_grid.SetTextMatrix(row, ReceiptLineCol::LoyaltyAmountDr, doctors);
     }
 
 private:
@@ -114,6 +118,36 @@ TEST_F(PrintBuffer, ConnectEmptiesOnlyTheCurrentUsersRows)
     another.SetConnect(WorkstationState::Instance().DBConnection);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashDumpOR WHERE userid = 'C001'")), QStringLiteral("0"));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashDumpOR WHERE userid = 'C999'")), QStringLiteral("1"));
+}
+
+// A reprint of a receipt that another cashier issued: UserID names the issuer, but the rows go to the buffer of
+// the cashier who prints, which Connect emptied and the receipt's line sub-reports read; the issuer's own buffer
+// is left alone.
+TEST_F(PrintBuffer, AReprintWritesTheRowsOfTheUserWhoPrintsNotOfTheIssuer)
+{
+    Execute(QStringLiteral("INSERT INTO BILLING..tbCashDumpOR (userid, LineNum, Description) VALUES ('C999', 1, 'Issuer''s own')"));
+    printer.UserID = QStringLiteral("C999");
+    Add("4010", "CS-1", "CBC", "250");
+    printer.SaveBuffer();
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("1|4010|CBC|250")});
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashDumpOR WHERE userid = 'C999'")), QStringLiteral("1"));
+
+    // The receipt shows its line from the buffer it was written to; UserID keeps naming the issuer.
+    printer.ReceiptNum = QStringLiteral("OR000101A");
+    ui::ModalScript modals;
+    QStringList texts;
+    modals.On<frmReportViewervbModal>([&](frmReportViewervbModal &viewer) {
+        const std::shared_ptr<reports::Report> report = viewer.ShownReport();
+        EXPECT_EQ(report->ParameterFields()[12].CurrentValue().toString(), QStringLiteral("C999"));
+        for (const reports::Page &page : report->Render().Pages) {
+            for (const reports::PageItem &item : page.Items)
+                texts.append(item.Text);
+        }
+        viewer.close();
+    });
+    printer.PrintReceipt();
+    EXPECT_TRUE(texts.contains(QStringLiteral("CBC"))) << qPrintable(texts.join(QLatin1Char('|')));
+    EXPECT_TRUE(texts.contains(QStringLiteral("250.00"))) << qPrintable(texts.join(QLatin1Char('|')));
 }
 
 TEST_F(PrintBuffer, WritesEachDistinctLineAtItsPositionWithTheWordsOfTheTotal)

@@ -1,3 +1,4 @@
+#include "common/Find.h"
 #include "PrintingTest.h"
 
 #include "platform/reports/ReportError.h"
@@ -51,7 +52,7 @@ protected:
     template <typename Control>
     static void Click(QWidget *window, const char *name)
     {
-        window->findChild<Control *>(QString::fromLatin1(name))->click();
+        Find<Control>(*window, name)->click();
     }
 
     // Answers the save dialog with a file name in the test's output folder (a name with a folder that does not
@@ -67,7 +68,7 @@ protected:
                 return;
             }
             save.setDirectory(folder);
-            save.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(file);
+            Find<QLineEdit>(save, QStringLiteral("fileNameEdit"))->setText(file);
             dialog.done(QDialog::Accepted);
         });
     }
@@ -96,7 +97,7 @@ protected:
 TEST_F(ViewerWindow, MoreShowsAndHidesTheCommandPanel)
 {
     QPointer<frmReportViewer> viewer = Show(QStringLiteral("A"));
-    QWidget *panel = viewer->findChild<QWidget *>(QStringLiteral("pctMore"));
+    QWidget *panel = Find<QWidget>(*viewer, QStringLiteral("pctMore"));
     EXPECT_TRUE(panel->isHidden());
     Click<QPushButton>(viewer, "cmdMore");
     EXPECT_FALSE(panel->isHidden());
@@ -126,17 +127,27 @@ TEST_F(ViewerWindow, EachViewerExportsTheReportItShowsAlsoAfterAnotherWasClosed)
     EXPECT_TRUE(Content(out.filePath(xls)).startsWith(QLatin1String("\xD0\xCF\x11\xE0")));   // an Excel 97 workbook
 }
 
-TEST_F(ViewerWindow, ACancelledOrRefusedExportWritesNothingAndSaysNothing)
+TEST_F(ViewerWindow, ACancelledExportSaysNothingAndARefusedOneSaysWhy)
 {
     QPointer<frmReportViewer> viewer = Show(QStringLiteral("A"));
     ui::ModalScript modals;
-    ui::MessageScript messages;   // no message may show
-    AnswerSaveDialog(modals, QString());
-    Click<QToolButton>(viewer, "imgExcel");
+    {
+        ui::MessageScript messages;   // no message may show
+        AnswerSaveDialog(modals, QString());
+        Click<QToolButton>(viewer, "imgExcel");
+        EXPECT_TRUE(messages.Prompts().isEmpty());
+    }
     EXPECT_TRUE(QDir(out.path()).isEmpty());
 
+    // A file that cannot be written: the cashier is told, the window stays open and no file is left.
+    ui::MessageScript messages;
+    messages.Answer(ui::vbOK);
     AnswerSaveDialog(modals, QStringLiteral("no such folder/report.rtf"));
     Click<QToolButton>(viewer, "imgRTF");
+    ASSERT_EQ(messages.Prompts().size(), 1);
+    EXPECT_TRUE(messages.Prompts()[0].prompt.startsWith(QStringLiteral("Cannot write the export file")))
+        << qPrintable(messages.Prompts()[0].prompt);
+    EXPECT_EQ(messages.Prompts()[0].icon, ui::vbCritical);
     EXPECT_TRUE(QDir(out.path()).isEmpty());
     EXPECT_TRUE(viewer);
 }
@@ -171,7 +182,7 @@ TEST_F(ViewerWindow, APrintThatFailsIsReportedAndTheWindowStays)
 TEST_F(ViewerWindow, ExitClosesTheWindowAndReleasesTheReport)
 {
     QPointer<frmReportViewer> viewer = Show(QStringLiteral("A"));
-    viewer->findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+    Find<QAction>(*viewer, QStringLiteral("mnuExit"))->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(viewer);
     EXPECT_EQ(Current(), nullptr);

@@ -68,9 +68,14 @@ QString RtfEscape(const QString &text)
 
 QByteArray WriteText(const RenderedReport &report, bool pageBreaks)
 {
+    struct Placed
+    {
+        int At;
+        QString Text;
+    };
     QString out;
     for (int p = 0; p < report.Pages.size(); ++p) {
-        QMap<int, QString> rows;
+        QMap<int, QList<Placed>> placed;
         QList<PageItem> texts;
         for (const PageItem &item : report.Pages[p].Items) {
             if (item.Kind == PageItem::ItemKind::Text && !item.Text.isEmpty())
@@ -81,7 +86,10 @@ QByteArray WriteText(const RenderedReport &report, bool pageBreaks)
         for (const PageItem &item : texts) {
             const int column = Column(item.Rect.left(), report.Setup);
             const int width = std::max(1, int(std::lround(double(item.Rect.width()) / CharWidth)));
-            const QStringList lines = item.Text.split(QLatin1Char('\n'));
+            // A number is written in full, whatever its size on the page.
+            const QStringList lines = text::IsNumberVariant(item.Value)
+                                          ? QStringList{FormatValue(item.Value, item.Format)}
+                                          : item.Text.split(QLatin1Char('\n'));
             for (int l = 0; l < lines.size(); ++l) {
                 const QString text = lines[l];
                 int at = column;
@@ -89,7 +97,19 @@ QByteArray WriteText(const RenderedReport &report, bool pageBreaks)
                     at = std::max(0, column + width - int(text.size()));
                 else if (item.Align & Qt::AlignHCenter)
                     at = std::max(0, column + (width - int(text.size())) / 2);
-                Write(rows[Row(item.Rect.top(), report.Setup) + l], at, text);
+                placed[Row(item.Rect.top(), report.Setup) + l].append({at, text});
+            }
+        }
+        // Texts that would touch or overlap on the grid move right, so that each keeps its characters and a
+        // blank stands between neighbours.
+        QMap<int, QString> rows;
+        for (auto it = placed.begin(); it != placed.end(); ++it) {
+            QList<Placed> &line = it.value();
+            std::stable_sort(line.begin(), line.end(), [](const Placed &a, const Placed &b) { return a.At < b.At; });
+            QString &row = rows[it.key()];
+            for (const Placed &text : line) {
+                const int end = int(Rstrip(row).size());
+                Write(row, end > 0 ? std::max(text.At, end + 1) : text.At, text.Text);
             }
         }
         for (const PageItem &item : report.Pages[p].Items) {
@@ -206,29 +226,60 @@ QByteArray WriteRtf(const RenderedReport &report)
 
 QByteArray WriteXls(const RenderedReport &report, bool columnHeadings)
 {
-    QList<const SheetRow *> rows;
-    if (columnHeadings && !report.Headings.Cells.isEmpty())
-        rows.append(&report.Headings);
-    for (const SheetRow &row : report.Rows)
-        rows.append(&row);
+    // The sheet's rows: the headings when asked for, then every printed line of the pages' bodies in page
+    // order (the texts whose tops lie within half a line of the line's first), the page headers and footers
+    // left out.
+    QList<QList<const PageItem *>> rows;
+    auto addLines = [&rows](QList<const PageItem *> items) {
+        std::stable_sort(items.begin(), items.end(), [](const PageItem *a, const PageItem *b) {
+            return a->Rect.top() != b->Rect.top() ? a->Rect.top() < b->Rect.top() : a->Rect.left() < b->Rect.left();
+        });
+        for (int i = 0; i < items.size();) {
+            QList<const PageItem *> line;
+            const int top = items[i]->Rect.top();
+            while (i < items.size() && items[i]->Rect.top() - top < CharHeight / 2)
+                line.append(items[i++]);
+            rows.append(line);
+        }
+    };
+    if (columnHeadings && !report.Headings.isEmpty()) {
+        QList<const PageItem *> headings;
+        for (const PageItem &item : report.Headings)
+            headings.append(&item);
+        rows.append(headings);
+    }
+    for (const Page &page : report.Pages) {
+        QList<const PageItem *> body;
+        for (const PageItem &item : page.Items) {
+            if (item.Kind == PageItem::ItemKind::Text && !item.PageBand && !item.Text.isEmpty())
+                body.append(&item);
+        }
+        addLines(body);
+    }
 
     QList<int> edges;
-    for (const SheetRow *row : rows) {
-        for (const SheetCell &cell : row->Cells) {
-            if (!edges.contains(cell.X))
-                edges.append(cell.X);
+    for (const auto &row : rows) {
+        for (const PageItem *item : row) {
+            if (!edges.contains(item->Rect.left()))
+                edges.append(item->Rect.left());
         }
     }
     std::sort(edges.begin(), edges.end());
 
     XlsWorkbook book;
     for (int r = 0; r < rows.size(); ++r) {
-        for (const SheetCell &cell : rows[r]->Cells) {
-            const int column = int(edges.indexOf(cell.X));
-            if (text::IsNumberVariant(cell.Value))
-                book.SetNumber(r, column, cell.Value.toDouble(), cell.Format.contains(QLatin1String(".00")));
-            else
-                book.SetText(r, column, cell.Value.toString());
+        QMap<int, QString> texts;   // by column: texts that share a left edge on one line are joined
+        for (const PageItem *item : rows[r]) {
+            const int column = int(edges.indexOf(item->Rect.left()));
+            const QVariant value = item->Value.isValid() ? item->Value : QVariant(item->Text);
+            if (text::IsNumberVariant(value) && !texts.contains(column)) {
+                book.SetNumber(r, column, value.toDouble(), item->Format.contains(QLatin1String(".00")));
+                texts.insert(column, FormatValue(value, item->Format));
+                continue;
+            }
+            const QString text = value.toString();
+            texts[column] = texts.contains(column) ? texts[column] + QLatin1Char(' ') + text : text;
+            book.SetText(r, column, texts[column]);
         }
     }
     return book.Save(QStringLiteral("Sheet1"));

@@ -14,9 +14,24 @@
 
 namespace reports {
 
+namespace {
+
+QString &FamilyOverride()
+{
+    static QString family;
+    return family;
+}
+
+} // namespace
+
+void SetFontFamilyOverride(const QString &family)
+{
+    FamilyOverride() = family;
+}
+
 QFont FontFor(const FontSpec &font)
 {
-    QFont f(font.Family);
+    QFont f(FamilyOverride().isEmpty() ? font.Family : FamilyOverride());
     f.setPixelSize(std::max(1, int(std::lround(font.Size * 20.0))));
     f.setBold(font.Bold);
     f.setItalic(font.Italic);
@@ -36,7 +51,8 @@ void PaintPage(QPainter &painter, const Page &page)
             const QFont font = FontFor(item.Font);
             painter.setFont(font);
             painter.setPen(Qt::black);
-            // Text wider than its box is cut at the box, as on the printed form.
+            // Text wider than its box is cut at the box, as on the printed form (the layout has already made
+            // every number fit its box).
             const QFontMetricsF metrics(font);
             bool wider = false;
             for (const QString &line : item.Text.split(QLatin1Char('\n')))

@@ -13,6 +13,11 @@ namespace reports {
 // painter whose unit is the twip draws it at its size on any device.
 QFont FontFor(const FontSpec &font);
 
+// Lays out and paints every text of every report in this font family in place of its template's; an empty
+// family (the default) gives back the template's own. Tests use it to lay receipts out in one known font
+// whatever fonts the machine has.
+void SetFontFamilyOverride(const QString &family);
+
 // Paints one page; the painter's unit must be the twip.
 void PaintPage(QPainter &painter, const Page &page);
 

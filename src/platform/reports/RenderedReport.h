@@ -22,6 +22,11 @@ struct PageItem
     FontSpec Font;
     Qt::Alignment Align = Qt::AlignLeft;
     int LineWidth = 20;         // Line, Box
+    // Text: what the spreadsheet export writes for it (a number stays a number, anything else is its text,
+    // unwrapped) and the field's format pattern; whether it belongs to the page header or footer.
+    QVariant Value;
+    QString Format;
+    bool PageBand = false;
 };
 
 struct Page
@@ -38,29 +43,13 @@ struct GroupNode
     QList<GroupNode> Children;
 };
 
-// One cell of the spreadsheet export: the left edge of its object (to put cells of the same edge in one column),
-// the value (a number stays a number; anything else is its printed text) and the field's format pattern.
-struct SheetCell
-{
-    int X = 0;
-    QVariant Value;
-    QString Format;
-};
-
-struct SheetRow
-{
-    QList<SheetCell> Cells;   // left to right
-};
-
 struct RenderedReport
 {
     PageSetup Setup;
     QList<Page> Pages;
     QList<GroupNode> Groups;
-    // Spreadsheet content: the page header's texts as headings, then one row per detail, group header and group
-    // footer printed, in report order.
-    SheetRow Headings;
-    QList<SheetRow> Rows;
+    // The column headings of the spreadsheet export: the texts of the first page header printed.
+    QList<PageItem> Headings;
 };
 
 } // namespace reports

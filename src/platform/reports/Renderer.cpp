@@ -60,6 +60,25 @@ int LineHeight(const FontSpec &font)
     return int(std::ceil(QFontMetricsF(FontFor(font)).lineSpacing()));
 }
 
+NumberFit FitNumber(const QString &text, const FontSpec &font, int width)
+{
+    NumberFit fit{text, font};
+    if (QFontMetricsF(FontFor(font)).horizontalAdvance(text) <= width)
+        return fit;
+    // Smaller by half points, down to half the size the template gives.
+    for (double size = font.Size - 0.5; size >= font.Size / 2; size -= 0.5) {
+        fit.Font.Size = size;
+        if (QFontMetricsF(FontFor(fit.Font)).horizontalAdvance(text) <= width)
+            return fit;
+    }
+    // Too wide even then: the box is filled with "#" marks in the template's font, as a spreadsheet does.
+    fit.Font = font;
+    const QFontMetricsF metrics(FontFor(font));
+    const double mark = metrics.horizontalAdvance(QLatin1Char('#'));
+    fit.Text = QString(std::max(1, int(std::floor(width / std::max(1.0, mark)))), QLatin1Char('#'));
+    return fit;
+}
+
 namespace {
 
 // The rows a report prints, sorted by its groups.
@@ -87,12 +106,22 @@ struct Strip
 {
     int Height = 0;
     QList<PageItem> Items;   // x from the band's left edge, y from the strip's top
+    // A band of a sub-report: the sub-report's column headings, printed again above it when it starts a page.
+    std::shared_ptr<const Strip> Heading;
+    // The sub-report's column headings themselves: they go to a new page rather than end one alone.
+    bool KeepWithNext = false;
 };
+
+Strip Blank(int height)
+{
+    Strip strip;
+    strip.Height = height;
+    return strip;
+}
 
 struct BandOutput
 {
     QList<Strip> Strips;
-    SheetRow Row;
 };
 
 void Translate(PageItem &item, int dx, int dy)
@@ -381,7 +410,15 @@ BandOutput RenderBand(const Band &band, const Scope &scope,
         case ObjectKind::Field: {
             QVariant value = o.Kind == ObjectKind::Text ? QVariant(o.Text) : o.Value.Evaluate(scope);
             QString text = o.Kind == ObjectKind::Text ? o.Text : FormatValue(value, o.Format);
-            if (o.CanGrow) {
+            const bool number = o.Kind == ObjectKind::Field && text::IsNumberVariant(value);
+            p.Item.Value = number ? QVariant(value.toDouble()) : QVariant(text);
+            p.Item.Format = o.Format;
+            if (number) {
+                // A number is never cut or wrapped: it is made to fit its box.
+                const NumberFit fit = FitNumber(text, o.Font, o.Rect.width());
+                text = fit.Text;
+                p.Item.Font = fit.Font;
+            } else if (o.CanGrow) {
                 const QStringList lines = WrapText(text, o.Font, o.Rect.width());
                 const int height = std::max(o.Rect.height(), int(lines.size()) * LineHeight(o.Font));
                 p.Growth = height - o.Rect.height();
@@ -389,12 +426,6 @@ BandOutput RenderBand(const Band &band, const Scope &scope,
                 text = lines.join(QLatin1Char('\n'));
             }
             p.Item.Text = text;
-            if (!text.isEmpty()) {
-                SheetCell cell{o.Rect.left(), text, o.Format};
-                if (o.Kind == ObjectKind::Field && text::IsNumberVariant(value))
-                    cell.Value = value.toDouble();
-                out.Row.Cells.append(cell);
-            }
             break;
         }
         case ObjectKind::Line:
@@ -412,8 +443,6 @@ BandOutput RenderBand(const Band &band, const Scope &scope,
         }
         placed.append(p);
     }
-    std::stable_sort(out.Row.Cells.begin(), out.Row.Cells.end(),
-                     [](const SheetCell &a, const SheetCell &b) { return a.X < b.X; });
 
     // Objects below a grown one move down by its growth (and by what moved it).
     std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) { return a.Top < b.Top; });
@@ -442,7 +471,8 @@ BandOutput RenderBand(const Band &band, const Scope &scope,
     for (const Placed *sub : subreports) {
         const int top = std::max(sub->Top, cursor);
         const int bottom = top + sub->Object->Rect.height();
-        Strip above{top - cursor, {}};
+        Strip above;
+        above.Height = top - cursor;
         QList<Placed> beside;
         QList<Placed> below;
         for (const Placed &q : rest) {
@@ -458,13 +488,23 @@ BandOutput RenderBand(const Band &band, const Scope &scope,
         if (above.Height > 0 || !above.Items.isEmpty())
             out.Strips.append(above);
         QList<Strip> strips = subreport(*sub->Object);
+        std::shared_ptr<const Strip> heading, movedHeading;
         for (Strip &s : strips) {
             for (PageItem &item : s.Items)
                 Translate(item, sub->Object->Rect.left(), 0);
+            if (s.Heading && s.Heading != heading) {
+                heading = s.Heading;
+                Strip moved = *heading;
+                for (PageItem &item : moved.Items)
+                    Translate(item, sub->Object->Rect.left(), 0);
+                movedHeading = std::make_shared<const Strip>(moved);
+            }
+            if (s.Heading)
+                s.Heading = movedHeading;
         }
         const int used = std::accumulate(strips.begin(), strips.end(), 0, [](int h, const Strip &s) { return h + s.Height; });
         if (used < sub->Object->Rect.height())
-            strips.append(Strip{sub->Object->Rect.height() - used, {}});
+            strips.append(Blank(sub->Object->Rect.height() - used));
         // Objects beside the sub-report print with its first band.
         for (const Placed &q : beside) {
             strips.first().Items.append(q.Item);
@@ -474,7 +514,7 @@ BandOutput RenderBand(const Band &band, const Scope &scope,
         rest = below;
         cursor = bottom;
     }
-    Strip last{std::max(0, height - cursor), {}};
+    Strip last = Blank(std::max(0, height - cursor));
     for (const Placed &q : rest) {
         last.Items.append(q.Item);
         Translate(last.Items.last(), 0, -cursor);
@@ -495,6 +535,92 @@ Strip Flatten(const QList<Strip> &strips)
         all.Height += s.Height;
     }
     return all;
+}
+
+int TextLines(const PageItem &item)
+{
+    return int(item.Text.count(QLatin1Char('\n'))) + 1;
+}
+
+// Cuts a strip taller than the room left on a page into the part that fits and the rest. The cut is moved up
+// to the top of any line of text that it would cross, so that no line is printed half on each page; a line
+// taller than the room itself is left whole to the rest. Boxes and lines crossing the cut are drawn in two parts.
+std::pair<Strip, Strip> Cut(const Strip &strip, int room)
+{
+    int cut = room;
+    for (bool moved = true; moved && cut > 0;) {
+        moved = false;
+        for (const PageItem &item : strip.Items) {
+            if (item.Kind != PageItem::ItemKind::Text || item.Rect.top() >= cut
+                || item.Rect.top() + item.Rect.height() <= cut)
+                continue;
+            const int line = LineHeight(item.Font);
+            const int k = (cut - item.Rect.top()) / line;
+            if (k >= TextLines(item))
+                continue;   // below its last line, in the empty part of its box
+            const int boundary = item.Rect.top() + k * line;
+            if (boundary < cut) {
+                cut = boundary;
+                moved = true;
+            }
+        }
+    }
+    if (cut <= 0)
+        cut = room;
+    Strip head = Blank(cut);
+    head.Heading = strip.Heading;
+    Strip tail = Blank(strip.Height - cut);
+    tail.Heading = strip.Heading;
+    tail.KeepWithNext = strip.KeepWithNext;
+    for (const PageItem &item : strip.Items) {
+        const int top = item.Kind == PageItem::ItemKind::Line ? std::min(item.From.y(), item.To.y()) : item.Rect.top();
+        const int bottom = item.Kind == PageItem::ItemKind::Line ? std::max(item.From.y(), item.To.y()) + 1
+                                                                 : item.Rect.top() + item.Rect.height();
+        if (bottom <= cut) {
+            head.Items.append(item);
+            continue;
+        }
+        if (top >= cut) {
+            tail.Items.append(item);
+            Translate(tail.Items.last(), 0, -cut);
+            continue;
+        }
+        PageItem above = item;
+        PageItem below = item;
+        switch (item.Kind) {
+        case PageItem::ItemKind::Text: {
+            const QStringList lines = item.Text.split(QLatin1Char('\n'));
+            const int k = std::clamp((cut - top) / LineHeight(item.Font), 0, int(lines.size()));
+            above.Text = lines.mid(0, k).join(QLatin1Char('\n'));
+            above.Rect.setBottom(cut - 1);
+            below.Text = lines.mid(k).join(QLatin1Char('\n'));
+            below.Rect = QRect(item.Rect.left(), 0, item.Rect.width(), bottom - cut);
+            above.Value = QString(above.Text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            below.Value = QString(below.Text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            break;
+        }
+        case PageItem::ItemKind::Box:
+            above.Rect.setBottom(cut - 1);
+            below.Rect = QRect(item.Rect.left(), 0, item.Rect.width(), bottom - cut);
+            break;
+        case PageItem::ItemKind::Line: {
+            // A line crossing the cut: its part above the cut here, the rest from the top of the next page.
+            const QPoint a = item.From.y() <= item.To.y() ? item.From : item.To;
+            const QPoint b = item.From.y() <= item.To.y() ? item.To : item.From;
+            const int x = a.x() + int(std::lround(double(b.x() - a.x()) * (cut - a.y()) / std::max(1, b.y() - a.y())));
+            above.From = a;
+            above.To = QPoint(x, cut);
+            below.From = QPoint(x, 0);
+            below.To = QPoint(b.x(), b.y() - cut);
+            break;
+        }
+        }
+        if (item.Kind != PageItem::ItemKind::Text || !above.Text.isEmpty())
+            head.Items.append(above);
+        if (item.Kind != PageItem::ItemKind::Text || !below.Text.isEmpty())
+            tail.Items.append(below);
+    }
+    return {head, tail};
 }
 
 // One layout pass over the prepared data; the page count of the previous pass is the total page count.
@@ -557,12 +683,27 @@ private:
             return {};
         const Prepared &prepared = m_prepare(*sub);
         const Environment env = MakeEnvironment(*sub, prepared.Data, m_printTime, m_totalPages);
+        const auto noSubreports = [](const ReportObject &) { return QList<Strip>(); };
         QList<Strip> strips;
-        Walk(sub->Template(), prepared, [&](const Instance &i) {
+        // The sub-report's page header holds its column headings: printed above its first band and again at
+        // the top of every page that it continues on.
+        std::shared_ptr<const Strip> heading;
+        const ReportTemplate &t = sub->Template();
+        if (!IsEmpty(t.PageHeader)) {
+            const int n = int(prepared.Data.Rows.size());
+            Strip head = Flatten(RenderBand(t.PageHeader, Scope(env, n > 0 ? 0 : -1, 0, n, page), noSubreports).Strips);
+            head.KeepWithNext = true;
+            strips.append(head);
+            heading = std::make_shared<const Strip>(head);
+        }
+        Walk(t, prepared, [&](const Instance &i) {
             if (IsEmpty(*i.Section))
                 return;
             const Scope scope(env, i.Row, i.Begin, i.End, page);
-            strips.append(RenderBand(*i.Section, scope, [](const ReportObject &) { return QList<Strip>(); }).Strips);
+            for (Strip &strip : RenderBand(*i.Section, scope, noSubreports).Strips) {
+                strip.Heading = heading;
+                strips.append(strip);
+            }
         });
         return strips;
     }
@@ -593,30 +734,39 @@ private:
         m_page = Page();
         m_y = m_t.Page.TopMargin;
         m_hasBody = false;
+        const qsizetype pages = m_result.Pages.size();
         if (first && !IsEmpty(m_t.ReportHeader)) {
             // The report header comes first on the first page, above the page header.
-            for (const Strip &s : Render({&m_t.ReportHeader, row, 0, int(m_main.Data.Rows.size()), nullptr}).Strips)
-                PutStrip(s);
+            const BandOutput header = Render({&m_t.ReportHeader, row, 0, int(m_main.Data.Rows.size()), nullptr});
+            for (qsizetype s = 0; s < header.Strips.size(); ++s)
+                PutFlowing(header.Strips, s, row);
             m_hasBody = true;
             m_reportHeaderDone = true;
+            if (m_result.Pages.size() != pages)
+                return;   // a report header longer than a page: the page it ends on has its page header already
         }
         if (!IsEmpty(m_t.PageHeader)) {
-            BandOutput header = Render({&m_t.PageHeader, row, 0, int(m_main.Data.Rows.size()), nullptr});
-            if (first) {
-                for (const SheetCell &cell : header.Row.Cells) {
-                    if (!text::IsNumberVariant(cell.Value))
-                        m_result.Headings.Cells.append(cell);
+            Strip header = Flatten(Render({&m_t.PageHeader, row, 0, int(m_main.Data.Rows.size()), nullptr}).Strips);
+            for (PageItem &item : header.Items) {
+                item.PageBand = true;
+                if (!m_headingsDone && item.Kind == PageItem::ItemKind::Text && !item.Text.isEmpty()
+                    && !text::IsNumberVariant(item.Value)) {
+                    m_result.Headings.append(item);
+                    Translate(m_result.Headings.last(), m_t.Page.LeftMargin, m_y);
                 }
             }
-            PutStrip(Flatten(header.Strips));
+            m_headingsDone = true;
+            PutStrip(header);
         }
     }
 
     void FinishPage()
     {
         if (!IsEmpty(m_t.PageFooter)) {
-            const Strip footer = Flatten(
+            Strip footer = Flatten(
                 Render({&m_t.PageFooter, m_lastRow, 0, int(m_main.Data.Rows.size()), nullptr}).Strips);
+            for (PageItem &item : footer.Items)
+                item.PageBand = true;
             m_y = m_t.Page.Height - m_t.Page.BottomMargin - footer.Height;
             PutStrip(footer);
         }
@@ -629,6 +779,31 @@ private:
         StartPage(row, false);
     }
 
+    // Puts strip s of a band on the page. A strip that does not fit goes to a new page (with the column
+    // headings of its sub-report above it); a strip taller than the room of a whole page is cut where the page
+    // ends and goes on at the top of the next one, so that nothing runs off the page.
+    void PutFlowing(const QList<Strip> &strips, qsizetype s, int row)
+    {
+        Strip strip = strips.at(s);
+        const int next = strip.KeepWithNext && s + 1 < strips.size() ? strips.at(s + 1).Height : 0;
+        if (m_hasBody && m_y + strip.Height + next > BodyBottom()) {
+            NewPage(row);
+            if (strip.Heading)
+                PutStrip(*strip.Heading);
+        }
+        while (m_y + strip.Height > BodyBottom() && BodyBottom() - m_y > 0) {
+            auto [head, tail] = Cut(strip, BodyBottom() - m_y);
+            PutStrip(head);
+            m_hasBody = true;
+            NewPage(row);
+            if (strip.Heading)
+                PutStrip(*strip.Heading);
+            strip = tail;
+        }
+        PutStrip(strip);
+        m_hasBody = true;
+    }
+
     void Place(const Instance &i)
     {
         if (i.Starts)
@@ -638,22 +813,16 @@ private:
         if (i.Section == &m_t.ReportHeader && m_reportHeaderDone)
             return;
         BandOutput out = Render(i);
-        if (m_hasBody && m_y + out.Strips.first().Height > BodyBottom()) {
+        const Strip &first = out.Strips.first();
+        const int firstNeed = first.Height + (first.KeepWithNext && out.Strips.size() > 1 ? out.Strips[1].Height : 0);
+        if (m_hasBody && m_y + firstNeed > BodyBottom()) {
             NewPage(i.Row);
             out = Render(i);   // again, for the page number it now prints on
         }
-        for (int s = 0; s < out.Strips.size(); ++s) {
-            if (s > 0 && m_hasBody && m_y + out.Strips[s].Height > BodyBottom())
-                NewPage(i.Row);
-            PutStrip(out.Strips[s]);
-            m_hasBody = true;
-        }
+        for (qsizetype s = 0; s < out.Strips.size(); ++s)
+            PutFlowing(out.Strips, s, i.Row);
         if (i.Row >= 0)
             m_lastRow = i.Row;
-        const BandKind kind = i.Section->Kind;
-        if ((kind == BandKind::Detail || kind == BandKind::GroupHeader || kind == BandKind::GroupFooter)
-            && !out.Row.Cells.isEmpty())
-            m_result.Rows.append(out.Row);
     }
 
     const Report &m_report;
@@ -669,6 +838,7 @@ private:
     int m_y = 0;
     bool m_hasBody = false;
     bool m_reportHeaderDone = false;
+    bool m_headingsDone = false;
     int m_lastRow = -1;
     QList<const GroupRun *> m_pendingGroups;
     QHash<const GroupRun *, int> m_groupPages;

@@ -48,6 +48,8 @@ void StandinTest::SetUp()
         "CREATE TABLE INVENTORY..tbInvStockCard (RefNum varchar(20) NULL, CreditMemoNum varchar(20) NULL, "
         "PackageID varchar(10) NULL)",
         "CREATE TABLE PASSWORD..tbPasswordMain (EmployeeID varchar(10) NULL, LastName varchar(30) NULL)",
+        "CREATE TABLE BILLING..tbCashTally (Line varchar(10) NULL, Batch varchar(10) NULL, Amount money NULL, "
+        "Share decimal(9,2) NULL)",
     };
     static const char *const rows[] = {
         "INSERT INTO BILLING..tbCashORMaster (RefNum, TransDate, IDNum, PaymentFor, Particulars, Tin, PWDID, CashTendered, "
@@ -88,11 +90,16 @@ void StandinTest::SetUp()
         "INSERT INTO STATION..tbNurseDischargeNotice VALUES ('I2', NULL, NULL)",
         "INSERT INTO INVENTORY..tbInvStockCard VALUES ('OR9', 'CM9', NULL)",
         "INSERT INTO PASSWORD..tbPasswordMain VALUES ('E1', 'SANTOS')",
+        "INSERT INTO PASSWORD..tbPasswordMain VALUES ('E2', 'PEÑA')",
+        // Amounts whose doubles do not add up to the double of their sum: 0.1 + 0.2 is 0.30000000000000004.
+        "INSERT INTO BILLING..tbCashTally VALUES ('L1', 'B1', '0.10', '0.10')",
+        "INSERT INTO BILLING..tbCashTally VALUES ('L2', 'B1', 0.20, 0.20)",
+        "INSERT INTO BILLING..tbCashTally VALUES ('L3', 'B2', 0.70, 0.70)",
     };
     for (const char *statement : schema)
-        Exec(QString::fromLatin1(statement));
+        Exec(QString::fromUtf8(statement));
     for (const char *statement : rows)
-        Exec(QString::fromLatin1(statement));
+        Exec(QString::fromUtf8(statement));
     db::standin::InstallProcedure(*Db(), QStringLiteral("BILLING"), QStringLiteral("fn_GetWithHoldingTax"), true,
                                   QStringLiteral("-- parameters: @DoctorID varchar(10)\n"
                                                  "SELECT WRate FROM BUILD_FILE.tbCoDoctor WHERE DoctorID = @DoctorID;"));

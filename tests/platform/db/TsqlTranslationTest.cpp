@@ -121,6 +121,46 @@ const Case Cases[] = {
      "select PaidDate from Station..tbNurseDischargeNotice where IDNum = 'I1'", "12/14/2026 8:00:00 AM"},
     {"ExistsSubquery", "select 1 from BUILD_FILE..tbcorevenuecode where revenueid = 'LAB' and exists (select 1 from "
      "BILLING..tbCashShift)", nullptr, "1"},
+    // Money and decimal values sum, add, subtract, multiply, divide and compare as the exact decimals they are.
+    {"HavingComparesAnExactSumOfMoney",
+     "select Batch from BILLING..tbCashTally group by Batch having sum(Amount) = 0.30", nullptr, "B1"},
+    {"HavingComparesAnExactSumOfDecimals",
+     "select Batch from BILLING..tbCashTally group by Batch having sum(Share) = 0.30", nullptr, "B1"},
+    {"HavingComparesAnExactAverage",
+     "select Batch from BILLING..tbCashTally group by Batch having avg(Amount) = 0.15", nullptr, "B1"},
+    {"SumOfAProductIsExact", "select sum(Amount * 3) - 0.90 from BILLING..tbCashTally where Batch = 'B1'", nullptr, "0"},
+    {"SumOfIntegersStaysAnInteger", "select sum(BeginHour) from BILLING..tbCashShift", nullptr, "20"},
+    {"SumOfNoRowsIsNull", "select isnull(sum(Amount), -1) from BILLING..tbCashTally where Batch = 'none'", nullptr, "-1"},
+    {"MoneyPlusALiteral", "select Line from BILLING..tbCashTally where Amount + 0.20 = 0.30", nullptr, "L1"},
+    {"LiteralMinusMoney", "select Line from BILLING..tbCashTally where 0.30 - Amount = 0.20", nullptr, "L1"},
+    {"MoneyTimesAnInteger", "select Line from BILLING..tbCashTally where Amount * 3 = 0.30", nullptr, "L1"},
+    {"MoneyDividedByAnInteger", "select Line from BILLING..tbCashTally where Amount / 7 = 0.10", nullptr, "L3"},
+    {"MoneyPlusMoneyAcrossAJoin",
+     "select A.Line from BILLING..tbCashTally A join BILLING..tbCashTally B on B.Line = 'L2' where A.Amount + B.Amount = 0.30",
+     nullptr, "L1"},
+    {"IntegersStillDivideAsIntegers", "select 7 / 2, 7 % 2, 7.0 / 2, 2 - 5", nullptr, "3|1|3.5|-3"},
+    // A value is rounded on its exact decimal when stored: 1234567.005's double lies a hair below the half.
+    {"DecimalRoundsTheExactValueOnStore",
+     "update BILLING..tbCashTally set Share = '1234567.005', Amount = '1.00004999999999' where Line = 'L3'",
+     "select Share, Amount from BILLING..tbCashTally where Line = 'L3'", "1234567.01|1"},
+    {"DecimalRoundsANumberJustBelowTheHalfDown",
+     "update BILLING..tbCashTally set Share = '-0.004999999999', Amount = -0.00004999999999 where Line = 'L3'",
+     "select Share, Amount from BILLING..tbCashTally where Line = 'L3'", "0|0"},
+    {"DecimalRoundsHalfAwayFromZero",
+     "update BILLING..tbCashTally set Share = -2.675, Amount = '0.00005' where Line = 'L3'",
+     "select Share, Amount from BILLING..tbCashTally where Line = 'L3'", "-2.68|0.0001"},
+    // LIKE ignores case as the collation does, for every letter.
+    {"LikeIgnoresTheCaseOfEveryLetter",
+     "select LastName from PASSWORD..tbPasswordMain where LastName like 'peñ%' or LastName like '%ÑO'", nullptr, "PEÑA"},
+    {"LikeKeepsItsWildcardsAndEscape",
+     "select case when 'Álvarez' like '_LVAR%Z' then 1 else 0 end, case when 'ÁLVAREZ' like 'á%' then 1 else 0 end, "
+     "case when '50%' like '50!%' escape '!' then 1 else 0 end, case when '500' like '50!%' escape '!' then 1 else 0 end, "
+     "case when 'ab' like 'a' then 1 else 0 end",
+     nullptr, "1|1|1|0|0"},
+    // The text's trailing blanks do not count; the pattern's do.
+    {"LikeIgnoresTheTextsTrailingBlanks",
+     "select case when 'Peña  ' like 'PEÑA' then 1 else 0 end, case when 'PEÑA' like 'peña ' then 1 else 0 end",
+     nullptr, "1|0"},
     {"NationalLiteral", "select HospitalName from PATIENT_DATA..tbHospitalInfo where ClientCode = N'demo'", nullptr,
      "Norvane General"},
 };
@@ -141,12 +181,29 @@ TEST_P(TsqlTranslation, GivesTheServersResult)
     const Case &c = GetParam();
     QString result;
     if (c.check) {
-        Exec(QString::fromLatin1(c.text));
-        result = Rows(QString::fromLatin1(c.check));
+        Exec(QString::fromUtf8(c.text));
+        result = Rows(QString::fromUtf8(c.check));
     } else {
-        result = Rows(QString::fromLatin1(c.text));
+        result = Rows(QString::fromUtf8(c.text));
     }
-    EXPECT_EQ(result, Expand(QString::fromLatin1(c.expected))) << c.text;
+    EXPECT_EQ(result, Expand(QString::fromUtf8(c.expected))) << c.text;
+}
+
+// A sum of money reads back as the amount itself, not as the sum of its doubles (0.30000000000000004).
+TEST_F(StandinTest, SumsOfMoneyReadBackAsTheExactAmount)
+{
+    db::Recordset rows = Query(QStringLiteral("select sum(Amount) as Total, sum(Share) - 0.30 as Rest "
+                                              "from BILLING..tbCashTally where Batch = 'B1'"));
+    ASSERT_FALSE(rows.EOF_());
+    EXPECT_EQ(rows.Value(QStringLiteral("Total")).toDouble(), 0.3);
+    EXPECT_EQ(rows.Value(QStringLiteral("Rest")).toDouble(), 0.0);
+    // As a running total too: the sum over a window adds and takes away rows exactly.
+    rows = Query(QStringLiteral("select Line, sum(Amount) over (order by Line rows between 1 preceding and current row) "
+                                "as Running from BILLING..tbCashTally order by Line"));
+    QList<double> running;
+    for (rows.MoveFirst(); !rows.EOF_(); rows.MoveNext())
+        running.append(rows.Value(QStringLiteral("Running")).toDouble());
+    EXPECT_EQ(running, QList<double>({0.1, 0.3, 0.9}));
 }
 
 // A text run again with other values reuses what the first run prepared; values that the statement's

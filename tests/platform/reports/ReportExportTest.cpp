@@ -75,7 +75,7 @@ TEST_F(ReportData, PlainTextSeparatesPagesWithAFormFeedWhenAsked)
     EXPECT_TRUE(pages[2].trimmed().endsWith("Page 3 of 3"));
 }
 
-TEST_F(ReportData, ExcelIsACompoundFileWorkbookOfTheDetailAndGroupRows)
+TEST_F(ReportData, ExcelIsACompoundFileWorkbookOfEveryPrintedLine)
 {
     auto report = OpenReceipt(dir);
     const QString file = dir.filePath(QStringLiteral("Cashier Report 03152024.xls"));
@@ -89,30 +89,44 @@ TEST_F(ReportData, ExcelIsACompoundFileWorkbookOfTheDetailAndGroupRows)
     EXPECT_EQ(xls.StreamName, QStringLiteral("Workbook"));
     EXPECT_EQ(xls.SheetName, QStringLiteral("Sheet1"));
 
-    // Columns follow the objects' left edges: 0 (headings, groups), 240 (items), 1440 (captions), 7200
-    // (amounts), 9840 (counts).
+    // The headings, then each line of the page as printed: the report header, the groups, the grand total, the
+    // payments sub-report (beside its caption) and the closing text; the page footer is left out. Columns follow
+    // the objects' left edges on the page: 0 (headings, groups, captions), 240 (items), 1440 (subtotal captions,
+    // payment modes), 2880 (payments), 7200 (amounts), 9840 (counts).
     using Cells = QMap<QPair<int, int>, QVariant>;
     const Cells expected = {
-        {{0, 0}, "Item"},     {{0, 3}, "Amount"},
-        {{1, 0}, "LAB"},
-        {{2, 1}, "CBC"},      {{2, 3}, 250.0},
-        {{3, 1}, "Urinalysis"}, {{3, 3}, 120.5},
-        {{4, 2}, "Subtotal"}, {{4, 3}, 370.5}, {{4, 4}, 2.0},
-        {{5, 0}, "XRAY"},
-        {{6, 1}, "Chest PA"}, {{6, 3}, 1000.0},
-        {{7, 2}, "Subtotal"}, {{7, 3}, 1000.0}, {{7, 4}, 1.0},
+        {{0, 0}, "Item"},             {{0, 4}, "Amount"},
+        {{1, 0}, "General Hospital"},
+        {{2, 0}, "03/15/2024"},       {{2, 4}, 1370.5},
+        {{3, 0}, "LAB"},
+        {{4, 1}, "CBC"},              {{4, 4}, 250.0},
+        {{5, 1}, "Urinalysis"},       {{5, 4}, 120.5},
+        {{6, 2}, "Subtotal"},         {{6, 4}, 370.5}, {{6, 5}, 2.0},
+        {{7, 0}, "XRAY"},
+        {{8, 1}, "Chest PA"},         {{8, 4}, 1000.0},
+        {{9, 2}, "Subtotal"},         {{9, 4}, 1000.0}, {{9, 5}, 1.0},
+        {{10, 2}, "Total"},           {{10, 4}, 1370.5},
+        {{11, 0}, "Paid by"},         {{11, 2}, "CASH"}, {{11, 3}, 1000.0},
+        {{12, 2}, "CHECK"},           {{12, 3}, 370.5},
+        {{13, 0}, "Thank you"},
     };
-    EXPECT_EQ(xls.Cells, expected);
-    EXPECT_EQ(xls.DimensionRows, 8);
-    EXPECT_EQ(xls.DimensionColumns, 5);
+    auto show = [](const Cells &cells) {
+        QStringList out;
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+            out.append(QStringLiteral("(%1,%2) %3").arg(it.key().first).arg(it.key().second).arg(it.value().toString()));
+        return out.join(QLatin1Char('\n'));
+    };
+    EXPECT_EQ(show(xls.Cells), show(expected));
+    EXPECT_EQ(xls.DimensionRows, 14);
+    EXPECT_EQ(xls.DimensionColumns, 6);
     // Amounts printed with two decimals keep that format in the sheet; counts are General.
-    EXPECT_EQ(xls.XfFormats.value(xls.CellXf.value({2, 3})), 4);
-    EXPECT_EQ(xls.XfFormats.value(xls.CellXf.value({4, 4})), 0);
+    EXPECT_EQ(xls.XfFormats.value(xls.CellXf.value({4, 4})), 4);
+    EXPECT_EQ(xls.XfFormats.value(xls.CellXf.value({6, 5})), 0);
 
     // The engine's Excel 5.0 number writes the same workbook.
     const QString excel5 = dir.filePath(QStringLiteral("excel5.xls"));
     Export(*report, ExportFormat::Excel50, excel5);
-    EXPECT_EQ(ReadXls(ReadAll(excel5)).Cells, expected);
+    EXPECT_EQ(show(ReadXls(ReadAll(excel5)).Cells), show(expected));
 }
 
 TEST_F(ReportData, RichTextKeepsTheLinesTextsAtTabStops)

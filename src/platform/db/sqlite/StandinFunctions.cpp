@@ -5,6 +5,7 @@
 #include <QSysInfo>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <sqlite3.h>
@@ -533,7 +534,56 @@ void DateDiff(sqlite3_context *context, int, sqlite3_value **argv)
     sqlite3_result_int64(context, result);
 }
 
-void Add(sqlite3_context *context, int, sqlite3_value **argv)
+// ---- Arithmetic ------------------------------------------------------------------------------------------
+
+// T-SQL's + - * / on numbers. Integers stay integers (and / divides them as integers); any other number is taken
+// as the decimal its double stands for (see ExactDecimal), so that 0.10 + 0.20 is the double of 0.30 and
+// compares equal to it, as money and decimal values do on the server.
+enum class Operator { Add, Subtract, Multiply, Divide };
+
+QString NotANumber(const QString &text)
+{
+    return QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.").arg(text);
+}
+
+QString Overflow() { return QStringLiteral("Arithmetic overflow error converting expression to data type bigint."); }
+
+// An operand as an exact decimal (integers at scale 0); *approx gets its double. A text is read as a number; a
+// text that is no number gives an error.
+bool OperandOf(sqlite3_value *value, std::optional<ExactDecimal> *exact, double *approx, bool *integer, QString *error)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        *exact = ExactDecimal{sqlite3_value_int64(value), 0};
+        *approx = double(sqlite3_value_int64(value));
+        *integer = true;
+        return true;
+    case SQLITE_FLOAT:
+        *approx = sqlite3_value_double(value);
+        *exact = DecimalOfDouble(*approx);
+        *integer = false;
+        return true;
+    default: {
+        const QString text = Arg(value);
+        *exact = ParseDecimal(text, false);
+        if (*exact) {
+            *approx = DecimalToDouble(**exact);
+            *integer = (*exact)->scale == 0;
+            return true;
+        }
+        if (const std::optional<double> number = ParseNumber(text, false)) {
+            *approx = *number;
+            *exact = DecimalOfDouble(*number);
+            *integer = false;
+            return true;
+        }
+        *error = NotANumber(text);
+        return false;
+    }
+    }
+}
+
+void Arithmetic(sqlite3_context *context, sqlite3_value **argv, Operator op)
 {
     const int a = sqlite3_value_type(argv[0]);
     const int b = sqlite3_value_type(argv[1]);
@@ -541,39 +591,290 @@ void Add(sqlite3_context *context, int, sqlite3_value **argv)
         sqlite3_result_null(context);
         return;
     }
-    const bool aNumber = a == SQLITE_INTEGER || a == SQLITE_FLOAT;
-    const bool bNumber = b == SQLITE_INTEGER || b == SQLITE_FLOAT;
-    if (!aNumber && !bNumber) {
+    if (a == SQLITE_INTEGER && b == SQLITE_INTEGER) {
+        const qint64 x = sqlite3_value_int64(argv[0]);
+        const qint64 y = sqlite3_value_int64(argv[1]);
+        qint64 result = 0;
+        bool overflow = false;
+        switch (op) {
+        case Operator::Add: overflow = __builtin_add_overflow(x, y, &result); break;
+        case Operator::Subtract: overflow = __builtin_sub_overflow(x, y, &result); break;
+        case Operator::Multiply: overflow = __builtin_mul_overflow(x, y, &result); break;
+        case Operator::Divide:
+            if (y == 0) {   // as SQLite's own division gave it
+                sqlite3_result_null(context);
+                return;
+            }
+            overflow = x == std::numeric_limits<qint64>::min() && y == -1;
+            result = overflow ? 0 : x / y;
+            break;
+        }
+        if (overflow)
+            ResultError(context, Overflow());
+        else
+            sqlite3_result_int64(context, result);
+        return;
+    }
+    // A datetime and a number of days: the datetime moved by them.
+    if ((op == Operator::Add || op == Operator::Subtract) && (a == SQLITE_TEXT || b == SQLITE_TEXT)) {
+        for (int i = 0; i < 2; ++i) {
+            if (sqlite3_value_type(argv[i]) != SQLITE_TEXT || (op == Operator::Subtract && i == 1))
+                continue;
+            const char *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[i]));
+            if (!IsCanonicalDateTime(text, sqlite3_value_bytes(argv[i])))
+                continue;
+            const int other = sqlite3_value_type(argv[1 - i]);
+            if (other != SQLITE_INTEGER && other != SQLITE_FLOAT)
+                break;
+            const double days = sqlite3_value_double(argv[1 - i]) * (op == Operator::Subtract ? -1 : 1);
+            ResultText(context, CanonicalDateTime(FromCanonicalNaive(QString::fromLatin1(text, CanonicalDateTimeLength))
+                                                      .addMSecs(qint64(std::llround(days * 86400000.0)))));
+            return;
+        }
+    }
+    std::optional<ExactDecimal> x;
+    std::optional<ExactDecimal> y;
+    double xApprox = 0;
+    double yApprox = 0;
+    bool xInteger = false;
+    bool yInteger = false;
+    QString error;
+    if (!OperandOf(argv[0], &x, &xApprox, &xInteger, &error) || !OperandOf(argv[1], &y, &yApprox, &yInteger, &error)) {
+        ResultError(context, error);
+        return;
+    }
+    if (op == Operator::Divide && (y ? y->mantissa == 0 : yApprox == 0)) {
+        sqlite3_result_null(context);
+        return;
+    }
+    std::optional<ExactDecimal> result;
+    if (x && y) {
+        switch (op) {
+        case Operator::Add: result = AddDecimals(*x, *y); break;
+        case Operator::Subtract: result = AddDecimals(*x, ExactDecimal{-y->mantissa, y->scale}); break;
+        case Operator::Multiply: result = MultiplyDecimals(*x, *y); break;
+        case Operator::Divide:
+            // Two integers (one of them written as a text) divide as integers.
+            if (xInteger && yInteger)
+                result = RoundDecimal(ExactDecimal{x->mantissa / y->mantissa, 0}, 0);
+            else
+                result = DivideDecimals(*x, *y);
+            break;
+        }
+    }
+    if (result && xInteger && yInteger && result->scale == 0 &&
+        result->mantissa >= std::numeric_limits<qint64>::min() && result->mantissa <= std::numeric_limits<qint64>::max()) {
+        sqlite3_result_int64(context, qint64(result->mantissa));
+        return;
+    }
+    if (result) {
+        sqlite3_result_double(context, DecimalToDouble(*result));
+        return;
+    }
+    switch (op) {
+    case Operator::Add: sqlite3_result_double(context, xApprox + yApprox); break;
+    case Operator::Subtract: sqlite3_result_double(context, xApprox - yApprox); break;
+    case Operator::Multiply: sqlite3_result_double(context, xApprox * yApprox); break;
+    case Operator::Divide: sqlite3_result_double(context, xApprox / yApprox); break;
+    }
+}
+
+// T-SQL's + when the translator cannot tell numbers from texts: two texts are joined.
+void Add(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    const int a = sqlite3_value_type(argv[0]);
+    const int b = sqlite3_value_type(argv[1]);
+    if (a == SQLITE_TEXT && b == SQLITE_TEXT) {
         ResultText(context, Arg(argv[0]) + Arg(argv[1]));
         return;
     }
-    // A number with a text: the text is read as a number, or as a datetime to which days are added.
-    double values[2] = {0, 0};
-    for (int i = 0; i < 2; ++i) {
-        sqlite3_value *value = argv[i];
-        if (sqlite3_value_type(value) == SQLITE_INTEGER || sqlite3_value_type(value) == SQLITE_FLOAT) {
-            values[i] = sqlite3_value_double(value);
-            continue;
-        }
-        const QString text = Arg(value);
-        if (IsCanonicalDateTime(text)) {
-            const double days = sqlite3_value_double(argv[1 - i]);
-            ResultText(context, CanonicalDateTime(FromCanonicalNaive(text).addMSecs(qint64(std::llround(days * 86400000.0)))));
-            return;
-        }
-        const std::optional<double> number = ParseNumber(text, false);
-        if (!number) {
-            ResultError(context, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.").arg(text));
-            return;
-        }
-        values[i] = *number;
+    Arithmetic(context, argv, Operator::Add);
+}
+
+void Subtract(sqlite3_context *context, int, sqlite3_value **argv) { Arithmetic(context, argv, Operator::Subtract); }
+void Multiply(sqlite3_context *context, int, sqlite3_value **argv) { Arithmetic(context, argv, Operator::Multiply); }
+void Divide(sqlite3_context *context, int, sqlite3_value **argv) { Arithmetic(context, argv, Operator::Divide); }
+
+// ---- Sums ------------------------------------------------------------------------------------------------
+
+// sum() and avg() over the exact decimals of their values (see Arithmetic), as window functions too. A sum of
+// integers stays an integer, as SQLite's own gives it.
+struct SumState
+{
+    // SQLite aligns the state for 8 bytes only, short of the mantissa's 16: the total is copied in and out.
+    unsigned char total[sizeof(ExactDecimal)];
+    double approx;          // the plain sum, for values beyond the exact decimals
+    qint64 count;
+    qint64 fractional;      // values that are not integers
+    qint64 lost;            // values (or partial sums) that the exact decimals could not hold
+};
+
+void Accumulate(sqlite3_context *context, sqlite3_value *value, int sign)
+{
+    const int storage = sqlite3_value_type(value);
+    if (storage == SQLITE_NULL)
+        return;
+    auto *state = static_cast<SumState *>(sqlite3_aggregate_context(context, sizeof(SumState)));
+    if (!state)
+        return;
+    std::optional<ExactDecimal> exact;
+    double approx = 0;
+    bool integer = false;
+    QString error;
+    if (!OperandOf(value, &exact, &approx, &integer, &error)) {
+        // A text that is no number counts as SQLite's own sum counts it.
+        approx = sqlite3_value_double(value);
+        exact = DecimalOfDouble(approx);
+        integer = false;
     }
-    const bool integers = (a == SQLITE_INTEGER || a == SQLITE_TEXT) && (b == SQLITE_INTEGER || b == SQLITE_TEXT) &&
-                          values[0] == std::trunc(values[0]) && values[1] == std::trunc(values[1]);
-    if (integers)
-        sqlite3_result_int64(context, qlonglong(values[0]) + qlonglong(values[1]));
+    state->count += sign;
+    state->approx += sign * approx;
+    if (!integer)
+        state->fractional += sign;
+    if (exact) {
+        exact->mantissa *= sign;
+        ExactDecimal total;
+        std::memcpy(&total, state->total, sizeof total);
+        if (const std::optional<ExactDecimal> sum = AddDecimals(total, *exact)) {
+            std::memcpy(state->total, &*sum, sizeof total);
+            return;
+        }
+    }
+    state->lost += sign > 0 ? 1 : 0;
+}
+
+void SumStep(sqlite3_context *context, int, sqlite3_value **argv) { Accumulate(context, argv[0], 1); }
+void SumInverse(sqlite3_context *context, int, sqlite3_value **argv) { Accumulate(context, argv[0], -1); }
+
+void SumResult(sqlite3_context *context, bool average)
+{
+    const auto *state = static_cast<const SumState *>(sqlite3_aggregate_context(context, 0));
+    if (!state || state->count == 0) {
+        sqlite3_result_null(context);
+        return;
+    }
+    ExactDecimal total;
+    std::memcpy(&total, state->total, sizeof total);
+    if (state->lost > 0) {
+        sqlite3_result_double(context, average ? state->approx / double(state->count) : state->approx);
+        return;
+    }
+    if (average) {
+        const std::optional<ExactDecimal> mean = DivideDecimals(total, ExactDecimal{state->count, 0});
+        sqlite3_result_double(context, mean ? DecimalToDouble(*mean) : state->approx / double(state->count));
+        return;
+    }
+    if (state->fractional == 0 && total.scale == 0 && total.mantissa >= std::numeric_limits<qint64>::min() &&
+        total.mantissa <= std::numeric_limits<qint64>::max())
+        sqlite3_result_int64(context, qint64(total.mantissa));
     else
-        sqlite3_result_double(context, values[0] + values[1]);
+        sqlite3_result_double(context, DecimalToDouble(total));
+}
+
+void SumValue(sqlite3_context *context) { SumResult(context, false); }
+void AverageValue(sqlite3_context *context) { SumResult(context, true); }
+
+// ---- LIKE ------------------------------------------------------------------------------------------------
+
+// The next character of a UTF-8 text.
+char32_t NextCharacter(const unsigned char *&p, const unsigned char *end)
+{
+    const unsigned char c = *p++;
+    if (c < 0x80)
+        return c;
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    char32_t code = c & (0x3F >> extra);
+    for (; extra > 0 && p < end && (*p & 0xC0) == 0x80; --extra)
+        code = (code << 6) | (*p++ & 0x3F);
+    return code;
+}
+
+// A character as the collation compares it: without regard to case, for every letter.
+char32_t Folded(char32_t c)
+{
+    if (c < 0x80)
+        return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+    return QChar::toCaseFolded(c);
+}
+
+// % any run of characters, _ one character, the escape character before either the character itself.
+bool LikeMatches(const unsigned char *pattern, const unsigned char *patternEnd, const unsigned char *text,
+                 const unsigned char *textEnd, char32_t escape)
+{
+    const unsigned char *starPattern = nullptr;   // just after the last %
+    const unsigned char *starText = nullptr;      // where the text resumes when that % takes one more character
+    while (text < textEnd) {
+        if (pattern < patternEnd) {
+            const unsigned char *next = pattern;
+            char32_t p = NextCharacter(next, patternEnd);
+            if (p == escape && next < patternEnd) {
+                p = NextCharacter(next, patternEnd);
+                const unsigned char *after = text;
+                if (Folded(NextCharacter(after, textEnd)) == Folded(p)) {
+                    pattern = next;
+                    text = after;
+                    continue;
+                }
+            } else if (p == U'%') {
+                pattern = next;
+                starPattern = next;
+                starText = text;
+                continue;
+            } else {
+                const unsigned char *after = text;
+                const char32_t t = NextCharacter(after, textEnd);
+                if (p == U'_' || Folded(t) == Folded(p)) {
+                    pattern = next;
+                    text = after;
+                    continue;
+                }
+            }
+        }
+        if (!starPattern)
+            return false;
+        NextCharacter(starText, textEnd);
+        text = starText;
+        pattern = starPattern;
+    }
+    while (pattern < patternEnd && *pattern == '%' && escape != U'%')
+        ++pattern;
+    return pattern == patternEnd;
+}
+
+// like(pattern, text[, escape]): the text LIKE the pattern. As on the server, the text's trailing blanks do not
+// count (a blank at the pattern's end does).
+void Like(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    char32_t escape = 0;
+    if (argc > 2) {
+        if (sqlite3_value_type(argv[2]) == SQLITE_NULL) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const auto *e = static_cast<const unsigned char *>(sqlite3_value_text(argv[2]));
+        const unsigned char *eEnd = e + sqlite3_value_bytes(argv[2]);
+        escape = e < eEnd ? NextCharacter(e, eEnd) : 0;
+        if (escape == 0 || e != eEnd) {
+            ResultError(context, QStringLiteral("The invalid escape character \"%1\" was specified in a LIKE predicate.")
+                                     .arg(Arg(argv[2])));
+            return;
+        }
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *pattern = static_cast<const unsigned char *>(sqlite3_value_text(argv[0]));
+    const unsigned char *patternEnd = pattern + sqlite3_value_bytes(argv[0]);
+    const auto *text = static_cast<const unsigned char *>(sqlite3_value_text(argv[1]));
+    const unsigned char *textEnd = text + sqlite3_value_bytes(argv[1]);
+    bool matches = LikeMatches(pattern, patternEnd, text, textEnd, escape);
+    if (!matches && textEnd > text && textEnd[-1] == ' ') {
+        while (textEnd > text && textEnd[-1] == ' ')
+            --textEnd;
+        matches = LikeMatches(pattern, patternEnd, text, textEnd, escape);
+    }
+    sqlite3_result_int(context, matches ? 1 : 0);
 }
 
 void ObjectName(sqlite3_context *context, int, sqlite3_value **argv)
@@ -678,6 +979,15 @@ void RegisterFunctions(sqlite3 *db)
     Define(db, "norvane_datepart", 2, DatePart);
     Define(db, "datepart", 2, DatePart);
     Define(db, "norvane_add", 2, Add);
+    Define(db, "norvane_subtract", 2, Subtract);
+    Define(db, "norvane_multiply", 2, Multiply);
+    Define(db, "norvane_divide", 2, Divide);
+    Define(db, "like", 2, Like);
+    Define(db, "like", 3, Like);
+    for (const char *name : {"sum", "avg"})
+        sqlite3_create_window_function(db, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SumStep,
+                                       std::strcmp(name, "sum") == 0 ? SumValue : AverageValue,
+                                       std::strcmp(name, "sum") == 0 ? SumValue : AverageValue, SumInverse, nullptr);
     Define(db, "norvane_object_name", 1, ObjectName);
     Define(db, "norvane_object_db", 2, ObjectDatabase);
 }

@@ -24,6 +24,10 @@ constexpr const char *CollationName = "NORVANE";
 //   norvane_isnumeric(x)
 //   norvane_dateadd('part', n, d), norvane_datediff('part', a, b), norvane_datepart('part', d)
 //   norvane_add(a, b)                 T-SQL's +: numbers add, texts join, NULL when either is NULL
+//   norvane_subtract(a, b), norvane_multiply(a, b), norvane_divide(a, b)   T-SQL's - * /
+//                                     (+ - * / are exact on the decimals that money and decimal values stand for)
+//   like(pattern, x[, escape])        LIKE, case-blind for every letter as the collation is
+//   sum(x), avg(x)                    exact on those decimals too
 //   norvane_object_name(x), norvane_object_db(x, default)   the parts of 'DB..table'
 // and, for procedure bodies, getdate(), len(x), dateadd(), datediff() and datepart() under their T-SQL names.
 void RegisterFunctions(sqlite3 *db);

@@ -1,6 +1,10 @@
 #include "platform/db/sqlite/StandinValues.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace db::standin {
 
@@ -464,15 +468,6 @@ std::optional<double> ParseNumber(QStringView input, bool allowMoneySigns)
 
 namespace {
 
-double RoundTo(double value, int places)
-{
-    const double factor = std::pow(10.0, places);
-    const double scaled = value * factor;
-    // Half away from zero, with a guard for values such as 1.005 that are a hair below the half in binary.
-    const double rounded = std::round(scaled + (scaled >= 0 ? 1e-9 : -1e-9));
-    return rounded / factor;
-}
-
 QString Truncation() { return QStringLiteral("String or binary data would be truncated."); }
 
 QString TextOf(const QVariant &value)
@@ -517,6 +512,223 @@ QString ConversionFailed(const QString &text, const QString &typeName)
 }
 
 } // namespace
+
+// ---- Exact decimals ----------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int MaxPower = 38;   // 10^38 is the largest power of ten the mantissa holds
+
+DecimalMantissa PowerOfTen(int n)
+{
+    static const std::array<DecimalMantissa, MaxPower + 1> powers = [] {
+        std::array<DecimalMantissa, MaxPower + 1> table{};
+        table[0] = 1;
+        for (int i = 1; i <= MaxPower; ++i)
+            table[size_t(i)] = table[size_t(i) - 1] * 10;
+        return table;
+    }();
+    return powers[size_t(n)];
+}
+
+bool ScaleUp(DecimalMantissa value, int places, DecimalMantissa *out)
+{
+    if (value == 0) {
+        *out = 0;
+        return true;
+    }
+    return places <= MaxPower && !__builtin_mul_overflow(value, PowerOfTen(places), out);
+}
+
+DecimalMantissa Magnitude(DecimalMantissa value) { return value < 0 ? -value : value; }
+
+// Drops the zeros after the last digit that counts, so that long chains of products keep room.
+ExactDecimal Trimmed(ExactDecimal value)
+{
+    while (value.scale > 0 && value.mantissa % 10 == 0) {
+        value.mantissa /= 10;
+        --value.scale;
+    }
+    return value;
+}
+
+// [sign] digits [. digits] [e [sign] digits], or [sign] . digits, of ASCII characters of any width.
+template <typename C> std::optional<ExactDecimal> DecimalOfChars(const C *s, qsizetype n)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < n && (s[i] == C('+') || s[i] == C('-')))
+        negative = s[i++] == C('-');
+    ExactDecimal result;
+    int digits = 0;
+    int significant = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const C c = s[i];
+        if (c == C('.') && !point) {
+            point = true;
+            continue;
+        }
+        if (c < C('0') || c > C('9'))
+            break;
+        ++digits;
+        if (point)
+            ++result.scale;
+        if (significant > 0 || c != C('0')) {
+            if (++significant > MaxPower)
+                return std::nullopt;
+            result.mantissa = result.mantissa * 10 + int(c - C('0'));
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < n && (s[i] == C('e') || s[i] == C('E'))) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (s[i] == C('+') || s[i] == C('-')))
+            negativeExponent = s[i++] == C('-');
+        int exponent = 0;
+        int exponentDigits = 0;
+        for (; i < n && s[i] >= C('0') && s[i] <= C('9'); ++i, ++exponentDigits)
+            exponent = std::min(exponent * 10 + int(s[i] - C('0')), 10000);
+        if (exponentDigits == 0)
+            return std::nullopt;
+        result.scale += negativeExponent ? exponent : -exponent;
+    }
+    if (i != n)
+        return std::nullopt;
+    if (result.scale < 0) {
+        if (!ScaleUp(result.mantissa, -result.scale, &result.mantissa))
+            return std::nullopt;
+        result.scale = 0;
+    }
+    if (result.scale > 2 * MaxPower)
+        return std::nullopt;
+    if (negative)
+        result.mantissa = -result.mantissa;
+    return result;
+}
+
+} // namespace
+
+std::optional<ExactDecimal> DecimalOfDouble(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    // The common case, a number with a few places: the first scale whose integer gives the double back.
+    static constexpr double Scales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    for (int k = 0; k < int(std::size(Scales)); ++k) {
+        const double scaled = value * Scales[k];
+        if (std::fabs(scaled) >= 9007199254740992.0)
+            break;
+        const double whole = std::nearbyint(scaled);
+        if (whole / Scales[k] == value)
+            return ExactDecimal{DecimalMantissa(qint64(whole)), k};
+    }
+    char buffer[64];
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return DecimalOfChars(buffer, written.ptr - buffer);
+}
+
+std::optional<ExactDecimal> ParseDecimal(QStringView input, bool allowMoneySigns)
+{
+    QStringView text = input.trimmed();
+    QString cleaned;
+    if (allowMoneySigns && (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('$')))) {
+        cleaned = text.toString();
+        cleaned.remove(QLatin1Char(','));
+        if (cleaned.startsWith(QLatin1Char('$')))
+            cleaned = cleaned.mid(1).trimmed();
+        else if (cleaned.startsWith(QLatin1String("-$")))
+            cleaned = QLatin1Char('-') + cleaned.mid(2).trimmed();
+        text = cleaned;
+    }
+    return DecimalOfChars(reinterpret_cast<const char16_t *>(text.utf16()), text.size());
+}
+
+double DecimalToDouble(const ExactDecimal &value)
+{
+    // Both exact in a double, so the quotient is the nearest double.
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (Magnitude(value.mantissa) < (DecimalMantissa(1) << 53) && value.scale < int(std::size(Powers)))
+        return double(qint64(value.mantissa)) / Powers[value.scale];
+    // Otherwise the digits and the exponent, which strtod rounds to the nearest double.
+    char reversed[48];
+    int count = 0;
+    DecimalMantissa rest = Magnitude(value.mantissa);
+    do {
+        reversed[count++] = char('0' + int(rest % 10));
+        rest /= 10;
+    } while (rest != 0);
+    char text[64];
+    int length = 0;
+    if (value.mantissa < 0)
+        text[length++] = '-';
+    while (count > 0)
+        text[length++] = reversed[--count];
+    std::snprintf(text + length, sizeof text - size_t(length), "e-%d", value.scale);
+    return std::strtod(text, nullptr);
+}
+
+ExactDecimal RoundDecimal(const ExactDecimal &value, int places)
+{
+    if (value.scale <= places)
+        return value;
+    const int drop = value.scale - places;
+    if (drop > MaxPower)
+        return ExactDecimal{0, places};
+    const DecimalMantissa divisor = PowerOfTen(drop);
+    DecimalMantissa quotient = value.mantissa / divisor;
+    const DecimalMantissa remainder = Magnitude(value.mantissa % divisor);
+    if (remainder >= divisor - remainder)
+        quotient += value.mantissa < 0 ? -1 : 1;
+    return ExactDecimal{quotient, places};
+}
+
+std::optional<ExactDecimal> AddDecimals(const ExactDecimal &a, const ExactDecimal &b)
+{
+    ExactDecimal sum;
+    sum.scale = std::max(a.scale, b.scale);
+    DecimalMantissa left = 0;
+    DecimalMantissa right = 0;
+    if (!ScaleUp(a.mantissa, sum.scale - a.scale, &left) || !ScaleUp(b.mantissa, sum.scale - b.scale, &right) ||
+        __builtin_add_overflow(left, right, &sum.mantissa))
+        return std::nullopt;
+    return sum;
+}
+
+std::optional<ExactDecimal> MultiplyDecimals(const ExactDecimal &a, const ExactDecimal &b)
+{
+    ExactDecimal product;
+    product.scale = a.scale + b.scale;
+    if (__builtin_mul_overflow(a.mantissa, b.mantissa, &product.mantissa))
+        return std::nullopt;
+    return Trimmed(product);
+}
+
+std::optional<ExactDecimal> DivideDecimals(const ExactDecimal &a, const ExactDecimal &b)
+{
+    if (b.mantissa == 0)
+        return std::nullopt;
+    // (a / 10^sa) / (b / 10^sb) = (a * 10^k / b) / 10^(k + sa - sb), with k as large as the mantissa allows.
+    DecimalMantissa numerator = a.mantissa;
+    int k = 0;
+    while (k < MaxPower && Magnitude(numerator) < PowerOfTen(MaxPower - 1) / 10) {
+        numerator *= 10;
+        ++k;
+    }
+    ExactDecimal quotient{numerator / b.mantissa, k + a.scale - b.scale};
+    const DecimalMantissa remainder = Magnitude(numerator % b.mantissa);
+    if (remainder >= Magnitude(b.mantissa) - remainder)
+        quotient.mantissa += (a.mantissa < 0) != (b.mantissa < 0) ? -1 : 1;
+    if (quotient.scale < 0) {
+        if (!ScaleUp(quotient.mantissa, -quotient.scale, &quotient.mantissa))
+            return std::nullopt;
+        quotient.scale = 0;
+    }
+    return Trimmed(quotient);
+}
 
 QVariant ConvertToType(const QVariant &value, const TypeSpec &type, Conversion conversion, QString *error)
 {
@@ -577,30 +789,43 @@ QVariant ConvertToType(const QVariant &value, const TypeSpec &type, Conversion c
     case TypeSpec::Money:
     case TypeSpec::Decimal:
     case TypeSpec::Float: {
+        // Money and decimal(p,s) are rounded on the exact decimal, so that 2.675 is 2.68 however the double
+        // that stands for it falls.
+        std::optional<ExactDecimal> exact;
         double number = 0;
         if (numeric) {
-            number = value.toDouble();
+            if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+                number = value.toDouble();
+            else
+                exact = ExactDecimal{value.toLongLong(), 0};
         } else if (isDate) {
-            number = double(BaseDate().date().daysTo(value.toDateTime().date()));
+            exact = ExactDecimal{BaseDate().date().daysTo(value.toDateTime().date()), 0};
         } else {
             const QString text = TextOf(value).trimmed();
-            if (text.isEmpty() && type.kind != TypeSpec::Decimal) {
-                number = 0;
-            } else if (const std::optional<double> parsed = ParseNumber(text, type.kind == TypeSpec::Money)) {
+            if (text.isEmpty() && type.kind != TypeSpec::Decimal)
+                exact = ExactDecimal{};
+            else if (type.kind != TypeSpec::Float)
+                exact = ParseDecimal(text, type.kind == TypeSpec::Money);
+            if (!exact) {
+                // A float, or a number with more digits than the exact decimals hold.
+                const std::optional<double> parsed = ParseNumber(text, type.kind == TypeSpec::Money);
+                if (!parsed) {
+                    *error = type.kind == TypeSpec::Decimal
+                                 ? QStringLiteral("Error converting data type varchar to numeric.")
+                                 : ConversionFailed(text, type.kind == TypeSpec::Money ? QStringLiteral("money")
+                                                                                      : QStringLiteral("float"));
+                    return QVariant();
+                }
                 number = *parsed;
-            } else {
-                *error = type.kind == TypeSpec::Decimal
-                             ? QStringLiteral("Error converting data type varchar to numeric.")
-                             : ConversionFailed(text, type.kind == TypeSpec::Money ? QStringLiteral("money")
-                                                                                  : QStringLiteral("float"));
-                return QVariant();
             }
         }
-        if (type.kind == TypeSpec::Money)
-            number = RoundTo(number, 4);
-        else if (type.kind == TypeSpec::Decimal)
-            number = RoundTo(number, type.scale);
-        return number;
+        if (type.kind == TypeSpec::Float)
+            return exact ? double(qlonglong(exact->mantissa)) : number;
+        if (!exact)
+            exact = DecimalOfDouble(number);
+        if (!exact)
+            return number;
+        return DecimalToDouble(RoundDecimal(*exact, type.scale));
     }
     case TypeSpec::DateTime: {
         if (isDate)

@@ -14,7 +14,9 @@ namespace db::standin {
 //
 // A datetime is stored as text in one canonical, sortable form, "yyyy-MM-dd HH:mm:ss.zzz" (local time), a bit
 // as 0 or 1, money as a number rounded to 4 places, decimal(p,s) as a number rounded to s places, the integer
-// types as integers. A value becomes its column's or parameter's type through ConvertToType, with the server's
+// types as integers. A money or decimal number is the double nearest to its exact decimal value: with up to 15
+// significant digits that double names one decimal, so the sums and arithmetic of the stand-in's functions work
+// on those decimals exactly (ExactDecimal) and give again the double nearest to the exact result. A value becomes its column's or parameter's type through ConvertToType, with the server's
 // rules: "12/13/2026" into a datetime, "True" into a bit, "12.50" or "1,234.50" into money, an empty text into
 // 0 (numbers, bit) or 1 January 1900 (datetime).
 
@@ -73,6 +75,29 @@ QVariant ConvertToType(const QVariant &value, const TypeSpec &type, Conversion c
 // A number read from a text as the server reads it for a numeric type (blanks around it, a sign, a decimal
 // point, for money also "," grouping and a leading "$"); empty when it is not a number.
 std::optional<double> ParseNumber(QStringView text, bool allowMoneySigns);
+
+// A decimal number held exactly: mantissa / 10^scale.
+__extension__ typedef __int128 DecimalMantissa;
+struct ExactDecimal
+{
+    DecimalMantissa mantissa = 0;
+    int scale = 0;   // 0 or more
+};
+// The decimal a double stands for: the shortest that reads back as the same double (0.1 for the double nearest
+// 0.1). Empty for infinities and NaN.
+std::optional<ExactDecimal> DecimalOfDouble(double value);
+// A number written in decimals, as ParseNumber reads it, held exactly; empty when it is not such a number or has
+// more digits than the mantissa holds (an exponent is read too).
+std::optional<ExactDecimal> ParseDecimal(QStringView text, bool allowMoneySigns);
+// The double nearest to the decimal.
+double DecimalToDouble(const ExactDecimal &value);
+// The decimal rounded to places, half away from zero, as the server stores a money or decimal(p,s) value.
+ExactDecimal RoundDecimal(const ExactDecimal &value, int places);
+// Exact sums, differences and products; empty when the result would not fit the mantissa. The quotient is
+// exact where the division ends within 18 significant digits, else correct to that many.
+std::optional<ExactDecimal> AddDecimals(const ExactDecimal &a, const ExactDecimal &b);
+std::optional<ExactDecimal> MultiplyDecimals(const ExactDecimal &a, const ExactDecimal &b);
+std::optional<ExactDecimal> DivideDecimals(const ExactDecimal &a, const ExactDecimal &b);   // b not zero
 
 // The value of a stored datetime or other stored value for a recordset field of the given type.
 QVariant RecordsetValue(const QVariant &stored, FieldType type);

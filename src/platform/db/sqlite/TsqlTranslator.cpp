@@ -954,6 +954,10 @@ QString Emitter::Fold(const std::vector<Unit> &units, ValueClass *type)
                 terms.push_back(current);
                 additive.push_back(op);
                 current = {right.text, right.type};
+            } else if (op == QLatin1String("*") || op == QLatin1String("/")) {
+                current = {(op == QLatin1String("*") ? QStringLiteral("norvane_multiply(") : QStringLiteral("norvane_divide(")) +
+                               current.text + QStringLiteral(", ") + right.text + QLatin1Char(')'),
+                           ValueClass::Number};
             } else {
                 current = {current.text + QLatin1Char(' ') + op + QLatin1Char(' ') + right.text, ValueClass::Number};
             }
@@ -964,14 +968,15 @@ QString Emitter::Fold(const std::vector<Unit> &units, ValueClass *type)
         for (size_t k = 1; k < terms.size(); ++k) {
             const Term &term = terms[k];
             if (additive[k - 1] == QLatin1String("-")) {
-                acc = {QLatin1Char('(') + acc.text + QStringLiteral(" - ") + term.text + QLatin1Char(')'),
+                acc = {QStringLiteral("norvane_subtract(") + acc.text + QStringLiteral(", ") + term.text + QLatin1Char(')'),
                        acc.type == ValueClass::Date ? ValueClass::Date : ValueClass::Number};
             } else if (acc.type == ValueClass::Text && term.type == ValueClass::Text) {
                 acc = {QStringLiteral("(") + acc.text + QStringLiteral(" || ") + term.text + QLatin1Char(')') + Collate,
                        ValueClass::Text};
             } else if ((acc.type == ValueClass::Number && (term.type == ValueClass::Number || term.type == ValueClass::Unknown)) ||
                        (term.type == ValueClass::Number && acc.type == ValueClass::Unknown)) {
-                acc = {QLatin1Char('(') + acc.text + QStringLiteral(" + ") + term.text + QLatin1Char(')'), ValueClass::Number};
+                acc = {QStringLiteral("norvane_add(") + acc.text + QStringLiteral(", ") + term.text + QLatin1Char(')'),
+                       ValueClass::Number};
             } else {
                 const ValueClass result = acc.type == ValueClass::Date || term.type == ValueClass::Date ? ValueClass::Date
                                           : acc.type == ValueClass::Text || term.type == ValueClass::Text ? ValueClass::Unknown

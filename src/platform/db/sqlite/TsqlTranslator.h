@@ -98,7 +98,9 @@ struct Translation
 //   dbo.name, unqualified table names after FROM, JOIN, INTO, UPDATE, DELETE: the default database
 //   [name], "name"             [name] (names with blanks keep them)
 //   'text', N'text'            a bound parameter with the text collation: ?n COLLATE NORVANE
-//   a + b                      texts: (a || b); numbers: a + b; when the translator cannot tell: norvane_add(a, b)
+//   a + b                      texts: (a || b); otherwise norvane_add(a, b), which adds numbers and, when the
+//                              translator cannot tell, joins texts
+//   a - b, a * b, a / b        norvane_subtract, norvane_multiply, norvane_divide: exact on money and decimal values
 //   isnull(a, b)               ifnull(a, b)
 //   Left, Right, len, charindex, isnumeric, GetDate(), Host_Name()   the stand-in's functions
 //   convert(type, x[, style]), cast(x AS type)                       norvane_convert('type', x[, style])

@@ -1,0 +1,50 @@
+#include "printing/ReportDialogParts.h"
+
+#include "platform/ui/FormRow.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+QDateEdit *NewDatePicker(const QString &name, const QString &displayFormat)
+{
+    auto *picker = ui::Named(new QDateEdit, name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(displayFormat);
+    return picker;
+}
+
+QRadioButton *NewOption(const QString &name, const QString &caption)
+{
+    return ui::Named(new QRadioButton(caption), name);
+}
+
+QPushButton *NewButton(const QString &name, const QString &caption)
+{
+    auto *button = ui::Named(new QPushButton(caption), name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QComboBox *NewDropDown(const QString &name)
+{
+    auto *list = ui::Named(new QComboBox, name);
+    list->setEditable(false);
+    return list;
+}
+
+void FillShiftList(QComboBox *list, const QList<ShiftEntry> &shifts)
+{
+    list->clear();
+    for (const ShiftEntry &shift : shifts)
+        list->addItem(shift.Name);
+}
+
+ShiftEntry ChosenShift(const QComboBox *list, const QList<ShiftEntry> &shifts)
+{
+    const int index = list->currentIndex();
+    if (index < 0 || index >= shifts.size())
+        return {};
+    return shifts[index];
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "printing/modReportPeriods.h"
+
+#include <QList>
+#include <QString>
+
+class QComboBox;
+class QDateEdit;
+class QRadioButton;
+class QPushButton;
+
+// Small pieces of the report dialogs' windows: named controls in their design state.
+
+// A date picker with a drop-down calendar showing the date in the given display format.
+QDateEdit *NewDatePicker(const QString &name, const QString &displayFormat = QStringLiteral("MM/dd/yyyy"));
+QRadioButton *NewOption(const QString &name, const QString &caption);
+// A plain push button that is never a default button.
+QPushButton *NewButton(const QString &name, const QString &caption);
+// A drop-down list that takes no typed text.
+QComboBox *NewDropDown(const QString &name);
+
+// Fills a shift drop-down list with the entries' names.
+void FillShiftList(QComboBox *list, const QList<ShiftEntry> &shifts);
+// The chosen entry of a shift list (code and name); empty texts when none is chosen.
+ShiftEntry ChosenShift(const QComboBox *list, const QList<ShiftEntry> &shifts);

@@ -1,0 +1,47 @@
+#include "printing/frmSelectMonth.h"
+
+#include "platform/text/Format.h"
+#include "platform/ui/KeyEvents.h"
+#include "printing/ReportDialogParts.h"
+#include "printing/modReportPeriods.h"
+
+#include <QDateEdit>
+
+frmSelectMonth::frmSelectMonth(QWidget *parent)
+    : frmSelectPeriodBase(QStringLiteral("frmSelectMonth"), QStringLiteral("Select Month"), parent)
+{
+    dtpReportDate = NewDatePicker(QStringLiteral("dtpReportDate"), QStringLiteral("MM/yyyy"));
+    AddCaptioned(QStringLiteral("Label1"), QStringLiteral("Report Month:"), dtpReportDate);
+    ui::EnterAsTab(dtpReportDate);
+}
+
+frmSelectMonth &frmSelectMonth::Default()
+{
+    static auto *instance = new frmSelectMonth;
+    return *instance;
+}
+
+void frmSelectMonth::Form_Load()
+{
+    dtpReportDate->setDate(ServerCalendarDate());
+}
+
+void frmSelectMonth::cmdView_Click()
+{
+    const QDate date = dtpReportDate->date();
+    m_selectedDate = MonthSelectedDate(date);
+    m_startDate = text::Format(FirstOfMonth(date), QStringLiteral("mm/dd/yyyy"));
+    m_endDate = text::Format(LastOfMonth(date), QStringLiteral("mm/dd/yyyy"));
+    Unload(Accepted);
+}
+
+void frmSelectMonth::cmdCancel_Click()
+{
+    m_selectedDate.clear();
+    Unload(Rejected);
+}
+
+void frmSelectMonth::CloseBox()
+{
+    m_selectedDate.clear();
+}
