@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -262,6 +263,37 @@ TEST_F(AccountValidation, AnotherNumberOrBlanksChangeNothingAndANameFindsTheComp
     temporary->txtAccountNum->setText("NOSUCH");
     EXPECT_TRUE(Validate(*temporary));
     EXPECT_EQ(temporary->txtAccountName->text(), "KEPT") << "the TR window keeps the name";
+}
+
+TEST_F(AccountValidation, CashTransactionRegistersAPayerByHospitalNumberOrRefusesAnUnknownOne)
+{
+    auto window = Open(EntryWindowKind::Standard);
+    Choose(*window, "CASH TRANS / WALK IN");
+    window->txtAccountNum->setText("H3");
+    ui::ModalScript modals;
+    modals.On("frmSearch", [](QDialog &dialog) {          // the dialog opens even on a single match
+        dialog.findChild<QPushButton *>(QStringLiteral("cmdSelect"))->click();
+    });
+    EXPECT_FALSE(Validate(*window));
+    EXPECT_TRUE(window->Engine().RegisteredCashPayer);
+    EXPECT_EQ(window->txtAccountNum->text(), "H3");
+    EXPECT_EQ(window->txtPatientName->text(), "REYES, JUAN CRUZ");
+    EXPECT_EQ(window->txtChargeSlip->text(), "CASH");
+    EXPECT_FALSE(window->txtChargeSlip->isEnabled());
+    EXPECT_EQ(window->SSTab1->currentIndex(), 0);
+
+    window->txtAccountNum->setText("ZZ9");
+    MessageScript messages;
+    messages.Expect("Item does not exists.");
+    EXPECT_TRUE(Validate(*window));
+    EXPECT_FALSE(window->Engine().RegisteredCashPayer);
+    EXPECT_EQ(window->txtAccountNum->text(), QString());
+    EXPECT_EQ(window->txtPatientName->text(), QString());
+
+    window->Engine().RegisteredCashPayer = true;
+    window->txtAccountNum->setText("");
+    EXPECT_FALSE(Validate(*window));
+    EXPECT_TRUE(window->Engine().RegisteredCashPayer) << "an empty box under CASH TRANS changes nothing";
 }
 
 TEST_F(AccountValidation, FocusOnTheAccountBoxGivesTheCashHint)
