@@ -82,3 +82,11 @@ UPDATE tbCoCompany SET TIN = '987-654-321-000', BusinessStyle = 'BLUE SHIELD HEA
 
 INSERT INTO tbcoAddress (ZipCode, Town, Province) VALUES ('1000', 'SAMPLE CITY', 'METRO SAMPLE');
 INSERT INTO tbcoAddress (ZipCode, Town, Province) VALUES ('4000', 'RIVERSIDE', 'LAGUNA DEL SUR');
+
+-- ---- Receipt-entry windows: VAT revenue codes and discount types ----
+-- The cashier's revenue codes are active for him; medical supplies and the
+-- pharmacy are subject to VAT. The discount types are the codes with discount
+-- rates above (SC, PW, EM).
+UPDATE tbCoRevenueCode SET vat = 0, cashieractive = 'Y';
+UPDATE tbCoRevenueCode SET vat = 1 WHERE RevenueID = 'MS';
+INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID, vat, cashieractive) VALUES ('PH', 'PHARMACY', 'C', 'B', 'Y', 'PHA', 1, 'Y');

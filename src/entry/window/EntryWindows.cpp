@@ -37,6 +37,26 @@ frmReceiptEntry *Make(EntryWindowKind kind)
     return nullptr;
 }
 
+// The window of that name; false for a name that is none of the four.
+bool KindOfName(const QString &name, EntryWindowKind &kind)
+{
+    static const struct
+    {
+        const char *name;
+        EntryWindowKind kind;
+    } names[] = {{"frmDataEntry", EntryWindowKind::Standard},
+                 {"frmDataEntryNew", EntryWindowKind::SequenceMode},
+                 {"frmManualOREntry", EntryWindowKind::Manual},
+                 {"frmTemporaryReceipt", EntryWindowKind::Temporary}};
+    for (const auto &entry : names) {
+        if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0) {
+            kind = entry.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
 QWidget *Frame(frmReceiptEntry *window)
 {
     return window->parentWidget() ? window->parentWidget() : window;
@@ -58,10 +78,15 @@ frmReceiptEntry *ShowEntryWindow(EntryWindowKind kind, frmMainCashier &main)
         window = Make(kind);
         Loaded(kind) = window;
         QMdiSubWindow *frame = main.mdiArea()->addSubWindow(window);
-        frame->resize(ui::Twips(15200), ui::Twips(10200));
-        // Activate runs again each time the window becomes the active child window.
-        QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, window,
-                         [window, frame](QMdiSubWindow *active) { window->SubWindowActivated(active == frame); });
+        // Wide enough for the whole layout, as the window was designed; no smaller than the layout needs.
+        frame->resize(frame->sizeHint().expandedTo(QSize(ui::Twips(15600), ui::Twips(10800))));
+        // Activate runs again each time the window becomes the active child window. The area reports no active
+        // child while the main window itself is inactive (a message box, another program): coming back from
+        // there is no new activation.
+        QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, window, [window, frame](QMdiSubWindow *active) {
+            if (active)
+                window->SubWindowActivated(active == frame);
+        });
     }
     QWidget *frame = Frame(window);
     frame->raise();
@@ -103,6 +128,20 @@ void RegisterDataEntryWindow(MainHooks &hooks)
     hooks.ShowDataEntry = &ShowDataEntry;
     hooks.RegisterCommand(QStringLiteral("mnuDataEntry"), &ShowDataEntry);
     hooks.RegisterCommand(QStringLiteral("ENTRY"), &ShowDataEntry);
+    hooks.ShowEntryWindow = [](const QString &name, frmMainCashier &main) {
+        EntryWindowKind kind;
+        if (KindOfName(name, kind))
+            ShowEntryWindow(kind, main);
+    };
+    hooks.EntryWindowVisible = [](const QString &name) {
+        EntryWindowKind kind;
+        return KindOfName(name, kind) && EntryWindowVisible(kind);
+    };
+    hooks.UnloadEntryWindow = [](const QString &name) {
+        EntryWindowKind kind;
+        if (KindOfName(name, kind))
+            UnloadEntryWindow(kind);
+    };
 }
 
 void RegisterManualAndTemporaryWindows(MainHooks &hooks)

@@ -25,7 +25,7 @@ frmDataEntry *DataEntryWindow();
 void ShowDataEntry(frmMainCashier &main);
 
 // Fills in the main window's hooks: the start-up's first receipt-entry window, "Cash Transactions"
-// (mnuDataEntry) and the tool bar's "ENTRY".
+// (mnuDataEntry), the tool bar's "ENTRY", and the show, visible and unload of the four windows by name.
 void RegisterDataEntryWindow(MainHooks &hooks);
 // "Manual Entry" (mnuManualEntry, tool bar "MANUALENTRY") and "Temporary Receipt Entry" (mnuTemporaryReceipt,
 // tool bar "TEMPORARY"): each brings its window to the front and shows it.

@@ -1,6 +1,7 @@
 #include "entry/window/frmReceiptEntry.h"
 
 #include "main/WorkstationState.h"
+#include "controls/XPButton.h"
 #include "main/Module1.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
@@ -68,6 +69,7 @@ QWidget *Captioned(QLabel *caption, QWidget *control, QWidget *beside = nullptr,
             row->addWidget(third);
         layout->addLayout(row);
     }
+    layout->addStretch(1);
     caption->setBuddy(control);
     return cell;
 }
@@ -128,10 +130,12 @@ void frmReceiptEntry::SubWindowActivated(bool active)
     m_active = active;
 }
 
-QWidget *frmReceiptEntry::KeyCap(const QString &caption, const QString &name)
+XPButton *frmReceiptEntry::KeyCap(const QString &caption, const QString &name)
 {
-    auto *button = Button(caption, name);
+    auto *button = ui::Named(new XPButton, name);
+    button->SetCaption(caption);
     button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(ui::Twips(1100), ui::Twips(330));
     return button;
 }
 
@@ -367,7 +371,6 @@ void frmReceiptEntry::LayOut()
     discounts->addWidget(optQFS, 2, 1);
     if (chkIncludePF)
         discounts->addWidget(chkIncludePF, 3, 0, 1, 2);
-    Place(header, fraDiscounts, 3, 4, 2);
     header->addWidget(fraDiscounts, 3, 4, 2, 2);
     if (fraNV) {
         auto *vat = new QHBoxLayout(fraNV);
@@ -435,23 +438,9 @@ void frmReceiptEntry::LayOut()
     payment->addWidget(FraCheck);
     payment->addWidget(FraCreditCard);
 
-    auto *side = new QVBoxLayout;
-    side->addWidget(Frame1);
-    if (Frame3) {
-        auto *tr = new QGridLayout(Frame3);
-        tr->addWidget(txtSearch, 0, 0);
-        tr->addWidget(cmdSearch, 0, 1);
-        grdTR->setMinimumHeight(ui::Twips(900));
-        tr->addWidget(grdTR, 1, 0, 1, 2);
-        tr->addWidget(new QLabel(QStringLiteral("Total")), 2, 0, Qt::AlignRight);
-        tr->addWidget(txtTRAmount, 2, 1);
-        side->addWidget(Frame3);
-    }
-    side->addStretch(1);
-
     auto *middle = new QHBoxLayout;
     middle->addWidget(SSTab1, 1);
-    middle->addLayout(side);
+    middle->addWidget(Frame1);
 
     // Shortcut keys: a legend.
     QWidget *legend = nullptr;
@@ -460,7 +449,7 @@ void frmReceiptEntry::LayOut()
         keys->setVerticalSpacing(2);
         const struct
         {
-            QWidget *button;
+            XPButton *button;
             QLabel *label;
         } caps[] = {
             {XPButton1, new QLabel(QStringLiteral("SAVE"))},
@@ -488,7 +477,18 @@ void frmReceiptEntry::LayOut()
     auto *bottom = new QHBoxLayout;
     if (legend)
         bottom->addWidget(legend, 1);
-    else
+    if (Frame3) {
+        auto *tr = new QGridLayout(Frame3);
+        tr->setVerticalSpacing(2);
+        tr->addWidget(txtSearch, 0, 0);
+        tr->addWidget(cmdSearch, 0, 1);
+        grdTR->setFixedHeight(ui::Twips(1000));
+        tr->addWidget(grdTR, 0, 2, 2, 1);
+        tr->addWidget(new QLabel(QStringLiteral("Total")), 1, 0, Qt::AlignRight);
+        tr->addWidget(txtTRAmount, 1, 1);
+        bottom->addWidget(Frame3, legend ? 0 : 1);
+    }
+    if (!legend && !Frame3)
         bottom->addStretch(1);
     auto *totals = new QGridLayout;
     totals->addWidget(Captioned(QStringLiteral("Total Payment"), txtTotalPayment), 0, 0);
@@ -641,8 +641,7 @@ void frmReceiptEntry::Form_Activate()
         return;
     if (!site.isSepORVAT) {
         if (site.ClientCode == QLatin1String("KPV")) {
-            if (auto *button = qobject_cast<QPushButton *>(XPButton4))
-                button->setText(QStringLiteral("F11"));
+            XPButton4->SetCaption(QStringLiteral("F11"));
             Label22->setText(QStringLiteral("Pharmacy Discount"));
         } else {
             XPButton4->show();

@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QTabWidget;
+class XPButton;
 namespace ui {
 class Grid;
 }
@@ -170,14 +171,14 @@ public:
     ui::Grid *grdTR = nullptr;
     QLineEdit *txtTRAmount = nullptr;
 
-    // Shortcut keys (Frame4), a legend only; OR windows only.
+    // Shortcut keys (Frame4), a legend only (the buttons have no Click handling); OR windows only.
     QGroupBox *Frame4 = nullptr;
-    QWidget *XPButton1 = nullptr;           // "F2"
-    QWidget *XPButton2 = nullptr;           // "F3"
-    QWidget *XPButton3 = nullptr;           // "F12"
-    QWidget *XPButton4 = nullptr;           // "F9"
-    QList<QWidget *> XPButton5;             // (0) "F5", (1) "F4", (2) "F6"
-    QWidget *XPButton6 = nullptr;           // "F1"
+    XPButton *XPButton1 = nullptr;           // "F2"
+    XPButton *XPButton2 = nullptr;           // "F3"
+    XPButton *XPButton3 = nullptr;           // "F12"
+    XPButton *XPButton4 = nullptr;           // "F9"
+    QList<XPButton *> XPButton5;             // (0) "F5", (1) "F4", (2) "F6"
+    XPButton *XPButton6 = nullptr;           // "F1"
     QLabel *Label22 = nullptr;              // "Switch OR Sequence", beside XPButton4
 
     // Bottom.
@@ -204,7 +205,7 @@ private:
     void optBatch1_Click();
     void optBatch2_Click();
     // A key-legend button: its caption and name.
-    QWidget *KeyCap(const QString &caption, const QString &name);
+    XPButton *KeyCap(const QString &caption, const QString &name);
 
     std::unique_ptr<clsReceiptEntry> m_engine;
     QList<QLabel *> m_statusPanels;
