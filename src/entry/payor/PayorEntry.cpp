@@ -1,9 +1,9 @@
 #include "entry/payor/PayorEntry.h"
 
+#include "entry/payor/modPaymentCode.h"
 #include "entry/payor/modPayorName.h"
 #include "entry/payor/modPayorNumbers.h"
 #include "entry/payor/modPayorPickers.h"
-#include "entry/payor/modPaymentCode.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/KeyEvents.h"
@@ -76,5 +76,6 @@ void InstallPayorHandlers(frmReceiptEntry &window)
 void RegisterPayorEntry(EntryHooks &hooks)
 {
     hooks.SetPayor(std::make_shared<clsPayorSlice>());
-    hooks.RegisterInstaller(QStringLiteral("entry/payor"), [](frmReceiptEntry &window) { InstallPayorHandlers(window); });
+    hooks.RegisterInstaller(QStringLiteral("entry/payor"),
+                            [](frmReceiptEntry &window) { InstallPayorHandlers(window); });
 }

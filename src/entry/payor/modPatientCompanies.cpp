@@ -10,8 +10,9 @@ namespace payor {
 
 QString PatientCompanyCountQuery(const QString &idNumber)
 {
-    return QStringLiteral("Select count(AccountNum) as CompanyCount from Billing..tbDelkMultipleCompany where IDNum = ")
-        + db::SqlQuote(idNumber);
+    return QStringLiteral(
+               "Select count(AccountNum) as CompanyCount from Billing..tbDelkMultipleCompany where IDNum = ") +
+           db::SqlQuote(idNumber);
 }
 
 int PatientCompanyCount(const QString &idNumber)

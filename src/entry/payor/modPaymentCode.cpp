@@ -5,8 +5,8 @@
 #include "main/WorkstationState.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -22,19 +22,13 @@ constexpr Toggle Lumpsum = Toggle::OnWhenLumpsumSeparate;
 
 // ---- The standard (and sequence-mode) window ----------------------------------------------------------------
 const QList<SetupStep> StandardCash = {
-    {"txtIDNum", "CASH", Off},
-    {"txtAccountNum", "", On},
-    {"lblAccountNum", "Hosp.No.", Keep},
-    {"txtPatientName", "CASH", On},
-    {"txtChargeSlip", nullptr, On},
-    {"txtTransCode", "", On},
-    {"fraDiscounts", nullptr, On},
-    {"txtTotalDiscount", nullptr, On},
-    {"txtWTax", nullptr, On},
-    {"cmdNext", nullptr, On},
-    {"txtItemCode", nullptr, On},
+    {"txtIDNum", "CASH", Off},      {"txtAccountNum", "", On},         {"lblAccountNum", "Hosp.No.", Keep},
+    {"txtPatientName", "CASH", On}, {"txtChargeSlip", nullptr, On},    {"txtTransCode", "", On},
+    {"fraDiscounts", nullptr, On},  {"txtTotalDiscount", nullptr, On}, {"txtWTax", nullptr, On},
+    {"cmdNext", nullptr, On},       {"txtItemCode", nullptr, On},
 };
-const QList<SetupStep> StandardDeposit = {      // PA, DE, OT
+const QList<SetupStep> StandardDeposit = {
+    // PA, DE, OT
     {"txtIDNum", "", On},
     {"txtAccountNum", "", On},
     {"txtPatientName", nullptr, Off},
@@ -48,19 +42,15 @@ const QList<SetupStep> StandardDeposit = {      // PA, DE, OT
     {"txtWTax", nullptr, On},
     {"cmdNext", nullptr, Off},
 };
-const QList<SetupStep> StandardBill = {         // IN, OP
-    {"txtIDNum", "", On},
-    {"txtAccountNum", "", Off},
-    {"txtPatientName", nullptr, On},
-    {"txtChargeSlip", nullptr, On},
-    {"txtTransCode", "", On},
-    {"fraDiscounts", nullptr, Off},
-    {"cboClass", nullptr, Off},
-    {"txtTotalDiscount", nullptr, Off},
-    {"txtWTax", nullptr, On},
+const QList<SetupStep> StandardBill = {
+    // IN, OP
+    {"txtIDNum", "", On},           {"txtAccountNum", "", Off},         {"txtPatientName", nullptr, On},
+    {"txtChargeSlip", nullptr, On}, {"txtTransCode", "", On},           {"fraDiscounts", nullptr, Off},
+    {"cboClass", nullptr, Off},     {"txtTotalDiscount", nullptr, Off}, {"txtWTax", nullptr, On},
     {"cmdNext", nullptr, On},
 };
-const QList<SetupStep> StandardCompany = {      // CO
+const QList<SetupStep> StandardCompany = {
+    // CO
     {"txtIDNum", "", On},
     {"lblAdmission", "Company Code", Keep},
     {"txtPatientName", nullptr, On},
@@ -74,7 +64,8 @@ const QList<SetupStep> StandardCompany = {      // CO
     {"txtWTax", nullptr, On},
     {"cmdNext", nullptr, On},
 };
-const QList<SetupStep> StandardLumpSum = {      // LU
+const QList<SetupStep> StandardLumpSum = {
+    // LU
     {"txtIDNum", "", On},
     {"lblAdmission", "Company Code", Keep},
     {"txtAccountNum", "", On},
@@ -101,15 +92,9 @@ QList<SetupStep> WithoutWTax(const QList<SetupStep> &steps)
 }
 
 const QList<SetupStep> ManualCash = {
-    {"txtIDNum", "CASH", Off},
-    {"txtAccountNum", "", Off},
-    {"txtPatientName", "CASH", On},
-    {"txtChargeSlip", nullptr, On},
-    {"txtTransCode", "", On},
-    {"fraDiscounts", nullptr, On},
-    {"txtTotalDiscount", nullptr, On},
-    {"cmdNext", nullptr, On},
-    {"txtItemCode", nullptr, On},
+    {"txtIDNum", "CASH", Off},         {"txtAccountNum", "", Off}, {"txtPatientName", "CASH", On},
+    {"txtChargeSlip", nullptr, On},    {"txtTransCode", "", On},   {"fraDiscounts", nullptr, On},
+    {"txtTotalDiscount", nullptr, On}, {"cmdNext", nullptr, On},   {"txtItemCode", nullptr, On},
 };
 // LU of the manual-OR and temporary-receipt windows.
 const QList<SetupStep> SmallLumpSum = {
@@ -130,23 +115,14 @@ const QList<SetupStep> SmallLumpSum = {
 
 // ---- The temporary-receipt window --------------------------------------------------------------------------
 const QList<SetupStep> TemporaryCash = {
-    {"txtIDNum", "CASH", Off},
-    {"txtAccountNum", nullptr, Off},
-    {"txtPatientName", "CASH", On},
-    {"txtTransCode", "", Keep},
-    {"txtTotalDiscount", nullptr, On},
-    {"txtItemCode", nullptr, On},
+    {"txtIDNum", "CASH", Off},  {"txtAccountNum", nullptr, Off},   {"txtPatientName", "CASH", On},
+    {"txtTransCode", "", Keep}, {"txtTotalDiscount", nullptr, On}, {"txtItemCode", nullptr, On},
     {"cmdNext", nullptr, On},
 };
 const QList<SetupStep> TemporaryBill = {
-    {"txtIDNum", "", On},
-    {"txtAccountNum", "", On},
-    {"txtPatientName", nullptr, On},
-    {"fraDiscounts", nullptr, Off},
-    {"cboClass", nullptr, Off},
-    {"txtTotalDiscount", nullptr, Off},
-    {"txtTransCode", "", Keep},
-    {"cmdNext", nullptr, On},
+    {"txtIDNum", "", On},           {"txtAccountNum", "", On},  {"txtPatientName", nullptr, On},
+    {"fraDiscounts", nullptr, Off}, {"cboClass", nullptr, Off}, {"txtTotalDiscount", nullptr, Off},
+    {"txtTransCode", "", Keep},     {"cmdNext", nullptr, On},
 };
 
 void RunStep(frmReceiptEntry &window, const SetupStep &step, bool lumpsumSeparate)
@@ -179,25 +155,40 @@ QList<SetupStep> PaymentCodeSetup(EntryWindowKind kind, const QString &head)
     switch (kind) {
     case EntryWindowKind::Standard:
     case EntryWindowKind::SequenceMode:
-        if (head == QLatin1String("CA")) return StandardCash;
-        if (deposit) return StandardDeposit;
-        if (bill) return StandardBill;
-        if (head == QLatin1String("CO")) return StandardCompany;
-        if (head == QLatin1String("LU")) return StandardLumpSum;
+        if (head == QLatin1String("CA"))
+            return StandardCash;
+        if (deposit)
+            return StandardDeposit;
+        if (bill)
+            return StandardBill;
+        if (head == QLatin1String("CO"))
+            return StandardCompany;
+        if (head == QLatin1String("LU"))
+            return StandardLumpSum;
         return {};
     case EntryWindowKind::Manual:
-        if (head == QLatin1String("CA")) return ManualCash;
-        if (deposit) return WithoutWTax(StandardDeposit);
-        if (bill) return WithoutWTax(StandardBill);
-        if (head == QLatin1String("CO")) return StandardCompany;
-        if (head == QLatin1String("LU")) return SmallLumpSum;
+        if (head == QLatin1String("CA"))
+            return ManualCash;
+        if (deposit)
+            return WithoutWTax(StandardDeposit);
+        if (bill)
+            return WithoutWTax(StandardBill);
+        if (head == QLatin1String("CO"))
+            return StandardCompany;
+        if (head == QLatin1String("LU"))
+            return SmallLumpSum;
         return {};
     case EntryWindowKind::Temporary:
-        if (head == QLatin1String("CA")) return TemporaryCash;
-        if (deposit) return StandardDeposit;
-        if (bill) return TemporaryBill;
-        if (head == QLatin1String("CO")) return StandardCompany;
-        if (head == QLatin1String("LU")) return SmallLumpSum;
+        if (head == QLatin1String("CA"))
+            return TemporaryCash;
+        if (deposit)
+            return StandardDeposit;
+        if (bill)
+            return TemporaryBill;
+        if (head == QLatin1String("CO"))
+            return StandardCompany;
+        if (head == QLatin1String("LU"))
+            return SmallLumpSum;
         return {};
     }
     return {};
@@ -312,9 +303,9 @@ void cboPaymentCode_KeyPress(frmReceiptEntry &window, int &keyAscii)
     if (entry < 0 || entry >= list->count())
         return;
     if (list->currentIndex() == entry)
-        cboPaymentCode_Click(window);       // choosing the entry again runs its handling again
+        cboPaymentCode_Click(window); // choosing the entry again runs its handling again
     else
-        list->setCurrentIndex(entry);       // its Click runs the handling
+        list->setCurrentIndex(entry); // its Click runs the handling
 }
 
 void cboPaymentCode_GotFocus(frmReceiptEntry &window)

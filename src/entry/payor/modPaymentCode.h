@@ -16,7 +16,7 @@ namespace payor {
 
 // How a step switches its control.
 enum class Toggle {
-    Keep,               // leaves the enable state
+    Keep, // leaves the enable state
     On,
     Off,
     OnWhenLumpsumSeparate, // on when isAllowLumpsumSeparate is on, else off
@@ -25,7 +25,7 @@ enum class Toggle {
 struct SetupStep
 {
     const char *control;
-    const char *text;   // nullptr: the text is left; "" empties it
+    const char *text; // nullptr: the text is left; "" empties it
     Toggle toggle;
 };
 

@@ -113,14 +113,14 @@ void txtPatientName_LostFocus(frmReceiptEntry &window)
     const bool pharmacy = slip.startsWith(QLatin1String("PH"));
     const bool chargeSlipVat = slip.startsWith(QLatin1String("CS")) && site.ActivateCashierCSVAT == 1;
 
-    if (cash && TextOf(window.txtPatientName) == QLatin1String("CASH")
-        && (!pharmacy || (!slip.startsWith(QLatin1String("CS")) && site.ActivateCashierCSVAT == 1))) {
+    if (cash && TextOf(window.txtPatientName) == QLatin1String("CASH") &&
+        (!pharmacy || (!slip.startsWith(QLatin1String("CS")) && site.ActivateCashierCSVAT == 1))) {
         window.txtTransCode_Change();
         return;
     }
     const QString client = site.ClientCode;
-    if (!((cash && site.DefaultProcessAllowed()) || client == QLatin1String("TLW") || client == QLatin1String("GANP")
-          || client == QLatin1String("WUNOL")))
+    if (!((cash && site.DefaultProcessAllowed()) || client == QLatin1String("TLW") || client == QLatin1String("GANP") ||
+          client == QLatin1String("WUNOL")))
         return;
     if (pharmacy || chargeSlipVat) {
         SetEnabled(window.cboClass, false);

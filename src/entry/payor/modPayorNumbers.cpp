@@ -34,13 +34,11 @@ QString ClientCode(frmReceiptEntry &window)
 bool IsDepositCode(frmReceiptEntry &window, const QString &code)
 {
     switch (window.Kind()) {
-    case EntryWindowKind::Temporary:
-        return code.startsWith(QLatin1Char('D'));
-    case EntryWindowKind::Manual:
-        return code.startsWith(QLatin1Char('D')) || code.startsWith(QLatin1Char('P'));
+    case EntryWindowKind::Temporary: return code.startsWith(QLatin1Char('D'));
+    case EntryWindowKind::Manual: return code.startsWith(QLatin1Char('D')) || code.startsWith(QLatin1Char('P'));
     default:
-        return code.startsWith(QLatin1String("OT")) || code.startsWith(QLatin1Char('D'))
-            || code.startsWith(QLatin1Char('P'));
+        return code.startsWith(QLatin1String("OT")) || code.startsWith(QLatin1Char('D')) ||
+               code.startsWith(QLatin1Char('P'));
     }
 }
 
@@ -89,8 +87,7 @@ void CheckPendingAssessment(frmReceiptEntry &window, bool &cancel)
     if (!entry.Slices.LineLookups->HasAssessmentToday(window, TextOf(window.txtIDNum).trimmed()))
         return;
     if (ui::MsgBox(QStringLiteral("This patient currently has a pending Cash Assessment. Do you wish to proceed?"),
-                   ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QStringLiteral("Verification"))
-        == ui::vbYes)
+                   ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QStringLiteral("Verification")) == ui::vbYes)
         return;
     entry.SkipPaymentCodeClick = true;
     SetTextOf(window.txtRefNum, window.GetNextFreeORNumber());
@@ -125,9 +122,9 @@ void DepositBranch(frmReceiptEntry &window, const QString &code, bool &cancel)
 
     if (ui::MsgBox(QStringLiteral("In Patient Deposit?"), ui::vbYesNo + ui::vbQuestion) == ui::vbYes) {
         const QString idNumber = TextOf(window.txtIDNum);
-        if (standard && !idNumber.trimmed().isEmpty()
-            && entry.Slices.LineLookups->HasDischargeOrBillingDate(window, idNumber)
-            && code != QLatin1String("INPATIENT-BILL")) {
+        if (standard && !idNumber.trimmed().isEmpty() &&
+            entry.Slices.LineLookups->HasDischargeOrBillingDate(window, idNumber) &&
+            code != QLatin1String("INPATIENT-BILL")) {
             ui::MsgBox(QStringLiteral("The Account is already billed. Please use Payment Code: INPATIENT-BILL"),
                        ui::vbInformation, QStringLiteral("MESSAGE"));
             cancel = true;
@@ -147,11 +144,8 @@ void DepositBranch(frmReceiptEntry &window, const QString &code, bool &cancel)
 
     // The bill, also after a picker that chose nothing.
     switch (window.Kind()) {
-    case EntryWindowKind::Temporary:
-        break;
-    case EntryWindowKind::Manual:
-        WriteHospitalBill(window);
-        break;
+    case EntryWindowKind::Temporary: break;
+    case EntryWindowKind::Manual: WriteHospitalBill(window); break;
     default:
         if (client == QLatin1String("ZOLT")) {
             if (!code.startsWith(QLatin1String("OT")))
@@ -254,7 +248,7 @@ void txtAccountNum_Validate(frmReceiptEntry &window, bool &cancel)
     const QString account = TextOf(window.txtAccountNum);
     if (account.trimmed().isEmpty() || text::IsNumeric(account)) {
         if (account.trimmed() != entry.PatientHospnum && !account.isEmpty())
-            return;    // a numeric account other than the patient's own changes nothing
+            return; // a numeric account other than the patient's own changes nothing
         if (standard)
             SetTextOf(window.txtAccountName, QString());
         // A company's payment bills the patient's own account as nothing; the manual-OR window bills it.

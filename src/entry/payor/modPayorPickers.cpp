@@ -179,9 +179,8 @@ bool SelectCompanyAccount(frmReceiptEntry &window)
     const clsPondrel::CompanyData &company = lookup->CompanyRecord();
     SetTextOf(window.txtAccountNum, company.ResultCode);
     SetTextOf(window.txtAccountName, company.CompanyName);
-    SetTextOf(window.txtTotalHospbill,
-              BillAmountText(clsMain::Shared().GetPatientHospitalBill(TextOf(window.txtIDNum),
-                                                                      TextOf(window.txtAccountNum))));
+    SetTextOf(window.txtTotalHospbill, BillAmountText(clsMain::Shared().GetPatientHospitalBill(
+                                           TextOf(window.txtIDNum), TextOf(window.txtAccountNum))));
     return true;
 }
 
@@ -201,8 +200,8 @@ bool SelectPatientForSlip(frmReceiptEntry &window, const QString &kind)
     entry.AccountAccepted = false;
     entry.Slices.LineLookups->LoadPatientOtherInfo(window, TextOf(window.txtChargeSlip));
 
-    QString particulars = patient.LastName + QStringLiteral(", ") + patient.FirstName + QStringLiteral(" (")
-        + patient.AdmDate;
+    QString particulars =
+        patient.LastName + QStringLiteral(", ") + patient.FirstName + QStringLiteral(" (") + patient.AdmDate;
     if (!patient.DcrDate.isEmpty())
         particulars += QStringLiteral(" - ") + patient.DcrDate;
     particulars += QLatin1Char(')');

@@ -26,12 +26,12 @@ struct DepositLineRule
 
 struct PickerRules
 {
-    bool middleName = false;            // the patient name ends with " " and the middle name
-    bool acceptanceTest = false;        // the ID-number pickers go on only when the account was accepted
-    QStringList depositCodes;           // payment-code beginnings for which the out-patient picker prepares
-                                        // a deposit line
+    bool middleName = false;     // the patient name ends with " " and the middle name
+    bool acceptanceTest = false; // the ID-number pickers go on only when the account was accepted
+    QStringList depositCodes;    // payment-code beginnings for which the out-patient picker prepares
+                                 // a deposit line
     QList<DepositLineRule> depositLines;
-    bool keepCompanyAddress = false;    // SelectCompanyPayor keeps the company's street address
+    bool keepCompanyAddress = false; // SelectCompanyPayor keeps the company's street address
 };
 
 PickerRules PickerRulesOf(EntryWindowKind kind);

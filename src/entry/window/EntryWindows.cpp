@@ -25,14 +25,10 @@ QPointer<frmReceiptEntry> &Loaded(EntryWindowKind kind)
 frmReceiptEntry *Make(EntryWindowKind kind)
 {
     switch (kind) {
-    case EntryWindowKind::Standard:
-        return new frmDataEntry;
-    case EntryWindowKind::SequenceMode:
-        return new frmDataEntryNew;
-    case EntryWindowKind::Manual:
-        return new frmManualOREntry;
-    case EntryWindowKind::Temporary:
-        return new frmTemporaryReceipt;
+    case EntryWindowKind::Standard: return new frmDataEntry;
+    case EntryWindowKind::SequenceMode: return new frmDataEntryNew;
+    case EntryWindowKind::Manual: return new frmManualOREntry;
+    case EntryWindowKind::Temporary: return new frmTemporaryReceipt;
     }
     return nullptr;
 }

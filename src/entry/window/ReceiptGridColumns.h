@@ -19,26 +19,26 @@ inline constexpr int NoColumn = -1;
 // ReceiptLine in the standard and sequence-mode windows (38 columns).
 namespace ReceiptLineCol {
 enum : int {
-    SlipMark = 0,           // "*" for a line loaded from a charge slip or cash assessment
-    Reference = 1,          // charge slip or assessment number, or the reference typed
-    TransCode = 2,          // transaction code of a manual line
-    Description = 3,        // particulars
-    NetAmount = 4,          // GrossAmount less DiscAmount
+    SlipMark = 0,    // "*" for a line loaded from a charge slip or cash assessment
+    Reference = 1,   // charge slip or assessment number, or the reference typed
+    TransCode = 2,   // transaction code of a manual line
+    Description = 3, // particulars
+    NetAmount = 4,   // GrossAmount less DiscAmount
     GrossAmount = 5,
-    DiscCode = 6,           // first two characters of the discount type
+    DiscCode = 6, // first two characters of the discount type
     DiscPercent = 7,
     DiscAmount = 8,
-    AccountCode = 9,        // header "Ref. No."
+    AccountCode = 9, // header "Ref. No."
     ItemID = 10,
-    DrCr = 11,              // "D", "C" for WT, CD and VE, or the revenue's account code
+    DrCr = 11, // "D", "C" for WT, CD and VE, or the revenue's account code
     GroupCode = 12,
-    FromCharge = 13,        // "Y" for a line loaded from a charge slip
+    FromCharge = 13, // "Y" for a line loaded from a charge slip
     IDNum = 14,
     SourceID = 15,
-    MSS = 16,               // full discount name
+    MSS = 16, // full discount name
     DefaultCode = 17,
     WithSubCode = 18,
-    CreditTrans = 19,       // "Y" or "N"
+    CreditTrans = 19, // "Y" or "N"
     OriginalSlip = 20,
     PackageCode = 21,
     DoctorWithTax = 22,
@@ -104,16 +104,16 @@ const ReceiptLineColumns &LineColumnsOf(EntryWindowKind kind);
 // ReceiptLineItem, all four windows (34 columns, column 0 fixed).
 namespace ReceiptLineItemCol {
 enum : int {
-    RowMark = 0,            // "*" on every filled item row
-    RevenueID = 1,          // header "Dept. Code"
-    ItemID = 2,             // header "Item Code"
+    RowMark = 0,   // "*" on every filled item row
+    RevenueID = 1, // header "Dept. Code"
+    ItemID = 2,    // header "Item Code"
     Description = 3,
     Quantity = 4,
     UnitCost = 5,
-    GrossAmount = 6,        // header "Gross Amt"
+    GrossAmount = 6, // header "Gross Amt"
     SlipDiscount = 7,
     Discount = 8,
-    RefNo = 9,              // header "Ref. No."
+    RefNo = 9, // header "Ref. No."
     LGRP = 10,
     RWith = 11,
     AssessID = 12,
@@ -122,8 +122,8 @@ enum : int {
     HasLocation = 15,
     LocationID = 16,
     Communication = 17,
-    Hospnum = 18,           // header "Hosp. No."
-    SlipRef = 19,           // Reference of the line that owns the item
+    Hospnum = 18, // header "Hosp. No."
+    SlipRef = 19, // Reference of the line that owns the item
     AccountCode = 20,
     DRCR = 21,
     IDNum = 22,
@@ -145,7 +145,7 @@ enum : int {
 // AppliedTR: a temporary receipt applied to the OR; no header row.
 namespace AppliedTRCol {
 enum : int {
-    RefNum = 0,             // the PR number
+    RefNum = 0, // the PR number
     Amount = 1,
     Count = 2
 };

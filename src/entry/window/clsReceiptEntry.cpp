@@ -13,35 +13,59 @@ namespace I = ReceiptLineItemCol;
 // Clients whose detail grid shows the cashier's per-item discount.
 bool ShowsItemDiscount(const SiteSettingsRecord &site)
 {
-    return site.ClientCode == QLatin1String("GANP") || site.ClientCode == QLatin1String("WUNOL")
-           || site.ClientCode == QLatin1String("TLW") || site.DefaultProcessAllowed();
+    return site.ClientCode == QLatin1String("GANP") || site.ClientCode == QLatin1String("WUNOL") ||
+           site.ClientCode == QLatin1String("TLW") || site.DefaultProcessAllowed();
 }
 
 } // namespace
 
 const ReceiptLineColumns &LineColumnsOf(EntryWindowKind kind)
 {
-    static const ReceiptLineColumns orWindow{L::Count,         L::CheckerID,         L::CardNum,
-                                             L::CardTypeID,    L::CardDiscount,      L::CardDiscountBase,
-                                             L::VatExempt,     L::LoyaltyAmount,     L::LoyaltyAmountDr,
-                                             L::WithLoyaltyPoints, L::WithLoyaltyPointsDr, L::Hospnum,
+    static const ReceiptLineColumns orWindow{L::Count,
+                                             L::CheckerID,
+                                             L::CardNum,
+                                             L::CardTypeID,
+                                             L::CardDiscount,
+                                             L::CardDiscountBase,
+                                             L::VatExempt,
+                                             L::LoyaltyAmount,
+                                             L::LoyaltyAmountDr,
+                                             L::WithLoyaltyPoints,
+                                             L::WithLoyaltyPointsDr,
+                                             L::Hospnum,
                                              L::LoyaltyCardNo};
     namespace M = ManualReceiptLineCol;
-    static const ReceiptLineColumns manual{M::Count,     NoColumn,          NoColumn,          NoColumn,
-                                           NoColumn,     NoColumn,          NoColumn,          M::LoyaltyAmount,
-                                           M::LoyaltyAmountDr, M::WithLoyaltyPoints, M::WithLoyaltyPointsDr,
-                                           M::Hospnum,   M::LoyaltyCardNo};
-    static const ReceiptLineColumns temporary{TemporaryReceiptLineCol::Count, NoColumn, NoColumn, NoColumn,
-                                              NoColumn, NoColumn, NoColumn, NoColumn, NoColumn, NoColumn,
-                                              NoColumn, NoColumn, NoColumn};
+    static const ReceiptLineColumns manual{M::Count,
+                                           NoColumn,
+                                           NoColumn,
+                                           NoColumn,
+                                           NoColumn,
+                                           NoColumn,
+                                           NoColumn,
+                                           M::LoyaltyAmount,
+                                           M::LoyaltyAmountDr,
+                                           M::WithLoyaltyPoints,
+                                           M::WithLoyaltyPointsDr,
+                                           M::Hospnum,
+                                           M::LoyaltyCardNo};
+    static const ReceiptLineColumns temporary{TemporaryReceiptLineCol::Count,
+                                              NoColumn,
+                                              NoColumn,
+                                              NoColumn,
+                                              NoColumn,
+                                              NoColumn,
+                                              NoColumn,
+                                              NoColumn,
+                                              NoColumn,
+                                              NoColumn,
+                                              NoColumn,
+                                              NoColumn,
+                                              NoColumn};
     switch (kind) {
-    case EntryWindowKind::Manual:
-        return manual;
-    case EntryWindowKind::Temporary:
-        return temporary;
+    case EntryWindowKind::Manual: return manual;
+    case EntryWindowKind::Temporary: return temporary;
     case EntryWindowKind::Standard:
-    case EntryWindowKind::SequenceMode:
-        break;
+    case EntryWindowKind::SequenceMode: break;
     }
     return orWindow;
 }
@@ -81,13 +105,26 @@ void clsReceiptEntry::InitSlipsGrid()
         int col;
         const char *header;
     } headers[] = {
-        {L::Reference, "Reference"},       {L::TransCode, "Code"},           {L::Description, "Description"},
-        {L::NetAmount, "Net"},             {L::GrossAmount, "Amount"},       {L::DiscCode, "Disc. Code"},
-        {L::DiscPercent, "%"},             {L::DiscAmount, "Disc. Amt."},    {L::AccountCode, "Ref. No."},
-        {L::ItemID, "*ItemID"},            {L::DrCr, "*DrCr"},               {L::GroupCode, "Group"},
-        {L::FromCharge, "*FromCharge"},    {L::IDNum, "*IDNum"},             {L::SourceID, "*SourceID"},
-        {L::MSS, "*MSS"},                  {L::DefaultCode, "*DefaultCode"}, {L::WithSubCode, "*WithSubCode"},
-        {L::CreditTrans, "*CreditTrans"},  {L::OriginalSlip, "*OriginalSlip"},
+        {L::Reference, "Reference"},
+        {L::TransCode, "Code"},
+        {L::Description, "Description"},
+        {L::NetAmount, "Net"},
+        {L::GrossAmount, "Amount"},
+        {L::DiscCode, "Disc. Code"},
+        {L::DiscPercent, "%"},
+        {L::DiscAmount, "Disc. Amt."},
+        {L::AccountCode, "Ref. No."},
+        {L::ItemID, "*ItemID"},
+        {L::DrCr, "*DrCr"},
+        {L::GroupCode, "Group"},
+        {L::FromCharge, "*FromCharge"},
+        {L::IDNum, "*IDNum"},
+        {L::SourceID, "*SourceID"},
+        {L::MSS, "*MSS"},
+        {L::DefaultCode, "*DefaultCode"},
+        {L::WithSubCode, "*WithSubCode"},
+        {L::CreditTrans, "*CreditTrans"},
+        {L::OriginalSlip, "*OriginalSlip"},
     };
     for (const auto &header : headers)
         grdSlips.SetTextMatrix(0, header.col, QString::fromLatin1(header.header));
@@ -180,22 +217,51 @@ void clsReceiptEntry::ResetState()
     CurrentLine = 0;
     AssessPicker.reset();
 
-    for (QString *text : {&CompanyClass, &PatientRoomID, &PatientHospnum, &PatientAddress, &PatientCompany,
-                          &PatientDcrDate, &PayorCompanyAddress, &PayorNameReference, &BillOnlyAmount,
-                          &DepositTypeCode, &OtherChargesRevenue, &RevenueWithItems, &LineDrCr,
-                          &DiscountClassCode, &LoadedSlipNumber, &SlipPayorName, &SlipDescription,
-                          &SlipAccountCode, &SlipFromCharge, &SlipIDNum, &SlipDepartmentID, &SlipOriginalSlip,
-                          &SlipCreditTrans, &SlipPackageCode, &SlipCheckerID, &SlipAssessUserID, &SlipCardNum,
-                          &SlipCardTypeID, &SlipCardDiscount, &SlipItemID, &SlipDiscountName,
-                          &AssessmentDiscountName, &AssessmentDiscountType, &DiscountTypeName,
-                          &ReceiptLoyaltyCard, &ReceiptContactInfo, &ReceiptTerms, &ReceiptDueDate,
+    for (QString *text : {&CompanyClass,
+                          &PatientRoomID,
+                          &PatientHospnum,
+                          &PatientAddress,
+                          &PatientCompany,
+                          &PatientDcrDate,
+                          &PayorCompanyAddress,
+                          &PayorNameReference,
+                          &BillOnlyAmount,
+                          &DepositTypeCode,
+                          &OtherChargesRevenue,
+                          &RevenueWithItems,
+                          &LineDrCr,
+                          &DiscountClassCode,
+                          &LoadedSlipNumber,
+                          &SlipPayorName,
+                          &SlipDescription,
+                          &SlipAccountCode,
+                          &SlipFromCharge,
+                          &SlipIDNum,
+                          &SlipDepartmentID,
+                          &SlipOriginalSlip,
+                          &SlipCreditTrans,
+                          &SlipPackageCode,
+                          &SlipCheckerID,
+                          &SlipAssessUserID,
+                          &SlipCardNum,
+                          &SlipCardTypeID,
+                          &SlipCardDiscount,
+                          &SlipItemID,
+                          &SlipDiscountName,
+                          &AssessmentDiscountName,
+                          &AssessmentDiscountType,
+                          &DiscountTypeName,
+                          &ReceiptLoyaltyCard,
+                          &ReceiptContactInfo,
+                          &ReceiptTerms,
+                          &ReceiptDueDate,
                           &OverDepositPFORNumber})
         text->clear();
     for (text::Currency *amount : {&ItemUnitPrice, &SlipAmount, &SlipCardDiscountBase, &SlipManuGross,
                                    &SlipManuDiscount, &SlipLoyaltyAmount, &SlipLoyaltyAmountDr})
         *amount = text::Currency();
-    for (bool *flag : {&AccountAccepted, &IsManualChargeSlip, &DoctorHasWTax, &DoctorShareFlag,
-                       &PrintItemDetail, &HasCFDiscountLine, &IsDebitCardDeposit})
+    for (bool *flag : {&AccountAccepted, &IsManualChargeSlip, &DoctorHasWTax, &DoctorShareFlag, &PrintItemDetail,
+                       &HasCFDiscountLine, &IsDebitCardDeposit})
         *flag = false;
     SlipDiscountAmount = 0;
     SlipDiscountRate = 0;
@@ -225,13 +291,12 @@ QStringList clsReceiptEntry::PaymentCodeItems() const
         return items;
     }
     case EntryWindowKind::Manual:
-        return {QStringLiteral("CASH TRANS"),     QStringLiteral("DEPOSIT"),
-                QStringLiteral("PARTIAL PAYMENT"), QStringLiteral("INPATIENT-BILL"),
-                QStringLiteral("OPD-BILL"),       QStringLiteral("COMPANY PAYMENT"),
+        return {QStringLiteral("CASH TRANS"),        QStringLiteral("DEPOSIT"),  QStringLiteral("PARTIAL PAYMENT"),
+                QStringLiteral("INPATIENT-BILL"),    QStringLiteral("OPD-BILL"), QStringLiteral("COMPANY PAYMENT"),
                 QStringLiteral("LUMP SUM (COMPANY)")};
     case EntryWindowKind::Temporary:
-        return {QStringLiteral("CASH TRANS"),     QStringLiteral("DEPOSIT/PARTIAL PAYMENT"),
-                QStringLiteral("INPATIENT-BILL"), QStringLiteral("OPD-BILL"),
+        return {QStringLiteral("CASH TRANS"),      QStringLiteral("DEPOSIT/PARTIAL PAYMENT"),
+                QStringLiteral("INPATIENT-BILL"),  QStringLiteral("OPD-BILL"),
                 QStringLiteral("COMPANY PAYMENT"), QStringLiteral("LUMP SUM (COMPANY)")};
     }
     return {};
@@ -245,7 +310,8 @@ QStringList clsReceiptEntry::DiscountTypeItems() const
         return items;
     db::Recordset rows = shared->OpenRecordset(QStringLiteral("Billing..Cashier_LoadDiscount"));
     for (; rows.IsOpen() && !rows.EOF_(); rows.MoveNext()) {
-        const QString item = rows.Text(QStringLiteral("RevenueID")) + QLatin1Char('-') + rows.Text(QStringLiteral("ItemName"));
+        const QString item =
+            rows.Text(QStringLiteral("RevenueID")) + QLatin1Char('-') + rows.Text(QStringLiteral("ItemName"));
         if (!item.isEmpty())
             items << item;
     }

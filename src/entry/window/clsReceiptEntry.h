@@ -20,10 +20,10 @@ class clsRevenue;
 
 // The four receipt-entry windows: one engine, four variants.
 enum class EntryWindowKind {
-    Standard,       // frmDataEntry, "OR Data Entry"
-    SequenceMode,   // frmDataEntryNew, "OR Data Entry", numbers from the hospital-wide OR sequence
-    Manual,         // frmManualOREntry, "Manual OR Data Entry"
-    Temporary,      // frmTemporaryReceipt, "Temporary Receipt Entry"
+    Standard,     // frmDataEntry, "OR Data Entry"
+    SequenceMode, // frmDataEntryNew, "OR Data Entry", numbers from the hospital-wide OR sequence
+    Manual,       // frmManualOREntry, "Manual OR Data Entry"
+    Temporary,    // frmTemporaryReceipt, "Temporary Receipt Entry"
 };
 
 // One entry of the discount totals that the postings accumulate.
@@ -59,9 +59,9 @@ public:
     EntrySlices Slices;
 
     // ---- Grids -------------------------------------------------------------------------------------------
-    ui::GridModel grdSlips;     // ReceiptLine rows (row 0 the header)
-    ui::GridModel grdPentry;    // ReceiptLineItem rows (row 0 the header, column 0 fixed)
-    ui::GridModel grdTR;        // AppliedTR rows (no header row)
+    ui::GridModel grdSlips;  // ReceiptLine rows (row 0 the header)
+    ui::GridModel grdPentry; // ReceiptLineItem rows (row 0 the header, column 0 fixed)
+    ui::GridModel grdTR;     // AppliedTR rows (no header row)
     // This window's ReceiptLine column numbers.
     const ReceiptLineColumns &LineCols() const;
 
@@ -89,11 +89,11 @@ public:
     void LoadVatRevenueIDs();
 
     // ---- Window state set up by Load -----------------------------------------------------------------------
-    db::ConnectionPtr EntryConnection;      // the window's own connection: the save and its postings
-    bool SkipPaymentCodeClick = false;      // while True the payment-code Click does its minimal part only
-    QString VatRevenueIDs;                  // "ID1,ID2,..." of the VAT revenue codes (OR windows)
-    bool RegisteredCashPayer = false;       // a cash payer with a valid hospital number (OR windows)
-    qint16 CurrentLine = 0;                 // row of grdSlips being entered or edited
+    db::ConnectionPtr EntryConnection;       // the window's own connection: the save and its postings
+    bool SkipPaymentCodeClick = false;       // while True the payment-code Click does its minimal part only
+    QString VatRevenueIDs;                   // "ID1,ID2,..." of the VAT revenue codes (OR windows)
+    bool RegisteredCashPayer = false;        // a cash payer with a valid hospital number (OR windows)
+    qint16 CurrentLine = 0;                  // row of grdSlips being entered or edited
     std::shared_ptr<clsAssess> AssessPicker; // created on first use, released by Unload
 
     // ---- Payor ---------------------------------------------------------------------------------------------
@@ -103,12 +103,12 @@ public:
     QString PatientAddress;
     QString PatientCompany;
     QString PatientDcrDate;
-    QString PayorCompanyAddress;            // street address of the chosen company
-    QString PayorNameReference;             // the payor-name text as the payor-name check began
-    QString BillOnlyAmount;                 // the patient's bill-only amount, regional number format
+    QString PayorCompanyAddress; // street address of the chosen company
+    QString PayorNameReference;  // the payor-name text as the payor-name check began
+    QString BillOnlyAmount;      // the patient's bill-only amount, regional number format
     QString DepositTypeCode;
-    QString OtherChargesRevenue;            // the other charge chosen for payment code OT
-    bool AccountAccepted = false;           // the patient pickers' account check accepted the account
+    QString OtherChargesRevenue;  // the other charge chosen for payment code OT
+    bool AccountAccepted = false; // the patient pickers' account check accepted the account
 
     // ---- Line entry ----------------------------------------------------------------------------------------
     std::shared_ptr<clsRevenue> RevenueLookup;
@@ -116,7 +116,7 @@ public:
     text::Currency ItemUnitPrice;
     QString LineDrCr;
     bool IsManualChargeSlip = false;
-    QString DiscountClassCode;              // first two letters of the receipt's discount class
+    QString DiscountClassCode; // first two letters of the receipt's discount class
 
     // ---- Slip being loaded ---------------------------------------------------------------------------------
     QString LoadedSlipNumber;

@@ -1,8 +1,8 @@
 #include "entry/window/frmReceiptEntry.h"
 
-#include "main/WorkstationState.h"
 #include "controls/XPButton.h"
 #include "main/Module1.h"
+#include "main/WorkstationState.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FormRow.h"
@@ -94,8 +94,7 @@ void Show(QWidget *control, bool visible)
 
 } // namespace
 
-frmReceiptEntry::frmReceiptEntry(EntryWindowKind kind, const QString &name, const QString &caption,
-                                 QWidget *parent)
+frmReceiptEntry::frmReceiptEntry(EntryWindowKind kind, const QString &name, const QString &caption, QWidget *parent)
     : QWidget(parent)
     , m_engine(std::make_unique<clsReceiptEntry>(kind, WorkstationState::Instance()))
 {
@@ -153,8 +152,8 @@ void frmReceiptEntry::CreateControls()
     txtPatientName = Box(QStringLiteral("txtPatientName"));
     lblAdmission = Caption(QStringLiteral("Admission No."), QStringLiteral("lblAdmission"));
     txtIDNum = Box(QStringLiteral("txtIDNum"));
-    lblAccountNum = Caption(QStringLiteral("Acct  No."), kind == EntryWindowKind::Manual ? QString()
-                                                                                         : QStringLiteral("lblAccountNum"));
+    lblAccountNum = Caption(QStringLiteral("Acct  No."),
+                            kind == EntryWindowKind::Manual ? QString() : QStringLiteral("lblAccountNum"));
     txtAccountNum = Box(QStringLiteral("txtAccountNum"));
     txtAccountName = Box(QStringLiteral("txtAccountName"));
     txtCreditLimit = Box(QStringLiteral("txtCreditLimit"));
@@ -211,15 +210,16 @@ void frmReceiptEntry::CreateControls()
     grdSlips = ui::Named(new ui::Grid(&m_engine->grdSlips), QStringLiteral("grdSlips"));
     txtTotalAmount = Box(QStringLiteral("txtTotalAmount"));
     const bool plainButtons = kind == EntryWindowKind::Manual;
-    cmdEdit = Button(plainButtons ? QStringLiteral("&Edit Line") : QStringLiteral("E&dit Line"), QStringLiteral("cmdEdit"));
+    cmdEdit =
+        Button(plainButtons ? QStringLiteral("&Edit Line") : QStringLiteral("E&dit Line"), QStringLiteral("cmdEdit"));
     cmdRemove = Button(plainButtons ? QStringLiteral("&Remove Line") : QStringLiteral("Remove &Line"),
                        QStringLiteral("cmdRemove"));
     grdPentry = ui::Named(new ui::Grid(&m_engine->grdPentry), QStringLiteral("grdPentry"));
     cmdRemoveDetail = Button(plainButtons ? QStringLiteral("&Remove Line") : QStringLiteral("Remove &Line"),
                              QStringLiteral("cmdRemoveDetail"));
     if (orWindow) {
-        frmPerItemDiscount = ui::Named(new QGroupBox(QStringLiteral("Per Item Discount Entry")),
-                                       QStringLiteral("frmPerItemDiscount"));
+        frmPerItemDiscount =
+            ui::Named(new QGroupBox(QStringLiteral("Per Item Discount Entry")), QStringLiteral("frmPerItemDiscount"));
         txtPerItemDiscount = Box(QStringLiteral("txtPerItemDiscount"));
     }
 
@@ -286,9 +286,9 @@ void frmReceiptEntry::CreateControls()
 
     // Visibility and enable state at design.
     for (QWidget *hidden : std::initializer_list<QWidget *>{
-             lblAccountCode, txtAccountCode, cmdAccountCode, lblPrincipalOR, txtPrincipalOR, lblRemitDate,
-             txtRemitDate, lblBatch, optBatch1, optBatch2, optNone, optGeneral, optSenior, optQFS, fraNV,
-             optVarmina, chkIncludePF, frmPerItemDiscount})
+             lblAccountCode, txtAccountCode, cmdAccountCode, lblPrincipalOR, txtPrincipalOR, lblRemitDate, txtRemitDate,
+             lblBatch, optBatch1, optBatch2, optNone, optGeneral, optSenior, optQFS, fraNV, optVarmina, chkIncludePF,
+             frmPerItemDiscount})
         Show(hidden, false);
     txtTotalPayment->setEnabled(false);
     if (standard) {
@@ -689,8 +689,8 @@ void frmReceiptEntry::InitTable()
 
 void frmReceiptEntry::ComputeNetAmount()
 {
-    txtTotalPayment->setText(text::FormatNumber(ToDouble(txtCashAmount->text()) + ToDouble(txtCardAmount->text())
-                                                + ToDouble(txtCheckAmount->text())));
+    txtTotalPayment->setText(text::FormatNumber(ToDouble(txtCashAmount->text()) + ToDouble(txtCardAmount->text()) +
+                                                ToDouble(txtCheckAmount->text())));
 }
 
 void frmReceiptEntry::LoadCards()

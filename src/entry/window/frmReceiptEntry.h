@@ -90,7 +90,7 @@ public:
     QLineEdit *txtPatientName = nullptr;
     QLabel *lblAdmission = nullptr;
     QLineEdit *txtIDNum = nullptr;
-    QLabel *lblAccountNum = nullptr;        // the manual-OR window's label has no name: null there
+    QLabel *lblAccountNum = nullptr; // the manual-OR window's label has no name: null there
     QLineEdit *txtAccountNum = nullptr;
     QLineEdit *txtAccountName = nullptr;
     QLineEdit *txtCreditLimit = nullptr;
@@ -112,13 +112,13 @@ public:
     QLineEdit *txtParticulars = nullptr;
     QLineEdit *txtItemCode = nullptr;
     QPushButton *cmdItemCode = nullptr;
-    QLineEdit *txtQty = nullptr;            // null in the manual-OR and temporary-receipt windows
+    QLineEdit *txtQty = nullptr; // null in the manual-OR and temporary-receipt windows
     QLineEdit *txtGrossAmount = nullptr;
     QLineEdit *txtTotalDiscount = nullptr;
     QLineEdit *txtNetAmount = nullptr;
-    QLabel *lblWTVAT = nullptr;             // standard window only
-    QLineEdit *txtWTax = nullptr;           // null in the temporary-receipt window
-    QLineEdit *txtVatEntry = nullptr;       // standard window only
+    QLabel *lblWTVAT = nullptr;       // standard window only
+    QLineEdit *txtWTax = nullptr;     // null in the temporary-receipt window
+    QLineEdit *txtVatEntry = nullptr; // standard window only
     QGroupBox *fraDiscounts = nullptr;
     QComboBox *cboClass = nullptr;
     QLineEdit *txtPercent = nullptr;
@@ -126,13 +126,13 @@ public:
     QRadioButton *optGeneral = nullptr;
     QRadioButton *optSenior = nullptr;
     QRadioButton *optQFS = nullptr;
-    QCheckBox *chkIncludePF = nullptr;      // standard window only
-    QGroupBox *fraNV = nullptr;             // OR windows only
+    QCheckBox *chkIncludePF = nullptr; // standard window only
+    QGroupBox *fraNV = nullptr;        // OR windows only
     QRadioButton *optVat = nullptr;
     QRadioButton *optNonVat = nullptr;
     QRadioButton *optVarmina = nullptr;
-    QLabel *lblvattrain = nullptr;          // standard window only
-    QGroupBox *frmNewOR = nullptr;          // sequence-mode window only
+    QLabel *lblvattrain = nullptr; // standard window only
+    QGroupBox *frmNewOR = nullptr; // sequence-mode window only
 
     // Tabbed grids (SSTab1): tab 0 "Charge Slips", tab 1 "Detail".
     QTabWidget *SSTab1 = nullptr;
@@ -151,8 +151,8 @@ public:
     QLineEdit *txtCashAmount = nullptr;
     QLineEdit *txtCashTendered = nullptr;
     QLineEdit *txtChange = nullptr;
-    QLabel *lblBank = nullptr;              // "Deposit to"; OR windows only
-    QComboBox *cboBank = nullptr;           // OR windows only
+    QLabel *lblBank = nullptr;    // "Deposit to"; OR windows only
+    QComboBox *cboBank = nullptr; // OR windows only
     QGroupBox *FraCheck = nullptr;
     QLineEdit *txtCheckAmount = nullptr;
     QLineEdit *txtCheckNum = nullptr;
@@ -173,13 +173,13 @@ public:
 
     // Shortcut keys (Frame4), a legend only (the buttons have no Click handling); OR windows only.
     QGroupBox *Frame4 = nullptr;
-    XPButton *XPButton1 = nullptr;           // "F2"
-    XPButton *XPButton2 = nullptr;           // "F3"
-    XPButton *XPButton3 = nullptr;           // "F12"
-    XPButton *XPButton4 = nullptr;           // "F9"
-    QList<XPButton *> XPButton5;             // (0) "F5", (1) "F4", (2) "F6"
-    XPButton *XPButton6 = nullptr;           // "F1"
-    QLabel *Label22 = nullptr;              // "Switch OR Sequence", beside XPButton4
+    XPButton *XPButton1 = nullptr; // "F2"
+    XPButton *XPButton2 = nullptr; // "F3"
+    XPButton *XPButton3 = nullptr; // "F12"
+    XPButton *XPButton4 = nullptr; // "F9"
+    QList<XPButton *> XPButton5;   // (0) "F5", (1) "F4", (2) "F6"
+    XPButton *XPButton6 = nullptr; // "F1"
+    QLabel *Label22 = nullptr;     // "Switch OR Sequence", beside XPButton4
 
     // Bottom.
     QLineEdit *txtTotalPayment = nullptr;

@@ -51,8 +51,7 @@ public:
 
 Grid::Grid(QWidget *parent)
     : Grid(nullptr, parent)
-{
-}
+{}
 
 Grid::Grid(GridModel *model, QWidget *parent)
     : QTableView(parent)

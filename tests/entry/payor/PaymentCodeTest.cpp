@@ -21,8 +21,8 @@ struct KeyCase
 {
     EntryWindowKind kind;
     char key;
-    const char *entry;      // the entry chosen; nullptr: the list keeps its entry
-    const char *head;       // SelectedPaymentCode afterwards
+    const char *entry; // the entry chosen; nullptr: the list keeps its entry
+    const char *head;  // SelectedPaymentCode afterwards
 };
 
 const char *KindName(EntryWindowKind kind)
@@ -35,8 +35,7 @@ const char *KindName(EntryWindowKind kind)
 }
 
 class PaymentCodeKeys : public PayorTest
-{
-};
+{};
 
 TEST_F(PaymentCodeKeys, ChooseTheirEntryInEitherCaseInEachWindow)
 {
@@ -46,9 +45,9 @@ TEST_F(PaymentCodeKeys, ChooseTheirEntryInEitherCaseInEachWindow)
         {EntryWindowKind::Standard, 'i', "INPATIENT-BILL", "IN"},
         {EntryWindowKind::Standard, 'o', "OPD-BILL", "OP"},
         {EntryWindowKind::Standard, 'V', "COMPANY PAYMENT", "CO"},
-        {EntryWindowKind::Standard, 'l', "LUMP SUM (COMPANY)", "LU"},     // the list's own first-letter choice
+        {EntryWindowKind::Standard, 'l', "LUMP SUM (COMPANY)", "LU"}, // the list's own first-letter choice
         {EntryWindowKind::Standard, 'c', "CASH TRANS / WALK IN", "CA"},
-        {EntryWindowKind::Standard, 'x', nullptr, "CA"},                  // begins no entry: nothing changes
+        {EntryWindowKind::Standard, 'x', nullptr, "CA"}, // begins no entry: nothing changes
         {EntryWindowKind::Manual, 'v', "COMPANY PAYMENT", "CO"},
         {EntryWindowKind::Manual, 'P', "PARTIAL PAYMENT", "PA"},
         {EntryWindowKind::Manual, 'L', "LUMP SUM (COMPANY)", "LU"},
@@ -56,7 +55,7 @@ TEST_F(PaymentCodeKeys, ChooseTheirEntryInEitherCaseInEachWindow)
         {EntryWindowKind::Temporary, 'd', "DEPOSIT/PARTIAL PAYMENT", "DE"},
         {EntryWindowKind::Temporary, 'I', "INPATIENT-BILL", "IN"},
         {EntryWindowKind::Temporary, 'o', "OPD-BILL", "OP"},
-        {EntryWindowKind::Temporary, 'p', nullptr, "OP"},                 // no entry begins with P or V
+        {EntryWindowKind::Temporary, 'p', nullptr, "OP"}, // no entry begins with P or V
         {EntryWindowKind::Temporary, 'v', nullptr, "OP"},
         {EntryWindowKind::Temporary, 'l', "LUMP SUM (COMPANY)", "LU"},
         {EntryWindowKind::Temporary, 'C', "CASH TRANS", "CA"},
@@ -92,12 +91,14 @@ TEST_F(PaymentCodeKeys, DepositClosesTheLineEntryAndEmptiesTheLineCode)
     EXPECT_EQ(window->txtIDNum->text(), QString());
     EXPECT_TRUE(window->txtIDNum->isEnabled());
     EXPECT_TRUE(window->txtAccountNum->isEnabled());
-    for (QWidget *closed : {static_cast<QWidget *>(window->txtPatientName), static_cast<QWidget *>(window->txtChargeSlip),
-                            static_cast<QWidget *>(window->txtTransCode), static_cast<QWidget *>(window->fraDiscounts),
-                            static_cast<QWidget *>(window->cmdNext), static_cast<QWidget *>(window->txtItemCode)})
+    for (QWidget *closed :
+         {static_cast<QWidget *>(window->txtPatientName), static_cast<QWidget *>(window->txtChargeSlip),
+          static_cast<QWidget *>(window->txtTransCode), static_cast<QWidget *>(window->fraDiscounts),
+          static_cast<QWidget *>(window->cmdNext), static_cast<QWidget *>(window->txtItemCode)})
         EXPECT_FALSE(closed->isEnabled()) << qPrintable(closed->objectName());
     EXPECT_EQ(window->txtAccountCode->text(), QString());
-    EXPECT_EQ(window->Engine().grdSlips.TextMatrix(1, ReceiptLineCol::AccountCode), QString()) << "the line follows the box";
+    EXPECT_EQ(window->Engine().grdSlips.TextMatrix(1, ReceiptLineCol::AccountCode), QString())
+        << "the line follows the box";
     EXPECT_EQ(window->txtParticulars->text(), QString());
     EXPECT_EQ(window->SSTab1->currentIndex(), 0);
     EXPECT_FALSE(window->txtTotalAmount->isEnabled());
@@ -169,7 +170,8 @@ TEST_F(PaymentCodeKeys, WhileSkippedOnlyTheAccountLabelAndDiscountClassAreReset)
 
     for (EntryWindowKind kind : {EntryWindowKind::Manual, EntryWindowKind::Temporary}) {
         auto other = Open(kind);
-        Choose(*other, kind == EntryWindowKind::Temporary ? QStringLiteral("DEPOSIT/PARTIAL PAYMENT") : QStringLiteral("DEPOSIT"));
+        Choose(*other, kind == EntryWindowKind::Temporary ? QStringLiteral("DEPOSIT/PARTIAL PAYMENT")
+                                                          : QStringLiteral("DEPOSIT"));
         other->Engine().SkipPaymentCodeClick = true;
         other->cboPaymentCode->setCurrentIndex(0);
         EXPECT_EQ(other->txtIDNum->text(), QString()) << "the manual-OR and TR Click does nothing at all";

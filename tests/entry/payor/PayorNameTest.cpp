@@ -53,12 +53,12 @@ TEST_F(PayorName, OnACashTransactionANameOtherThanCashIsTriedAsASlip)
     EXPECT_EQ(slips->calls, QStringList{"LoadSlipOrAssessment DELA CRUZ name"});
     EXPECT_EQ(window->txtChargeSlip->text(), QString()) << "a plain name leaves the charge slip alone";
 
-    slips->emptiesReference = false;                   // the text was a slip, loaded as a line
+    slips->emptiesReference = false; // the text was a slip, loaded as a line
     window->txtPatientName->setText("CS12345");
     EXPECT_FALSE(Validate(*window));
     EXPECT_EQ(window->txtChargeSlip->text(), "CS12345");
 
-    slips->answer = false;                             // a refused assessment keeps the focus
+    slips->answer = false; // a refused assessment keeps the focus
     window->txtPatientName->setText("AS999");
     EXPECT_TRUE(Validate(*window));
 
@@ -120,19 +120,27 @@ TEST_F(PayorName, ParticularsAndAccountCodeFollowTheCurrentLine)
     window->txtAccountCode->setText("7");
     payor::txtParticulars_Validate(*window, cancel);
     EXPECT_EQ(entry.grdPentry.TextMatrix(2, ReceiptLineItemCol::Description), "ITEM TWO");
-    EXPECT_EQ(entry.grdSlips.TextMatrix(2, ReceiptLineCol::Description), "LINE TWO") << "a later line of a cash payer writes no line";
+    EXPECT_EQ(entry.grdSlips.TextMatrix(2, ReceiptLineCol::Description), "LINE TWO")
+        << "a later line of a cash payer writes no line";
     EXPECT_EQ(entry.grdSlips.TextMatrix(2, ReceiptLineCol::AccountCode), "5");
-    EXPECT_EQ(entry.grdSlips.TextMatrix(1, ReceiptLineCol::AccountCode), "5") << "line 1's check wrote it; 7 went nowhere";
+    EXPECT_EQ(entry.grdSlips.TextMatrix(1, ReceiptLineCol::AccountCode), "5")
+        << "line 1's check wrote it; 7 went nowhere";
 }
 
 TEST_F(PayorName, LumpSumAccountCodeGivesTheReferenceAndTheCompanysTransactionCode)
 {
-    struct Case { EntryWindowKind kind; const char *code; const char *companyClass; const char *transCode; };
+    struct Case
+    {
+        EntryWindowKind kind;
+        const char *code;
+        const char *companyClass;
+        const char *transCode;
+    };
     const Case cases[] = {
         {EntryWindowKind::Standard, "LUMP SUM (COMPANY)", "Q", "PB"},
         {EntryWindowKind::Standard, "LUMP SUM (COMPANY)", "q", "CP"},
         {EntryWindowKind::Manual, "LUMP SUM (COMPANY)", "", "CP"},
-        {EntryWindowKind::Temporary, "COMPANY PAYMENT", "Q", "PB"},     // the TR window: company payments too
+        {EntryWindowKind::Temporary, "COMPANY PAYMENT", "Q", "PB"}, // the TR window: company payments too
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.companyClass);

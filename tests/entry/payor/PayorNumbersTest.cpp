@@ -7,9 +7,9 @@
 #include "main/WorkstationState.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -79,8 +79,15 @@ TEST_F(IDValidation, InpatientDepositPreparesTheDepositLineAndWritesTheBill)
 
 TEST_F(IDValidation, PartialPaymentOfAnOutpatientInEachWindow)
 {
-    struct Case { EntryWindowKind kind; const char *code; const char *transCode; const char *particulars;
-                  const char *name; const char *bill; };
+    struct Case
+    {
+        EntryWindowKind kind;
+        const char *code;
+        const char *transCode;
+        const char *particulars;
+        const char *name;
+        const char *bill;
+    };
     const Case cases[] = {
         {EntryWindowKind::Standard, "PARTIAL PAYMENT", "PP", "PARTIAL PAYMENT", "REYES, JUAN CRUZ", "0.00"},
         {EntryWindowKind::Manual, "DEPOSIT", "DE", "DEPOSIT", "REYES, JUAN", "0.00"},
@@ -99,7 +106,8 @@ TEST_F(IDValidation, PartialPaymentOfAnOutpatientInEachWindow)
         EXPECT_EQ(window->txtPatientName->text(), QString::fromLatin1(c.name));
         EXPECT_EQ(window->txtTransCode->text(), QString::fromLatin1(c.transCode));
         EXPECT_EQ(window->txtParticulars->text(), QString::fromLatin1(c.particulars));
-        EXPECT_EQ(window->txtTotalHospbill->text(), QString::fromLatin1(c.bill)) << "a bill without charges counts as 0";
+        EXPECT_EQ(window->txtTotalHospbill->text(), QString::fromLatin1(c.bill))
+            << "a bill without charges counts as 0";
     }
 }
 
@@ -130,7 +138,8 @@ TEST_F(IDValidation, PendingAssessmentAnsweredNoTakesANewNumberAndGoesBackToTheL
     Leave(window->txtIDNum);
 
     const ui::Prompt &question = messages.Prompts().at(0);
-    EXPECT_EQ(question.buttons + question.icon + question.defaultButton, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2);
+    EXPECT_EQ(question.buttons + question.icon + question.defaultButton,
+              ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2);
     EXPECT_EQ(messages.Prompts().at(0).title, "Verification");
     EXPECT_EQ(window->txtRefNum->text(), "OR000777");
     EXPECT_EQ(window->cboPaymentCode->currentText(), "INPATIENT-BILL") << "the chosen payment code stays";
@@ -158,7 +167,7 @@ TEST_F(IDValidation, CancelledInpatientPickerStillWritesTheBillOfTheTextsAsTheyS
 {
     auto window = Open(EntryWindowKind::Standard);
     Choose(*window, "INPATIENT-BILL");
-    window->txtIDNum->setText("SANTOS");           // two patients: the pick list opens
+    window->txtIDNum->setText("SANTOS"); // two patients: the pick list opens
     ui::ModalScript modals;
     modals.On("frmPickList", [](QDialog &dialog) { dialog.reject(); });
     EXPECT_TRUE(Validate(*window));
@@ -205,7 +214,14 @@ protected:
 
 TEST_F(AccountValidation, OwnOrEmptyAccountWritesTheBillByWindowAndCode)
 {
-    struct Case { EntryWindowKind kind; const char *code; const char *bill; const char *gross; const char *name; };
+    struct Case
+    {
+        EntryWindowKind kind;
+        const char *code;
+        const char *bill;
+        const char *gross;
+        const char *name;
+    };
     const Case cases[] = {
         {EntryWindowKind::Standard, "INPATIENT-BILL", "2,250.50", "2,250.50", ""},
         {EntryWindowKind::Standard, "COMPANY PAYMENT", "0", "0", ""},
@@ -271,7 +287,7 @@ TEST_F(AccountValidation, CashTransactionRegistersAPayerByHospitalNumberOrRefuse
     Choose(*window, "CASH TRANS / WALK IN");
     window->txtAccountNum->setText("H3");
     ui::ModalScript modals;
-    modals.On("frmSearch", [](QDialog &dialog) {          // the dialog opens even on a single match
+    modals.On("frmSearch", [](QDialog &dialog) { // the dialog opens even on a single match
         dialog.findChild<QPushButton *>(QStringLiteral("cmdSelect"))->click();
     });
     EXPECT_FALSE(Validate(*window));

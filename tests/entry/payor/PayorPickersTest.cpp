@@ -17,8 +17,7 @@
 namespace {
 
 class Pickers : public PayorTest
-{
-};
+{};
 
 TEST_F(Pickers, PatientNamesByWindow)
 {
@@ -34,8 +33,8 @@ TEST_F(Pickers, SlipPatientLosesOnlyCapitalLettersOfItsKindAndGetsDatedParticula
     auto window = Open(EntryWindowKind::Standard);
     Choose(*window, "COMPANY PAYMENT");
     window->Engine().CurrentLine = 1;
-    window->txtChargeSlip->setText("I100I2");          // "1002" once the capital I's are gone
-    lineLookups->acceptAccount = false;                // the slip picker goes on all the same
+    window->txtChargeSlip->setText("I100I2"); // "1002" once the capital I's are gone
+    lineLookups->acceptAccount = false;       // the slip picker goes on all the same
 
     EXPECT_TRUE(payor::SelectPatientForSlip(*window, "I"));
     EXPECT_EQ(window->txtChargeSlip->text(), "1002");
@@ -51,7 +50,7 @@ TEST_F(Pickers, SlipPatientLosesOnlyCapitalLettersOfItsKindAndGetsDatedParticula
     EXPECT_TRUE(payor::SelectPatientForSlip(*window, "O"));
     EXPECT_EQ(window->txtParticulars->text(), "REYES, JUAN (01/06/2024)");
 
-    window->txtChargeSlip->setText("i1001");           // a lower-case letter stays: no such patient
+    window->txtChargeSlip->setText("i1001"); // a lower-case letter stays: no such patient
     ui::ModalScript modals;
     modals.On("frmPickList", [](QDialog &dialog) { dialog.reject(); });
     EXPECT_FALSE(payor::SelectPatientForSlip(*window, "I"));

@@ -66,9 +66,12 @@ void ScriptedTotals::LoadDiscountTypes(frmReceiptEntry &)
 void PayorTest::SetUp()
 {
     WorkstationTest::SetUp();
-    Exec("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H1', 'SANTOS', 'MARIA', 'LOPEZ')");
-    Exec("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H2', 'SANTOS', 'PEDRO', NULL)");
-    Exec("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H3', 'REYES', 'JUAN', 'CRUZ')");
+    Exec("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H1', 'SANTOS', "
+         "'MARIA', 'LOPEZ')");
+    Exec("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H2', 'SANTOS', "
+         "'PEDRO', NULL)");
+    Exec("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H3', 'REYES', 'JUAN', "
+         "'CRUZ')");
     Exec("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, BillingDate) "
          "VALUES ('1001', 'H1', '201', '01/05/2024 14:30:00', NULL, NULL)");
     Exec("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, BillingDate) "
@@ -130,7 +133,7 @@ void PayorTest::Choose(frmReceiptEntry &window, const QString &paymentCode)
     const int index = window.cboPaymentCode->findText(paymentCode);
     ASSERT_GE(index, 0) << qPrintable(paymentCode);
     if (window.cboPaymentCode->currentIndex() == index)
-        payor::cboPaymentCode_Click(window);    // choosing the entry again runs its handling again
+        payor::cboPaymentCode_Click(window); // choosing the entry again runs its handling again
     else
         window.cboPaymentCode->setCurrentIndex(index);
 }

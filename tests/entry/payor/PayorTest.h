@@ -14,7 +14,7 @@
 struct ScriptedLineLookups : LineLookupsSlice
 {
     QStringList calls;
-    bool acceptAccount = true;          // what LoadPatientOtherInfo leaves in AccountAccepted
+    bool acceptAccount = true; // what LoadPatientOtherInfo leaves in AccountAccepted
     bool billed = false;
     bool assessmentToday = false;
     bool lookupChargeSlip = true;
@@ -35,7 +35,7 @@ struct ScriptedSlips : SlipsSlice
 {
     QStringList calls;
     bool answer = true;
-    bool emptiesReference = true;       // the text is no slip: the loader empties PayorNameReference
+    bool emptiesReference = true; // the text is no slip: the loader empties PayorNameReference
     bool LoadSlipOrAssessment(frmReceiptEntry &window, QString &number, const QString &mode) override;
     void SelectVatReceiptForSlip(frmReceiptEntry &window, const QString &chargeSlip) override;
 };

@@ -33,20 +33,16 @@
 
 namespace {
 
-const EntryWindowKind kAllKinds[] = {EntryWindowKind::Standard, EntryWindowKind::SequenceMode,
-                                     EntryWindowKind::Manual, EntryWindowKind::Temporary};
+const EntryWindowKind kAllKinds[] = {EntryWindowKind::Standard, EntryWindowKind::SequenceMode, EntryWindowKind::Manual,
+                                     EntryWindowKind::Temporary};
 
 std::unique_ptr<frmReceiptEntry> MakeWindow(EntryWindowKind kind)
 {
     switch (kind) {
-    case EntryWindowKind::Standard:
-        return std::make_unique<frmDataEntry>();
-    case EntryWindowKind::SequenceMode:
-        return std::make_unique<frmDataEntryNew>();
-    case EntryWindowKind::Manual:
-        return std::make_unique<frmManualOREntry>();
-    case EntryWindowKind::Temporary:
-        return std::make_unique<frmTemporaryReceipt>();
+    case EntryWindowKind::Standard: return std::make_unique<frmDataEntry>();
+    case EntryWindowKind::SequenceMode: return std::make_unique<frmDataEntryNew>();
+    case EntryWindowKind::Manual: return std::make_unique<frmManualOREntry>();
+    case EntryWindowKind::Temporary: return std::make_unique<frmTemporaryReceipt>();
     }
     return nullptr;
 }
@@ -101,16 +97,16 @@ protected:
 
     void AddRevenue(const QString &id, const QString &name, int vat, const QString &cashierActive)
     {
-        Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"),
-               {{QStringLiteral("RevenueID"), id},
-                {QStringLiteral("ItemName"), name},
-                {QStringLiteral("vat"), vat},
-                {QStringLiteral("cashieractive"), cashierActive}});
+        Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"), {{QStringLiteral("RevenueID"), id},
+                                                               {QStringLiteral("ItemName"), name},
+                                                               {QStringLiteral("vat"), vat},
+                                                               {QStringLiteral("cashieractive"), cashierActive}});
     }
     void AddDiscountRate(const QString &type, const QString &revenue)
     {
-        Insert(QStringLiteral("BUILD_FILE..tbcoDiscountRates"),
-               {{QStringLiteral("DiscountType"), type}, {QStringLiteral("RevenueID"), revenue}, {QStringLiteral("Rate"), 20}});
+        Insert(QStringLiteral("BUILD_FILE..tbcoDiscountRates"), {{QStringLiteral("DiscountType"), type},
+                                                                 {QStringLiteral("RevenueID"), revenue},
+                                                                 {QStringLiteral("Rate"), 20}});
     }
 };
 
@@ -126,8 +122,7 @@ struct LayoutCase
 };
 
 class GridLayouts : public ReceiptEntry, public ::testing::WithParamInterface<LayoutCase>
-{
-};
+{};
 
 TEST_P(GridLayouts, LeaveEachGridWithItsHeaderAndOneEmptyRowAtLineOne)
 {
@@ -152,10 +147,12 @@ TEST_P(GridLayouts, LeaveEachGridWithItsHeaderAndOneEmptyRowAtLineOne)
     EXPECT_EQ(engine.grdTR.Rows(), 1) << "only clearing the window empties the applied-TR grid";
 
     const QStringList headers = HeaderRow(engine.grdSlips);
-    EXPECT_EQ(headers.mid(0, 21),
-              (QStringList{"", "Reference", "Code", "Description", "Net", "Amount", "Disc. Code", "%", "Disc. Amt.",
-                           "Ref. No.", "*ItemID", "*DrCr", "Group", "*FromCharge", "*IDNum", "*SourceID", "*MSS",
-                           "*DefaultCode", "*WithSubCode", "*CreditTrans", "*OriginalSlip"}));
+    EXPECT_EQ(
+        headers.mid(0, 21),
+        (QStringList{
+            "",       "Reference",  "Code",     "Description",  "Net",          "Amount",       "Disc. Code",
+            "%",      "Disc. Amt.", "Ref. No.", "*ItemID",      "*DrCr",        "Group",        "*FromCharge",
+            "*IDNum", "*SourceID",  "*MSS",     "*DefaultCode", "*WithSubCode", "*CreditTrans", "*OriginalSlip"}));
     EXPECT_EQ(headers.contains(QStringLiteral("*Checker")), c.checkerAndVatExemptHeaders);
     EXPECT_EQ(headers.contains(QStringLiteral("VAT-EXEMPT")), c.checkerAndVatExemptHeaders);
     EXPECT_EQ(engine.grdSlips.ColWidth(0), 250);
@@ -175,13 +172,12 @@ TEST_P(GridLayouts, LeaveEachGridWithItsHeaderAndOneEmptyRowAtLineOne)
     EXPECT_EQ(engine.CurrentLine, c.currentLineFromSlipsLayout ? 1 : 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PerWindow, GridLayouts,
-    ::testing::Values(LayoutCase{EntryWindowKind::Standard, 38, true, 31, true},
-                      LayoutCase{EntryWindowKind::SequenceMode, 38, true, 31, true},
-                      // The loyalty columns sit at 25 to 30 in the manual-OR window.
-                      LayoutCase{EntryWindowKind::Manual, 32, false, 25, false},
-                      LayoutCase{EntryWindowKind::Temporary, 25, false, NoColumn, false}));
+INSTANTIATE_TEST_SUITE_P(PerWindow, GridLayouts,
+                         ::testing::Values(LayoutCase{EntryWindowKind::Standard, 38, true, 31, true},
+                                           LayoutCase{EntryWindowKind::SequenceMode, 38, true, 31, true},
+                                           // The loyalty columns sit at 25 to 30 in the manual-OR window.
+                                           LayoutCase{EntryWindowKind::Manual, 32, false, 25, false},
+                                           LayoutCase{EntryWindowKind::Temporary, 25, false, NoColumn, false}));
 
 TEST_F(ReceiptEntry, DetailGridShowsTheDiscountColumnOnlyInTheORWindowsOfTheDefaultProcessClients)
 {
@@ -242,13 +238,14 @@ TEST_F(ReceiptEntry, CashOptionDiscountNarrowsTheDetailColumnsAndWidensTheDescri
 
 TEST_F(ReceiptEntry, LoadFillsThePaymentCodesOfEachWindowInOrder)
 {
-    const QStringList standard{"CASH TRANS / WALK IN", "DEPOSIT", "PARTIAL PAYMENT", "INPATIENT-BILL",
-                               "OPD-BILL", "COMPANY PAYMENT", "LUMP SUM (COMPANY)"};
+    const QStringList standard{"CASH TRANS / WALK IN", "DEPOSIT",  "PARTIAL PAYMENT",
+                               "INPATIENT-BILL",       "OPD-BILL", "COMPANY PAYMENT",
+                               "LUMP SUM (COMPANY)"};
     QStringList sequence = standard;
     sequence[0] = QStringLiteral("CASH TRANS");
     const QStringList manual = sequence;
-    const QStringList temporary{"CASH TRANS", "DEPOSIT/PARTIAL PAYMENT", "INPATIENT-BILL", "OPD-BILL",
-                                "COMPANY PAYMENT", "LUMP SUM (COMPANY)"};
+    const QStringList temporary{"CASH TRANS", "DEPOSIT/PARTIAL PAYMENT", "INPATIENT-BILL",
+                                "OPD-BILL",   "COMPANY PAYMENT",         "LUMP SUM (COMPANY)"};
     const QString other = QStringLiteral("OTHER CHARGES PAYMENT");
     for (const char *client : {"DEMO", "PANRIK"}) {
         Site().ClientCode = QString::fromLatin1(client);
@@ -318,9 +315,7 @@ TEST_F(ReceiptEntry, LoadCopiesTheLogInIntoTheHeaderAndSelectsTheBatch)
         bool first;
         const char *after;
     } cases[] = {
-        {"1", true, "1"},
-        {"2", false, "2"},
-        {"", false, "2"}, // any batch other than "1" is batch 2
+        {"1", true, "1"}, {"2", false, "2"}, {"", false, "2"}, // any batch other than "1" is batch 2
     };
     for (EntryWindowKind kind : kAllKinds) {
         for (const auto &c : cases) {
@@ -444,16 +439,16 @@ TEST_F(ReceiptEntry, EachWindowCarriesItsOwnControlsByName)
             EXPECT_EQ(form->findChild<QWidget *>(QString::fromLatin1(c.name)) != nullptr, c.has[index])
                 << c.name << " in " << qPrintable(form->objectName());
         // Hidden at design and never shown: the account code, principal OR, remittance date and batch.
-        for (QWidget *hidden : std::initializer_list<QWidget *>{form->txtAccountCode, form->cmdAccountCode,
-                                                                form->txtPrincipalOR, form->txtRemitDate,
-                                                                form->optBatch1, form->optSenior})
+        for (QWidget *hidden :
+             std::initializer_list<QWidget *>{form->txtAccountCode, form->cmdAccountCode, form->txtPrincipalOR,
+                                              form->txtRemitDate, form->optBatch1, form->optSenior})
             EXPECT_TRUE(hidden->isHidden()) << qPrintable(hidden->objectName());
         EXPECT_FALSE(form->txtTotalPayment->isEnabled());
         if (form->Engine().IsORWindow()) {
             // The key legend: own buttons with the key caps.
             QStringList caps;
-            for (const char *name : {"XPButton1", "XPButton2", "XPButton3", "XPButton4", "XPButton5(0)",
-                                     "XPButton5(1)", "XPButton5(2)", "XPButton6"}) {
+            for (const char *name : {"XPButton1", "XPButton2", "XPButton3", "XPButton4", "XPButton5(0)", "XPButton5(1)",
+                                     "XPButton5(2)", "XPButton6"}) {
                 const XPButton *cap = form->findChild<XPButton *>(QString::fromLatin1(name));
                 caps << (cap ? cap->Caption() : QStringLiteral("?"));
             }

@@ -1,7 +1,7 @@
 // The receipt-entry window as the main window opens it: a child window with a connection of its own.
 
-#include "entry/window/EntryWindows.h"
 #include "entry/window/frmDataEntry.h"
+#include "entry/window/EntryWindows.h"
 #include "fixtures/WorkstationTest.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
