@@ -5,6 +5,8 @@
 #include "cards/CardsCommands.h"
 #include "controls/frmDiscount.h"
 #include "controls/frmTenderScreen.h"
+#include "entry/payor/PayorEntry.h"
+#include "entry/window/EntryHooks.h"
 #include "entry/window/EntryWindows.h"
 #include "lookups/clsCashier.h"
 #include "main/MainHooks.h"
@@ -46,6 +48,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterSequenceOptionsWindow(hooks);
     RegisterDataEntryWindow(hooks);
     RegisterManualAndTemporaryWindows(hooks);
+    RegisterPayorEntry(EntryHooks::Instance());
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);
     RegisterReportByORRangeWindow(hooks);

@@ -1,6 +1,15 @@
 #include "entry/window/EntryHooks.h"
 
 void PayorSlice::ResetLinesAndTotals(frmReceiptEntry &) {}
+bool PayorSlice::SelectPatientForSlip(frmReceiptEntry &, const QString &)
+{
+    return false;
+}
+bool PayorSlice::CountPatientCompanies(frmReceiptEntry &)
+{
+    return false;
+}
+void PayorSlice::txtParticulars_Validate(frmReceiptEntry &, bool &) {}
 void LinesSlice::txtTransCode_Change(frmReceiptEntry &) {}
 void TotalsSlice::LoadDiscountTypes(frmReceiptEntry &) {}
 QString SaveSlice::GetNextFreeORNumber(frmReceiptEntry &)

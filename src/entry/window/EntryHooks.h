@@ -32,6 +32,12 @@ public:
     virtual ~PayorSlice() = default;
     // Empties the lines and totals when the payor's account changes; also run by the slip loader.
     virtual void ResetLinesAndTotals(frmReceiptEntry &window);
+    // The patient of a company payment's charge-slip reference: kind "I" in-patients, else out-patients.
+    virtual bool SelectPatientForSlip(frmReceiptEntry &window, const QString &kind);
+    // True when the patient in txtIDNum has more than one company account.
+    virtual bool CountPatientCompanies(frmReceiptEntry &window);
+    // The particulars' check, also run directly once a line's boxes are filled; never refuses.
+    virtual void txtParticulars_Validate(frmReceiptEntry &window, bool &cancel);
 };
 
 // Transaction codes, items and amounts (entry/lines).
