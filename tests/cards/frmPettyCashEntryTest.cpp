@@ -162,8 +162,9 @@ TEST_F(PettyCashWindow, EachPayeeTypeHasItsLayoutAndPaymentFor)
         EXPECT_EQ(window->PayeeType(), QString::fromLatin1(c.payeeType)) << c.typed;
         EXPECT_EQ(LabelShown(1), c.label1 != nullptr) << c.typed;
         EXPECT_EQ(Box("txtIDNum")->isVisible(), c.label1 != nullptr) << c.typed;
-        if (c.label1)
+        if (c.label1) {
             EXPECT_EQ(Label(1), QString::fromLatin1(c.label1)) << c.typed;
+        }
         EXPECT_EQ(Box("txtHospNum")->isVisible(), c.hospitalShown) << c.typed;
         EXPECT_EQ(Box("txtConfinement")->isVisible(), c.hospitalShown) << c.typed;
         EXPECT_EQ(Label(4), QString::fromLatin1(c.label4)) << c.typed;

@@ -182,8 +182,9 @@ TEST_F(SupervisorTools, SavedFlagsReadBackIntoTheirColumns)
         Query(QStringLiteral("SELECT * FROM BILLING..tbFinancialUserSettings WHERE UserID = 'U1' AND FormType = '2'"));
     ASSERT_FALSE(rs.EOF_());
     for (int i = 0; i < FlagCount; ++i) {
-        if (const char *column = RightFlags()[i].Column)
+        if (const char *column = RightFlags()[i].Column) {
             EXPECT_EQ(rs.Value(QString::fromLatin1(column)).toInt(), flags[i]) << column;
+        }
     }
     // Saving again replaces the row.
     SaveUserSettings(QStringLiteral("U1"), Flags{}, QStringLiteral("2"));
@@ -456,8 +457,9 @@ TEST_F(SupervisorTools, AccessCodeNeedsTheCodeAndTheSupervisorRight)
         EXPECT_FALSE(dialog.isVisible()) << c.id;
         EXPECT_EQ(ws.ValidatedUserID, c.valid ? QStringLiteral("A1") : QString()) << c.id << " " << c.code;
         EXPECT_EQ(ws.ValidatedUserName, c.valid ? QStringLiteral("SANTOS, ANA CRUZ") : QString());
-        if (!c.valid)
+        if (!c.valid) {
             EXPECT_EQ(messages.Prompts().value(0).title, QStringLiteral("Important!"));
+        }
     }
 }
 
