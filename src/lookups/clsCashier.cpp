@@ -43,23 +43,12 @@ bool clsCashier::Validate(const QString &Criteria)
         QStringLiteral("EMPLOYEES"),
         BuildLookupQuery(0, QStringLiteral("##")),
     };
-    std::optional<db::Recordset> row = LookupByProtocol(texts, Criteria);
-    if (!row)
-        return false;
-    TakeRow(*row);
-    row->Close();
-    return true;
+    return TakeLookupRow(texts, Criteria, [this](const db::Recordset &row) { TakeRow(row); });
 }
 
 void clsCashier::Search(const QString &Criteria)
 {
-    db::Recordset rows = LookupConnection().OpenRecordset(BuildLookupQuery(3, Criteria));
-    Found = rows.RecordCount() > 0;
-    if (Found) {
-        rows.MoveFirst();
-        TakeRow(rows);
-    }
-    rows.Close();
+    Found = TakeFirstRow(BuildLookupQuery(3, Criteria), [this](const db::Recordset &row) { TakeRow(row); });
 }
 
 clsCashier &clsCashier::Instance()

@@ -37,21 +37,10 @@ bool clsDepositType::Validate(const QString &Criteria)
         QStringLiteral("DEPOSIT TYPE"),
         BuildLookupQuery(0, QStringLiteral("##")),
     };
-    std::optional<db::Recordset> row = LookupByProtocol(texts, Criteria);
-    if (!row)
-        return false;
-    TakeRow(*row);
-    row->Close();
-    return true;
+    return TakeLookupRow(texts, Criteria, [this](const db::Recordset &row) { TakeRow(row); });
 }
 
 void clsDepositType::Search(const QString &Criteria)
 {
-    db::Recordset rows = LookupConnection().OpenRecordset(BuildLookupQuery(3, Criteria));
-    Found = rows.RecordCount() > 0;
-    if (Found) {
-        rows.MoveFirst();
-        TakeRow(rows);
-    }
-    rows.Close();
+    Found = TakeFirstRow(BuildLookupQuery(3, Criteria), [this](const db::Recordset &row) { TakeRow(row); });
 }

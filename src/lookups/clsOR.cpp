@@ -32,21 +32,10 @@ bool clsOR::Validate(const QString &Criteria)
         LookupShape::ExactCountDialog,
         &frmSearchVoucher::Instance(),
     };
-    std::optional<db::Recordset> row = LookupByProtocol(texts, Criteria);
-    if (!row)
-        return false;
-    TakeRow(*row);
-    row->Close();
-    return true;
+    return TakeLookupRow(texts, Criteria, [this](const db::Recordset &row) { TakeRow(row); });
 }
 
 void clsOR::Search(const QString &VoucherID)
 {
-    db::Recordset rows = LookupConnection().OpenRecordset(BuildLookupQuery(1, VoucherID));
-    Found = rows.RecordCount() > 0;
-    if (Found) {
-        rows.MoveFirst();
-        TakeRow(rows);
-    }
-    rows.Close();
+    Found = TakeFirstRow(BuildLookupQuery(1, VoucherID), [this](const db::Recordset &row) { TakeRow(row); });
 }

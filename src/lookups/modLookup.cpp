@@ -103,3 +103,26 @@ std::optional<db::Recordset> LookupByProtocol(const LookupTexts &texts, const QS
     chosen.Close();
     return nothingFound();
 }
+
+bool TakeLookupRow(const LookupTexts &texts, const QString &typed,
+                   const std::function<void(const db::Recordset &row)> &take)
+{
+    std::optional<db::Recordset> row = LookupByProtocol(texts, typed);
+    if (!row)
+        return false;
+    take(*row);
+    row->Close();
+    return true;
+}
+
+bool TakeFirstRow(const QString &query, const std::function<void(const db::Recordset &row)> &take)
+{
+    db::Recordset rows = LookupConnection().OpenRecordset(query);
+    const bool found = rows.RecordCount() > 0;
+    if (found) {
+        rows.MoveFirst();
+        take(rows);
+    }
+    rows.Close();
+    return found;
+}

@@ -63,6 +63,15 @@ struct LookupTexts
 // as db::DbError.
 std::optional<db::Recordset> LookupByProtocol(const LookupTexts &texts, const QString &typed);
 
+// The protocol of LookupByProtocol with the record handed to take (the class's reading of its row), then
+// closed: false when nothing was found or chosen.
+bool TakeLookupRow(const LookupTexts &texts, const QString &typed,
+                   const std::function<void(const db::Recordset &row)> &take);
+
+// The first row of a query on DBConnection handed to take: false when the query gives no row. A database error
+// reaches the caller.
+bool TakeFirstRow(const QString &query, const std::function<void(const db::Recordset &row)> &take);
+
 // The count column (RecCount) of a row set's first row: 0 when there is no row or no number.
 double FirstRowCount(db::Recordset &rows);
 

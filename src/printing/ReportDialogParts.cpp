@@ -1,9 +1,13 @@
 #include "printing/ReportDialogParts.h"
 
 #include "platform/ui/FormRow.h"
+#include "printing/ReportEncoderBox.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -47,4 +51,24 @@ ShiftEntry ChosenShift(const QComboBox *list, const QList<ShiftEntry> &shifts)
     if (index < 0 || index >= shifts.size())
         return {};
     return shifts[index];
+}
+
+void LayOutEncoderFrame(QGroupBox *frame, QRadioButton *all, QRadioButton *specific, ReportEncoderBox &encoder)
+{
+    auto *grid = new QGridLayout(frame);
+    grid->addWidget(all, 0, 0, 1, 3);
+    grid->addWidget(specific, 1, 0);
+    grid->addWidget(encoder.txtCollectorID, 1, 1);
+    grid->addWidget(encoder.txtCollectorName, 1, 2);
+    grid->setColumnStretch(2, 1);
+    encoder.txtCollectorName->setMinimumWidth(200);
+}
+
+void LayOutShiftFrame(QGroupBox *frame, QRadioButton *all, QRadioButton *specific, QComboBox *shifts)
+{
+    auto *grid = new QGridLayout(frame);
+    grid->addWidget(all, 0, 0);
+    grid->addWidget(specific, 1, 0);
+    grid->addWidget(shifts, 1, 1);
+    grid->setColumnStretch(1, 1);
 }

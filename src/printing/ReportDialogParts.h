@@ -6,6 +6,8 @@
 #include <QString>
 
 class QComboBox;
+class QGroupBox;
+class ReportEncoderBox;
 class QDateEdit;
 class QRadioButton;
 class QPushButton;
@@ -24,3 +26,9 @@ QComboBox *NewDropDown(const QString &name);
 void FillShiftList(QComboBox *list, const QList<ShiftEntry> &shifts);
 // The chosen entry of a shift list (code and name); empty texts when none is chosen.
 ShiftEntry ChosenShift(const QComboBox *list, const QList<ShiftEntry> &shifts);
+
+// The encoder frame of a report dialog: "all encoders" over "specific encoder" followed by the encoder's code
+// and name boxes.
+void LayOutEncoderFrame(QGroupBox *frame, QRadioButton *all, QRadioButton *specific, ReportEncoderBox &encoder);
+// The shift frame of a report dialog: "All Shifts" over "Specific Shift" followed by the shift list.
+void LayOutShiftFrame(QGroupBox *frame, QRadioButton *all, QRadioButton *specific, QComboBox *shifts);

@@ -5,6 +5,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/ValueEvents.h"
+#include "platform/ui/WindowKit.h"
 #include "printing/ReportDialogParts.h"
 
 #include <QComboBox>
@@ -48,27 +49,14 @@ frmReportDateRangeShift::frmReportDateRangeShift(QWidget *parent)
     dates->addWidget(Label2);
     dates->addWidget(dtpReportDate[1]);
     dates->addStretch(1);
-    auto *options = new QGridLayout(Frame1);
-    options->addWidget(optReportOption[0], 0, 0, 1, 3);
-    options->addWidget(optReportOption[1], 1, 0);
-    options->addWidget(m_encoder.txtCollectorID, 1, 1);
-    options->addWidget(m_encoder.txtCollectorName, 1, 2);
-    options->setColumnStretch(2, 1);
-    m_encoder.txtCollectorName->setMinimumWidth(200);
-    auto *shifts = new QGridLayout(Frame2);
-    shifts->addWidget(optShift[0], 0, 0);
-    shifts->addWidget(optShift[1], 1, 0);
-    shifts->addWidget(cmbShift, 1, 1);
+    LayOutEncoderFrame(Frame1, optReportOption[0], optReportOption[1], m_encoder);
+    LayOutShiftFrame(Frame2, optShift[0], optShift[1], cmbShift);
     Frame2->hide();
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdView);
-    buttons->addWidget(cmdCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(dates);
     layout->addWidget(Frame1);
     layout->addWidget(Line1);
-    layout->addLayout(buttons);
+    layout->addLayout(ui::ButtonRow({cmdView, cmdCancel}));
     layout->addWidget(Frame2);
 
     // Events.

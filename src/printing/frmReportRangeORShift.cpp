@@ -5,6 +5,7 @@
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
+#include "platform/ui/WindowKit.h"
 #include "printing/ReportDialogParts.h"
 
 #include <QComboBox>
@@ -57,27 +58,13 @@ frmReportRangeORShift::frmReportRangeORShift(QWidget *parent)
                           b.col);
         ranges->addWidget(b.box, b.row, b.col + 1);
     }
-    auto *encoders = new QGridLayout(Frame1);
-    encoders->addWidget(optReportOption[0], 0, 0, 1, 3);
-    encoders->addWidget(optReportOption[1], 1, 0);
-    encoders->addWidget(m_encoder.txtCollectorID, 1, 1);
-    encoders->addWidget(m_encoder.txtCollectorName, 1, 2);
-    encoders->setColumnStretch(2, 1);
-    m_encoder.txtCollectorName->setMinimumWidth(200);
-    auto *shifts = new QGridLayout(Frame2);
-    shifts->addWidget(optShift[0], 0, 0);
-    shifts->addWidget(optShift[1], 1, 0);
-    shifts->addWidget(cmbShift, 1, 1);
-    shifts->setColumnStretch(1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdView);
-    buttons->addWidget(cmdCancel);
+    LayOutEncoderFrame(Frame1, optReportOption[0], optReportOption[1], m_encoder);
+    LayOutShiftFrame(Frame2, optShift[0], optShift[1], cmbShift);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(FrameRangeOR);
     layout->addWidget(Frame1);
     layout->addWidget(Frame2);
-    layout->addLayout(buttons);
+    layout->addLayout(ui::ButtonRow({cmdView, cmdCancel}));
 
     // Events.
     for (QRadioButton *option : optReportOption)

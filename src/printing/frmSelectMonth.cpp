@@ -1,29 +1,19 @@
 #include "printing/frmSelectMonth.h"
 
 #include "platform/text/Format.h"
-#include "platform/ui/KeyEvents.h"
-#include "printing/ReportDialogParts.h"
 #include "printing/modReportPeriods.h"
 
 #include <QDateEdit>
 
 frmSelectMonth::frmSelectMonth(QWidget *parent)
-    : frmSelectPeriodBase(QStringLiteral("frmSelectMonth"), QStringLiteral("Select Month"), parent)
-{
-    dtpReportDate = NewDatePicker(QStringLiteral("dtpReportDate"), QStringLiteral("MM/yyyy"));
-    AddCaptioned(QStringLiteral("Label1"), QStringLiteral("Report Month:"), dtpReportDate);
-    ui::EnterAsTab(dtpReportDate);
-}
+    : frmSelectReportDate(QStringLiteral("frmSelectMonth"), QStringLiteral("Select Month"), QStringLiteral("MM/yyyy"),
+                          parent)
+{}
 
 frmSelectMonth &frmSelectMonth::Default()
 {
     static auto *instance = new frmSelectMonth;
     return *instance;
-}
-
-void frmSelectMonth::Form_Load()
-{
-    dtpReportDate->setDate(ServerCalendarDate());
 }
 
 void frmSelectMonth::cmdView_Click()

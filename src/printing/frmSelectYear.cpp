@@ -1,29 +1,19 @@
 #include "printing/frmSelectYear.h"
 
 #include "platform/text/Format.h"
-#include "platform/ui/KeyEvents.h"
-#include "printing/ReportDialogParts.h"
 #include "printing/modReportPeriods.h"
 
 #include <QDateEdit>
 
 frmSelectYear::frmSelectYear(QWidget *parent)
-    : frmSelectPeriodBase(QStringLiteral("frmSelectYear"), QStringLiteral("Select Month"), parent)
-{
-    dtpReportDate = NewDatePicker(QStringLiteral("dtpReportDate"), QStringLiteral("yyyy"));
-    AddCaptioned(QStringLiteral("Label1"), QStringLiteral("Report Month:"), dtpReportDate);
-    ui::EnterAsTab(dtpReportDate);
-}
+    : frmSelectReportDate(QStringLiteral("frmSelectYear"), QStringLiteral("Select Month"), QStringLiteral("yyyy"),
+                          parent)
+{}
 
 frmSelectYear &frmSelectYear::Default()
 {
     static auto *instance = new frmSelectYear;
     return *instance;
-}
-
-void frmSelectYear::Form_Load()
-{
-    dtpReportDate->setDate(ServerCalendarDate());
 }
 
 void frmSelectYear::cmdView_Click()
