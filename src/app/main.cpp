@@ -16,6 +16,7 @@
 #include "platform/ui/MsgBox.h"
 #include "printing/frmDoctorsFeeReport.h"
 #include "printing/frmDoctorsReport.h"
+#include "platform/settings/ProgramName.h"
 #include "printing/frmReportByORRange.h"
 #include "printing/frmReportProfVoucher.h"
 #include "printing/modReportRunner.h"
@@ -98,7 +99,7 @@ int main(int argc, char *argv[])
     // Everything the workstation holds for the process ends with this scope, before the application object.
     WorkstationLifetime workstation;
     // The application name alone names the user's data folder (the demo hospital's default place).
-    QApplication::setApplicationName(QStringLiteral("Norvane"));
+    QApplication::setApplicationName(ProgramName());
     QApplication::setApplicationVersion(QStringLiteral(NORVANE_VERSION));
 
     WireSubsystems(MainHooks::Instance());

@@ -1,21 +1,11 @@
 #include "controls/clsCashCardDiscount.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 
 #include <QVariant>
-
-namespace {
-
-const db::ConnectionPtr &Require(const db::ConnectionPtr &connection)
-{
-    if (!connection)
-        throw db::DbError(0, QStringLiteral("Norvane"), QStringLiteral("There is no database connection."));
-    return connection;
-}
-
-} // namespace
 
 QString clsCashCardDiscount::BuildCheckPatientCommand(const QString &idNum)
 {
@@ -24,7 +14,7 @@ QString clsCashCardDiscount::BuildCheckPatientCommand(const QString &idNum)
 
 std::optional<QString> clsCashCardDiscount::CheckPatient(const db::ConnectionPtr &connection, const QString &idNum)
 {
-    db::Recordset rs = Require(connection)->OpenRecordset(BuildCheckPatientCommand(idNum));
+    db::Recordset rs = db::RequireConnection(connection).OpenRecordset(BuildCheckPatientCommand(idNum));
     if (rs.EOF_())
         return std::nullopt;
     const QString found = rs.Text(QStringLiteral("IDNum"));
@@ -39,7 +29,7 @@ QString clsCashCardDiscount::BuildGetPharmaDiscountCommand(const QString &idNum)
 
 std::optional<double> clsCashCardDiscount::GetPharmaDiscount(const db::ConnectionPtr &connection, const QString &idNum)
 {
-    db::Recordset rs = Require(connection)->OpenRecordset(BuildGetPharmaDiscountCommand(idNum));
+    db::Recordset rs = db::RequireConnection(connection).OpenRecordset(BuildGetPharmaDiscountCommand(idNum));
     if (rs.EOF_())
         return std::nullopt;
     const QVariant amount = rs.Value(QStringLiteral("Amount"));
@@ -57,5 +47,5 @@ QString clsCashCardDiscount::BuildSaveCashCardDiscountCommand(const QString &idN
 void clsCashCardDiscount::SaveCashCardDiscount(const db::ConnectionPtr &connection, const QString &idNum,
                                                const QString &amount, const QString &employeeCode)
 {
-    Require(connection)->Execute(BuildSaveCashCardDiscountCommand(idNum, amount, employeeCode));
+    db::RequireConnection(connection).Execute(BuildSaveCashCardDiscountCommand(idNum, amount, employeeCode));
 }

@@ -1,5 +1,6 @@
 #include "controls/modCompanyAccounts.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
@@ -8,10 +9,8 @@ namespace {
 
 QList<CompanyAccountRow> ReadRows(const db::ConnectionPtr &connection, const QString &command, bool withClass)
 {
-    if (!connection)
-        throw db::DbError(0, QStringLiteral("Norvane"), QStringLiteral("There is no database connection."));
     QList<CompanyAccountRow> rows;
-    db::Recordset rs = connection->OpenRecordset(command);
+    db::Recordset rs = db::RequireConnection(connection).OpenRecordset(command);
     for (; !rs.EOF_(); rs.MoveNext()) {
         CompanyAccountRow row;
         row.AccountNum = rs.Text(QStringLiteral("AccountNum"));

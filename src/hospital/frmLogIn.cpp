@@ -2,9 +2,9 @@
 
 #include "platform/ui/FormRow.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowKit.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,13 +26,9 @@ frmLogIn::frmLogIn(LogInCheck check, QWidget *parent)
     cmdOK = ui::Named(new QPushButton(QStringLiteral("OK")), QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     cmdCancel = ui::Named(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cmdCancel"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(buttons);
+    layout->addLayout(ui::ButtonRow({cmdOK, cmdCancel}));
 
     // Events.
     connect(cmdOK, &QPushButton::clicked, this, &frmLogIn::cmdOK_Click);

@@ -1,5 +1,7 @@
 #include "hospital/frmPickList.h"
 
+#include "platform/ui/WindowKit.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -41,14 +43,10 @@ frmPickList::frmPickList(const QString &caption, const QStringList &headers, Sea
     lblSearch->setBuddy(txtSearch);
     searchRow->addWidget(lblSearch);
     searchRow->addWidget(txtSearch, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSelect);
-    buttons->addWidget(cmdCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(searchRow);
     layout->addWidget(grdList, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(ui::ButtonRow({cmdSelect, cmdCancel}));
     resize(560, 360);
 
     txtSearch->installEventFilter(this);

@@ -1,7 +1,5 @@
 #include "hospital/modHospitalConnection.h"
 
-#include "platform/settings/Settings.h"
-
 #include <QStandardPaths>
 
 QString DemoHospitalFolder()
@@ -19,9 +17,7 @@ QString DemoHospitalConnectionString()
 
 QString HospitalConnectionString()
 {
-    const QString configured =
-        settings::GetSetting(QString::fromLatin1(ConnectionSettingApp), QString::fromLatin1(ConnectionSettingSection),
-                             QString::fromLatin1(ConnectionSettingKey));
+    const QString configured = settings::Read(ConnectionStringSetting);
     if (!configured.trimmed().isEmpty())
         return configured;
     return DemoHospitalConnectionString();

@@ -1,18 +1,16 @@
 #pragma once
 
+#include "platform/settings/Settings.h"
+
 #include <QString>
 #include <QStringList>
 
 // Where the workstation finds the hospital's databases.
 //
-// The connection string is a workstation setting: application "Norvane", section "Database", key
-// "ConnectionString" (an ODBC connection string for the hospital's SQL Server in production). When it is not
-// set, the workstation runs on the demo hospital, the embedded stand-in in DemoHospitalFolder().
-
-// The setting's names.
-inline constexpr char ConnectionSettingApp[] = "Norvane";
-inline constexpr char ConnectionSettingSection[] = "Database";
-inline constexpr char ConnectionSettingKey[] = "ConnectionString";
+// The connection string is a workstation setting: section "Database", key "ConnectionString" (an ODBC
+// connection string for the hospital's SQL Server in production). When it is not set, the workstation runs on
+// the demo hospital, the embedded stand-in in DemoHospitalFolder().
+inline const settings::Setting<QString> ConnectionStringSetting{"Database", "ConnectionString", QString()};
 
 // The demo hospital's folder: $NORVANE_DEMO_HOSPITAL when it is set, else "demo-hospital" in the program's
 // application data folder.

@@ -4,9 +4,7 @@
 #include "platform/text/Currency.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Grid.h"
-#include "platform/ui/KeyEvents.h"
 #include "platform/ui/Twips.h"
-#include "platform/ui/ValueEvents.h"
 
 #include <QLabel>
 #include <QLineEdit>

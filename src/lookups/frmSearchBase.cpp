@@ -2,6 +2,7 @@
 
 #include "main/WorkstationState.h"
 #include "platform/ui/FocusEvents.h"
+#include "platform/ui/KeyFilters.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/Twips.h"
@@ -169,7 +170,7 @@ void frmSearchBase::txtSearchStr_KeyPress(int &keyAscii)
 {
     if (!m_searchBoxLists || keyAscii == 0 || keyAscii == ui::vbKeyReturn)
         return;
-    keyAscii = QChar(keyAscii).toUpper().unicode();
+    keyAscii = ui::UpperCaseKeyAscii(keyAscii);
     // Every character typed is a typed change, the keys that have no key code of their own included.
     m_typed = true;
 }

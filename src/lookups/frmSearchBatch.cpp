@@ -1,12 +1,10 @@
 #include "lookups/frmSearchBatch.h"
 
-#include "lookups/modLookup.h"
 #include "lookups/modSearchList.h"
-#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/text/Format.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/Twips.h"
-#include "platform/ui/ValueEvents.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -68,7 +66,7 @@ void frmSearchBatch::Form_Load()
 
 void frmSearchBatch::RefreshList()
 {
-    db::Recordset rows = LookupConnection().OpenRecordset(SearchListText(Query, Criteria));
+    db::Recordset rows = OpenSearchList(Query, Criteria);
     if (rows.RecordCount() == 0) {
         cmdSelect->setEnabled(false);
         rows.Close();

@@ -8,14 +8,6 @@
 
 namespace {
 
-db::Connection &Require(const db::ConnectionPtr &connection)
-{
-    if (!connection)
-        throw db::DbError(db::DbError::ObjectClosed, QStringLiteral("Norvane.Lookups"),
-                          QStringLiteral("Operation is not allowed when the object is closed."));
-    return *connection;
-}
-
 std::optional<db::Recordset> SingleRow(db::Recordset rows)
 {
     if (rows.RecordCount() != 1) {
@@ -30,12 +22,12 @@ std::optional<db::Recordset> SingleRow(db::Recordset rows)
 
 db::Connection &LookupConnection()
 {
-    return Require(WorkstationState::Instance().DBConnection);
+    return SharedConnection();
 }
 
 db::Connection &CurrentUserLookupConnection()
 {
-    return Require(CurrentUserConnection());
+    return db::RequireConnection(CurrentUserConnection());
 }
 
 bool FieldFlag(const db::Recordset &row, const QString &name)

@@ -2,13 +2,14 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/settings/ProgramName.h"
 #include "platform/text/Conversions.h"
 
 #include <stdexcept>
 
 namespace {
 
-const QString kRuntime = QStringLiteral("Norvane");
+const QString kRuntime = ProgramName();
 
 [[noreturn]] void InvalidUseOfNull()
 {

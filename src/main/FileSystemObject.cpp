@@ -1,5 +1,7 @@
 #include "main/FileSystemObject.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -46,4 +48,14 @@ QString FileSystemObject::GetBaseName(const QString &path) const
     const QString name = path.mid(start);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? name : name.left(dot);
+}
+
+bool FileExists(const QString &path)
+{
+    return FileSystemObject().FileExists(path);
+}
+
+QString ProgramFolder()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }

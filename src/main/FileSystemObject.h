@@ -15,3 +15,10 @@ public:
     // The last component of the path without its extension ("C:\Reports_X\Daily.rpt" gives "Daily").
     QString GetBaseName(const QString &path) const;
 };
+
+// True when the path names an existing file; report paths built with backslashes are understood everywhere.
+bool FileExists(const QString &path);
+
+// The folder the program runs from, in the platform's own form and without a closing separator (the folder
+// of the report folders and of the help file).
+QString ProgramFolder();

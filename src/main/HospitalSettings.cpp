@@ -1,10 +1,12 @@
 #include "main/HospitalSettings.h"
 
 #include "main/FieldValues.h"
-#include "main/Module1.h"
+#include "main/FileSystemObject.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
+#include "platform/text/Dates.h"
 
+#include <QDate>
 #include <QVariant>
 
 namespace {
@@ -60,7 +62,7 @@ void LoadHospitalInfo()
 {
     WorkstationState &ws = WorkstationState::Instance();
     SiteSettingsRecord &site = ws.SiteSettings;
-    db::Recordset rs = ws.DBConnection->OpenRecordset(
+    db::Recordset rs = SharedConnection().OpenRecordset(
         QStringLiteral("select Left(Host_Name(), 20) [TerminalID], * from patient_data..tbHospitalInfo"));
     if (rs.EOF_()) {
         site.HospitalName.clear();
@@ -113,7 +115,7 @@ void UpdateBillingHospitalInfo()
 
 void LoadBillingSwitches()
 {
-    db::Recordset rs = CurrentUserConnection()->OpenRecordset(QStringLiteral(
+    db::Recordset rs = db::RequireConnection(CurrentUserConnection()).OpenRecordset(QStringLiteral(
         "SELECT ISNULL(ActivateShowCompanyWT,0) AS ActivateShowCompanyWT, ISNULL(ActivateCashierMultipleDiscount,0) "
         "as ActivateCashierMultipleDiscount, ISNULL(ActivateCashierUserNameSubreport,0) as "
         "ActivateCashierUserNameSubreport, ISNULL(ActivateCashierSeqORNumber,0) as ActivateCashierSeqORNumber, "
@@ -148,4 +150,13 @@ void SetReportFolder()
 {
     WorkstationState &ws = WorkstationState::Instance();
     ws.ReportFolder = ProgramFolder() + QStringLiteral("\\Reports_") + ws.SiteSettings.ClientCode;
+}
+
+void LoadServerDate()
+{
+    db::Recordset rs = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
+        QStringLiteral("Select GetDate() As CurDate from patient_Data..tbHospitalInfo"));
+    // A date-time's text is the workstation's general date ("12/13/2026 9:05:00 AM").
+    WorkstationState::Instance().ServerDate =
+        rs.EOF_() ? text::CStr(QDate::currentDate()) : rs.Text(QStringLiteral("CurDate"));
 }

@@ -24,3 +24,7 @@ void LoadBillingSwitches();
 
 // ReportFolder = the program's folder & "\Reports_" & ClientCode.
 void SetReportFolder();
+
+// Reads the server's date and time into the workstation's ServerDate, as text; the workstation's date when the
+// query gives no row. Read on the current user's connection.
+void LoadServerDate();

@@ -10,7 +10,7 @@
 QString GetDoctorDefaultWithheld(const QString &doctorCode)
 {
     try {
-        db::Recordset rs = WorkstationState::Instance().DBConnection->OpenRecordset(
+        db::Recordset rs = SharedConnection().OpenRecordset(
             QStringLiteral("billing..spCash_GetDoctorsDefaultWithheld ") + db::SqlQuote(doctorCode));
         if (rs.RecordCount() <= 0 || rs.IsNull(QStringLiteral("Withheld")))
             return {};

@@ -50,7 +50,7 @@ QString QuotedList(const QStringList &values)
 
 QString GetStockCardRevenueID(const QString &revenueCode)
 {
-    db::Recordset rs = CurrentUserConnection()->OpenRecordset(
+    db::Recordset rs = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
         QStringLiteral("Billing..spCash_GetStockCardRevenueID ") + db::SqlQuote(revenueCode));
     return rs.EOF_() ? QStringLiteral("PH") : rs.Text(QStringLiteral("RevenueID"));
 }

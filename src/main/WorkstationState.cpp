@@ -45,3 +45,8 @@ QString CurrentUserEmployeeCode()
     const auto &user = WorkstationState::Instance().CurrentUser;
     return user ? user->EmployeeCode() : QString();
 }
+
+db::Connection &SharedConnection()
+{
+    return db::RequireConnection(WorkstationState::Instance().DBConnection);
+}

@@ -201,3 +201,7 @@ private:
 // Without a current user, no connection and an empty code.
 db::ConnectionPtr CurrentUserConnection();
 QString CurrentUserEmployeeCode();
+
+// The one way to the workstation's shared connection (DBConnection): the connection, or the db::DbError that a
+// closed connection gives when the workstation has none. Every routine that reads on it goes through here.
+db::Connection &SharedConnection();

@@ -16,7 +16,7 @@ QString FirstValue(const QString &procedure, const QStringList &arguments, const
     QStringList quoted;
     for (const QString &argument : arguments)
         quoted << db::SqlQuote(argument);
-    db::Recordset rs = WorkstationState::Instance().DBConnection->OpenRecordset(QStringLiteral("billing..") + procedure
+    db::Recordset rs = SharedConnection().OpenRecordset(QStringLiteral("billing..") + procedure
                                                                                  + quoted.join(QLatin1Char(',')));
     if (rs.EOF_())
         return {};

@@ -19,6 +19,7 @@
 #include "main/modWindowPlacement.h"
 #include "main/modWorkstationSettings.h"
 #include "platform/db/Connection.h"
+#include "platform/settings/ProgramName.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Dates.h"
@@ -53,7 +54,7 @@ frmMainCashier::frmMainCashier(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMainCashier"));
-    setWindowTitle(QStringLiteral("Norvane"));
+    setWindowTitle(ProgramName());
     TheMainWindow() = this;
 
     // Controls and layout.
@@ -273,7 +274,7 @@ void frmMainCashier::WriteLogInRecord()
 
 void frmMainCashier::SetCaption()
 {
-    setWindowTitle(QStringLiteral("Norvane: ") + WorkstationState::Instance().SiteSettings.HospitalName
+    setWindowTitle(ProgramName() + QStringLiteral(": ") + WorkstationState::Instance().SiteSettings.HospitalName
                    + QStringLiteral(" ver.") + ProgramVersion::Current().Text());
 }
 

@@ -26,7 +26,7 @@ void LoadCashOptions()
     options.HeadCashierID.clear();
     options.NextTransNum = 0;
 
-    db::Recordset rs = ws.DBConnection->OpenRecordset(QStringLiteral("select * from billing..tbCashOptions"));
+    db::Recordset rs = SharedConnection().OpenRecordset(QStringLiteral("select * from billing..tbCashOptions"));
     if (!rs.EOF_()) {
         options.HeadCashierID = rs.Text(QStringLiteral("HeadCashierID"));
         // Only an upper-case "Y" turns the reading on.

@@ -111,24 +111,19 @@ QString EncryptDecrypt(const QString &mode, const QString &key, const QString &t
 namespace {
 
 // Declared once here: the installation's cipher values, with the values the program was delivered with.
-const QString kSettingsApp = QStringLiteral("Norvane");
-const QString kCipherSection = QStringLiteral("Cipher");
-const QString kKeyName = QStringLiteral("Key");
-const QString kInitialValueName = QStringLiteral("InitialValue");
-const QString kDefaultKey = QStringLiteral("NORVANECIPHER");
-constexpr int kDefaultInitialValue = 0xA5;
+const settings::Setting<QString> kCipherKey{"Cipher", "Key", QStringLiteral("NORVANECIPHER")};
+const settings::Setting<int> kCipherInitialValue{"Cipher", "InitialValue", 0xA5};
 
 } // namespace
 
 QString CipherKey()
 {
-    return settings::GetSetting(kSettingsApp, kCipherSection, kKeyName, kDefaultKey);
+    return settings::Read(kCipherKey);
 }
 
 int CipherInitialValue()
 {
-    bool ok = false;
-    const int value = settings::GetSetting(kSettingsApp, kCipherSection, kInitialValueName).trimmed().toInt(&ok);
+    const int value = settings::Read(kCipherInitialValue);
     // The enciphered text starts with the value's two hexadecimal digits, so only 16 to 255 will do.
-    return ok && value >= 16 && value <= 255 ? value : kDefaultInitialValue;
+    return value >= 16 && value <= 255 ? value : kCipherInitialValue.absent;
 }

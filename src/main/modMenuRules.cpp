@@ -53,7 +53,7 @@ bool Right(const db::Recordset &rs, const char *column)
 
 db::Recordset RightsRow(const QString &userID, const QString &formType)
 {
-    return CurrentUserConnection()->OpenRecordset(
+    return db::RequireConnection(CurrentUserConnection()).OpenRecordset(
         QStringLiteral("Select * From BILLING..tbFinancialUserSettings WHERE UserID = ") + db::SqlQuote(userID)
         + QStringLiteral(" and FormType = ") + db::SqlQuote(formType));
 }

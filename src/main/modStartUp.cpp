@@ -1,11 +1,12 @@
 #include "main/modStartUp.h"
 
 #include "main/WorkstationState.h"
+#include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
 
 QString GetNextLogSequence()
 {
-    db::Recordset rs = CurrentUserConnection()->OpenRecordset(
+    db::Recordset rs = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
         QStringLiteral("Select Max(logsequence) + 1  as LogSequence from Billing..tbBilling_UserLogin"));
     return rs.EOF_() ? QString() : rs.Text(QStringLiteral("LogSequence"));
 }
@@ -26,7 +27,7 @@ void WriteUserLogin(const db::ConnectionPtr &connection, const QString &employee
 
 bool CashierSequenceRowExists()
 {
-    db::Recordset rs = CurrentUserConnection()->OpenRecordset(
+    db::Recordset rs = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
         QStringLiteral("SELECT isnull(Refnum,0) as Refnum FROM billing..tbCashrefNumSequence"));
     return !rs.EOF_();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/settings/Settings.h"
+
 #include <QString>
 
 // The workstation's own settings, kept per user in the settings store under the program's title ("Norvane"),
 // with section and key names matched without regard to case. Each setting is declared once, in the .cpp, with
-// its section, key and the value it has when absent:
+// its section, key and the value it has when absent (a settings::Setting, read through settings::Read):
 //
 //   "Settings"  "Printing"       "True"/"False": DirectPrintMode               absent: True
 //   "Settings"  "PrinterName"    "EpsonLX300+", "EpsonLQ580+", "OtherPrinter"  absent: the text "False"
@@ -28,7 +30,7 @@ void SaveAutoshowMenu(bool autoShow);
 // (the same section, since names ignore case).
 void SavePrintSettings(bool directPrintMode, const QString &selectedPrinter);
 
-// The Boolean of a stored text as described above, or fallback when it is neither a Boolean text nor a number.
-bool SettingBoolean(const QString &text, bool fallback);
-// "True" or "False".
-QString BooleanText(bool value);
+// The Boolean of a stored text as described above, or fallback when it is neither a Boolean text nor a number;
+// "True" or "False" for a Boolean. The settings store's own rule.
+using settings::BooleanText;
+using settings::SettingBoolean;

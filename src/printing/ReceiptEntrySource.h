@@ -17,8 +17,9 @@ public:
 
     // The text of cboPaymentCode; its first two characters "IN" mark an in-patient bill.
     virtual QString PaymentCode() const = 0;
-    // grdSlips: row n is the receipt's n-th line (row 0 the header); column 31 holds LoyaltyAmount and
-    // column 32 LoyaltyAmountDr, amounts as text, an empty cell meaning 0.
+    // grdSlips: row n is the receipt's n-th line (row 0 the header), its columns named by ReceiptLineCol
+    // (ReceiptGrids.h); the printer reads LoyaltyAmount and LoyaltyAmountDr, amounts as text, an empty cell
+    // meaning 0.
     virtual const ui::GridModel &LineGrid() const = 0;
 };
 

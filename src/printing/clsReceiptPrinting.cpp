@@ -12,6 +12,7 @@
 #include "platform/ui/MsgBox.h"
 #include "printing/ORStyles.h"
 #include "printing/ReceiptEntrySource.h"
+#include "printing/ReceiptGrids.h"
 #include "printing/frmReport.h"
 #include "printing/modPrintBuffer.h"
 #include "printing/modReportRunner.h"
@@ -121,8 +122,8 @@ void clsReceiptPrinting::SaveBuffer()
             continue;
         total += line.Amount;
         if (inPatient && !line.ReceiptNum.startsWith(QLatin1String("PR"))) {
-            loyalty[position] = LoyaltyCell(window->LineGrid(), int(position), 31);
-            loyaltyDr[position] = LoyaltyCell(window->LineGrid(), int(position), 32);
+            loyalty[position] = LoyaltyCell(window->LineGrid(), int(position), ReceiptLineCol::LoyaltyAmount);
+            loyaltyDr[position] = LoyaltyCell(window->LineGrid(), int(position), ReceiptLineCol::LoyaltyAmountDr);
         }
     }
     const QString words = AmountInWords(total);
@@ -209,7 +210,7 @@ void clsReceiptPrinting::PrintReceipt()
     // without its master row keeps the date it was given and has no account.
     QString accountNumber;
     if (IsOneOf(site.ClientCode, {"GANP", "WUNOL", "TLW"}) || site.DefaultProcessAllowed()) {
-        db::Recordset master = CurrentUserConnection()->OpenRecordset(
+        db::Recordset master = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
             QStringLiteral("Select top 1 transdate as TransDate,IDNum as IDNum from Billing..tbCashORMaster where "
                            "refnum =  ") +
             db::SqlQuote(ReceiptNum));
@@ -346,7 +347,7 @@ void clsReceiptPrinting::PrintPrincipal(const QString &strCollectionDate, const 
 
 QString clsReceiptPrinting::GetDiscountType(const QString &strRefNum) const
 {
-    db::Recordset rows = CurrentUserConnection()->OpenRecordset(
+    db::Recordset rows = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
         QStringLiteral("Select isnull(Discounttype,'') as Discounttype  From Billing..tbcashcommunication  Where "
                        "refnum = ") +
         db::SqlQuote(strRefNum));
@@ -355,7 +356,7 @@ QString clsReceiptPrinting::GetDiscountType(const QString &strRefNum) const
 
 QString clsReceiptPrinting::GetCAddress(const QString &sAddress) const
 {
-    db::Recordset rows = CurrentUserConnection()->OpenRecordset(
+    db::Recordset rows = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
         QStringLiteral("Select HouseStreet as Address  from BUILD_FILE..tbCoCompany a  left join "
                        "BUILD_FILE..tbcoAddress b  on a.ZipCode = b.ZipCode  Where AccountNum = ") +
         db::SqlQuote(sAddress));

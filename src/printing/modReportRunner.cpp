@@ -28,11 +28,6 @@ ReportPrintFunction &PrintFunction()
     return print;
 }
 
-bool IsStandin(const QString &connectionString)
-{
-    return connectionString.trimmed().startsWith(QLatin1String("Provider=Norvane.Standin"), Qt::CaseInsensitive);
-}
-
 // The connection a report table reads through. The stand-in is one embedded server that holds every database:
 // the shared connection reads them all. Against the hospital's server a table is read on its own log-on: one
 // connection per database, opened on the current user's connection string (which names the server, the user
@@ -44,7 +39,7 @@ db::ConnectionPtr ReportConnection(const reports::LogOnInfo &logOn)
     const db::ConnectionPtr shared = ws.DBConnection ? ws.DBConnection : user;
     if (!shared)
         return {};
-    if (IsStandin(shared->ConnectionString()))
+    if (shared->IsStandin())
         return shared;
 
     const QString connectionString = (user ? user : shared)->ConnectionString();

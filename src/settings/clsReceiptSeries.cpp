@@ -1,19 +1,12 @@
 #include "settings/clsReceiptSeries.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Dates.h"
 
 namespace {
-
-db::Connection &Require(const db::ConnectionPtr &connection)
-{
-    if (!connection)
-        throw db::DbError(db::DbError::ObjectClosed, QStringLiteral("Norvane"),
-                          QStringLiteral("There is no database connection."));
-    return *connection;
-}
 
 // The text without a leading prefix (compared exactly).
 QString DropPrefix(const QString &text, const QString &prefix)
@@ -44,7 +37,7 @@ clsReceiptSeries::OnFile clsReceiptSeries::Load(const db::ConnectionPtr &shared,
     OnFile file;
 
     db::Recordset terminal =
-        Require(shared).OpenRecordset(QStringLiteral("select * from billing..tbCashReceiptTerminal where TerminalID = ")
+        db::RequireConnection(shared).OpenRecordset(QStringLiteral("select * from billing..tbCashReceiptTerminal where TerminalID = ")
                                       + db::SqlQuote(options.EmployeeCode));
     if (!terminal.EOF_()) {
         file.TerminalFound = true;
@@ -74,7 +67,7 @@ clsReceiptSeries::OnFile clsReceiptSeries::Load(const db::ConnectionPtr &shared,
     file.RemittanceDate = options.ServerDay.addDays(1);
     if (HasPrincipalRow(file.PrinORNumber)) {
         db::Recordset principal =
-            Require(shared).OpenRecordset(QStringLiteral("select * from BILLING..tbCashPrincipalOR where PrincipalOR = ")
+            db::RequireConnection(shared).OpenRecordset(QStringLiteral("select * from BILLING..tbCashPrincipalOR where PrincipalOR = ")
                                           + db::SqlQuote(file.PrinORNumber));
         if (!principal.EOF_()) {
             file.PrincipalFound = true;
@@ -90,7 +83,7 @@ clsReceiptSeries::OnFile clsReceiptSeries::Load(const db::ConnectionPtr &shared,
     }
 
     if (options.SequenceMode) {
-        db::Recordset sequence = Require(user).OpenRecordset(
+        db::Recordset sequence = db::RequireConnection(user).OpenRecordset(
             QStringLiteral("SELECT isnull(Suffix,'AA') as Suffix FROM billing..tbCashrefNumSequence"));
         if (!sequence.EOF_()) {
             file.SequenceRowFound = true;
@@ -105,7 +98,7 @@ QList<clsReceiptSeries::Shift> clsReceiptSeries::Shifts(const db::ConnectionPtr 
 {
     QList<Shift> shifts;
     db::Recordset rows =
-        Require(connection).OpenRecordset(QStringLiteral("select * from billing..tbCashShift Order by ShiftNum"));
+        db::RequireConnection(connection).OpenRecordset(QStringLiteral("select * from billing..tbCashShift Order by ShiftNum"));
     for (; !rows.EOF_(); rows.MoveNext())
         shifts.append({rows.Text(QStringLiteral("ShiftNum")), int(text::Val(rows.Text(QStringLiteral("BeginHour")))),
                        rows.Text(QStringLiteral("ShiftSched"))});
@@ -115,7 +108,7 @@ QList<clsReceiptSeries::Shift> clsReceiptSeries::Shifts(const db::ConnectionPtr 
 
 std::optional<clsReceiptSeries::ServerClock> clsReceiptSeries::ServerNow(const db::ConnectionPtr &connection)
 {
-    db::Recordset now = Require(connection).OpenRecordset(
+    db::Recordset now = db::RequireConnection(connection).OpenRecordset(
         QStringLiteral("select getdate() ServerDate, datepart(hour, getdate()) ServerHour"));
     if (now.EOF_())
         return std::nullopt;
@@ -128,7 +121,7 @@ std::optional<clsReceiptSeries::ServerClock> clsReceiptSeries::ServerNow(const d
 void clsReceiptSeries::Save(const db::ConnectionPtr &connection, const std::optional<UpdateReceiptValues> &terminal,
                             const PrincipalOR &principal)
 {
-    db::Connection &db = Require(connection);
+    db::Connection &db = db::RequireConnection(connection);
     db::Transaction transaction(db);
     if (terminal)
         db.Execute(BuildUpdateReceiptCommand(*terminal));

@@ -6,13 +6,12 @@
 #include "platform/text/Conversions.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowKit.h"
 #include "settings/clsORSequence.h"
 
 #include <QFormLayout>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -21,28 +20,6 @@
 #include <memory>
 
 namespace {
-
-// The title with its shadow copy behind it.
-QWidget *ShadowedTitle(const QString &caption, QWidget *parent)
-{
-    auto *title = new QWidget(parent);
-    QFont font = title->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-
-    auto *shadow = ui::Named(new QLabel(caption, title), QStringLiteral("lblTitleShadow"));
-    shadow->setFont(font);
-    shadow->setStyleSheet(QStringLiteral("color: gray;"));
-    auto *label = ui::Named(new QLabel(caption, title), QStringLiteral("lblTitle"));
-    label->setFont(font);
-    label->adjustSize();
-    shadow->adjustSize();
-    shadow->move(2, 2);
-    label->move(0, 0);
-    label->raise();
-    title->setMinimumSize(label->width() + 2, label->height() + 2);
-    return title;
-}
 
 QString NoRowMessage()
 {
@@ -69,27 +46,17 @@ frmSequenceOptions::frmSequenceOptions(db::ConnectionPtr connection, QWidget *pa
     mskSuffix->setMaxLength(10);
     mskSuffixV->setMaxLength(10);
 
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
     cmdOR[1] = ui::Named(new QPushButton(QStringLiteral("Proceed")), QStringLiteral("cmdOR(1)"));
     cmdOR[0] = ui::Named(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cmdOR(0)"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOR[1]);
-    buttons->addWidget(cmdOR[0]);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ShadowedTitle(QStringLiteral("OR Sequence Number"), this));
+    layout->addWidget(ui::ShadowedTitle(QStringLiteral("OR Sequence Number"), this));
     layout->addLayout(fields);
-    layout->addWidget(line);
-    layout->addLayout(buttons);
+    layout->addWidget(ui::Separator(this));
+    layout->addLayout(ui::ButtonRow({cmdOR[1], cmdOR[0]}));
 
     // Events.
-    ui::OnKeyPress(mskSuffix, [](int &keyAscii) {
-        if (keyAscii >= 'a' && keyAscii <= 'z')
-            keyAscii -= 'a' - 'A';
-    });
+    ui::UseUpperCase(mskSuffix);
     connect(cmdOR[1], &QPushButton::clicked, this, [this] { cmdOR_Click(1); });
     connect(cmdOR[0], &QPushButton::clicked, this, [this] { cmdOR_Click(0); });
 

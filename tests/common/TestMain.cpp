@@ -1,6 +1,7 @@
 // Shared main of every test program: a QApplication on the offscreen platform (unless the caller chose one),
 // so widget tests never need a display.
 
+#include "platform/settings/ProgramName.h"
 #include "platform/ui/support/UiTestSupport.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Norvane"));
+    QApplication::setApplicationName(ProgramName());
     ::testing::InitGoogleTest(&argc, argv);
     // An unscripted message box or modal window fails the running test.
     InstallUiFailureHook();

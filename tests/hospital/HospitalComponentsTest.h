@@ -19,8 +19,7 @@ protected:
 
     void UseConnectionString(const QString &connectionString)
     {
-        settings::SaveSetting(QString::fromLatin1(ConnectionSettingApp), QString::fromLatin1(ConnectionSettingSection),
-                              QString::fromLatin1(ConnectionSettingKey), connectionString);
+        settings::Write(ConnectionStringSetting, connectionString);
     }
 
 private:

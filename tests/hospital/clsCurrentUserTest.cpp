@@ -1,5 +1,6 @@
 // The current-user component: its log-in dialog against the stand-in hospital, the user's data and rights.
 
+#include "common/Find.h"
 #include "HospitalComponentsTest.h"
 
 #include "hospital/clsCurrentUser.h"
@@ -29,9 +30,9 @@ QString FakeEncipher(const QString &password)
 
 void TypeLogIn(QDialog &dialog, const QString &userID, const QString &password)
 {
-    dialog.findChild<QLineEdit *>(QStringLiteral("txtUserID"))->setText(userID);
-    dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(password);
-    dialog.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+    Find<QLineEdit>(dialog, QStringLiteral("txtUserID"))->setText(userID);
+    Find<QLineEdit>(dialog, QStringLiteral("txtPassword"))->setText(password);
+    Find<QPushButton>(dialog, QStringLiteral("cmdOK"))->click();
 }
 
 class CurrentUser : public HospitalComponentsTest
@@ -87,7 +88,7 @@ TEST_F(CurrentUser, RefusesAWrongPasswordInTheDialogWhichStaysOpen)
     modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) {
         TypeLogIn(dialog, QStringLiteral("mcruz"), QStringLiteral("S3CRET!"));   // passwords are case-sensitive
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword")));
+        EXPECT_EQ(dialog.focusWidget(), Find<QLineEdit>(dialog, QStringLiteral("txtPassword")));
         TypeLogIn(dialog, QStringLiteral("nobody"), QStringLiteral("s3cret!"));
         EXPECT_TRUE(dialog.isVisible());
         TypeLogIn(dialog, QStringLiteral("mcruz"), QStringLiteral("s3cret!"));
@@ -106,7 +107,7 @@ TEST_F(CurrentUser, CancelLeavesItNotConnected)
     ui::ModalScript modals;
     modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) {
         TypeLogIn(dialog, QStringLiteral("mcruz"), QStringLiteral("wrong"));
-        dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+        Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
     });
     clsCurrentUser user = NewUser();
     user.ShowMain();
@@ -125,7 +126,7 @@ TEST_F(CurrentUser, AServerItCannotReachIsReportedInTheDialog)
     modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) {
         TypeLogIn(dialog, QStringLiteral("mcruz"), QStringLiteral("s3cret!"));
         EXPECT_TRUE(dialog.isVisible());
-        dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+        Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
     });
     clsCurrentUser user = NewUser();
     user.ShowMain();
@@ -158,7 +159,7 @@ TEST_F(CurrentUser, TypedApostrophesAreLookedUpAsTyped)
     ui::ModalScript modals;
     modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) {
         TypeLogIn(dialog, QStringLiteral("x' OR '1'='1"), QStringLiteral("x' OR '1'='1"));
-        dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+        Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
     });
     clsCurrentUser user = NewUser();
     user.ShowMain();

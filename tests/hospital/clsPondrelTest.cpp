@@ -1,6 +1,7 @@
 // The code look-up component: doctors, companies, examinations and other-section items, found at once when the
 // criteria name one record and picked from its list otherwise.
 
+#include "common/Find.h"
 #include "HospitalComponentsTest.h"
 
 #include "hospital/clsPondrel.h"
@@ -20,20 +21,20 @@ namespace {
 ui::ModalScript::Handler Pick(int row, QStringList expectedCodes = {}, QString expectedSearch = {})
 {
     return [=](QDialog &dialog) {
-        auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("grdList"));
+        auto *grid = Find<QTableWidget>(dialog, QStringLiteral("grdList"));
         QStringList codes;
         for (int r = 0; r < grid->rowCount(); ++r)
             codes << grid->item(r, 0)->text();
         if (!expectedCodes.isEmpty())
             EXPECT_EQ(codes, expectedCodes);
         if (!expectedSearch.isNull())
-            EXPECT_EQ(dialog.findChild<QLineEdit *>(QStringLiteral("txtSearch"))->text(), expectedSearch);
+            EXPECT_EQ(Find<QLineEdit>(dialog, QStringLiteral("txtSearch"))->text(), expectedSearch);
         if (row < 0) {
-            dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+            Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
             return;
         }
         grid->setCurrentCell(row, 0);
-        dialog.findChild<QPushButton *>(QStringLiteral("cmdSelect"))->click();
+        Find<QPushButton>(dialog, QStringLiteral("cmdSelect"))->click();
     };
 }
 
@@ -88,9 +89,9 @@ TEST_F(CodeLookup, ListsEverythingForNoCriteriaAndCanBeSearchedAgain)
 {
     ui::ModalScript modals;
     modals.On(QStringLiteral("frmPickList"), [](QDialog &dialog) {
-        auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("grdList"));
+        auto *grid = Find<QTableWidget>(dialog, QStringLiteral("grdList"));
         EXPECT_EQ(grid->rowCount(), 3);
-        auto *search = dialog.findChild<QLineEdit *>(QStringLiteral("txtSearch"));
+        auto *search = Find<QLineEdit>(dialog, QStringLiteral("txtSearch"));
         search->setText(QStringLiteral("liz"));
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(search, &enter);

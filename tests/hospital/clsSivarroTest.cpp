@@ -1,5 +1,6 @@
 // The patient-listing component: in-patients, out-patients, employees and revenue codes.
 
+#include "common/Find.h"
 #include "HospitalComponentsTest.h"
 
 #include "hospital/clsSivarro.h"
@@ -71,14 +72,14 @@ TEST_F(PatientListing, PicksAmongSeveralAndKeepsTheLastOnCancel)
 {
     ui::ModalScript modals;
     modals.On(QStringLiteral("frmPickList"), [](QDialog &dialog) {
-        auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("grdList"));
+        auto *grid = Find<QTableWidget>(dialog, QStringLiteral("grdList"));
         ASSERT_EQ(grid->rowCount(), 2);
         EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("1001"));
         grid->setCurrentCell(1, 0);
-        dialog.findChild<QPushButton *>(QStringLiteral("cmdSelect"))->click();
+        Find<QPushButton>(dialog, QStringLiteral("cmdSelect"))->click();
     });
     modals.On(QStringLiteral("frmPickList"), [](QDialog &dialog) {
-        dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+        Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
     });
     ASSERT_TRUE(listing.PatientListing(104, QStringLiteral("santos")));
     EXPECT_EQ(listing.Inpatient().IDNumber, QStringLiteral("1002"));

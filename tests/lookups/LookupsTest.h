@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Find.h"
 #include "fixtures/WorkstationTest.h"
 #include "hospital/clsPondrel.h"
 #include "main/WorkstationState.h"
@@ -74,14 +75,13 @@ protected:
     }
 
     // The controls of a search dialog.
-    static QLineEdit *SearchBox(QDialog &dialog) { return dialog.findChild<QLineEdit *>(QStringLiteral("txtSearchStr")); }
-    static ui::Grid *List(QDialog &dialog) { return dialog.findChild<ui::Grid *>(QStringLiteral("grdDispWindow")); }
-    static QPushButton *SelectButton(QDialog &dialog) { return dialog.findChild<QPushButton *>(QStringLiteral("cmdSelect")); }
-    static QPushButton *CancelButton(QDialog &dialog) { return dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel")); }
+    static QLineEdit *SearchBox(QDialog &dialog) { return Find<QLineEdit>(dialog, QStringLiteral("txtSearchStr")); }
+    static ui::Grid *List(QDialog &dialog) { return Find<ui::Grid>(dialog, QStringLiteral("grdDispWindow")); }
+    static QPushButton *SelectButton(QDialog &dialog) { return Find<QPushButton>(dialog, QStringLiteral("cmdSelect")); }
+    static QPushButton *CancelButton(QDialog &dialog) { return Find<QPushButton>(dialog, QStringLiteral("cmdCancel")); }
     static QString LabelText(QDialog &dialog, const char *name)
     {
-        QLabel *label = dialog.findChild<QLabel *>(QString::fromLatin1(name));
-        return label ? label->text() : QStringLiteral("<none>");
+        return Find<QLabel>(dialog, name)->text();
     }
 
 private:

@@ -1,6 +1,7 @@
 // The revenue look-up: the revenue code's row, the examination kinds by revenue code, the rate by room class,
 // the other sections' items and the doctors, through the code look-up component.
 
+#include "common/Find.h"
 #include "LookupsTest.h"
 #include "lookups/clsRevenue.h"
 #include "lookups/modRevenue.h"
@@ -65,7 +66,7 @@ protected:
     // Cancels the component's pick list.
     static void CancelPickList(QDialog &dialog)
     {
-        dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+        Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
     }
 };
 

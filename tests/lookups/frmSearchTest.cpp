@@ -1,6 +1,7 @@
 // The search dialogs: the list of their query with the search text in place of "##", typing in upper case,
 // the ways to choose and to cancel, and the results that outlive the window.
 
+#include "common/Find.h"
 #include "LookupsTest.h"
 #include "lookups/frmSearch.h"
 #include "lookups/frmSearchCompany.h"
@@ -282,7 +283,7 @@ protected:
         search.Show();
     }
 
-    static QTreeWidget *Items(QDialog &dialog) { return dialog.findChild<QTreeWidget *>(QStringLiteral("lvwDispWindow")); }
+    static QTreeWidget *Items(QDialog &dialog) { return Find<QTreeWidget>(dialog, QStringLiteral("lvwDispWindow")); }
 };
 
 TEST_F(SearchCompanyDialog, SelectGivesTheSelectedItemsCodeAndDoesNothingWithoutOne)

@@ -1,6 +1,6 @@
 // The cashier options row read at start-up.
 
-#include "MainHospitalTest.h"
+#include "fixtures/MainHospitalTest.h"
 
 #include "hospital/clsPondrel.h"
 #include "main/modCashOptions.h"

@@ -1,6 +1,6 @@
 // The start-up's reads of the two hospital settings rows, the switch-column migration and the server date.
 
-#include "MainHospitalTest.h"
+#include "fixtures/MainHospitalTest.h"
 
 #include "main/HospitalSettings.h"
 #include "main/Module1.h"

@@ -1,6 +1,6 @@
 // Which items and buttons the start-up's rules show and hide, and which the user's rights row enables.
 
-#include "MainHospitalTest.h"
+#include "fixtures/MainHospitalTest.h"
 
 #include "main/frmMainCashier.h"
 #include "main/modMenuRules.h"

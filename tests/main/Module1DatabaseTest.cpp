@@ -1,8 +1,11 @@
 // The shared routines that look values up in the hospital's databases.
 
-#include "MainHospitalTest.h"
+#include "fixtures/MainHospitalTest.h"
 
 #include "main/Module1.h"
+#include "main/Module2.h"
+#include "main/WorkstationState.h"
+#include "main/modCashOptions.h"
 #include "platform/ui/MessageScript.h"
 
 namespace {
@@ -95,4 +98,18 @@ TEST_F(SharedLookups, CompanyAccountIsConfirmedOrAskedFor)
         EXPECT_EQ(asked.icon, int(ui::vbQuestion));
         EXPECT_EQ(asked.defaultButton, int(ui::vbDefaultButton2));
     }
+}
+
+// Without a shared connection every routine that reads on it fails with the database error a closed
+// connection gives, instead of dereferencing nothing; the doctor's rate, a default, is then offered empty.
+TEST_F(SharedLookups, WithoutASharedConnectionTheReadsFailAsOnAClosedConnection)
+{
+    WorkstationState::Instance().DBConnection.reset();
+    EXPECT_THROW(GetEmployeeName(QStringLiteral("E1")), db::DbError);
+    EXPECT_THROW(GetRevenueLocationID(QStringLiteral("LB")), db::DbError);
+    EXPECT_THROW(LoadCashOptions(), db::DbError);
+    EXPECT_THROW(SharedConnection(), db::DbError);
+    EXPECT_EQ(GetDoctorDefaultWithheld(QStringLiteral("D1")), QString());
+    // Nor does a missing current user dereference nothing.
+    EXPECT_THROW(HasDischargeNotice(QStringLiteral("P1")), db::DbError);
 }

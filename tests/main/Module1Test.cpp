@@ -1,7 +1,6 @@
 // The shared routines that need no database.
 
 #include "main/Module1.h"
-#include "main/TextGrid.h"
 #include "platform/ui/GridModel.h"
 
 #include <QApplication>
@@ -90,24 +89,23 @@ TEST(SharedRoutines, FileExistsFindsReportTemplatesByBackslashPaths)
 
 namespace {
 
-// A grid of texts; row 0 is the header.
-class FakeGridText : public TextGrid
+// A grid of texts with the given rows; row 0 is the header.
+void FillGrid(ui::GridModel &grid, const QList<QStringList> &cells)
 {
-public:
-    QList<QStringList> cells;
-    qint16 current = 0;
-
-    qint16 Rows() const override { return qint16(cells.size()); }
-    qint16 Row() const override { return current; }
-    QString GetText(qint16 row, qint16 col) const override { return cells.at(row).at(col); }
-};
+    grid.SetRows(int(cells.size()));
+    grid.SetCols(2);
+    for (int row = 0; row < cells.size(); ++row)
+        for (int col = 0; col < cells.at(row).size(); ++col)
+            grid.SetTextMatrix(row, col, cells.at(row).at(col));
+}
 
 } // namespace
 
 TEST(SharedRoutines, GridHasDuplicateSkipsTheCurrentRow)
 {
-    FakeGridText grid;
-    grid.cells = {{"", "Code"}, {"", " MED001 "}, {"", "MED002"}, {"", "med003"}};
+    ui::GridModel grid;
+    FillGrid(grid, {{"", "Code"}, {"", " MED001 "}, {"", "MED002"}, {"", "med003"}});
+    grid.SetFixedCols(0);
 
     struct { int current; const char *value; int firstRow; bool duplicate; const char *note; } cases[] = {
         {2, "MED001", 1, true, "trimmed on both sides"},
@@ -119,11 +117,13 @@ TEST(SharedRoutines, GridHasDuplicateSkipsTheCurrentRow)
         {2, "Code", 0, true, "row 0 counts when the caller starts there"},
     };
     for (const auto &c : cases) {
-        grid.current = qint16(c.current);
+        grid.SetRow(c.current);
+        ASSERT_EQ(grid.Row(), c.current) << c.note;
         EXPECT_EQ(GridHasDuplicate(grid, 1, QLatin1String(c.value), qint16(c.firstRow)), c.duplicate) << c.note;
     }
 
-    FakeGridText empty;
+    ui::GridModel empty;
+    empty.SetRows(0);
     EXPECT_FALSE(GridHasDuplicate(empty, 1, QStringLiteral("X"), 1));
 }
 

@@ -1,6 +1,6 @@
 // The receipt command builders: their texts byte for byte, with the client and switch variants.
 
-#include "MainHospitalTest.h"
+#include "fixtures/MainHospitalTest.h"
 
 #include "main/Module1.h"
 

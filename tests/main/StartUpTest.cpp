@@ -1,6 +1,7 @@
 // The start-up through its seams (the log-in dialog scripted, the receipt-series dialog, the receipt-entry
 // window and the customer display as hooks) and the shutdown's exit question.
 
+#include "common/Find.h"
 #include "fixtures/HospitalTest.h"
 #include "hospital/clsCurrentUser.h"
 #include "hospital/clsPondrel.h"
@@ -67,8 +68,7 @@ protected:
         HospitalTest::SetUp();
         m_store = std::make_shared<RecordingStore>();
         m_scopedStore = std::make_unique<settings::ScopedTestStore>(m_store);
-        settings::SaveSetting(QString::fromLatin1(ConnectionSettingApp), QString::fromLatin1(ConnectionSettingSection),
-                              QString::fromLatin1(ConnectionSettingKey), ConnectionString());
+        settings::Write(ConnectionStringSetting, ConnectionString());
         m_store->Writes.clear();
 
         ClearWorkstation();
@@ -135,9 +135,9 @@ protected:
     {
         ui::ModalScript modals;
         modals.On(QStringLiteral("frmLogIn"), [=](QDialog &dialog) {
-            dialog.findChild<QLineEdit *>(QStringLiteral("txtUserID"))->setText(userID);
-            dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(password);
-            dialog.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+            Find<QLineEdit>(dialog, QStringLiteral("txtUserID"))->setText(userID);
+            Find<QLineEdit>(dialog, QStringLiteral("txtPassword"))->setText(password);
+            Find<QPushButton>(dialog, QStringLiteral("cmdOK"))->click();
         });
         return Window().MDIForm_Load();
     }
@@ -213,7 +213,7 @@ TEST_F(StartUp, ALogInCancelledEndsTheProgramWithoutAMessageOrALogInRecord)
 {
     ui::ModalScript modals;
     modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) {
-        dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+        Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
     });
     ui::MessageScript noMessages;
 
@@ -229,10 +229,10 @@ TEST_F(StartUp, ARefusedPasswordThenCancelEndsTheProgramWithNoLogInRecord)
 {
     ui::ModalScript modals;
     modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) {
-        dialog.findChild<QLineEdit *>(QStringLiteral("txtUserID"))->setText(QStringLiteral("CASHIER1"));
-        dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(QStringLiteral("wrong"));
-        dialog.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
-        dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+        Find<QLineEdit>(dialog, QStringLiteral("txtUserID"))->setText(QStringLiteral("CASHIER1"));
+        Find<QLineEdit>(dialog, QStringLiteral("txtPassword"))->setText(QStringLiteral("wrong"));
+        Find<QPushButton>(dialog, QStringLiteral("cmdOK"))->click();
+        Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
     });
     ui::MessageScript messages;
     messages.Expect(clsCurrentUser::InvalidLogInMessage());

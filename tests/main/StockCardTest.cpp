@@ -1,7 +1,7 @@
 // The stock-card and OPD-slip command builders: their texts byte for byte, the stock-card revenue, the signed
 // quantity, the reference kind and the date of the start-up.
 
-#include "MainHospitalTest.h"
+#include "fixtures/MainHospitalTest.h"
 
 #include "main/StockCard.h"
 #include "platform/db/sqlite/StandinBackend.h"

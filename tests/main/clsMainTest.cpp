@@ -1,6 +1,6 @@
 // The hospital-bill and pay-mode queries, and a doctor's default withholding rate, against the stand-in.
 
-#include "MainHospitalTest.h"
+#include "fixtures/MainHospitalTest.h"
 
 #include "main/Module2.h"
 #include "main/clsMain.h"

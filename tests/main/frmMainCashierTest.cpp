@@ -1,6 +1,7 @@
 // The main window's frame: its tool bar, the dispatch of menu items and tool-bar keys to the registered
 // commands, and the shortcuts.
 
+#include "common/Find.h"
 #include "main/MainHooks.h"
 #include "main/frmMainCashier.h"
 #include "platform/ui/MessageScript.h"
@@ -30,7 +31,7 @@ TEST(MainWindow, ToolBarHoldsItsThirteenButtonsInOrderWithTheirKeys)
                               QStringLiteral("inquiry"), QStringLiteral("reprint"),     QStringLiteral("keyClearanceSlip"),
                               QStringLiteral("exit"),    QStringLiteral("Discount"),    QStringLiteral("Varmina"),
                               QStringLiteral("Card")};
-    ASSERT_NE(window.findChild<QToolBar *>(QStringLiteral("tlbCashier")), nullptr);
+    ASSERT_NE(Find<QToolBar>(window, QStringLiteral("tlbCashier")), nullptr);
     for (int number = 1; number <= 13; ++number)
         EXPECT_EQ(window.ToolButton(number)->data().toString(), keys[number - 1]) << number;
     EXPECT_EQ(window.ToolButton(14), nullptr);

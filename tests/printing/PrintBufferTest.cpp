@@ -4,6 +4,7 @@
 #include "platform/ui/GridModel.h"
 #include "platform/ui/ModalScript.h"
 #include "printing/ReceiptEntrySource.h"
+#include "printing/ReceiptGrids.h"
 #include "printing/clsReceiptPrinting.h"
 #include "printing/frmReportViewervbModal.h"
 #include "printing/modPrintBuffer.h"
@@ -25,7 +26,7 @@ public:
         : m_kind(kind)
         , m_paymentCode(paymentCode)
     {
-        m_grid.SetCols(33);
+        m_grid.SetCols(ReceiptLineCol::LoyaltyAmountDr + 1);
         m_grid.SetRows(1);
         RegisterReceiptEntryWindow(m_kind, this);
     }
@@ -38,8 +39,8 @@ public:
     {
         if (m_grid.Rows() <= row)
             m_grid.SetRows(row + 1);
-        m_grid.SetTextMatrix(row, 31, amount);
-        m_grid.SetTextMatrix(row, 32, doctors);
+        m_grid.SetTextMatrix(row, ReceiptLineCol::LoyaltyAmount, amount);
+        m_grid.SetTextMatrix(row, ReceiptLineCol::LoyaltyAmountDr, doctors);
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "common/Find.h"
 #include "PrintingTest.h"
 
 #include "platform/reports/ReportViewer.h"
@@ -228,7 +229,7 @@ TEST_F(ReceiptPrinting, ShowsAThreeLineReceiptThatHoldsEverythingThePayorNeeds)
         const QString shot = qEnvironmentVariable("NORVANE_RECEIPT_SCREENSHOT");
         if (!shot.isEmpty()) {
             viewer.resize(1000, 1150);
-            viewer.findChild<reports::ReportViewer *>(QStringLiteral("CRViewer1"))->Zoom(reports::ReportViewer::ZoomPageWidth);
+            Find<reports::ReportViewer>(viewer, QStringLiteral("CRViewer1"))->Zoom(reports::ReportViewer::ZoomPageWidth);
             QApplication::processEvents();
             viewer.grab().save(shot);
         }

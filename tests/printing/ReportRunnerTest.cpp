@@ -1,3 +1,4 @@
+#include "common/Find.h"
 #include "PrintingTest.h"
 
 #include "hospital/clsCurrentUser.h"
@@ -201,7 +202,7 @@ TEST_F(ReportRunner, ModalViewerHoldsTheCallerAndReleasesTheReportWhenClosed)
     modals.On<frmReportViewervbModal>([&](frmReportViewervbModal &viewer) {
         EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Credit Memo"));
         EXPECT_EQ(viewer.ShownReport(), Current());
-        auto *control = viewer.findChild<reports::ReportViewer *>(QStringLiteral("CRViewer1"));
+        auto *control = Find<reports::ReportViewer>(viewer, QStringLiteral("CRViewer1"));
         EXPECT_TRUE(control->IsViewing());
         EXPECT_TRUE(control->IsGroupTreeVisible());
         viewer.close();

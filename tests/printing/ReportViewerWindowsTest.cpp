@@ -1,3 +1,4 @@
+#include "common/Find.h"
 #include "PrintingTest.h"
 
 #include "platform/reports/ReportError.h"
@@ -51,7 +52,7 @@ protected:
     template <typename Control>
     static void Click(QWidget *window, const char *name)
     {
-        window->findChild<Control *>(QString::fromLatin1(name))->click();
+        Find<Control>(*window, name)->click();
     }
 
     // Answers the save dialog with a file name in the test's output folder (a name with a folder that does not
@@ -67,7 +68,7 @@ protected:
                 return;
             }
             save.setDirectory(folder);
-            save.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(file);
+            Find<QLineEdit>(save, QStringLiteral("fileNameEdit"))->setText(file);
             dialog.done(QDialog::Accepted);
         });
     }
@@ -96,7 +97,7 @@ protected:
 TEST_F(ViewerWindow, MoreShowsAndHidesTheCommandPanel)
 {
     QPointer<frmReportViewer> viewer = Show(QStringLiteral("A"));
-    QWidget *panel = viewer->findChild<QWidget *>(QStringLiteral("pctMore"));
+    QWidget *panel = Find<QWidget>(*viewer, QStringLiteral("pctMore"));
     EXPECT_TRUE(panel->isHidden());
     Click<QPushButton>(viewer, "cmdMore");
     EXPECT_FALSE(panel->isHidden());
@@ -181,7 +182,7 @@ TEST_F(ViewerWindow, APrintThatFailsIsReportedAndTheWindowStays)
 TEST_F(ViewerWindow, ExitClosesTheWindowAndReleasesTheReport)
 {
     QPointer<frmReportViewer> viewer = Show(QStringLiteral("A"));
-    viewer->findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+    Find<QAction>(*viewer, QStringLiteral("mnuExit"))->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(viewer);
     EXPECT_EQ(Current(), nullptr);

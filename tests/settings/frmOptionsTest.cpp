@@ -1,8 +1,9 @@
 // The receipt-series dialog: what it loads, its checks and questions, the three writes of Proceed, Cancel, the
 // shift chosen by the server's hour and the sequence mode.
 
+#include "common/Find.h"
 #include "lookups/clsCashier.h"
-#include "main/MainHospitalTest.h"
+#include "fixtures/MainHospitalTest.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
 #include "settings/frmOptions.h"
@@ -88,15 +89,14 @@ protected:
         return ShowReceiptSeriesOptions();
     }
 
-    static QLineEdit *Box(QDialog &dialog, const char *name) { return dialog.findChild<QLineEdit *>(QString::fromLatin1(name)); }
-    static QString Text(QDialog &dialog, const char *name) { return Box(dialog, name)->text(); }
+    static QString Text(QDialog &dialog, const char *name) { return Find<QLineEdit>(dialog, name)->text(); }
     static QDate DateIn(QDialog &dialog, const char *name)
     {
-        return dialog.findChild<QDateEdit *>(QString::fromLatin1(name))->date();
+        return Find<QDateEdit>(dialog, name)->date();
     }
     static void Click(QDialog &dialog, int index)
     {
-        dialog.findChild<QPushButton *>(QStringLiteral("cmdOR(%1)").arg(index))->click();
+        Find<QPushButton>(dialog, QStringLiteral("cmdOR(%1)").arg(index))->click();
     }
 
     // The terminal row as "ORNumber|Suffix|ORNumberV|SuffixV|PRNumber|DiagnosticNumber|ManualORNumber|
@@ -183,17 +183,17 @@ TEST_F(ReceiptSeriesDialog, LoadsTheTerminalAndPrincipalRowsAndCancelWritesNothi
         EXPECT_EQ(Text(dialog, "mskManualORNumber"), "9");
         EXPECT_EQ(Text(dialog, "mskManualSuffix"), "C");
         EXPECT_EQ(Text(dialog, "mskPrincipalOR"), "P-1");
-        EXPECT_TRUE(dialog.findChild<QRadioButton *>(QStringLiteral("optBatch2"))->isChecked());
-        EXPECT_EQ(dialog.findChild<QComboBox *>(QStringLiteral("cmbReceipt"))->currentText(), "Lengthwise (Booklet)");
+        EXPECT_TRUE(Find<QRadioButton>(dialog, QStringLiteral("optBatch2"))->isChecked());
+        EXPECT_EQ(Find<QComboBox>(dialog, QStringLiteral("cmbReceipt"))->currentText(), "Lengthwise (Booklet)");
         EXPECT_EQ(DateIn(dialog, "dtpCutOff"), QDate(2026, 12, 13));
-        EXPECT_FALSE(dialog.findChild<QDateEdit *>(QStringLiteral("dtpCutOff"))->isEnabled());
+        EXPECT_FALSE(Find<QDateEdit>(dialog, QStringLiteral("dtpCutOff"))->isEnabled());
         EXPECT_EQ(DateIn(dialog, "dtpRemittance"), QDate(2026, 12, 2)); // the report date plus one day
         // The two-series layout.
-        EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("lblORNumber"))->text(), "OR Number (NV)");
-        EXPECT_TRUE(Box(dialog, "mskORNumberV")->isVisible());
-        EXPECT_TRUE(dialog.findChild<QLabel *>(QStringLiteral("lblVMark"))->isVisible());
-        EXPECT_FALSE(Box(dialog, "mskORNumberVrm")->isVisible());
-        EXPECT_FALSE(Box(dialog, "mskPrincipalOR")->isVisible());
+        EXPECT_EQ(Find<QLabel>(dialog, QStringLiteral("lblORNumber"))->text(), "OR Number (NV)");
+        EXPECT_TRUE(Find<QLineEdit>(dialog, "mskORNumberV")->isVisible());
+        EXPECT_TRUE(Find<QLabel>(dialog, QStringLiteral("lblVMark"))->isVisible());
+        EXPECT_FALSE(Find<QLineEdit>(dialog, "mskORNumberVrm")->isVisible());
+        EXPECT_FALSE(Find<QLineEdit>(dialog, "mskPrincipalOR")->isVisible());
 
         Click(dialog, 0); // No to the shift question: still open
         EXPECT_TRUE(dialog.isVisible());
@@ -221,17 +221,17 @@ TEST_F(ReceiptSeriesDialog, OneSeriesLayoutHidesTheVatRowAndCollectionDateFollow
     ui::MessageScript messages;
     messages.Expect(Shift).Answer(ui::vbYes);
     Run([&](QDialog &dialog) {
-        EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("lblORNumber"))->text(), "OR Number");
+        EXPECT_EQ(Find<QLabel>(dialog, QStringLiteral("lblORNumber"))->text(), "OR Number");
         for (const char *name : {"mskORNumberV", "mskSuffixV", "mskORNumberVrm", "mskSuffixVrm"})
-            EXPECT_FALSE(Box(dialog, name)->isVisible()) << name;
+            EXPECT_FALSE(Find<QLineEdit>(dialog, name)->isVisible()) << name;
         for (const char *name : {"lblORNumberV", "lblVMark", "lblORNumberVrm"})
-            EXPECT_FALSE(dialog.findChild<QLabel *>(QString::fromLatin1(name))->isVisible()) << name;
+            EXPECT_FALSE(Find<QLabel>(dialog, name)->isVisible()) << name;
         for (const char *name : {"mskPRNumber", "mskManualORNumber", "mskManualSuffix"})
-            EXPECT_TRUE(Box(dialog, name)->isVisible()) << name;
+            EXPECT_TRUE(Find<QLineEdit>(dialog, name)->isVisible()) << name;
         // The VAT suffix is read only with separate VAT series; the second series only for that client.
         EXPECT_EQ(Text(dialog, "mskSuffixV"), "");
         EXPECT_EQ(Text(dialog, "mskORNumberVrm"), "");
-        EXPECT_TRUE(dialog.findChild<QDateEdit *>(QStringLiteral("dtpCutOff"))->isEnabled());
+        EXPECT_TRUE(Find<QDateEdit>(dialog, QStringLiteral("dtpCutOff"))->isEnabled());
         Click(dialog, 0);
     });
 }
@@ -248,16 +248,16 @@ TEST_F(ReceiptSeriesDialog, ProceedWritesTheTerminalRowThePrincipalORAndTheAudit
     messages.Expect(Shift).Answer(ui::vbYes);
     messages.Expect(Series).Answer(ui::vbYes);
     const bool confirmed = Run([&](QDialog &dialog) {
-        Box(dialog, "mskORNumber")->setText(QStringLiteral("OR0012345"));
-        Box(dialog, "mskSuffix")->setText(QStringLiteral("B"));
-        Box(dialog, "mskORNumberV")->setText(QStringLiteral("77"));
-        Box(dialog, "mskSuffixV")->setText(QStringLiteral(" BV"));
-        Box(dialog, "mskPRNumber")->setText(QStringLiteral("PR0005"));
-        Box(dialog, "mskManualORNumber")->setText(QStringLiteral("12"));
-        Box(dialog, "mskManualSuffix")->setText(QStringLiteral("D"));
-        Box(dialog, "mskPrincipalOR")->setText(QStringLiteral("P-9"));
-        dialog.findChild<QComboBox *>(QStringLiteral("cmbReceipt"))->setCurrentIndex(0);
-        dialog.findChild<QRadioButton *>(QStringLiteral("optBatch1"))->setChecked(true);
+        Find<QLineEdit>(dialog, "mskORNumber")->setText(QStringLiteral("OR0012345"));
+        Find<QLineEdit>(dialog, "mskSuffix")->setText(QStringLiteral("B"));
+        Find<QLineEdit>(dialog, "mskORNumberV")->setText(QStringLiteral("77"));
+        Find<QLineEdit>(dialog, "mskSuffixV")->setText(QStringLiteral(" BV"));
+        Find<QLineEdit>(dialog, "mskPRNumber")->setText(QStringLiteral("PR0005"));
+        Find<QLineEdit>(dialog, "mskManualORNumber")->setText(QStringLiteral("12"));
+        Find<QLineEdit>(dialog, "mskManualSuffix")->setText(QStringLiteral("D"));
+        Find<QLineEdit>(dialog, "mskPrincipalOR")->setText(QStringLiteral("P-9"));
+        Find<QComboBox>(dialog, QStringLiteral("cmbReceipt"))->setCurrentIndex(0);
+        Find<QRadioButton>(dialog, QStringLiteral("optBatch1"))->setChecked(true);
         Click(dialog, 1);
     });
     qunsetenv("NORVANE_SQL_TRACE");
@@ -317,7 +317,7 @@ TEST_F(ReceiptSeriesDialog, WithoutATerminalRowProceedAddsItAndNoPrincipalORRow)
         EXPECT_EQ(Text(dialog, "mskORNumber"), "");
         Click(dialog, 1); // the VAT suffix "A" does not end in V
         EXPECT_TRUE(dialog.isVisible());
-        Box(dialog, "mskSuffixV")->setText(QStringLiteral("AV"));
+        Find<QLineEdit>(dialog, "mskSuffixV")->setText(QStringLiteral("AV"));
         Click(dialog, 1);
     });
 
@@ -407,7 +407,7 @@ TEST_F(ReceiptSeriesDialog, NoToTheSeriesQuestionKeepsTheDialogOpenAndWritesNoth
     messages.Expect(Series).Answer(ui::vbNo);
     messages.Expect(Shift).Answer(ui::vbYes);
     EXPECT_FALSE(Run([&](QDialog &dialog) {
-        Box(dialog, "mskORNumber")->setText(QStringLiteral("500"));
+        Find<QLineEdit>(dialog, "mskORNumber")->setText(QStringLiteral("500"));
         Click(dialog, 1);
         EXPECT_TRUE(dialog.isVisible());
         Click(dialog, 0);
@@ -457,8 +457,8 @@ TEST_F(ReceiptSeriesDialog, EachCheckGivesItsMessage)
             messages.Expect(c.message);
         messages.Expect(Shift).Answer(ui::vbYes);
         Run([&](QDialog &dialog) {
-            Box(dialog, "mskSuffix")->setText(QString::fromLatin1(c.suffix));
-            Box(dialog, "mskSuffixV")->setText(QString::fromLatin1(c.vatSuffix));
+            Find<QLineEdit>(dialog, "mskSuffix")->setText(QString::fromLatin1(c.suffix));
+            Find<QLineEdit>(dialog, "mskSuffixV")->setText(QString::fromLatin1(c.vatSuffix));
             Click(dialog, 1);
             EXPECT_TRUE(dialog.isVisible());
             Click(dialog, 0);
@@ -485,10 +485,10 @@ TEST_F(ReceiptSeriesDialog, SequenceModeShowsNewAndSkipsTheSeriesQuestionAndTheT
     const bool confirmed = Run([&](QDialog &dialog) {
         for (const char *name : {"mskORNumber", "mskORNumberV"}) {
             EXPECT_EQ(Text(dialog, name), "NEW") << name;
-            EXPECT_FALSE(Box(dialog, name)->isEnabled()) << name;
+            EXPECT_FALSE(Find<QLineEdit>(dialog, name)->isEnabled()) << name;
         }
         EXPECT_EQ(Text(dialog, "mskSuffix"), "AA"); // a null suffix reads as AA
-        EXPECT_FALSE(Box(dialog, "mskSuffix")->isEnabled());
+        EXPECT_FALSE(Find<QLineEdit>(dialog, "mskSuffix")->isEnabled());
         Click(dialog, 1);
     });
 
@@ -510,7 +510,7 @@ TEST_F(ReceiptSeriesDialog, SequenceModeWithoutASequenceRowOrWithAReservedSuffix
         messages.Expect(Shift).Answer(ui::vbYes);
         Run([&](QDialog &dialog) {
             EXPECT_EQ(Text(dialog, "mskSuffix"), "");
-            EXPECT_FALSE(Box(dialog, "mskSuffix")->isEnabled());
+            EXPECT_FALSE(Find<QLineEdit>(dialog, "mskSuffix")->isEnabled());
             Click(dialog, 0);
         });
         EXPECT_EQ(messages.Prompts()[0].title, "Norvane");
@@ -537,7 +537,7 @@ TEST_F(ReceiptSeriesDialog, TheShiftFollowsTheServersHour)
     ui::MessageScript messages;
     messages.Expect(Shift).Answer(ui::vbYes);
     Run([&](QDialog &dialog) {
-        chosen = dialog.findChild<QComboBox *>(QStringLiteral("cmbShift"))->currentText();
+        chosen = Find<QComboBox>(dialog, QStringLiteral("cmbShift"))->currentText();
         Click(dialog, 0);
     });
     if (Scalar(QStringLiteral("select datepart(hour, getdate())")).toInt() != hour)
@@ -572,11 +572,11 @@ TEST_F(ReceiptSeriesDialog, KeysOfTheORAndSuffixBoxes)
     ui::MessageScript messages;
     messages.Expect(Shift).Answer(ui::vbYes);
     Run([&](QDialog &dialog) {
-        QLineEdit *orNumber = Box(dialog, "mskORNumber");
+        QLineEdit *orNumber = Find<QLineEdit>(dialog, "mskORNumber");
         orNumber->setFocus();
         QTest::keyClick(orNumber, Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QComboBox *>(QStringLiteral("cmbShift")));
-        QLineEdit *suffix = Box(dialog, "mskSuffix");
+        EXPECT_EQ(QApplication::focusWidget(), Find<QComboBox>(dialog, QStringLiteral("cmbShift")));
+        QLineEdit *suffix = Find<QLineEdit>(dialog, "mskSuffix");
         suffix->clear();
         suffix->setFocus();
         QTest::keyClicks(suffix, QStringLiteral("ab"));

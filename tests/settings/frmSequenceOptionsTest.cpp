@@ -1,6 +1,7 @@
 // The OR sequence settings window: its load, its checks and messages, and an update that never undoes what
 // receipts have taken meanwhile.
 
+#include "common/Find.h"
 #include "fixtures/HospitalTest.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationLifetime.h"
@@ -58,20 +59,16 @@ protected:
         return window;
     }
 
-    static QLineEdit *Box(QWidget &window, const char *name)
-    {
-        return window.findChild<QLineEdit *>(QString::fromLatin1(name));
-    }
 
     static void Fill(QWidget &window, const QString &ip, const QString &suffix, const QString &op, const QString &opSuffix)
     {
-        Box(window, "mskORNumber")->setText(ip);
-        Box(window, "mskSuffix")->setText(suffix);
-        Box(window, "mskORNumberV")->setText(op);
-        Box(window, "mskSuffixV")->setText(opSuffix);
+        Find<QLineEdit>(window, "mskORNumber")->setText(ip);
+        Find<QLineEdit>(window, "mskSuffix")->setText(suffix);
+        Find<QLineEdit>(window, "mskORNumberV")->setText(op);
+        Find<QLineEdit>(window, "mskSuffixV")->setText(opSuffix);
     }
 
-    static void Proceed(QWidget &window) { window.findChild<QPushButton *>(QStringLiteral("cmdOR(1)"))->click(); }
+    static void Proceed(QWidget &window) { Find<QPushButton>(window, QStringLiteral("cmdOR(1)"))->click(); }
 
     db::ConnectionPtr connection;
 };
@@ -80,18 +77,18 @@ TEST_F(SequenceOptions, ShowsTheRowOrZerosWhenThereIsNone)
 {
     {
         auto window = OpenWindow();
-        EXPECT_EQ(Box(*window, "mskORNumber")->text(), QStringLiteral("0"));
-        EXPECT_EQ(Box(*window, "mskORNumberV")->text(), QStringLiteral("0"));
-        EXPECT_EQ(Box(*window, "mskSuffix")->text(), QString());
-        EXPECT_EQ(Box(*window, "mskSuffixV")->text(), QString());
+        EXPECT_EQ(Find<QLineEdit>(*window, "mskORNumber")->text(), QStringLiteral("0"));
+        EXPECT_EQ(Find<QLineEdit>(*window, "mskORNumberV")->text(), QStringLiteral("0"));
+        EXPECT_EQ(Find<QLineEdit>(*window, "mskSuffix")->text(), QString());
+        EXPECT_EQ(Find<QLineEdit>(*window, "mskSuffixV")->text(), QString());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Cashier's Environment Setting"));
     }
     SetRow(QStringLiteral("125, 'AB', NULL, NULL"));
     auto window = OpenWindow();
-    EXPECT_EQ(Box(*window, "mskORNumber")->text(), QStringLiteral("125"));
-    EXPECT_EQ(Box(*window, "mskSuffix")->text(), QStringLiteral("AB"));
-    EXPECT_EQ(Box(*window, "mskORNumberV")->text(), QStringLiteral("0"));
-    EXPECT_EQ(Box(*window, "mskSuffixV")->text(), QString());
+    EXPECT_EQ(Find<QLineEdit>(*window, "mskORNumber")->text(), QStringLiteral("125"));
+    EXPECT_EQ(Find<QLineEdit>(*window, "mskSuffix")->text(), QStringLiteral("AB"));
+    EXPECT_EQ(Find<QLineEdit>(*window, "mskORNumberV")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Find<QLineEdit>(*window, "mskSuffixV")->text(), QString());
 }
 
 TEST_F(SequenceOptions, RefusesACounterThatIsNotANumber)
@@ -133,11 +130,11 @@ TEST_F(SequenceOptions, WritesTheBoxesAsTypedAndStaysOpen)
     auto window = OpenWindow();
     Fill(*window, QStringLiteral(" 12 "), QString(), QStringLiteral("3"), QString());
     // The in-patient suffix takes typed letters in upper case; the out-patient suffix keeps them as typed.
-    Box(*window, "mskSuffix")->setFocus();
-    QTest::keyClicks(Box(*window, "mskSuffix"), QStringLiteral("ip'x"));
-    Box(*window, "mskSuffixV")->setFocus();
-    QTest::keyClicks(Box(*window, "mskSuffixV"), QStringLiteral("op"));
-    EXPECT_EQ(Box(*window, "mskSuffix")->text(), QStringLiteral("IP'X"));
+    Find<QLineEdit>(*window, "mskSuffix")->setFocus();
+    QTest::keyClicks(Find<QLineEdit>(*window, "mskSuffix"), QStringLiteral("ip'x"));
+    Find<QLineEdit>(*window, "mskSuffixV")->setFocus();
+    QTest::keyClicks(Find<QLineEdit>(*window, "mskSuffixV"), QStringLiteral("op"));
+    EXPECT_EQ(Find<QLineEdit>(*window, "mskSuffix")->text(), QStringLiteral("IP'X"));
 
     ui::MessageScript messages;
     messages.Expect(QStringLiteral("Do you want to proceed?")).Answer(ui::vbYes);
@@ -149,8 +146,8 @@ TEST_F(SequenceOptions, WritesTheBoxesAsTypedAndStaysOpen)
     // Empty suffixes are written as empty texts.
     messages.Expect(QStringLiteral("Do you want to proceed?")).Answer(ui::vbYes);
     messages.Expect(QStringLiteral("OR. Series has beed updated.")).Answer(ui::vbOK);
-    Box(*window, "mskSuffix")->clear();
-    Box(*window, "mskSuffixV")->clear();
+    Find<QLineEdit>(*window, "mskSuffix")->clear();
+    Find<QLineEdit>(*window, "mskSuffixV")->clear();
     Proceed(*window);
     EXPECT_EQ(Row(), QStringLiteral("12||3|"));
 }
@@ -176,7 +173,7 @@ TEST_F(SequenceOptions, NeverLowersACounterThatReceiptsRaisedMeanwhile)
     otherWorkstation->Execute(QStringLiteral("UPDATE billing..tbCashrefNumSequence SET RefNum = 120"));
 
     // The cashier changes only the out-patient suffix and leaves the counters as shown.
-    Box(*window, "mskSuffixV")->setText(QStringLiteral("C"));
+    Find<QLineEdit>(*window, "mskSuffixV")->setText(QStringLiteral("C"));
     ui::MessageScript messages;
     messages.Expect(QStringLiteral("Do you want to proceed?")).Answer(ui::vbYes);
     messages.Expect(QStringLiteral("OR. Series has beed updated, but receipts issued meanwhile have raised the "
@@ -184,7 +181,7 @@ TEST_F(SequenceOptions, NeverLowersACounterThatReceiptsRaisedMeanwhile)
         .Answer(ui::vbOK);
     Proceed(*window);
     EXPECT_EQ(Row(), QStringLiteral("120|A|40|C"));
-    EXPECT_EQ(Box(*window, "mskORNumber")->text(), QStringLiteral("120"));
+    EXPECT_EQ(Find<QLineEdit>(*window, "mskORNumber")->text(), QStringLiteral("120"));
 
     // Now that the window shows what is on file, a deliberate correction downwards is the cashier's to make,
     // and a raise always goes through.
@@ -243,7 +240,7 @@ TEST_F(SequenceOptions, UpdateSequenceNumberOpensTheWindowModelessOnTheSharedCon
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isWindow());
     EXPECT_FALSE(window->isModal());
-    EXPECT_EQ(Box(*window, "mskORNumber")->text(), QStringLiteral("100"));
+    EXPECT_EQ(Find<QLineEdit>(*window, "mskORNumber")->text(), QStringLiteral("100"));
     window->close();
     ClearWorkstation();
 }

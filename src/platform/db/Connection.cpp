@@ -71,6 +71,18 @@ std::shared_ptr<Connection> Connection::Open(const QString &connectionString, co
     return connection;
 }
 
+Connection &RequireConnection(const ConnectionPtr &connection)
+{
+    if (!connection)
+        throw ClosedError();
+    return *connection;
+}
+
+bool Connection::IsStandin() const
+{
+    return standin::IsStandinConnectionString(m_connectionString);
+}
+
 QString Connection::ConnectionString() const
 {
     return m_connectionString;

@@ -35,6 +35,8 @@ public:
     ~Connection();
 
     QString ConnectionString() const;
+    // True when the connection is to the embedded stand-in rather than the hospital's server.
+    bool IsStandin() const;
     State GetState() const;
     bool IsOpen() const { return GetState() == State::Open; }
     void Close();
@@ -82,6 +84,10 @@ private:
 };
 
 using ConnectionPtr = std::shared_ptr<Connection>;
+
+// The connection itself; without one, the DbError an operation on a closed connection gives (ObjectClosed,
+// "Operation is not allowed when the object is closed."), so an absent connection fails as a query would.
+Connection &RequireConnection(const ConnectionPtr &connection);
 
 // Appends a text to the trace file named by NORVANE_SQL_TRACE, when it is set.
 void TraceSql(const QString &text);

@@ -2,18 +2,6 @@
 
 namespace db {
 
-namespace {
-
-Connection &Require(const ConnectionPtr &connection)
-{
-    if (!connection)
-        throw DbError(DbError::ObjectClosed, QStringLiteral("Norvane"),
-                      QStringLiteral("There is no database connection."));
-    return *connection;
-}
-
-} // namespace
-
 Transaction::Transaction(Connection &connection)
     : m_connection(connection)
     , m_owns(!connection.InTransaction())
@@ -23,7 +11,7 @@ Transaction::Transaction(Connection &connection)
 }
 
 Transaction::Transaction(const ConnectionPtr &connection)
-    : Transaction(Require(connection))
+    : Transaction(RequireConnection(connection))
 {
 }
 

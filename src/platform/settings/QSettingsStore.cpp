@@ -1,5 +1,7 @@
 #include "platform/settings/QSettingsStore.h"
 
+#include "platform/settings/ProgramName.h"
+
 #include <QSettings>
 #include <QStringList>
 
@@ -30,7 +32,7 @@ std::unique_ptr<QSettings> QSettingsStore::Open(const QString &app) const
 {
     if (m_iniFile.isEmpty())
         return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                           QStringLiteral("Norvane"), app);
+                                           ProgramName(), app);
 
     auto file = std::make_unique<QSettings>(m_iniFile, QSettings::IniFormat);
     file->beginGroup(StoredName(file->childGroups(), app));

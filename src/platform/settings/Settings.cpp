@@ -1,7 +1,9 @@
 #include "platform/settings/Settings.h"
 
 #include "platform/settings/MemoryStore.h"
+#include "platform/settings/ProgramName.h"
 #include "platform/settings/QSettingsStore.h"
+#include "platform/text/Conversions.h"
 
 #include <utility>
 
@@ -62,6 +64,57 @@ ScopedTestStore::ScopedTestStore(std::shared_ptr<Store> store)
 ScopedTestStore::~ScopedTestStore()
 {
     SetStore(std::move(m_previous));
+}
+
+QString Read(const Setting<QString> &setting)
+{
+    return GetSetting(ProgramName(), QString::fromLatin1(setting.section), QString::fromLatin1(setting.key),
+                      setting.absent);
+}
+
+bool Read(const Setting<bool> &setting)
+{
+    return SettingBoolean(Read(Setting<QString>{setting.section, setting.key, BooleanText(setting.absent)}),
+                          setting.absent);
+}
+
+int Read(const Setting<int> &setting)
+{
+    bool ok = false;
+    const int value = Read(Setting<QString>{setting.section, setting.key, QString()}).trimmed().toInt(&ok);
+    return ok ? value : setting.absent;
+}
+
+void Write(const Setting<QString> &setting, const QString &value)
+{
+    SaveSetting(ProgramName(), QString::fromLatin1(setting.section), QString::fromLatin1(setting.key), value);
+}
+
+void Write(const Setting<bool> &setting, bool value)
+{
+    Write(Setting<QString>{setting.section, setting.key, QString()}, BooleanText(value));
+}
+
+void Write(const Setting<int> &setting, int value)
+{
+    Write(Setting<QString>{setting.section, setting.key, QString()}, QString::number(value));
+}
+
+bool SettingBoolean(const QString &text, bool fallback)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (text::IsNumeric(trimmed))
+        return text::ToNumber(trimmed) != 0;
+    return fallback;
+}
+
+QString BooleanText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
 } // namespace settings

@@ -19,6 +19,34 @@ void SaveSetting(const QString &app, const QString &section, const QString &key,
 // Removes one key, or with an empty key the whole section. Removing what is not there does nothing.
 void DeleteSetting(const QString &app, const QString &section, const QString &key = QString());
 
+// One workstation setting, declared once beside the code that uses it: its section, key and the value it has
+// when absent, typed (QString, bool or int), under the program's name (ProgramName.h):
+//     const settings::Setting<bool> kAutoshowMenu{"Settings", "Autoshow menu", false};
+//     if (settings::Read(kAutoshowMenu)) ...
+template <typename T>
+struct Setting
+{
+    const char *section;
+    const char *key;
+    T absent;
+};
+
+// The stored text, or the absent value when the key is not there.
+QString Read(const Setting<QString> &setting);
+// A Boolean stored as "True"/"False" in any case or a number (not 0 is True); the absent value otherwise.
+bool Read(const Setting<bool> &setting);
+// A whole number (blanks around allowed); the absent value when the text is none.
+int Read(const Setting<int> &setting);
+// Writes the text; a Boolean as "True" or "False"; a number in digits.
+void Write(const Setting<QString> &setting, const QString &value);
+void Write(const Setting<bool> &setting, bool value);
+void Write(const Setting<int> &setting, int value);
+
+// The Boolean of a stored text as Read gives it, or fallback when the text is neither a Boolean text nor a
+// number; and the text a Boolean is written as.
+bool SettingBoolean(const QString &text, bool fallback);
+QString BooleanText(bool value);
+
 // The current store; made on first use as the user's QSettings store when none was set.
 Store &CurrentStore();
 // Puts a store in place of the current one and gives back the one it replaces (empty when none was made yet).

@@ -198,4 +198,14 @@ QString Trim(const QString &text)
     return text.mid(first, last - first);
 }
 
+double ToDouble(const QString &text)
+{
+    return IsNumeric(text) ? ToNumber(text) : 0;
+}
+
+double TrimToDouble(const QString &text)
+{
+    return ToDouble(Trim(text));
+}
+
 } // namespace text

@@ -65,4 +65,10 @@ qint32 CLng(double value);
 // The text without leading and trailing blanks (the space character only; tabs and line breaks stay).
 QString Trim(const QString &text);
 
+// The value of a numeric text (IsNumeric: blanks around, a sign, grouping, one decimal point, an exponent),
+// else 0. The empty text is not numeric. The workstation's conversion of typed and stored texts to numbers.
+double ToDouble(const QString &text);
+// ToDouble of the text with leading and trailing blanks removed.
+double TrimToDouble(const QString &text);
+
 } // namespace text

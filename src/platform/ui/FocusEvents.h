@@ -10,8 +10,8 @@ namespace ui {
 // CausesValidation property. One application-wide mechanism raises them for every window; a window only
 // registers its handlers, after creating its controls:
 //
-//     ui::OnValidate(m_txtORNumber, [this](bool &cancel) { txtORNumber_Validate(cancel); });
-//     ui::SetCausesValidation(m_cmdCancel, false);
+//     ui::OnValidate(txtORNumber, [this](bool &cancel) { txtORNumber_Validate(cancel); });
+//     ui::SetCausesValidation(cmdCancel, false);
 //
 // A "control" may be a single widget or a compound one (a grid with its own editor): focus moving between
 // widgets inside it is not leaving it.

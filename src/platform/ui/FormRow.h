@@ -12,7 +12,7 @@ namespace ui {
 // it by that name (findChild<QLineEdit *>("txtORNumber")).
 
 // Gives the widget its documented name and returns it, typed as it came:
-//     m_cmdSave = ui::Named(new QPushButton("&Save"), "cmdSave");
+//     cmdSave = ui::Named(new QPushButton("&Save"), "cmdSave");
 template <typename Widget>
 Widget *Named(Widget *widget, const QString &name)
 {
@@ -24,7 +24,7 @@ Widget *Named(Widget *widget, const QString &name)
 // The caption's "&" marks its access key, which puts the focus in the control (the caption is the control's
 // buddy). An empty caption gives the control the whole row. The caption itself, when it has a documented name,
 // is named through the optional last argument (for example "lblORNumber").
-//     m_txtORNumber = ui::AddRow(form, "&OR Number:", new QLineEdit, "txtORNumber");
+//     txtORNumber = ui::AddRow(form, "&OR Number:", new QLineEdit, "txtORNumber");
 QLabel *AddCaptionedRow(QFormLayout *form, const QString &caption, QWidget *control, const QString &name,
                         const QString &captionName = QString());
 

@@ -26,7 +26,7 @@ namespace ui {
 // already does in dialogs.
 //
 //     ui::OnKeyPress(this, [this](int &keyAscii) { Form_KeyPress(keyAscii); });     // the window's preview
-//     ui::OnKeyDown(m_dtpCardDate, [](int &keyCode, int) { if (keyCode == ui::vbKeyReturn) ui::SendTab(); });
+//     ui::OnKeyDown(dtpCardDate, [](int &keyCode, int) { if (keyCode == ui::vbKeyReturn) ui::SendTab(); });
 //
 // Registering again replaces the handler; an empty function removes it. Keys reach handlers only in the active
 // window (see FocusEvents.h).

@@ -1,5 +1,7 @@
 #include "platform/ui/MsgBox.h"
 
+#include "platform/settings/ProgramName.h"
+
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/TestHooks.h"
 
@@ -62,7 +64,7 @@ QList<BoxButton> BoxButtons(int buttons)
 
 QString ProgramTitle()
 {
-    return QStringLiteral("Norvane");
+    return ProgramName();
 }
 
 MsgBoxResult MsgBox(const QString &prompt, int style, const QString &title)

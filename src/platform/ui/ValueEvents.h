@@ -15,8 +15,8 @@ namespace ui {
 // checking an option button from code runs its Click handling as a click would. Connect these, never the
 // user-only signals (textEdited, clicked on a checkable button), so that no window forgets it.
 //
-//     ui::OnChange(m_txtGrossAmount, [this] { txtGrossAmount_Change(); });
-//     ui::OnClick(m_optCash, [this] { optCash_Click(); });
+//     ui::OnChange(txtGrossAmount, [this] { txtGrossAmount_Change(); });
+//     ui::OnClick(optCash, [this] { optCash_Click(); });
 //
 // The handler runs synchronously, inside the setText or setChecked that changed the value. Setting the value
 // it already has changes nothing and runs nothing. The connection goes with the control.

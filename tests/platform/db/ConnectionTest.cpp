@@ -85,6 +85,34 @@ TEST_F(StandinTest, AClosedConnectionRefusesCommands)
     EXPECT_THROW(connection->Execute(QStringLiteral("select 1")), db::DbError);
 }
 
+TEST_F(StandinTest, AnAbsentConnectionFailsAsAClosedOneDoes)
+{
+    db::ConnectionPtr connection = OpenConnection();
+    EXPECT_EQ(&db::RequireConnection(connection), connection.get());
+    connection->Close();
+    long closedNumber = 0;
+    QString closedDescription;
+    try {
+        connection->Execute(QStringLiteral("select 1"));
+    } catch (const db::DbError &error) {
+        closedNumber = error.Number;
+        closedDescription = error.Description;
+    }
+    try {
+        db::RequireConnection(db::ConnectionPtr());
+        ADD_FAILURE() << "no error without a connection";
+    } catch (const db::DbError &error) {
+        EXPECT_EQ(error.Number, db::DbError::ObjectClosed);
+        EXPECT_EQ(error.Number, closedNumber);
+        EXPECT_EQ(error.Description, closedDescription);
+    }
+}
+
+TEST_F(StandinTest, TheConnectionTellsWhetherItIsTheStandIn)
+{
+    EXPECT_TRUE(OpenConnection()->IsStandin());
+}
+
 TEST_F(StandinTest, EveryTextIsTracedAsSent)
 {
     QTemporaryDir dir;

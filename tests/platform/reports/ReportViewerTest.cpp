@@ -1,5 +1,6 @@
 // The viewer widget: pages, navigation, zoom and the group tree.
 
+#include "common/Find.h"
 #include "ReportDataFixture.h"
 
 #include "platform/reports/ReportError.h"
@@ -25,16 +26,16 @@ TEST_F(ReportData, ViewerShowsTheReportItWasGivenAndTurnsItsPages)
     report.reset();   // the caller lets go; the viewer keeps its report and pages
     ASSERT_EQ(viewer.PageCount(), 3);
     EXPECT_EQ(viewer.CurrentPageNumber(), 1);
-    auto *label = viewer.findChild<QLabel *>(QStringLiteral("lblPage"));
+    auto *label = Find<QLabel>(viewer, QStringLiteral("lblPage"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), QStringLiteral("1 of 3"));
-    EXPECT_FALSE(viewer.findChild<QAction *>(QStringLiteral("actPreviousPage"))->isEnabled());
+    EXPECT_FALSE(Find<QAction>(viewer, QStringLiteral("actPreviousPage"))->isEnabled());
 
-    viewer.findChild<QAction *>(QStringLiteral("actNextPage"))->trigger();
+    Find<QAction>(viewer, QStringLiteral("actNextPage"))->trigger();
     EXPECT_EQ(viewer.CurrentPageNumber(), 2);
     viewer.ShowLastPage();
     EXPECT_EQ(label->text(), QStringLiteral("3 of 3"));
-    EXPECT_FALSE(viewer.findChild<QAction *>(QStringLiteral("actNextPage"))->isEnabled());
+    EXPECT_FALSE(Find<QAction>(viewer, QStringLiteral("actNextPage"))->isEnabled());
     viewer.ShowNextPage();
     EXPECT_EQ(viewer.CurrentPageNumber(), 3) << "no page after the last";
     viewer.ShowNthPage(0);
@@ -51,7 +52,7 @@ TEST_F(ReportData, ViewerZoomFitsThePageWidthFirst)
     viewer.show();
     viewer.SetReportSource(OpenReceipt(dir));
     viewer.ViewReport();
-    QWidget *page = viewer.findChild<QWidget *>(QStringLiteral("pageView"));
+    QWidget *page = Find<QWidget>(viewer, QStringLiteral("pageView"));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(viewer.ZoomLevel(), ReportViewer::ZoomPageWidth);
     EXPECT_FALSE(viewer.grab().isNull()) << "the page paints";
@@ -72,7 +73,7 @@ TEST_F(ReportData, ViewerGroupTreeListsGroupsAndTurnsToTheirPage)
     viewer.show();
     viewer.SetReportSource(OpenReceipt(dir, ShortPaper));
     viewer.ViewReport();
-    auto *tree = viewer.findChild<QTreeWidget *>(QStringLiteral("tvwGroupTree"));
+    auto *tree = Find<QTreeWidget>(viewer, QStringLiteral("tvwGroupTree"));
     ASSERT_NE(tree, nullptr);
     EXPECT_FALSE(tree->isVisible()) << "hidden unless asked";
     viewer.SetDisplayGroupTree(true);

@@ -129,3 +129,34 @@ TEST(SettingsStoreScope, PutsThePreviousStoreBack)
 }
 
 } // namespace
+
+// A declared setting reads its stored value under the program's name, typed, and its absent value when the
+// key is missing or its text is not of the type.
+TEST(DeclaredSetting, ReadsTypedValuesAndTheAbsentValue)
+{
+    ScopedTestStore store;
+    const Setting<QString> text{"Settings", "PrinterName", QStringLiteral("False")};
+    const Setting<bool> flag{"Settings", "Printing", true};
+    const Setting<int> number{"Cipher", "InitialValue", 165};
+    EXPECT_EQ(Read(text), QStringLiteral("False"));
+    EXPECT_TRUE(Read(flag));
+    EXPECT_EQ(Read(number), 165);
+
+    Write(text, QStringLiteral("EpsonLX300+"));
+    Write(flag, false);
+    Write(number, 32);
+    EXPECT_EQ(GetSetting(App, QStringLiteral("settings"), QStringLiteral("PRINTING")), QStringLiteral("False"));
+    EXPECT_EQ(Read(text), QStringLiteral("EpsonLX300+"));
+    EXPECT_FALSE(Read(flag));
+    EXPECT_EQ(Read(number), 32);
+
+    struct { const char *stored; bool flag; int number; } cases[] = {
+        {"TRUE", true, 165}, {" 0 ", false, 0}, {"2", true, 2}, {"yes", true, 165}, {"", true, 165},
+    };
+    for (const auto &c : cases) {
+        SaveSetting(App, QStringLiteral("Settings"), QStringLiteral("Printing"), QString::fromLatin1(c.stored));
+        SaveSetting(App, QStringLiteral("Cipher"), QStringLiteral("InitialValue"), QString::fromLatin1(c.stored));
+        EXPECT_EQ(Read(flag), c.flag) << c.stored;
+        EXPECT_EQ(Read(number), c.number) << c.stored;
+    }
+}

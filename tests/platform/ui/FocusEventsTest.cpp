@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include "QStringPrinter.h"
+#include "common/QStringPrinter.h"
 
 using namespace ui;
 

@@ -1,3 +1,4 @@
+#include "common/Find.h"
 #include "platform/ui/FormRow.h"
 
 #include <QApplication>
@@ -6,9 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "QStringPrinter.h"
+#include "common/QStringPrinter.h"
 
 namespace {
 
@@ -20,9 +22,9 @@ TEST(FormRow, NamesTheControlAndMakesTheCaptionsAccessKeyReachIt)
     QLineEdit *txtBatch = ui::AddRow(form, "&Batch:", new QLineEdit, "txtBatch");
     QPushButton *cmdSave = ui::AddRow(form, "", ui::Named(new QPushButton("&Save"), "ignored"), "cmdSave");
 
-    EXPECT_EQ(window.findChild<QLineEdit *>("txtORNumber"), txtORNumber);
-    EXPECT_EQ(window.findChild<QPushButton *>("cmdSave"), cmdSave);
-    auto *caption = window.findChild<QLabel *>("lblORNumber");
+    EXPECT_EQ(Find<QLineEdit>(window, "txtORNumber"), txtORNumber);
+    EXPECT_EQ(Find<QPushButton>(window, "cmdSave"), cmdSave);
+    auto *caption = Find<QLabel>(window, "lblORNumber");
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->buddy(), txtORNumber);
     EXPECT_EQ(form->rowCount(), 3);
@@ -35,3 +37,23 @@ TEST(FormRow, NamesTheControlAndMakesTheCaptionsAccessKeyReachIt)
 }
 
 } // namespace
+
+namespace {
+
+// Looks a control up in a window that lacks it.
+void FindAMissingControl()
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("frmExample"));
+    try {
+        Find<QLineEdit>(window, "txtMissing")->setText(QStringLiteral("never reached"));
+    } catch (const MissingControl &) {
+    }
+}
+
+} // namespace
+
+TEST(FindControl, AMissingControlFailsTheTestNamingItAndTheWindow)
+{
+    EXPECT_NONFATAL_FAILURE(FindAMissingControl(), "No control \"txtMissing\" of the expected type in window \"frmExample\"");
+}

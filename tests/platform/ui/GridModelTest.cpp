@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "QStringPrinter.h"
+#include "common/QStringPrinter.h"
 
 using namespace ui;
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "QStringPrinter.h"
+#include "common/QStringPrinter.h"
 
 using namespace ui;
 

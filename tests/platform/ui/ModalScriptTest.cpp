@@ -1,3 +1,4 @@
+#include "common/Find.h"
 #include "CapturedFailures.h"
 
 #include "platform/ui/ModalScript.h"
@@ -13,7 +14,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "QStringPrinter.h"
+#include "common/QStringPrinter.h"
 
 using namespace ui;
 
@@ -53,8 +54,8 @@ TEST(ShowModal, RunsTheWindowsScriptAndReturnsItsResult)
     modals.On("frmPicker", [](QDialog &dialog) {
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(QApplication::activeWindow(), &dialog);
-        dialog.findChild<QLineEdit *>("txtCode")->setText("HB");
-        dialog.findChild<QPushButton *>("cmdSelect")->click();
+        Find<QLineEdit>(dialog, "txtCode")->setText("HB");
+        Find<QPushButton>(dialog, "cmdSelect")->click();
     });
 
     frmPicker picker;

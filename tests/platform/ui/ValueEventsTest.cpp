@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "QStringPrinter.h"
+#include "common/QStringPrinter.h"
 
 using namespace ui;
 
