@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace posted;
+
 namespace {
 
 const char *const FormatString =

@@ -25,6 +25,8 @@ QList<QStringList> LoadPostedORLines(const QString &orNum)
     return lines;
 }
 
+using namespace posted;
+
 namespace {
 
 qint16 WholeQuantity(const QString &text)

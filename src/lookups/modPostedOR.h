@@ -52,6 +52,7 @@ struct PostedORLine
 };
 
 // The columns of the picker's grid (column 0 is the fixed one): the procedure's columns from 1 on.
+namespace posted {
 enum PostedORColumn : int {
     colRefNum = 1, colRevenueID, colChargeSlip, colItemID, colItemDesc, colQuantity, colAmount, colDiscount,
     colNetAmount, colIDNum, colHospNum, colDrCr, colTransType, colARCode, colRoomID, colDiscRevenue, colDiscDesc,
@@ -59,6 +60,7 @@ enum PostedORColumn : int {
     colCashIDNum, colCashType, colLGRP, colUserID, colStatus,
     PostedORColumnCount
 };
+} // namespace posted
 
 // The line in a row of the grid: RefNum, RevenueID, ChargeSlip and ItemID trimmed, Quantity a whole number and
 // the three amounts numbers (each 0 when its cell is not numeric), the rest as they stand.

@@ -131,6 +131,8 @@ frmDoctorsFeeReport::frmDoctorsFeeReport(const Design &design, QWidget *parent)
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
+frmDoctorsFeeReport::~frmDoctorsFeeReport() = default;
+
 void frmDoctorsFeeReport::Form_Load()
 {
     const WorkstationState &ws = WorkstationState::Instance();
@@ -215,7 +217,7 @@ DoctorsReportRun PerDoctorsReport(const DoctorsReportChoice &choice, bool perDoc
     run.Template = perDoctor ? QStringLiteral("\\PerDoctors.rpt") : QStringLiteral("\\PerDoctorsReport.rpt");
     run.Values = PerDoctorsValues(choice);
     for (const char *name : {"WithoutBankAccount", "WithBankAccount"})
-        run.Subreports.append({QString::fromLatin1(name), PerDoctorsSubreportValues(choice, perDoctor)});
+        run.Subreports.append(qMakePair(QString::fromLatin1(name), PerDoctorsSubreportValues(choice, perDoctor)));
     run.Caption = QStringLiteral("List of Payments - Per Doctor");
     return run;
 }

@@ -41,6 +41,7 @@ protected:
         bool PlainButtons = false;    // "&View Report" and a Cancel that answers Esc and skips validation
     };
     explicit frmDoctorsFeeReport(const Design &design, QWidget *parent = nullptr);
+    ~frmDoctorsFeeReport() override;
 
     void Form_Load() override;
     void CloseBox() override {}

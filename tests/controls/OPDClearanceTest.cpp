@@ -41,7 +41,7 @@ protected:
         AddOutpatient(QStringLiteral("H0005"), QStringLiteral("5002B"), QStringLiteral("VILLANUEVA"), QStringLiteral("ROSA"), QStringLiteral("01/07/2024"));
         ClearanceSlipRunner &runner = OPDClearanceSlipRunner();
         runner.OpenReport = [this](const QString &database, const QString &path, const QVariantList &values) {
-            Runs.append({database, path, values});
+            Runs.append(SlipRun{database, path, values});
             return true;
         };
         runner.ShowReport = [this](bool groupTree, const QString &caption, bool direct, bool modal) {

@@ -341,7 +341,7 @@ TEST_F(DoctorsReports, RefundSummaryDialogsGiveTheirDatesCasesAndDoctor)
         Find<QDateEdit>(d, QStringLiteral("dtpReportDate(1)"))->setDate(QDate(2024, 1, 31));
         View(d);
     });
-    EXPECT_EQ(summary.StartDate() + summary.EndDate() + QLatin1Char('|') + summary.CaseType(), QStringLiteral("02/01/202401/31/2024|"));
+    EXPECT_EQ(QString(summary.StartDate() + summary.EndDate() + QLatin1Char('|') + summary.CaseType()), QStringLiteral("02/01/202401/31/2024|"));
     const struct { int option; const char *caseType; } cases[] = {{1, "P"}, {2, "H"}};
     for (const auto &c : cases) {
         Run<frmReportDateRefundSummary>(summary, [&c](frmReportDateRefundSummary &d) {
@@ -378,7 +378,7 @@ TEST_F(DoctorsReports, RefundSummaryDialogsGiveTheirDatesCasesAndDoctor)
         Find<QRadioButton>(d, QStringLiteral("optOptionDoctors(0)"))->click();
         View(d);
     });
-    EXPECT_EQ(range.SelectedDoctor() + range.SelectedCaseType(), QStringLiteral("H"));
+    EXPECT_EQ(QString(range.SelectedDoctor() + range.SelectedCaseType()), QStringLiteral("H"));
     Run<frmReportDateRangeRefund>(range, [](frmReportDateRangeRefund &d) {
         Find<QRadioButton>(d, QStringLiteral("optOptionDoctors(1)"))->click();
         Find<QLineEdit>(d, QStringLiteral("txtDoctorID"))->setText(QStringLiteral("NOBODY"));
@@ -461,7 +461,7 @@ TEST_F(DoctorsReports, UtilizationWindowRunsTheTemplateOfItsChoicesAndStaysOpen)
     Click(*window, "cmdReport(0)");
     ASSERT_EQ(messages.Prompts().size(), 1);
     EXPECT_EQ(messages.Prompts()[0].prompt,
-              QStringLiteral("File does not exists ") + TestReportFolder() + QStringLiteral("\\DoctorsUtilizationReport.rpt."));
+              QString(QStringLiteral("File does not exists ") + TestReportFolder() + QStringLiteral("\\DoctorsUtilizationReport.rpt.")));
     EXPECT_EQ(messages.Prompts()[0].icon, int(ui::vbCritical));
     EXPECT_EQ(Current(), nullptr);
     EXPECT_TRUE(window->isVisible());
