@@ -112,7 +112,7 @@ TEST_F(OPDClearance, ListsEveryOutpatientAtLoadAndShowsTheSlipOfTheChosenOne)
         EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("MENDOZA, JOSE "));
         EXPECT_EQ(grid.TextMatrix(1, 3), QStringLiteral("01/06/2024"));
 
-        emit grid.doubleClicked(grid.model()->index(1, 2));
+        Q_EMIT grid.doubleClicked(grid.model()->index(1, 2));
         ASSERT_EQ(Runs.size(), 1);
         EXPECT_TRUE(d.isVisible()) << "the window stays for further slips";
         Click(d, "cmdCancel");

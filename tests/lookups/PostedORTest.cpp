@@ -29,7 +29,7 @@ protected:
     {
         Insert(QStringLiteral("BILLING..tbCashTrans"),
                {{QStringLiteral("TransID"), id}, {QStringLiteral("RefNum"), refNum}, {QStringLiteral("RevenueID"), QStringLiteral("PH")},
-                {QStringLiteral("ItemID"), item}, {QStringLiteral("ExamName"), QStringLiteral("MEDICINE ") + item},
+                {QStringLiteral("ItemID"), item}, {QStringLiteral("ExamName"), QString(QStringLiteral("MEDICINE ") + item)},
                 {QStringLiteral("Quantity"), quantity}, {QStringLiteral("Amount"), amount}, {QStringLiteral("DiscountAmount"), 10},
                 {QStringLiteral("NetAmount"), amount - 10}, {QStringLiteral("IDNum"), QStringLiteral("5001B")},
                 {QStringLiteral("Hospnum"), QStringLiteral("H0004")}, {QStringLiteral("AccountCode"), QStringLiteral("4101")},
@@ -86,7 +86,7 @@ TEST_F(PostedOR, ListsTheLinesWithTheirTotalAndHandsBackTheTypedLine)
     // A double-click on a line hands it back at once; Close empties the line but keeps the OR.
     Pick(picker, QStringLiteral("OR1"), [](frmPostedOR &p) {
         Lines(p).SetRow(3);
-        emit Lines(p).doubleClicked(Lines(p).model()->index(3, 4));
+        Q_EMIT Lines(p).doubleClicked(Lines(p).model()->index(3, 4));
     });
     EXPECT_EQ(picker.ItemID, QStringLiteral("IBU"));
     Pick(picker, QStringLiteral("OR1"), [](frmPostedOR &p) { Click(p, "cmdCancel"); });
@@ -112,7 +112,7 @@ TEST_F(PostedOR, RefusesAReceiptWithoutCreditableLinesAndQuotesTheORNumber)
         EXPECT_EQ(messages.Prompts().value(0).icon, int(ui::vbCritical));
         EXPECT_TRUE(p.isVisible());
         // A double-click on the blank line does nothing.
-        emit Lines(p).doubleClicked(Lines(p).model()->index(1, 1));
+        Q_EMIT Lines(p).doubleClicked(Lines(p).model()->index(1, 1));
         EXPECT_TRUE(p.isVisible());
         Click(p, "cmdCancel");
     });
