@@ -13,13 +13,13 @@
 #include <QItemSelectionModel>
 #include <QPalette>
 
-#include <initializer_list>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 using namespace posted;
 
@@ -32,15 +32,13 @@ const char *const FormatString =
     "|<UserID |<Status";
 
 // Column widths in twips; the columns not listed keep the grid's default.
-const struct { int twips; std::initializer_list<int> cols; } Widths[] = {
-    {4000, {5}},
-    {2000, {17, 25}},
-    {1500, {7, 8, 9}},
-    {1000, {1, 2, 3, 10, 11, 15, 21, 29, 30}},
-    {800, {6}},
-    {700, {4}},
-    {500, {12, 20}},
-    {0, {13, 14, 16, 18, 19, 22, 23, 24, 26, 27, 28}},
+const struct
+{
+    int twips;
+    std::initializer_list<int> cols;
+} Widths[] = {
+    {4000, {5}}, {2000, {17, 25}}, {1500, {7, 8, 9}}, {1000, {1, 2, 3, 10, 11, 15, 21, 29, 30}},
+    {800, {6}},  {700, {4}},       {500, {12, 20}},   {0, {13, 14, 16, 18, 19, 22, 23, 24, 26, 27, 28}},
 };
 
 } // namespace
@@ -52,7 +50,8 @@ frmPostedOR::frmPostedOR(QWidget *parent)
     setObjectName(QStringLiteral("frmPostedOR"));
     setWindowTitle(QStringLiteral("Posted Medicines"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    auto *fraInvoiceDetails = ui::Named(new QGroupBox(QStringLiteral("OR Details")), QStringLiteral("fraInvoiceDetails"));
+    auto *fraInvoiceDetails =
+        ui::Named(new QGroupBox(QStringLiteral("OR Details")), QStringLiteral("fraInvoiceDetails"));
     flexORDetails = ui::Named(new ui::Grid, QStringLiteral("flexORDetails"));
     flexORDetails->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexORDetails->setMinimumSize(760, 260);
@@ -148,8 +147,9 @@ QString frmPostedOR::TotalCharges() const
 void frmPostedOR::cmdSelect_Click()
 {
     if (ToDouble(lblTotal->text()) <= 0) {
-        ui::MsgBox(QStringLiteral("Can't Process credit advise for the selected item. Total OR Amount is already equal to 0."),
-                   ui::vbCritical + ui::vbOKOnly, QStringLiteral("MESSAGE"));
+        ui::MsgBox(
+            QStringLiteral("Can't Process credit advise for the selected item. Total OR Amount is already equal to 0."),
+            ui::vbCritical + ui::vbOKOnly, QStringLiteral("MESSAGE"));
         return;
     }
     static_cast<PostedORLine &>(*this) = ReadPostedORLine(*flexORDetails->Model(), flexORDetails->Row());

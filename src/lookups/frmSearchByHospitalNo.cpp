@@ -90,8 +90,13 @@ void frmSearchByHospitalNo::Form_Load()
     grid.SetRows(2);
     grid.SetCols(6);
     grid.SetFixedCols(0);
-    const struct { const char *header; int twips; } columns[] = {
-        {"Hosp#", 750}, {"Last Name", 2000}, {"First Name", 2000}, {"Middle Name", 2000}, {"Adm #", 750}, {"Adm. Date", 1000},
+    const struct
+    {
+        const char *header;
+        int twips;
+    } columns[] = {
+        {"Hosp#", 750},        {"Last Name", 2000}, {"First Name", 2000},
+        {"Middle Name", 2000}, {"Adm #", 750},      {"Adm. Date", 1000},
     };
     for (int col = 0; col < 6; ++col) {
         grid.SetTextMatrix(0, col, QString::fromLatin1(columns[col].header));
@@ -129,9 +134,10 @@ void frmSearchByHospitalNo::LoadPatientsByHospitalNo()
                 date = text::Format(admDate.toDateTime(), QStringLiteral("mm/dd/yyyy"));
             else
                 date = text::Format(m_patients.Text(QStringLiteral("AdmDate")), QStringLiteral("mm/dd/yyyy"));
-            SetPatientRow(row, m_patients.Text(QStringLiteral("Hospnum")).left(10), m_patients.Text(QStringLiteral("LastName")),
-                          m_patients.Text(QStringLiteral("FirstName")), m_patients.Text(QStringLiteral("MiddleName")),
-                          m_patients.Text(QStringLiteral("IDNum")), date);
+            SetPatientRow(row, m_patients.Text(QStringLiteral("Hospnum")).left(10),
+                          m_patients.Text(QStringLiteral("LastName")), m_patients.Text(QStringLiteral("FirstName")),
+                          m_patients.Text(QStringLiteral("MiddleName")), m_patients.Text(QStringLiteral("IDNum")),
+                          date);
         }
         grid.SetRow(1);
         grid.setUpdatesEnabled(true);
@@ -141,8 +147,9 @@ void frmSearchByHospitalNo::LoadPatientsByHospitalNo()
     m_patients = db::Recordset();
 }
 
-void frmSearchByHospitalNo::SetPatientRow(int row, const QString &hospnum, const QString &lastName, const QString &firstName,
-                                          const QString &middleName, const QString &idNum, const QString &admDate)
+void frmSearchByHospitalNo::SetPatientRow(int row, const QString &hospnum, const QString &lastName,
+                                          const QString &firstName, const QString &middleName, const QString &idNum,
+                                          const QString &admDate)
 {
     const QString values[] = {hospnum, lastName, firstName, middleName, idNum, admDate};
     for (int col = 0; col < 6; ++col)

@@ -13,8 +13,8 @@
 
 QList<QStringList> LoadPostedORLines(const QString &orNum)
 {
-    db::Recordset rows = CurrentUserConnection()->OpenRecordset(
-        QStringLiteral("Billing..spCash_ORDetailCredit ") + db::SqlQuote(orNum) + QStringLiteral(", ''"));
+    db::Recordset rows = CurrentUserConnection()->OpenRecordset(QStringLiteral("Billing..spCash_ORDetailCredit ") +
+                                                                db::SqlQuote(orNum) + QStringLiteral(", ''"));
     QList<QStringList> lines;
     for (; !rows.EOF_(); rows.MoveNext()) {
         QStringList line;

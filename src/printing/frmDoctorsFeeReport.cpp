@@ -62,7 +62,8 @@ frmDoctorsFeeReport::frmDoctorsFeeReport(const Design &design, QWidget *parent)
     optShift[0] = NewOption(QStringLiteral("optShift(0)"), QStringLiteral("All Shifts"));
     optShift[1] = NewOption(QStringLiteral("optShift(1)"), QStringLiteral("Specific Shift"));
     cmbShift = NewDropDown(QStringLiteral("cmbShift"));
-    cmdView = NewButton(QStringLiteral("cmdView"), design.PlainButtons ? QStringLiteral("&View Report") : QStringLiteral("&View"));
+    cmdView = NewButton(QStringLiteral("cmdView"),
+                        design.PlainButtons ? QStringLiteral("&View Report") : QStringLiteral("&View"));
     cmdCancel = NewButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     if (!design.DoctorOption) {
         optReportOption[2]->hide();
@@ -224,8 +225,7 @@ DoctorsReportRun PerDoctorsReport(const DoctorsReportChoice &choice, bool perDoc
 
 frmDoctorsCopy::frmDoctorsCopy(QWidget *parent)
     : frmDoctorsFeeReport({QStringLiteral("frmDoctorsCopy"), true, false, false}, parent)
-{
-}
+{}
 
 DoctorsReportRun frmDoctorsCopy::Report(const DoctorsReportChoice &choice) const
 {
@@ -242,8 +242,7 @@ DoctorsReportRun frmDoctorsCopy::Report(const DoctorsReportChoice &choice) const
 
 frmPerDoctorPerOR::frmPerDoctorPerOR(QWidget *parent)
     : frmDoctorsFeeReport({QStringLiteral("frmPerDoctorPerOR"), true, true, false}, parent)
-{
-}
+{}
 
 DoctorsReportRun frmPerDoctorPerOR::Report(const DoctorsReportChoice &choice) const
 {
@@ -252,8 +251,7 @@ DoctorsReportRun frmPerDoctorPerOR::Report(const DoctorsReportChoice &choice) co
 
 frmSortedPerOR::frmSortedPerOR(QWidget *parent)
     : frmDoctorsFeeReport({QStringLiteral("frmSortedPerOR"), false, false, true}, parent)
-{
-}
+{}
 
 DoctorsReportRun frmSortedPerOR::Report(const DoctorsReportChoice &choice) const
 {
@@ -276,7 +274,8 @@ void RegisterDoctorsFeeReportWindows(MainHooks &hooks)
         window.Show();
     });
     for (const char *item : {"mnuPO", "mnuPOByDoctor"}) {
-        const QString formType = QLatin1String(item) == QLatin1String("mnuPO") ? QStringLiteral("A") : QStringLiteral("B");
+        const QString formType =
+            QLatin1String(item) == QLatin1String("mnuPO") ? QStringLiteral("A") : QStringLiteral("B");
         hooks.RegisterCommand(QString::fromLatin1(item), [formType](frmMainCashier &) {
             frmSortedPerOR window;
             window.SetFormType(formType);

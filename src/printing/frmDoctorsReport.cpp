@@ -109,7 +109,8 @@ frmDoctorsReport::frmDoctorsReport(QWidget *parent)
     // Events.
     for (QRadioButton *option : optReportType)
         ui::OnClick(option, [this] { optReportType_Click(); });
-    ui::OnGotFocus(txtRevenue, [this] { txtRevenue->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192);")); });
+    ui::OnGotFocus(txtRevenue,
+                   [this] { txtRevenue->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192);")); });
     ui::OnLostFocus(txtRevenue, [this] { txtRevenue->setStyleSheet(QString()); });
     ui::OnKeyPress(txtRevenue, [this](int &keyAscii) { txtRevenue_KeyPress(keyAscii); });
     ui::OnKeyDown(dtpRepDate, [this](int &keyCode, int) { dtpRepDate_KeyDown(keyCode); });
@@ -151,11 +152,14 @@ frmDoctorsReport::Choice frmDoctorsReport::ReportFor(int reportType, bool inPati
 {
     switch (reportType) {
     case 0:
-        return {QStringLiteral("\\DoctorsUtilizationReport.rpt"), inPatient ? QStringLiteral("1") : QStringLiteral("3")};
+        return {QStringLiteral("\\DoctorsUtilizationReport.rpt"),
+                inPatient ? QStringLiteral("1") : QStringLiteral("3")};
     case 1:
-        return {QStringLiteral("\\DoctorsUtilizationReportOverAll.rpt"), inPatient ? QStringLiteral("2") : QStringLiteral("4")};
+        return {QStringLiteral("\\DoctorsUtilizationReportOverAll.rpt"),
+                inPatient ? QStringLiteral("2") : QStringLiteral("4")};
     default:
-        return {QStringLiteral("\\DoctorsUtilizationReportGroupDept.rpt"), inPatient ? QStringLiteral("2") : QStringLiteral("4")};
+        return {QStringLiteral("\\DoctorsUtilizationReportGroupDept.rpt"),
+                inPatient ? QStringLiteral("2") : QStringLiteral("4")};
     }
 }
 

@@ -25,9 +25,9 @@ public:
     explicit frmReportDateRefundSummary(QWidget *parent = nullptr);
     static frmReportDateRefundSummary &Default();
 
-    QString StartDate() const { return m_startDate; }   // "MM/dd/yyyy"; Cancel empties it
-    QString EndDate() const { return m_endDate; }       // "MM/dd/yyyy"
-    QString CaseType() const { return m_caseType; }     // "" all cases, "P" private, "H" house
+    QString StartDate() const { return m_startDate; } // "MM/dd/yyyy"; Cancel empties it
+    QString EndDate() const { return m_endDate; }     // "MM/dd/yyyy"
+    QString CaseType() const { return m_caseType; }   // "" all cases, "P" private, "H" house
 
 protected:
     void Form_Load() override;
@@ -57,10 +57,10 @@ public:
     ~frmReportDateRangeRefund() override;
     static frmReportDateRangeRefund &Default();
 
-    QString SelectedStartDate() const { return m_startDate; }   // "MM/dd/yyyy"; Cancel empties it
-    QString SelectedEndDate() const { return m_endDate; }       // "MM/dd/yyyy"
-    QString SelectedDoctor() const { return m_doctor; }         // empty for all doctors
-    QString SelectedCaseType() const { return m_caseType; }     // "H" house, "P" private
+    QString SelectedStartDate() const { return m_startDate; } // "MM/dd/yyyy"; Cancel empties it
+    QString SelectedEndDate() const { return m_endDate; }     // "MM/dd/yyyy"
+    QString SelectedDoctor() const { return m_doctor; }       // empty for all doctors
+    QString SelectedCaseType() const { return m_caseType; }   // "H" house, "P" private
 
 protected:
     void Form_Load() override;
@@ -80,7 +80,7 @@ private:
     QRadioButton *optOptionDoctors[2] = {nullptr, nullptr};
     QLineEdit *txtDoctorID = nullptr;
     QLineEdit *txtDoctorName = nullptr;
-    QRadioButton *optOptionCaseType[3] = {nullptr, nullptr, nullptr};   // 1 house, 2 private
+    QRadioButton *optOptionCaseType[3] = {nullptr, nullptr, nullptr}; // 1 house, 2 private
     QPushButton *cmdView = nullptr;
     QPushButton *cmdCancel = nullptr;
 };

@@ -39,7 +39,8 @@ int LeadingCount(const QString &text)
     } catch (const std::overflow_error &) {
         return -1;
     }
-    if (!std::isfinite(value) || value > std::numeric_limits<qint16>::max() || value < std::numeric_limits<qint16>::min())
+    if (!std::isfinite(value) || value > std::numeric_limits<qint16>::max() ||
+        value < std::numeric_limits<qint16>::min())
         return -1;
     return text::CInt(value);
 }

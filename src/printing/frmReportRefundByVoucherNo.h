@@ -33,7 +33,7 @@ public:
 
     QString StartNumber() const { return m_startNumber; }
     QString EndNumber() const { return m_endNumber; }
-    QString CaseType() const { return m_caseType; }   // "P" private, "H" house
+    QString CaseType() const { return m_caseType; } // "P" private, "H" house
     bool PrintDirect() const { return m_printDirect; }
     qint16 NoOfCopies() const { return m_noOfCopies; }
 

@@ -13,11 +13,11 @@
 // What a doctors' fee window derives from its controls at View, all text.
 struct DoctorsReportChoice
 {
-    QString StartDate;   // "MM/dd/yyyy"
-    QString EndDate;     // "MM/dd/yyyy"
-    QString Encoder;     // the encoder's code, empty for all encoders
-    QString Doctor;      // the doctor's code, empty for all doctors
-    QString TaxFlag;     // "W" with tax, "O" without
+    QString StartDate; // "MM/dd/yyyy"
+    QString EndDate;   // "MM/dd/yyyy"
+    QString Encoder;   // the encoder's code, empty for all encoders
+    QString Doctor;    // the doctor's code, empty for all doctors
+    QString TaxFlag;   // "W" with tax, "O" without
 };
 
 // The lists, each built afresh. The dates go to the report as "mm/dd/yyyy" texts (month, day, year).

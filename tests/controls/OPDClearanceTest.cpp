@@ -37,8 +37,10 @@ protected:
         WorkstationState &ws = WorkstationState::Instance();
         ws.ReportFolder = QStringLiteral("C:\\Norvane\\Reports_DEMO");
         ws.SiteSettings.HospitalAddress = QStringLiteral("100 Demo Avenue");
-        AddOutpatient(QStringLiteral("H0004"), QStringLiteral("5001B"), QStringLiteral("MENDOZA"), QStringLiteral("JOSE"), QStringLiteral("01/06/2024"));
-        AddOutpatient(QStringLiteral("H0005"), QStringLiteral("5002B"), QStringLiteral("VILLANUEVA"), QStringLiteral("ROSA"), QStringLiteral("01/07/2024"));
+        AddOutpatient(QStringLiteral("H0004"), QStringLiteral("5001B"), QStringLiteral("MENDOZA"),
+                      QStringLiteral("JOSE"), QStringLiteral("01/06/2024"));
+        AddOutpatient(QStringLiteral("H0005"), QStringLiteral("5002B"), QStringLiteral("VILLANUEVA"),
+                      QStringLiteral("ROSA"), QStringLiteral("01/07/2024"));
         ClearanceSlipRunner &runner = OPDClearanceSlipRunner();
         runner.OpenReport = [this](const QString &database, const QString &path, const QVariantList &values) {
             Runs.append(SlipRun{database, path, values});
@@ -57,12 +59,16 @@ protected:
         ControlsTest::TearDown();
     }
 
-    void AddOutpatient(const QString &hospnum, const QString &idNum, const QString &last, const QString &first, const QString &adm)
+    void AddOutpatient(const QString &hospnum, const QString &idNum, const QString &last, const QString &first,
+                       const QString &adm)
     {
-        Insert(QStringLiteral("PATIENT_DATA..tbMaster"), {{QStringLiteral("HospNum"), hospnum}, {QStringLiteral("LastName"), last},
-                                                        {QStringLiteral("FirstName"), first}, {QStringLiteral("MiddleName"), QString()}});
-        Insert(QStringLiteral("PATIENT_DATA..tbOutpatient"), {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("HospNum"), hospnum},
-                                                            {QStringLiteral("AdmDate"), adm}});
+        Insert(QStringLiteral("PATIENT_DATA..tbMaster"), {{QStringLiteral("HospNum"), hospnum},
+                                                          {QStringLiteral("LastName"), last},
+                                                          {QStringLiteral("FirstName"), first},
+                                                          {QStringLiteral("MiddleName"), QString()}});
+        Insert(
+            QStringLiteral("PATIENT_DATA..tbOutpatient"),
+            {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("HospNum"), hospnum}, {QStringLiteral("AdmDate"), adm}});
     }
 
     static ui::Grid &Patients(QWidget &w) { return *w.findChild<ui::Grid *>(QStringLiteral("MSHFlexCash")); }
@@ -98,7 +104,8 @@ TEST_F(OPDClearance, ListsEveryOutpatientAtLoadAndShowsTheSlipOfTheChosenOne)
         EXPECT_EQ(grid.ColWidth(0), 1);
         EXPECT_EQ(grid.ColWidth(3), 3000);
         EXPECT_TRUE(grid.isEnabled());
-        EXPECT_EQ(TraceStartingWith(QStringLiteral("Billing..spCash_OPDClearancePatient")).value(0), QStringLiteral("Billing..spCash_OPDClearancePatient ''"));
+        EXPECT_EQ(TraceStartingWith(QStringLiteral("Billing..spCash_OPDClearancePatient")).value(0),
+                  QStringLiteral("Billing..spCash_OPDClearancePatient ''"));
 
         // Typed text is upper-cased and sent so; Enter searches.
         SearchText(d).setFocus();
@@ -121,8 +128,10 @@ TEST_F(OPDClearance, ListsEveryOutpatientAtLoadAndShowsTheSlipOfTheChosenOne)
     const SlipRun &slip = Runs[0];
     EXPECT_EQ(slip.Database, QStringLiteral("BILLING"));
     EXPECT_EQ(slip.Path, QStringLiteral("C:\\Norvane\\Reports_DEMO\\OPDCashierClearanceSlip.rpt"));
-    EXPECT_EQ(slip.Values, (QVariantList{QStringLiteral("MENDOZA, JOSE "), QStringLiteral("01/06/2024"), QStringLiteral("OPD"),
-                                         WorkstationState::Instance().CurrentUser->EmployeeName(), QStringLiteral("100 Demo Avenue")}));
+    EXPECT_EQ(
+        slip.Values,
+        (QVariantList{QStringLiteral("MENDOZA, JOSE "), QStringLiteral("01/06/2024"), QStringLiteral("OPD"),
+                      WorkstationState::Instance().CurrentUser->EmployeeName(), QStringLiteral("100 Demo Avenue")}));
     EXPECT_FALSE(slip.GroupTree);
     EXPECT_EQ(slip.Caption, QStringLiteral("Cashier's Clearance Slip"));
     EXPECT_FALSE(slip.DirectPrint) << "always the viewer, whatever the direct-print setting";

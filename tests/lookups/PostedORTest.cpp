@@ -21,19 +21,29 @@ protected:
     void AddReceipt(const QString &refNum, const QString &status = QString())
     {
         Insert(QStringLiteral("BILLING..tbCashORMaster"),
-               {{QStringLiteral("RefNum"), refNum}, {QStringLiteral("TransDate"), QStringLiteral("01/07/2024 09:40:00")},
-                {QStringLiteral("UserID"), QStringLiteral("CASHIER1")}, {QStringLiteral("PaymentType"), QStringLiteral("C")},
+               {{QStringLiteral("RefNum"), refNum},
+                {QStringLiteral("TransDate"), QStringLiteral("01/07/2024 09:40:00")},
+                {QStringLiteral("UserID"), QStringLiteral("CASHIER1")},
+                {QStringLiteral("PaymentType"), QStringLiteral("C")},
                 {QStringLiteral("Status"), status}});
     }
     void AddLine(int id, const QString &refNum, const QString &item, double amount, int quantity = 1)
     {
         Insert(QStringLiteral("BILLING..tbCashTrans"),
-               {{QStringLiteral("TransID"), id}, {QStringLiteral("RefNum"), refNum}, {QStringLiteral("RevenueID"), QStringLiteral("PH")},
-                {QStringLiteral("ItemID"), item}, {QStringLiteral("ExamName"), QString(QStringLiteral("MEDICINE ") + item)},
-                {QStringLiteral("Quantity"), quantity}, {QStringLiteral("Amount"), amount}, {QStringLiteral("DiscountAmount"), 10},
-                {QStringLiteral("NetAmount"), amount - 10}, {QStringLiteral("IDNum"), QStringLiteral("5001B")},
-                {QStringLiteral("Hospnum"), QStringLiteral("H0004")}, {QStringLiteral("AccountCode"), QStringLiteral("4101")},
-                {QStringLiteral("UserID"), QStringLiteral("CASHIER1")}, {QStringLiteral("ChargeSlip"), QStringLiteral(" CS01 ")}});
+               {{QStringLiteral("TransID"), id},
+                {QStringLiteral("RefNum"), refNum},
+                {QStringLiteral("RevenueID"), QStringLiteral("PH")},
+                {QStringLiteral("ItemID"), item},
+                {QStringLiteral("ExamName"), QString(QStringLiteral("MEDICINE ") + item)},
+                {QStringLiteral("Quantity"), quantity},
+                {QStringLiteral("Amount"), amount},
+                {QStringLiteral("DiscountAmount"), 10},
+                {QStringLiteral("NetAmount"), amount - 10},
+                {QStringLiteral("IDNum"), QStringLiteral("5001B")},
+                {QStringLiteral("Hospnum"), QStringLiteral("H0004")},
+                {QStringLiteral("AccountCode"), QStringLiteral("4101")},
+                {QStringLiteral("UserID"), QStringLiteral("CASHIER1")},
+                {QStringLiteral("ChargeSlip"), QStringLiteral(" CS01 ")}});
     }
 
     // Shows the picker for an OR; the script acts as the user while it is open.
@@ -45,7 +55,10 @@ protected:
         picker.Show();
     }
     static ui::Grid &Lines(QWidget &picker) { return *picker.findChild<ui::Grid *>(QStringLiteral("flexORDetails")); }
-    static void Click(QWidget &window, const char *name) { window.findChild<QPushButton *>(QString::fromLatin1(name))->click(); }
+    static void Click(QWidget &window, const char *name)
+    {
+        window.findChild<QPushButton *>(QString::fromLatin1(name))->click();
+    }
 };
 
 TEST_F(PostedOR, ListsTheLinesWithTheirTotalAndHandsBackTheTypedLine)
@@ -97,7 +110,7 @@ TEST_F(PostedOR, ListsTheLinesWithTheirTotalAndHandsBackTheTypedLine)
 
 TEST_F(PostedOR, RefusesAReceiptWithoutCreditableLinesAndQuotesTheORNumber)
 {
-    AddReceipt(QStringLiteral("OR2"), QStringLiteral("C"));   // cancelled: nothing creditable
+    AddReceipt(QStringLiteral("OR2"), QStringLiteral("C")); // cancelled: nothing creditable
     AddLine(1, QStringLiteral("OR2"), QStringLiteral("AMOX"), 100);
     frmPostedOR picker;
     picker.ItemID = QStringLiteral("EARLIER");
@@ -105,7 +118,9 @@ TEST_F(PostedOR, RefusesAReceiptWithoutCreditableLinesAndQuotesTheORNumber)
         EXPECT_EQ(Lines(p).Rows(), 2);
         EXPECT_EQ(LabelText(p, "lblTotal"), QStringLiteral("0.00 "));
         ui::MessageScript messages;
-        messages.Expect(QStringLiteral("Can't Process credit advise for the selected item. Total OR Amount is already equal to 0."))
+        messages
+            .Expect(QStringLiteral(
+                "Can't Process credit advise for the selected item. Total OR Amount is already equal to 0."))
             .Answer(ui::vbOK);
         Click(p, "cmdSelect");
         EXPECT_EQ(messages.Prompts().value(0).title, QStringLiteral("MESSAGE"));
@@ -148,11 +163,13 @@ TEST_F(PostedOR, PatientListShowsTheGivenRowsAndOnlyItsCloseBoxClosesIt)
     EXPECT_EQ(grid->Rows(), 2);
     EXPECT_EQ(grid->TextMatrix(0, 5), QStringLiteral("Adm. Date"));
     EXPECT_EQ(grid->TextMatrix(1, 0), QString());
-    EXPECT_EQ(empty.findChild<QLabel *>(QStringLiteral("lblHospital"))->text(), QStringLiteral("NORVANE TEST HOSPITAL"));
+    EXPECT_EQ(empty.findChild<QLabel *>(QStringLiteral("lblHospital"))->text(),
+              QStringLiteral("NORVANE TEST HOSPITAL"));
 
     frmSearchByHospitalNo list;
     list.SetPatientRowSet(WorkstationState::Instance().DBConnection->OpenRecordset(QStringLiteral(
-        "SELECT 'H000000000123' AS Hospnum, 'SANTOS' AS LastName, 'MARIA' AS FirstName, NULL AS MiddleName, '1001' AS IDNum, "
+        "SELECT 'H000000000123' AS Hospnum, 'SANTOS' AS LastName, 'MARIA' AS FirstName, NULL AS MiddleName, '1001' AS "
+        "IDNum, "
         "'01/06/2024' AS AdmDate UNION ALL SELECT 'H0004', 'MENDOZA', 'JOSE', 'RAMOS', '5001B', '01/07/2024' "
         "UNION ALL SELECT 'H0005', 'VILLANUEVA', 'ROSA', 'AQUINO', '5002B', NULL")));
     list.Show();
@@ -162,8 +179,8 @@ TEST_F(PostedOR, PatientListShowsTheGivenRowsAndOnlyItsCloseBoxClosesIt)
     QStringList first;
     for (int col = 0; col < 6; ++col)
         first << grid->TextMatrix(1, col);
-    EXPECT_EQ(first, (QStringList{QStringLiteral("H000000000"), QStringLiteral("SANTOS"), QStringLiteral("MARIA"), QString(),
-                                  QStringLiteral("1001"), QStringLiteral("01/06/2024")}));
+    EXPECT_EQ(first, (QStringList{QStringLiteral("H000000000"), QStringLiteral("SANTOS"), QStringLiteral("MARIA"),
+                                  QString(), QStringLiteral("1001"), QStringLiteral("01/06/2024")}));
     EXPECT_EQ(grid->TextMatrix(3, 5), QString());
     EXPECT_EQ(grid->ColWidth(1), 2000);
 

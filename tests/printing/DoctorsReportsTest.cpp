@@ -36,7 +36,8 @@ protected:
             return;
         WorkstationState &ws = WorkstationState::Instance();
         // The cashier logs in again under a name in mixed case, which the doctor's copy upper-cases.
-        Exec(QStringLiteral("UPDATE PASSWORD..tbPasswordMain SET FirstName = 'Ana', LastName = 'Reyes' WHERE EmployeeID = 'C001'"));
+        Exec(QStringLiteral(
+            "UPDATE PASSWORD..tbPasswordMain SET FirstName = 'Ana', LastName = 'Reyes' WHERE EmployeeID = 'C001'"));
         auto user = std::make_shared<clsCurrentUser>([](const QString &password) { return password; });
         user->PasswordDeptCode = QStringLiteral("47");
         ASSERT_TRUE(user->LogIn(QStringLiteral("cashier1"), QStringLiteral("pw"), nullptr));
@@ -49,8 +50,8 @@ protected:
         lookup->Connection = ws.DBConnection;
         ws.CodeLookup = lookup;
         Insert(QStringLiteral("BUILD_FILE..tbCoDoctor"), {{QStringLiteral("DoctorID"), QStringLiteral("D001")},
-                                                         {QStringLiteral("LastName"), QStringLiteral("AQUINO")},
-                                                         {QStringLiteral("FirstName"), QStringLiteral("ROBERTO")}});
+                                                          {QStringLiteral("LastName"), QStringLiteral("AQUINO")},
+                                                          {QStringLiteral("FirstName"), QStringLiteral("ROBERTO")}});
         MainHooks::Reset();
         RegisterDoctorsFeeReportWindows(MainHooks::Instance());
         RegisterDoctorsReportWindow(MainHooks::Instance());
@@ -76,7 +77,9 @@ protected:
     bool LastViewerShowsGroupTree() const
     {
         const QList<QMdiSubWindow *> viewers = m_main->mdiArea()->subWindowList();
-        auto *control = viewers.isEmpty() ? nullptr : viewers.last()->findChild<reports::ReportViewer *>(QStringLiteral("CRViewer1"));
+        auto *control = viewers.isEmpty()
+                            ? nullptr
+                            : viewers.last()->findChild<reports::ReportViewer *>(QStringLiteral("CRViewer1"));
         return control && control->IsGroupTreeVisible();
     }
 
@@ -84,7 +87,8 @@ protected:
     {
         QStringList texts;
         for (const QVariant &value : values)
-            texts << (value.typeId() == QMetaType::QDate ? value.toDate().toString(QStringLiteral("MM/dd/yyyy")) : value.toString());
+            texts << (value.typeId() == QMetaType::QDate ? value.toDate().toString(QStringLiteral("MM/dd/yyyy"))
+                                                         : value.toString());
         return texts;
     }
     static QStringList SubreportTexts(const QString &name) { return Texts(ValuesOf(*Current()->Subreport(name))); }
@@ -94,15 +98,15 @@ protected:
 
 struct FeeCase
 {
-    const char *item;       // the menu command
+    const char *item; // the menu command
     const char *window;
     const char *client;
     double share2;
-    int option;             // report option clicked: 0 all encoders, 1 per encoder, 2 per doctor
-    bool withoutTax;        // "Without Tax" clicked (where the criteria frame allows it)
+    int option;      // report option clicked: 0 all encoders, 1 per encoder, 2 per doctor
+    bool withoutTax; // "Without Tax" clicked (where the criteria frame allows it)
     const char *template_;
     QStringList values;
-    QStringList subreport;  // the list each of the two sub-reports gets; empty: none
+    QStringList subreport; // the list each of the two sub-reports gets; empty: none
     bool groupTree;
     const char *caption;
 };
@@ -117,34 +121,98 @@ TEST_F(DoctorsReports, FeeWindowsRunTheirTemplateWithTheirListsAndShowIt)
     const QString s = QStringLiteral("01/05/2024"), e = QStringLiteral("01/09/2024");
     const FeeCase cases[] = {
         // share2 on: the doctor's copy with list 1 (the user's name upper-cased), whatever option and tax.
-        {"mnuByDoc", "frmDoctorsCopy", "FOTB", 50, 2, false, "DoctorsCopyReport.rpt",
-         {s, e, QString(), hosp, addr, name}, {}, true, "Doctor's Copy"},
-        {"mnuByDoc", "frmDoctorsCopy", "DEMO", 1, 1, false, "DoctorsCopyReport.rpt",
-         {s, e, QStringLiteral("C001"), hosp, addr, name}, {}, true, "Doctor's Copy"},
+        {"mnuByDoc",
+         "frmDoctorsCopy",
+         "FOTB",
+         50,
+         2,
+         false,
+         "DoctorsCopyReport.rpt",
+         {s, e, QString(), hosp, addr, name},
+         {},
+         true,
+         "Doctor's Copy"},
+        {"mnuByDoc",
+         "frmDoctorsCopy",
+         "DEMO",
+         1,
+         1,
+         false,
+         "DoctorsCopyReport.rpt",
+         {s, e, QStringLiteral("C001"), hosp, addr, name},
+         {},
+         true,
+         "Doctor's Copy"},
         // share2 off: the payments per doctor; the criteria frame is disabled, so always "W".
-        {"mnuByDoc", "frmDoctorsCopy", "DEMO", 0, 1, true, "PerDoctorsReport.rpt",
+        {"mnuByDoc",
+         "frmDoctorsCopy",
+         "DEMO",
+         0,
+         1,
+         true,
+         "PerDoctorsReport.rpt",
          {s, e, QStringLiteral("C001"), hosp, addr, mixed, QStringLiteral("W"), QString()},
-         {s, e, QStringLiteral("C001"), hosp, addr, mixed, QString(), QString(), QStringLiteral("W")}, false,
+         {s, e, QStringLiteral("C001"), hosp, addr, mixed, QString(), QString(), QStringLiteral("W")},
+         false,
          "List of Payments - Per Doctor"},
         // FOTB per doctor: "PerDoctors.rpt" with the doctor, the sub-reports with the doctor last.
-        {"mnuByDoc", "frmDoctorsCopy", "FOTB", 0, 2, false, "PerDoctors.rpt",
+        {"mnuByDoc",
+         "frmDoctorsCopy",
+         "FOTB",
+         0,
+         2,
+         false,
+         "PerDoctors.rpt",
          {s, e, QString(), hosp, addr, mixed, QStringLiteral("W"), QStringLiteral("D001")},
-         {s, e, QString(), hosp, addr, mixed, QString(), QString(), QStringLiteral("W"), QStringLiteral("D001")}, false,
+         {s, e, QString(), hosp, addr, mixed, QString(), QString(), QStringLiteral("W"), QStringLiteral("D001")},
+         false,
          "List of Payments - Per Doctor"},
         // Per Doctor / Per Range ignores share2 and may go without tax.
-        {"mnuPerDoc", "frmPerDoctorPerOR", "DEMO", 50, 0, true, "PerDoctorsReport.rpt",
+        {"mnuPerDoc",
+         "frmPerDoctorPerOR",
+         "DEMO",
+         50,
+         0,
+         true,
+         "PerDoctorsReport.rpt",
          {s, e, QString(), hosp, addr, mixed, QStringLiteral("O"), QString()},
-         {s, e, QString(), hosp, addr, mixed, QString(), QString(), QStringLiteral("O")}, false,
+         {s, e, QString(), hosp, addr, mixed, QString(), QString(), QStringLiteral("O")},
+         false,
          "List of Payments - Per Doctor"},
-        {"mnuPerDoc", "frmPerDoctorPerOR", "FOTB", 0, 2, true, "PerDoctors.rpt",
+        {"mnuPerDoc",
+         "frmPerDoctorPerOR",
+         "FOTB",
+         0,
+         2,
+         true,
+         "PerDoctors.rpt",
          {s, e, QString(), hosp, addr, mixed, QStringLiteral("O"), QStringLiteral("D001")},
-         {s, e, QString(), hosp, addr, mixed, QString(), QString(), QStringLiteral("O"), QStringLiteral("D001")}, false,
+         {s, e, QString(), hosp, addr, mixed, QString(), QString(), QStringLiteral("O"), QStringLiteral("D001")},
+         false,
          "List of Payments - Per Doctor"},
         // Sorted per OR: list 3 (the tax flag sixth), always "W", no sub-reports.
-        {"mnuPO", "frmSortedPerOR", "FOTB", 50, 1, true, "PerORDoctorsReport.rpt",
-         {s, e, QStringLiteral("C001"), hosp, addr, QStringLiteral("W")}, {}, false, "Per OR Doctor's Report"},
-        {"mnuPOByDoctor", "frmSortedPerOR", "DEMO", 0, 0, false, "PerORDoctorsReport_ByDoctor.rpt",
-         {s, e, QString(), hosp, addr, QStringLiteral("W")}, {}, false, "Per OR Doctor's Report"},
+        {"mnuPO",
+         "frmSortedPerOR",
+         "FOTB",
+         50,
+         1,
+         true,
+         "PerORDoctorsReport.rpt",
+         {s, e, QStringLiteral("C001"), hosp, addr, QStringLiteral("W")},
+         {},
+         false,
+         "Per OR Doctor's Report"},
+        {"mnuPOByDoctor",
+         "frmSortedPerOR",
+         "DEMO",
+         0,
+         0,
+         false,
+         "PerORDoctorsReport_ByDoctor.rpt",
+         {s, e, QString(), hosp, addr, QStringLiteral("W")},
+         {},
+         false,
+         "Per OR Doctor's Report"},
     };
     for (const FeeCase &c : cases) {
         SCOPED_TRACE(std::string(c.item) + " " + c.client + " " + c.template_);
@@ -155,11 +223,13 @@ TEST_F(DoctorsReports, FeeWindowsRunTheirTemplateWithTheirListsAndShowIt)
         modals.On(QString::fromLatin1(c.window), [&c](QDialog &d) {
             EXPECT_EQ(d.windowTitle(), QString());
             auto *perDoctor = Find<QRadioButton>(d, QStringLiteral("optReportOption(2)"));
-            const bool fotbDoctor = QLatin1String(c.client) == QLatin1String("FOTB") && QLatin1String(c.window) != QLatin1String("frmSortedPerOR");
+            const bool fotbDoctor = QLatin1String(c.client) == QLatin1String("FOTB") &&
+                                    QLatin1String(c.window) != QLatin1String("frmSortedPerOR");
             EXPECT_EQ(perDoctor->isVisible(), fotbDoctor);
             EXPECT_TRUE(Find<QRadioButton>(d, QStringLiteral("optReportOption(1)"))->isChecked());
             EXPECT_EQ(Find<QLineEdit>(d, QStringLiteral("txtCollectorID"))->text(), QStringLiteral("C001"));
-            EXPECT_EQ(Find<QLineEdit>(d, QStringLiteral("txtCollectorName"))->text(), QStringLiteral("Log-in Collector"));
+            EXPECT_EQ(Find<QLineEdit>(d, QStringLiteral("txtCollectorName"))->text(),
+                      QStringLiteral("Log-in Collector"));
             EXPECT_EQ(Find<QDateEdit>(d, QStringLiteral("dtpReportDate(0)"))->date(), QDate(2024, 3, 15));
             EXPECT_EQ(Find<QComboBox>(d, QStringLiteral("cmbShift"))->currentIndex(), 1) << "CurrentShift 2";
             EXPECT_FALSE(Find<QComboBox>(d, QStringLiteral("cmbShift"))->isEnabled());
@@ -173,15 +243,17 @@ TEST_F(DoctorsReports, FeeWindowsRunTheirTemplateWithTheirListsAndShowIt)
                 QTest::keyClicks(doctor, QStringLiteral("d'001"));
                 EXPECT_EQ(doctor->text(), QStringLiteral("D001")) << "the apostrophe dropped, the letter upper-cased";
                 ui::SendTab();
-                EXPECT_EQ(Find<QLineEdit>(d, QStringLiteral("txtDoctorName"))->text(), QStringLiteral("DR. AQUINO, ROBERTO"));
+                EXPECT_EQ(Find<QLineEdit>(d, QStringLiteral("txtDoctorName"))->text(),
+                          QStringLiteral("DR. AQUINO, ROBERTO"));
             }
             Find<QRadioButton>(d, QStringLiteral("optOptions(1)"))->click();
             View(d);
         });
         ASSERT_TRUE(MainHooks::Instance().RunCommand(QString::fromLatin1(c.item), *m_main));
         ASSERT_NE(Current(), nullptr);
-        EXPECT_TRUE(Current()->FilePath().endsWith(QLatin1Char('/') + QString::fromLatin1(c.template_), Qt::CaseInsensitive)
-                    || Current()->FilePath().endsWith(QLatin1Char('\\') + QString::fromLatin1(c.template_), Qt::CaseInsensitive))
+        EXPECT_TRUE(
+            Current()->FilePath().endsWith(QLatin1Char('/') + QString::fromLatin1(c.template_), Qt::CaseInsensitive) ||
+            Current()->FilePath().endsWith(QLatin1Char('\\') + QString::fromLatin1(c.template_), Qt::CaseInsensitive))
             << qPrintable(Current()->FilePath());
         EXPECT_EQ(Texts(ValuesOf(*Current())), c.values);
         if (c.subreport.isEmpty()) {
@@ -254,13 +326,18 @@ TEST_F(DoctorsReports, TheDemoTemplatesPrintTheFeesOfThePeriod)
     auto receipt = [this](const char *ref, const char *date, const char *user, const char *status, const char *doctor,
                           double amount, const char *tax, int id) {
         Insert(QStringLiteral("BILLING..tbCashORMaster"),
-               {{QStringLiteral("RefNum"), QString::fromLatin1(ref)}, {QStringLiteral("TransDate"), QString::fromLatin1(date)},
-                {QStringLiteral("Amount"), amount}, {QStringLiteral("UserID"), QString::fromLatin1(user)},
-                {QStringLiteral("PaymentFrom"), QStringLiteral("SANTOS, MARIA")}, {QStringLiteral("Status"), QString::fromLatin1(status)}});
-        Insert(QStringLiteral("BILLING..tbCashTrans"),
-               {{QStringLiteral("TransID"), id}, {QStringLiteral("RefNum"), QString::fromLatin1(ref)},
-                {QStringLiteral("RevenueID"), QStringLiteral("MD")}, {QStringLiteral("ItemID"), QString::fromLatin1(doctor)},
-                {QStringLiteral("Amount"), amount}, {QStringLiteral("WTax"), QString::fromLatin1(tax)}});
+               {{QStringLiteral("RefNum"), QString::fromLatin1(ref)},
+                {QStringLiteral("TransDate"), QString::fromLatin1(date)},
+                {QStringLiteral("Amount"), amount},
+                {QStringLiteral("UserID"), QString::fromLatin1(user)},
+                {QStringLiteral("PaymentFrom"), QStringLiteral("SANTOS, MARIA")},
+                {QStringLiteral("Status"), QString::fromLatin1(status)}});
+        Insert(QStringLiteral("BILLING..tbCashTrans"), {{QStringLiteral("TransID"), id},
+                                                        {QStringLiteral("RefNum"), QString::fromLatin1(ref)},
+                                                        {QStringLiteral("RevenueID"), QStringLiteral("MD")},
+                                                        {QStringLiteral("ItemID"), QString::fromLatin1(doctor)},
+                                                        {QStringLiteral("Amount"), amount},
+                                                        {QStringLiteral("WTax"), QString::fromLatin1(tax)}});
     };
     receipt("OR0000201", "01/06/2024 10:00:00", "C001", "", "D001", 3000, "300", 1);
     receipt("OR0000202", "01/07/2024 11:00:00", "C001", "", "D001", 1500, "", 2);
@@ -290,8 +367,9 @@ TEST_F(DoctorsReports, VoucherDialogHandsBackItsChoicesAndCancelOrTheCloseBoxEmp
     SetDoctorsRefundEndNumber([] { return QStringLiteral("RF00000042"); });
     frmReportRefundByVoucherNo dialog;
     auto props = [&dialog] {
-        return QStringLiteral("%1|%2|%3|%4|%5").arg(dialog.StartNumber(), dialog.EndNumber(), dialog.CaseType(),
-                                                    dialog.PrintDirect() ? QStringLiteral("direct") : QStringLiteral("viewer"))
+        return QStringLiteral("%1|%2|%3|%4|%5")
+            .arg(dialog.StartNumber(), dialog.EndNumber(), dialog.CaseType(),
+                 dialog.PrintDirect() ? QStringLiteral("direct") : QStringLiteral("viewer"))
             .arg(dialog.NoOfCopies());
     };
     Run<frmReportRefundByVoucherNo>(dialog, [](frmReportRefundByVoucherNo &d) {
@@ -335,14 +413,20 @@ TEST_F(DoctorsReports, RefundSummaryDialogsGiveTheirDatesCasesAndDoctor)
 {
     frmReportDateRefundSummary summary;
     Run<frmReportDateRefundSummary>(summary, [](frmReportDateRefundSummary &d) {
-        EXPECT_EQ(Find<QDateEdit>(d, QStringLiteral("dtpReportDate(0)"))->date(), QDate::currentDate()) << "today, not the collection date";
+        EXPECT_EQ(Find<QDateEdit>(d, QStringLiteral("dtpReportDate(0)"))->date(), QDate::currentDate())
+            << "today, not the collection date";
         EXPECT_TRUE(Find<QRadioButton>(d, QStringLiteral("optReportOption(0)"))->isChecked());
         Find<QDateEdit>(d, QStringLiteral("dtpReportDate(0)"))->setDate(QDate(2024, 2, 1));
         Find<QDateEdit>(d, QStringLiteral("dtpReportDate(1)"))->setDate(QDate(2024, 1, 31));
         View(d);
     });
-    EXPECT_EQ(QString(summary.StartDate() + summary.EndDate() + QLatin1Char('|') + summary.CaseType()), QStringLiteral("02/01/202401/31/2024|"));
-    const struct { int option; const char *caseType; } cases[] = {{1, "P"}, {2, "H"}};
+    EXPECT_EQ(QString(summary.StartDate() + summary.EndDate() + QLatin1Char('|') + summary.CaseType()),
+              QStringLiteral("02/01/202401/31/2024|"));
+    const struct
+    {
+        int option;
+        const char *caseType;
+    } cases[] = {{1, "P"}, {2, "H"}};
     for (const auto &c : cases) {
         Run<frmReportDateRefundSummary>(summary, [&c](frmReportDateRefundSummary &d) {
             Find<QRadioButton>(d, QStringLiteral("optReportOption(%1)").arg(c.option))->click();
@@ -369,8 +453,10 @@ TEST_F(DoctorsReports, RefundSummaryDialogsGiveTheirDatesCasesAndDoctor)
         Find<QRadioButton>(d, QStringLiteral("optOptionCaseType(2)"))->click();
         View(d);
     });
-    EXPECT_EQ(QStringList({range.SelectedStartDate(), range.SelectedEndDate(), range.SelectedDoctor(), range.SelectedCaseType()}),
-              QStringList({QStringLiteral("03/15/2024"), QStringLiteral("03/15/2024"), QStringLiteral("D001"), QStringLiteral("P")}));
+    EXPECT_EQ(QStringList({range.SelectedStartDate(), range.SelectedEndDate(), range.SelectedDoctor(),
+                           range.SelectedCaseType()}),
+              QStringList({QStringLiteral("03/15/2024"), QStringLiteral("03/15/2024"), QStringLiteral("D001"),
+                           QStringLiteral("P")}));
     // All Doctors gives no doctor though the box holds one; Cancel leaves an unknown doctor unchecked.
     Run<frmReportDateRangeRefund>(range, [](frmReportDateRangeRefund &d) {
         Find<QRadioButton>(d, QStringLiteral("optOptionDoctors(1)"))->click();
@@ -392,7 +478,7 @@ TEST_F(DoctorsReports, UtilizationWindowRunsTheTemplateOfItsChoicesAndStaysOpen)
 {
     // The revenue search of the patient-listing component finds the laboratory.
     Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"), {{QStringLiteral("RevenueID"), QStringLiteral("LB")},
-                                                          {QStringLiteral("ItemName"), QStringLiteral("LABORATORY")}});
+                                                           {QStringLiteral("ItemName"), QStringLiteral("LABORATORY")}});
     auto lookup = std::make_shared<clsSivarro>();
     lookup->InitConnection = WorkstationState::Instance().DBConnection;
     WorkstationState::Instance().PatientLookup = lookup;
@@ -402,7 +488,8 @@ TEST_F(DoctorsReports, UtilizationWindowRunsTheTemplateOfItsChoicesAndStaysOpen)
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->isModal());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Report Date"));
-    EXPECT_EQ(Find<QLabel>(*window, QStringLiteral("lblReportName"))->text(), QStringLiteral("Doctors Utilization of Ancillary Services"));
+    EXPECT_EQ(Find<QLabel>(*window, QStringLiteral("lblReportName"))->text(),
+              QStringLiteral("Doctors Utilization of Ancillary Services"));
     QApplication::setActiveWindow(window);
 
     // Per Section without a revenue centre is refused.
@@ -419,13 +506,20 @@ TEST_F(DoctorsReports, UtilizationWindowRunsTheTemplateOfItsChoicesAndStaysOpen)
     QTest::keyClicks(revenue, QStringLiteral("LB"));
     QTest::keyClick(revenue, Qt::Key_Return);
     EXPECT_EQ(revenue->text(), QStringLiteral("LB - LABORATORY"));
-    Find<QDateEdit>(*window, QStringLiteral("dtpRepDate"))->setDate(QDate(2024, 1, 9));   // after the end date
+    Find<QDateEdit>(*window, QStringLiteral("dtpRepDate"))->setDate(QDate(2024, 1, 9)); // after the end date
     Find<QDateEdit>(*window, QStringLiteral("dtpEndDate"))->setDate(QDate(2024, 1, 5));
 
-    const struct { int type; int patient; const char *template_; const char *section; const char *code; } cases[] = {
+    const struct
+    {
+        int type;
+        int patient;
+        const char *template_;
+        const char *section;
+        const char *code;
+    } cases[] = {
         {0, 0, "DoctorsUtilizationReport.rpt", "LB", "1"},
         {0, 1, "DoctorsUtilizationReport.rpt", "LB", "3"},
-        {1, 0, "DoctorsUtilizationReportOverAll.rpt", "LB", "2"},   // the box's code goes along all the same
+        {1, 0, "DoctorsUtilizationReportOverAll.rpt", "LB", "2"}, // the box's code goes along all the same
         {2, 1, "DoctorsUtilizationReportGroupDept.rpt", "LB", "4"},
     };
     for (const auto &c : cases) {
@@ -435,11 +529,12 @@ TEST_F(DoctorsReports, UtilizationWindowRunsTheTemplateOfItsChoicesAndStaysOpen)
         EXPECT_EQ(revenue->isEnabled(), c.type == 0);
         Click(*window, "cmdReport(0)");
         ASSERT_NE(Current(), nullptr) << c.template_;
-        EXPECT_TRUE(Current()->FilePath().endsWith(QString::fromLatin1(c.template_), Qt::CaseInsensitive)) << c.template_;
-        EXPECT_EQ(Texts(ValuesOf(*Current())),
-                  (QStringList{QStringLiteral("01/09/2024"), QStringLiteral("01/05/2024"), QString::fromLatin1(c.section),
-                               QString::fromLatin1(c.code), QStringLiteral("Norvane Demo Hospital"),
-                               QStringLiteral("100 Demo Avenue, Sample City")}));
+        EXPECT_TRUE(Current()->FilePath().endsWith(QString::fromLatin1(c.template_), Qt::CaseInsensitive))
+            << c.template_;
+        EXPECT_EQ(Texts(ValuesOf(*Current())), (QStringList{QStringLiteral("01/09/2024"), QStringLiteral("01/05/2024"),
+                                                            QString::fromLatin1(c.section), QString::fromLatin1(c.code),
+                                                            QStringLiteral("Norvane Demo Hospital"),
+                                                            QStringLiteral("100 Demo Avenue, Sample City")}));
         EXPECT_EQ(ViewerCaptions().last(), QStringLiteral("Doctors Utilization of Ancillary Services"));
         EXPECT_FALSE(LastViewerShowsGroupTree());
         EXPECT_TRUE(window->isVisible());
@@ -460,8 +555,8 @@ TEST_F(DoctorsReports, UtilizationWindowRunsTheTemplateOfItsChoicesAndStaysOpen)
     messages.Answer(ui::vbOK);
     Click(*window, "cmdReport(0)");
     ASSERT_EQ(messages.Prompts().size(), 1);
-    EXPECT_EQ(messages.Prompts()[0].prompt,
-              QString(QStringLiteral("File does not exists ") + TestReportFolder() + QStringLiteral("\\DoctorsUtilizationReport.rpt.")));
+    EXPECT_EQ(messages.Prompts()[0].prompt, QString(QStringLiteral("File does not exists ") + TestReportFolder() +
+                                                    QStringLiteral("\\DoctorsUtilizationReport.rpt.")));
     EXPECT_EQ(messages.Prompts()[0].icon, int(ui::vbCritical));
     EXPECT_EQ(Current(), nullptr);
     EXPECT_TRUE(window->isVisible());
