@@ -32,3 +32,8 @@ UPDATE tbMaster SET HouseStreet = '45 Rizal Avenue', ZipCode = '4000', BirthDate
 UPDATE tbMaster SET HouseStreet = '7 Luna Road', ZipCode = '1000', BirthDate = '06/30/1990' WHERE HospNum = 'H0003';
 UPDATE tbMaster SET HouseStreet = '88 Bonifacio Street', ZipCode = '9999', BirthDate = '01/20/1968' WHERE HospNum = 'H0004';
 UPDATE tbMaster SET HouseStreet = '3 Del Pilar Street', ZipCode = '4000', BirthDate = '08/08/1950' WHERE HospNum = 'H0005';
+
+-- ---- supervisor tools block -----------------------------------------------------------------------------------
+-- The hospital's settings password (the user settings password dialog compares it as typed).
+UPDATE tbHospitalInfo SET ReceivablePassword = 'Settings1';
+-- ---- end of the supervisor tools block ------------------------------------------------------------------------

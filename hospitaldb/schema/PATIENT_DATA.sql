@@ -62,3 +62,8 @@ CREATE TABLE tbOutpatient (
 ALTER TABLE tbMaster ADD COLUMN HouseStreet varchar(200) NULL COLLATE NORVANE;
 ALTER TABLE tbMaster ADD COLUMN ZipCode varchar(10) NULL COLLATE NORVANE;
 ALTER TABLE tbMaster ADD COLUMN BirthDate datetime NULL COLLATE NORVANE;
+
+-- ---- supervisor tools block -----------------------------------------------------------------------------------
+-- The date the cashier cleared the admission (the clearance slip); null until then.
+ALTER TABLE tbPatient ADD COLUMN ClearanceDate datetime NULL COLLATE NORVANE;
+-- ---- end of the supervisor tools block ------------------------------------------------------------------------

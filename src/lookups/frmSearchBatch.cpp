@@ -1,8 +1,6 @@
 #include "lookups/frmSearchBatch.h"
 
 #include "lookups/modSearchList.h"
-#include "platform/db/Recordset.h"
-#include "platform/text/Format.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/Twips.h"
 
@@ -45,9 +43,8 @@ frmSearchBatch::frmSearchBatch()
     lvwDispWindow->setSelectionMode(QAbstractItemView::SingleSelection);
     setFixedSize(ui::Twips(8400), ui::Twips(6870));
 
-    ui::OnKeyDown(lvwDispWindow, [this](int &keyCode, int shift) {
-        Guarded([&] { lvwDispWindow_KeyDown(keyCode, shift); });
-    });
+    ui::OnKeyDown(lvwDispWindow,
+                  [this](int &keyCode, int shift) { Guarded([&] { lvwDispWindow_KeyDown(keyCode, shift); }); });
     connect(lvwDispWindow, &QTreeWidget::itemDoubleClicked, this, [this] { Guarded([this] { cmdSelect_Click(); }); });
 }
 
@@ -66,31 +63,22 @@ void frmSearchBatch::Form_Load()
 
 void frmSearchBatch::RefreshList()
 {
-    db::Recordset rows = OpenSearchList(Query, Criteria);
-    if (rows.RecordCount() == 0) {
+    const QList<SearchListRow> rows = SearchListRows(Query, Criteria);
+    if (rows.isEmpty()) {
         cmdSelect->setEnabled(false);
-        rows.Close();
         return;
     }
     lvwDispWindow->clear();
-    const QString description = QStringLiteral("Description");
-    for (rows.MoveFirst(); !rows.EOF_(); rows.MoveNext()) {
+    for (const SearchListRow &row : rows) {
         auto *item = new QTreeWidgetItem(lvwDispWindow);
-        const QVariant value = rows.Value(description);
-        // A date-time is shown as a general date: the date, and the time when it has one.
-        item->setText(0, rows.Type(description) == db::FieldType::DateTime && !value.isNull()
-                             ? text::Format(value.toDateTime(), QString())
-                             : rows.Text(description));
-        item->setText(1, rows.Text(QStringLiteral("Code")));
+        item->setText(0, row.Description);
+        item->setText(1, row.Code);
     }
-    rows.Close();
     // As in the list views of the system, a filled list starts with its first item selected.
     lvwDispWindow->setCurrentItem(lvwDispWindow->topLevelItem(0));
 }
 
-void frmSearchBatch::txtSearchStr_KeyDown(int &, int)
-{
-}
+void frmSearchBatch::txtSearchStr_KeyDown(int &, int) {}
 
 void frmSearchBatch::lvwDispWindow_KeyDown(int &keyCode, int)
 {

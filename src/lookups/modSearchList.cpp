@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/text/Format.h"
 #include "platform/ui/GridModel.h"
 
 QString SearchListText(const QString &query, const QString &criteria)
@@ -17,6 +18,22 @@ QString SearchListText(const QString &query, const QString &criteria)
 db::Recordset OpenSearchList(const QString &query, const QString &criteria)
 {
     return LookupConnection().OpenRecordset(SearchListText(query, criteria));
+}
+
+QList<SearchListRow> SearchListRows(const QString &query, const QString &criteria)
+{
+    QList<SearchListRow> list;
+    db::Recordset rows = OpenSearchList(query, criteria);
+    const QString description = QStringLiteral("Description");
+    for (; !rows.EOF_(); rows.MoveNext()) {
+        const QVariant value = rows.Value(description);
+        list.append({rows.Type(description) == db::FieldType::DateTime && !value.isNull()
+                         ? text::Format(value.toDateTime(), QString())
+                         : rows.Text(description),
+                     rows.Text(QStringLiteral("Code"))});
+    }
+    rows.Close();
+    return list;
 }
 
 void BindRecordset(ui::GridModel &grid, db::Recordset &rows)

@@ -14,14 +14,15 @@
 #include "main/modCashOptions.h"
 #include "main/modEncryption.h"
 #include "main/modMenuRules.h"
+#include "main/modReLogIn.h"
 #include "main/modSingleInstance.h"
 #include "main/modStartUp.h"
 #include "main/modWindowPlacement.h"
 #include "main/modWorkstationSettings.h"
 #include "platform/db/Connection.h"
-#include "platform/settings/ProgramName.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/settings/ProgramName.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/MsgBox.h"
 
@@ -128,8 +129,7 @@ bool frmMainCashier::MDIForm_Load()
     MainHooks &hooks = MainHooks::Instance();
     try {
         // 4 to 6. A log-in refused or abandoned ends the program without a message of its own.
-        ws.CurrentUser = std::make_shared<clsCurrentUser>(
-            [](const QString &password) { return EncryptDecrypt(QStringLiteral("E"), CipherKey(), password); });
+        ws.CurrentUser = std::make_shared<clsCurrentUser>(CurrentUserEncipher());
         ws.CodeLookup = std::make_shared<clsPondrel>();
         ws.FileSystem = std::make_shared<FileSystemObject>();
         if (!LogIn()) {
@@ -274,8 +274,8 @@ void frmMainCashier::WriteLogInRecord()
 
 void frmMainCashier::SetCaption()
 {
-    setWindowTitle(ProgramName() + QStringLiteral(": ") + WorkstationState::Instance().SiteSettings.HospitalName
-                   + QStringLiteral(" ver.") + ProgramVersion::Current().Text());
+    setWindowTitle(ProgramName() + QStringLiteral(": ") + WorkstationState::Instance().SiteSettings.HospitalName +
+                   QStringLiteral(" ver.") + ProgramVersion::Current().Text());
 }
 
 void frmMainCashier::ShowCustomerDisplay()
@@ -322,8 +322,7 @@ void frmMainCashier::MDIForm_Unload(bool *cancel)
     if (m_isLoading || m_ending)
         return;
     if (ui::MsgBox(QStringLiteral("Exit Cashier System??"), ui::vbOKCancel | ui::vbQuestion,
-                   QStringLiteral("Cashier System"))
-        == ui::vbCancel) {
+                   QStringLiteral("Cashier System")) == ui::vbCancel) {
         *cancel = true;
         return;
     }
@@ -431,4 +430,3 @@ void frmMainCashier::mnuDualRemember_Click()
     if (QWidget *display = hooks.TenderScreen())
         SaveWinSettings(display);
 }
-

@@ -2,7 +2,6 @@
 
 #include "main/Module1.h"
 #include "main/WorkstationState.h"
-#include "settings/clsReceiptSeries.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/FormRow.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/ValueEvents.h"
+#include "settings/clsReceiptSeries.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -32,12 +32,6 @@
 
 namespace {
 
-CashierAuditLine &AuditLine()
-{
-    static CashierAuditLine writer;
-    return writer;
-}
-
 // The text without a leading prefix (compared exactly).
 QString DropPrefix(const QString &text, const QString &prefix)
 {
@@ -58,8 +52,8 @@ QString CommandNumberText(const QString &typed, double number)
     if (typed.isEmpty())
         return QStringLiteral("0");
     const QString trimmed = text::Trim(typed);
-    const bool digits = !trimmed.isEmpty()
-                        && std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const bool digits = !trimmed.isEmpty() &&
+                        std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     return digits ? typed : text::CStr(number);
 }
 
@@ -123,11 +117,6 @@ QDateEdit *DatePicker(const QString &name, QWidget *parent)
 
 } // namespace
 
-void SetCashierAuditLine(CashierAuditLine writer)
-{
-    AuditLine() = std::move(writer);
-}
-
 int CurrentShiftIndex(const QList<int> &beginHours, int serverHour)
 {
     int choice = int(beginHours.size()) - 1;
@@ -140,7 +129,7 @@ int CurrentShiftIndex(const QList<int> &beginHours, int serverHour)
 
 bool ShowReceiptSeriesOptions()
 {
-    if (!AuditLine())
+    if (!CashierAuditLineWired())
         throw std::logic_error("The cashier's audit line is not wired (SetCashierAuditLine).");
 
     const clsReceiptSeries::OnFile file = ReadSeries();
@@ -222,14 +211,19 @@ frmOptions::frmOptions(QWidget *parent)
     auto *hidden = new QWidget(this);
     hidden->setObjectName(QStringLiteral("fraHidden"));
     auto *hiddenRows = new QFormLayout(hidden);
-    MskDiagnosticNumber = ui::AddRow(hiddenRows, QStringLiteral("Diagnostic #"), new QLineEdit, QStringLiteral("MskDiagnosticNumber"));
-    mskPrincipalOR = ui::AddRow(hiddenRows, QStringLiteral("Principal OR"), new QLineEdit, QStringLiteral("mskPrincipalOR"));
-    dtpRemittance = ui::AddRow(hiddenRows, QStringLiteral("Remit. Date"), DatePicker(QStringLiteral("dtpRemittance"), nullptr),
-                               QStringLiteral("dtpRemittance"));
+    MskDiagnosticNumber =
+        ui::AddRow(hiddenRows, QStringLiteral("Diagnostic #"), new QLineEdit, QStringLiteral("MskDiagnosticNumber"));
+    mskPrincipalOR =
+        ui::AddRow(hiddenRows, QStringLiteral("Principal OR"), new QLineEdit, QStringLiteral("mskPrincipalOR"));
+    dtpRemittance = ui::AddRow(hiddenRows, QStringLiteral("Remit. Date"),
+                               DatePicker(QStringLiteral("dtpRemittance"), nullptr), QStringLiteral("dtpRemittance"));
     cmbReceipt = ui::AddRow(hiddenRows, QStringLiteral("Receipt"), new QComboBox, QStringLiteral("cmbReceipt"));
-    optBatch1 = ui::AddRow(hiddenRows, QString(), new QRadioButton(QStringLiteral("Batch 1")), QStringLiteral("optBatch1"));
-    optBatch2 = ui::AddRow(hiddenRows, QString(), new QRadioButton(QStringLiteral("Batch 2")), QStringLiteral("optBatch2"));
-    chkManualOR = ui::AddRow(hiddenRows, QString(), new QCheckBox(QStringLiteral("Manual OR")), QStringLiteral("chkManualOR"));
+    optBatch1 =
+        ui::AddRow(hiddenRows, QString(), new QRadioButton(QStringLiteral("Batch 1")), QStringLiteral("optBatch1"));
+    optBatch2 =
+        ui::AddRow(hiddenRows, QString(), new QRadioButton(QStringLiteral("Batch 2")), QStringLiteral("optBatch2"));
+    chkManualOR =
+        ui::AddRow(hiddenRows, QString(), new QCheckBox(QStringLiteral("Manual OR")), QStringLiteral("chkManualOR"));
     hidden->hide();
 
     auto *line = new QFrame(this);
@@ -324,11 +318,11 @@ void frmOptions::LoadForm()
     m_grid->addWidget(dtpCutOff, 4, 1);
     m_grid->addWidget(lblShift, 5, 0);
     m_grid->addWidget(cmbShift, 5, 1, 1, 4);
-    for (QWidget *covered : {static_cast<QWidget *>(lblORNumberV), static_cast<QWidget *>(mskORNumberV),
-                             static_cast<QWidget *>(lblSuffixV), static_cast<QWidget *>(mskSuffixV),
-                             static_cast<QWidget *>(lblVMark), static_cast<QWidget *>(lblORNumberVrm),
-                             static_cast<QWidget *>(mskORNumberVrm), static_cast<QWidget *>(lblSuffixVrm),
-                             static_cast<QWidget *>(mskSuffixVrm)})
+    for (QWidget *covered :
+         {static_cast<QWidget *>(lblORNumberV), static_cast<QWidget *>(mskORNumberV),
+          static_cast<QWidget *>(lblSuffixV), static_cast<QWidget *>(mskSuffixV), static_cast<QWidget *>(lblVMark),
+          static_cast<QWidget *>(lblORNumberVrm), static_cast<QWidget *>(mskORNumberVrm),
+          static_cast<QWidget *>(lblSuffixVrm), static_cast<QWidget *>(mskSuffixVrm)})
         covered->hide();
 }
 
@@ -411,9 +405,8 @@ bool frmOptions::InputsValid()
 
 void frmOptions::cmdOR_Click(int Index)
 {
-    if (ui::MsgBox(QStringLiteral("Please Double Check your Shifting Schedule. Are you sure it is correct?"), ui::vbYesNo,
-                   QStringLiteral("SHIFT"))
-        == ui::vbNo)
+    if (ui::MsgBox(QStringLiteral("Please Double Check your Shifting Schedule. Are you sure it is correct?"),
+                   ui::vbYesNo, QStringLiteral("SHIFT")) == ui::vbNo)
         return;
     if (Index == 0) {
         m_unloadAll = true;
@@ -430,10 +423,9 @@ void frmOptions::Proceed()
         return;
     }
     WorkstationState &ws = WorkstationState::Instance();
-    if (ws.SiteSettings.ActivateCashierSeqORNumber == 0
-        && ui::MsgBox(QStringLiteral("Are you sure this is the Correct Series ORNUMBER?"),
-                      ui::vbYesNo + ui::vbDefaultButton2, QStringLiteral("ORSERIES"))
-               == ui::vbNo)
+    if (ws.SiteSettings.ActivateCashierSeqORNumber == 0 &&
+        ui::MsgBox(QStringLiteral("Are you sure this is the Correct Series ORNUMBER?"),
+                   ui::vbYesNo + ui::vbDefaultButton2, QStringLiteral("ORSERIES")) == ui::vbNo)
         return;
 
     // The series changes as a whole or not at all: a write that fails puts it back as it was.
@@ -485,9 +477,9 @@ void frmOptions::Proceed()
                                {mskPrincipalOR->text(), series.CollectionDate, CurrentUserEmployeeCode(),
                                 dtpRemittance->date(), series.CurrentShift});
 
-        AuditLine()(ws.CollectorID, QStringLiteral("Cashier login OR# NV: ") + mskORNumber->text() + mskSuffix->text()
-                                        + QStringLiteral(", V: ") + mskORNumberV->text() + mskSuffixV->text()
-                                        + QStringLiteral(";"));
+        WriteCashierAuditLine(ws.CollectorID, QStringLiteral("Cashier login OR# NV: ") + mskORNumber->text() +
+                                                  mskSuffix->text() + QStringLiteral(", V: ") + mskORNumberV->text() +
+                                                  mskSuffixV->text() + QStringLiteral(";"));
     } catch (const db::DbError &error) {
         ws.ReceiptSeries = before;
         ui::MsgBox(error.Description, ui::vbCritical);
