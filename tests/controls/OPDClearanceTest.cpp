@@ -43,7 +43,11 @@ protected:
                       QStringLiteral("ROSA"), QStringLiteral("01/07/2024"));
         ClearanceSlipRunner &runner = OPDClearanceSlipRunner();
         runner.OpenReport = [this](const QString &database, const QString &path, const QVariantList &values) {
-            Runs.append(SlipRun{database, path, values});
+            SlipRun run;
+            run.Database = database;
+            run.Path = path;
+            run.Values = values;
+            Runs.append(run);
             return true;
         };
         runner.ShowReport = [this](bool groupTree, const QString &caption, bool direct, bool modal) {
