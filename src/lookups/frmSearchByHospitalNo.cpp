@@ -1,12 +1,10 @@
 #include "lookups/frmSearchByHospitalNo.h"
 
 #include "main/WorkstationState.h"
-#include "platform/text/Format.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/Grid.h"
 
 #include <QCheckBox>
-#include <QDateTime>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -86,7 +84,9 @@ void frmSearchByHospitalNo::Form_Load()
     lblSTitle->clear();
     lblTitle->clear();
 
+    // Each load starts from an empty grid, as a newly loaded window does.
     ui::Grid &grid = *grdDispWindow;
+    grid.Clear();
     grid.SetRows(2);
     grid.SetCols(6);
     grid.SetFixedCols(0);
@@ -119,32 +119,21 @@ void frmSearchByHospitalNo::LoadPatientsByHospitalNo()
 {
     ui::Grid &grid = *grdDispWindow;
     grid.SetRows(2);
-    if (m_patients.IsOpen() && !m_patients.EOF_()) {
+    if (!m_patients.isEmpty()) {
         grid.setUpdatesEnabled(false);
         int row = 0;
-        for (; !m_patients.EOF_(); m_patients.MoveNext()) {
+        for (const PatientListRow &patient : std::as_const(m_patients)) {
             ++row;
             if (row == grid.Rows())
                 grid.SetRows(grid.Rows() + 1);
-            const QVariant admDate = m_patients.Value(QStringLiteral("AdmDate"));
-            QString date;
-            if (admDate.isNull())
-                date.clear();
-            else if (admDate.typeId() == QMetaType::QDateTime)
-                date = text::Format(admDate.toDateTime(), QStringLiteral("mm/dd/yyyy"));
-            else
-                date = text::Format(m_patients.Text(QStringLiteral("AdmDate")), QStringLiteral("mm/dd/yyyy"));
-            SetPatientRow(row, m_patients.Text(QStringLiteral("Hospnum")).left(10),
-                          m_patients.Text(QStringLiteral("LastName")), m_patients.Text(QStringLiteral("FirstName")),
-                          m_patients.Text(QStringLiteral("MiddleName")), m_patients.Text(QStringLiteral("IDNum")),
-                          date);
+            SetPatientRow(row, patient.Hospnum.left(10), patient.LastName, patient.FirstName, patient.MiddleName,
+                          patient.IDNum, patient.AdmDate);
         }
         grid.SetRow(1);
         grid.setUpdatesEnabled(true);
     }
-    // The row set is released once listed.
-    m_patients.Close();
-    m_patients = db::Recordset();
+    // The patients are released once listed.
+    m_patients.clear();
 }
 
 void frmSearchByHospitalNo::SetPatientRow(int row, const QString &hospnum, const QString &lastName,

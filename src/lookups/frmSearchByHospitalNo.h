@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/db/Recordset.h"
+#include "lookups/modPatientList.h"
+
+#include <QList>
 
 #include <QWidget>
 
@@ -15,9 +17,9 @@ class Grid;
 
 // The patient list by hospital number: a grid of hospital number, last, first and middle name, admission number
 // and admission date, in the layout of the search dialogs. Nothing in the program opens it; its only inputs are
-// the patient row set handed to it before it loads (columns Hospnum, LastName, FirstName, MiddleName, IDNum,
-// AdmDate), which it lists and then releases, and the hospital's name. Without a row set the list is the header
-// and one empty row. Select, Cancel and Esc do nothing; only the close box closes the window.
+// the patients handed to it before it loads (read from a patient row set by ReadPatientRows), which it lists and
+// then releases, and the hospital's name. Without patients the list is the header and one empty row. Select, Cancel and
+// Esc do nothing; only the close box closes the window.
 class frmSearchByHospitalNo : public QWidget
 {
     Q_OBJECT
@@ -25,8 +27,8 @@ class frmSearchByHospitalNo : public QWidget
 public:
     explicit frmSearchByHospitalNo(QWidget *parent = nullptr);
 
-    // The rows the next load lists.
-    void SetPatientRowSet(const db::Recordset &rows) { m_patients = rows; }
+    // The patients the next load lists.
+    void SetPatientRows(QList<PatientListRow> patients) { m_patients = std::move(patients); }
 
     // Loads the window (fills the grid from the row set) and shows it modeless.
     void Show();
@@ -40,7 +42,7 @@ private:
     void SetPatientRow(int row, const QString &hospnum, const QString &lastName, const QString &firstName,
                        const QString &middleName, const QString &idNum, const QString &admDate);
 
-    db::Recordset m_patients;
+    QList<PatientListRow> m_patients;
 
     QLabel *imgTitle = nullptr;
     QLabel *lblTitle = nullptr;

@@ -5,6 +5,7 @@
 #include "lookups/frmPostedOR.h"
 #include "lookups/frmSearchByHospitalNo.h"
 #include "main/Module1.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
 
@@ -74,8 +75,10 @@ TEST_F(PostedOR, ListsTheLinesWithTheirTotalAndHandsBackTheTypedLine)
         EXPECT_EQ(grid.Rows(), 4);
         EXPECT_EQ(grid.Cols(), 31);
         EXPECT_EQ(grid.Row(), 1);
-        EXPECT_EQ(grid.TextMatrix(0, 25), QStringLiteral("AccountNum"));
-        EXPECT_EQ(grid.TextMatrix(0, 27), QStringLiteral("Cash Type"));
+        // The headers as the format string gives them, each with its trailing blank.
+        EXPECT_EQ(grid.TextMatrix(0, 25), QStringLiteral("AccountNum "));
+        EXPECT_EQ(grid.TextMatrix(0, 27), QStringLiteral("Cash Type "));
+        EXPECT_EQ(grid.TextMatrix(0, 30), QStringLiteral("Status"));
         EXPECT_EQ(grid.TextMatrix(1, 4), QStringLiteral("AMOX"));
         EXPECT_EQ(grid.ColWidth(5), 4000);
         EXPECT_EQ(grid.ColWidth(26), 0);
@@ -146,9 +149,16 @@ TEST_F(PostedOR, TheCurrentCellIsHighlightedWhileTheGridHasTheFocus)
     Pick(picker, QStringLiteral("OR1"), [](frmPostedOR &p) {
         ui::Grid &grid = Lines(p);
         QApplication::setActiveWindow(&p);
+        // The grid is first in the window: the focus reaches it from another control of the window.
+        p.findChild<QPushButton *>(QStringLiteral("cmdSelect"))->setFocus();
         grid.setFocus();
         const QColor info = QApplication::palette().color(QPalette::ToolTipBase);
         EXPECT_EQ(grid.Model()->CellBackColor(grid.Row(), grid.Col()), info);
+        // Entering another cell moves the highlight with it.
+        const int left = grid.Col();
+        grid.SetCol(left + 1);
+        EXPECT_EQ(grid.Model()->CellBackColor(grid.Row(), left + 1), info);
+        EXPECT_NE(grid.Model()->CellBackColor(grid.Row(), left), info);
         p.findChild<QPushButton *>(QStringLiteral("cmdSelect"))->setFocus();
         EXPECT_NE(grid.Model()->CellBackColor(grid.Row(), grid.Col()), info);
         Click(p, "cmdCancel");
@@ -167,11 +177,13 @@ TEST_F(PostedOR, PatientListShowsTheGivenRowsAndOnlyItsCloseBoxClosesIt)
               QStringLiteral("NORVANE TEST HOSPITAL"));
 
     frmSearchByHospitalNo list;
-    list.SetPatientRowSet(WorkstationState::Instance().DBConnection->OpenRecordset(QStringLiteral(
+    db::Recordset rows = WorkstationState::Instance().DBConnection->OpenRecordset(QStringLiteral(
         "SELECT 'H000000000123' AS Hospnum, 'SANTOS' AS LastName, 'MARIA' AS FirstName, NULL AS MiddleName, '1001' AS "
         "IDNum, "
         "'01/06/2024' AS AdmDate UNION ALL SELECT 'H0004', 'MENDOZA', 'JOSE', 'RAMOS', '5001B', '01/07/2024' "
-        "UNION ALL SELECT 'H0005', 'VILLANUEVA', 'ROSA', 'AQUINO', '5002B', NULL")));
+        "UNION ALL SELECT 'H0005', 'VILLANUEVA', 'ROSA', 'AQUINO', '5002B', NULL"));
+    list.SetPatientRows(ReadPatientRows(rows));
+    EXPECT_FALSE(rows.IsOpen()) << "the row set is released once read";
     list.Show();
     grid = list.findChild<ui::Grid *>(QStringLiteral("grdDispWindow"));
     ASSERT_EQ(grid->Rows(), 4);
@@ -191,6 +203,27 @@ TEST_F(PostedOR, PatientListShowsTheGivenRowsAndOnlyItsCloseBoxClosesIt)
     QTest::keyClick(&list, Qt::Key_Escape);
     EXPECT_TRUE(list.isVisible());
     EXPECT_TRUE(list.close());
+
+    // The patients are released once listed: the next load lists none.
+    list.Form_Load();
+    EXPECT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, 1), QString());
+}
+
+TEST_F(PostedOR, PatientRowsGiveTheAdmissionDateOfADateColumnWithoutItsTime)
+{
+    Insert(QStringLiteral("PATIENT_DATA..tbPatient"),
+           {{QStringLiteral("IDNum"), QStringLiteral("5003B")},
+            {QStringLiteral("HospNum"), QStringLiteral("H0006")},
+            {QStringLiteral("AdmDate"), QStringLiteral("01/08/2024 14:30:00")}});
+    db::Recordset rows = WorkstationState::Instance().DBConnection->OpenRecordset(
+        QStringLiteral("SELECT HospNum AS Hospnum, NULL AS LastName, NULL AS FirstName, NULL AS MiddleName, IDNum, "
+                       "AdmDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '5003B'"));
+    const QList<PatientListRow> patients = ReadPatientRows(rows);
+    ASSERT_EQ(patients.size(), 1);
+    EXPECT_EQ(patients[0].Hospnum, QStringLiteral("H0006"));
+    EXPECT_EQ(patients[0].LastName, QString());
+    EXPECT_EQ(patients[0].AdmDate, QStringLiteral("01/08/2024"));
 }
 
 } // namespace
