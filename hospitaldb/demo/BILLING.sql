@@ -164,3 +164,34 @@ INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amo
 VALUES (4, 'OR904C', 'LB', '01/07/2024', 'MENDOZA, JOSE', 140.625, 1, 'E0101', 'UA', 'LAB',
     'D002', 'A9002', '4101', 'SC', 28.125, 112.5, '5001B', 'H0004', '', '0', 0,
     0, 'CS0000401', 'URINALYSIS', 'LAB', 'AS0000901');
+
+-- ---- Doctors' fee reports, the posted-line picker and the OPD clearance slip ----------------------------
+-- Doctors' fee receipts of the demo cashier from 6 to 9 January 2024: OR0000105 and OR0000106 (above) get their
+-- fee lines, OR0000107 to OR0000109 are new; Drs. Aquino and Bautista have tax withheld on some fees, Dr.
+-- Castillo none. The laboratory, x-ray and ultrasound receipts of 6 January get their lines with the requesting
+-- doctor, for the doctors' utilization report. OR0000109 has two fee lines for the credit-memo picker.
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift)
+VALUES ('OR0000107', '01/08/2024 11:00:00', 5000, 5000, 0, 0, 'CASHIER1', '1001', 'SANTOS, MARIA', 'PROFESSIONAL FEE', 'P', '', '1');
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift)
+VALUES ('OR0000108', '01/08/2024 14:30:00', 1500, 1500, 0, 0, 'CASHIER1', '5001B', 'MENDOZA, JOSE', 'PROFESSIONAL FEE', 'P', '', '2');
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift)
+VALUES ('OR0000109', '01/09/2024 10:20:00', 3000, 3000, 0, 0, 'CASHIER1', '5002B', 'VILLANUEVA, ROSA', 'PROFESSIONAL FEE', 'P', '', '1');
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AccountCode, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
+VALUES (101, 'OR0000105', 'MD', '01/06/2024', 'SANTOS, MARIA', 3000, 1, 'CASHIER1', 'D001', '', 'D001', '2101', 0, 3000, '1001', 'H0001', '300', '1', 0, 0, 'PF0000301', 'PROFESSIONAL FEE - DR. AQUINO');
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AccountCode, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
+VALUES (102, 'OR0000106', 'MD', '01/07/2024', 'GARCIA, JOSE', 2500, 1, 'CASHIER1', 'D002', '', 'D002', '2101', 0, 2500, '1002', 'H0002', '312.5', '1', 0, 0, 'PF0000302', 'PROFESSIONAL FEE - DR. BAUTISTA');
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AccountCode, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
+VALUES (103, 'OR0000107', 'MD', '01/08/2024', 'SANTOS, MARIA', 5000, 1, 'CASHIER1', 'D003', '', 'D003', '2101', 0, 5000, '1001', 'H0001', '', '1', 0, 0, 'PF0000303', 'PROFESSIONAL FEE - DR. CASTILLO');
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AccountCode, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
+VALUES (104, 'OR0000108', 'MD', '01/08/2024', 'MENDOZA, JOSE', 1500, 1, 'CASHIER1', 'D001', '', 'D001', '2101', 0, 1500, '5001B', 'H0004', '', '0', 0, 0, 'PF0000304', 'PROFESSIONAL FEE - DR. AQUINO');
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AccountCode, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
+VALUES (105, 'OR0000109', 'MD', '01/09/2024', 'VILLANUEVA, ROSA', 2000, 1, 'CASHIER1', 'D002', '', 'D002', '2101', 0, 2000, '5002B', 'H0005', '250', '0', 0, 0, 'PF0000305', 'PROFESSIONAL FEE - DR. BAUTISTA');
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AccountCode, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
+VALUES (106, 'OR0000109', 'MD', '01/09/2024', 'VILLANUEVA, ROSA', 1000, 1, 'CASHIER1', 'D003', '', 'D003', '2101', 0, 1000, '5002B', 'H0005', '', '0', 0, 0, 'PF0000306', 'PROFESSIONAL FEE - DR. CASTILLO');
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AccountCode, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
+VALUES (107, 'OR0000101', 'LB', '01/06/2024', 'DELA PAZ, PEDRO', 400, 1, 'CASHIER1', 'CBC', 'LAB', 'D001', '2101', 0, 400, 'CASH', '', '', '0', 0, 0, 'CS0000501', 'COMPLETE BLOOD COUNT');
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AccountCode, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
+VALUES (108, 'OR0000102', 'XR', '01/06/2024', 'DELA PAZ, PEDRO', 450, 1, 'CASHIER1', 'CXR', 'XRAY', 'D002', '2101', 0, 450, 'CASH', '', '', '0', 0, 0, 'CS0000502', 'CHEST X-RAY PA');
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AccountCode, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
+VALUES (109, 'OR0000103', 'US', '01/06/2024', 'TORRES, LINDA', 1800, 1, 'CASHIER1', 'WAB', 'US', 'D001', '2101', 0, 1800, 'CASH', '', '', '0', 0, 0, 'CS0000503', 'WHOLE ABDOMEN ULTRASOUND');
+-- ---- end of the doctors' fee reports block ---------------------------------------------------------------

@@ -83,6 +83,11 @@ UPDATE tbCoCompany SET TIN = '987-654-321-000', BusinessStyle = 'BLUE SHIELD HEA
 INSERT INTO tbcoAddress (ZipCode, Town, Province) VALUES ('1000', 'SAMPLE CITY', 'METRO SAMPLE');
 INSERT INTO tbcoAddress (ZipCode, Town, Province) VALUES ('4000', 'RIVERSIDE', 'LAGUNA DEL SUR');
 
+-- ---- Doctors' fee reports ----------------------------------------------------------------------------------
+-- Drs. Aquino and Bautista are paid through their bank accounts, Dr. Castillo is not.
+UPDATE tbCoDoctor SET BankAccount = '0012-3456-78' WHERE DoctorID = 'D001';
+UPDATE tbCoDoctor SET BankAccount = '0012-9876-54' WHERE DoctorID = 'D002';
+-- ---- end of the doctors' fee reports block -----------------------------------------------------------------
 -- ---- Card build file ----
 -- Withholding-tax exemption of the cards, and two cards numbered by the card
 -- build file (one inactive).

@@ -88,6 +88,11 @@ CREATE TABLE tbCoCard (
 ALTER TABLE tbCoCompany ADD COLUMN TIN varchar(20) NULL COLLATE NORVANE;
 ALTER TABLE tbCoCompany ADD COLUMN BusinessStyle varchar(100) NULL COLLATE NORVANE;
 
+-- ---- Doctors' fee reports ----------------------------------------------------------------------------------
+-- The bank account a doctor's fees are credited to; empty for a doctor paid otherwise (the doctors' fee
+-- reports list the two kinds apart).
+ALTER TABLE tbCoDoctor ADD COLUMN BankAccount varchar(30) NULL COLLATE NORVANE;
+-- ---- end of the doctors' fee reports block -----------------------------------------------------------------
 -- ---- Card build file ----
 -- A card type's payments may be exempt from withholding tax.
 ALTER TABLE tbCoCard ADD COLUMN WTaxExempt bit NULL;

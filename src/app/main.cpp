@@ -4,7 +4,9 @@
 
 #include "cards/CardsCommands.h"
 #include "controls/frmDiscount.h"
+#include "controls/frmOPDClearance.h"
 #include "controls/frmTenderScreen.h"
+#include "controls/modOPDClearance.h"
 #include "entry/payor/PayorEntry.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/EntryWindows.h"
@@ -12,7 +14,12 @@
 #include "main/MainHooks.h"
 #include "main/WorkstationLifetime.h"
 #include "main/frmMainCashier.h"
+#include "platform/db/DbError.h"
+#include "platform/reports/ReportError.h"
 #include "platform/settings/ProgramName.h"
+#include "platform/ui/MsgBox.h"
+#include "printing/frmDoctorsFeeReport.h"
+#include "printing/frmDoctorsReport.h"
 #include "printing/frmReportByORRange.h"
 #include "printing/frmReportProfVoucher.h"
 #include "printing/modClearanceSlip.h"
@@ -53,6 +60,33 @@ void WireSubsystems(MainHooks &hooks)
     RegisterDiscountWindow(hooks);
     RegisterReportByORRangeWindow(hooks);
     RegisterReportProfVoucherWindow(hooks);
+    RegisterDoctorsFeeReportWindows(hooks);
+    RegisterDoctorsReportWindow(hooks);
+    // The clearance slip reaches the report runner through its own seam; a template that cannot be opened is
+    // reported and no slip is shown.
+    OPDClearanceSlipRunner().OpenReport = [](const QString &database, const QString &path, const QVariantList &values) {
+        QString failure;
+        try {
+            OpenReport(database, path, values);
+            return true;
+        } catch (const reports::ReportError &error) {
+            failure = error.Message();
+        } catch (const db::DbError &error) {
+            failure = error.Description;
+        }
+        ui::MsgBox(failure, ui::vbOKOnly + ui::vbCritical);
+        return false;
+    };
+    OPDClearanceSlipRunner().ShowReport = [](bool showGroupTree, const QString &caption, bool directPrint, bool modal) {
+        try {
+            ShowReport(showGroupTree, caption, directPrint, modal);
+        } catch (const reports::ReportError &error) {
+            ui::MsgBox(error.Message(), ui::vbOKOnly + ui::vbCritical);
+        } catch (const db::DbError &error) {
+            ui::MsgBox(error.Description, ui::vbOKOnly + ui::vbCritical);
+        }
+    };
+    RegisterOPDClearanceWindow(hooks);
     RegisterSupervisorCommands(hooks);
     RegisterClearanceSlipCommands(hooks);
     RegisterCardsWindows(hooks);

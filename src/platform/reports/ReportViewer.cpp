@@ -111,6 +111,9 @@ ReportViewer::ReportViewer(QWidget *parent)
     m_scrPage->setWidget(m_pageView);
     m_scrPage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scrPage->setBackgroundRole(QPalette::Dark);
+    // The page is sized for the view it shows in, and that view changes size on its own as well: when the
+    // window's layout first settles after showing, when a scroll bar comes or goes, when the group tree opens.
+    m_scrPage->viewport()->installEventFilter(this);
 
     // Layout.
     m_splitter = new QSplitter(Qt::Horizontal, this);
@@ -279,6 +282,18 @@ void ReportViewer::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     UpdateView();
+}
+
+bool ReportViewer::eventFilter(QObject *watched, QEvent *event)
+{
+    // Not while the page itself is being resized: a scroll bar that comes and goes with the page's size would
+    // resize the view again from inside.
+    if (watched == m_scrPage->viewport() && event->type() == QEvent::Resize && !m_resizingPage) {
+        m_resizingPage = true;
+        UpdateView();
+        m_resizingPage = false;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ReportViewer::keyPressEvent(QKeyEvent *event)

@@ -69,6 +69,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     class PageView;
@@ -83,6 +84,7 @@ private:
     RenderedReport m_pages;
     int m_page = 0;
     int m_zoom = ZoomPageWidth;
+    bool m_resizingPage = false; // the view is being resized by the page it shows
     bool m_groupTreeEnabled = false;
     bool m_groupTreeDisplayed = false;
 

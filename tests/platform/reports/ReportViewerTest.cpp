@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 using namespace reports;
 
@@ -64,6 +66,30 @@ TEST_F(ReportData, ViewerZoomFitsThePageWidthFirst)
     EXPECT_GT(page->width(), fitWidth);
     viewer.Zoom(1000);
     EXPECT_EQ(viewer.ZoomLevel(), 400);
+}
+
+// At page width the page follows the view whenever the view changes size: when the window around the viewer is
+// enlarged (a viewer child window maximized) as when the viewer itself is.
+TEST_F(ReportData, ViewerPageWidthFollowsTheView)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *viewer = new ReportViewer;
+    layout->addWidget(viewer);
+    // The report is viewed before the window shows, as the report runner does.
+    viewer->SetReportSource(OpenReceipt(dir));
+    viewer->ViewReport();
+    window.resize(500, 400);
+    window.show();
+    QCoreApplication::sendPostedEvents();
+    QWidget *page = Find<QWidget>(*viewer, QStringLiteral("pageView"));
+    QWidget *view = Find<QScrollArea>(*viewer, QStringLiteral("scrPage"))->viewport();
+    EXPECT_NEAR(page->width(), view->width(), 2) << "at opening";
+    for (const QSize size : {QSize(1200, 900), QSize(700, 500)}) {
+        window.resize(size);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_NEAR(page->width(), view->width(), 2) << size.width();
+    }
 }
 
 TEST_F(ReportData, ViewerGroupTreeListsGroupsAndTurnsToTheirPage)

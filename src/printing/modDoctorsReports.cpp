@@ -1,0 +1,85 @@
+#include "printing/modDoctorsReports.h"
+
+#include "hospital/clsCurrentUser.h"
+#include "main/WorkstationState.h"
+#include "platform/db/DbError.h"
+#include "platform/reports/ReportError.h"
+#include "platform/text/Format.h"
+#include "platform/ui/MsgBox.h"
+#include "printing/modReportRunner.h"
+
+namespace {
+
+// The reports take their dates as "mm/dd/yyyy": month, day and year of the window's "MM/dd/yyyy" text.
+QString ReportDate(const QString &date)
+{
+    return text::Format(date, QStringLiteral("mm/dd/yyyy"));
+}
+
+QVariantList FirstFive(const DoctorsReportChoice &choice)
+{
+    const WorkstationState &ws = WorkstationState::Instance();
+    return {ReportDate(choice.StartDate), ReportDate(choice.EndDate), choice.Encoder, ws.SiteSettings.HospitalName,
+            ws.SiteSettings.HospitalAddress};
+}
+
+QString UserName()
+{
+    const WorkstationState &ws = WorkstationState::Instance();
+    return ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString();
+}
+
+} // namespace
+
+QVariantList DoctorsCopyValues(const DoctorsReportChoice &choice)
+{
+    return FirstFive(choice) << UserName().toUpper();
+}
+
+QVariantList PerDoctorsValues(const DoctorsReportChoice &choice)
+{
+    return FirstFive(choice) << UserName() << choice.TaxFlag << choice.Doctor;
+}
+
+QVariantList PerORValues(const DoctorsReportChoice &choice)
+{
+    return FirstFive(choice) << choice.TaxFlag;
+}
+
+QVariantList PerDoctorsSubreportValues(const DoctorsReportChoice &choice, bool withDoctor)
+{
+    QVariantList values = FirstFive(choice) << UserName() << QString() << QString() << choice.TaxFlag;
+    if (withDoctor)
+        values << choice.Doctor;
+    return values;
+}
+
+bool RunDoctorsReport(const DoctorsReportRun &run, const std::function<void()> &unload)
+{
+    const QString path = WorkstationState::Instance().ReportFolder + run.Template;
+    QString failure;
+    try {
+        OpenReport(QStringLiteral("Billing"), path, run.Values);
+        for (const auto &[name, values] : run.Subreports)
+            SetSubreportParameters(name, values);
+    } catch (const reports::ReportError &error) {
+        failure = error.Message();
+    } catch (const db::DbError &error) {
+        failure = error.Description;
+    }
+    unload();
+    if (!failure.isEmpty()) {
+        ui::MsgBox(failure, ui::vbOKOnly + ui::vbCritical);
+        return false;
+    }
+    try {
+        ShowReport(run.ShowGroupTree, run.Caption, false, false);
+    } catch (const reports::ReportError &error) {
+        ui::MsgBox(error.Message(), ui::vbOKOnly + ui::vbCritical);
+        return false;
+    } catch (const db::DbError &error) {
+        ui::MsgBox(error.Description, ui::vbOKOnly + ui::vbCritical);
+        return false;
+    }
+    return true;
+}
