@@ -103,3 +103,64 @@ VALUES ('2024011', 'D002', 'BAUTISTA, LIZA C.', '0012-9876-54', 'OR0000106', '01
 INSERT INTO tbDoctorsReportUB (Batch, DoctorID, DoctorName, BankAccount, RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID, UploadDate)
 VALUES ('2024011', 'D003', 'CASTILLO, MIGUEL T.', '0012-5555-01', 'OR0000107', '01/08/2024 11:00:00', 'SANTOS, MARIA', 5000, 500, 4500, 'W', 'CASHIER1', '01/31/2024');
 -- ---- end of the report period block ------------------------------------------------------------------------
+-- Receipt records and receipt entry's code look-ups.
+-- In-patient 1001 has two company accounts.
+INSERT INTO tbDelkMultipleCompany (IDNum, AccountNum) VALUES ('1001', 'C001');
+INSERT INTO tbDelkMultipleCompany (IDNum, AccountNum) VALUES ('1001', 'C002');
+
+-- Issued receipts of employee E0101 (suffix C, apart from the demo cashier's
+-- series): OR901C under a principal OR with a remittance date, OR902C
+-- cancelled, OR903C a doctors' fee receipt of in-patient 1001 with its lines
+-- (Dr. Aquino with withholding tax, Dr. Castillo without), OR904C an
+-- out-patient's laboratory receipt of two lines.
+INSERT INTO tbCashPrincipalOR (PrincipalOR, ReportDate, RemitDate, UserID, Shift) VALUES ('P0001', '01/05/2024', '01/06/2024', 'E0101', '1');
+
+INSERT INTO tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, CheckAmount, CardAmount, PMOAmount, PMO,
+    CheckNum, Bank, UserID, IDNum, Hospnum, PaymentFrom, PaymentFor, PrintType, PaymentType, Status, CancelDate, Shift,
+    PrincipalOR, Batch)
+VALUES ('OR901C', '01/05/2024 10:15:00', '01/05/2024', 400, 400, NULL, NULL, NULL, NULL,
+    NULL, NULL, 'E0101', 'CASH', '', 'DELA PAZ, PEDRO', 'LABORATORY', 'CA', 'C', NULL, NULL, '1',
+    'P0001', '1');
+INSERT INTO tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, CheckAmount, CardAmount, PMOAmount, PMO,
+    CheckNum, Bank, UserID, IDNum, Hospnum, PaymentFrom, PaymentFor, PrintType, PaymentType, Status, CancelDate, Shift,
+    PrincipalOR, Batch)
+VALUES ('OR902C', '01/05/2024 11:00:00', '01/05/2024', 450, 450, NULL, NULL, NULL, NULL,
+    NULL, NULL, 'E0101', 'CASH', '', 'TORRES, LINDA', 'X-RAY', 'CA', 'C', 'C', '01/05/2024 11:30:00', '1',
+    'P0001', '1');
+INSERT INTO tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, CheckAmount, CardAmount, PMOAmount, PMO,
+    CheckNum, Bank, UserID, IDNum, Hospnum, PaymentFrom, PaymentFor, PrintType, PaymentType, Status, CancelDate, Shift,
+    PrincipalOR, Batch)
+VALUES ('OR903C', '01/07/2024 15:20:00', '01/07/2024', 8000, 3000, 5000, NULL, NULL, NULL,
+    '0004512', 'BANK OF THE ISLANDS', 'E0101', '1001', 'H0001', 'SANTOS, MARIA', 'PROFESSIONAL FEES', 'IN', 'C', NULL, NULL, '2',
+    '', '2');
+INSERT INTO tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, CheckAmount, CardAmount, PMOAmount, PMO,
+    CheckNum, Bank, UserID, IDNum, Hospnum, PaymentFrom, PaymentFor, PrintType, PaymentType, Status, CancelDate, Shift,
+    PrincipalOR, Batch)
+VALUES ('OR904C', '01/07/2024 09:40:00', '01/07/2024', 312.5, NULL, NULL, 312.5, NULL, NULL,
+    NULL, NULL, 'E0101', '5001B', 'H0004', 'MENDOZA, JOSE', 'LABORATORY', 'CA', 'R', NULL, NULL, '1',
+    '', '1');
+
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID,
+    RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard,
+    VatExempt, ChargeSlip, ExamName, SourceID, ReferenceCode)
+VALUES (1, 'OR903C', 'MD', '01/07/2024', 'SANTOS, MARIA', 3000, 1, 'E0101', 'D001', '',
+    'D001', '', '2101', '', 0, 3000, '1001', 'H0001', '300', '1', 0,
+    0, 'PF0000201', 'PROFESSIONAL FEE - DR. AQUINO', '', 'PF0000201');
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID,
+    RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard,
+    VatExempt, ChargeSlip, ExamName, SourceID, ReferenceCode)
+VALUES (2, 'OR903C', 'MD', '01/07/2024', 'SANTOS, MARIA', 5000, 1, 'E0101', 'D003', '',
+    'D003', '', '2101', '', 0, 5000, '1001', 'H0001', '', '1', 0,
+    0, 'PF0000202', 'PROFESSIONAL FEE - DR. CASTILLO', '', 'PF0000202');
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID,
+    RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard,
+    VatExempt, ChargeSlip, ExamName, SourceID, ReferenceCode)
+VALUES (3, 'OR904C', 'LB', '01/07/2024', 'MENDOZA, JOSE', 250, 1, 'E0101', 'CBC', 'LAB',
+    'D002', 'A9001', '4101', 'SC', 50, 200, '5001B', 'H0004', '', '0', 0,
+    0, 'CS0000401', 'COMPLETE BLOOD COUNT', 'LAB', 'AS0000901');
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID,
+    RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard,
+    VatExempt, ChargeSlip, ExamName, SourceID, ReferenceCode)
+VALUES (4, 'OR904C', 'LB', '01/07/2024', 'MENDOZA, JOSE', 140.625, 1, 'E0101', 'UA', 'LAB',
+    'D002', 'A9002', '4101', 'SC', 28.125, 112.5, '5001B', 'H0004', '', '0', 0,
+    0, 'CS0000401', 'URINALYSIS', 'LAB', 'AS0000901');

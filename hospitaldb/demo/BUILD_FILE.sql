@@ -60,3 +60,25 @@ INSERT INTO tbCoPaymentType (PaymentID, PaymentDesc, AccountCode, RevenueID, Wit
 -- Doctors' default withholding-tax rates (Dr. Castillo has none).
 UPDATE tbCoDoctor SET Withheld = 10 WHERE DoctorID = 'D001';
 UPDATE tbCoDoctor SET Withheld = 12.5 WHERE DoctorID = 'D002';
+
+-- Receipt records and receipt entry's code look-ups: deposit types, credit
+-- cards (Discover inactive), other charges (revenue group "O"), the companies'
+-- TIN and business style (City Government has none), and addresses.
+INSERT INTO tbCoDepositType (Code, Description) VALUES ('AD', 'ADMISSION DEPOSIT');
+INSERT INTO tbCoDepositType (Code, Description) VALUES ('OR', 'OPERATING ROOM DEPOSIT');
+INSERT INTO tbCoDepositType (Code, Description) VALUES ('PD', 'PARTIAL PAYMENT DEPOSIT');
+
+INSERT INTO tbCoCard (CardID, Card, Status) VALUES ('AMEX', 'AMERICAN EXPRESS', 1);
+INSERT INTO tbCoCard (CardID, Card, Status) VALUES ('BDO', 'BDO MASTERCARD', 1);
+INSERT INTO tbCoCard (CardID, Card, Status) VALUES ('DISC', 'DISCOVER', 0);
+INSERT INTO tbCoCard (CardID, Card, Status) VALUES ('VISA', 'VISA', 1);
+
+INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID) VALUES ('AMB', 'AMBULANCE SERVICE', 'C', 'O', 'N', '');
+INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID) VALUES ('MC', 'MEDICAL CERTIFICATE', 'C', 'O', 'N', '');
+INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID) VALUES ('MR', 'MEDICAL RECORDS COPY', 'C', 'O', 'Y', 'MRD');
+
+UPDATE tbCoCompany SET TIN = '123-456-789-000', BusinessStyle = 'ACME MANUFACTURING CORPORATION' WHERE AccountNum = 'C001';
+UPDATE tbCoCompany SET TIN = '987-654-321-000', BusinessStyle = 'BLUE SHIELD HEALTH PLAN, INC.' WHERE AccountNum = 'C002';
+
+INSERT INTO tbcoAddress (ZipCode, Town, Province) VALUES ('1000', 'SAMPLE CITY', 'METRO SAMPLE');
+INSERT INTO tbcoAddress (ZipCode, Town, Province) VALUES ('4000', 'RIVERSIDE', 'LAGUNA DEL SUR');

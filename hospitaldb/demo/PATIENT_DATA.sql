@@ -24,3 +24,11 @@ INSERT INTO tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, BillingDate) VA
 
 INSERT INTO tbOutpatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('5001B', 'H0004', '01/06/2024 09:15:00', NULL);
 INSERT INTO tbOutpatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('5002B', 'H0005', '01/06/2024 10:40:00', NULL);
+
+-- Receipt information: addresses and birth dates. Mendoza's zip code has no
+-- address row, so his receipt address is empty; Villanueva is a senior citizen.
+UPDATE tbMaster SET HouseStreet = '12 Mabini Street', ZipCode = '1000', BirthDate = '03/14/1980' WHERE HospNum = 'H0001';
+UPDATE tbMaster SET HouseStreet = '45 Rizal Avenue', ZipCode = '4000', BirthDate = '11/02/1975' WHERE HospNum = 'H0002';
+UPDATE tbMaster SET HouseStreet = '7 Luna Road', ZipCode = '1000', BirthDate = '06/30/1990' WHERE HospNum = 'H0003';
+UPDATE tbMaster SET HouseStreet = '88 Bonifacio Street', ZipCode = '9999', BirthDate = '01/20/1968' WHERE HospNum = 'H0004';
+UPDATE tbMaster SET HouseStreet = '3 Del Pilar Street', ZipCode = '4000', BirthDate = '08/08/1950' WHERE HospNum = 'H0005';

@@ -289,3 +289,39 @@ CREATE TABLE tbDoctorsReportUB (
     UploadDate datetime NULL
 );
 -- ---- end of the report period block ------------------------------------------------------------------------
+-- Receipt records and receipt entry's code look-ups.
+-- (tbDelkMultipleCompany: see the company accounts block above.)
+
+-- The posted lines of the receipts: one row per spCash_SaveToCashTrans2 call,
+-- keyed by TransID, the receipt being RefNum. ExamName is the line's
+-- description, LocationID its department, ItemID the item (for a doctor's fee,
+-- revenue code MD, the DoctorID), WTax the withholding tax entered for the
+-- line (empty or 0 when none), InPatient "1" for an in-patient's ID number.
+CREATE TABLE tbCashTrans (
+    TransID int NOT NULL PRIMARY KEY,
+    RefNum varchar(20) NULL,
+    RevenueID varchar(10) NULL,
+    TransDate datetime NULL,
+    PaymentFrom varchar(100) NULL,
+    Amount money NULL,
+    Quantity float NULL,
+    UserID varchar(10) NULL,
+    ItemID varchar(20) NULL,
+    LocationID varchar(10) NULL,
+    RequestDocID varchar(10) NULL,
+    AssessID varchar(20) NULL,
+    AccountCode varchar(20) NULL,
+    DiscountType varchar(10) NULL,
+    DiscountAmount money NULL,
+    NetAmount money NULL,
+    IDNum varchar(15) NULL,
+    Hospnum varchar(10) NULL,
+    WTax varchar(20) NULL,
+    InPatient varchar(1) NULL,
+    DebitCard bit NULL,
+    VatExempt bit NULL,
+    ChargeSlip varchar(20) NULL,
+    ExamName varchar(200) NULL,
+    SourceID varchar(10) NULL,
+    ReferenceCode varchar(20) NULL
+);

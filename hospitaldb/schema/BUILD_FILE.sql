@@ -71,3 +71,19 @@ CREATE TABLE tbcoAddress (
 -- A doctor's default withholding-tax rate in percent, offered on the doctor's
 -- professional-fee lines; null when the doctor has none.
 ALTER TABLE tbCoDoctor ADD COLUMN Withheld float NULL;
+
+-- Receipt records and receipt entry's code look-ups: the deposit types (a
+-- code may be empty or repeated, so the table has no key), the credit cards
+-- (Status 1 = active), and a company's TIN and business style, printed on its
+-- receipts.
+CREATE TABLE tbCoDepositType (
+    Code varchar(10) NULL,
+    Description varchar(100) NULL
+);
+CREATE TABLE tbCoCard (
+    CardID varchar(10) NOT NULL PRIMARY KEY,
+    Card varchar(50) NULL,
+    Status bit NULL
+);
+ALTER TABLE tbCoCompany ADD COLUMN TIN varchar(20) NULL COLLATE NORVANE;
+ALTER TABLE tbCoCompany ADD COLUMN BusinessStyle varchar(100) NULL COLLATE NORVANE;

@@ -56,3 +56,9 @@ CREATE TABLE tbOutpatient (
     AdmDate datetime NULL,
     DcrDate datetime NULL
 );
+
+-- Receipt information: a patient's street address and zip code (the town and
+-- province come from BUILD_FILE..tbcoAddress) and birth date.
+ALTER TABLE tbMaster ADD COLUMN HouseStreet varchar(200) NULL COLLATE NORVANE;
+ALTER TABLE tbMaster ADD COLUMN ZipCode varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbMaster ADD COLUMN BirthDate datetime NULL COLLATE NORVANE;

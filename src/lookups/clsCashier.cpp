@@ -4,6 +4,65 @@
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
 
+namespace {
+
+const QString EmployeeColumns =
+    QStringLiteral("select isnull(LastName,'') + ', ' + isnull(FirstName,'') + ' ' + isnull(Middlename,'') as "
+                   "UserName, isnull(EmployeeID,'') as EmployeeID");
+
+} // namespace
+
+QString clsCashier::BuildLookupQuery(int kind, const QString &text)
+{
+    switch (kind) {
+    case 0:
+        return EmployeeColumns + QStringLiteral(" from Password..tbPasswordMaster where LastName like '") +
+               db::SqlEscape(text) + QStringLiteral("%' order by LastName");
+    case 1:
+    case 3:
+        return EmployeeColumns + QStringLiteral(" from Password..tbPasswordMaster where EmployeeID = ") +
+               db::SqlQuote(text);
+    case 2:
+        return QStringLiteral("select Count(*) RecCount from Password..tbPasswordMaster where LastName like '") +
+               db::SqlEscape(text) + QStringLiteral("%'");
+    default:
+        return QString();
+    }
+}
+
+void clsCashier::TakeRow(const db::Recordset &row)
+{
+    Code = row.Text(QStringLiteral("EmployeeID"));
+    Description = row.Text(QStringLiteral("UserName"));
+}
+
+bool clsCashier::Validate(const QString &Criteria)
+{
+    const LookupTexts texts{
+        [](const QString &text) { return BuildLookupQuery(1, text); },
+        [](const QString &text) { return BuildLookupQuery(2, text); },
+        QStringLiteral("EMPLOYEES"),
+        BuildLookupQuery(0, QStringLiteral("##")),
+    };
+    std::optional<db::Recordset> row = LookupByProtocol(texts, Criteria);
+    if (!row)
+        return false;
+    TakeRow(*row);
+    row->Close();
+    return true;
+}
+
+void clsCashier::Search(const QString &Criteria)
+{
+    db::Recordset rows = LookupConnection().OpenRecordset(BuildLookupQuery(3, Criteria));
+    Found = rows.RecordCount() > 0;
+    if (Found) {
+        rows.MoveFirst();
+        TakeRow(rows);
+    }
+    rows.Close();
+}
+
 clsCashier &clsCashier::Instance()
 {
     static clsCashier instance;

@@ -147,5 +147,5 @@ void frmSearch::cmdSelect_Click()
     if (!AcceptRow(row))
         return;
     RowChosen(row);
-    Choose(grdDispWindow->TextMatrix(row, 2));
+    Choose(grdDispWindow->TextMatrix(row, CodeColumn()));
 }

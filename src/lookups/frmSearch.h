@@ -33,6 +33,8 @@ protected:
     // What a dialog of the same kind changes: the list column the search box shows, the column widths, what
     // follows a fill of the list, and whether the current row may be chosen.
     virtual int DescriptionColumn() const { return 1; }
+    // The list column that Select gives back as ResultCode.
+    virtual int CodeColumn() const { return 2; }
     virtual void SetColumnWidths();
     virtual void ListFilled() {}
     virtual bool AcceptRow(int row);
@@ -40,15 +42,17 @@ protected:
     virtual void RowChosen(int row) {}
 
     int DataRows() const;
+    // The first data row shown at the top of the list.
+    int TopRow() const;
+
+    // The current row changed: its description goes into the search box (not while the list runs again).
+    virtual void grdDispWindow_RowColChange();
 
     ui::Grid *grdDispWindow = nullptr;
 
 private:
     frmSearch();
 
-    void grdDispWindow_RowColChange();
     void grdDispWindow_KeyDown(int &keyCode, int shift);
     void grdDispWindow_DblClick();
-    // The first data row shown at the top of the list.
-    int TopRow() const;
 };

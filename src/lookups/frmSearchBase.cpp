@@ -168,7 +168,7 @@ void frmSearchBase::Form_Activate()
 
 void frmSearchBase::txtSearchStr_KeyPress(int &keyAscii)
 {
-    if (keyAscii == 0 || keyAscii == ui::vbKeyReturn)
+    if (!m_searchBoxLists || keyAscii == 0 || keyAscii == ui::vbKeyReturn)
         return;
     keyAscii = ui::UpperCaseKeyAscii(keyAscii);
     // Every character typed is a typed change, the keys that have no key code of their own included.
@@ -177,7 +177,7 @@ void frmSearchBase::txtSearchStr_KeyPress(int &keyAscii)
 
 void frmSearchBase::txtSearchStr_Change()
 {
-    if (!m_typed || m_requerying)
+    if (!m_searchBoxLists || !m_typed || m_requerying)
         return;
     Criteria = txtSearchStr->text();
     m_requerying = true;

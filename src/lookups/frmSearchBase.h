@@ -76,6 +76,8 @@ protected:
     bool m_requerying = false;
     // Set by a key typed in the search box, cleared when the list has run again.
     bool m_typed = false;
+    // False in a dialog whose search box only shows text: typing there is neither upper-cased nor listed.
+    bool m_searchBoxLists = true;
 
     QLabel *imgTitle = nullptr;
     QLabel *lblTitle = nullptr;

@@ -45,35 +45,63 @@ QString ItemDoesNotExistMessage()
     return QStringLiteral("Item does not exists.");
 }
 
+double FirstRowCount(db::Recordset &rows)
+{
+    if (rows.RecordCount() == 0)
+        return 0;
+    rows.MoveFirst();
+    return ToDouble(rows.Text(QStringLiteral("RecCount")));
+}
+
 std::optional<db::Recordset> LookupByProtocol(const LookupTexts &texts, const QString &typed)
 {
     db::Connection &connection = LookupConnection();
-    if (auto found = SingleRow(connection.OpenRecordset(texts.Exact(typed))))
-        return found;
+    const auto nothingFound = [] {
+        ui::MsgBox(ItemDoesNotExistMessage(), ui::vbExclamation);
+        return std::nullopt;
+    };
 
-    db::Recordset count = connection.OpenRecordset(texts.Count(typed));
-    double recCount = 0;
-    if (count.RecordCount() > 0) {
-        count.MoveFirst();
-        recCount = ToDouble(count.Text(QStringLiteral("RecCount")));
+    switch (texts.Shape) {
+    case LookupShape::ExactCountDialog:
+        if (auto found = SingleRow(connection.OpenRecordset(texts.Exact(typed))))
+            return found;
+        [[fallthrough]];
+    case LookupShape::CountThenDialog: {
+        db::Recordset count = connection.OpenRecordset(texts.Count(typed));
+        const double recCount = FirstRowCount(count);
+        count.Close();
+        if (!(recCount > 0))
+            return nothingFound();
+        break;
     }
-    count.Close();
+    case LookupShape::SearchThenDialog: {
+        db::Recordset rows = connection.OpenRecordset(texts.Count(typed));
+        const int found = rows.RecordCount();
+        rows.Close();
+        if (found == 0)
+            return nothingFound();
+        break;
+    }
+    case LookupShape::DialogAtOnce:
+        break;
+    }
 
-    if (recCount > 0) {
-        frmSearch &search = frmSearch::Instance();
-        search.SearchCaption = texts.SearchCaption;
-        search.Criteria = typed;
-        search.Query = texts.Query;
-        search.Show();
-        if (!search.Valid())
-            return std::nullopt;
-        db::Recordset chosen = connection.OpenRecordset(texts.Exact(search.ResultCode()));
-        if (chosen.RecordCount() > 0) {
-            chosen.MoveFirst();
-            return chosen;
-        }
-        chosen.Close();
+    frmSearchBase &search = texts.Dialog ? *texts.Dialog : frmSearch::Instance();
+    search.SearchCaption = texts.SearchCaption;
+    search.Criteria = texts.Criteria ? *texts.Criteria
+                                     : (texts.Shape == LookupShape::DialogAtOnce ? QString() : typed);
+    search.Query = texts.Query;
+    search.Show();
+    if (!search.Valid())
+        return std::nullopt;
+
+    db::Recordset chosen = connection.OpenRecordset(texts.Exact(search.ResultCode()));
+    if (chosen.RecordCount() > 0) {
+        chosen.MoveFirst();
+        return chosen;
     }
-    ui::MsgBox(ItemDoesNotExistMessage(), ui::vbExclamation);
-    return std::nullopt;
+    if (texts.Shape == LookupShape::DialogAtOnce)
+        return chosen;
+    chosen.Close();
+    return nothingFound();
 }

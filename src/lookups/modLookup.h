@@ -20,27 +20,51 @@ db::Connection &CurrentUserLookupConnection();
 // The message of a look-up that finds nothing.
 QString ItemDoesNotExistMessage();
 
+class frmSearchBase;
+
+// The ways a look-up class goes from the typed text to its dialog.
+enum class LookupShape {
+    // The exact query; exactly one row is the record. Otherwise (no row, or several) the count query: a
+    // RecCount above 0 opens the dialog with the typed text, 0 says "Item does not exists.".
+    ExactCountDialog,
+    // The count query at once: a RecCount above 0 opens the dialog, 0 says "Item does not exists.".
+    CountThenDialog,
+    // One search (Count holds it): no row says "Item does not exists."; any row, one included, opens the dialog.
+    SearchThenDialog,
+    // The dialog at once, with an empty search text.
+    DialogAtOnce,
+};
+
 // The texts of one class's look-up protocol.
 struct LookupTexts
 {
-    // The exact query for a code (the code goes in through the quoting routine).
+    // The exact query for a code (the code goes in through the quoting routine): the record of a typed text
+    // (ExactCountDialog) and of the dialog's choice.
     std::function<QString(const QString &code)> Exact;
-    // The count query for a typed text: one row with RecCount.
+    // The count query for a typed text (one row with RecCount), or the search of SearchThenDialog.
     std::function<QString(const QString &text)> Count;
     // The search dialog's caption and list text (with "##" where the search text goes).
     QString SearchCaption;
     QString Query;
+    LookupShape Shape = LookupShape::ExactCountDialog;
+    // The dialog to open: frmSearch when none is given.
+    frmSearchBase *Dialog = nullptr;
+    // The dialog's first search text when it is not the typed text (DialogAtOnce: the empty text).
+    std::optional<QString> Criteria = std::nullopt;
 };
 
-// The look-up protocol, on DBConnection:
-//   1. the exact query for the typed text; exactly one row is the record;
-//   2. otherwise (no row, or several) the count query; a RecCount above 0 opens frmSearch with the caption, the
-//      typed text as Criteria and the list text; a choice is looked up again by the exact query with its code;
-//   3. a RecCount of 0 (or no number above 0) shows "Item does not exists." (warning icon, the program's title).
-// Returns the record's row set, positioned on its first row; nothing after the message, after Cancel in the
-// dialog (no message), or when the chosen code finds no row any longer (the message again). A database error
-// reaches the caller as db::DbError.
+// The look-up protocol, on DBConnection, in the shape the texts give (LookupShape). The dialog gets the caption,
+// the search text and the list text, in that order, and is shown modally; a choice is looked up again by the
+// exact query with its code.
+// Returns the record's row set, positioned on its first row; nothing after "Item does not exists." (warning
+// icon, the program's title), after Cancel in the dialog (no message), or when the chosen code finds no row any
+// longer (the message again, and no empty row is read). DialogAtOnce hands the chosen code's row set back even
+// when it is empty, for the class to say what a code without a row gives. A database error reaches the caller
+// as db::DbError.
 std::optional<db::Recordset> LookupByProtocol(const LookupTexts &texts, const QString &typed);
+
+// The count column (RecCount) of a row set's first row: 0 when there is no row or no number.
+double FirstRowCount(db::Recordset &rows);
 
 // A field read as a Boolean: a bit as it is, a number true when it is not 0; null, and a text that is not a
 // number, false.

@@ -14,6 +14,11 @@ QString SearchListText(const QString &query, const QString &criteria)
     return text;
 }
 
+db::Recordset OpenSearchList(const QString &query, const QString &criteria)
+{
+    return LookupConnection().OpenRecordset(SearchListText(query, criteria));
+}
+
 void BindRecordset(ui::GridModel &grid, db::Recordset &rows)
 {
     const int fields = rows.FieldCount();

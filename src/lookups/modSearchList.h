@@ -18,6 +18,10 @@ class GridModel;
 // command.
 QString SearchListText(const QString &query, const QString &criteria);
 
+// Runs a search dialog's list text (SearchListText) on DBConnection and returns its rows. A database error
+// reaches the caller as db::DbError.
+db::Recordset OpenSearchList(const QString &query, const QString &criteria);
+
 // Puts a row set into a grid as the search dialogs show it: row 0 the header with the column names, column 0
 // the fixed column, the row set's columns from column 1 on and one grid row per row, every value as its text
 // (null as the empty text). The grid keeps one fixed row and one fixed column; an empty row set leaves the
