@@ -252,14 +252,7 @@ CREATE TABLE tbCashCommunication (
     DiscountType varchar(10) NULL
 );
 
--- ---- Company accounts and the pharmacy discount (entry dialogs) ----
-
--- A patient's company accounts: one row for each account an ID number may be
--- billed to ("INDIVIDUAL" or the hospital number for the patient's own).
-CREATE TABLE tbDelkMultipleCompany (
-    IDNum varchar(15) NULL,
-    AccountNum varchar(15) NULL
-);
+-- ---- The pharmacy discount (entry dialogs) ----
 
 -- The pharmacy (cash and card) discount recorded for an in-patient or
 -- out-patient visit: one row per ID number, with the user who recorded it.
@@ -290,7 +283,13 @@ CREATE TABLE tbDoctorsReportUB (
 );
 -- ---- end of the report period block ------------------------------------------------------------------------
 -- Receipt records and receipt entry's code look-ups.
--- (tbDelkMultipleCompany: see the company accounts block above.)
+-- A patient's company accounts: one row per admission (ID) number and company
+-- account (AccountNum, a BUILD_FILE..tbCoCompany account, or the hospital
+-- number for the patient's own account).
+CREATE TABLE tbDelkMultipleCompany (
+    IDNum varchar(15) NOT NULL,
+    AccountNum varchar(15) NOT NULL
+);
 
 -- The posted lines of the receipts: one row per spCash_SaveToCashTrans2 call,
 -- keyed by TransID, the receipt being RefNum. ExamName is the line's

@@ -1,7 +1,7 @@
 #include "controls/clsProfessionalFees.h"
 
 #include "main/Module2.h"
-#include "main/TextGrid.h"
+#include "platform/ui/GridModel.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 
@@ -46,31 +46,31 @@ QList<PFItem> LoadPFItems(const db::ConnectionPtr &connection, const QString &qu
     return items;
 }
 
-text::Currency ComputePFTotal(const TextGrid &grid)
+text::Currency ComputePFTotal(const ui::GridModel &grid)
 {
     text::Currency total;
-    for (qint16 row = 1; row < grid.Rows(); ++row) {
-        if (!grid.GetText(row, colDeptCode).isEmpty())
-            total += AmountOf(grid.GetText(row, colAmount));
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (!grid.TextMatrix(row, colDeptCode).isEmpty())
+            total += AmountOf(grid.TextMatrix(row, colAmount));
     }
     return total;
 }
 
-QList<PFLine> BuildPFLines(const TextGrid &grid)
+QList<PFLine> BuildPFLines(const ui::GridModel &grid)
 {
     QList<PFLine> lines;
-    for (qint16 row = 1; row < grid.Rows(); ++row) {
-        const text::Currency amount = AmountOf(grid.GetText(row, colAmount));
-        if (grid.GetText(row, colDeptCode).isEmpty() || amount <= text::Currency())
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const text::Currency amount = AmountOf(grid.TextMatrix(row, colAmount));
+        if (grid.TextMatrix(row, colDeptCode).isEmpty() || amount <= text::Currency())
             continue;
         PFLine line;
-        line.DeptCode = grid.GetText(row, colDeptCode);
-        line.ItemCode = grid.GetText(row, colItemCode);
-        line.Description = grid.GetText(row, colDescription);
+        line.DeptCode = grid.TextMatrix(row, colDeptCode);
+        line.ItemCode = grid.TextMatrix(row, colItemCode);
+        line.Description = grid.TextMatrix(row, colDescription);
         line.Amount = amount;
-        line.TaxWithheld = grid.GetText(row, colTaxWithheld);
-        line.TaxRate = grid.GetText(row, colTaxRate);
-        line.WithheldTax = AmountOf(grid.GetText(row, colWithheldTax));
+        line.TaxWithheld = grid.TextMatrix(row, colTaxWithheld);
+        line.TaxRate = grid.TextMatrix(row, colTaxRate);
+        line.WithheldTax = AmountOf(grid.TextMatrix(row, colWithheldTax));
         lines.append(line);
     }
     return lines;

@@ -7,7 +7,9 @@
 #include <QList>
 #include <QString>
 
-class TextGrid;
+namespace ui {
+class GridModel;
+}
 
 // The professional fees a receipt takes: the patient's fee charges that receipt entry has queried, loaded for
 // the professional fees dialog, and the fee lines the dialog's grid gives back.
@@ -45,10 +47,10 @@ struct PFItem
 QList<PFItem> LoadPFItems(const db::ConnectionPtr &connection, const QString &query);
 
 // The sum of the Amount column (its numeric value, 0 when not a number) over the rows that have a DeptCode.
-text::Currency ComputePFTotal(const TextGrid &grid);
+text::Currency ComputePFTotal(const ui::GridModel &grid);
 
 // The fee lines of the rows that have a DeptCode and an Amount above 0, in the grid's order.
-QList<PFLine> BuildPFLines(const TextGrid &grid);
+QList<PFLine> BuildPFLines(const ui::GridModel &grid);
 
 // Why Accept refuses the fee lines it would take: their total above the actual PF (the total as loaded), or a
 // taken line's withholding rate above 100.

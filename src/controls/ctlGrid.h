@@ -1,6 +1,5 @@
 #pragma once
 
-#include "main/TextGrid.h"
 
 #include <QList>
 #include <QString>
@@ -34,7 +33,7 @@ class GridModel;
 // number ("1234567890.+"), an empty entry leaving the cell unchanged; 4 a date ("1234567890/"). A number is
 // written as "#,##0.00", a date as "MM/dd/yyyy"; any other text as typed. Column indexes of the rule methods
 // lie between 0 and Cols - 1 (others are ignored with a warning).
-class ctlGrid : public QWidget, public TextGrid
+class ctlGrid : public QWidget
 {
     Q_OBJECT
 
@@ -46,9 +45,9 @@ public:
     void SetCols(qint16 cols);
     qint16 GetColWidth(qint16 intCol) const;
     void SetColWidth(qint16 intCol, qint16 intWidth);
-    QString GetText(qint16 intRow, qint16 intCol) const override;
+    QString GetText(qint16 intRow, qint16 intCol) const;
     void SetText(qint16 intRow, qint16 intCol, const QString &strText);
-    qint16 Row() const override;
+    qint16 Row() const;
     void SetRow(qint16 row);
     qint16 Col() const;
     void SetCol(qint16 col);
@@ -57,7 +56,7 @@ public:
     void SetColumnBrowse(qint16 intCol, bool blnBrowse);
     void SetColumnLock(qint16 intCol, bool blnLock);
     void SetColumnFilter(qint16 intCol, qint32 intFilter);
-    qint16 Rows() const override;
+    qint16 Rows() const;
     void SetRows(qint16 rows);
     void Refresh();
     qint32 CellHeight() const;

@@ -1,10 +1,10 @@
 #include "controls/frmCompanyViewing.h"
 
+#include "controls/ctlGrid.h"
 #include "controls/modCompanyAccounts.h"
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FormRow.h"
-#include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
@@ -45,7 +45,7 @@ frmCompanyViewing::frmCompanyViewing(QWidget *parent)
     searchRow->addWidget(txtSearch, 1);
     searchRow->addWidget(cmdSearch);
 
-    grdCompany = ui::Named(new ui::Grid, QStringLiteral("grdCompany"));
+    grdCompany = ui::Named(new ctlGrid, QStringLiteral("grdCompany"));
     grdCompany->setMinimumSize(ui::Twips(200 + 2000 + 4200 + 3500 + 600), ui::Twips(4500));
 
     auto *Shape1 = ui::Named(new QFrame, QStringLiteral("Shape1"));
@@ -95,15 +95,16 @@ void frmCompanyViewing::cmdSearch_Click()
 void frmCompanyViewing::InitializeGrid()
 {
     grdCompany->SetCols(colCount);
-    grdCompany->SetFixedCols(1);
     grdCompany->SetRows(2);
-    grdCompany->SetFixedRows(1);
-    const int widths[colCount] = {200, 2000, 4200, 3500};
+    const qint16 widths[colCount] = {200, 2000, 4200, 3500};
     const char *headers[colCount] = {"", "ACCOUNT #", "ACCOUNT NAME", "CLASS"};
-    for (int col = 0; col < colCount; ++col) {
+    for (qint16 col = 0; col < colCount; ++col) {
         grdCompany->SetColWidth(col, widths[col]);
-        grdCompany->SetTextMatrix(0, col, QString::fromLatin1(headers[col]));
+        grdCompany->SetText(0, col, QString::fromLatin1(headers[col]));
     }
+    // Every data column locked: the editor never opens and a row is chosen by clicking it.
+    for (qint16 col = colAccountNum; col <= colClass; ++col)
+        grdCompany->SetColumnLock(col, true);
 }
 
 void frmCompanyViewing::LoadCompany()
@@ -118,17 +119,17 @@ void frmCompanyViewing::LoadCompany()
 
     grdCompany->SetRows(2);
     if (rows.isEmpty()) {
-        for (int col = colAccountNum; col <= colClass; ++col)
-            grdCompany->SetTextMatrix(1, col, QString());
+        for (qint16 col = colAccountNum; col <= colClass; ++col)
+            grdCompany->SetText(1, col, QString());
         grdCompany->SetRow(1);
         return;
     }
     for (int i = 0; i < rows.size(); ++i) {
-        const int row = i + 1;
+        const auto row = qint16(i + 1);
         if (row >= grdCompany->Rows())
-            grdCompany->SetRows(row + 1);
-        grdCompany->SetTextMatrix(row, colAccountNum, rows[i].AccountNum);
-        grdCompany->SetTextMatrix(row, colCompany, rows[i].Company);
-        grdCompany->SetTextMatrix(row, colClass, rows[i].Class);
+            grdCompany->SetRows(qint16(row + 1));
+        grdCompany->SetText(row, colAccountNum, rows[i].AccountNum);
+        grdCompany->SetText(row, colCompany, rows[i].Company);
+        grdCompany->SetText(row, colClass, rows[i].Class);
     }
 }

@@ -5,9 +5,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-namespace ui {
-class Grid;
-}
+class ctlGrid;
 
 // "Company Viewing": looks companies up by name (Billing..Cash_ViewCompany on the current user's connection).
 // Modal from the OR windows (F5); nothing goes in and nothing comes back. It lists the first 500 companies
@@ -32,6 +30,6 @@ private:
     QLabel *lblLabel0 = nullptr;
     QLineEdit *txtSearch = nullptr;
     QPushButton *cmdSearch = nullptr;
-    ui::Grid *grdCompany = nullptr;
+    ctlGrid *grdCompany = nullptr;
     QLabel *Label3_2 = nullptr;
 };

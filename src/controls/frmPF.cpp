@@ -158,7 +158,7 @@ void frmPF::LoadPFItems()
 
 void frmPF::ComputePFTotal()
 {
-    txtTotal->setText(text::FormatNumber(pf::ComputePFTotal(*grdEntry)));
+    txtTotal->setText(text::FormatNumber(pf::ComputePFTotal(*grdEntry->Model())));
 }
 
 void frmPF::grdEntry_AfterValidate()
@@ -198,7 +198,7 @@ void frmPF::grdEntry_Validate(bool &Cancel)
 
 void frmPF::cmdAccept_Click()
 {
-    const QList<PFLine> lines = pf::BuildPFLines(*grdEntry);
+    const QList<PFLine> lines = pf::BuildPFLines(*grdEntry->Model());
     switch (pf::CheckAccept(lines, m_actualPF)) {
     case AcceptRefusal::AboveActualPF:
         ui::MsgBox(QStringLiteral("The total amount is greater than the actual PF.\r\nPlease verify your entry before proceeding!"),

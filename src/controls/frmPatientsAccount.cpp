@@ -1,10 +1,10 @@
 #include "controls/frmPatientsAccount.h"
 
+#include "controls/ctlGrid.h"
 #include "controls/modCompanyAccounts.h"
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FormRow.h"
-#include "platform/ui/Grid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 
@@ -26,7 +26,7 @@ frmPatientsAccount::frmPatientsAccount(QWidget *parent)
     setWindowTitle(QStringLiteral("Patient's Company Account"));
 
     // Controls and layout.
-    grdCompanyAccount = ui::Named(new ui::Grid, QStringLiteral("grdCompanyAccount"));
+    grdCompanyAccount = ui::Named(new ctlGrid, QStringLiteral("grdCompanyAccount"));
     grdCompanyAccount->setMinimumSize(ui::Twips(500 + 2000 + 5500 + 600), ui::Twips(3000));
     cmdSelect = ui::Named(new QPushButton(QStringLiteral("SELECT")), QStringLiteral("cmdSelect"));
     cmdSelect->setAutoDefault(false);
@@ -64,14 +64,14 @@ void frmPatientsAccount::Form_Load()
 void frmPatientsAccount::InitializeGrid()
 {
     grdCompanyAccount->SetCols(colCount);
-    grdCompanyAccount->SetFixedCols(1);
     grdCompanyAccount->SetRows(2);
-    grdCompanyAccount->SetFixedRows(1);
-    const int widths[colCount] = {500, 2000, 5500};
+    const qint16 widths[colCount] = {500, 2000, 5500};
     const char *headers[colCount] = {"", "Account #", "Account Name"};
-    for (int col = 0; col < colCount; ++col) {
+    for (qint16 col = 0; col < colCount; ++col) {
         grdCompanyAccount->SetColWidth(col, widths[col]);
-        grdCompanyAccount->SetTextMatrix(0, col, QString::fromLatin1(headers[col]));
+        grdCompanyAccount->SetText(0, col, QString::fromLatin1(headers[col]));
+        // Every column locked: the editor never opens and a row is chosen by clicking it.
+        grdCompanyAccount->SetColumnLock(col, true);
     }
 }
 
@@ -86,22 +86,22 @@ void frmPatientsAccount::LoadData()
 
     grdCompanyAccount->SetRows(2);
     if (rows.isEmpty()) {
-        grdCompanyAccount->SetTextMatrix(1, colAccountNum, QString());
-        grdCompanyAccount->SetTextMatrix(1, colCompany, QString());
+        grdCompanyAccount->SetText(1, colAccountNum, QString());
+        grdCompanyAccount->SetText(1, colCompany, QString());
         grdCompanyAccount->SetRow(1);
         return;
     }
     for (int i = 0; i < rows.size(); ++i) {
-        const int row = i + 1;
+        const auto row = qint16(i + 1);
         if (row >= grdCompanyAccount->Rows())
-            grdCompanyAccount->SetRows(row + 1);
-        grdCompanyAccount->SetTextMatrix(row, colAccountNum, rows[i].AccountNum);
-        grdCompanyAccount->SetTextMatrix(row, colCompany, rows[i].Company);
+            grdCompanyAccount->SetRows(qint16(row + 1));
+        grdCompanyAccount->SetText(row, colAccountNum, rows[i].AccountNum);
+        grdCompanyAccount->SetText(row, colCompany, rows[i].Company);
     }
 }
 
 void frmPatientsAccount::cmdSelect_Click()
 {
-    m_accountNum = grdCompanyAccount->TextMatrix(grdCompanyAccount->Row(), colAccountNum);
+    m_accountNum = grdCompanyAccount->GetText(grdCompanyAccount->Row(), colAccountNum);
     accept();
 }

@@ -3,9 +3,7 @@
 #include <QDialog>
 
 class QPushButton;
-namespace ui {
-class Grid;
-}
+class ctlGrid;
 
 // "Patient's Company Account": lets the cashier choose which of a patient's company accounts a receipt is for.
 // The caller sets AdmissionNum (the patient's ID number), shows the dialog modally and reads AccountNum:
@@ -40,6 +38,6 @@ private:
     QString m_accountNum;
     bool m_loaded = false;
 
-    ui::Grid *grdCompanyAccount = nullptr;
+    ctlGrid *grdCompanyAccount = nullptr;
     QPushButton *cmdSelect = nullptr;
 };

@@ -18,6 +18,7 @@ frmLogIn::frmLogIn(LogInCheck check, QWidget *parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     // Controls and layout.
+    // clang-format off
     auto *fields = new QFormLayout;
     txtUserID = ui::AddRow(fields, QStringLiteral("&User ID"), new QLineEdit, QStringLiteral("txtUserID"));
     txtUserID->setMaxLength(20);
@@ -29,6 +30,7 @@ frmLogIn::frmLogIn(LogInCheck check, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(ui::ButtonRow({cmdOK, cmdCancel}));
+    // clang-format on
 
     // Events.
     connect(cmdOK, &QPushButton::clicked, this, &frmLogIn::cmdOK_Click);

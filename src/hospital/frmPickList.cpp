@@ -38,6 +38,7 @@ frmPickList::frmPickList(const QString &caption, const QStringList &headers, Sea
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
 
+    // clang-format off
     auto *searchRow = new QHBoxLayout;
     auto *lblSearch = new QLabel(QStringLiteral("Searc&h"), this);
     lblSearch->setBuddy(txtSearch);
@@ -47,6 +48,7 @@ frmPickList::frmPickList(const QString &caption, const QStringList &headers, Sea
     layout->addLayout(searchRow);
     layout->addWidget(grdList, 1);
     layout->addLayout(ui::ButtonRow({cmdSelect, cmdCancel}));
+    // clang-format on
     resize(560, 360);
 
     txtSearch->installEventFilter(this);

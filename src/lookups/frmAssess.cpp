@@ -22,12 +22,14 @@ frmAssess::frmAssess()
 {
     auto *star = new QLabel(QStringLiteral("*"));
     star->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    // clang-format off
     auto *legend = new QHBoxLayout(m_legendRow);
     legend->setContentsMargins(0, 0, 0, 0);
     legend->addStretch(1);
     legend->addWidget(star);
     legend->addWidget(new QLabel(QStringLiteral("ER PATIENT")));
     setFixedSize(ui::Twips(11610), ui::Twips(7140));
+    // clang-format on
 }
 
 QString frmAssess::NoRevenueCodeMessage()

@@ -90,6 +90,7 @@ frmSearchBase::frmSearchBase(const QString &name, QWidget *list, const QString &
     m_legendRow = new QWidget;
 
     // Layout.
+    // clang-format off
     auto *titleBand = new QGridLayout;
     titleBand->addWidget(imgTitle, 0, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     titleBand->addWidget(lblSTitle, 0, 1);
@@ -121,6 +122,7 @@ frmSearchBase::frmSearchBase(const QString &name, QWidget *list, const QString &
     layout->addLayout(searchRow);
     layout->addWidget(fraDispWinFrame, 1);
     layout->addLayout(helpRow);
+    // clang-format on
 
     // Events.
     ui::OnKeyDown(txtSearchStr, [this](int &keyCode, int shift) {

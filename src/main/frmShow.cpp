@@ -20,9 +20,11 @@ frmShow::frmShow(QWidget *parent)
                                               "color:#555'>Hospital Cashier System</span></div>"));
     picture->setObjectName(QStringLiteral("imgBackground"));
     picture->setAlignment(Qt::AlignCenter);
+    // clang-format off
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(picture);
+    // clang-format on
     setFixedSize(ui::Twips(9000), ui::Twips(3000));
 }
 

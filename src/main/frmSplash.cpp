@@ -24,11 +24,13 @@ frmSplash::frmSplash(QWidget *parent)
                                               "</span></div>"));
     picture->setObjectName(QStringLiteral("imgLogo"));
     picture->setAlignment(Qt::AlignCenter);
+    // clang-format off
     auto *inside = new QVBoxLayout(frame);
     inside->addWidget(picture);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
+    // clang-format on
     setFixedSize(ui::Twips(6000), ui::Twips(3000));
 }
 

@@ -17,12 +17,14 @@ frmReport::frmReport(QWidget *parent)
     m_crvReport = new reports::ReportViewer(this);
     m_crvReport->setObjectName(QStringLiteral("crvReport"));
 
+    // clang-format off
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // The menu is hidden: it only carries Exit's Ctrl+X.
     QMenuBar *menu = CreateOptionsMenu(this, false);
     menu->hide();
     layout->addWidget(m_crvReport);
+    // clang-format on
 }
 
 void frmReport::Show()

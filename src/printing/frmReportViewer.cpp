@@ -80,6 +80,7 @@ frmReportViewer::frmReportViewer(QWidget *parent)
     dlgOpen1->setObjectName(QStringLiteral("dlgOpen1"));
     dlgOpen1->setAcceptMode(QFileDialog::AcceptSave);
 
+    // clang-format off
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -100,6 +101,7 @@ frmReportViewer::frmReportViewer(QWidget *parent)
     more->setColumnStretch(1, 1);
     layout->addWidget(pctMore);
     layout->addWidget(CRViewer1, 1);
+    // clang-format on
     pctMore->hide();
 
     connect(cmdPrint, &QPushButton::clicked, this, &frmReportViewer::cmdPrint_Click);

@@ -19,10 +19,12 @@ frmReportViewervbModal::frmReportViewervbModal(QWidget *parent)
     CRViewer1 = new reports::ReportViewer(this);
     CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
 
+    // clang-format off
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(CreateOptionsMenu(this, true));
     layout->addWidget(CRViewer1);
+    // clang-format on
 }
 
 frmReportViewervbModal::~frmReportViewervbModal() = default;

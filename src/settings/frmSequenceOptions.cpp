@@ -37,6 +37,7 @@ frmSequenceOptions::frmSequenceOptions(db::ConnectionPtr connection, QWidget *pa
     setAttribute(Qt::WA_DeleteOnClose);
 
     // Controls and layout.
+    // clang-format off
     auto *fields = new QFormLayout;
     mskORNumber = ui::AddRow(fields, QStringLiteral("&In-Patient OR (IP)"), new QLineEdit, QStringLiteral("mskORNumber"));
     mskSuffix = ui::AddRow(fields, QStringLiteral("&Suffix"), new QLineEdit, QStringLiteral("mskSuffix"));
@@ -54,6 +55,7 @@ frmSequenceOptions::frmSequenceOptions(db::ConnectionPtr connection, QWidget *pa
     layout->addLayout(fields);
     layout->addWidget(ui::Separator(this));
     layout->addLayout(ui::ButtonRow({cmdOR[1], cmdOR[0]}));
+    // clang-format on
 
     // Events.
     ui::UseUpperCase(mskSuffix);

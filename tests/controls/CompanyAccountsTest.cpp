@@ -1,6 +1,7 @@
 // The company viewer and a patient's account choice: the searches they send, the lists they show, SELECT.
 
 #include "ControlsTest.h"
+#include "controls/ctlGrid.h"
 #include "controls/frmCompanyViewing.h"
 #include "controls/frmMultipleAccount.h"
 #include "controls/frmPatientsAccount.h"
@@ -43,9 +44,27 @@ protected:
         return rows;
     }
 
+    // The cells of a window's grid control: the grid part inside it.
     static ui::Grid *GridOf(QWidget &window, const char *name)
     {
-        return window.findChild<ui::Grid *>(QString::fromLatin1(name));
+        auto *control = window.findChild<ctlGrid *>(QString::fromLatin1(name));
+        return control ? control->findChild<ui::Grid *>(QStringLiteral("grdGrid")) : nullptr;
+    }
+
+    // Enter and a click on a data cell open no editor: every data column is locked.
+    static void ExpectReadOnly(QWidget &window, const char *name)
+    {
+        auto *control = window.findChild<ctlGrid *>(QString::fromLatin1(name));
+        ui::Grid *grid = GridOf(window, name);
+        auto *editor = control->findChild<QLineEdit *>(QStringLiteral("txtEntry"));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        EXPECT_FALSE(editor->isVisible()) << name;
+        const QRect cell = grid->visualRect(grid->model()->index(1, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_FALSE(editor->isVisible()) << name;
+        QTest::keyClick(grid, Qt::Key_A);
+        EXPECT_FALSE(editor->isVisible()) << name;
     }
 
     // Runs the patient's account choice for an ID number; the handler acts on the open dialog.
@@ -75,7 +94,8 @@ TEST_F(CompanyAccounts, OpeningTheViewerListsTheCompaniesOnceWithAnEmptyName)
               (QStringList{QString(), QStringLiteral("ACCOUNT #"), QStringLiteral("ACCOUNT NAME"), QStringLiteral("CLASS")}));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Company Viewing"));
     // Read-only: no editor ever opens on a cell.
-    EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    Activate(window);
+    ExpectReadOnly(window, "grdCompany");
 }
 
 TEST_F(CompanyAccounts, EachSearchReplacesTheList)
@@ -140,6 +160,7 @@ TEST_F(CompanyAccounts, SelectHandsBackTheAccountOfTheCurrentRow)
 
     frmPatientsAccount another;
     const QString third = ChooseAccount(another, QStringLiteral("1001"), [](frmPatientsAccount &open) {
+        ExpectReadOnly(open, "grdCompanyAccount");
         ui::Grid *grid = GridOf(open, "grdCompanyAccount");
         grid->setCurrentIndex(grid->model()->index(3, 1)); // as a click on the row
         open.findChild<QPushButton *>(QStringLiteral("cmdSelect"))->click();

@@ -323,9 +323,9 @@ TEST_F(GridWindow, SharedRoutinesReadTheGrid)
     grid->SetText(1, 1, QStringLiteral("D001"));
     grid->SetText(2, 1, QStringLiteral(" D002 "));
     grid->SetRow(1);
-    EXPECT_FALSE(GridHasDuplicate(*grid, 1, QStringLiteral("D001"), 1)) << "the current row does not count";
-    EXPECT_TRUE(GridHasDuplicate(*grid, 1, QStringLiteral("D002"), 1));
-    EXPECT_FALSE(GridHasDuplicate(*grid, 1, QStringLiteral("D002"), 3));
+    EXPECT_FALSE(GridHasDuplicate(*grid->Model(), 1, QStringLiteral("D001"), 1)) << "the current row does not count";
+    EXPECT_TRUE(GridHasDuplicate(*grid->Model(), 1, QStringLiteral("D002"), 1));
+    EXPECT_FALSE(GridHasDuplicate(*grid->Model(), 1, QStringLiteral("D002"), 3));
 }
 
 } // namespace

@@ -25,10 +25,12 @@ ui::ModalScript::Handler Pick(int row, QStringList expectedCodes = {}, QString e
         QStringList codes;
         for (int r = 0; r < grid->rowCount(); ++r)
             codes << grid->item(r, 0)->text();
-        if (!expectedCodes.isEmpty())
+        if (!expectedCodes.isEmpty()) {
             EXPECT_EQ(codes, expectedCodes);
-        if (!expectedSearch.isNull())
+        }
+        if (!expectedSearch.isNull()) {
             EXPECT_EQ(Find<QLineEdit>(dialog, QStringLiteral("txtSearch"))->text(), expectedSearch);
+        }
         if (row < 0) {
             Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
             return;

@@ -83,6 +83,8 @@ TEST(SqlTokenizer, UnclosedQuotesAreAnError)
 // same, with the same values as the shape's when the shape takes every literal out.
 TEST(SqlTokenizer, SkeletonMarksTheLiteralsTheTokenizerFinds)
 {
+    // The shape leaves this text's literals in place (TOP, ORDER BY, a table's definition) and takes none out.
+    const char *literalsKept = "select top 10 x from t order by 1, 2 desc; create table t (a varchar(10) default 'x')";
     const char *texts[] = {
         "select * from build_file..tbcorevenuecode where revenueid = 'R001'",
         "BILLING..spSave N'it''s', n'x', '', 12, -3.25, .5, 1.5e+3, 2E5, 7e, 0x1F, 0XAB",
@@ -90,7 +92,7 @@ TEST(SqlTokenizer, SkeletonMarksTheLiteralsTheTokenizerFinds)
         "select [it's [x]]], 'y'], \"a''b\", `c'd` from t where a <> 'b' and c != 1 or d || 'e' >= 2",
         "select 1 -- it's 2\n, 3 /* 'x' 4 */ + 5 /* unclosed 'z",
         "select caf\u00e9 = '\u00e9t\u00e9', x\u0663 = \u0663\u0664, 'a'+'b'+\u00a0'c'",
-        "select top 10 x from t order by 1, 2 desc; create table t (a varchar(10) default 'x')",
+        literalsKept,
         "Nx'a' N'b'N'c'",
     };
     for (const char *utf8 : texts) {
@@ -115,8 +117,11 @@ TEST(SqlTokenizer, SkeletonMarksTheLiteralsTheTokenizerFinds)
         EXPECT_EQ(skeleton, expected) << utf8;
         std::vector<QVariant> shapeLiterals;
         ShapeOf(text, &shapeLiterals);
-        if (shapeLiterals.size() == literals.size())
+        if (utf8 == literalsKept) {
+            EXPECT_TRUE(shapeLiterals.empty()) << utf8;
+        } else {
             EXPECT_EQ(LiteralsText(literals), LiteralsText(shapeLiterals)) << utf8;
+        }
     }
     // A NUL of the text where the skeleton copies it could pass for a literal's mark; one inside a literal cannot.
     const struct

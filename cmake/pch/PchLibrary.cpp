@@ -1,0 +1,1 @@
+// Holds the window libraries' precompiled header, which the libraries reuse.
