@@ -164,3 +164,19 @@ INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amo
 VALUES (4, 'OR904C', 'LB', '01/07/2024', 'MENDOZA, JOSE', 140.625, 1, 'E0101', 'UA', 'LAB',
     'D002', 'A9002', '4101', 'SC', 28.125, 112.5, '5001B', 'H0004', '', '0', 0,
     0, 'CS0000401', 'URINALYSIS', 'LAB', 'AS0000901');
+
+-- ---- Card batches, accounting preparation, patient balance ---------------------------------------------------
+-- Credit-card report batches of several dates.
+INSERT INTO tbCashCardBatch (Batch, ReportDate) VALUES ('CB0001', '01/04/2024');
+INSERT INTO tbCashCardBatch (Batch, ReportDate) VALUES ('CB0002', '01/05/2024');
+INSERT INTO tbCashCardBatch (Batch, ReportDate) VALUES ('CB0003', '01/06/2024');
+
+-- In-patient 1001's ledger: room and pharmacy charges, a deposit, a payment, a doctor's charge and a doctor's
+-- discount.
+INSERT INTO tbNorvaneAdmissionLedger (IDNum, PatientType, DRCR, RevenueID, Amount, TransDate) VALUES ('1001', '1', 'D', 'RM', 3000, '01/05/2024 12:00:00');
+INSERT INTO tbNorvaneAdmissionLedger (IDNum, PatientType, DRCR, RevenueID, Amount, TransDate) VALUES ('1001', '1', 'D', 'PH', 1250.5, '01/06/2024 09:00:00');
+INSERT INTO tbNorvaneAdmissionLedger (IDNum, PatientType, DRCR, RevenueID, Amount, TransDate) VALUES ('1001', '1', 'C', 'PP', 500, '01/06/2024 15:40:00');
+INSERT INTO tbNorvaneAdmissionLedger (IDNum, PatientType, DRCR, RevenueID, Amount, TransDate) VALUES ('1001', '1', 'C', 'PY', 1000, '01/06/2024 16:30:00');
+INSERT INTO tbNorvaneAdmissionLedger (IDNum, PatientType, DRCR, RevenueID, Amount, TransDate) VALUES ('1001', '1', 'P', 'MD', 3000, '01/06/2024 16:00:00');
+INSERT INTO tbNorvaneAdmissionLedger (IDNum, PatientType, DRCR, RevenueID, Amount, TransDate) VALUES ('1001', '1', 'P', 'DC', 200, '01/07/2024 10:00:00');
+-- ---- end of the card batch, accounting and balance block ------------------------------------------------------

@@ -1,8 +1,6 @@
 #include "lookups/frmSearchBatch.h"
 
 #include "lookups/modSearchList.h"
-#include "platform/db/Recordset.h"
-#include "platform/text/Format.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/Twips.h"
 
@@ -66,24 +64,17 @@ void frmSearchBatch::Form_Load()
 
 void frmSearchBatch::RefreshList()
 {
-    db::Recordset rows = OpenSearchList(Query, Criteria);
-    if (rows.RecordCount() == 0) {
+    const QList<SearchBatchRow> batches = SearchBatches(Query, Criteria);
+    if (batches.isEmpty()) {
         cmdSelect->setEnabled(false);
-        rows.Close();
         return;
     }
     lvwDispWindow->clear();
-    const QString description = QStringLiteral("Description");
-    for (rows.MoveFirst(); !rows.EOF_(); rows.MoveNext()) {
+    for (const SearchBatchRow &batch : batches) {
         auto *item = new QTreeWidgetItem(lvwDispWindow);
-        const QVariant value = rows.Value(description);
-        // A date-time is shown as a general date: the date, and the time when it has one.
-        item->setText(0, rows.Type(description) == db::FieldType::DateTime && !value.isNull()
-                             ? text::Format(value.toDateTime(), QString())
-                             : rows.Text(description));
-        item->setText(1, rows.Text(QStringLiteral("Code")));
+        item->setText(0, batch.Description);
+        item->setText(1, batch.Code);
     }
-    rows.Close();
     // As in the list views of the system, a filled list starts with its first item selected.
     lvwDispWindow->setCurrentItem(lvwDispWindow->topLevelItem(0));
 }

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/text/Format.h"
 #include "platform/ui/GridModel.h"
 
 QString SearchListText(const QString &query, const QString &criteria)
@@ -54,4 +55,20 @@ QList<SearchCompanyRow> SearchCompanies(const QString &query, const QString &cri
         companies.append({rows.Text(QStringLiteral("Company")), rows.Text(QStringLiteral("Code"))});
     rows.Close();
     return companies;
+}
+
+QList<SearchBatchRow> SearchBatches(const QString &query, const QString &criteria)
+{
+    QList<SearchBatchRow> batches;
+    db::Recordset rows = OpenSearchList(query, criteria);
+    const QString description = QStringLiteral("Description");
+    for (rows.MoveFirst(); !rows.EOF_(); rows.MoveNext()) {
+        const QVariant value = rows.Value(description);
+        batches.append({rows.Type(description) == db::FieldType::DateTime && !value.isNull()
+                            ? text::Format(value.toDateTime(), QString())
+                            : rows.Text(description),
+                        rows.Text(QStringLiteral("Code"))});
+    }
+    rows.Close();
+    return batches;
 }

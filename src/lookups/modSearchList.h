@@ -40,3 +40,13 @@ struct SearchCompanyRow
     QString Code;
 };
 QList<SearchCompanyRow> SearchCompanies(const QString &query, const QString &criteria);
+
+// The batches of a card-batch search: its list text run on the look-ups' connection, each row's Description (a
+// date-time as a general date, anything else as its text) and Code, in the order the query gives them. A
+// database error reaches the caller.
+struct SearchBatchRow
+{
+    QString Description;
+    QString Code;
+};
+QList<SearchBatchRow> SearchBatches(const QString &query, const QString &criteria);

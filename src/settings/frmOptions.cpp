@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <type_traits>
 
@@ -133,6 +134,14 @@ int CurrentShiftIndex(const QList<int> &beginHours, int serverHour)
             choice = i;
     }
     return choice;
+}
+
+bool IsReceiptNumberFree(const QString &number)
+{
+    const double value = std::nearbyint(text::ToDouble(DropPrefix(number, QStringLiteral("OR"))));
+    return clsReceiptSeries::ReceiptNumberFree(CurrentUserConnection(),
+                                               QStringLiteral("OR") + text::Format(value, QStringLiteral("0000000"))
+                                                   + WorkstationState::Instance().ReceiptSeries.ORSuffix);
 }
 
 bool ShowReceiptSeriesOptions()
