@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPixmap>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -236,8 +235,6 @@ TEST_F(RegularPatients, TheListRefreshesOnlyAtOpeningOnEnterAndOnTheCheckBox)
         EXPECT_EQ(table->TextMatrix(1, 2), QStringLiteral("SANTOS, MARIA M"));
         EXPECT_EQ(table->TextMatrix(1, 5), QStringLiteral("201"));
         EXPECT_TRUE(select->isEnabled());
-        if (qEnvironmentVariableIsSet("NORVANE_SNAP"))
-            dialog.grab().save(QStringLiteral("/tmp/frmPatientList.png")); // SNAPTMP
 
         struct Step
         {

@@ -11,7 +11,6 @@
 
 #include <QDateEdit>
 #include <QFile>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,8 +88,6 @@ TEST_F(AcctgPrepare, OpensOnTheDayBeforeTheCollectionDateAndProcessesAnOpenDay)
         auto *picker = Find<QDateEdit>(dialog, QStringLiteral("dtpReportDate"));
         EXPECT_EQ(picker->date(), QDate(2024, 1, 5));
         EXPECT_EQ(picker->displayFormat(), QStringLiteral("MM/dd/yyyy"));
-        if (qEnvironmentVariableIsSet("NORVANE_SNAP"))
-            dialog.grab().save(QStringLiteral("/tmp/frmAcctgPrepare.png")); // SNAPTMP
         ui::MessageScript messages;
         messages.Expect(Processed);
         Find<QPushButton>(dialog, QStringLiteral("cmdProcess"))->click();
