@@ -51,7 +51,8 @@ QString PostingText(const QString &refNum, const QString &code)
 }
 
 const char *PostingBody =
-    "INSERT INTO BILLING.tbBenchCashTrans (RefNum, TransDate, RevenueID, ItemID, Quantity, Amount, Discount, UserID, Remarks) "
+    "INSERT INTO BILLING.tbBenchCashTrans (RefNum, TransDate, RevenueID, ItemID, Quantity, Amount, Discount, UserID, "
+    "Remarks) "
     "VALUES (@RefNum, @TransDate, @RevenueID, @ItemID, @Quantity, @Amount, @Discount, @UserID, @Remarks)";
 
 // One hospital for the whole run.
@@ -67,25 +68,29 @@ struct Hospital
             db::standin::CreateEmptyDatabaseFile(db::standin::DatabaseFilePath(dir.path(), database));
         connection = db::Connection::Open(db::standin::StandinConnectionString(dir.path()));
         connection->Execute(QStringLiteral(
-            "CREATE TABLE BUILD_FILE..tbCoRevenueCode (RevenueID varchar(10) NOT NULL PRIMARY KEY, ItemName varchar(50) NULL, "
+            "CREATE TABLE BUILD_FILE..tbCoRevenueCode (RevenueID varchar(10) NOT NULL PRIMARY KEY, ItemName "
+            "varchar(50) NULL, "
             "LocationID varchar(10) NULL, Vat bit NULL, CashierActive varchar(1) NULL, AccountCode varchar(20) NULL, "
             "DepartmentID varchar(10) NULL, Price money NULL, EffectiveDate datetime NULL)"));
-        connection->Execute(QStringLiteral(
-            "CREATE TABLE BILLING..tbBenchCashTrans (RefNum varchar(20) NULL, TransDate datetime NULL, RevenueID varchar(10) NULL, "
-            "ItemID varchar(20) NULL, Quantity int NULL, Amount money NULL, Discount money NULL, UserID varchar(10) NULL, "
-            "Remarks varchar(100) NULL)"));
+        connection->Execute(QStringLiteral("CREATE TABLE BILLING..tbBenchCashTrans (RefNum varchar(20) NULL, TransDate "
+                                           "datetime NULL, RevenueID varchar(10) NULL, "
+                                           "ItemID varchar(20) NULL, Quantity int NULL, Amount money NULL, Discount "
+                                           "money NULL, UserID varchar(10) NULL, "
+                                           "Remarks varchar(100) NULL)"));
         connection->BeginTrans();
         for (int i = 0; i < RevenueCodes; ++i)
-            connection->Execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode VALUES (%1, 'ITEM %2', 'L1', 1, 'Y', "
-                                               "'1-01-%2', '47', '125.50', '01/01/2026')")
-                                    .arg(db::SqlQuote(Code(i)))
-                                    .arg(i));
+            connection->Execute(
+                QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode VALUES (%1, 'ITEM %2', 'L1', 1, 'Y', "
+                               "'1-01-%2', '47', '125.50', '01/01/2026')")
+                    .arg(db::SqlQuote(Code(i)))
+                    .arg(i));
         connection->CommitTrans();
-        db::standin::InstallProcedure(*connection, QStringLiteral("BILLING"), QStringLiteral("spBench_SaveToCashTrans"), false,
-                                      QStringLiteral("-- parameters: @RefNum varchar(20), @TransDate datetime, @RevenueID varchar(10), "
-                                                     "@ItemID varchar(20), @Quantity int, @Amount money, @Discount money, "
-                                                     "@UserID varchar(10), @Remarks varchar(100)\n") +
-                                          QLatin1String(PostingBody) + QStringLiteral(";\n"));
+        db::standin::InstallProcedure(
+            *connection, QStringLiteral("BILLING"), QStringLiteral("spBench_SaveToCashTrans"), false,
+            QStringLiteral("-- parameters: @RefNum varchar(20), @TransDate datetime, @RevenueID varchar(10), "
+                           "@ItemID varchar(20), @Quantity int, @Amount money, @Discount money, "
+                           "@UserID varchar(10), @Remarks varchar(100)\n") +
+                QLatin1String(PostingBody) + QStringLiteral(";\n"));
 
         raw = db::standin::OpenDatabaseFile(QStringLiteral(":memory:"));
         for (const QString &database : db::standin::DatabaseNames())
@@ -123,7 +128,8 @@ void RawLookup(benchmark::State &state)
     Hospital &hospital = TheHospital();
     std::vector<QVariant> literals;
     auto server = db::standin::StandinServer::ForFolder(hospital.dir.path());
-    const QString sql = server->Translate(LookupText(Code(0)), QStringLiteral("BILLING"), &literals)->items.front().statement.sql;
+    const QString sql =
+        server->Translate(LookupText(Code(0)), QStringLiteral("BILLING"), &literals)->items.front().statement.sql;
     sqlite3_stmt *statement = nullptr;
     sqlite3_prepare16_v3(hospital.raw, sql.utf16(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
     int i = 0;
@@ -192,7 +198,6 @@ void RawPosting(benchmark::State &state)
     }
     sqlite3_finalize(statement);
 }
-
 
 // Keeps each run's time per iteration, to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter

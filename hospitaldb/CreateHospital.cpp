@@ -71,7 +71,8 @@ void CreateDatabase(const QDir &root, const QString &folder, const QString &data
         ExecuteSql(db, QStringLiteral("BEGIN"));
         const QString schema = ScriptFile(root, QStringLiteral("schema"), database);
         if (!schema.isEmpty())
-            RunScript(db, QStringLiteral("main"), ReadText(schema), QStringLiteral("schema/") + QFileInfo(schema).fileName());
+            RunScript(db, QStringLiteral("main"), ReadText(schema),
+                      QStringLiteral("schema/") + QFileInfo(schema).fileName());
         for (const QString &file : SqlFiles(root, QStringLiteral("procedures"), database))
             InstallProcedure(db, QStringLiteral("main"), QFileInfo(file).completeBaseName(), false, ReadText(file));
         for (const QString &file : SqlFiles(root, QStringLiteral("functions"), database))

@@ -38,14 +38,14 @@ qint16 ButtonOf(Qt::MouseButton button)
 
 qint16 ButtonsOf(Qt::MouseButtons buttons)
 {
-    return qint16((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0)
-                  | (buttons & Qt::MiddleButton ? 4 : 0));
+    return qint16((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+                  (buttons & Qt::MiddleButton ? 4 : 0));
 }
 
 qint16 ShiftOf(Qt::KeyboardModifiers modifiers)
 {
-    return qint16((modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-                  | (modifiers & Qt::AltModifier ? 4 : 0));
+    return qint16((modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+                  (modifiers & Qt::AltModifier ? 4 : 0));
 }
 
 qint16 KeyCodeOf(int key)
@@ -81,8 +81,7 @@ class Surface
 public:
     explicit Surface(QImage &image)
         : m_painter(&image)
-    {
-    }
+    {}
 
     void Line(int x1, int y1, int x2, int y2, const QColor &color, int width = 1)
     {

@@ -40,8 +40,8 @@ std::optional<double> clsCashCardDiscount::GetPharmaDiscount(const db::Connectio
 QString clsCashCardDiscount::BuildSaveCashCardDiscountCommand(const QString &idNum, const QString &amount,
                                                               const QString &employeeCode)
 {
-    return QStringLiteral("Billing..spCash_SaveCashCardDiscount ") + db::SqlQuote(idNum) + QStringLiteral(", ")
-           + db::SqlQuote(amount) + QStringLiteral(", ") + db::SqlQuote(employeeCode);
+    return QStringLiteral("Billing..spCash_SaveCashCardDiscount ") + db::SqlQuote(idNum) + QStringLiteral(", ") +
+           db::SqlQuote(amount) + QStringLiteral(", ") + db::SqlQuote(employeeCode);
 }
 
 void clsCashCardDiscount::SaveCashCardDiscount(const db::ConnectionPtr &connection, const QString &idNum,

@@ -1,9 +1,9 @@
 #include "controls/clsProfessionalFees.h"
 
 #include "main/Module2.h"
-#include "platform/ui/GridModel.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
+#include "platform/ui/GridModel.h"
 
 namespace pf {
 

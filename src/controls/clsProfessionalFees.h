@@ -35,10 +35,10 @@ struct PFItem
     QString DeptCode;
     QString ItemCode;
     QString Description;
-    QString Amount;         // GrossAmount in the regional number format ("1,000.00"); empty when null
-    QString TaxWithheld;    // "Y"
-    QString TaxRate;        // the doctor's default withholding rate; empty when he has none
-    QString WithheldTax;    // empty
+    QString Amount;      // GrossAmount in the regional number format ("1,000.00"); empty when null
+    QString TaxWithheld; // "Y"
+    QString TaxRate;     // the doctor's default withholding rate; empty when he has none
+    QString WithheldTax; // empty
 };
 
 // Runs the caller's query (rows with DeptCode, ItemCode, Description and GrossAmount) on the connection and

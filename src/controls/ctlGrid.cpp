@@ -27,8 +27,8 @@ constexpr int BrowseButtonWidthTwips = 315;
 bool IsGridNumber(const QString &text)
 {
     static const QRegularExpression layout(QStringLiteral("^\\s*[+-]?[0-9,]*\\.?[0-9]*\\s*$"));
-    return layout.match(text).hasMatch() && text.contains(QRegularExpression(QStringLiteral("[0-9]")))
-        && text::IsNumeric(text);
+    return layout.match(text).hasMatch() && text.contains(QRegularExpression(QStringLiteral("[0-9]"))) &&
+           text::IsNumeric(text);
 }
 
 QFont EditorFont()
@@ -323,8 +323,7 @@ QString ctlGrid::FilteredCellText(qint32 filter, const QString &entry, bool *unc
     if (unchanged)
         *unchanged = false;
     switch (filter) {
-    case 2:
-        return IsGridNumber(entry) ? text::FormatNumber(text::ToNumber(entry)) : entry;
+    case 2: return IsGridNumber(entry) ? text::FormatNumber(text::ToNumber(entry)) : entry;
     case 3:
         if (entry.isEmpty()) {
             if (unchanged)
@@ -332,10 +331,8 @@ QString ctlGrid::FilteredCellText(qint32 filter, const QString &entry, bool *unc
             return QString();
         }
         return IsGridNumber(entry) ? text::FormatNumber(text::ToNumber(entry)) : entry;
-    case 4:
-        return text::IsDate(entry) ? text::Format(text::CDate(entry).date(), QStringLiteral("MM/dd/yyyy")) : entry;
-    default:
-        return entry;
+    case 4: return text::IsDate(entry) ? text::Format(text::CDate(entry).date(), QStringLiteral("MM/dd/yyyy")) : entry;
+    default: return entry;
     }
 }
 
@@ -350,9 +347,7 @@ bool ctlGrid::FilterAccepts(qint32 filter, const QString &editorText, QChar &ch)
         return ch != QLatin1Char('.') || !editorText.contains(QLatin1Char('.'));
     };
     switch (filter) {
-    case 1:
-        ch = ch.toUpper();
-        return true;
+    case 1: ch = ch.toUpper(); return true;
     case 2: return numeric(QLatin1String("1234567890.+-"));
     case 3: return numeric(QLatin1String("1234567890.+"));
     case 4: return QStringLiteral("1234567890/").contains(ch);

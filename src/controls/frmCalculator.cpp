@@ -271,8 +271,8 @@ frmCalculator::frmCalculator(QWidget *parent, CalculatorDesktop *desktop)
 
 frmCalculator::~frmCalculator() = default;
 
-XPButton *frmCalculator::AddKey(const QString &name, const QString &caption, int x, int y, int width,
-                                bool digitColours, bool blackHover)
+XPButton *frmCalculator::AddKey(const QString &name, const QString &caption, int x, int y, int width, bool digitColours,
+                                bool blackHover)
 {
     auto *key = ui::Named(new XPButton(display->parentWidget()), name);
     key->SetFont(KeyFont(QStringLiteral("Arial")));
@@ -632,8 +632,8 @@ bool frmCalculator::eventFilter(QObject *watched, QEvent *event)
     if (watched == Command1 && event->type() == QEvent::KeyPress)
         return Command1_KeyDown(static_cast<QKeyEvent *>(event));
 
-    const bool toCommand1 = watched == display || watched == lbl_app || watched == XPButton1cmdzero
-        || watched == cmdreciprocal;
+    const bool toCommand1 =
+        watched == display || watched == lbl_app || watched == XPButton1cmdzero || watched == cmdreciprocal;
     if (event->type() == QEvent::FocusIn && (toCommand1 || watched == cmdmultiply)) {
         // The focus moves on at once; the control never shows it.
         if (toCommand1)
@@ -688,8 +688,8 @@ void frmCalculator::backg_Click()
         QImageReader reader(fileName);
         const QImage picture = reader.read();
         if (picture.isNull()) {
-            if (reader.error() == QImageReader::UnsupportedFormatError
-                || reader.error() == QImageReader::InvalidDataError)
+            if (reader.error() == QImageReader::UnsupportedFormatError ||
+                reader.error() == QImageReader::InvalidDataError)
                 ui::MsgBox(QStringLiteral("It's Not a picture"), ui::vbExclamation);
             return; // a file that cannot be opened ends the action silently
         }

@@ -120,6 +120,4 @@ void frmChange::cmdOK_Click()
     accept();
 }
 
-void frmChange::reject()
-{
-}
+void frmChange::reject() {}

@@ -49,7 +49,8 @@ frmCompanyViewing::frmCompanyViewing(QWidget *parent)
     grdCompany->setMinimumSize(ui::Twips(200 + 2000 + 4200 + 3500 + 600), ui::Twips(4500));
 
     auto *Shape1 = ui::Named(new QFrame, QStringLiteral("Shape1"));
-    Shape1->setStyleSheet(QStringLiteral("#Shape1 { background: #FFFFE1; border: 1px solid gray; border-radius: 8px; }"));
+    Shape1->setStyleSheet(
+        QStringLiteral("#Shape1 { background: #FFFFE1; border: 1px solid gray; border-radius: 8px; }"));
     auto *Image2 = ui::Named(new QLabel, QStringLiteral("Image2"));
     Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     Label3_2 = ui::Named(new QLabel(QStringLiteral("Initial loading displays top 500 records. To view company account, "

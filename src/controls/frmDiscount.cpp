@@ -199,7 +199,6 @@ void frmDiscount::cmdCancel_Click()
 
 void RegisterDiscountWindow(MainHooks &hooks)
 {
-    hooks.RegisterCommand(QStringLiteral("DISCOUNT"), [](frmMainCashier &main) {
-        frmDiscount::Instance().ShowModeless(&main);
-    });
+    hooks.RegisterCommand(QStringLiteral("DISCOUNT"),
+                          [](frmMainCashier &main) { frmDiscount::Instance().ShowModeless(&main); });
 }

@@ -26,8 +26,8 @@ frmPF::frmPF(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmPF"));
     setWindowTitle(QStringLiteral("Professional Fees"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
 
     Frame1 = ui::Named(new QGroupBox, QStringLiteral("Frame1"));
     lblAdmission = ui::Named(new QLabel(QStringLiteral("Admission No.")), QStringLiteral("lblAdmission"));
@@ -116,7 +116,12 @@ void frmPF::InitPFGrid()
     grdEntry->SetCols(ColumnCount);
     grdEntry->SetRows(2);
     grdEntry->RemoveRow(1);
-    const struct { qint16 col; const char *header; qint16 width; } columns[] = {
+    const struct
+    {
+        qint16 col;
+        const char *header;
+        qint16 width;
+    } columns[] = {
         {0, "", 500},
         {colDeptCode, "DeptCode", 0},
         {colItemCode, "ItemCode", 0},
@@ -201,14 +206,15 @@ void frmPF::cmdAccept_Click()
     const QList<PFLine> lines = pf::BuildPFLines(*grdEntry->Model());
     switch (pf::CheckAccept(lines, m_actualPF)) {
     case AcceptRefusal::AboveActualPF:
-        ui::MsgBox(QStringLiteral("The total amount is greater than the actual PF.\r\nPlease verify your entry before proceeding!"),
-                   ui::vbCritical + ui::vbOKOnly, QStringLiteral("Important!"));
+        ui::MsgBox(
+            QStringLiteral(
+                "The total amount is greater than the actual PF.\r\nPlease verify your entry before proceeding!"),
+            ui::vbCritical + ui::vbOKOnly, QStringLiteral("Important!"));
         return;
     case AcceptRefusal::RateAbove100:
         ui::MsgBox(QStringLiteral("Withholding tax must not be greater than 100!"), ui::vbCritical + ui::vbOKOnly);
         return;
-    case AcceptRefusal::None:
-        break;
+    case AcceptRefusal::None: break;
     }
     WorkstationState::Instance().PFLines = lines;
     Valid = true;

@@ -12,9 +12,9 @@
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

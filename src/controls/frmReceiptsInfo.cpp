@@ -44,7 +44,8 @@ frmReceiptsInfo::frmReceiptsInfo()
     txtTIN = ui::AddRow(fields, QStringLiteral("TIN:"), new QLineEdit, QStringLiteral("txtTIN"));
     txtBusiness = ui::AddRow(fields, QStringLiteral("Business Style:"), new QLineEdit, QStringLiteral("txtBusiness"));
     txtPWDID = ui::AddRow(fields, QStringLiteral("OSCA/PWD ID:"), new QLineEdit, QStringLiteral("txtPWDID"));
-    txtContactInfo = ui::AddRow(fields, QStringLiteral("Contact Info:"), new QLineEdit, QStringLiteral("txtContactInfo"));
+    txtContactInfo =
+        ui::AddRow(fields, QStringLiteral("Contact Info:"), new QLineEdit, QStringLiteral("txtContactInfo"));
     txtTerms = ui::AddRow(fields, QStringLiteral("Terms:"), new QLineEdit, QStringLiteral("txtTerms"));
     txtDueDate = ui::AddRow(fields, QStringLiteral("Due Date and Terms:"), new QLineEdit, QStringLiteral("txtDueDate"));
     cmdAccept = ui::Named(new QPushButton(QStringLiteral("&Accept")), QStringLiteral("cmdAccept"));
@@ -112,7 +113,8 @@ QString frmReceiptsInfo::GetPatientAddress(const QString &hospnum) const
 
 void frmReceiptsInfo::cmdAccept_Click()
 {
-    if (txtPWDID->text().isEmpty() && PWDIDRequired(DiscountType, WorkstationState::Instance().SiteSettings.ClientCode)) {
+    if (txtPWDID->text().isEmpty() &&
+        PWDIDRequired(DiscountType, WorkstationState::Instance().SiteSettings.ClientCode)) {
         ui::MsgBox(QStringLiteral("Please enter OSCA/PWD ID."), ui::vbExclamation);
         return;
     }

@@ -24,18 +24,18 @@ class frmReceiptsInfo : public QDialog
 public:
     static frmReceiptsInfo &Instance();
 
-    QString TIN;            // out
-    QString AccountNum;     // in: the company account whose TIN and business style are prefilled
-    QString PWDID;          // out: OSCA (senior citizen) or PWD ID
-    QString Business;       // out
-    QString Address;        // out: the patient's address, looked up at Accept
-    QString Hospnum;        // in
-    QString ContactInfo;    // out
-    QString Terms;          // out
-    QString DueDate;        // out, free text
-    QString RefNum;         // in: the OR number shown at the top
-    bool Accept = false;    // out: true only after Accept closed the dialog
-    QString DiscountType;   // in: "PW", "CF", "20" or any other code
+    QString TIN;          // out
+    QString AccountNum;   // in: the company account whose TIN and business style are prefilled
+    QString PWDID;        // out: OSCA (senior citizen) or PWD ID
+    QString Business;     // out
+    QString Address;      // out: the patient's address, looked up at Accept
+    QString Hospnum;      // in
+    QString ContactInfo;  // out
+    QString Terms;        // out
+    QString DueDate;      // out, free text
+    QString RefNum;       // in: the OR number shown at the top
+    bool Accept = false;  // out: true only after Accept closed the dialog
+    QString DiscountType; // in: "PW", "CF", "20" or any other code
 
     // Loads the window, shows it modally and returns when it has closed.
     void Show();

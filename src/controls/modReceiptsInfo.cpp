@@ -8,7 +8,8 @@
 std::optional<CompanyTaxInfo> CompanyTIN(const QString &accountNum)
 {
     db::Recordset rows = LookupConnection().OpenRecordset(
-        QStringLiteral("SELECT TIN AS TIN, BUSINESSSTYLE AS BUSINESSSTYLE FROM BUILD_FILE..TBCOCOMPANY WHERE ACCOUNTNUM = ") +
+        QStringLiteral(
+            "SELECT TIN AS TIN, BUSINESSSTYLE AS BUSINESSSTYLE FROM BUILD_FILE..TBCOCOMPANY WHERE ACCOUNTNUM = ") +
         db::SqlQuote(accountNum));
     std::optional<CompanyTaxInfo> found;
     if (rows.RecordCount() > 0) {
@@ -22,10 +23,11 @@ std::optional<CompanyTaxInfo> CompanyTIN(const QString &accountNum)
 QString PatientAddress(const QString &hospnum)
 {
     db::Recordset rows = LookupConnection().OpenRecordset(
-        QStringLiteral("Select A.HouseStreet + ', ' + B.Town + ', ' + B.Province as Address from Patient_data..tbmaster A"
-                       " left join Build_file..tbcoAddress B"
-                       " on A.Zipcode = B.Zipcode"
-                       " where hospnum = ") +
+        QStringLiteral(
+            "Select A.HouseStreet + ', ' + B.Town + ', ' + B.Province as Address from Patient_data..tbmaster A"
+            " left join Build_file..tbcoAddress B"
+            " on A.Zipcode = B.Zipcode"
+            " where hospnum = ") +
         db::SqlQuote(hospnum));
     QString address;
     if (rows.RecordCount() > 0) {
@@ -39,8 +41,9 @@ QString PatientAddress(const QString &hospnum)
 bool IsSeniorAge(const QString &hospnum)
 {
     db::Recordset rows = LookupConnection().OpenRecordset(
-        QStringLiteral("select Patient_data.dbo.fn_computeAgeInYear(BirthDate, Getdate())Age from Patient_data..tbmaster"
-                       " where  HospNum = ") +
+        QStringLiteral(
+            "select Patient_data.dbo.fn_computeAgeInYear(BirthDate, Getdate())Age from Patient_data..tbmaster"
+            " where  HospNum = ") +
         db::SqlQuote(hospnum));
     bool senior = false;
     if (rows.RecordCount() > 0) {

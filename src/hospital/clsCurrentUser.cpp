@@ -44,8 +44,7 @@ QString FullName(const QString &first, const QString &middle, const QString &las
 
 clsCurrentUser::clsCurrentUser(Encipher encipher)
     : m_encipher(std::move(encipher))
-{
-}
+{}
 
 void clsCurrentUser::SetEncipher(Encipher encipher)
 {
@@ -73,9 +72,9 @@ void clsCurrentUser::Clear()
 void clsCurrentUser::ShowMain()
 {
     Clear();
-    frmLogIn dialog([this](const QString &userID, const QString &password, QString *message) {
-        return LogIn(userID, password, message);
-    }, hwndParentForm.data());
+    frmLogIn dialog([this](const QString &userID, const QString &password,
+                           QString *message) { return LogIn(userID, password, message); },
+                    hwndParentForm.data());
     ui::ShowModal(&dialog);
 
     // A connection opened for a log-in that did not succeed is of no further use.
@@ -106,16 +105,18 @@ bool clsCurrentUser::LogIn(const QString &userID, const QString &password, QStri
         // Only the user ID goes to the server; the stored password is compared here, so no form of the
         // password ever appears in a command text (or in the command trace).
         QString sql = QStringLiteral("SELECT EmployeeID, UserID, Password, LastName, FirstName, MiddleName, "
-                                     "UserRights, CheckUserSettings FROM PASSWORD..tbPasswordMain WHERE UserID = ")
-            + db::SqlQuote(userID.trimmed());
+                                     "UserRights, CheckUserSettings FROM PASSWORD..tbPasswordMain WHERE UserID = ") +
+                      db::SqlQuote(userID.trimmed());
         if (!PasswordDeptCode.isEmpty())
-            sql += QStringLiteral(" AND departmentid IN (") + db::SqlQuote(PasswordDeptCode) + QStringLiteral(", '00')");
+            sql +=
+                QStringLiteral(" AND departmentid IN (") + db::SqlQuote(PasswordDeptCode) + QStringLiteral(", '00')");
         db::Recordset rows = m_pending->OpenRecordset(sql);
 
         const QString enciphered = TrimRight(m_encipher(password));
         for (; !rows.EOF_(); rows.MoveNext()) {
             // Exactly, but for the blanks a char column pads with: the enciphered form tells the cases apart.
-            if (rows.IsNull(QStringLiteral("Password")) || TrimRight(rows.Text(QStringLiteral("Password"))) != enciphered)
+            if (rows.IsNull(QStringLiteral("Password")) ||
+                TrimRight(rows.Text(QStringLiteral("Password"))) != enciphered)
                 continue;
 
             m_connection = m_pending;
@@ -130,11 +131,10 @@ bool clsCurrentUser::LogIn(const QString &userID, const QString &password, QStri
             m_userRights = TrimRight(rows.Text(QStringLiteral("UserRights")));
             m_checkUserSettings = BitValue(rows.Value(QStringLiteral("CheckUserSettings")));
             const QString connectionString = m_connection->ConnectionString();
-            m_serverName = ConnectionStringValue(connectionString,
-                                                 {QStringLiteral("Server"), QStringLiteral("Data Source"),
-                                                  QStringLiteral("DSN")});
-            m_serverPassword = ConnectionStringValue(connectionString,
-                                                     {QStringLiteral("PWD"), QStringLiteral("Password")});
+            m_serverName = ConnectionStringValue(
+                connectionString, {QStringLiteral("Server"), QStringLiteral("Data Source"), QStringLiteral("DSN")});
+            m_serverPassword =
+                ConnectionStringValue(connectionString, {QStringLiteral("PWD"), QStringLiteral("Password")});
             rows.Close();
             return true;
         }

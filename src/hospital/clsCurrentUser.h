@@ -75,8 +75,8 @@ private:
 
     Encipher m_encipher;
     bool m_connected = false;
-    db::ConnectionPtr m_connection;     // set on success
-    db::ConnectionPtr m_pending;        // opened for the checks of an open dialog
+    db::ConnectionPtr m_connection; // set on success
+    db::ConnectionPtr m_pending;    // opened for the checks of an open dialog
     QString m_employeeCode;
     QString m_employeeName;
     QString m_userID;

@@ -157,8 +157,7 @@ bool clsPondrel::SearchListing(int kind, const QString &criteria)
         listing = ItemListing(QStringLiteral("X-Ray Examinations"), QStringLiteral("XR"));
         fill = ExamFiller(m_xray, &XRayExamData::XRayExam);
         break;
-    default:
-        return false;
+    default: return false;
     }
     if (!Connection)
         return false;

@@ -32,7 +32,7 @@ public:
 
     struct CompanyData
     {
-        QString ResultCode;             // the company's account number
+        QString ResultCode; // the company's account number
         QString CompanyName;
         QString Class;
         QString HouseStreet;
@@ -48,16 +48,46 @@ public:
         double RateD = 0;
         double RateE = 0;
     };
-    struct AudioExamData : RatedData { QString AudExam; };
-    struct CTExamData : RatedData { QString CTExam; };
-    struct HSExamData : RatedData { QString hsexam; };
-    struct LABExamData : RatedData { QString LABEXAM; };
-    struct NuclearExamData : RatedData { QString NuclearExam; };
-    struct OtherRevenueData : RatedData { QString OtherRevenue; };
-    struct PTExamData : RatedData { QString PTExam; };
-    struct RTSExamData : RatedData { QString RTSExam; };
-    struct UltraSoundData : RatedData { QString ultraExam; };
-    struct XRayExamData : RatedData { QString XRayExam; };
+    struct AudioExamData : RatedData
+    {
+        QString AudExam;
+    };
+    struct CTExamData : RatedData
+    {
+        QString CTExam;
+    };
+    struct HSExamData : RatedData
+    {
+        QString hsexam;
+    };
+    struct LABExamData : RatedData
+    {
+        QString LABEXAM;
+    };
+    struct NuclearExamData : RatedData
+    {
+        QString NuclearExam;
+    };
+    struct OtherRevenueData : RatedData
+    {
+        QString OtherRevenue;
+    };
+    struct PTExamData : RatedData
+    {
+        QString PTExam;
+    };
+    struct RTSExamData : RatedData
+    {
+        QString RTSExam;
+    };
+    struct UltraSoundData : RatedData
+    {
+        QString ultraExam;
+    };
+    struct XRayExamData : RatedData
+    {
+        QString XRayExam;
+    };
 
     // Set-up.
     QString MTS_Server;

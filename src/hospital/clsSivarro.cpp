@@ -128,8 +128,7 @@ bool clsSivarro::PatientListing(int listingCode, const QString &criteria)
         listing = EmployeeListing();
         target = &m_employee;
         break;
-    default:
-        return false;
+    default: return false;
     }
     const std::optional<QVariantMap> record = FindListingRecord(InitConnection, listing, criteria);
     if (!record)

@@ -42,8 +42,8 @@ public:
     struct RevenueData
     {
         QString RevenueID;
-        QString Revenue;                // the revenue code's name
-        QString AccountCode;            // its debit/credit letter, possibly empty
+        QString Revenue;     // the revenue code's name
+        QString AccountCode; // its debit/credit letter, possibly empty
         QString GroupCode;
     };
 

@@ -11,8 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-frmPickList::frmPickList(const QString &caption, const QStringList &headers, Search search,
-                         const QString &criteria, QWidget *parent)
+frmPickList::frmPickList(const QString &caption, const QStringList &headers, Search search, const QString &criteria,
+                         QWidget *parent)
     : QDialog(parent)
     , m_search(std::move(search))
 {

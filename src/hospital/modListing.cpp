@@ -24,8 +24,8 @@ QList<QVariantMap> Query(const db::ConnectionPtr &connection, const ListingDefin
     if (!condition.isEmpty())
         conditions << QLatin1Char('(') + condition + QLatin1Char(')');
 
-    QString sql = QStringLiteral("SELECT TOP %1 ").arg(MaxListRows) + columns.join(QStringLiteral(", "))
-        + QStringLiteral(" FROM ") + listing.From;
+    QString sql = QStringLiteral("SELECT TOP %1 ").arg(MaxListRows) + columns.join(QStringLiteral(", ")) +
+                  QStringLiteral(" FROM ") + listing.From;
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     if (!listing.OrderBy.isEmpty())

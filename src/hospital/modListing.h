@@ -15,19 +15,19 @@
 // a row or cancels. Typed criteria enter the query only through db::SqlQuote / db::SqlEscape.
 struct ListingField
 {
-    QString Expression;             // the column or expression selected
-    QString Name;                   // its name in the row
-    QString Header;                 // the pick list's column header; empty: not shown
+    QString Expression; // the column or expression selected
+    QString Name;       // its name in the row
+    QString Header;     // the pick list's column header; empty: not shown
 };
 
 struct ListingDefinition
 {
-    QString Caption;                // the pick list's caption
+    QString Caption; // the pick list's caption
     QList<ListingField> Fields;
-    QString From;                   // tables and joins, after FROM
-    QString Filter;                 // a condition every row meets (built by the component); may be empty
-    QString CodeExpression;         // the code the criteria may equal
-    QStringList SearchExpressions;  // texts the criteria may begin (code, names)
+    QString From;                  // tables and joins, after FROM
+    QString Filter;                // a condition every row meets (built by the component); may be empty
+    QString CodeExpression;        // the code the criteria may equal
+    QStringList SearchExpressions; // texts the criteria may begin (code, names)
     QString OrderBy;
 };
 

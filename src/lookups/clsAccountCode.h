@@ -16,7 +16,7 @@ public:
     QString AccountName() const { return m_accountName; } // PaymentDesc
     QString AccountCode() const { return m_accountCode; }
     QString RevenueID() const { return m_revenueID; }
-    bool WithSubCode() const { return m_withSubCode; }    // a non-zero WithSubCode; null is false
+    bool WithSubCode() const { return m_withSubCode; } // a non-zero WithSubCode; null is false
 
 private:
     QString m_code;

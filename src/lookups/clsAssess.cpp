@@ -22,8 +22,8 @@ bool clsAssess::ShowForm()
     const QString name = PatientName;
     ResultCode.clear();
 
-    db::Recordset count = LookupConnection().OpenRecordset(QStringLiteral("billing..spCash_SearchAssess '2',") +
-                                                           db::SqlQuote(name));
+    db::Recordset count =
+        LookupConnection().OpenRecordset(QStringLiteral("billing..spCash_SearchAssess '2',") + db::SqlQuote(name));
     double recCount = 0;
     if (count.RecordCount() > 0) {
         count.MoveFirst();
@@ -51,9 +51,9 @@ bool clsAssess::ShowPFForm()
     const QString name = PatientName;
     ResultCode.clear();
 
-    db::Recordset fees = LookupConnection().OpenRecordset(QStringLiteral("billing..spCash_SearchProfCharges ") +
-                                                          db::SqlQuote(name) + QStringLiteral(",'','','1', ") +
-                                                          db::SqlQuote(AccountNum));
+    db::Recordset fees =
+        LookupConnection().OpenRecordset(QStringLiteral("billing..spCash_SearchProfCharges ") + db::SqlQuote(name) +
+                                         QStringLiteral(",'','','1', ") + db::SqlQuote(AccountNum));
     const bool any = fees.RecordCount() > 0;
     fees.Close();
     if (!any) {

@@ -25,8 +25,7 @@ QString clsCashier::BuildLookupQuery(int kind, const QString &text)
     case 2:
         return QStringLiteral("select Count(*) RecCount from Password..tbPasswordMaster where LastName like '") +
                db::SqlEscape(text) + QStringLiteral("%'");
-    default:
-        return QString();
+    default: return QString();
     }
 }
 
@@ -84,5 +83,5 @@ void clsCashier::Update_LogFile(const QString &strEmployeeCode, const QString &s
     rows.Close();
 
     connection.Execute(QStringLiteral("Billing..sp_Billing_UpdateLogRemarks ") + db::SqlQuote(strEmployeeCode) +
-                        QStringLiteral(", ") + db::SqlQuote(remarks) + QStringLiteral(",'CASHIER'"));
+                       QStringLiteral(", ") + db::SqlQuote(remarks) + QStringLiteral(",'CASHIER'"));
 }

@@ -18,9 +18,9 @@ class Recordset;
 class clsCashier
 {
 public:
-    bool Found = false;     // set only by Search
-    QString Description;    // UserName: last name, ", ", first name, " ", middle name (null parts empty)
-    QString Code;           // EmployeeID
+    bool Found = false;  // set only by Search
+    QString Description; // UserName: last name, ", ", first name, " ", middle name (null parts empty)
+    QString Code;        // EmployeeID
 
     // True when an employee was found or chosen; the typed text is not changed.
     bool Validate(const QString &Criteria);

@@ -11,8 +11,7 @@ QString clsDepositType::BuildLookupQuery(int kind, const QString &text)
         return QStringLiteral("select isnull(Description,'') as Description, isnull(Code,'') as Code  from "
                               "Build_File..tbCoDepositType where Description like '") +
                db::SqlEscape(text) + QStringLiteral("%' order by Description");
-    case 1:
-        return QStringLiteral("select * from Build_File..tbCoDepositType where Code = ") + db::SqlQuote(text);
+    case 1: return QStringLiteral("select * from Build_File..tbCoDepositType where Code = ") + db::SqlQuote(text);
     case 2:
         return QStringLiteral("select Count(*) as RecCount from Build_File..tbCoDepositType where Description like '") +
                db::SqlEscape(text) + QStringLiteral("%'");
@@ -20,8 +19,7 @@ QString clsDepositType::BuildLookupQuery(int kind, const QString &text)
         return QStringLiteral("select isnull(Description,'') as Description, isnull(Code,'') as Code from "
                               "Build_File..tbCoDepositType where Code = ") +
                db::SqlQuote(text) + QStringLiteral(" and isnull(Code,'') <> ''");
-    default:
-        return QString();
+    default: return QString();
     }
 }
 

@@ -14,7 +14,7 @@ class Recordset;
 class clsDepositType
 {
 public:
-    bool Found = false;     // set only by Search
+    bool Found = false; // set only by Search
     QString Description;
     QString Code;
 

@@ -28,8 +28,7 @@ QString clsDoctor::BuildLookupQuery(int mode, const QString &text)
     case 3:
         return DoctorColumns + QStringLiteral(" from Build_File..tbCoDoctor where DoctorCode = ") + db::SqlQuote(text) +
                QStringLiteral(" and isnull(doctorcode,'') <> ''");
-    default:
-        return QString();
+    default: return QString();
     }
 }
 

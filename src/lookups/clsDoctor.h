@@ -9,9 +9,9 @@
 class clsDoctor
 {
 public:
-    bool Found = false;     // set only by Search
-    QString Description;    // DoctorName: last name, ", ", first name, " ", middle name
-    QString Code;           // DoctorID
+    bool Found = false;  // set only by Search
+    QString Description; // DoctorName: last name, ", ", first name, " ", middle name
+    QString Code;        // DoctorID
     QString DoctorCode;
 
     // True when a doctor was found or chosen.

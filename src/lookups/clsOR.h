@@ -14,15 +14,15 @@ class Recordset;
 class clsOR
 {
 public:
-    bool WTaxYN = false;    // withholding tax was entered on the receipt (null reads false)
-    bool Found = false;     // set only by Search
-    bool Active = false;    // kept for the caller; the look-up never touches it
-    double Amount = 0;      // null reads 0
+    bool WTaxYN = false; // withholding tax was entered on the receipt (null reads false)
+    bool Found = false;  // set only by Search
+    bool Active = false; // kept for the caller; the look-up never touches it
+    double Amount = 0;   // null reads 0
     QString IDNum;
-    QString Doctor;         // DoctorName
-    QString ORNum;          // RefNum
+    QString Doctor; // DoctorName
+    QString ORNum;  // RefNum
     QString DoctorID;
-    QString DateIssue;      // TransDate, as text
+    QString DateIssue; // TransDate, as text
 
     // True when a receipt was found or chosen; the typed text is not changed.
     bool Validate(const QString &Criteria);

@@ -11,7 +11,7 @@ public:
     // otherwise keep their values.
     bool Validate(const QString &code);
 
-    QString Description;    // PaymentDesc
+    QString Description; // PaymentDesc
     QString AccountCode;
-    QString ReferenceCode;  // PaymentID
+    QString ReferenceCode; // PaymentID
 };

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-
 // The revenue-code look-up: a revenue code's row of the revenue master, and what a line of that revenue may
 // carry, picked through the code look-up component (CodeLookup): an examination of an ancillary department,
 // an item of another section, or a doctor. A caller keeps one object; every field starts empty, 0 or false and

@@ -1,7 +1,7 @@
 #include "lookups/frmSearch.h"
 
-#include "lookups/modSearchList.h"
 #include "lookups/modLookup.h"
+#include "lookups/modSearchList.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
@@ -34,9 +34,8 @@ frmSearch::frmSearch(const QString &name, const QString &totalCaption)
 
     connect(grdDispWindow->Model(), &ui::GridModel::CurrentCellChanged, this,
             [this] { Guarded([this] { grdDispWindow_RowColChange(); }); });
-    ui::OnKeyDown(grdDispWindow, [this](int &keyCode, int shift) {
-        Guarded([&] { grdDispWindow_KeyDown(keyCode, shift); });
-    });
+    ui::OnKeyDown(grdDispWindow,
+                  [this](int &keyCode, int shift) { Guarded([&] { grdDispWindow_KeyDown(keyCode, shift); }); });
     connect(grdDispWindow, &ui::Grid::doubleClicked, this, [this] { Guarded([this] { grdDispWindow_DblClick(); }); });
 }
 
@@ -111,9 +110,7 @@ void frmSearch::txtSearchStr_KeyDown(int &keyCode, int)
             cmdSelect_Click();
         }
         break;
-    default:
-        m_typed = true;
-        break;
+    default: m_typed = true; break;
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "main/WorkstationState.h"
 #include "platform/ui/FocusEvents.h"
-#include "platform/ui/KeyFilters.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/KeyFilters.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueEvents.h"
@@ -125,9 +125,8 @@ frmSearchBase::frmSearchBase(const QString &name, QWidget *list, const QString &
     // clang-format on
 
     // Events.
-    ui::OnKeyDown(txtSearchStr, [this](int &keyCode, int shift) {
-        Guarded([&] { txtSearchStr_KeyDown(keyCode, shift); });
-    });
+    ui::OnKeyDown(txtSearchStr,
+                  [this](int &keyCode, int shift) { Guarded([&] { txtSearchStr_KeyDown(keyCode, shift); }); });
     ui::OnKeyPress(txtSearchStr, [this](int &keyAscii) { txtSearchStr_KeyPress(keyAscii); });
     ui::OnChange(txtSearchStr, [this] { Guarded([this] { txtSearchStr_Change(); }); });
     ui::OnGotFocus(txtSearchStr, [this] { txtSearchStr->selectAll(); });

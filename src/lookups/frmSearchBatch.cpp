@@ -43,9 +43,8 @@ frmSearchBatch::frmSearchBatch()
     lvwDispWindow->setSelectionMode(QAbstractItemView::SingleSelection);
     setFixedSize(ui::Twips(8400), ui::Twips(6870));
 
-    ui::OnKeyDown(lvwDispWindow, [this](int &keyCode, int shift) {
-        Guarded([&] { lvwDispWindow_KeyDown(keyCode, shift); });
-    });
+    ui::OnKeyDown(lvwDispWindow,
+                  [this](int &keyCode, int shift) { Guarded([&] { lvwDispWindow_KeyDown(keyCode, shift); }); });
     connect(lvwDispWindow, &QTreeWidget::itemDoubleClicked, this, [this] { Guarded([this] { cmdSelect_Click(); }); });
 }
 
@@ -79,9 +78,7 @@ void frmSearchBatch::RefreshList()
     lvwDispWindow->setCurrentItem(lvwDispWindow->topLevelItem(0));
 }
 
-void frmSearchBatch::txtSearchStr_KeyDown(int &, int)
-{
-}
+void frmSearchBatch::txtSearchStr_KeyDown(int &, int) {}
 
 void frmSearchBatch::lvwDispWindow_KeyDown(int &keyCode, int)
 {

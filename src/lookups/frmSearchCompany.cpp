@@ -1,7 +1,7 @@
 #include "lookups/frmSearchCompany.h"
 
-#include "lookups/modSearchList.h"
 #include "lookups/modLookup.h"
+#include "lookups/modSearchList.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/Twips.h"
@@ -31,9 +31,8 @@ frmSearchCompany::frmSearchCompany()
     lvwDispWindow->setSelectionMode(QAbstractItemView::SingleSelection);
     setFixedSize(ui::Twips(9255), ui::Twips(6870));
 
-    ui::OnKeyDown(lvwDispWindow, [this](int &keyCode, int shift) {
-        Guarded([&] { lvwDispWindow_KeyDown(keyCode, shift); });
-    });
+    ui::OnKeyDown(lvwDispWindow,
+                  [this](int &keyCode, int shift) { Guarded([&] { lvwDispWindow_KeyDown(keyCode, shift); }); });
     connect(lvwDispWindow, &QTreeWidget::itemDoubleClicked, this, [this] { Guarded([this] { cmdSelect_Click(); }); });
 }
 
@@ -68,9 +67,7 @@ void frmSearchCompany::txtSearchStr_KeyDown(int &keyCode, int)
         keyCode = 0;
         cmdSelect_Click();
         break;
-    default:
-        m_typed = true;
-        break;
+    default: m_typed = true; break;
     }
 }
 

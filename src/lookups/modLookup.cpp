@@ -82,14 +82,12 @@ std::optional<db::Recordset> LookupByProtocol(const LookupTexts &texts, const QS
             return nothingFound();
         break;
     }
-    case LookupShape::DialogAtOnce:
-        break;
+    case LookupShape::DialogAtOnce: break;
     }
 
     frmSearchBase &search = texts.Dialog ? *texts.Dialog : frmSearch::Instance();
     search.SearchCaption = texts.SearchCaption;
-    search.Criteria = texts.Criteria ? *texts.Criteria
-                                     : (texts.Shape == LookupShape::DialogAtOnce ? QString() : typed);
+    search.Criteria = texts.Criteria ? *texts.Criteria : (texts.Shape == LookupShape::DialogAtOnce ? QString() : typed);
     search.Query = texts.Query;
     search.Show();
     if (!search.Valid())

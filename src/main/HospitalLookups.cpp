@@ -23,8 +23,8 @@ QString ProperCase(const QString &text)
 db::Recordset EmployeeRow(const QString &employeeCode)
 {
     return SharedConnection().OpenRecordset(
-        QStringLiteral("select top 1 * from PASSWORD..tbPasswordMain where EmployeeID = ")
-        + db::SqlQuote(employeeCode));
+        QStringLiteral("select top 1 * from PASSWORD..tbPasswordMain where EmployeeID = ") +
+        db::SqlQuote(employeeCode));
 }
 
 } // namespace
@@ -46,15 +46,15 @@ QString GetEmployeeInitials(const QString &employeeCode)
     db::Recordset rs = EmployeeRow(employeeCode);
     if (rs.EOF_())
         return {};
-    return rs.Text(QStringLiteral("FirstName")).left(1) + rs.Text(QStringLiteral("MiddleName")).left(1)
-           + rs.Text(QStringLiteral("LastName")).left(1);
+    return rs.Text(QStringLiteral("FirstName")).left(1) + rs.Text(QStringLiteral("MiddleName")).left(1) +
+           rs.Text(QStringLiteral("LastName")).left(1);
 }
 
 QString GetRevenueLocationID(const QString &revenueCode)
 {
     db::Recordset rs = SharedConnection().OpenRecordset(
-        QStringLiteral("select isnull(LocationID, '') LocationID from BUILD_FILE..tbCoRevenueCode where RevenueID = ")
-        + db::SqlQuote(revenueCode));
+        QStringLiteral("select isnull(LocationID, '') LocationID from BUILD_FILE..tbCoRevenueCode where RevenueID = ") +
+        db::SqlQuote(revenueCode));
     return rs.EOF_() ? QString() : rs.Text(QStringLiteral("LocationID"));
 }
 
@@ -69,9 +69,10 @@ bool IsOutpatientIDNum(const QString &idNumber)
 
 bool HasDischargeNotice(const QString &idNumber)
 {
-    db::Recordset rs = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
-        QStringLiteral("select * from station..tbnursedischargenotice where IDNum = ") + db::SqlQuote(idNumber)
-        + QStringLiteral(" and len(NoticeDate) > 0 "));
+    db::Recordset rs =
+        db::RequireConnection(CurrentUserConnection())
+            .OpenRecordset(QStringLiteral("select * from station..tbnursedischargenotice where IDNum = ") +
+                           db::SqlQuote(idNumber) + QStringLiteral(" and len(NoticeDate) > 0 "));
     return !rs.EOF_();
 }
 

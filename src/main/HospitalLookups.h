@@ -25,4 +25,3 @@ bool HasDischargeNotice(const QString &idNumber);
 
 // The loyalty-card test of the receipt saves: true for every hospital number, the empty one included.
 bool HasLoyaltyCard(const QString &hospitalNumber);
-

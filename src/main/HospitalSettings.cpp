@@ -105,38 +105,46 @@ void UpdateBillingHospitalInfo()
     const db::ConnectionPtr connection = CurrentUserConnection();
     for (const ActivateColumn &column : kActivateColumns) {
         const QString name = QLatin1String(column.name);
-        connection->Execute(
-            QStringLiteral("USE BILLING;IF NOT EXISTS(SELECT 1 FROM SYS.columns WHERE name = N'") + name
-            + QStringLiteral("' AND OBJECT_ID = OBJECT_ID(N'Billing..TbhospitalInfo')) BEGIN ALTER TABLE "
-                             "BILLING..tbHospitalInfo ADD ")
-            + name + QStringLiteral(" varchar(10) NULL END"));
+        connection->Execute(QStringLiteral("USE BILLING;IF NOT EXISTS(SELECT 1 FROM SYS.columns WHERE name = N'") +
+                            name +
+                            QStringLiteral("' AND OBJECT_ID = OBJECT_ID(N'Billing..TbhospitalInfo')) BEGIN ALTER TABLE "
+                                           "BILLING..tbHospitalInfo ADD ") +
+                            name + QStringLiteral(" varchar(10) NULL END"));
     }
 }
 
 void LoadBillingSwitches()
 {
-    db::Recordset rs = db::RequireConnection(CurrentUserConnection()).OpenRecordset(QStringLiteral(
-        "SELECT ISNULL(ActivateShowCompanyWT,0) AS ActivateShowCompanyWT, ISNULL(ActivateCashierMultipleDiscount,0) "
-        "as ActivateCashierMultipleDiscount, ISNULL(ActivateCashierUserNameSubreport,0) as "
-        "ActivateCashierUserNameSubreport, ISNULL(ActivateCashierSeqORNumber,0) as ActivateCashierSeqORNumber, "
-        "ISNULL(ActivateORVersion2,0) as ActivateORVersion2, ISNULL(ActivateCompanyAddressToReceipt,0) as "
-        "ActivateCompanyAddressToReceipt, ISNULL(ActivateBIRVatExemptMeds,0) as ActivateBIRVatExemptMeds, "
-        "ISNULL(ActivateBIRPrintSequence,0) as ActivateBIRPrintSequence, ISNULL(ActivateCashierPFDiscount,0) as "
-        "ActivateCashierPFDiscount, ISNULL(ActivateCMDeductionOff,0) as ActivateCMDeductionOff, "
-        "ISNULL(ActivateCashierGuarantorPayor,0) AS ActivateCashierGuarantorPayor, "
-        "ISNULL(ActivateCompanyExcessFix,0) as ActivateCompanyExcessFix, ISNULL(ActivateDualScreen,0) as "
-        "ActivateDualScreen, ISNULL(ActivateCashierEditLine,0) as ActivateCashierEditLine, "
-        "ISNULL(ActivateCashierLumpsumDeductions,0) as ActivateCashierLumpsumDeductions, "
-        "ISNULL(ActivateRevenueMatch,0) as ActivateRevenueMatch, ISNULL(ActivatePHICSOA, 0) as ActivatePHICSOA, "
-        "ISNULL(ActivateCashierDiscBreakdown, 0) as ActivateCashierDiscBreakdown, ISNULL(ActivateCashierPHCAOnly, "
-        "0) as ActivateCashierPHCAOnly, ISNULL(ActivateCashierItemizedDisc, 0) as ActivateCashierItemizedDisc, "
-        "ISNULL(ActivateCashierVersionSaving, 0) as ActivateCashierVersionSaving, ISNULL(ActivateCashierCSVAT, 0) "
-        "as ActivateCashierCSVAT, ISNULL(ActivateCashierGenericSaving, 0) as ActivateCashierGenericSaving, "
-        "ISNULL(ActivateCashierDailyCollectionDateRange, 0) as ActivateCashierDailyCollectionDateRange, "
-        "ISNULL(ActivateCMNet,0) as ActivateCMNet, ISNULL(ActivateCashierRegularVATDeduction,0) as "
-        "ActivateCashierRegularVATDeduction, ISNULL(ActivateCashierWTDeductions, 0) as "
-        "ActivateCashierWTDeductions, isnull(ActivateCashierAddtnlInfo,0) as ActivateCashierAddtnlInfo, "
-        "isnull(ActivateCashierDiscountDetails,0) as ActivateCashierDiscountDetails FROM BILLING..TBHOSPITALINFO"));
+    db::Recordset rs =
+        db::RequireConnection(CurrentUserConnection())
+            .OpenRecordset(QStringLiteral(
+                "SELECT ISNULL(ActivateShowCompanyWT,0) AS ActivateShowCompanyWT, "
+                "ISNULL(ActivateCashierMultipleDiscount,0) "
+                "as ActivateCashierMultipleDiscount, ISNULL(ActivateCashierUserNameSubreport,0) as "
+                "ActivateCashierUserNameSubreport, ISNULL(ActivateCashierSeqORNumber,0) as ActivateCashierSeqORNumber, "
+                "ISNULL(ActivateORVersion2,0) as ActivateORVersion2, ISNULL(ActivateCompanyAddressToReceipt,0) as "
+                "ActivateCompanyAddressToReceipt, ISNULL(ActivateBIRVatExemptMeds,0) as ActivateBIRVatExemptMeds, "
+                "ISNULL(ActivateBIRPrintSequence,0) as ActivateBIRPrintSequence, ISNULL(ActivateCashierPFDiscount,0) "
+                "as "
+                "ActivateCashierPFDiscount, ISNULL(ActivateCMDeductionOff,0) as ActivateCMDeductionOff, "
+                "ISNULL(ActivateCashierGuarantorPayor,0) AS ActivateCashierGuarantorPayor, "
+                "ISNULL(ActivateCompanyExcessFix,0) as ActivateCompanyExcessFix, ISNULL(ActivateDualScreen,0) as "
+                "ActivateDualScreen, ISNULL(ActivateCashierEditLine,0) as ActivateCashierEditLine, "
+                "ISNULL(ActivateCashierLumpsumDeductions,0) as ActivateCashierLumpsumDeductions, "
+                "ISNULL(ActivateRevenueMatch,0) as ActivateRevenueMatch, ISNULL(ActivatePHICSOA, 0) as "
+                "ActivatePHICSOA, "
+                "ISNULL(ActivateCashierDiscBreakdown, 0) as ActivateCashierDiscBreakdown, "
+                "ISNULL(ActivateCashierPHCAOnly, "
+                "0) as ActivateCashierPHCAOnly, ISNULL(ActivateCashierItemizedDisc, 0) as ActivateCashierItemizedDisc, "
+                "ISNULL(ActivateCashierVersionSaving, 0) as ActivateCashierVersionSaving, ISNULL(ActivateCashierCSVAT, "
+                "0) "
+                "as ActivateCashierCSVAT, ISNULL(ActivateCashierGenericSaving, 0) as ActivateCashierGenericSaving, "
+                "ISNULL(ActivateCashierDailyCollectionDateRange, 0) as ActivateCashierDailyCollectionDateRange, "
+                "ISNULL(ActivateCMNet,0) as ActivateCMNet, ISNULL(ActivateCashierRegularVATDeduction,0) as "
+                "ActivateCashierRegularVATDeduction, ISNULL(ActivateCashierWTDeductions, 0) as "
+                "ActivateCashierWTDeductions, isnull(ActivateCashierAddtnlInfo,0) as ActivateCashierAddtnlInfo, "
+                "isnull(ActivateCashierDiscountDetails,0) as ActivateCashierDiscountDetails FROM "
+                "BILLING..TBHOSPITALINFO"));
     SiteSettingsRecord &site = WorkstationState::Instance().SiteSettings;
     for (; !rs.EOF_(); rs.MoveNext()) {
         for (const ActivateColumn &column : kActivateColumns) {
@@ -154,8 +162,9 @@ void SetReportFolder()
 
 void LoadServerDate()
 {
-    db::Recordset rs = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
-        QStringLiteral("Select GetDate() As CurDate from patient_Data..tbHospitalInfo"));
+    db::Recordset rs =
+        db::RequireConnection(CurrentUserConnection())
+            .OpenRecordset(QStringLiteral("Select GetDate() As CurDate from patient_Data..tbHospitalInfo"));
     // A date-time's text is the workstation's general date ("12/13/2026 9:05:00 AM").
     WorkstationState::Instance().ServerDate =
         rs.EOF_() ? text::CStr(QDate::currentDate()) : rs.Text(QStringLiteral("CurDate"));

@@ -16,6 +16,6 @@ ProgramVersion ProgramVersion::Current()
 
 QString ProgramVersion::Text() const
 {
-    return QString::number(Major) + QLatin1Char('.') + QString::number(Minor) + QLatin1Char('.')
-        + QString::number(Revision);
+    return QString::number(Major) + QLatin1Char('.') + QString::number(Minor) + QLatin1Char('.') +
+           QString::number(Revision);
 }

@@ -11,12 +11,9 @@
 QString ReceiptTypeCode(qint16 listIndex)
 {
     switch (listIndex) {
-    case 0:
-        return QStringLiteral("A");
-    case 1:
-        return QStringLiteral("B");
-    default:
-        return {};
+    case 0: return QStringLiteral("A");
+    case 1: return QStringLiteral("B");
+    default: return {};
     }
 }
 

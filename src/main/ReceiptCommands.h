@@ -19,7 +19,7 @@ QString ReceiptTypeCode(qint16 listIndex);
 struct ORMasterValues
 {
     QString ORNumber;
-    QString CollectionDate;         // already formatted "mm/dd/yyyy" by the caller
+    QString CollectionDate; // already formatted "mm/dd/yyyy" by the caller
     double Amount = 0;
     double CashAmount = 0;
     QString CheckNumber;
@@ -27,13 +27,13 @@ struct ORMasterValues
     double CheckAmount = 0;
     QString MoneyOrderNumber;
     double MoneyOrderAmount = 0;
-    QString EmployeeCode;           // the user who issues the receipt
-    QString IDNumber;               // the payor's patient ID number or company account
-    QString Reserved;               // every caller passes an empty text
-    QString PayorName;              // apostrophes become grave accents
-    QString PatientType;            // "I" or "O"
+    QString EmployeeCode; // the user who issues the receipt
+    QString IDNumber;     // the payor's patient ID number or company account
+    QString Reserved;     // every caller passes an empty text
+    QString PayorName;    // apostrophes become grave accents
+    QString PatientType;  // "I" or "O"
     QString PaymentType;
-    QString Particulars;            // apostrophes become grave accents
+    QString Particulars; // apostrophes become grave accents
     QString Remarks;
     QString TransCode;
     QString CheckDate;
@@ -43,12 +43,12 @@ struct ORMasterValues
     double CardAmount = 0;
     double CashTendered = 0;
     double Change = 0;
-    QString BankCode;               // sent for client NERB only, as the last value
-    qint16 ReceiptKind = 0;         // 1 from the manual-OR window, else 0
+    QString BankCode;       // sent for client NERB only, as the last value
+    qint16 ReceiptKind = 0; // 1 from the manual-OR window, else 0
     QString DiscountHolderTIN;
     QString DiscountHolderBusiness;
     QString DiscountHolderID;
-    QString ContactInfo;            // sent only with ActivateCashierAddtnlInfo = 1
+    QString ContactInfo; // sent only with ActivateCashierAddtnlInfo = 1
     QString Terms;
     QString DueDate;
 };
@@ -65,8 +65,8 @@ struct UpdateReceiptValues
     double ORTo = 0;
     double ORNumber = 0;
     QString Suffix;
-    QString PRNumber;               // the saves pass the sign-reserving number text (" 25")
-    QString DiagnosticNumber;       // likewise
+    QString PRNumber;         // the saves pass the sign-reserving number text (" 25")
+    QString DiagnosticNumber; // likewise
     double ManualORNumber = 0;
     QString ManualSuffix;
     double ORNumberV = 0;
@@ -85,15 +85,15 @@ struct ChargeSlipValues
     QString Reference;
     QString TransCode;
     QString ItemID;
-    text::Currency GrossAmount;     // written "0.00"
+    text::Currency GrossAmount; // written "0.00"
     QString DiscCode;
     qint16 DiscPercent = 0;
-    text::Currency DiscAmount;      // written "0.00"
-    text::Currency NetAmount;       // written "0.00"
+    text::Currency DiscAmount; // written "0.00"
+    text::Currency NetAmount;  // written "0.00"
     QString AccountCode;
     QString PrincipalORNumber;
     QString EmployeeCode;
-    QString Particulars;            // apostrophes become grave accents
+    QString Particulars; // apostrophes become grave accents
     QString MSS;
     QString DrCr;
     QString GroupCode;

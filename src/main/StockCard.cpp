@@ -17,7 +17,7 @@ namespace {
 QString StockCardRevenue(const QString &revenueCode)
 {
     return revenueCode == QLatin1String("PH") || revenueCode == QLatin1String("PC") ? QStringLiteral("PH")
-                                                                                     : QStringLiteral("CS");
+                                                                                    : QStringLiteral("CS");
 }
 
 // The server's date and time of the start-up, not the time of the sale.
@@ -50,8 +50,9 @@ QString QuotedList(const QStringList &values)
 
 QString GetStockCardRevenueID(const QString &revenueCode)
 {
-    db::Recordset rs = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
-        QStringLiteral("Billing..spCash_GetStockCardRevenueID ") + db::SqlQuote(revenueCode));
+    db::Recordset rs =
+        db::RequireConnection(CurrentUserConnection())
+            .OpenRecordset(QStringLiteral("Billing..spCash_GetStockCardRevenueID ") + db::SqlQuote(revenueCode));
     return rs.EOF_() ? QStringLiteral("PH") : rs.Text(QStringLiteral("RevenueID"));
 }
 

@@ -27,16 +27,16 @@ QString GetStockCardRevenueID(const QString &revenueCode);
 // the billing stock card writes the user, the discount code and the line reference.
 struct DrugStockCardValues
 {
-    QString RevenueID;              // the stock-card revenue from GetStockCardRevenueID
+    QString RevenueID; // the stock-card revenue from GetStockCardRevenueID
     QString ItemID;
-    QString RefNum;                 // the TR number for the reversal, the OR number for the new entry
+    QString RefNum; // the TR number for the reversal, the OR number for the new entry
     double Quantity = 0;
     double Amount = 0;
-    QString EmployeeCode;           // value 11
-    QString LocationID;             // GetRevenueLocationID of the revenue code
-    QString DiscCode;               // value 13
-    QString IDNum;                  // "CASH" from the posting
-    QString ChargeSlip;             // value 20
+    QString EmployeeCode; // value 11
+    QString LocationID;   // GetRevenueLocationID of the revenue code
+    QString DiscCode;     // value 13
+    QString IDNum;        // "CASH" from the posting
+    QString ChargeSlip;   // value 20
 };
 
 // "INVENTORY..Drug_AppendStockCard '...','...',...": 25 quoted values separated by a comma alone.
@@ -45,18 +45,18 @@ QString BuildAppendDrugStockCardCommand(const DrugStockCardValues &values);
 // The values of a billing stock-card row, in the builder's parameter order.
 struct StockCardValues
 {
-    QString RevenueID;              // the item's revenue code; the builder looks its stock-card revenue up
+    QString RevenueID; // the item's revenue code; the builder looks its stock-card revenue up
     QString ItemID;
-    QString RefNum;                 // the receipt number, or a credit memo's or refund voucher's number
+    QString RefNum; // the receipt number, or a credit memo's or refund voucher's number
     double Quantity = 0;
     double Amount = 0;
-    QString EmployeeCode;           // accepted and not written: the row records the current user
+    QString EmployeeCode; // accepted and not written: the row records the current user
     QString LocationID;
     QString DiscCode;
-    QString IDNum;                  // "CASH" from the postings
-    bool WithDiscount = false;      // written "1" or "0"
-    QString ChargeSlip;             // the line reference (charge slip or assessment number)
-    double DiscountAmount = 0;      // "0.00"
+    QString IDNum;             // "CASH" from the postings
+    bool WithDiscount = false; // written "1" or "0"
+    QString ChargeSlip;        // the line reference (charge slip or assessment number)
+    double DiscountAmount = 0; // "0.00"
 };
 
 // "BILLING..spCash_SaveToStockCard '...','...',...": 27 quoted values separated by a comma alone, with the
@@ -67,14 +67,14 @@ QString BuildSaveToStockCardCommand(const StockCardValues &values);
 // The values of a package item's stock-card row, in the builder's parameter order.
 struct PackageStockCardValues
 {
-    QString ItemID;                 // the package item code
+    QString ItemID; // the package item code
     QString ORNumber;
-    QString IDNum;                  // the line's ID number
-    QString RevenueID;              // the item's revenue code
+    QString IDNum;     // the line's ID number
+    QString RevenueID; // the item's revenue code
     QString LocationID;
     QString AccountCode;
     QString AssessUserID;
-    bool WithDiscount = false;      // written "1" or "0"
+    bool WithDiscount = false; // written "1" or "0"
 };
 
 // "BILLING..spCash_AddPackageToStockcard2 '...', ...": 21 values separated by a comma and a blank, values 13,
@@ -84,23 +84,23 @@ QString BuildAddPackageToStockCardCommand(const PackageStockCardValues &values);
 // The values of an OPD transaction slip, in the builder's parameter order.
 struct OPDTransSlipValues
 {
-    QString TransCode;              // written in upper case
+    QString TransCode; // written in upper case
     QString ORNumber;
     QString ItemID;
-    double Quantity = 0;            // plain number text
+    double Quantity = 0; // plain number text
     QString DrCr;
-    QString PayorName;              // written as given: the slip keeps apostrophes
-    double Amount = 0;              // plain number text
+    QString PayorName; // written as given: the slip keeps apostrophes
+    double Amount = 0; // plain number text
     QString EmployeeCode;
-    QDate CollectionDate;           // the short date form, M/d/yyyy
+    QDate CollectionDate; // the short date form, M/d/yyyy
     QString AccountCode;
     qint16 Flag = 0;
     QString Reference;
-    QString PaymentKind;            // first letter of the payment code
-    QString DoctorWithTax;          // "Y", "N" or empty
-    QString DoctorOtherFlag;        // "Y" or "N"
-    double NetAmount = 0;           // plain number text, bare
-    bool InPatient = false;         // bare "1" for an in-patient payor (numeric ID number), else "0"
+    QString PaymentKind;     // first letter of the payment code
+    QString DoctorWithTax;   // "Y", "N" or empty
+    QString DoctorOtherFlag; // "Y" or "N"
+    double NetAmount = 0;    // plain number text, bare
+    bool InPatient = false;  // bare "1" for an in-patient payor (numeric ID number), else "0"
     bool DebitDepositPayment = false;
 };
 

@@ -78,7 +78,8 @@ QString CashTransText(const CashTransValues &v)
     const QStringList values = {
         db::SqlQuote(v.RevenueID),
         db::SqlQuote(v.ORNumber),
-        db::SqlQuote(text::Format(WorkstationState::Instance().ReceiptSeries.CollectionDate, QStringLiteral("MM/dd/yyyy"))),
+        db::SqlQuote(
+            text::Format(WorkstationState::Instance().ReceiptSeries.CollectionDate, QStringLiteral("MM/dd/yyyy"))),
         db::SqlQuote(text::Format(v.Amount, kAmount)),
         db::SqlQuote(SingleAmount(v.Quantity)),
         db::SqlQuote(v.EmployeeCode),
@@ -94,8 +95,7 @@ QString CashTransText(const CashTransValues &v)
         db::SqlQuote(v.InPatient),
         db::SqlQuote(Boolean(v.DebitDepositPayment)),
     };
-    return QStringLiteral("BILLING..spCash_SaveToCashTrans2 ")
-           + JoinValues(values, {16});
+    return QStringLiteral("BILLING..spCash_SaveToCashTrans2 ") + JoinValues(values, {16});
 }
 
 } // namespace
@@ -117,8 +117,7 @@ QString BuildSaveToCommunicationCommand(const CommunicationValues &v)
         db::SqlQuote(v.DiscCode),
         db::SqlQuote(text::Format(v.NetAmount, kAmount)),
     };
-    return QStringLiteral("BILLING..spCash_SaveToCommunication2 ")
-           + JoinValues(values) + QLatin1Char(' ');
+    return QStringLiteral("BILLING..spCash_SaveToCommunication2 ") + JoinValues(values) + QLatin1Char(' ');
 }
 
 QString BuildSaveToCashTransCommand(const CashTransValues &values)
@@ -139,18 +138,12 @@ QString GetDepartmentSaveCommand(const QString &revenueCode, const QString &argu
         const char *codes[5];
         const char *procedure;
     } departments[] = {
-        {{"LB"}, "sp_Cash_SaveLabMaster"},
-        {{"XR", "CT", "US", "NY", "BD"}, "spCash_SaveRadioMaster"},
-        {{"PA"}, "sp_Cash_SavePulmoMaster"},
-        {{"NU"}, "sp_Cash_SaveNuclearMaster"},
-        {{"HS"}, "spCash_SaveCardioMaster"},
-        {{"PT"}, "spCash_SavePTLogbook"},
-        {{"NE"}, "sp_Cash_SaveNeuroMaster"},
-        {{"EL"}, "spCash_SaveECGMaster"},
-        {{"EY"}, "spCash_SaveEndoMaster"},
-        {{"MM"}, "spCash_SaveMammoMaster"},
-        {{"WC"}, "spCash_SaveCenterForWomenMaster"},
-        {{"MI"}, "spCash_SaveMRI"},
+        {{"LB"}, "sp_Cash_SaveLabMaster"},           {{"XR", "CT", "US", "NY", "BD"}, "spCash_SaveRadioMaster"},
+        {{"PA"}, "sp_Cash_SavePulmoMaster"},         {{"NU"}, "sp_Cash_SaveNuclearMaster"},
+        {{"HS"}, "spCash_SaveCardioMaster"},         {{"PT"}, "spCash_SavePTLogbook"},
+        {{"NE"}, "sp_Cash_SaveNeuroMaster"},         {{"EL"}, "spCash_SaveECGMaster"},
+        {{"EY"}, "spCash_SaveEndoMaster"},           {{"MM"}, "spCash_SaveMammoMaster"},
+        {{"WC"}, "spCash_SaveCenterForWomenMaster"}, {{"MI"}, "spCash_SaveMRI"},
     };
     QString procedure;
     for (const auto &department : departments) {
@@ -173,8 +166,8 @@ QString GetDepartmentSaveCommand(const QString &revenueCode, const QString &argu
 
 QString BuildSavePaymentDiscountCommand(const PaymentDiscountValues &values)
 {
-    return QStringLiteral("billing..spCash_SavePayment_Discount ")
-           + JoinValues(PaymentDiscountValueTexts(values), PaymentDiscountSeparator);
+    return QStringLiteral("billing..spCash_SavePayment_Discount ") +
+           JoinValues(PaymentDiscountValueTexts(values), PaymentDiscountSeparator);
 }
 
 QString BuildSavePaymentDiscountCommand2(const PaymentDiscountValues &values)
@@ -184,7 +177,7 @@ QString BuildSavePaymentDiscountCommand2(const PaymentDiscountValues &values)
 
 QString BuildSavePaymentDiscountCompanyCommand(const PaymentDiscountValues &values)
 {
-    return QStringLiteral("billing..spCash_SavePayment_Discount_Company ")
-           + JoinValues(PaymentDiscountValueTexts(values), PaymentDiscountSeparator) + QLatin1Char(',')
-           + text::CStr(values.LumpSumGross);
+    return QStringLiteral("billing..spCash_SavePayment_Discount_Company ") +
+           JoinValues(PaymentDiscountValueTexts(values), PaymentDiscountSeparator) + QLatin1Char(',') +
+           text::CStr(values.LumpSumGross);
 }

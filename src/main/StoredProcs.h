@@ -20,17 +20,17 @@ struct CommunicationValues
 {
     QString RevenueID;
     QString ORNumber;
-    QString PayorName;              // apostrophes already turned into grave accents by the caller
-    text::Currency Amount;          // "0.00"
-    float Quantity = 0;             // "0.00"
-    QString EmployeeCode;           // AssessUserID, or LoginEmployeeCode for a cashier's own assessment
+    QString PayorName;     // apostrophes already turned into grave accents by the caller
+    text::Currency Amount; // "0.00"
+    float Quantity = 0;    // "0.00"
+    QString EmployeeCode;  // AssessUserID, or LoginEmployeeCode for a cashier's own assessment
     QString ItemID;
     QString DepartmentID;
     QString RequestDocID;
     QString AssessID;
     QString Hospnum;
     QString DiscCode;
-    text::Currency NetAmount;       // "0.00"
+    text::Currency NetAmount; // "0.00"
 };
 
 // "BILLING..spCash_SaveToCommunication2 '...', ..., '...' ": 13 quoted values and a blank at the end.
@@ -41,21 +41,21 @@ struct CashTransValues
 {
     QString RevenueID;
     QString ORNumber;
-    text::Currency Amount;          // "0.00"
-    float Quantity = 0;             // "0.00"
-    QString EmployeeCode;           // LoginEmployeeCode
+    text::Currency Amount; // "0.00"
+    float Quantity = 0;    // "0.00"
+    QString EmployeeCode;  // LoginEmployeeCode
     QString ItemID;
     QString DepartmentID;
     QString RequestDocID;
     QString AssessID;
     QString AccountCode;
     QString DiscCode;
-    text::Currency NetAmount;       // "0.00"
+    text::Currency NetAmount; // "0.00"
     QString IDNum;
     QString WTax;
-    QString InPatient;              // "1" for a numeric ID number, else "0"
+    QString InPatient; // "1" for a numeric ID number, else "0"
     bool DebitDepositPayment = false;
-    bool VatExemptMed = false;      // written by the second form only
+    bool VatExemptMed = false; // written by the second form only
 };
 
 // "BILLING..spCash_SaveToCashTrans2 '...', ..." with 17 quoted values, the collection date "MM/dd/yyyy" third
@@ -73,40 +73,40 @@ QString GetDepartmentSaveCommand(const QString &revenueCode, const QString &argu
 // The values of a payment or discount row, in the command's order.
 struct PaymentDiscountValues
 {
-    QString PayorName;              // 1
-    QString RoomID;                 // 2
-    QString Value3;                 // 3, empty in every posting
-    double Amount = 0;              // 4, plain number text; negative on a discount row
-    QString EmployeeCode;           // 5
-    QString RowType;                // 6, "C", "P" or "D"
-    QString CheckNumber;            // 7
-    QString DiscountMark;           // 8, "DS" on a company payment's discount row
-    QString Hospnum;                // 9
-    QString AccountCode;            // 10
-    QString CollectionDate;         // 11, formatted "MM/dd/yyyy" by the caller
-    QString IDNumber;               // 12, the payor's
-    QString TransCode;              // 13
-    QString ItemID;                 // 14
-    QString PatientType;            // 15, "I" or "O"
-    QString ORNumber;               // 16
-    QString SourceID;               // 17
-    QString Reference;              // 18
-    double Quantity = 0;            // 19, "0.00", bare
-    QString Value20;                // 20, empty
-    text::Currency ItemAmount;      // 21, "0.00", bare
-    QString PaymentKind;            // 22, first letter of the payment code
-    QString Value23;                // 23, empty
-    QString LineIDNum;              // 24
-    QString DoctorWithTax;          // 25, "Y" or "N"
-    QString DoctorOtherFlag;        // 26, "Y" or "N"
-    QString WTax;                   // 27
-    QString AccountNumber;          // 28, the payor's account number
-    QString DepositType;            // 29
-    QString Value30;                // 30, empty
-    QString WithLoyaltyPoints;      // 31
+    QString PayorName;                // 1
+    QString RoomID;                   // 2
+    QString Value3;                   // 3, empty in every posting
+    double Amount = 0;                // 4, plain number text; negative on a discount row
+    QString EmployeeCode;             // 5
+    QString RowType;                  // 6, "C", "P" or "D"
+    QString CheckNumber;              // 7
+    QString DiscountMark;             // 8, "DS" on a company payment's discount row
+    QString Hospnum;                  // 9
+    QString AccountCode;              // 10
+    QString CollectionDate;           // 11, formatted "MM/dd/yyyy" by the caller
+    QString IDNumber;                 // 12, the payor's
+    QString TransCode;                // 13
+    QString ItemID;                   // 14
+    QString PatientType;              // 15, "I" or "O"
+    QString ORNumber;                 // 16
+    QString SourceID;                 // 17
+    QString Reference;                // 18
+    double Quantity = 0;              // 19, "0.00", bare
+    QString Value20;                  // 20, empty
+    text::Currency ItemAmount;        // 21, "0.00", bare
+    QString PaymentKind;              // 22, first letter of the payment code
+    QString Value23;                  // 23, empty
+    QString LineIDNum;                // 24
+    QString DoctorWithTax;            // 25, "Y" or "N"
+    QString DoctorOtherFlag;          // 26, "Y" or "N"
+    QString WTax;                     // 27
+    QString AccountNumber;            // 28, the payor's account number
+    QString DepositType;              // 29
+    QString Value30;                  // 30, empty
+    QString WithLoyaltyPoints;        // 31
     bool DebitDepositPayment = false; // 32, "True" or "False", quoted
-    bool VatExemptMed = false;      // 33 of the second form, bare
-    text::Currency LumpSumGross;    // 33 of the company form, plain number text, bare
+    bool VatExemptMed = false;        // 33 of the second form, bare
+    text::Currency LumpSumGross;      // 33 of the company form, plain number text, bare
 };
 
 // "billing..spCash_SavePayment_Discount '...', ..." with values 1 to 32: a comma and two blanks before the

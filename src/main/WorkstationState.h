@@ -24,15 +24,15 @@ class Report;
 struct SiteSettingsRecord
 {
     // The patient database's row (patient_data..tbHospitalInfo).
-    QString HospitalName;           // Company
-    QString HospitalAddress;        // Address1
+    QString HospitalName;    // Company
+    QString HospitalAddress; // Address1
     QString MTSServerName;
     QString FinanceOfficer;
-    QString Bookkeeper;             // read and used nowhere
-    QString Administrator;          // read and used nowhere
-    QString HeadCashier;            // read and used nowhere
+    QString Bookkeeper;    // read and used nowhere
+    QString Administrator; // read and used nowhere
+    QString HeadCashier;   // read and used nowhere
     QString ReceivablePassword;
-    QString ClientCode;             // ClientName
+    QString ClientCode; // ClientName
     bool isSepORVAT = false;
     bool isVarminaOR = false;
     bool isLoyaltyCard = false;
@@ -41,7 +41,7 @@ struct SiteSettingsRecord
     bool IsAllowMDEntryValidate = false;
     bool isAllowChargeSlip = false;
     bool IsNotAllowORPrintDetailed = false;
-    double share2 = 0;              // the doctor's share in percent; 0 leaves it off
+    double share2 = 0; // the doctor's share in percent; 0 leaves it off
     bool IsAllowDebitCard = false;
     bool isAllowMDRPSeniorNoDiscount = false;
     bool IsAllowClinicSystemSetup = false;
@@ -107,7 +107,7 @@ struct ReceiptSeriesRecord
     QString CurrentShiftName;
     QString SessionReceiptType;
     QString CollectorName;
-    QDate CollectionDate;           // null until the receipt-series dialog sets it
+    QDate CollectionDate; // null until the receipt-series dialog sets it
     QDate RemittanceDate;
 };
 
@@ -139,11 +139,11 @@ struct CashOptionsRecord
 struct PFLine
 {
     QString DeptCode;
-    QString ItemCode;               // the doctor's code
-    QString Description;            // the line's particulars
+    QString ItemCode;    // the doctor's code
+    QString Description; // the line's particulars
     text::Currency Amount;
-    QString TaxWithheld;            // "Y" when tax is withheld; the readers compare it with "Y"
-    QString TaxRate;                // the withholding rate in percent, as typed
+    QString TaxWithheld; // "Y" when tax is withheld; the readers compare it with "Y"
+    QString TaxRate;     // the withholding rate in percent, as typed
     text::Currency WithheldTax;
 };
 
@@ -161,8 +161,8 @@ public:
     void ReleaseConnections();
 
     // Objects and identity of the log-in.
-    std::shared_ptr<clsCurrentUser> CurrentUser;    // replaced by each re-log-in
-    db::ConnectionPtr DBConnection;                 // the shared connection, default database BILLING
+    std::shared_ptr<clsCurrentUser> CurrentUser; // replaced by each re-log-in
+    db::ConnectionPtr DBConnection;              // the shared connection, default database BILLING
     std::shared_ptr<clsPondrel> CodeLookup;
     std::shared_ptr<clsSivarro> PatientLookup;
     std::shared_ptr<FileSystemObject> FileSystem;   // created again by each re-log-in
@@ -170,12 +170,12 @@ public:
     // The connections that reports read through against the hospital's server, one per connection string and
     // database, kept from the first report that needs one until the workstation is cleared.
     QHash<QString, db::ConnectionPtr> ReportConnections;
-    QString CollectorID;            // key of the cashier's audit line; changed by the collector change
-    QString LoginEmployeeCode;      // the start-up log-in's employee code: the user of every posting
+    QString CollectorID;       // key of the cashier's audit line; changed by the collector change
+    QString LoginEmployeeCode; // the start-up log-in's employee code: the user of every posting
     QString LoginDateTime;
     QString LoginLogName;
-    QString ServerDate;             // the server's date and time as text (LoadServerDate)
-    QString ReportFolder;           // the program's folder & "\Reports_" & ClientCode
+    QString ServerDate;   // the server's date and time as text (LoadServerDate)
+    QString ReportFolder; // the program's folder & "\Reports_" & ClientCode
     bool DirectPrintMode = false;
     QString SelectedPrinter;
 
@@ -187,7 +187,7 @@ public:
     QString ValidatedUserID;
     QString ValidatedUserName;
     QString LastExportFile;
-    QList<PFLine> PFLines;          // the dialog's line 1 is PFLines[0]
+    QList<PFLine> PFLines; // the dialog's line 1 is PFLines[0]
 
     SiteSettingsRecord SiteSettings;
     ReceiptSeriesRecord ReceiptSeries;

@@ -16,8 +16,8 @@ QString FirstValue(const QString &procedure, const QStringList &arguments, const
     QStringList quoted;
     for (const QString &argument : arguments)
         quoted << db::SqlQuote(argument);
-    db::Recordset rs = SharedConnection().OpenRecordset(QStringLiteral("billing..") + procedure
-                                                                                 + quoted.join(QLatin1Char(',')));
+    db::Recordset rs =
+        SharedConnection().OpenRecordset(QStringLiteral("billing..") + procedure + quoted.join(QLatin1Char(',')));
     if (rs.EOF_())
         return {};
     return rs.IsNull(column) ? nullText : rs.Text(column);

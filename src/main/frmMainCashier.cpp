@@ -19,9 +19,9 @@
 #include "main/modWindowPlacement.h"
 #include "main/modWorkstationSettings.h"
 #include "platform/db/Connection.h"
-#include "platform/settings/ProgramName.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/settings/ProgramName.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/MsgBox.h"
 
@@ -274,8 +274,8 @@ void frmMainCashier::WriteLogInRecord()
 
 void frmMainCashier::SetCaption()
 {
-    setWindowTitle(ProgramName() + QStringLiteral(": ") + WorkstationState::Instance().SiteSettings.HospitalName
-                   + QStringLiteral(" ver.") + ProgramVersion::Current().Text());
+    setWindowTitle(ProgramName() + QStringLiteral(": ") + WorkstationState::Instance().SiteSettings.HospitalName +
+                   QStringLiteral(" ver.") + ProgramVersion::Current().Text());
 }
 
 void frmMainCashier::ShowCustomerDisplay()
@@ -322,8 +322,7 @@ void frmMainCashier::MDIForm_Unload(bool *cancel)
     if (m_isLoading || m_ending)
         return;
     if (ui::MsgBox(QStringLiteral("Exit Cashier System??"), ui::vbOKCancel | ui::vbQuestion,
-                   QStringLiteral("Cashier System"))
-        == ui::vbCancel) {
+                   QStringLiteral("Cashier System")) == ui::vbCancel) {
         *cancel = true;
         return;
     }
@@ -431,4 +430,3 @@ void frmMainCashier::mnuDualRemember_Click()
     if (QWidget *display = hooks.TenderScreen())
         SaveWinSettings(display);
 }
-

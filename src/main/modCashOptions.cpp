@@ -51,9 +51,8 @@ void LoadCashOptions()
             clsPondrel &lookup = *ws.CodeLookup;
             lookup.SearchMode = false;
             lookup.OtherSectionID = options.ReadingRevenue;
-            options.OtherRevenue = lookup.SearchListing(21, options.ReadingItem)
-                ? lookup.OtherRevenueRecord().OtherRevenue
-                : QString();
+            options.OtherRevenue =
+                lookup.SearchListing(21, options.ReadingItem) ? lookup.OtherRevenueRecord().OtherRevenue : QString();
             lookup.SearchMode = true;
         }
         const QVariant transNum = rs.Value(QStringLiteral("TransNum"));

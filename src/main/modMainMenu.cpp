@@ -14,10 +14,10 @@ namespace {
 
 enum Flags : unsigned {
     Plain = 0,
-    Hidden = 1,         // hidden in the design
-    Disabled = 2,       // disabled in the design
+    Hidden = 1,   // hidden in the design
+    Disabled = 2, // disabled in the design
     Checkable = 4,
-    Checked = 8,        // checked in the design
+    Checked = 8, // checked in the design
 };
 
 // One entry of the menu bar. Depth 0 entries stand on the bar itself; an entry followed by deeper entries is a
@@ -304,7 +304,8 @@ void BuildToolBar(QMainWindow &window, MainMenu &menu)
             menu.ButtonMenus.insert(number, dropDown);
         }
         toolBar->addAction(button);
-        if (auto *toolButton = qobject_cast<QToolButton *>(toolBar->widgetForAction(button)); toolButton && !dropDown.isEmpty())
+        if (auto *toolButton = qobject_cast<QToolButton *>(toolBar->widgetForAction(button));
+            toolButton && !dropDown.isEmpty())
             toolButton->setPopupMode(QToolButton::MenuButtonPopup);
         menu.Buttons.append(button);
     }

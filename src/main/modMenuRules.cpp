@@ -53,9 +53,9 @@ bool Right(const db::Recordset &rs, const char *column)
 
 db::Recordset RightsRow(const QString &userID, const QString &formType)
 {
-    return db::RequireConnection(CurrentUserConnection()).OpenRecordset(
-        QStringLiteral("Select * From BILLING..tbFinancialUserSettings WHERE UserID = ") + db::SqlQuote(userID)
-        + QStringLiteral(" and FormType = ") + db::SqlQuote(formType));
+    return db::RequireConnection(CurrentUserConnection())
+        .OpenRecordset(QStringLiteral("Select * From BILLING..tbFinancialUserSettings WHERE UserID = ") +
+                       db::SqlQuote(userID) + QStringLiteral(" and FormType = ") + db::SqlQuote(formType));
 }
 
 } // namespace
@@ -101,10 +101,10 @@ void ApplySecondMenuPass(MainMenu &menu)
     // Rule 9.
     if (!ClientIs({"SOKAN"})) {
         SetVisible(menu,
-                   {"mnuSep12", "mnuPettyCashEntry", "mnuListofReceipts", "mnuReportsDeposits", "mnuOtherPaymentsReport",
-                    "mnuSep1", "mnuDailyCashRegister", "mnuCashRegisterSummary", "mnuDailyOPDCashCollection",
-                    "mnuCashAssessmentReport", "mnuPettyCashReport", "mnuSep2", "mnuScheduleofDiscounts",
-                    "mnuSummaryOfDiscounts", "mnuSep3", "mnuDoctorsUtilizationReport"},
+                   {"mnuSep12", "mnuPettyCashEntry", "mnuListofReceipts", "mnuReportsDeposits",
+                    "mnuOtherPaymentsReport", "mnuSep1", "mnuDailyCashRegister", "mnuCashRegisterSummary",
+                    "mnuDailyOPDCashCollection", "mnuCashAssessmentReport", "mnuPettyCashReport", "mnuSep2",
+                    "mnuScheduleofDiscounts", "mnuSummaryOfDiscounts", "mnuSep3", "mnuDoctorsUtilizationReport"},
                    false);
     }
 

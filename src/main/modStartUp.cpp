@@ -6,17 +6,18 @@
 
 QString GetNextLogSequence()
 {
-    db::Recordset rs = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
-        QStringLiteral("Select Max(logsequence) + 1  as LogSequence from Billing..tbBilling_UserLogin"));
+    db::Recordset rs = db::RequireConnection(CurrentUserConnection())
+                           .OpenRecordset(QStringLiteral(
+                               "Select Max(logsequence) + 1  as LogSequence from Billing..tbBilling_UserLogin"));
     return rs.EOF_() ? QString() : rs.Text(QStringLiteral("LogSequence"));
 }
 
 QString BuildUserLoginCommand(const QString &logSequence, const QString &employeeCode, const QString &logName,
                               const QString &loginDateTime)
 {
-    return QStringLiteral("Billing..SP_Billing_UserLogin ") + db::SqlQuote(logSequence) + QLatin1Char(',')
-        + db::SqlQuote(employeeCode) + QStringLiteral(", ") + db::SqlQuote(logName) + QStringLiteral(", ")
-        + db::SqlQuote(loginDateTime) + QStringLiteral(", ''");
+    return QStringLiteral("Billing..SP_Billing_UserLogin ") + db::SqlQuote(logSequence) + QLatin1Char(',') +
+           db::SqlQuote(employeeCode) + QStringLiteral(", ") + db::SqlQuote(logName) + QStringLiteral(", ") +
+           db::SqlQuote(loginDateTime) + QStringLiteral(", ''");
 }
 
 void WriteUserLogin(const db::ConnectionPtr &connection, const QString &employeeCode, const QString &logName,
@@ -27,7 +28,8 @@ void WriteUserLogin(const db::ConnectionPtr &connection, const QString &employee
 
 bool CashierSequenceRowExists()
 {
-    db::Recordset rs = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
-        QStringLiteral("SELECT isnull(Refnum,0) as Refnum FROM billing..tbCashrefNumSequence"));
+    db::Recordset rs =
+        db::RequireConnection(CurrentUserConnection())
+            .OpenRecordset(QStringLiteral("SELECT isnull(Refnum,0) as Refnum FROM billing..tbCashrefNumSequence"));
     return !rs.EOF_();
 }

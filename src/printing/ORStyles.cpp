@@ -4,9 +4,17 @@
 
 namespace {
 
-const char *const Hundreds[] = {"", "ONE HUNDRED ", "TWO HUNDRED ", "THREE HUNDRED ", "FOUR HUNDRED ",
-                                "FIVE HUNDRED ", "SIX HUNDRED ", "SEVEN HUNDRED ", "EIGHT HUNDRED ", "NINE HUNDRED "};
-const char *const Teens[] = {"TEN ", "ELEVEN ", "TWELVE ", "THIRTEEN ", "FOURTEEN ",
+const char *const Hundreds[] = {"",
+                                "ONE HUNDRED ",
+                                "TWO HUNDRED ",
+                                "THREE HUNDRED ",
+                                "FOUR HUNDRED ",
+                                "FIVE HUNDRED ",
+                                "SIX HUNDRED ",
+                                "SEVEN HUNDRED ",
+                                "EIGHT HUNDRED ",
+                                "NINE HUNDRED "};
+const char *const Teens[] = {"TEN ",     "ELEVEN ",  "TWELVE ",    "THIRTEEN ", "FOURTEEN ",
                              "FIFTEEN ", "SIXTEEN ", "SEVENTEEN ", "EIGHTEEN ", "NINETEEN "};
 const char *const Tens[] = {"", "", "TWENTY", "THIRTY", "FORTY", "FIFTY", "SIXTY", "SEVENTY", "EIGHTY", "NINETY"};
 const char *const Units[] = {"", "ONE ", "TWO ", "THREE ", "FOUR ", "FIVE ", "SIX ", "SEVEN ", "EIGHT ", "NINE "};

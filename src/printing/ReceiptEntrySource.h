@@ -23,7 +23,7 @@ public:
     virtual const ui::GridModel &LineGrid() const = 0;
 };
 
-enum class ReceiptEntryWindowKind { Standard, SequenceMode };   // frmDataEntry, frmDataEntryNew
+enum class ReceiptEntryWindowKind { Standard, SequenceMode }; // frmDataEntry, frmDataEntryNew
 
 // A window registers itself when it loads and passes nullptr when it unloads.
 void RegisterReceiptEntryWindow(ReceiptEntryWindowKind kind, ReceiptEntrySource *window);

@@ -14,7 +14,7 @@
 struct ReceiptLineCol
 {
     enum : int {
-        SlipMark,             // "*" for a line loaded from a charge slip or cash assessment
+        SlipMark, // "*" for a line loaded from a charge slip or cash assessment
         Reference,
         TransCode,
         Description,
@@ -103,7 +103,7 @@ struct ReceiptLineItemCol
         LocationID,
         Communication,
         Hospnum,
-        SlipRef,              // the Reference of the line that owns the item
+        SlipRef, // the Reference of the line that owns the item
         AccountCode,
         DRCR,
         IDNum,

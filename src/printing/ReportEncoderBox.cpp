@@ -14,8 +14,7 @@
 
 ReportEncoderBox::ReportEncoderBox()
     : ReportEncoderBox(Options())
-{
-}
+{}
 
 ReportEncoderBox::ReportEncoderBox(Options options)
     : m_options(options)

@@ -12,9 +12,9 @@
 class clsOfficialReceipt
 {
 public:
-    QString RemitDate;          // of the principal OR's tbCashPrincipalOR row; empty without one
+    QString RemitDate; // of the principal OR's tbCashPrincipalOR row; empty without one
     bool ReceiptFound = false;
-    QVariant ReceiptSummary;    // whatever a caller keeps here; never touched by the record
+    QVariant ReceiptSummary; // whatever a caller keeps here; never touched by the record
 
     // Loads the receipt by its number. A number not on file empties every property (ReceiptFound false),
     // also after an earlier load. A database error reaches the caller as db::DbError.
@@ -24,23 +24,23 @@ public:
     QString PrincipalOR;
     QString Shift;
     QString CancelDate;
-    QString Status;             // "C" marks a cancelled receipt
+    QString Status; // "C" marks a cancelled receipt
     QString PaymentFor;
-    QString PaymentCode;        // column PrintType
+    QString PaymentCode; // column PrintType
     QString PaymentType;
-    QString PaymentFrom;        // the payor's name
+    QString PaymentFrom; // the payor's name
     QString Hospnum;
     QString IDNum;
-    QString UserID;             // employee code of the cashier who issued it
+    QString UserID; // employee code of the cashier who issued it
     text::Currency PMOAmount;
     QString PMO;
     text::Currency CheckAmount;
     QString Bank;
     QString CheckNum;
     text::Currency CashAmount;
-    text::Currency Amount;      // the receipt's total
-    QString CutOffDate;         // the collection date it was reported under
+    text::Currency Amount; // the receipt's total
+    QString CutOffDate;    // the collection date it was reported under
     QString TransDate;
-    QString RefNum;             // the receipt number
+    QString RefNum; // the receipt number
     text::Currency CardAmount;
 };

@@ -23,7 +23,7 @@ public:
     QString ChargeSlip;
     QString RevenueID;
     QString ItemID;
-    QString ExamName;           // the line's description
+    QString ExamName; // the line's description
     text::Currency Amount;
     QString DiscountType;
     text::Currency DiscountAmount;

@@ -71,8 +71,7 @@ double LoyaltyCell(const ui::GridModel &grid, int row, int col)
 
 clsReceiptPrinting::clsReceiptPrinting()
     : m_lines{ReceiptPrintLine{}}
-{
-}
+{}
 
 void clsReceiptPrinting::SetConnect(db::ConnectionPtr connection)
 {
@@ -107,9 +106,9 @@ void clsReceiptPrinting::AddDetail(const QString &strAccountCode, const QString 
 void clsReceiptPrinting::SaveBuffer()
 {
     const WorkstationState &ws = WorkstationState::Instance();
-    const ReceiptEntrySource *window = ReceiptEntryWindow(ws.SiteSettings.ActivateCashierSeqORNumber == 1
-                                                              ? ReceiptEntryWindowKind::SequenceMode
-                                                              : ReceiptEntryWindowKind::Standard);
+    const ReceiptEntrySource *window =
+        ReceiptEntryWindow(ws.SiteSettings.ActivateCashierSeqORNumber == 1 ? ReceiptEntryWindowKind::SequenceMode
+                                                                           : ReceiptEntryWindowKind::Standard);
     const bool inPatient = window && window->PaymentCode().startsWith(QLatin1String("IN"));
 
     // The loyalty amounts by buffer position, as many as the buffer has.
@@ -210,10 +209,13 @@ void clsReceiptPrinting::PrintReceipt()
     // without its master row keeps the date it was given and has no account.
     QString accountNumber;
     if (IsOneOf(site.ClientCode, {"GANP", "WUNOL", "TLW"}) || site.DefaultProcessAllowed()) {
-        db::Recordset master = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
-            QStringLiteral("Select top 1 transdate as TransDate,IDNum as IDNum from Billing..tbCashORMaster where "
-                           "refnum =  ") +
-            db::SqlQuote(ReceiptNum));
+        db::Recordset master =
+            db::RequireConnection(CurrentUserConnection())
+                .OpenRecordset(
+                    QStringLiteral(
+                        "Select top 1 transdate as TransDate,IDNum as IDNum from Billing..tbCashORMaster where "
+                        "refnum =  ") +
+                    db::SqlQuote(ReceiptNum));
         if (!master.EOF_()) {
             TransDate = master.Text(QStringLiteral("TransDate"));
             accountNumber = master.Text(QStringLiteral("IDNum"));
@@ -233,11 +235,36 @@ void clsReceiptPrinting::PrintReceipt()
     if (Address.isEmpty())
         Address = GetCAddress(accountNumber);
 
-    const QVariantList values{
-        ReceiptNum, RoomID, Hospnum, m_payor, Address, TotalAmount, Cashier, Company, DcrDate, PaymentOf,
-        CheckerID, AssessUserID, UserID, AssessNum, Particulars, Bank, CheckNo, CheckAmount, Card, ApprovalNumber,
-        CardAmount, TransDate, CashTendered, ChangeAmount, CashAmount, discountType, ws.DiscountHolderTIN,
-        ws.DiscountHolderBusiness, ws.DiscountHolderID, accountNumber};
+    const QVariantList values{ReceiptNum,
+                              RoomID,
+                              Hospnum,
+                              m_payor,
+                              Address,
+                              TotalAmount,
+                              Cashier,
+                              Company,
+                              DcrDate,
+                              PaymentOf,
+                              CheckerID,
+                              AssessUserID,
+                              UserID,
+                              AssessNum,
+                              Particulars,
+                              Bank,
+                              CheckNo,
+                              CheckAmount,
+                              Card,
+                              ApprovalNumber,
+                              CardAmount,
+                              TransDate,
+                              CashTendered,
+                              ChangeAmount,
+                              CashAmount,
+                              discountType,
+                              ws.DiscountHolderTIN,
+                              ws.DiscountHolderBusiness,
+                              ws.DiscountHolderID,
+                              accountNumber};
     OpenReportWithParameters(QStringLiteral("Billing"), path, values);
 
     const QString employeeCode = CurrentUserEmployeeCode();
@@ -347,18 +374,22 @@ void clsReceiptPrinting::PrintPrincipal(const QString &strCollectionDate, const 
 
 QString clsReceiptPrinting::GetDiscountType(const QString &strRefNum) const
 {
-    db::Recordset rows = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
-        QStringLiteral("Select isnull(Discounttype,'') as Discounttype  From Billing..tbcashcommunication  Where "
-                       "refnum = ") +
-        db::SqlQuote(strRefNum));
+    db::Recordset rows =
+        db::RequireConnection(CurrentUserConnection())
+            .OpenRecordset(
+                QStringLiteral(
+                    "Select isnull(Discounttype,'') as Discounttype  From Billing..tbcashcommunication  Where "
+                    "refnum = ") +
+                db::SqlQuote(strRefNum));
     return rows.EOF_() ? QString() : rows.Text(QStringLiteral("DiscountType"));
 }
 
 QString clsReceiptPrinting::GetCAddress(const QString &sAddress) const
 {
-    db::Recordset rows = db::RequireConnection(CurrentUserConnection()).OpenRecordset(
-        QStringLiteral("Select HouseStreet as Address  from BUILD_FILE..tbCoCompany a  left join "
-                       "BUILD_FILE..tbcoAddress b  on a.ZipCode = b.ZipCode  Where AccountNum = ") +
-        db::SqlQuote(sAddress));
+    db::Recordset rows =
+        db::RequireConnection(CurrentUserConnection())
+            .OpenRecordset(QStringLiteral("Select HouseStreet as Address  from BUILD_FILE..tbCoCompany a  left join "
+                                          "BUILD_FILE..tbcoAddress b  on a.ZipCode = b.ZipCode  Where AccountNum = ") +
+                           db::SqlQuote(sAddress));
     return rows.EOF_() ? QString() : rows.Text(QStringLiteral("Address"));
 }

@@ -12,8 +12,8 @@ struct ReceiptPrintLine
     QString AccountCode;
     QString ChargeSlip;
     QString Description;
-    text::Currency Amount;          // merged lines add up here
-    QString ReceiptNum;             // the line's receipt reference; a temporary receipt's begins with "PR"
+    text::Currency Amount; // merged lines add up here
+    QString ReceiptNum;    // the line's receipt reference; a temporary receipt's begins with "PR"
     double Qty = 0;
     text::Currency Discount;
     QString DeptCode;
@@ -41,21 +41,21 @@ public:
     // The payor's name, each apostrophe turned into a grave accent (receipt parameter 3).
     void SetPayor(const QString &payor);
 
-    QString ReceiptNum;             // OR or TR number: parameter 0, the look-ups, sub-report GetPayor
-    QString ItemID;                 // client T4VE: written in place of every line's account code
+    QString ReceiptNum; // OR or TR number: parameter 0, the look-ups, sub-report GetPayor
+    QString ItemID;     // client T4VE: written in place of every line's account code
     QString Hospnum;
-    QString PayMode;                // principal OR only
+    QString PayMode; // principal OR only
     QString CheckNo;
-    QString CheckDate;              // principal OR only
+    QString CheckDate; // principal OR only
     QString Bank;
     QString Cashier;
-    QString UserID;                 // the receipt's user: the buffer rows' user, parameter 12
-    QString CashMode;               // "*" when that mode has an amount, else ""
+    QString UserID;   // the receipt's user: the buffer rows' user, parameter 12
+    QString CashMode; // "*" when that mode has an amount, else ""
     QString CheckMode;
     QString CreditCardMode;
     bool DirectPrint = false;
     QString RoomID;
-    QString Address;                // looked up from the payor's account when empty
+    QString Address; // looked up from the payor's account when empty
     double TotalAmount = 0;
     QString Company;
     QString DcrDate;
@@ -66,14 +66,14 @@ public:
     QString Card;
     QString PaymentOf;
     QString Particulars;
-    QString PrinterName;            // kept; the print goes to the default printer
+    QString PrinterName; // kept; the print goes to the default printer
     QString CheckerID;
     QString AssessUserID;
     QString AssessNum;
-    QString DiscountCode;           // with RevenueID, PaymentType, ORType, isPharma and Reprint: the template
+    QString DiscountCode; // with RevenueID, PaymentType, ORType, isPharma and Reprint: the template
     QString RevenueID;
     QString PaymentType;
-    QString ORType;                 // "MANUAL", "TR" or empty
+    QString ORType; // "MANUAL", "TR" or empty
     bool isPharma = false;
     bool Reprint = false;
     QString TransDate;

@@ -17,8 +17,7 @@ frmPeriodDialog::frmPeriodDialog(const QString &name, Border border, QWidget *pa
     if (border == Border::NoControlBox)
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     else
-        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                       | Qt::MSWindowsFixedSizeDialogHint);
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 }
 
 void frmPeriodDialog::Load()
@@ -74,8 +73,9 @@ void frmPeriodDialog::Show()
     adjustSize();
     // Centred on the window that opens it, else on the screen.
     const QWidget *owner = QApplication::activeWindow();
-    const QRect area = owner && owner != this && !m_centreOnScreen ? owner->frameGeometry()
-                                              : (screen() ? screen()->availableGeometry() : QRect());
+    const QRect area = owner && owner != this && !m_centreOnScreen
+                           ? owner->frameGeometry()
+                           : (screen() ? screen()->availableGeometry() : QRect());
     if (area.isValid())
         move(area.center() - rect().center());
     ui::ShowModal(this);
@@ -108,7 +108,6 @@ void frmPeriodDialog::keyPressEvent(QKeyEvent *event)
             m_enterButton->click();
         event->accept();
         return;
-    default:
-        QDialog::keyPressEvent(event);
+    default: QDialog::keyPressEvent(event);
     }
 }

@@ -191,11 +191,12 @@ void frmReportByORRange::cmdGenerate_Click()
         return;
     const WorkstationState &ws = WorkstationState::Instance();
     const QVariantList values{text::Trim(txtRange1->text()), text::Trim(txtRange2->text()),
-                              ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString(),
-                              ws.SiteSettings.HospitalName, ws.SiteSettings.HospitalAddress};
+                              ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString(), ws.SiteSettings.HospitalName,
+                              ws.SiteSettings.HospitalAddress};
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        OpenReport(QStringLiteral("Billing"), ws.ReportFolder + QStringLiteral("\\CashierReport_byORRange.rpt"), values);
+        OpenReport(QStringLiteral("Billing"), ws.ReportFolder + QStringLiteral("\\CashierReport_byORRange.rpt"),
+                   values);
     } catch (const reports::ReportError &error) {
         QApplication::restoreOverrideCursor();
         ui::MsgBox(error.Message(), ui::vbOKOnly + ui::vbCritical);

@@ -25,8 +25,8 @@ public:
     static frmReportDate &Default();
 
     // After View (Cancel empties SelectedDate only).
-    QString EndDate() const { return m_endDate; }          // "mm/dd/yyyy"
-    QString EndTime() const { return m_endTime; }          // "23:59:59.99", "12:00:00" or "HH:mm"
+    QString EndDate() const { return m_endDate; }           // "mm/dd/yyyy"
+    QString EndTime() const { return m_endTime; }           // "23:59:59.99", "12:00:00" or "HH:mm"
     QString SelectedDate() const { return m_selectedDate; } // "MM/dd/yyyy"
     QString SelectedCollector() const { return m_selectedCollector; }
     QString Shift() const { return m_shift; }

@@ -20,8 +20,8 @@ public:
     explicit frmReportDateRangeShift(QWidget *parent = nullptr);
     static frmReportDateRangeShift &Default();
 
-    QString StartDate() const { return m_startDate; }           // "MM/dd/yyyy"; empty after Cancel
-    QString EndDate() const { return m_endDate; }               // "MM/dd/yyyy"
+    QString StartDate() const { return m_startDate; } // "MM/dd/yyyy"; empty after Cancel
+    QString EndDate() const { return m_endDate; }     // "MM/dd/yyyy"
     QString SelectedCollector() const { return m_selectedCollector; }
     QString Shift() const { return {}; }
     QString ShiftName() const { return {}; }

@@ -85,7 +85,8 @@ void frmReportDateShift::Build(bool gerta)
 
     if (!gerta) {
         chkDetail = ui::Named(new QCheckBox(QStringLiteral("Detailed")), QStringLiteral("chkDetail"));
-        chkCard = ui::Named(new QCheckBox(QStringLiteral("Include Card Percentage and WTax")), QStringLiteral("chkCard"));
+        chkCard =
+            ui::Named(new QCheckBox(QStringLiteral("Include Card Percentage and WTax")), QStringLiteral("chkCard"));
         chkWithOD = ui::Named(new QCheckBox(QStringLiteral("Include Over Deposit")), QStringLiteral("chkWithOD"));
         frmMega = ui::Named(new QGroupBox, QStringLiteral("frmMega"));
         dtpMonthStart = NewDatePicker(QStringLiteral("dtpMonthStart"));
@@ -245,8 +246,7 @@ void frmReportDateShift::CloseBox()
 
 frmReportDateShift_GERTA::frmReportDateShift_GERTA(QWidget *parent)
     : frmReportDateShift(GertaVariant{}, parent)
-{
-}
+{}
 
 frmReportDateShift_GERTA &frmReportDateShift_GERTA::Default()
 {

@@ -25,8 +25,8 @@ public:
     explicit frmReportDateShift(QWidget *parent = nullptr);
     static frmReportDateShift &Default();
 
-    QString SelectedDate() const { return m_selectedDate; }     // "MM/dd/yyyy"; empty after Cancel
-    QString EndDate() const { return m_endDate; }               // "MM/dd/yyyy", also when its picker is hidden
+    QString SelectedDate() const { return m_selectedDate; } // "MM/dd/yyyy"; empty after Cancel
+    QString EndDate() const { return m_endDate; }           // "MM/dd/yyyy", also when its picker is hidden
     QString SelectedCollector() const { return m_selectedCollector; }
     QString Shift() const { return m_shift; }
     QString ShiftName() const { return m_shiftName; }
@@ -66,7 +66,8 @@ public:
 protected:
     // The older client variant: no check boxes and no monthly and weekly frame, "&View Report", and a Cancel
     // that answers Esc and leaves the encoder box unchecked.
-    struct GertaVariant {};
+    struct GertaVariant
+    {};
     frmReportDateShift(GertaVariant, QWidget *parent);
 
     void Form_Load() override;
@@ -99,7 +100,7 @@ private:
     QDateEdit *dtpMonthStart = nullptr;
     QDateEdit *dtpMonthEnd = nullptr;
     QLineEdit *txtWeek[5] = {};
-    QLineEdit *txtWeek1[5] = {};     // txtWeek1(4) to txtWeek1(8)
+    QLineEdit *txtWeek1[5] = {}; // txtWeek1(4) to txtWeek1(8)
     QPushButton *cmdView = nullptr;
     QPushButton *cmdCancel = nullptr;
 };

@@ -84,13 +84,15 @@ void frmReportProfVoucher::Form_Load()
 void frmReportProfVoucher::cmdView_Click()
 {
     const QVariantList values{
-        text::Format(text::Format(dtpReportDate[0]->date(), QStringLiteral("MM/dd/yyyy")), QStringLiteral("mm/dd/yyyy")),
-        text::Format(text::Format(dtpReportDate[1]->date(), QStringLiteral("MM/dd/yyyy")), QStringLiteral("mm/dd/yyyy")),
+        text::Format(text::Format(dtpReportDate[0]->date(), QStringLiteral("MM/dd/yyyy")),
+                     QStringLiteral("mm/dd/yyyy")),
+        text::Format(text::Format(dtpReportDate[1]->date(), QStringLiteral("MM/dd/yyyy")),
+                     QStringLiteral("mm/dd/yyyy")),
         txtBatchNumber->text(),
         text::Format(dtpDVDate->date(), QStringLiteral("MM/dd/yyyy")),
     };
-    const QString path = WorkstationState::Instance().ReportFolder
-                         + QStringLiteral("\\ReportDoctorsProfessionalFeeVoucher.rpt");
+    const QString path =
+        WorkstationState::Instance().ReportFolder + QStringLiteral("\\ReportDoctorsProfessionalFeeVoucher.rpt");
     QString failure;
     try {
         OpenReport(QStringLiteral("Billing"), path, values);

@@ -39,14 +39,22 @@ frmReportRangeORShift::frmReportRangeORShift(QWidget *parent)
 
     // Layout.
     auto *ranges = new QGridLayout(FrameRangeOR);
-    const struct { const char *label; const char *caption; QLineEdit *box; int row; int col; } boxes[] = {
+    const struct
+    {
+        const char *label;
+        const char *caption;
+        QLineEdit *box;
+        int row;
+        int col;
+    } boxes[] = {
         {"Label1", "(VAT) Start:", txtStartORVat, 0, 0},
         {"Label2", "End:", txtEndORVat, 0, 2},
         {"Label3", "(Non-VAT) Start:", txtStartORNonVat, 1, 0},
         {"Label4", "End:", txtEndORNonVat, 1, 2},
     };
     for (const auto &b : boxes) {
-        ranges->addWidget(ui::Named(new QLabel(QString::fromLatin1(b.caption)), QString::fromLatin1(b.label)), b.row, b.col);
+        ranges->addWidget(ui::Named(new QLabel(QString::fromLatin1(b.caption)), QString::fromLatin1(b.label)), b.row,
+                          b.col);
         ranges->addWidget(b.box, b.row, b.col + 1);
     }
     auto *encoders = new QGridLayout(Frame1);

@@ -1,9 +1,9 @@
 #include "printing/frmReportViewer.h"
 
+#include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "platform/db/DbError.h"
 #include "platform/reports/ReportError.h"
-#include "main/WorkstationState.h"
 #include "platform/reports/ReportViewer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"

@@ -12,7 +12,7 @@ class QToolButton;
 namespace reports {
 class Report;
 class ReportViewer;
-}
+} // namespace reports
 
 // The report window of the menus and report windows: a child window of the main window (a top-level window
 // when no main window is open), opened maximized by ShowReport for each report shown on screen, so that several

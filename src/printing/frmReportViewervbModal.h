@@ -7,7 +7,7 @@
 namespace reports {
 class Report;
 class ReportViewer;
-}
+} // namespace reports
 
 // The modal report window: the viewer of frmReportViewer without its command buttons, opened by ShowReport
 // when its caller asks for a modal window (receipts, and documents printed right after they are saved). It

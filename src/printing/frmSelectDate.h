@@ -15,7 +15,7 @@ public:
     explicit frmSelectDate(QWidget *parent = nullptr);
     static frmSelectDate &Default();
 
-    QString SelectedDate() const { return m_selectedDate; }     // "MM/dd/yyyy"
+    QString SelectedDate() const { return m_selectedDate; } // "MM/dd/yyyy"
 
     QLabel *Label1 = nullptr;
     QDateEdit *dtpReportDate = nullptr;

@@ -14,7 +14,7 @@ public:
     explicit frmSelectDateRange(QWidget *parent = nullptr);
     static frmSelectDateRange &Default();
 
-    QString StartDate() const { return m_startDate; }   // "MM/dd/yyyy"
+    QString StartDate() const { return m_startDate; } // "MM/dd/yyyy"
     QString EndDate() const { return m_endDate; }
 
     QDateEdit *dtpStartDate = nullptr;

@@ -11,19 +11,19 @@
 // The nineteen values of one buffer row, in the command's order.
 struct DumpTableValues
 {
-    QString UserID;                 // the buffer's key: the user whose receipt this is
+    QString UserID; // the buffer's key: the user whose receipt this is
     qint16 LineNumber = 0;
-    QString AccountCode;            // apostrophes become grave accents
-    QString Description;            // apostrophes become grave accents
-    QString Quantity;               // already formatted "0.00" by the caller
-    QString Amount;                 // already formatted "0.00"
-    QString ReceiptNum;             // the line's receipt reference; apostrophes become grave accents
+    QString AccountCode; // apostrophes become grave accents
+    QString Description; // apostrophes become grave accents
+    QString Quantity;    // already formatted "0.00" by the caller
+    QString Amount;      // already formatted "0.00"
+    QString ReceiptNum;  // the line's receipt reference; apostrophes become grave accents
     QString AmountInWords;
-    QString CashMode;               // "*" or ""
+    QString CashMode; // "*" or ""
     QString CheckMode;
     QString CardMode;
     QString ChargeSlip;
-    QString Discount;               // already formatted "0.00"
+    QString Discount; // already formatted "0.00"
     text::Currency ManualDiscount;
     text::Currency CashPrice;
     text::Currency DiscPercent;

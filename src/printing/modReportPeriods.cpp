@@ -106,5 +106,6 @@ QDate LastOfMonth(const QDate &date)
 
 QString MonthSelectedDate(const QDate &date)
 {
-    return text::Format(date, QStringLiteral("MM")) + QStringLiteral("/01/") + text::Format(date, QStringLiteral("yyyy"));
+    return text::Format(date, QStringLiteral("MM")) + QStringLiteral("/01/") +
+           text::Format(date, QStringLiteral("yyyy"));
 }

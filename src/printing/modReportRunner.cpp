@@ -147,8 +147,8 @@ void OpenReport(const QString &strDatabase, const QString &strReportPath, const 
         }
     }
 
-    clsCashier::Instance().Update_LogFile(ws.CollectorID, QStringLiteral("Open Report: ") + strReportPath +
-                                                              QStringLiteral(";"));
+    clsCashier::Instance().Update_LogFile(ws.CollectorID,
+                                          QStringLiteral("Open Report: ") + strReportPath + QStringLiteral(";"));
 }
 
 void OpenReportWithParameters(const QString &strDatabase, const QString &strReportPath, const QVariantList &values)

@@ -8,7 +8,7 @@ class QWidget;
 namespace reports {
 class Report;
 class ReportViewer;
-}
+} // namespace reports
 
 // What the report viewer windows share.
 

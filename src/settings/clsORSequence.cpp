@@ -35,22 +35,20 @@ QString CounterValue(const QString &column, const QString &typed, double loaded)
 
 std::optional<clsORSequence::Values> clsORSequence::Load(const db::ConnectionPtr &connection)
 {
-    return ReadRow(*connection,
-                   QStringLiteral("SELECT isnull(Refnum,0) as Refnum, isnull(Suffix, '') as Suffix, "
-                                  "isnull(OPRefnum,0) as OPRefnum, isnull(OPSuffix, '') as OPSuffix "
-                                  "FROM billing..tbCashrefNumSequence WITH (TABLOCKX, HOLDLOCK)"));
+    return ReadRow(*connection, QStringLiteral("SELECT isnull(Refnum,0) as Refnum, isnull(Suffix, '') as Suffix, "
+                                               "isnull(OPRefnum,0) as OPRefnum, isnull(OPSuffix, '') as OPSuffix "
+                                               "FROM billing..tbCashrefNumSequence WITH (TABLOCKX, HOLDLOCK)"));
 }
 
 clsORSequence::UpdateResult clsORSequence::Update(const db::ConnectionPtr &connection, const Values &typed,
                                                   double loadedRefNum, double loadedOPRefNum)
 {
     db::Transaction transaction(*connection);
-    connection->Execute(QStringLiteral("UPDATE billing..tbCashrefNumSequence SET RefNum = ")
-                        + CounterValue(QStringLiteral("RefNum"), typed.RefNum, loadedRefNum)
-                        + QStringLiteral(", OPRefNum = ")
-                        + CounterValue(QStringLiteral("OPRefNum"), typed.OPRefNum, loadedOPRefNum)
-                        + QStringLiteral(", Suffix = ") + db::SqlQuote(typed.Suffix)
-                        + QStringLiteral(", OPSuffix = ") + db::SqlQuote(typed.OPSuffix));
+    connection->Execute(
+        QStringLiteral("UPDATE billing..tbCashrefNumSequence SET RefNum = ") +
+        CounterValue(QStringLiteral("RefNum"), typed.RefNum, loadedRefNum) + QStringLiteral(", OPRefNum = ") +
+        CounterValue(QStringLiteral("OPRefNum"), typed.OPRefNum, loadedOPRefNum) + QStringLiteral(", Suffix = ") +
+        db::SqlQuote(typed.Suffix) + QStringLiteral(", OPSuffix = ") + db::SqlQuote(typed.OPSuffix));
     const std::optional<Values> onFile =
         ReadRow(*connection, QStringLiteral("SELECT isnull(Refnum,0) as Refnum, isnull(Suffix, '') as Suffix, "
                                             "isnull(OPRefnum,0) as OPRefnum, isnull(OPSuffix, '') as OPSuffix "
@@ -63,7 +61,6 @@ clsORSequence::UpdateResult clsORSequence::Update(const db::ConnectionPtr &conne
     result.RowFound = true;
     result.OnFile = *onFile;
     result.RefNumKept = text::ToNumber(text::Trim(onFile->RefNum)) != text::ToNumber(text::Trim(typed.RefNum));
-    result.OPRefNumKept =
-        text::ToNumber(text::Trim(onFile->OPRefNum)) != text::ToNumber(text::Trim(typed.OPRefNum));
+    result.OPRefNumKept = text::ToNumber(text::Trim(onFile->OPRefNum)) != text::ToNumber(text::Trim(typed.OPRefNum));
     return result;
 }

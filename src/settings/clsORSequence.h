@@ -25,10 +25,10 @@ public:
 
     struct UpdateResult
     {
-        bool RowFound = false;          // false: the table has no row, nothing was written
-        bool RefNumKept = false;        // the IP counter on file was kept (see Update)
+        bool RowFound = false;   // false: the table has no row, nothing was written
+        bool RefNumKept = false; // the IP counter on file was kept (see Update)
         bool OPRefNumKept = false;
-        Values OnFile;                  // the row after the update (when found)
+        Values OnFile; // the row after the update (when found)
     };
 
     // Writes the typed counters and suffixes to every row of the table. The counters go in as typed (each

@@ -28,8 +28,9 @@ QDate DateOf(const QVariant &value)
 
 bool clsReceiptSeries::ReceiptNumberFree(const db::ConnectionPtr &connection, const QString &receiptNumber)
 {
-    db::Recordset rows = db::RequireConnection(connection)
-                             .OpenRecordset(QStringLiteral("billing..sp_Cash_LoadReceipt ") + db::SqlQuote(receiptNumber));
+    db::Recordset rows =
+        db::RequireConnection(connection)
+            .OpenRecordset(QStringLiteral("billing..sp_Cash_LoadReceipt ") + db::SqlQuote(receiptNumber));
     const bool free = rows.RecordCount() == 0;
     rows.Close();
     return free;
@@ -46,9 +47,9 @@ clsReceiptSeries::OnFile clsReceiptSeries::Load(const db::ConnectionPtr &shared,
 {
     OnFile file;
 
-    db::Recordset terminal =
-        db::RequireConnection(shared).OpenRecordset(QStringLiteral("select * from billing..tbCashReceiptTerminal where TerminalID = ")
-                                      + db::SqlQuote(options.EmployeeCode));
+    db::Recordset terminal = db::RequireConnection(shared).OpenRecordset(
+        QStringLiteral("select * from billing..tbCashReceiptTerminal where TerminalID = ") +
+        db::SqlQuote(options.EmployeeCode));
     if (!terminal.EOF_()) {
         file.TerminalFound = true;
         const auto field = [&terminal](const char *name) { return terminal.Text(QString::fromLatin1(name)); };
@@ -76,9 +77,9 @@ clsReceiptSeries::OnFile clsReceiptSeries::Load(const db::ConnectionPtr &shared,
 
     file.RemittanceDate = options.ServerDay.addDays(1);
     if (HasPrincipalRow(file.PrinORNumber)) {
-        db::Recordset principal =
-            db::RequireConnection(shared).OpenRecordset(QStringLiteral("select * from BILLING..tbCashPrincipalOR where PrincipalOR = ")
-                                          + db::SqlQuote(file.PrinORNumber));
+        db::Recordset principal = db::RequireConnection(shared).OpenRecordset(
+            QStringLiteral("select * from BILLING..tbCashPrincipalOR where PrincipalOR = ") +
+            db::SqlQuote(file.PrinORNumber));
         if (!principal.EOF_()) {
             file.PrincipalFound = true;
             const QDate base = principal.IsNull(QStringLiteral("ReportDate"))
@@ -107,8 +108,8 @@ clsReceiptSeries::OnFile clsReceiptSeries::Load(const db::ConnectionPtr &shared,
 QList<clsReceiptSeries::Shift> clsReceiptSeries::Shifts(const db::ConnectionPtr &connection)
 {
     QList<Shift> shifts;
-    db::Recordset rows =
-        db::RequireConnection(connection).OpenRecordset(QStringLiteral("select * from billing..tbCashShift Order by ShiftNum"));
+    db::Recordset rows = db::RequireConnection(connection)
+                             .OpenRecordset(QStringLiteral("select * from billing..tbCashShift Order by ShiftNum"));
     for (; !rows.EOF_(); rows.MoveNext())
         shifts.append({rows.Text(QStringLiteral("ShiftNum")), int(text::Val(rows.Text(QStringLiteral("BeginHour")))),
                        rows.Text(QStringLiteral("ShiftSched"))});
@@ -118,8 +119,9 @@ QList<clsReceiptSeries::Shift> clsReceiptSeries::Shifts(const db::ConnectionPtr 
 
 std::optional<clsReceiptSeries::ServerClock> clsReceiptSeries::ServerNow(const db::ConnectionPtr &connection)
 {
-    db::Recordset now = db::RequireConnection(connection).OpenRecordset(
-        QStringLiteral("select getdate() ServerDate, datepart(hour, getdate()) ServerHour"));
+    db::Recordset now =
+        db::RequireConnection(connection)
+            .OpenRecordset(QStringLiteral("select getdate() ServerDate, datepart(hour, getdate()) ServerHour"));
     if (now.EOF_())
         return std::nullopt;
     ServerClock clock{DateOf(now.Value(QStringLiteral("ServerDate"))),
@@ -136,8 +138,9 @@ void clsReceiptSeries::Save(const db::ConnectionPtr &connection, const std::opti
     if (terminal)
         db.Execute(BuildUpdateReceiptCommand(*terminal));
     if (HasPrincipalRow(principal.PrincipalORNumber)) {
-        db::Recordset row = db.OpenRecordset(QStringLiteral("select * from BILLING..tbCashPrincipalOR where PrincipalOR = ")
-                                             + db::SqlQuote(principal.PrincipalORNumber));
+        db::Recordset row =
+            db.OpenRecordset(QStringLiteral("select * from BILLING..tbCashPrincipalOR where PrincipalOR = ") +
+                             db::SqlQuote(principal.PrincipalORNumber));
         if (row.EOF_())
             row.AddNew();
         row.SetValue(QStringLiteral("PrincipalOR"), principal.PrincipalORNumber);

@@ -20,11 +20,11 @@ public:
     // What the load needs to know of the workstation.
     struct LoadOptions
     {
-        QString EmployeeCode;       // the log-in user's: the terminal row's key
-        bool isSepORVAT = false;    // the VAT suffix is read only then
-        bool isVarminaOR = false;   // the second series is read only then
-        bool SequenceMode = false;  // the sequence row's suffix is read only then
-        QDate ServerDay;            // the start-up's server date: the base of a proposed remittance date
+        QString EmployeeCode;      // the log-in user's: the terminal row's key
+        bool isSepORVAT = false;   // the VAT suffix is read only then
+        bool isVarminaOR = false;  // the second series is read only then
+        bool SequenceMode = false; // the sequence row's suffix is read only then
+        QDate ServerDay;           // the start-up's server date: the base of a proposed remittance date
     };
 
     // The series as the dialog's boxes show it. Without a terminal row every text is empty except the VAT OR
@@ -44,13 +44,13 @@ public:
         QString ManualSuffix;
         QString PrinORNumber;
         QString Batch;
-        QString Shift;              // the terminal row's (when found)
-        QString ReceiptType;        // the terminal row's; "A" without a row
+        QString Shift;       // the terminal row's (when found)
+        QString ReceiptType; // the terminal row's; "A" without a row
 
         // The principal-OR row. An empty principal OR has no row: one filed under an empty key is not read.
         bool PrincipalFound = false;
         QString PrincipalShift;
-        QDate RemittanceDate;       // the row's, else its report date (or ServerDay) plus a day; no row: ServerDay plus a day
+        QDate RemittanceDate; // the row's, else its report date (or ServerDay) plus a day; no row: ServerDay plus a day
 
         // In sequence mode: the sequence row's in-patient suffix ("AA" when null); no row, no suffix.
         bool SequenceRowFound = false;

@@ -2,7 +2,6 @@
 
 #include "main/Module1.h"
 #include "main/WorkstationState.h"
-#include "settings/clsReceiptSeries.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
+#include "settings/clsReceiptSeries.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -61,8 +61,8 @@ QString CommandNumberText(const QString &typed, double number)
     if (typed.isEmpty())
         return QStringLiteral("0");
     const QString trimmed = text::Trim(typed);
-    const bool digits = !trimmed.isEmpty()
-                        && std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const bool digits = !trimmed.isEmpty() &&
+                        std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     return digits ? typed : text::CStr(number);
 }
 
@@ -140,8 +140,8 @@ bool IsReceiptNumberFree(const QString &number)
 {
     const double value = std::nearbyint(text::ToDouble(DropPrefix(number, QStringLiteral("OR"))));
     return clsReceiptSeries::ReceiptNumberFree(CurrentUserConnection(),
-                                               QStringLiteral("OR") + text::Format(value, QStringLiteral("0000000"))
-                                                   + WorkstationState::Instance().ReceiptSeries.ORSuffix);
+                                               QStringLiteral("OR") + text::Format(value, QStringLiteral("0000000")) +
+                                                   WorkstationState::Instance().ReceiptSeries.ORSuffix);
 }
 
 bool ShowReceiptSeriesOptions()
@@ -224,14 +224,19 @@ frmOptions::frmOptions(QWidget *parent)
     auto *hidden = new QWidget(this);
     hidden->setObjectName(QStringLiteral("fraHidden"));
     auto *hiddenRows = new QFormLayout(hidden);
-    MskDiagnosticNumber = ui::AddRow(hiddenRows, QStringLiteral("Diagnostic #"), new QLineEdit, QStringLiteral("MskDiagnosticNumber"));
-    mskPrincipalOR = ui::AddRow(hiddenRows, QStringLiteral("Principal OR"), new QLineEdit, QStringLiteral("mskPrincipalOR"));
-    dtpRemittance = ui::AddRow(hiddenRows, QStringLiteral("Remit. Date"), DatePicker(QStringLiteral("dtpRemittance"), nullptr),
-                               QStringLiteral("dtpRemittance"));
+    MskDiagnosticNumber =
+        ui::AddRow(hiddenRows, QStringLiteral("Diagnostic #"), new QLineEdit, QStringLiteral("MskDiagnosticNumber"));
+    mskPrincipalOR =
+        ui::AddRow(hiddenRows, QStringLiteral("Principal OR"), new QLineEdit, QStringLiteral("mskPrincipalOR"));
+    dtpRemittance = ui::AddRow(hiddenRows, QStringLiteral("Remit. Date"),
+                               DatePicker(QStringLiteral("dtpRemittance"), nullptr), QStringLiteral("dtpRemittance"));
     cmbReceipt = ui::AddRow(hiddenRows, QStringLiteral("Receipt"), new QComboBox, QStringLiteral("cmbReceipt"));
-    optBatch1 = ui::AddRow(hiddenRows, QString(), new QRadioButton(QStringLiteral("Batch 1")), QStringLiteral("optBatch1"));
-    optBatch2 = ui::AddRow(hiddenRows, QString(), new QRadioButton(QStringLiteral("Batch 2")), QStringLiteral("optBatch2"));
-    chkManualOR = ui::AddRow(hiddenRows, QString(), new QCheckBox(QStringLiteral("Manual OR")), QStringLiteral("chkManualOR"));
+    optBatch1 =
+        ui::AddRow(hiddenRows, QString(), new QRadioButton(QStringLiteral("Batch 1")), QStringLiteral("optBatch1"));
+    optBatch2 =
+        ui::AddRow(hiddenRows, QString(), new QRadioButton(QStringLiteral("Batch 2")), QStringLiteral("optBatch2"));
+    chkManualOR =
+        ui::AddRow(hiddenRows, QString(), new QCheckBox(QStringLiteral("Manual OR")), QStringLiteral("chkManualOR"));
     hidden->hide();
 
     cmdOR[1] = ui::Named(new QPushButton(QStringLiteral("Proceed"), this), QStringLiteral("cmdOR(1)"));
@@ -315,11 +320,11 @@ void frmOptions::LoadForm()
     ui::PlaceLabelled(m_grid, 4, 0, lblCutOff,         dtpCutOff);
     ui::PlaceLabelled(m_grid, 5, 0, lblShift,          cmbShift, 4);
     // clang-format on
-    for (QWidget *covered : {static_cast<QWidget *>(lblORNumberV), static_cast<QWidget *>(mskORNumberV),
-                             static_cast<QWidget *>(lblSuffixV), static_cast<QWidget *>(mskSuffixV),
-                             static_cast<QWidget *>(lblVMark), static_cast<QWidget *>(lblORNumberVrm),
-                             static_cast<QWidget *>(mskORNumberVrm), static_cast<QWidget *>(lblSuffixVrm),
-                             static_cast<QWidget *>(mskSuffixVrm)})
+    for (QWidget *covered :
+         {static_cast<QWidget *>(lblORNumberV), static_cast<QWidget *>(mskORNumberV),
+          static_cast<QWidget *>(lblSuffixV), static_cast<QWidget *>(mskSuffixV), static_cast<QWidget *>(lblVMark),
+          static_cast<QWidget *>(lblORNumberVrm), static_cast<QWidget *>(mskORNumberVrm),
+          static_cast<QWidget *>(lblSuffixVrm), static_cast<QWidget *>(mskSuffixVrm)})
         covered->hide();
 }
 
@@ -394,9 +399,8 @@ bool frmOptions::InputsValid()
 
 void frmOptions::cmdOR_Click(int Index)
 {
-    if (ui::MsgBox(QStringLiteral("Please Double Check your Shifting Schedule. Are you sure it is correct?"), ui::vbYesNo,
-                   QStringLiteral("SHIFT"))
-        == ui::vbNo)
+    if (ui::MsgBox(QStringLiteral("Please Double Check your Shifting Schedule. Are you sure it is correct?"),
+                   ui::vbYesNo, QStringLiteral("SHIFT")) == ui::vbNo)
         return;
     if (Index == 0) {
         m_unloadAll = true;
@@ -413,10 +417,9 @@ void frmOptions::Proceed()
         return;
     }
     WorkstationState &ws = WorkstationState::Instance();
-    if (ws.SiteSettings.ActivateCashierSeqORNumber == 0
-        && ui::MsgBox(QStringLiteral("Are you sure this is the Correct Series ORNUMBER?"),
-                      ui::vbYesNo + ui::vbDefaultButton2, QStringLiteral("ORSERIES"))
-               == ui::vbNo)
+    if (ws.SiteSettings.ActivateCashierSeqORNumber == 0 &&
+        ui::MsgBox(QStringLiteral("Are you sure this is the Correct Series ORNUMBER?"),
+                   ui::vbYesNo + ui::vbDefaultButton2, QStringLiteral("ORSERIES")) == ui::vbNo)
         return;
 
     // The series changes as a whole or not at all: a write that fails puts it back as it was.
@@ -468,9 +471,9 @@ void frmOptions::Proceed()
                                {mskPrincipalOR->text(), series.CollectionDate, CurrentUserEmployeeCode(),
                                 dtpRemittance->date(), series.CurrentShift});
 
-        AuditLine()(ws.CollectorID, QStringLiteral("Cashier login OR# NV: ") + mskORNumber->text() + mskSuffix->text()
-                                        + QStringLiteral(", V: ") + mskORNumberV->text() + mskSuffixV->text()
-                                        + QStringLiteral(";"));
+        AuditLine()(ws.CollectorID, QStringLiteral("Cashier login OR# NV: ") + mskORNumber->text() + mskSuffix->text() +
+                                        QStringLiteral(", V: ") + mskORNumberV->text() + mskSuffixV->text() +
+                                        QStringLiteral(";"));
     } catch (const db::DbError &error) {
         ws.ReceiptSeries = before;
         ui::MsgBox(error.Description, ui::vbCritical);

@@ -106,8 +106,8 @@ void frmSequenceOptions::Proceed()
         ui::MsgBox(QStringLiteral("Invalid OR. Series! Please enter valid sequence."), ui::vbOKOnly);
         return;
     }
-    if (ui::MsgBox(QStringLiteral("Do you want to proceed?"), ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2)
-        != ui::vbYes)
+    if (ui::MsgBox(QStringLiteral("Do you want to proceed?"), ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2) !=
+        ui::vbYes)
         return;
 
     clsORSequence::UpdateResult result;
@@ -115,8 +115,7 @@ void frmSequenceOptions::Proceed()
         if (!m_connection)
             throw db::DbError(0, QStringLiteral("Norvane"), QStringLiteral("There is no database connection."));
         result = clsORSequence::Update(
-            m_connection,
-            {mskORNumber->text(), mskSuffix->text(), mskORNumberV->text(), mskSuffixV->text()},
+            m_connection, {mskORNumber->text(), mskSuffix->text(), mskORNumberV->text(), mskSuffixV->text()},
             m_loadedRefNum, m_loadedOPRefNum);
     } catch (const db::DbError &error) {
         ui::MsgBox(error.Description, ui::vbCritical);
@@ -139,9 +138,9 @@ void frmSequenceOptions::Proceed()
     if (result.OPRefNumKept)
         mskORNumberV->setText(result.OnFile.OPRefNum);
     ui::MsgBox(QStringLiteral("OR. Series has beed updated, but receipts issued meanwhile have raised the sequence, "
-                              "which was not lowered: In-Patient OR (IP) ")
-                   + result.OnFile.RefNum + QStringLiteral(", Out-Patient OR (OP) ") + result.OnFile.OPRefNum
-                   + QStringLiteral("."),
+                              "which was not lowered: In-Patient OR (IP) ") +
+                   result.OnFile.RefNum + QStringLiteral(", Out-Patient OR (OP) ") + result.OnFile.OPRefNum +
+                   QStringLiteral("."),
                ui::vbExclamation);
 }
 

@@ -10,8 +10,7 @@
 // and ends the test body by throwing MissingControl, instead of dereferencing a null pointer. The exception is
 // deliberately no std::exception, so that no code under test catches it on the way out.
 struct MissingControl
-{
-};
+{};
 
 template <typename Control>
 Control *Find(const QObject &window, const QString &name)

@@ -44,10 +44,10 @@ public:
 QString KeyName(const QString &token)
 {
     static const QHash<QString, QString> names = {
-        {"0", "XPButton1cmdzero"}, {"+", "cmdplus"},      {"-", "cmdminus"},     {"x", "cmdmultiply"},
-        {"/", "cmddivide"},        {"=", "cmdequal"},     {"%", "cmdpercentage"}, {".", "cmdpoint"},
+        {"0", "XPButton1cmdzero"}, {"+", "cmdplus"},         {"-", "cmdminus"},       {"x", "cmdmultiply"},
+        {"/", "cmddivide"},        {"=", "cmdequal"},        {"%", "cmdpercentage"},  {".", "cmdpoint"},
         {"Sqrt", "cmdsqrt"},       {"1/x", "cmdreciprocal"}, {"+/-", "cmdplusminus"}, {"BS", "cmdbackspace"},
-        {"C", "cmdclear"},         {"CE", "cmdempty"},    {"MC", "cmdmc"},       {"MR", "cmdmr"},
+        {"C", "cmdclear"},         {"CE", "cmdempty"},       {"MC", "cmdmc"},         {"MR", "cmdmr"},
         {"MS", "cmdms"},           {"M+", "cmdmemplus"},
     };
     if (token.size() == 1 && token[0] >= QLatin1Char('1') && token[0] <= QLatin1Char('9'))
@@ -105,34 +105,34 @@ TEST_F(Calculator, KeySequences)
     const Sequence cases[] = {
         {"", "0", ""},
         {"5 + 3 =", "8", "+"},
-        {"5 + 3 = =", "13", "+"},                // a repeated "=" adds the same first operand again
+        {"5 + 3 = =", "13", "+"}, // a repeated "=" adds the same first operand again
         {"2 + 3 = = =", "9", "+"},
-        {"8 / 0 =", "0", "/"},                    // division by 0 changes nothing
-        {"2 0 0 / 1 0 %", "20", "%"},             // 200 / 100 x 10
-        {"5 + 1 0 %", "10", "+"},                 // "%" only with a pending "/"
+        {"8 / 0 =", "0", "/"},        // division by 0 changes nothing
+        {"2 0 0 / 1 0 %", "20", "%"}, // 200 / 100 x 10
+        {"5 + 1 0 %", "10", "+"},     // "%" only with a pending "/"
         {"8 / 0 %", "0", "/"},
         {". .", "0.", ""},
         {"1 . 5 . 2", "1.52", ""},
         {"7 BS", "0", ""},
         {"1 2 BS", "1", ""},
-        {"0 0 7", "7", ""},                       // the digit rule
-        {"2 + 3 + 4 =", "9", "+"},                // a chain gives its running sum
+        {"0 0 7", "7", ""},        // the digit rule
+        {"2 + 3 + 4 =", "9", "+"}, // a chain gives its running sum
         {"1 0 - 4 - 1 =", "5", "-"},
         {"2 + 3 + ", "0", "+"},
-        {"2 + 3 = + 4 =", "9", "+"},              // an operator right after "=" takes the result
-        {"2 x 3 = =", "12", "x"},                // 2 x 6: the first operand stays
+        {"2 + 3 = + 4 =", "9", "+"}, // an operator right after "=" takes the result
+        {"2 x 3 = =", "12", "x"},    // 2 x 6: the first operand stays
         {"9 / 2 =", "4.5", "/"},
-        {"1 / 3 =", "0.333333333333333", "/"},    // 15 significant digits
+        {"1 / 3 =", "0.333333333333333", "/"}, // 15 significant digits
         {"9 Sqrt", "3", "Sq"},
-        {"9 Sqrt +", "0", "+"},                   // the operator box red again with the new sign
+        {"9 Sqrt +", "0", "+"}, // the operator box red again with the new sign
         {"2 Sqrt", "1.4142135623731", "Sq"},
         {"4 1/x", "0.25", ""},
         {"0 1/x", "0", ""},
         {"5 +/-", "-5", ""},
         {"5 +/- +/-", "5", ""},
-        {"1 + 2 C 3 =", "3", ""},                 // C forgets the pending operation
-        {"1 + 2 CE 3 =", "4", "+"},               // CE only the number being entered
-        {"4 +/- Sqrt", "Invalid input", "Sq"},    // the square root of a negative value
+        {"1 + 2 C 3 =", "3", ""},              // C forgets the pending operation
+        {"1 + 2 CE 3 =", "4", "+"},            // CE only the number being entered
+        {"4 +/- Sqrt", "Invalid input", "Sq"}, // the square root of a negative value
         {"4 +/- Sqrt 5", "Invalid input5", "Sq"},
         {"4 +/- Sqrt C 5", "5", ""},
     };
@@ -422,8 +422,8 @@ TEST_F(Calculator, Pictures)
         EXPECT_EQ(messages.Prompts()[0].icon, ui::vbExclamation);
         EXPECT_EQ(messages.Prompts()[0].title, ui::ProgramTitle());
     }
-    EXPECT_EQ(desktop.filters,
-              QStringList{QStringLiteral("Bitmap (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg|Gif (*.gif)|*.gif|All Files (*.*)|*.*")});
+    EXPECT_EQ(desktop.filters, QStringList{QStringLiteral(
+                                   "Bitmap (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg|Gif (*.gif)|*.gif|All Files (*.*)|*.*")});
     EXPECT_TRUE(image->pixmap().isNull());
     EXPECT_EQ(displayColours()[1], QStringLiteral("#404040"));
 
@@ -479,10 +479,14 @@ TEST_F(Calculator, WindowMenusAndCaption)
         const char *text;
         const char *shortcut;
     } menus[] = {
-        {"Copy", "Copy", "Ctrl+C"},           {"Paste", "Paste", "Ctrl+V"},
-        {"Exit", "Exit", "Ctrl+E"},           {"standard", "Standard", "Ctrl+S"},
-        {"memshoworhide", "Memory", ""},      {"backg", "Insert picture", ""},
-        {"Digital", "Digital Look", "Ctrl+L"}, {"Default", "Default Look", "Ctrl+D"},
+        {"Copy", "Copy", "Ctrl+C"},
+        {"Paste", "Paste", "Ctrl+V"},
+        {"Exit", "Exit", "Ctrl+E"},
+        {"standard", "Standard", "Ctrl+S"},
+        {"memshoworhide", "Memory", ""},
+        {"backg", "Insert picture", ""},
+        {"Digital", "Digital Look", "Ctrl+L"},
+        {"Default", "Default Look", "Ctrl+D"},
     };
     for (const auto &menu : menus) {
         auto *action = window.findChild<QAction *>(QString::fromLatin1(menu.name));
@@ -516,11 +520,8 @@ TEST_F(Calculator, KeyLayout)
         {"cmdmemplus", "XPButton1cmdzero", "cmdplusminus", "cmdpoint", "cmdplus", "cmdequal"},
     };
     const QStringList captions[] = {
-        {"Backspace", "CE", "C"},
-        {"MC", "7", "8", "9", "/", "Sqrt"},
-        {"MR", "4", "5", "6", "x", "%"},
-        {"MS", "1", "2", "3", "-", "1/x"},
-        {"M+", "0", "+/-", ".", "+", "="},
+        {"Backspace", "CE", "C"},          {"MC", "7", "8", "9", "/", "Sqrt"}, {"MR", "4", "5", "6", "x", "%"},
+        {"MS", "1", "2", "3", "-", "1/x"}, {"M+", "0", "+/-", ".", "+", "="},
     };
     int previousY = Box("display")->geometry().bottom();
     EXPECT_LT(Box("lbl_app")->x(), Key(QStringLiteral("cmdbackspace"))->x());

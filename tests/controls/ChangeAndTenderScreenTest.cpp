@@ -32,8 +32,9 @@ TEST(ChangeWindow, ShowsTheChangeWithTwoDecimalsAndNoGrouping)
         const char *amount, *shown;
     } cases[] = {
         {"1234567.5", "1234567.50"}, // no thousands separator
-        {"0", "0.00"},               {"0.5", "0.50"},
-        {"12.345", "12.35"},         // rounded to two decimals
+        {"0", "0.00"},
+        {"0.5", "0.50"},
+        {"12.345", "12.35"}, // rounded to two decimals
         {"-20", "-20.00"},
     };
     for (const auto &c : cases) {
@@ -64,7 +65,8 @@ TEST(ChangeWindow, APrinterPromptHoldsForItsShowingOnlyAndTheChangeIsKept)
         frmChange change;
         ui::ShowModal(&change);
     }
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("Please set your printer to >>>|VAT"), QStringLiteral("CHANGE|75.00")}));
+    EXPECT_EQ(seen,
+              (QStringList{QStringLiteral("Please set your printer to >>>|VAT"), QStringLiteral("CHANGE|75.00")}));
     EXPECT_EQ(frmChange::curChange(), text::Currency(75));
 }
 

@@ -22,8 +22,8 @@ protected:
     void AddCompany(const QString &account, const QString &name, const QString &cls)
     {
         Insert(QStringLiteral("BUILD_FILE..tbCoCompany"), {{QStringLiteral("AccountNum"), account},
-                                                            {QStringLiteral("Company"), name},
-                                                            {QStringLiteral("Class"), cls}});
+                                                           {QStringLiteral("Company"), name},
+                                                           {QStringLiteral("Class"), cls}});
     }
     void AddAccount(const QString &idNum, const QString &account)
     {
@@ -90,8 +90,9 @@ TEST_F(CompanyAccounts, OpeningTheViewerListsTheCompaniesOnceWithAnEmptyName)
     ui::Grid *grid = GridOf(window, "grdCompany");
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(Rows(grid), (QStringList{QStringLiteral("C001|ACME CORP.|C"), QStringLiteral("C002|BLUE SHIELD|Q")}));
-    EXPECT_EQ((QStringList{grid->TextMatrix(0, 0), grid->TextMatrix(0, 1), grid->TextMatrix(0, 2), grid->TextMatrix(0, 3)}),
-              (QStringList{QString(), QStringLiteral("ACCOUNT #"), QStringLiteral("ACCOUNT NAME"), QStringLiteral("CLASS")}));
+    EXPECT_EQ(
+        (QStringList{grid->TextMatrix(0, 0), grid->TextMatrix(0, 1), grid->TextMatrix(0, 2), grid->TextMatrix(0, 3)}),
+        (QStringList{QString(), QStringLiteral("ACCOUNT #"), QStringLiteral("ACCOUNT NAME"), QStringLiteral("CLASS")}));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Company Viewing"));
     // Read-only: no editor ever opens on a cell.
     Activate(window);
@@ -132,8 +133,8 @@ TEST_F(CompanyAccounts, EachSearchReplacesTheList)
 TEST_F(CompanyAccounts, AnEmptyNameListsAtMostFiveHundredCompanies)
 {
     for (int i = 0; i < 501; ++i)
-        AddCompany(QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("COMPANY %1").arg(i, 4, 10, QLatin1Char('0')),
-                   QStringLiteral("C"));
+        AddCompany(QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0')),
+                   QStringLiteral("COMPANY %1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("C"));
     EXPECT_EQ(ViewCompany(Db(), QString()).size(), 500);
     EXPECT_EQ(ViewCompany(Db(), QStringLiteral("COMPANY 04")).size(), 100);
 }
@@ -175,10 +176,11 @@ TEST_F(CompanyAccounts, OnlySelectHandsAnAccountBack)
     dialog.SetAccountNum(QStringLiteral("C009")); // a previous patient's choice
 
     // An empty list: SELECT gives the empty account.
-    EXPECT_EQ(ChooseAccount(dialog, QStringLiteral("9999"), [](frmPatientsAccount &open) {
-                  EXPECT_EQ(Rows(GridOf(open, "grdCompanyAccount")), QStringList{QStringLiteral("|")});
-                  open.findChild<QPushButton *>(QStringLiteral("cmdSelect"))->click();
-              }),
+    EXPECT_EQ(ChooseAccount(dialog, QStringLiteral("9999"),
+                            [](frmPatientsAccount &open) {
+                                EXPECT_EQ(Rows(GridOf(open, "grdCompanyAccount")), QStringList{QStringLiteral("|")});
+                                open.findChild<QPushButton *>(QStringLiteral("cmdSelect"))->click();
+                            }),
               QString());
 
     // Closed without SELECT: nothing, never the account of an earlier showing.

@@ -19,9 +19,9 @@ protected:
         ControlsTest::SetUp();
         frmDiscount::ResetInstance();
         Insert(QStringLiteral("PATIENT_DATA..tbPatient"), {{QStringLiteral("IDNum"), QStringLiteral("1001")},
-                                                            {QStringLiteral("HospNum"), QStringLiteral("H0001")}});
+                                                           {QStringLiteral("HospNum"), QStringLiteral("H0001")}});
         Insert(QStringLiteral("PATIENT_DATA..tbOutpatient"), {{QStringLiteral("IDNum"), QStringLiteral("5001B")},
-                                                               {QStringLiteral("HospNum"), QStringLiteral("H0004")}});
+                                                              {QStringLiteral("HospNum"), QStringLiteral("H0004")}});
         ClearTrace();
     }
     void TearDown() override
@@ -33,8 +33,9 @@ protected:
 
     void Record(const QString &idNum, const QVariant &amount)
     {
-        Insert(QStringLiteral("BILLING..tbCashCardDiscount"),
-               {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("Amount"), amount}, {QStringLiteral("UserID"), QStringLiteral("X")}});
+        Insert(QStringLiteral("BILLING..tbCashCardDiscount"), {{QStringLiteral("IDNum"), idNum},
+                                                               {QStringLiteral("Amount"), amount},
+                                                               {QStringLiteral("UserID"), QStringLiteral("X")}});
     }
 
     static frmDiscount &Dialog() { return frmDiscount::Instance(); }
@@ -105,7 +106,8 @@ TEST_F(Discount, SaveSendsTheAmountAsTypedAndCloses)
               QStringList{QStringLiteral("Billing..spCash_SaveCashCardDiscount '1001', '100', 'CASHIER1'")});
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_EQ(SavedAmount(QStringLiteral("1001")).toDouble(), 100);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbCashCardDiscount WHERE IDNum = '1001'")).toInt(), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbCashCardDiscount WHERE IDNum = '1001'")).toInt(),
+              1);
 
     // A grouped amount is the number it shows.
     messages.Expect(QStringLiteral("Discount successfully saved."));
@@ -154,8 +156,10 @@ TEST_F(Discount, TheToolBarShowsItModelessWithThePatientLastPassed)
 
     // F11 for a visit, cancelled; the tool bar then shows that patient again.
     ui::ModalScript modals;
-    modals.On(QStringLiteral("frmDiscount"), [](QDialog &open) { open.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click(); });
-    EXPECT_TRUE(frmDiscount::ShowForPatient(QStringLiteral(" 5001B "), QStringLiteral(" ROSA "), QStringLiteral("H0005 "), &main));
+    modals.On(QStringLiteral("frmDiscount"),
+              [](QDialog &open) { open.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click(); });
+    EXPECT_TRUE(frmDiscount::ShowForPatient(QStringLiteral(" 5001B "), QStringLiteral(" ROSA "),
+                                            QStringLiteral("H0005 "), &main));
     main.tlbCashier_ButtonClick(QStringLiteral("Discount"));
     EXPECT_EQ(Box("txtIDNum")->text(), QStringLiteral("5001B"));
     EXPECT_EQ(Box("txtPxName")->text(), QStringLiteral("ROSA"));
@@ -182,11 +186,13 @@ TEST_F(Discount, F11OpensItOnlyForAnInPatientOrOutPatientVisit)
         shown = open.findChild<QLineEdit *>(QStringLiteral("txtAmount"))->text();
         open.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
     });
-    EXPECT_TRUE(frmDiscount::ShowForPatient(QStringLiteral("1001 "), QStringLiteral("SANTOS, MARIA"), QString(), nullptr));
+    EXPECT_TRUE(
+        frmDiscount::ShowForPatient(QStringLiteral("1001 "), QStringLiteral("SANTOS, MARIA"), QString(), nullptr));
     EXPECT_EQ(shown, QStringLiteral("250"));
     EXPECT_EQ(modals.Shown(), QStringList{QStringLiteral("frmDiscount")});
 
-    EXPECT_EQ(clsCashCardDiscount::CheckPatient(Db(), QStringLiteral("5001B")), std::optional<QString>(QStringLiteral("5001B")));
+    EXPECT_EQ(clsCashCardDiscount::CheckPatient(Db(), QStringLiteral("5001B")),
+              std::optional<QString>(QStringLiteral("5001B")));
     EXPECT_EQ(clsCashCardDiscount::BuildCheckPatientCommand(QStringLiteral("1' OR '1'='1")),
               QStringLiteral("Billing..spCash_CheckPatient '1'' OR ''1''=''1'"));
 }

@@ -26,20 +26,26 @@ protected:
 
         for (const auto &[code, name] : {std::pair{"LB", "LABORATORY"}, std::pair{"XR", "X-RAY"}}) {
             Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"),
-                   {{QStringLiteral("RevenueID"), QString::fromLatin1(code)}, {QStringLiteral("ItemName"), QString::fromLatin1(name)}});
+                   {{QStringLiteral("RevenueID"), QString::fromLatin1(code)},
+                    {QStringLiteral("ItemName"), QString::fromLatin1(name)}});
         }
         struct Exam
         {
             const char *revenue, *item, *description;
             double rateA;
         };
-        for (const Exam &exam : {Exam{"LB", "CBC", "COMPLETE BLOOD COUNT", 1250}, Exam{"LB", "FBS", "FASTING BLOOD SUGAR", 150},
-                                 Exam{"XR", "CXR", "CHEST X-RAY PA", 450}}) {
+        for (const Exam &exam :
+             {Exam{"LB", "CBC", "COMPLETE BLOOD COUNT", 1250}, Exam{"LB", "FBS", "FASTING BLOOD SUGAR", 150},
+              Exam{"XR", "CXR", "CHEST X-RAY PA", 450}}) {
             Insert(QStringLiteral("BILLING..tbBillExamListing"),
-                   {{QStringLiteral("RevenueID"), QString::fromLatin1(exam.revenue)}, {QStringLiteral("ItemID"), QString::fromLatin1(exam.item)},
-                    {QStringLiteral("Description"), QString::fromLatin1(exam.description)}, {QStringLiteral("RateA"), exam.rateA},
-                    {QStringLiteral("RateB"), exam.rateA + 1}, {QStringLiteral("RateC"), exam.rateA + 2},
-                    {QStringLiteral("RateD"), exam.rateA + 3}, {QStringLiteral("RateE"), exam.rateA + 4}});
+                   {{QStringLiteral("RevenueID"), QString::fromLatin1(exam.revenue)},
+                    {QStringLiteral("ItemID"), QString::fromLatin1(exam.item)},
+                    {QStringLiteral("Description"), QString::fromLatin1(exam.description)},
+                    {QStringLiteral("RateA"), exam.rateA},
+                    {QStringLiteral("RateB"), exam.rateA + 1},
+                    {QStringLiteral("RateC"), exam.rateA + 2},
+                    {QStringLiteral("RateD"), exam.rateA + 3},
+                    {QStringLiteral("RateE"), exam.rateA + 4}});
         }
         window = std::make_unique<frmPriceInquiry>();
         Activate(*window);
@@ -62,7 +68,8 @@ protected:
     // A click of the mouse on a box, through the window as the user's is.
     void ClickOn(const char *box) const
     {
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, Box(box)->mapTo(window.get(), Box(box)->rect().center()));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          Box(box)->mapTo(window.get(), Box(box)->rect().center()));
     }
     static void CancelPickList(QDialog &list) { list.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click(); }
 

@@ -1,5 +1,5 @@
-#include "controls/PropertyBag.h"
 #include "controls/XPButton.h"
+#include "controls/PropertyBag.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -53,14 +53,15 @@ protected:
         QObject::connect(button, &XPButton::MouseDown, [this](qint16 &b, qint16 &, float &, float &) {
             log << QStringLiteral("MouseDown %1").arg(b);
         });
-        QObject::connect(button, &XPButton::MouseUp, [this](qint16 &b, qint16 &, float &, float &) {
-            log << QStringLiteral("MouseUp %1").arg(b);
-        });
+        QObject::connect(button, &XPButton::MouseUp,
+                         [this](qint16 &b, qint16 &, float &, float &) { log << QStringLiteral("MouseUp %1").arg(b); });
         QObject::connect(button, &XPButton::MouseMove, [this](qint16 &b, qint16 &, float &, float &) {
             log << QStringLiteral("MouseMove %1").arg(b);
         });
-        QObject::connect(button, &XPButton::KeyDown, [this](qint16 &k, qint16 &) { log << QStringLiteral("KeyDown %1").arg(k); });
-        QObject::connect(button, &XPButton::KeyUp, [this](qint16 &k, qint16 &) { log << QStringLiteral("KeyUp %1").arg(k); });
+        QObject::connect(button, &XPButton::KeyDown,
+                         [this](qint16 &k, qint16 &) { log << QStringLiteral("KeyDown %1").arg(k); });
+        QObject::connect(button, &XPButton::KeyUp,
+                         [this](qint16 &k, qint16 &) { log << QStringLiteral("KeyUp %1").arg(k); });
         QObject::connect(button, &XPButton::MouseOver, [this] { log << QStringLiteral("MouseOver"); });
         QObject::connect(button, &XPButton::MouseOut, [this] { log << QStringLiteral("MouseOut"); });
         window.show();
@@ -261,7 +262,12 @@ TEST_F(ButtonWindow, DisabledButtonTakesNoPressAndFocusKeepsTheLastButton)
 
 TEST(XPButtonAccessKey, FromTheCaption)
 {
-    const struct { const char *caption; char key; const char *note; } cases[] = {
+    const struct
+    {
+        const char *caption;
+        char key;
+        const char *note;
+    } cases[] = {
         {"&Save", 's', ""},
         {"Save && Print", 0, "only a doubled pair"},
         {"A && B &Cut", 'c', "one doubled pair skipped"},

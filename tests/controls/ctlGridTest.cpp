@@ -16,7 +16,14 @@ namespace {
 
 TEST(ctlGridFilters, CellTextByFilter)
 {
-    const struct { int filter; const char *entry; const char *cell; bool unchanged; const char *note; } cases[] = {
+    const struct
+    {
+        int filter;
+        const char *entry;
+        const char *cell;
+        bool unchanged;
+        const char *note;
+    } cases[] = {
         {0, "abc", "abc", false, ""},
         {1, "n", "n", false, "filter 1 changes letters while typing, not on commit"},
         {2, "12.5", "12.50", false, "two decimals"},
@@ -41,7 +48,15 @@ TEST(ctlGridFilters, CellTextByFilter)
 
 TEST(ctlGridFilters, KeysByFilter)
 {
-    const struct { int filter; const char *text; char typed; bool accepted; char becomes; const char *note; } cases[] = {
+    const struct
+    {
+        int filter;
+        const char *text;
+        char typed;
+        bool accepted;
+        char becomes;
+        const char *note;
+    } cases[] = {
         {0, "", 'x', true, 'x', ""},
         {1, "", 'n', true, 'N', "upper case"},
         {2, "", '.', true, '.', ""},

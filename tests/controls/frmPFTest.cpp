@@ -1,6 +1,6 @@
+#include "controls/frmPF.h"
 #include "controls/XPButton.h"
 #include "controls/ctlGrid.h"
-#include "controls/frmPF.h"
 #include "fixtures/WorkstationTest.h"
 #include "main/WorkstationState.h"
 #include "platform/ui/Grid.h"
@@ -9,9 +9,9 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -106,7 +106,8 @@ TEST_F(ProfessionalFees, AnEmptyQueryLoadsNothing)
 TEST_F(ProfessionalFees, AcceptTakesTheFeesUpToTheActualPF)
 {
     ui::MessageScript messages;
-    messages.Expect(QStringLiteral("The total amount is greater than the actual PF.\r\nPlease verify your entry before proceeding!"));
+    messages.Expect(QStringLiteral(
+        "The total amount is greater than the actual PF.\r\nPlease verify your entry before proceeding!"));
     Run([&] {
         Type(2, 4, QStringLiteral("900"));
         EXPECT_EQ(Total(), QStringLiteral("2,150.00"));
@@ -136,7 +137,8 @@ TEST_F(ProfessionalFees, AcceptTakesTheFeesUpToTheActualPF)
 TEST_F(ProfessionalFees, SoundAcceptChecks)
 {
     ui::MessageScript messages;
-    messages.Expect(QStringLiteral("The total amount is greater than the actual PF.\r\nPlease verify your entry before proceeding!"));
+    messages.Expect(QStringLiteral(
+        "The total amount is greater than the actual PF.\r\nPlease verify your entry before proceeding!"));
     messages.Expect(QStringLiteral("Withholding tax must not be greater than 100!"));
     Run([&] {
         // 1,600 + 250 taken: above 1,750 although the shown total (1,350) is not.
@@ -230,8 +232,8 @@ namespace {
 TEST_F(ProfessionalFees, RendersForReview)
 {
     QTemporaryDir temporary;
-    const QString folder = qEnvironmentVariableIsSet("NORVANE_RENDER_DIR")
-        ? qEnvironmentVariable("NORVANE_RENDER_DIR") : temporary.path();
+    const QString folder =
+        qEnvironmentVariableIsSet("NORVANE_RENDER_DIR") ? qEnvironmentVariable("NORVANE_RENDER_DIR") : temporary.path();
     Run([&] {
         Type(2, 4, QStringLiteral("400"));
         grid->SetRow(1);

@@ -24,15 +24,21 @@ protected:
         Exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoCompany (AccountNum, Company, TIN, BusinessStyle) VALUES "
                             "('C001', 'ACME', '123-456-789-000', 'ACME MANUFACTURING')"));
         Exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoCompany (AccountNum, Company) VALUES ('C003', 'CITY HALL')"));
-        Exec(QStringLiteral("INSERT INTO BUILD_FILE..tbcoAddress (ZipCode, Town, Province) VALUES ('1000', 'SAMPLE CITY', 'METRO')"));
-        Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, HouseStreet, ZipCode, BirthDate) VALUES "
-                            "('H1', 'SANTOS', '12 Mabini St.', '1000', '03/14/1950')"));
-        Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, HouseStreet, ZipCode, BirthDate) VALUES "
-                            "('H2', 'MENDOZA', '88 Bonifacio St.', '9999', NULL)"));
+        Exec(QStringLiteral(
+            "INSERT INTO BUILD_FILE..tbcoAddress (ZipCode, Town, Province) VALUES ('1000', 'SAMPLE CITY', 'METRO')"));
+        Exec(QStringLiteral(
+            "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, HouseStreet, ZipCode, BirthDate) VALUES "
+            "('H1', 'SANTOS', '12 Mabini St.', '1000', '03/14/1950')"));
+        Exec(QStringLiteral(
+            "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, HouseStreet, ZipCode, BirthDate) VALUES "
+            "('H2', 'MENDOZA', '88 Bonifacio St.', '9999', NULL)"));
         WorkstationState::Instance().SiteSettings.ClientCode = QStringLiteral("DEMO");
     }
 
-    static QLineEdit *Box(QDialog &dialog, const char *name) { return dialog.findChild<QLineEdit *>(QString::fromLatin1(name)); }
+    static QLineEdit *Box(QDialog &dialog, const char *name)
+    {
+        return dialog.findChild<QLineEdit *>(QString::fromLatin1(name));
+    }
     static QPushButton *Button(QDialog &dialog, const char *name)
     {
         return dialog.findChild<QPushButton *>(QString::fromLatin1(name));
@@ -60,10 +66,10 @@ TEST_F(ReceiptsInfo, TheIDIsRequiredByDiscountTypeAndClient)
         bool required;
     };
     const Case cases[] = {
-        {"CF", "DEMO", true},  {"CF", "SLIV", true},
-        {"20", "DEMO", true},  {"20", "SLIV", true},  // "20" needs the ID for SLIV too
-        {"PW", "DEMO", true},  {"PW", "SLIV", false}, // only SLIV takes a PWD receipt without an ID
-        {"", "DEMO", false},   {"SD", "DEMO", false}, {"pw", "DEMO", false},
+        {"CF", "DEMO", true}, {"CF", "SLIV", true},  {"20", "DEMO", true},
+        {"20", "SLIV", true},                        // "20" needs the ID for SLIV too
+        {"PW", "DEMO", true}, {"PW", "SLIV", false}, // only SLIV takes a PWD receipt without an ID
+        {"", "DEMO", false},  {"SD", "DEMO", false}, {"pw", "DEMO", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.discountType) + " / " + c.client);
@@ -114,10 +120,11 @@ TEST_F(ReceiptsInfo, ACompanyPayorsTINAndBusinessStyleArePrefilledAndTheAddressL
 
     const frmReceiptsInfo &info = frmReceiptsInfo::Instance();
     EXPECT_TRUE(info.Accept);
-    EXPECT_EQ(QStringList({info.TIN, info.Business, info.PWDID, info.Address, info.ContactInfo, info.Terms, info.DueDate}),
-              QStringList({QStringLiteral("123-456-789-000"), QStringLiteral("ACME MFG. CORP."), QString(),
-                           QStringLiteral("12 Mabini St., SAMPLE CITY, METRO"), QStringLiteral("0917 555 0101"),
-                           QStringLiteral("30 days"), QStringLiteral("end of month")}));
+    EXPECT_EQ(
+        QStringList({info.TIN, info.Business, info.PWDID, info.Address, info.ContactInfo, info.Terms, info.DueDate}),
+        QStringList({QStringLiteral("123-456-789-000"), QStringLiteral("ACME MFG. CORP."), QString(),
+                     QStringLiteral("12 Mabini St., SAMPLE CITY, METRO"), QStringLiteral("0917 555 0101"),
+                     QStringLiteral("30 days"), QStringLiteral("end of month")}));
 }
 
 TEST_F(ReceiptsInfo, AnAddressIsWholeOrEmpty)
@@ -137,9 +144,9 @@ TEST_F(ReceiptsInfo, TheSeniorAgeTestCountsWholeYears)
     Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, BirthDate) VALUES ('H4', '") +
          QDate::currentDate().addYears(-60).toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral("')"));
     EXPECT_TRUE(IsSeniorAge(QStringLiteral("H1")));
-    EXPECT_FALSE(IsSeniorAge(QStringLiteral("H2")));  // no birth date
-    EXPECT_FALSE(IsSeniorAge(QStringLiteral("H3")));  // 60 tomorrow
-    EXPECT_TRUE(IsSeniorAge(QStringLiteral("H4")));   // 60 today
+    EXPECT_FALSE(IsSeniorAge(QStringLiteral("H2"))); // no birth date
+    EXPECT_FALSE(IsSeniorAge(QStringLiteral("H3"))); // 60 tomorrow
+    EXPECT_TRUE(IsSeniorAge(QStringLiteral("H4")));  // 60 today
     EXPECT_FALSE(IsSeniorAge(QStringLiteral("NONE")));
 }
 

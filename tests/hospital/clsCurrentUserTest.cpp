@@ -1,11 +1,11 @@
 // The current-user component: its log-in dialog against the stand-in hospital, the user's data and rights.
 
-#include "common/Find.h"
 #include "HospitalComponentsTest.h"
+#include "common/Find.h"
 
 #include "hospital/clsCurrentUser.h"
-#include "hospitaldb/CreateHospital.h"
 #include "hospital/modHospitalConnection.h"
+#include "hospitaldb/CreateHospital.h"
 #include "main/modEncryption.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
@@ -42,12 +42,15 @@ protected:
     {
         HospitalComponentsTest::SetUp();
         Exec("INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, UserID, Password, LastName, FirstName, MiddleName, "
-                "departmentid, Right_Code1, Right_Code2, UserRights, CheckUserSettings) VALUES "
-                "('E100', 'mcruz', '" + FakeEncipher(QStringLiteral("s3cret!")) + "', 'CRUZ', 'MARIA', 'LUNA', '47', "
-                "'A', 'U', 'SR', 1)");
+             "departmentid, Right_Code1, Right_Code2, UserRights, CheckUserSettings) VALUES "
+             "('E100', 'mcruz', '" +
+             FakeEncipher(QStringLiteral("s3cret!")) +
+             "', 'CRUZ', 'MARIA', 'LUNA', '47', "
+             "'A', 'U', 'SR', 1)");
         Exec("INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, UserID, Password, LastName, FirstName, MiddleName, "
-                "departmentid, UserRights, CheckUserSettings) VALUES "
-                "('E200', 'ward', '" + FakeEncipher(QStringLiteral("ward")) + "', 'SY', 'PAUL', NULL, '12', 'S', 0)");
+             "departmentid, UserRights, CheckUserSettings) VALUES "
+             "('E200', 'ward', '" +
+             FakeEncipher(QStringLiteral("ward")) + "', 'SY', 'PAUL', NULL, '12', 'S', 0)");
     }
 
     clsCurrentUser NewUser()
@@ -61,7 +64,8 @@ protected:
 TEST_F(CurrentUser, LogsInThroughItsDialogToAnOpenConnectionOnBilling)
 {
     ui::ModalScript modals;
-    modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) { TypeLogIn(dialog, QStringLiteral("MCRUZ "), QStringLiteral("s3cret!")); });
+    modals.On(QStringLiteral("frmLogIn"),
+              [](QDialog &dialog) { TypeLogIn(dialog, QStringLiteral("MCRUZ "), QStringLiteral("s3cret!")); });
     clsCurrentUser user = NewUser();
     user.ShowMain();
 
@@ -86,7 +90,7 @@ TEST_F(CurrentUser, RefusesAWrongPasswordInTheDialogWhichStaysOpen)
     messages.Expect(QStringLiteral("Invalid User ID or Password!")).Answer(ui::vbOK);
     ui::ModalScript modals;
     modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) {
-        TypeLogIn(dialog, QStringLiteral("mcruz"), QStringLiteral("S3CRET!"));   // passwords are case-sensitive
+        TypeLogIn(dialog, QStringLiteral("mcruz"), QStringLiteral("S3CRET!")); // passwords are case-sensitive
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.focusWidget(), Find<QLineEdit>(dialog, QStringLiteral("txtPassword")));
         TypeLogIn(dialog, QStringLiteral("nobody"), QStringLiteral("s3cret!"));
@@ -144,8 +148,8 @@ TEST_F(CurrentUser, AcceptsOnlyUsersOfItsDepartmentOrOfEveryDepartment)
     messages.Expect(QStringLiteral("Invalid User ID or Password!")).Answer(ui::vbOK);
     ui::ModalScript modals;
     modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) {
-        TypeLogIn(dialog, QStringLiteral("ward"), QStringLiteral("ward"));        // department 12
-        TypeLogIn(dialog, QStringLiteral("mcruz"), QStringLiteral("s3cret!"));    // department 00
+        TypeLogIn(dialog, QStringLiteral("ward"), QStringLiteral("ward"));     // department 12
+        TypeLogIn(dialog, QStringLiteral("mcruz"), QStringLiteral("s3cret!")); // department 00
     });
     clsCurrentUser user = NewUser();
     user.ShowMain();
@@ -172,7 +176,8 @@ TEST_F(CurrentUser, NoFormOfThePasswordReachesTheCommandTrace)
     const QString trace = traceDir.filePath(QStringLiteral("trace.sql"));
     qputenv("NORVANE_SQL_TRACE", trace.toLocal8Bit());
     ui::ModalScript modals;
-    modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) { TypeLogIn(dialog, QStringLiteral("mcruz"), QStringLiteral("s3cret!")); });
+    modals.On(QStringLiteral("frmLogIn"),
+              [](QDialog &dialog) { TypeLogIn(dialog, QStringLiteral("mcruz"), QStringLiteral("s3cret!")); });
     clsCurrentUser user = NewUser();
     user.ShowMain();
     qunsetenv("NORVANE_SQL_TRACE");
@@ -189,14 +194,19 @@ TEST_F(CurrentUser, NoFormOfThePasswordReachesTheCommandTrace)
 TEST_F(CurrentUser, HaveRightsAsksForTheRightsLettersWithoutRegardToCase)
 {
     ui::ModalScript modals;
-    modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) { TypeLogIn(dialog, QStringLiteral("mcruz"), QStringLiteral("s3cret!")); });
+    modals.On(QStringLiteral("frmLogIn"),
+              [](QDialog &dialog) { TypeLogIn(dialog, QStringLiteral("mcruz"), QStringLiteral("s3cret!")); });
     clsCurrentUser user = NewUser();
     user.ShowMain();
     ASSERT_EQ(user.UserRights(), QStringLiteral("SR"));
 
-    const struct { const char *letter; bool expected; } cases[] = {
-        {"S", true}, {"s", true}, {"R", true}, {"X", false},
-        {"", false},        // an empty letter is no right, though every text "contains" it
+    const struct
+    {
+        const char *letter;
+        bool expected;
+    } cases[] = {
+        {"S", true},  {"s", true}, {"R", true},
+        {"X", false}, {"", false}, // an empty letter is no right, though every text "contains" it
     };
     for (const auto &c : cases)
         EXPECT_EQ(user.Have_Rights(QString::fromLatin1(c.letter)), c.expected) << c.letter;
@@ -211,8 +221,10 @@ TEST_F(CurrentUser, TheDemoCashierLogsInWithTheSystemsCipher)
     hospitaldb::CreateHospital(demo.path(), true);
     UseConnectionString(QStringLiteral("Provider=Norvane.Standin;Data Source=") + demo.path());
     ui::ModalScript modals;
-    modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) { TypeLogIn(dialog, QStringLiteral("CASHIER1"), QStringLiteral("demo")); });
-    clsCurrentUser user([](const QString &password) { return EncryptDecrypt(QStringLiteral("E"), CipherKey(), password); });
+    modals.On(QStringLiteral("frmLogIn"),
+              [](QDialog &dialog) { TypeLogIn(dialog, QStringLiteral("CASHIER1"), QStringLiteral("demo")); });
+    clsCurrentUser user(
+        [](const QString &password) { return EncryptDecrypt(QStringLiteral("E"), CipherKey(), password); });
     user.PasswordDeptCode = QStringLiteral("47");
     user.ShowMain();
 
@@ -222,11 +234,16 @@ TEST_F(CurrentUser, TheDemoCashierLogsInWithTheSystemsCipher)
 
 TEST(HospitalConnection, ReadsTheServerLogOnFromTheConnectionString)
 {
-    const QString odbc = QStringLiteral("Driver={ODBC Driver 17; SQL Server};Server = HOSP-DB01 ;UID=cashier;PWD={p;w=d}");
-    EXPECT_EQ(ConnectionStringValue(odbc, {QStringLiteral("server"), QStringLiteral("Data Source")}), QStringLiteral("HOSP-DB01"));
-    EXPECT_EQ(ConnectionStringValue(odbc, {QStringLiteral("PWD"), QStringLiteral("Password")}), QStringLiteral("p;w=d"));
+    const QString odbc =
+        QStringLiteral("Driver={ODBC Driver 17; SQL Server};Server = HOSP-DB01 ;UID=cashier;PWD={p;w=d}");
+    EXPECT_EQ(ConnectionStringValue(odbc, {QStringLiteral("server"), QStringLiteral("Data Source")}),
+              QStringLiteral("HOSP-DB01"));
+    EXPECT_EQ(ConnectionStringValue(odbc, {QStringLiteral("PWD"), QStringLiteral("Password")}),
+              QStringLiteral("p;w=d"));
     EXPECT_EQ(ConnectionStringValue(odbc, {QStringLiteral("Driver")}), QStringLiteral("ODBC Driver 17; SQL Server"));
-    EXPECT_EQ(ConnectionStringValue(QStringLiteral("Provider=Norvane.Standin;Data Source=/tmp/h"), {QStringLiteral("PWD")}), QString());
+    EXPECT_EQ(
+        ConnectionStringValue(QStringLiteral("Provider=Norvane.Standin;Data Source=/tmp/h"), {QStringLiteral("PWD")}),
+        QString());
 }
 
 TEST(HospitalConnection, FallsBackToTheDemoHospital)
@@ -234,7 +251,8 @@ TEST(HospitalConnection, FallsBackToTheDemoHospital)
     settings::ScopedTestStore store;
     qputenv("NORVANE_DEMO_HOSPITAL", "/srv/demo-hospital");
     EXPECT_EQ(HospitalConnectionString(), QStringLiteral("Provider=Norvane.Standin;Data Source=/srv/demo-hospital"));
-    settings::SaveSetting(QStringLiteral("Norvane"), QStringLiteral("DATABASE"), QStringLiteral("connectionstring"), QStringLiteral("DSN=Hospital"));
+    settings::SaveSetting(QStringLiteral("Norvane"), QStringLiteral("DATABASE"), QStringLiteral("connectionstring"),
+                          QStringLiteral("DSN=Hospital"));
     EXPECT_EQ(HospitalConnectionString(), QStringLiteral("DSN=Hospital"));
     qunsetenv("NORVANE_DEMO_HOSPITAL");
 }

@@ -1,8 +1,8 @@
 // The code look-up component: doctors, companies, examinations and other-section items, found at once when the
 // criteria name one record and picked from its list otherwise.
 
-#include "common/Find.h"
 #include "HospitalComponentsTest.h"
+#include "common/Find.h"
 
 #include "hospital/clsPondrel.h"
 #include "platform/ui/ModalScript.h"
@@ -50,7 +50,7 @@ protected:
         Exec("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D2', 'AQUINAS', 'TOMAS')");
         Exec("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D3', 'BAUTISTA', 'LIZA')");
         Exec("INSERT INTO BUILD_FILE..tbCoCompany (AccountNum, Company, Class, HouseStreet) "
-                "VALUES ('C1', 'O''BRIEN TRADING', 'Q', '8 Pier Road')");
+             "VALUES ('C1', 'O''BRIEN TRADING', 'Q', '8 Pier Road')");
         lookup.Initialize_Classes();
         lookup.Connection = Db();
         lookup.SearchMode = true;
@@ -62,15 +62,15 @@ protected:
 TEST_F(CodeLookup, TakesTheRecordTheCriteriaNameWithoutAList)
 {
     ui::ModalScript modals;
-    EXPECT_TRUE(lookup.SearchListing(1, QStringLiteral("d3")));          // the code, in any case
+    EXPECT_TRUE(lookup.SearchListing(1, QStringLiteral("d3"))); // the code, in any case
     EXPECT_EQ(lookup.DoctorRecord().ResultCode, QStringLiteral("D3"));
     EXPECT_EQ(lookup.DoctorRecord().LastName, QStringLiteral("BAUTISTA"));
     EXPECT_EQ(lookup.DoctorRecord().FirstName, QStringLiteral("LIZA"));
 
-    EXPECT_TRUE(lookup.SearchListing(1, QStringLiteral("Aquino")));      // the one name beginning so
+    EXPECT_TRUE(lookup.SearchListing(1, QStringLiteral("Aquino"))); // the one name beginning so
     EXPECT_EQ(lookup.DoctorRecord().ResultCode, QStringLiteral("D1"));
 
-    EXPECT_TRUE(lookup.SearchListing(QStringLiteral("o'brien"), 3));     // the criteria-first order too
+    EXPECT_TRUE(lookup.SearchListing(QStringLiteral("o'brien"), 3)); // the criteria-first order too
     EXPECT_EQ(lookup.CompanyRecord().ResultCode, QStringLiteral("C1"));
     EXPECT_EQ(lookup.CompanyRecord().CompanyName, QStringLiteral("O'BRIEN TRADING"));
     EXPECT_EQ(lookup.CompanyRecord().Class, QStringLiteral("Q"));
@@ -81,7 +81,8 @@ TEST_F(CodeLookup, TakesTheRecordTheCriteriaNameWithoutAList)
 TEST_F(CodeLookup, ListsSeveralCandidatesForThePick)
 {
     ui::ModalScript modals;
-    modals.On(QStringLiteral("frmPickList"), Pick(0, {QStringLiteral("D2"), QStringLiteral("D1")}, QStringLiteral("AQUIN")));
+    modals.On(QStringLiteral("frmPickList"),
+              Pick(0, {QStringLiteral("D2"), QStringLiteral("D1")}, QStringLiteral("AQUIN")));
     EXPECT_TRUE(lookup.SearchListing(1, QStringLiteral("AQUIN")));
     EXPECT_EQ(lookup.DoctorRecord().ResultCode, QStringLiteral("D2"));
     EXPECT_EQ(lookup.DoctorRecord().LastName, QStringLiteral("AQUINAS"));
@@ -108,12 +109,12 @@ TEST_F(CodeLookup, NothingChosenAnswersFalseAndKeepsTheRecord)
 {
     ASSERT_TRUE(lookup.SearchListing(1, QStringLiteral("D1")));
     ui::ModalScript modals;
-    modals.On(QStringLiteral("frmPickList"), Pick(-1, {}, QStringLiteral("ZZZ")));     // nothing matches
-    modals.On(QStringLiteral("frmPickList"), Pick(-1));                               // several match
+    modals.On(QStringLiteral("frmPickList"), Pick(-1, {}, QStringLiteral("ZZZ"))); // nothing matches
+    modals.On(QStringLiteral("frmPickList"), Pick(-1));                            // several match
     EXPECT_FALSE(lookup.SearchListing(1, QStringLiteral("ZZZ")));
     EXPECT_FALSE(lookup.SearchListing(1, QStringLiteral("A")));
     EXPECT_EQ(lookup.DoctorRecord().ResultCode, QStringLiteral("D1"));
-    EXPECT_FALSE(lookup.SearchListing(99, QStringLiteral("D1")));                     // no such kind
+    EXPECT_FALSE(lookup.SearchListing(99, QStringLiteral("D1"))); // no such kind
 }
 
 TEST_F(CodeLookup, EachExaminationKindListsItsDepartment)
@@ -127,21 +128,30 @@ TEST_F(CodeLookup, EachExaminationKindListsItsDepartment)
         Description description;
         Rates record;
     } kinds[] = {
-        {12, "AU", [](const clsPondrel &c) { return c.AudioExamRecord().AudExam; }, [](const clsPondrel &c) -> const clsPondrel::RatedData & { return c.AudioExamRecord(); }},
-        {14, "CT", [](const clsPondrel &c) { return c.CTExamRecord().CTExam; }, [](const clsPondrel &c) -> const clsPondrel::RatedData & { return c.CTExamRecord(); }},
-        {17, "HS", [](const clsPondrel &c) { return c.HSExamRecord().hsexam; }, [](const clsPondrel &c) -> const clsPondrel::RatedData & { return c.HSExamRecord(); }},
-        {18, "LB", [](const clsPondrel &c) { return c.LABExamRecord().LABEXAM; }, [](const clsPondrel &c) -> const clsPondrel::RatedData & { return c.LABExamRecord(); }},
-        {20, "NU", [](const clsPondrel &c) { return c.NuclearExamRecord().NuclearExam; }, [](const clsPondrel &c) -> const clsPondrel::RatedData & { return c.NuclearExamRecord(); }},
-        {23, "PT", [](const clsPondrel &c) { return c.PTExamRecord().PTExam; }, [](const clsPondrel &c) -> const clsPondrel::RatedData & { return c.PTExamRecord(); }},
-        {25, "PA", [](const clsPondrel &c) { return c.RTSExamRecord().RTSExam; }, [](const clsPondrel &c) -> const clsPondrel::RatedData & { return c.RTSExamRecord(); }},
-        {27, "US", [](const clsPondrel &c) { return c.UltraSoundRecord().ultraExam; }, [](const clsPondrel &c) -> const clsPondrel::RatedData & { return c.UltraSoundRecord(); }},
-        {29, "XR", [](const clsPondrel &c) { return c.XRayExamRecord().XRayExam; }, [](const clsPondrel &c) -> const clsPondrel::RatedData & { return c.XRayExamRecord(); }},
+        {12, "AU", [](const clsPondrel &c) { return c.AudioExamRecord().AudExam; },
+         [](const clsPondrel &c) -> const clsPondrel::RatedData & { return c.AudioExamRecord(); }},
+        {14, "CT", [](const clsPondrel &c) { return c.CTExamRecord().CTExam; },
+         [](const clsPondrel &c) -> const clsPondrel::RatedData & { return c.CTExamRecord(); }},
+        {17, "HS", [](const clsPondrel &c) { return c.HSExamRecord().hsexam; },
+         [](const clsPondrel &c) -> const clsPondrel::RatedData & { return c.HSExamRecord(); }},
+        {18, "LB", [](const clsPondrel &c) { return c.LABExamRecord().LABEXAM; },
+         [](const clsPondrel &c) -> const clsPondrel::RatedData & { return c.LABExamRecord(); }},
+        {20, "NU", [](const clsPondrel &c) { return c.NuclearExamRecord().NuclearExam; },
+         [](const clsPondrel &c) -> const clsPondrel::RatedData & { return c.NuclearExamRecord(); }},
+        {23, "PT", [](const clsPondrel &c) { return c.PTExamRecord().PTExam; },
+         [](const clsPondrel &c) -> const clsPondrel::RatedData & { return c.PTExamRecord(); }},
+        {25, "PA", [](const clsPondrel &c) { return c.RTSExamRecord().RTSExam; },
+         [](const clsPondrel &c) -> const clsPondrel::RatedData & { return c.RTSExamRecord(); }},
+        {27, "US", [](const clsPondrel &c) { return c.UltraSoundRecord().ultraExam; },
+         [](const clsPondrel &c) -> const clsPondrel::RatedData & { return c.UltraSoundRecord(); }},
+        {29, "XR", [](const clsPondrel &c) { return c.XRayExamRecord().XRayExam; },
+         [](const clsPondrel &c) -> const clsPondrel::RatedData & { return c.XRayExamRecord(); }},
     };
     // Every department has an item of the same code, so only the kind's own department can give its row.
     for (const auto &k : kinds) {
         Exec(QStringLiteral("INSERT INTO BILLING..tbBillExamListing (RevenueID, ItemID, Description, RateA, RateB, "
-                               "RateC, RateD, RateE) VALUES ('%1', 'X1', '%1 EXAM', 100.5, 200, 300, 400, 1234567.891)")
-                    .arg(QString::fromLatin1(k.revenue)));
+                            "RateC, RateD, RateE) VALUES ('%1', 'X1', '%1 EXAM', 100.5, 200, 300, 400, 1234567.891)")
+                 .arg(QString::fromLatin1(k.revenue)));
     }
     ui::ModalScript modals;
     for (const auto &k : kinds) {
@@ -151,15 +161,17 @@ TEST_F(CodeLookup, EachExaminationKindListsItsDepartment)
         EXPECT_EQ(rates.ResultCode, QStringLiteral("X1"));
         EXPECT_DOUBLE_EQ(rates.RateA, 100.5);
         EXPECT_DOUBLE_EQ(rates.RateD, 400);
-        EXPECT_NEAR(rates.RateE, 1234567.891, 0.00005);   // money keeps four decimals
+        EXPECT_NEAR(rates.RateE, 1234567.891, 0.00005); // money keeps four decimals
     }
     EXPECT_TRUE(modals.Shown().isEmpty());
 }
 
 TEST_F(CodeLookup, OtherSectionItemsAreThoseOfTheSectionNamed)
 {
-    Exec("INSERT INTO BILLING..tbBillExamListing (RevenueID, ItemID, Description, RateA) VALUES ('MS', 'OXY', 'OXYGEN', 80)");
-    Exec("INSERT INTO BILLING..tbBillExamListing (RevenueID, ItemID, Description, RateA) VALUES ('RM', 'OXY', 'ROOM OXY', 90)");
+    Exec("INSERT INTO BILLING..tbBillExamListing (RevenueID, ItemID, Description, RateA) VALUES ('MS', 'OXY', "
+         "'OXYGEN', 80)");
+    Exec("INSERT INTO BILLING..tbBillExamListing (RevenueID, ItemID, Description, RateA) VALUES ('RM', 'OXY', 'ROOM "
+         "OXY', 90)");
     lookup.OtherSectionID = QStringLiteral("RM");
     EXPECT_TRUE(lookup.SearchListing(21, QStringLiteral("OXY")));
     EXPECT_EQ(lookup.OtherRevenueRecord().OtherRevenue, QStringLiteral("ROOM OXY"));

@@ -1,7 +1,7 @@
 // The patient-listing component: in-patients, out-patients, employees and revenue codes.
 
-#include "common/Find.h"
 #include "HospitalComponentsTest.h"
+#include "common/Find.h"
 
 #include "hospital/clsSivarro.h"
 #include "platform/ui/ModalScript.h"
@@ -18,16 +18,21 @@ protected:
     void SetUp() override
     {
         HospitalComponentsTest::SetUp();
-        Exec("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H1', 'SANTOS', 'MARIA', 'LOPEZ')");
-        Exec("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H2', 'SANTOS', 'PEDRO', NULL)");
+        Exec("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H1', 'SANTOS', "
+             "'MARIA', 'LOPEZ')");
+        Exec("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H2', 'SANTOS', "
+             "'PEDRO', NULL)");
         Exec("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, BillingDate) "
-                "VALUES ('1001', 'H1', '201', '01/05/2024 14:30:00', NULL, NULL)");
+             "VALUES ('1001', 'H1', '201', '01/05/2024 14:30:00', NULL, NULL)");
         Exec("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, BillingDate) "
-                "VALUES ('1002', 'H2', 'ICU', '12/28/2023 08:05:00', '01/04/2024 10:00:00', '01/04/2024')");
+             "VALUES ('1002', 'H2', 'ICU', '12/28/2023 08:05:00', '01/04/2024 10:00:00', '01/04/2024')");
         Exec("INSERT INTO PATIENT_DATA..tbOutpatient (IDNum, HospNum, AdmDate) VALUES ('5001B', 'H1', '01/06/2024')");
-        Exec("INSERT INTO PASSWORD..tbPasswordMaster (EmployeeID, LastName, FirstName, MiddleName) VALUES ('E7', 'LIM', 'ANA', 'GO')");
-        Exec("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode) VALUES ('LB', 'LABORATORY', 'C', 'A')");
-        Exec("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode) VALUES ('LX', 'LAB EXTRA', NULL, 'B')");
+        Exec("INSERT INTO PASSWORD..tbPasswordMaster (EmployeeID, LastName, FirstName, MiddleName) VALUES ('E7', "
+             "'LIM', 'ANA', 'GO')");
+        Exec("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode) VALUES ('LB', "
+             "'LABORATORY', 'C', 'A')");
+        Exec("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode) VALUES ('LX', 'LAB "
+             "EXTRA', NULL, 'B')");
         listing.Initialize_Classes();
         listing.InitConnection = Db();
     }
@@ -78,13 +83,12 @@ TEST_F(PatientListing, PicksAmongSeveralAndKeepsTheLastOnCancel)
         grid->setCurrentCell(1, 0);
         Find<QPushButton>(dialog, QStringLiteral("cmdSelect"))->click();
     });
-    modals.On(QStringLiteral("frmPickList"), [](QDialog &dialog) {
-        Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
-    });
+    modals.On(QStringLiteral("frmPickList"),
+              [](QDialog &dialog) { Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click(); });
     ASSERT_TRUE(listing.PatientListing(104, QStringLiteral("santos")));
     EXPECT_EQ(listing.Inpatient().IDNumber, QStringLiteral("1002"));
 
-    EXPECT_FALSE(listing.PatientListing(104, QString()));       // no criteria: the whole list, then Cancel
+    EXPECT_FALSE(listing.PatientListing(104, QString())); // no criteria: the whole list, then Cancel
     EXPECT_EQ(listing.Inpatient().IDNumber, QStringLiteral("1002"));
     EXPECT_FALSE(listing.PatientListing(107, QStringLiteral("1001")));
 }

@@ -30,22 +30,27 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_source.isValid() && m_target.isValid());
-        Write(Source(QStringLiteral("schema/BILLING.sql")),
-              QStringLiteral("-- The cashier's shifts.\n"
-                             "CREATE TABLE tbCashShift (ShiftNum varchar(10) NOT NULL PRIMARY KEY, BeginHour int NULL,\n"
-                             "    StartDate datetime NULL);\n"
-                             "CREATE INDEX ixShift ON tbCashShift (BeginHour);\n"));
+        Write(
+            Source(QStringLiteral("schema/BILLING.sql")),
+            QStringLiteral("-- The cashier's shifts.\n"
+                           "CREATE TABLE tbCashShift (ShiftNum varchar(10) NOT NULL PRIMARY KEY, BeginHour int NULL,\n"
+                           "    StartDate datetime NULL);\n"
+                           "CREATE INDEX ixShift ON tbCashShift (BeginHour);\n"));
         Write(Source(QStringLiteral("schema/build_file.sql")),
               QStringLiteral("CREATE TABLE tbCoDoctor (DoctorID varchar(10) NULL, WRate money NULL);\n"));
         Write(Source(QStringLiteral("procedures/BILLING/spCash_AddShift.sql")),
               QStringLiteral("-- parameters: @ShiftNum varchar(10), @BeginHour int = 6\n"
-                             "INSERT INTO BILLING.tbCashShift (ShiftNum, BeginHour, StartDate) VALUES (@ShiftNum, @BeginHour, '12/13/2026');\n"
+                             "INSERT INTO BILLING.tbCashShift (ShiftNum, BeginHour, StartDate) VALUES (@ShiftNum, "
+                             "@BeginHour, '12/13/2026');\n"
                              "SELECT ShiftNum, BeginHour, StartDate FROM BILLING.tbCashShift ORDER BY ShiftNum;\n"));
         Write(Source(QStringLiteral("functions/BILLING/fn_GetWithHoldingTax.sql")),
-              QStringLiteral("-- parameters: @DoctorID varchar(10)\n"
-                             "SELECT ifnull((SELECT WRate FROM BUILD_FILE.tbCoDoctor WHERE DoctorID = @DoctorID), 0);\n"));
-        Write(Source(QStringLiteral("demo/BILLING.sql")),
-              QStringLiteral("INSERT INTO tbCashShift (ShiftNum, BeginHour, StartDate) VALUES ('1', 6, '01/05/2024 08:30:00');\n"));
+              QStringLiteral(
+                  "-- parameters: @DoctorID varchar(10)\n"
+                  "SELECT ifnull((SELECT WRate FROM BUILD_FILE.tbCoDoctor WHERE DoctorID = @DoctorID), 0);\n"));
+        Write(
+            Source(QStringLiteral("demo/BILLING.sql")),
+            QStringLiteral(
+                "INSERT INTO tbCashShift (ShiftNum, BeginHour, StartDate) VALUES ('1', 6, '01/05/2024 08:30:00');\n"));
         Write(Source(QStringLiteral("demo/BUILD_FILE.sql")),
               QStringLiteral("INSERT INTO tbCoDoctor VALUES ('D1', '0.10');\n"));
     }
@@ -77,9 +82,11 @@ TEST_F(CreateHospital, MakesTheSevenFilesWithSchemaProceduresAndFunctions)
     for (const QString &database : db::standin::DatabaseNames())
         EXPECT_TRUE(QFile::exists(db::standin::DatabaseFilePath(Target(), database))) << database.toStdString();
     db::ConnectionPtr db = Open();
-    EXPECT_EQ(Rows(db->OpenRecordset(QStringLiteral("select count(*) from BILLING..tbCashShift"))), QStringLiteral("0"));
+    EXPECT_EQ(Rows(db->OpenRecordset(QStringLiteral("select count(*) from BILLING..tbCashShift"))),
+              QStringLiteral("0"));
     // A procedure file round-trips through a call, its values converted as the column types say.
-    EXPECT_EQ(Rows(db->OpenRecordset(QStringLiteral("BILLING..spCash_AddShift '2'"))), QStringLiteral("2|6|12/13/2026"));
+    EXPECT_EQ(Rows(db->OpenRecordset(QStringLiteral("BILLING..spCash_AddShift '2'"))),
+              QStringLiteral("2|6|12/13/2026"));
     db->Execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor VALUES ('D2', '0.15')"));
     EXPECT_EQ(Rows(db->OpenRecordset(QStringLiteral("select Billing.dbo.fn_GetWithHoldingTax('d2'), "
                                                     "Billing.dbo.fn_GetWithHoldingTax('none')"))),
@@ -92,7 +99,8 @@ TEST_F(CreateHospital, TheDemoFlagAddsTheDemoRows)
     db::ConnectionPtr db = Open();
     EXPECT_EQ(Rows(db->OpenRecordset(QStringLiteral("select * from BILLING..tbCashShift"))),
               QStringLiteral("1|6|1/5/2024 8:30:00 AM"));
-    EXPECT_EQ(Rows(db->OpenRecordset(QStringLiteral("select WRate from BUILD_FILE..tbCoDoctor"))), QStringLiteral("0.1"));
+    EXPECT_EQ(Rows(db->OpenRecordset(QStringLiteral("select WRate from BUILD_FILE..tbCoDoctor"))),
+              QStringLiteral("0.1"));
 }
 
 TEST_F(CreateHospital, CreatingAgainGivesAFreshHospital)
@@ -104,7 +112,8 @@ TEST_F(CreateHospital, CreatingAgainGivesAFreshHospital)
     }
     hospitaldb::CreateHospitalFrom(m_source.path(), Target(), false);
     db::ConnectionPtr db = Open();
-    EXPECT_EQ(Rows(db->OpenRecordset(QStringLiteral("select count(*) from BILLING..tbCashShift"))), QStringLiteral("0"));
+    EXPECT_EQ(Rows(db->OpenRecordset(QStringLiteral("select count(*) from BILLING..tbCashShift"))),
+              QStringLiteral("0"));
 }
 
 TEST_F(CreateHospital, AFaultInAFileNamesTheFileAndTheStatement)
@@ -119,7 +128,8 @@ TEST_F(CreateHospital, AFaultInAFileNamesTheFileAndTheStatement)
         EXPECT_TRUE(error.Description.contains(QLatin1String("demo/BILLING.sql"))) << error.Description.toStdString();
         EXPECT_TRUE(error.Description.contains(QLatin1String("'six'"))) << error.Description.toStdString();
     }
-    Write(Source(QStringLiteral("procedures/BILLING/spBroken.sql")), QStringLiteral("-- parameters: BeginHour int\nSELECT 1;\n"));
+    Write(Source(QStringLiteral("procedures/BILLING/spBroken.sql")),
+          QStringLiteral("-- parameters: BeginHour int\nSELECT 1;\n"));
     EXPECT_THROW(hospitaldb::CreateHospitalFrom(m_source.path(), Target(), false), db::DbError);
 }
 
@@ -132,15 +142,19 @@ TEST(BuiltInHospital, BuildsWithItsDemoRowsAndReadableProcedures)
     db::ConnectionPtr db = db::Connection::Open(db::standin::StandinConnectionString(target.path()));
     int procedures = 0;
     for (const QString &database : db::standin::DatabaseNames()) {
-        db::Recordset rows = db->OpenRecordset(QStringLiteral("select Name, Kind, Source from %1..norvane_procedures").arg(database));
+        db::Recordset rows =
+            db->OpenRecordset(QStringLiteral("select Name, Kind, Source from %1..norvane_procedures").arg(database));
         for (; !rows.EOF_(); rows.MoveNext(), ++procedures)
-            EXPECT_NO_THROW(db::standin::ParseProcedure(database, rows.Text(0), rows.Text(1) == QLatin1String("F"), rows.Text(2)))
+            EXPECT_NO_THROW(
+                db::standin::ParseProcedure(database, rows.Text(0), rows.Text(1) == QLatin1String("F"), rows.Text(2)))
                 << rows.Text(0).toStdString();
     }
-    QDirIterator files(hospitaldb::EmbeddedSourceFolder(), {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(hospitaldb::EmbeddedSourceFolder(), {QStringLiteral("*.sql")}, QDir::Files,
+                       QDirIterator::Subdirectories);
     int procedureFiles = 0;
     while (files.hasNext())
-        if (files.next().contains(QLatin1String("/procedures/")) || files.filePath().contains(QLatin1String("/functions/")))
+        if (files.next().contains(QLatin1String("/procedures/")) ||
+            files.filePath().contains(QLatin1String("/functions/")))
             ++procedureFiles;
     EXPECT_EQ(procedures, procedureFiles);
 }

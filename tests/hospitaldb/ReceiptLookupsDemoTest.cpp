@@ -31,14 +31,17 @@ TEST(DemoHospital, HoldsRowsForTheReceiptLookupsAndRecords)
     const auto query = [&db](const char *sql) { return Rows(db->OpenRecordset(QString::fromLatin1(sql))); };
 
     EXPECT_EQ(query("select count(*) from Build_File..tbCoDepositType"), QStringLiteral("3"));
-    EXPECT_EQ(query("Select Card, CardID from Build_File..tbCoCard where Card like 'b' + '%' "), QStringLiteral("BDO MASTERCARD|BDO"));
+    EXPECT_EQ(query("Select Card, CardID from Build_File..tbCoCard where Card like 'b' + '%' "),
+              QStringLiteral("BDO MASTERCARD|BDO"));
     EXPECT_EQ(query("billing..spCash_SearchRevenueOtherCharges '2',''"), QStringLiteral("|||||3"));
     EXPECT_EQ(query("billing..spCash_SearchHospitalNumber ''"),
               QStringLiteral("MENDOZA, JOSE RAMOS|H0004;VILLANUEVA, ROSA AQUINO|H0005"));
     EXPECT_EQ(query("billing..spCash_SearchMultipleCompany '1001'"),
               QStringLiteral("ACME MANUFACTURING CORP.|C001;BLUE SHIELD HEALTH PLAN|C002"));
-    EXPECT_EQ(query("SELECT TIN AS TIN, BUSINESSSTYLE AS BUSINESSSTYLE FROM BUILD_FILE..TBCOCOMPANY WHERE ACCOUNTNUM = 'C001'"),
-              QStringLiteral("123-456-789-000|ACME MANUFACTURING CORPORATION"));
+    EXPECT_EQ(
+        query(
+            "SELECT TIN AS TIN, BUSINESSSTYLE AS BUSINESSSTYLE FROM BUILD_FILE..TBCOCOMPANY WHERE ACCOUNTNUM = 'C001'"),
+        QStringLiteral("123-456-789-000|ACME MANUFACTURING CORPORATION"));
     // Addresses: whole, and empty for the zip code without an address row.
     EXPECT_EQ(query("Select A.HouseStreet + ', ' + B.Town + ', ' + B.Province as Address from Patient_data..tbmaster A "
                     "left join Build_file..tbcoAddress B on A.Zipcode = B.Zipcode where hospnum in ('H0001', 'H0004') "
@@ -50,10 +53,11 @@ TEST(DemoHospital, HoldsRowsForTheReceiptLookupsAndRecords)
                              "OR903C|DR. CASTILLO, MIGUEL|1001|5000|D003|1/7/2024 3:20:00 PM|0|"));
     EXPECT_EQ(query("billing..spCash_SearchReceiptDetails '2','OR904C','0'"), QStringLiteral("||||||||||||||||2"));
     // Issued receipts: one under a principal OR with a remittance date, one cancelled.
-    EXPECT_EQ(query("select o.RefNum, o.Status, p.RemitDate from BILLING..tbCashORMaster o left join "
-                    "BILLING..tbCashPrincipalOR p on p.PrincipalOR = o.PrincipalOR where o.RefNum in ('OR901C', 'OR902C') "
-                    "order by o.RefNum"),
-              QStringLiteral("OR901C||1/6/2024;OR902C|C|1/6/2024"));
+    EXPECT_EQ(
+        query("select o.RefNum, o.Status, p.RemitDate from BILLING..tbCashORMaster o left join "
+              "BILLING..tbCashPrincipalOR p on p.PrincipalOR = o.PrincipalOR where o.RefNum in ('OR901C', 'OR902C') "
+              "order by o.RefNum"),
+        QStringLiteral("OR901C||1/6/2024;OR902C|C|1/6/2024"));
 }
 
 } // namespace

@@ -19,10 +19,14 @@ protected:
     void SetUp() override
     {
         LookupsTest::SetUp();
-        AddPaymentType(QStringLiteral("1"), QStringLiteral("LABORATORY FEES"), QStringLiteral("4101"), QStringLiteral("LB"), 0);
-        AddPaymentType(QStringLiteral("11"), QStringLiteral("LABORATORY PACKAGES"), QStringLiteral("4111"), QStringLiteral("LB"), 1);
-        AddPaymentType(QStringLiteral("6"), QStringLiteral("MEDICAL SUPPLIES"), QStringLiteral("4106"), QStringLiteral("MS"), 1);
-        AddPaymentType(QStringLiteral("9"), QStringLiteral("OTHER INCOME"), QVariant(), QStringLiteral("MS"), QVariant());
+        AddPaymentType(QStringLiteral("1"), QStringLiteral("LABORATORY FEES"), QStringLiteral("4101"),
+                       QStringLiteral("LB"), 0);
+        AddPaymentType(QStringLiteral("11"), QStringLiteral("LABORATORY PACKAGES"), QStringLiteral("4111"),
+                       QStringLiteral("LB"), 1);
+        AddPaymentType(QStringLiteral("6"), QStringLiteral("MEDICAL SUPPLIES"), QStringLiteral("4106"),
+                       QStringLiteral("MS"), 1);
+        AddPaymentType(QStringLiteral("9"), QStringLiteral("OTHER INCOME"), QVariant(), QStringLiteral("MS"),
+                       QVariant());
         ClearTrace();
     }
 
@@ -30,10 +34,10 @@ protected:
                         const QVariant &withSubCode)
     {
         Insert(QStringLiteral("BUILD_FILE..tbCoPaymentType"), {{QStringLiteral("PaymentID"), id},
-                                                                {QStringLiteral("PaymentDesc"), description},
-                                                                {QStringLiteral("AccountCode"), account},
-                                                                {QStringLiteral("RevenueID"), revenue},
-                                                                {QStringLiteral("WithSubCode"), withSubCode}});
+                                                               {QStringLiteral("PaymentDesc"), description},
+                                                               {QStringLiteral("AccountCode"), account},
+                                                               {QStringLiteral("RevenueID"), revenue},
+                                                               {QStringLiteral("WithSubCode"), withSubCode}});
     }
 
     static QString Properties(const clsAccountCode &account)
@@ -84,7 +88,10 @@ TEST_F(LookupClasses, WithoutAnExactCodeTheCountOpensTheDialogEvenForOneMatch)
         {"lab", {QStringLiteral("1"), QStringLiteral("11")}, "11", "11|LABORATORY PACKAGES|4111|LB|sub"},
         {"MED", {QStringLiteral("6")}, "6", "6|MEDICAL SUPPLIES|4106|MS|sub"},
         // An empty code, as the "..." button passes it, lists every account code.
-        {"", {QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("6"), QStringLiteral("9")}, "9", "9|OTHER INCOME||MS|-"},
+        {"",
+         {QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("6"), QStringLiteral("9")},
+         "9",
+         "9|OTHER INCOME||MS|-"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -100,8 +107,8 @@ TEST_F(LookupClasses, WithoutAnExactCodeTheCountOpensTheDialogEvenForOneMatch)
                                QStringLiteral("billing..spCash_SearchAccountCodes '1','") + typed + QStringLiteral("'"),
                                QStringLiteral("billing..spCash_SearchAccountCodes '2','") + typed + QStringLiteral("'"),
                                QStringLiteral("billing..spCash_SearchAccountCodes '0','") + typed + QStringLiteral("'"),
-                               QStringLiteral("billing..spCash_SearchAccountCodes '1','") + QString::fromLatin1(c.chosen) +
-                                   QStringLiteral("'"),
+                               QStringLiteral("billing..spCash_SearchAccountCodes '1','") +
+                                   QString::fromLatin1(c.chosen) + QStringLiteral("'"),
                            }));
     }
 }
@@ -152,17 +159,18 @@ TEST_F(LookupClasses, AChosenCodeThatIsGoneByNowSaysItemDoesNotExist)
 TEST_F(LookupClasses, DiscountCodesAreTheRevenueCodesWithRates)
 {
     for (const auto &[id, name] : {std::pair{"SC", "SENIOR CITIZEN DISCOUNT"}, std::pair{"SP", "SPECIAL DISCOUNT"},
-                                  std::pair{"LB", "LABORATORY"}}) {
+                                   std::pair{"LB", "LABORATORY"}}) {
         Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"), {{QStringLiteral("RevenueID"), QString::fromLatin1(id)},
-                                                                {QStringLiteral("ItemName"), QString::fromLatin1(name)},
-                                                                {QStringLiteral("DRCR"), QStringLiteral("D")},
-                                                                {QStringLiteral("GroupCode"), QStringLiteral("X")},
-                                                                {QStringLiteral("RWith"), QStringLiteral("N")}});
+                                                               {QStringLiteral("ItemName"), QString::fromLatin1(name)},
+                                                               {QStringLiteral("DRCR"), QStringLiteral("D")},
+                                                               {QStringLiteral("GroupCode"), QStringLiteral("X")},
+                                                               {QStringLiteral("RWith"), QStringLiteral("N")}});
     }
     for (const char *type : {"SC", "SP"})
-        Insert(QStringLiteral("BUILD_FILE..tbcoDiscountRates"), {{QStringLiteral("DiscountType"), QString::fromLatin1(type)},
-                                                                  {QStringLiteral("RevenueID"), QStringLiteral("LB")},
-                                                                  {QStringLiteral("Rate"), 20}});
+        Insert(QStringLiteral("BUILD_FILE..tbcoDiscountRates"),
+               {{QStringLiteral("DiscountType"), QString::fromLatin1(type)},
+                {QStringLiteral("RevenueID"), QStringLiteral("LB")},
+                {QStringLiteral("Rate"), 20}});
 
     clsDiscountCode discount;
     EXPECT_TRUE(discount.Validate(QStringLiteral("SC")));
@@ -173,7 +181,8 @@ TEST_F(LookupClasses, DiscountCodesAreTheRevenueCodesWithRates)
 
     ui::ModalScript modals;
     modals.On(QStringLiteral("frmSearch"),
-              ChooseCode(QStringLiteral("Discount Codes"), {QStringLiteral("SC"), QStringLiteral("SP")}, QStringLiteral("SP")));
+              ChooseCode(QStringLiteral("Discount Codes"), {QStringLiteral("SC"), QStringLiteral("SP")},
+                         QStringLiteral("SP")));
     EXPECT_TRUE(discount.Validate(QStringLiteral("S")));
     EXPECT_EQ(discount.Revenue(), QStringLiteral("SPECIAL DISCOUNT"));
 
@@ -235,7 +244,9 @@ TEST_F(DoctorLookup, AnIDIsTakenExactlyAndALastNameThroughTheDialogByDepartment)
     });
     EXPECT_TRUE(doctor.Validate(QStringLiteral("sa")));
     EXPECT_EQ(Properties(doctor), QStringLiteral("D002|SALAZAR, BEN |"));
-    EXPECT_TRUE(TraceStartingWith(QStringLiteral("select Count(*)")).at(0).endsWith(QStringLiteral("where LastName like 'sa%'")));
+    EXPECT_TRUE(TraceStartingWith(QStringLiteral("select Count(*)"))
+                    .at(0)
+                    .endsWith(QStringLiteral("where LastName like 'sa%'")));
 }
 
 TEST_F(DoctorLookup, SearchFindsADoctorCodeSilently)

@@ -79,10 +79,7 @@ protected:
     static ui::Grid *List(QDialog &dialog) { return Find<ui::Grid>(dialog, QStringLiteral("grdDispWindow")); }
     static QPushButton *SelectButton(QDialog &dialog) { return Find<QPushButton>(dialog, QStringLiteral("cmdSelect")); }
     static QPushButton *CancelButton(QDialog &dialog) { return Find<QPushButton>(dialog, QStringLiteral("cmdCancel")); }
-    static QString LabelText(QDialog &dialog, const char *name)
-    {
-        return Find<QLabel>(dialog, name)->text();
-    }
+    static QString LabelText(QDialog &dialog, const char *name) { return Find<QLabel>(dialog, name)->text(); }
 
 private:
     QString TracePath() const { return m_traceDir.filePath(QStringLiteral("trace.sql")); }

@@ -26,10 +26,11 @@ protected:
         for (const auto &[id, last, first, middle] :
              {std::tuple{"E01", "NAVARRO", "LUIS", QVariant(QStringLiteral("DIAZ"))},
               std::tuple{"E02", "NAVAL", "ANA", QVariant()}, std::tuple{"E03", "O'HARA", "KATE", QVariant()}}) {
-            Insert(QStringLiteral("PASSWORD..tbPasswordMaster"), {{QStringLiteral("EmployeeID"), QString::fromLatin1(id)},
-                                                                   {QStringLiteral("LastName"), QString::fromLatin1(last)},
-                                                                   {QStringLiteral("FirstName"), QString::fromLatin1(first)},
-                                                                   {QStringLiteral("MiddleName"), middle}});
+            Insert(QStringLiteral("PASSWORD..tbPasswordMaster"),
+                   {{QStringLiteral("EmployeeID"), QString::fromLatin1(id)},
+                    {QStringLiteral("LastName"), QString::fromLatin1(last)},
+                    {QStringLiteral("FirstName"), QString::fromLatin1(first)},
+                    {QStringLiteral("MiddleName"), middle}});
         }
         ClearTrace();
     }
@@ -75,22 +76,25 @@ TEST_F(ReceiptLookups, CashierANameOpensTheDialogEvenForOneMatchAndCancelKeepsTh
     clsCashier cashier;
     {
         ui::ModalScript modals;
-        modals.On(QStringLiteral("frmSearch"), ChooseInGrid(QStringLiteral("EMPLOYEES"), {QStringLiteral("E02"), QStringLiteral("E01")},
-                                                            QStringLiteral("E01")));
+        modals.On(QStringLiteral("frmSearch"),
+                  ChooseInGrid(QStringLiteral("EMPLOYEES"), {QStringLiteral("E02"), QStringLiteral("E01")},
+                               QStringLiteral("E01")));
         EXPECT_TRUE(cashier.Validate(QStringLiteral("nav")));
     }
     EXPECT_EQ(cashier.Description, QStringLiteral("NAVARRO, LUIS DIAZ"));
-    EXPECT_EQ(Trace(), QStringList({
-                           Employees + QStringLiteral(" where EmployeeID = 'nav'"),
-                           QStringLiteral("select Count(*) RecCount from Password..tbPasswordMaster where LastName like 'nav%'"),
-                           Employees + QStringLiteral(" where LastName like 'nav%' order by LastName"),
-                           Employees + QStringLiteral(" where EmployeeID = 'E01'"),
-                       }));
+    EXPECT_EQ(Trace(),
+              QStringList({
+                  Employees + QStringLiteral(" where EmployeeID = 'nav'"),
+                  QStringLiteral("select Count(*) RecCount from Password..tbPasswordMaster where LastName like 'nav%'"),
+                  Employees + QStringLiteral(" where LastName like 'nav%' order by LastName"),
+                  Employees + QStringLiteral(" where EmployeeID = 'E01'"),
+              }));
 
     // An apostrophe is looked up as typed: one match, and the dialog still opens.
     {
         ui::ModalScript modals;
-        modals.On(QStringLiteral("frmSearch"), ChooseInGrid(QStringLiteral("EMPLOYEES"), {QStringLiteral("E03")}, QStringLiteral("E03")));
+        modals.On(QStringLiteral("frmSearch"),
+                  ChooseInGrid(QStringLiteral("EMPLOYEES"), {QStringLiteral("E03")}, QStringLiteral("E03")));
         EXPECT_TRUE(cashier.Validate(QStringLiteral("O'H")));
     }
     EXPECT_EQ(cashier.Description, QStringLiteral("O'HARA, KATE "));
@@ -115,7 +119,8 @@ TEST_F(ReceiptLookups, CashierSearchIsSilent)
 
 TEST_F(ReceiptLookups, NoMatchSaysItemDoesNotExistAndKeepsTheProperties)
 {
-    Insert(QStringLiteral("BUILD_FILE..tbCoCard"), {{QStringLiteral("CardID"), QStringLiteral("V1")}, {QStringLiteral("Card"), QStringLiteral("VISA")}});
+    Insert(QStringLiteral("BUILD_FILE..tbCoCard"),
+           {{QStringLiteral("CardID"), QStringLiteral("V1")}, {QStringLiteral("Card"), QStringLiteral("VISA")}});
     clsCashier cashier;
     cashier.Code = QStringLiteral("kept");
     clsDepositType deposit;
@@ -151,10 +156,11 @@ TEST_F(ReceiptLookups, NoMatchSaysItemDoesNotExistAndKeepsTheProperties)
 TEST_F(ReceiptLookups, DepositTypesTheEmptyTextListsThemAllAndARepeatedCodeIsNoExactHit)
 {
     for (const auto &[code, description] :
-         {std::pair{"AD", "ADMISSION DEPOSIT"}, std::pair{"X1", "OPERATING ROOM DEPOSIT"}, std::pair{"X1", "PACKAGE DEPOSIT"},
-          std::pair{"", "UNCODED DEPOSIT"}, std::pair{"", "SECOND UNCODED"}}) {
-        Insert(QStringLiteral("BUILD_FILE..tbCoDepositType"), {{QStringLiteral("Code"), QString::fromLatin1(code)},
-                                                                {QStringLiteral("Description"), QString::fromLatin1(description)}});
+         {std::pair{"AD", "ADMISSION DEPOSIT"}, std::pair{"X1", "OPERATING ROOM DEPOSIT"},
+          std::pair{"X1", "PACKAGE DEPOSIT"}, std::pair{"", "UNCODED DEPOSIT"}, std::pair{"", "SECOND UNCODED"}}) {
+        Insert(QStringLiteral("BUILD_FILE..tbCoDepositType"),
+               {{QStringLiteral("Code"), QString::fromLatin1(code)},
+                {QStringLiteral("Description"), QString::fromLatin1(description)}});
     }
     ClearTrace();
     clsDepositType deposit;
@@ -164,18 +170,21 @@ TEST_F(ReceiptLookups, DepositTypesTheEmptyTextListsThemAllAndARepeatedCodeIsNoE
         ui::ModalScript modals;
         modals.On(QStringLiteral("frmSearch"),
                   ChooseInGrid(QStringLiteral("DEPOSIT TYPE"),
-                               {QStringLiteral("AD"), QStringLiteral("X1"), QStringLiteral("X1"), QStringLiteral(""), QStringLiteral("")},
+                               {QStringLiteral("AD"), QStringLiteral("X1"), QStringLiteral("X1"), QStringLiteral(""),
+                                QStringLiteral("")},
                                QStringLiteral("AD")));
         EXPECT_TRUE(deposit.Validate(QString()));
     }
     EXPECT_EQ(deposit.Description, QStringLiteral("ADMISSION DEPOSIT"));
-    EXPECT_EQ(Trace(), QStringList({
-                           QStringLiteral("select * from Build_File..tbCoDepositType where Code = ''"),
-                           QStringLiteral("select Count(*) as RecCount from Build_File..tbCoDepositType where Description like '%'"),
-                           QStringLiteral("select isnull(Description,'') as Description, isnull(Code,'') as Code  from "
-                                          "Build_File..tbCoDepositType where Description like '%' order by Description"),
-                           QStringLiteral("select * from Build_File..tbCoDepositType where Code = 'AD'"),
-                       }));
+    EXPECT_EQ(
+        Trace(),
+        QStringList({
+            QStringLiteral("select * from Build_File..tbCoDepositType where Code = ''"),
+            QStringLiteral("select Count(*) as RecCount from Build_File..tbCoDepositType where Description like '%'"),
+            QStringLiteral("select isnull(Description,'') as Description, isnull(Code,'') as Code  from "
+                           "Build_File..tbCoDepositType where Description like '%' order by Description"),
+            QStringLiteral("select * from Build_File..tbCoDepositType where Code = 'AD'"),
+        }));
 
     // "X1" is held by two rows: no exact hit, so the descriptions are counted, and "X1" begins none of them.
     ui::MessageScript messages;
@@ -196,13 +205,15 @@ TEST_F(ReceiptLookups, OutPatientsOneHitStillOpensTheDialog)
 {
     Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES "
                         "('H0004', 'MENDOZA', 'JOSE', 'RAMOS')"));
-    Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName) VALUES ('H0009', 'SY', 'AL')"));
+    Exec(QStringLiteral(
+        "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName) VALUES ('H0009', 'SY', 'AL')"));
     Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbOutpatient (IDNum, HospNum) VALUES ('5001B', 'H0004')"));
     ClearTrace();
 
     clsHospitalNumber patient;
     ui::ModalScript modals;
-    modals.On(QStringLiteral("frmSearch"), ChooseInGrid(QStringLiteral("Out-Patients"), {QStringLiteral("H0004")}, QStringLiteral("H0004")));
+    modals.On(QStringLiteral("frmSearch"),
+              ChooseInGrid(QStringLiteral("Out-Patients"), {QStringLiteral("H0004")}, QStringLiteral("H0004")));
     EXPECT_TRUE(patient.Validate(QStringLiteral("H0004")));
     EXPECT_EQ(patient.Code(), QStringLiteral("H0004"));
     EXPECT_EQ(patient.HospNo(), QStringLiteral("H0004"));
@@ -220,26 +231,30 @@ TEST_F(ReceiptLookups, OutPatientsOneHitStillOpensTheDialog)
 
 TEST_F(ReceiptLookups, OtherChargesExactThenTheListOfEveryCharge)
 {
-    for (const auto &[id, name, group] : {std::tuple{"AMB", "AMBULANCE SERVICE", "O"}, std::tuple{"MC", "MEDICAL CERTIFICATE", "O"},
-                                         std::tuple{"LB", "LABORATORY", "A"}}) {
-        Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"), {{QStringLiteral("RevenueID"), QString::fromLatin1(id)},
-                                                                {QStringLiteral("ItemName"), QString::fromLatin1(name)},
-                                                                {QStringLiteral("DRCR"), QStringLiteral("C")},
-                                                                {QStringLiteral("GroupCode"), QString::fromLatin1(group)},
-                                                                {QStringLiteral("RWith"), QStringLiteral("N")}});
+    for (const auto &[id, name, group] :
+         {std::tuple{"AMB", "AMBULANCE SERVICE", "O"}, std::tuple{"MC", "MEDICAL CERTIFICATE", "O"},
+          std::tuple{"LB", "LABORATORY", "A"}}) {
+        Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"),
+               {{QStringLiteral("RevenueID"), QString::fromLatin1(id)},
+                {QStringLiteral("ItemName"), QString::fromLatin1(name)},
+                {QStringLiteral("DRCR"), QStringLiteral("C")},
+                {QStringLiteral("GroupCode"), QString::fromLatin1(group)},
+                {QStringLiteral("RWith"), QStringLiteral("N")}});
     }
     ClearTrace();
     clsOtherCharges charges;
     EXPECT_TRUE(charges.Validate(QStringLiteral("MC")));
-    EXPECT_EQ(QStringList({charges.RevenueID(), charges.Revenue(), charges.WithItems(), charges.AccountCode(), charges.GroupCode()}),
-              QStringList({QStringLiteral("MC"), QStringLiteral("MEDICAL CERTIFICATE"), QStringLiteral("N"), QStringLiteral("C"),
-                           QStringLiteral("O")}));
+    EXPECT_EQ(QStringList({charges.RevenueID(), charges.Revenue(), charges.WithItems(), charges.AccountCode(),
+                           charges.GroupCode()}),
+              QStringList({QStringLiteral("MC"), QStringLiteral("MEDICAL CERTIFICATE"), QStringLiteral("N"),
+                           QStringLiteral("C"), QStringLiteral("O")}));
     EXPECT_EQ(Trace(), QStringList({QStringLiteral("billing..spCash_SearchRevenueOtherCharges '1','MC'")}));
 
     ClearTrace();
     ui::ModalScript modals;
     modals.On(QStringLiteral("frmSearch"),
-              ChooseInGrid(QStringLiteral("Other Charges"), {QStringLiteral("AMB"), QStringLiteral("MC")}, QStringLiteral("AMB")));
+              ChooseInGrid(QStringLiteral("Other Charges"), {QStringLiteral("AMB"), QStringLiteral("MC")},
+                           QStringLiteral("AMB")));
     EXPECT_TRUE(charges.Validate(QString()));
     EXPECT_EQ(charges.Revenue(), QStringLiteral("AMBULANCE SERVICE"));
     EXPECT_EQ(Trace(), QStringList({QStringLiteral("billing..spCash_SearchRevenueOtherCharges '1',''"),
@@ -250,9 +265,10 @@ TEST_F(ReceiptLookups, OtherChargesExactThenTheListOfEveryCharge)
 
 TEST_F(ReceiptLookups, CardsTheDialogListsTheTypedTextAndTypingChangesNothing)
 {
-    for (const auto &[id, card] : {std::pair{"BDO", "BDO MASTERCARD"}, std::pair{"BPI", "BPI VISA"}, std::pair{"V1", "VISA"}})
+    for (const auto &[id, card] :
+         {std::pair{"BDO", "BDO MASTERCARD"}, std::pair{"BPI", "BPI VISA"}, std::pair{"V1", "VISA"}})
         Insert(QStringLiteral("BUILD_FILE..tbCoCard"), {{QStringLiteral("CardID"), QString::fromLatin1(id)},
-                                                         {QStringLiteral("Card"), QString::fromLatin1(card)}});
+                                                        {QStringLiteral("Card"), QString::fromLatin1(card)}});
     ClearTrace();
     // (The trace drops the blank that ends the text.)
     const QString byName = QStringLiteral("Select Card, CardID from Build_File..tbCoCard where Card like 'b' + '%'");
@@ -272,8 +288,9 @@ TEST_F(ReceiptLookups, CardsTheDialogListsTheTypedTextAndTypingChangesNothing)
     EXPECT_TRUE(card.Validate(QStringLiteral("b")));
     EXPECT_EQ(card.Code(), QStringLiteral("BPI"));
     EXPECT_EQ(card.CardName(), QStringLiteral("BPI VISA"));
-    EXPECT_EQ(Trace(), QStringList({byName, byName, byName,
-                                    QStringLiteral("Select Card, CardID from Build_File..tbCoCard where CardID = 'BPI'")}));
+    EXPECT_EQ(Trace(),
+              QStringList({byName, byName, byName,
+                           QStringLiteral("Select Card, CardID from Build_File..tbCoCard where CardID = 'BPI'")}));
 }
 
 TEST_F(ReceiptLookups, MultipleCompanyOpensTheDialogAtOnceAndAnAccountWithoutACompanyIsPersonal)
@@ -305,8 +322,9 @@ TEST_F(ReceiptLookups, MultipleCompanyOpensTheDialogAtOnceAndAnAccountWithoutACo
     EXPECT_TRUE(company.Validate(QStringLiteral("1001")));
     EXPECT_EQ(company.Company, QStringLiteral("ACME CORP."));
     EXPECT_EQ(company.AccountNum, QStringLiteral("C001"));
-    EXPECT_EQ(Trace(), QStringList({QStringLiteral("billing..spCash_SearchMultipleCompany '1001'"),
-                                    QStringLiteral("select * from BUILD_FILE..tbCoCompany where AccountNum = 'C001'")}));
+    EXPECT_EQ(Trace(),
+              QStringList({QStringLiteral("billing..spCash_SearchMultipleCompany '1001'"),
+                           QStringLiteral("select * from BUILD_FILE..tbCoCompany where AccountNum = 'C001'")}));
 
     EXPECT_TRUE(company.Validate(QStringLiteral("1001")));
     EXPECT_EQ(company.Company, QStringLiteral("PERSONAL"));
@@ -322,8 +340,10 @@ protected:
     void SetUp() override
     {
         ReceiptLookups::SetUp();
-        Exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D001', 'AQUINO', 'ROBERTO')"));
-        Exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D003', 'CASTILLO', 'MIGUEL')"));
+        Exec(QStringLiteral(
+            "INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D001', 'AQUINO', 'ROBERTO')"));
+        Exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D003', "
+                            "'CASTILLO', 'MIGUEL')"));
         AddReceipt(QStringLiteral("OR903C"), QStringLiteral("1001"));
         AddReceipt(QStringLiteral("OR905C"), QStringLiteral("1002"));
         AddLine(1, QStringLiteral("OR903C"), QStringLiteral("D001"), 3000, QStringLiteral("300"));
@@ -334,25 +354,27 @@ protected:
 
     void AddReceipt(const QString &refNum, const QString &idNum)
     {
-        Insert(QStringLiteral("BILLING..tbCashORMaster"), {{QStringLiteral("RefNum"), refNum},
-                                                            {QStringLiteral("TransDate"), QDateTime(QDate(2024, 1, 7), QTime(15, 20))},
-                                                            {QStringLiteral("IDNum"), idNum}});
+        Insert(QStringLiteral("BILLING..tbCashORMaster"),
+               {{QStringLiteral("RefNum"), refNum},
+                {QStringLiteral("TransDate"), QDateTime(QDate(2024, 1, 7), QTime(15, 20))},
+                {QStringLiteral("IDNum"), idNum}});
     }
 
     void AddLine(int id, const QString &refNum, const QString &doctor, const QVariant &amount, const QVariant &wtax)
     {
         Insert(QStringLiteral("BILLING..tbCashTrans"), {{QStringLiteral("TransID"), id},
-                                                         {QStringLiteral("RefNum"), refNum},
-                                                         {QStringLiteral("RevenueID"), QStringLiteral("MD")},
-                                                         {QStringLiteral("ItemID"), doctor},
-                                                         {QStringLiteral("Amount"), amount},
-                                                         {QStringLiteral("WTax"), wtax}});
+                                                        {QStringLiteral("RefNum"), refNum},
+                                                        {QStringLiteral("RevenueID"), QStringLiteral("MD")},
+                                                        {QStringLiteral("ItemID"), doctor},
+                                                        {QStringLiteral("Amount"), amount},
+                                                        {QStringLiteral("WTax"), wtax}});
     }
 
     static QString Properties(const clsOR &receipt)
     {
-        return QStringList({receipt.ORNum, receipt.Doctor, receipt.IDNum, QString::number(receipt.Amount), receipt.DoctorID,
-                            receipt.DateIssue, receipt.WTaxYN ? QStringLiteral("wtax") : QStringLiteral("-")})
+        return QStringList({receipt.ORNum, receipt.Doctor, receipt.IDNum, QString::number(receipt.Amount),
+                            receipt.DoctorID, receipt.DateIssue,
+                            receipt.WTaxYN ? QStringLiteral("wtax") : QStringLiteral("-")})
             .join(QLatin1Char('|'));
     }
 };
@@ -380,11 +402,13 @@ TEST_F(DoctorsFeeReceipts, AReceiptOfTwoDoctorsIsCountedAndChosenInTheVoucherDia
         SelectButton(dialog)->click();
     });
     EXPECT_TRUE(receipt.Validate(QStringLiteral("OR903C")));
-    EXPECT_EQ(Properties(receipt), QStringLiteral("OR903C|DR. AQUINO, ROBERTO|1001|3000|D001|1/7/2024 3:20:00 PM|wtax"));
-    EXPECT_EQ(Trace(), QStringList({QStringLiteral("sp_Search_OR '1','OR903C'"), QStringLiteral("sp_Search_OR '2','OR903C'"),
-                                    QStringLiteral("sp_Search_OR '0','OR903C'"),
-                                    // The dialog gives the receipt number; its first row is the record.
-                                    QStringLiteral("sp_Search_OR '1','OR903C'")}));
+    EXPECT_EQ(Properties(receipt),
+              QStringLiteral("OR903C|DR. AQUINO, ROBERTO|1001|3000|D001|1/7/2024 3:20:00 PM|wtax"));
+    EXPECT_EQ(Trace(),
+              QStringList({QStringLiteral("sp_Search_OR '1','OR903C'"), QStringLiteral("sp_Search_OR '2','OR903C'"),
+                           QStringLiteral("sp_Search_OR '0','OR903C'"),
+                           // The dialog gives the receipt number; its first row is the record.
+                           QStringLiteral("sp_Search_OR '1','OR903C'")}));
 
     receipt.Search(QStringLiteral("OR905C"));
     EXPECT_TRUE(receipt.Found);

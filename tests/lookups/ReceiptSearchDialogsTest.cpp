@@ -18,11 +18,13 @@ protected:
     void SetUp() override
     {
         LookupsTest::SetUp();
-        for (const auto &[ref, payor, amount] : {std::tuple{"OR101A", "ABAD, RITA", 12.5}, std::tuple{"OR102A", "BAUTISTA, LEO", 100.0},
-                                                std::tuple{"OR201A", "CRUZ, ANA", 1234.5}}) {
-            Insert(QStringLiteral("BILLING..tbCashORMaster"), {{QStringLiteral("RefNum"), QString::fromLatin1(ref)},
-                                                                {QStringLiteral("PaymentFrom"), QString::fromLatin1(payor)},
-                                                                {QStringLiteral("Amount"), amount}});
+        for (const auto &[ref, payor, amount] :
+             {std::tuple{"OR101A", "ABAD, RITA", 12.5}, std::tuple{"OR102A", "BAUTISTA, LEO", 100.0},
+              std::tuple{"OR201A", "CRUZ, ANA", 1234.5}}) {
+            Insert(QStringLiteral("BILLING..tbCashORMaster"),
+                   {{QStringLiteral("RefNum"), QString::fromLatin1(ref)},
+                    {QStringLiteral("PaymentFrom"), QString::fromLatin1(payor)},
+                    {QStringLiteral("Amount"), amount}});
         }
         ClearTrace();
     }
@@ -63,9 +65,11 @@ TEST_F(ReceiptSearchDialogs, ReceiptDetailsHidesTheKeyFormatsTheAmountsAndCannot
         ui::Grid *grid = List(dialog);
         EXPECT_EQ(grid->ColWidth(1), 0);
         EXPECT_EQ(grid->ColWidth(3), 4150);
-        EXPECT_EQ(Column(dialog, 4), QStringList({QStringLiteral("12.50"), QStringLiteral("100.00"), QStringLiteral("1,234.50")}));
+        EXPECT_EQ(Column(dialog, 4),
+                  QStringList({QStringLiteral("12.50"), QStringLiteral("100.00"), QStringLiteral("1,234.50")}));
         // A text that is not a number stays as it is.
-        EXPECT_EQ(Column(dialog, 5), QStringList({QStringLiteral("n/a"), QStringLiteral("n/a"), QStringLiteral("n/a")}));
+        EXPECT_EQ(Column(dialog, 5),
+                  QStringList({QStringLiteral("n/a"), QStringLiteral("n/a"), QStringLiteral("n/a")}));
         EXPECT_EQ(SearchBox(dialog)->text(), QStringLiteral("ABAD, RITA"));
 
         // Typing changes nothing and lists nothing again; moving shows the description.
@@ -81,7 +85,8 @@ TEST_F(ReceiptSearchDialogs, ReceiptDetailsHidesTheKeyFormatsTheAmountsAndCannot
         SelectButton(dialog)->click();
     });
 
-    frmReceiptDetails &dialog = ShowDialog<frmReceiptDetails>(QStringLiteral("Receipt Items"), QStringLiteral("OR"), LinesQuery);
+    frmReceiptDetails &dialog =
+        ShowDialog<frmReceiptDetails>(QStringLiteral("Receipt Items"), QStringLiteral("OR"), LinesQuery);
     EXPECT_TRUE(dialog.Valid());
     EXPECT_EQ(dialog.ResultCode(), QStringLiteral("OR101A"));
 }
@@ -102,7 +107,8 @@ TEST_F(ReceiptSearchDialogs, ReceiptDetailsEnterInTheBoxTakesTheTopRowAndTheClos
         QTest::keyClick(SearchBox(dialog), Qt::Key_Escape);
     });
 
-    frmReceiptDetails &dialog = ShowDialog<frmReceiptDetails>(QStringLiteral("Receipt Items"), QStringLiteral("OR"), LinesQuery);
+    frmReceiptDetails &dialog =
+        ShowDialog<frmReceiptDetails>(QStringLiteral("Receipt Items"), QStringLiteral("OR"), LinesQuery);
     EXPECT_TRUE(dialog.Valid());
     EXPECT_EQ(dialog.ResultCode(), QStringLiteral("OR101A"));
     ShowDialog<frmReceiptDetails>(QStringLiteral("Receipt Items"), QStringLiteral("OR"), LinesQuery);
@@ -194,15 +200,19 @@ protected:
     {
         ReceiptSearchDialogs::SetUp();
         Insert(QStringLiteral("BILLING..tbCashPrincipalOR"), {{QStringLiteral("PrincipalOR"), QStringLiteral("B1")},
-                                                               {QStringLiteral("ReportDate"), QDate(2024, 1, 5)},
-                                                               {QStringLiteral("Shift"), QStringLiteral("07")}});
-        Insert(QStringLiteral("BILLING..tbCashPrincipalOR"), {{QStringLiteral("PrincipalOR"), QStringLiteral("B2")},
-                                                               {QStringLiteral("ReportDate"), QDateTime(QDate(2024, 1, 6), QTime(14, 30))},
-                                                               {QStringLiteral("Shift"), QVariant()}});
+                                                              {QStringLiteral("ReportDate"), QDate(2024, 1, 5)},
+                                                              {QStringLiteral("Shift"), QStringLiteral("07")}});
+        Insert(QStringLiteral("BILLING..tbCashPrincipalOR"),
+               {{QStringLiteral("PrincipalOR"), QStringLiteral("B2")},
+                {QStringLiteral("ReportDate"), QDateTime(QDate(2024, 1, 6), QTime(14, 30))},
+                {QStringLiteral("Shift"), QVariant()}});
         ClearTrace();
     }
 
-    static QTreeWidget *Items(QDialog &dialog) { return dialog.findChild<QTreeWidget *>(QStringLiteral("lvwDispWindow")); }
+    static QTreeWidget *Items(QDialog &dialog)
+    {
+        return dialog.findChild<QTreeWidget *>(QStringLiteral("lvwDispWindow"));
+    }
 };
 
 const QString BatchesQuery = QStringLiteral(
@@ -233,7 +243,8 @@ TEST_F(CardBatches, ListsDatesAsGeneralDatesAndANullBatchAsEmpty)
         items->setCurrentItem(items->topLevelItem(1));
         SelectButton(dialog)->click();
     });
-    frmSearchBatch &dialog = ShowDialog<frmSearchBatch>(QStringLiteral("CARD BATCHES"), QStringLiteral("B"), BatchesQuery);
+    frmSearchBatch &dialog =
+        ShowDialog<frmSearchBatch>(QStringLiteral("CARD BATCHES"), QStringLiteral("B"), BatchesQuery);
     EXPECT_TRUE(dialog.Valid());
     EXPECT_EQ(dialog.ResultCode(), QString());
     EXPECT_EQ(TraceStartingWith(QStringLiteral("select")).size(), 1);
@@ -258,7 +269,8 @@ TEST_F(CardBatches, AnEmptyListDisablesSelectAndEscGivesFalse)
         Items(dialog)->setFocus();
         QTest::keyClick(Items(dialog), Qt::Key_Return);
     });
-    frmSearchBatch &dialog = ShowDialog<frmSearchBatch>(QStringLiteral("CARD BATCHES"), QStringLiteral("Z"), BatchesQuery);
+    frmSearchBatch &dialog =
+        ShowDialog<frmSearchBatch>(QStringLiteral("CARD BATCHES"), QStringLiteral("Z"), BatchesQuery);
     EXPECT_FALSE(dialog.Valid());
     ShowDialog<frmSearchBatch>(QStringLiteral("CARD BATCHES"), QString(), BatchesQuery);
     EXPECT_TRUE(dialog.Valid());

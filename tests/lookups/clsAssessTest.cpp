@@ -1,8 +1,8 @@
 // The assessment and professional-fee pickers: the count first and its refusal, then frmAssess, which gives
 // the revenue code beside the code and refuses a row without a revenue.
 
-#include "LookupsTest.h"
 #include "lookups/clsAssess.h"
+#include "LookupsTest.h"
 #include "lookups/frmAssess.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
@@ -18,14 +18,17 @@ protected:
     {
         LookupsTest::SetUp();
         Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"),
-               {{QStringLiteral("RevenueID"), QStringLiteral("LB")}, {QStringLiteral("ItemName"), QStringLiteral("LABORATORY")}});
+               {{QStringLiteral("RevenueID"), QStringLiteral("LB")},
+                {QStringLiteral("ItemName"), QStringLiteral("LABORATORY")}});
         Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"),
-               {{QStringLiteral("RevenueID"), QStringLiteral("MD")}, {QStringLiteral("ItemName"), QStringLiteral("PROFESSIONAL FEE")}});
+               {{QStringLiteral("RevenueID"), QStringLiteral("MD")},
+                {QStringLiteral("ItemName"), QStringLiteral("PROFESSIONAL FEE")}});
         AddAssessment(QStringLiteral("AS001"), QStringLiteral("DELA PAZ, PEDRO"), QStringLiteral("LB"), 250);
         AddAssessment(QStringLiteral("AS001"), QStringLiteral("DELA PAZ, PEDRO"), QStringLiteral("LB"), 150);
         AddAssessment(QStringLiteral("AS002"), QStringLiteral("DELA PAZ, PEDRO"), QStringLiteral("ZZ"), 450);
         AddAssessment(QStringLiteral("AS003"), QStringLiteral("DELA CRUZ, ANA"), QStringLiteral("LB"), 100);
-        AddAssessment(QStringLiteral("AS004"), QStringLiteral("DELA PAZ, PEDRO"), QStringLiteral("LB"), 90, QStringLiteral("OR000001A"));
+        AddAssessment(QStringLiteral("AS004"), QStringLiteral("DELA PAZ, PEDRO"), QStringLiteral("LB"), 90,
+                      QStringLiteral("OR000001A"));
         ClearTrace();
     }
 
@@ -33,18 +36,24 @@ protected:
                        const QString &orNumber = QString())
     {
         Insert(QStringLiteral("BILLING..tbCashAssessment"),
-               {{QStringLiteral("RefNum"), refNum}, {QStringLiteral("IDNum"), QStringLiteral("CASH")},
-                {QStringLiteral("PatientName"), name}, {QStringLiteral("RevenueID"), revenue},
-                {QStringLiteral("Amount"), amount}, {QStringLiteral("TransDate"), QDate(2024, 1, 6)},
+               {{QStringLiteral("RefNum"), refNum},
+                {QStringLiteral("IDNum"), QStringLiteral("CASH")},
+                {QStringLiteral("PatientName"), name},
+                {QStringLiteral("RevenueID"), revenue},
+                {QStringLiteral("Amount"), amount},
+                {QStringLiteral("TransDate"), QDate(2024, 1, 6)},
                 {QStringLiteral("ORNumber"), orNumber.isEmpty() ? QVariant() : QVariant(orNumber)}});
     }
 
     void AddFee(const QString &refNum, const QString &idNum, const QString &description, double amount)
     {
-        Insert(QStringLiteral("BILLING..tbBillDailyBill"),
-               {{QStringLiteral("RefNum"), refNum}, {QStringLiteral("IDNum"), idNum}, {QStringLiteral("RevenueID"), QStringLiteral("MD")},
-                {QStringLiteral("ItemID"), QStringLiteral("D001")}, {QStringLiteral("Description"), description},
-                {QStringLiteral("Amount"), amount}, {QStringLiteral("TransDate"), QDate(2024, 1, 6)}});
+        Insert(QStringLiteral("BILLING..tbBillDailyBill"), {{QStringLiteral("RefNum"), refNum},
+                                                            {QStringLiteral("IDNum"), idNum},
+                                                            {QStringLiteral("RevenueID"), QStringLiteral("MD")},
+                                                            {QStringLiteral("ItemID"), QStringLiteral("D001")},
+                                                            {QStringLiteral("Description"), description},
+                                                            {QStringLiteral("Amount"), amount},
+                                                            {QStringLiteral("TransDate"), QDate(2024, 1, 6)}});
     }
 
     static QStringList Column(QDialog &dialog, int col)

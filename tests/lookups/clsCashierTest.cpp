@@ -1,8 +1,8 @@
 // The cashier's audit line: the remark goes to the end of the collector's open log-in row, through the
 // update procedure, on the current user's connection.
 
-#include "LookupsTest.h"
 #include "lookups/clsCashier.h"
+#include "LookupsTest.h"
 
 namespace {
 
@@ -11,20 +11,21 @@ class AuditLine : public LookupsTest
 protected:
     void AddLogin(const QString &employee, const QVariant &remarks, bool open)
     {
-        Insert(QStringLiteral("BILLING..tbBilling_UserLogin"),
-               {{QStringLiteral("LogSequence"), 1},
-                {QStringLiteral("EmployeeID"), employee},
-                {QStringLiteral("LogName"), QStringLiteral("WS01")},
-                {QStringLiteral("LogInDate"), QDateTime(QDate(2024, 1, 6), QTime(8, 0))},
-                {QStringLiteral("LogOutDate"), open ? QVariant() : QVariant(QDateTime(QDate(2024, 1, 5), QTime(17, 0)))},
-                {QStringLiteral("Remarks"), remarks},
-                {QStringLiteral("Module"), QStringLiteral("CASHIER")}});
+        Insert(
+            QStringLiteral("BILLING..tbBilling_UserLogin"),
+            {{QStringLiteral("LogSequence"), 1},
+             {QStringLiteral("EmployeeID"), employee},
+             {QStringLiteral("LogName"), QStringLiteral("WS01")},
+             {QStringLiteral("LogInDate"), QDateTime(QDate(2024, 1, 6), QTime(8, 0))},
+             {QStringLiteral("LogOutDate"), open ? QVariant() : QVariant(QDateTime(QDate(2024, 1, 5), QTime(17, 0)))},
+             {QStringLiteral("Remarks"), remarks},
+             {QStringLiteral("Module"), QStringLiteral("CASHIER")}});
     }
 
     QVariant OpenRemarks(const QString &employee)
     {
-        return Scalar(QStringLiteral("SELECT Remarks FROM BILLING..tbBilling_UserLogin WHERE EmployeeID = '") + employee +
-                      QStringLiteral("' AND LogOutDate IS NULL"));
+        return Scalar(QStringLiteral("SELECT Remarks FROM BILLING..tbBilling_UserLogin WHERE EmployeeID = '") +
+                      employee + QStringLiteral("' AND LogOutDate IS NULL"));
     }
 };
 
@@ -36,14 +37,17 @@ TEST_F(AuditLine, AppendsTheRemarkToTheOpenRowOnly)
 
     clsCashier::Instance().Update_LogFile(QStringLiteral("CASHIER1"), QStringLiteral("Reprinted OR#OR000123A;"));
 
-    EXPECT_EQ(Trace(), QStringList({
-                           QStringLiteral("Select Remarks From Billing..tbBilling_UserLogin Where EmployeeID = 'CASHIER1' "
-                                          "and LogOutDate is null;"),
-                           QStringLiteral("Billing..sp_Billing_UpdateLogRemarks 'CASHIER1', 'Open Receipt Reprint;Reprinted "
-                                          "OR#OR000123A;','CASHIER'"),
-                       }));
-    EXPECT_EQ(OpenRemarks(QStringLiteral("CASHIER1")).toString(), QStringLiteral("Open Receipt Reprint;Reprinted OR#OR000123A;"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT Remarks FROM BILLING..tbBilling_UserLogin WHERE LogOutDate IS NOT NULL")).toString(),
+    EXPECT_EQ(Trace(),
+              QStringList({
+                  QStringLiteral("Select Remarks From Billing..tbBilling_UserLogin Where EmployeeID = 'CASHIER1' "
+                                 "and LogOutDate is null;"),
+                  QStringLiteral("Billing..sp_Billing_UpdateLogRemarks 'CASHIER1', 'Open Receipt Reprint;Reprinted "
+                                 "OR#OR000123A;','CASHIER'"),
+              }));
+    EXPECT_EQ(OpenRemarks(QStringLiteral("CASHIER1")).toString(),
+              QStringLiteral("Open Receipt Reprint;Reprinted OR#OR000123A;"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Remarks FROM BILLING..tbBilling_UserLogin WHERE LogOutDate IS NOT NULL"))
+                  .toString(),
               QStringLiteral("Old session;"));
 }
 
@@ -64,7 +68,8 @@ TEST_F(AuditLine, WithoutAnOpenRowTheProcedureStillRunsWithEmptyRemarks)
 
     EXPECT_EQ(TraceStartingWith(QStringLiteral("Billing..sp_Billing_UpdateLogRemarks")),
               QStringList({QStringLiteral("Billing..sp_Billing_UpdateLogRemarks 'CASHIER1', '','CASHIER'")}));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT Remarks FROM BILLING..tbBilling_UserLogin")).toString(), QStringLiteral("Closed;"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Remarks FROM BILLING..tbBilling_UserLogin")).toString(),
+              QStringLiteral("Closed;"));
 }
 
 TEST_F(AuditLine, ARemarkWithAnApostropheIsStoredAsTypedAndLaterRemarksStillFollow)
@@ -73,7 +78,8 @@ TEST_F(AuditLine, ARemarkWithAnApostropheIsStoredAsTypedAndLaterRemarksStillFoll
     const QString report = QStringLiteral("Open Report: C:\\Norvane\\Reports_O'NEIL\\Daily.rpt;");
 
     clsCashier::Instance().Update_LogFile(QStringLiteral("CASHIER1"), report);
-    clsCashier::Instance().Update_LogFile(QStringLiteral("CASHIER1"), QStringLiteral("Open Receipt Inquiry for OR#D'X;"));
+    clsCashier::Instance().Update_LogFile(QStringLiteral("CASHIER1"),
+                                          QStringLiteral("Open Receipt Inquiry for OR#D'X;"));
     clsCashier::Instance().Update_LogFile(QStringLiteral("CASHIER1"), QStringLiteral("Open Receipt Reprint;"));
 
     EXPECT_EQ(OpenRemarks(QStringLiteral("CASHIER1")).toString(),
@@ -87,7 +93,8 @@ TEST_F(AuditLine, RemarksGoToTheGivenEmployeesRowOnTheCurrentUsersConnection)
     // The shared connection plays no part: only the current user's is used.
     WorkstationState::Instance().DBConnection.reset();
 
-    clsCashier::Instance().Update_LogFile(QStringLiteral("COLL2"), QStringLiteral("CANCELLED RECEIPT NUMBER OR000001A"));
+    clsCashier::Instance().Update_LogFile(QStringLiteral("COLL2"),
+                                          QStringLiteral("CANCELLED RECEIPT NUMBER OR000001A"));
     clsCashier::Instance().Update_LogFile(QStringLiteral("COLL2"), QStringLiteral("Cancelled/ Adjusted OR#OR000001A;"));
 
     EXPECT_EQ(OpenRemarks(QStringLiteral("COLL2")).toString(),

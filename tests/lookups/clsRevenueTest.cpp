@@ -1,9 +1,9 @@
 // The revenue look-up: the revenue code's row, the examination kinds by revenue code, the rate by room class,
 // the other sections' items and the doctors, through the code look-up component.
 
-#include "common/Find.h"
-#include "LookupsTest.h"
 #include "lookups/clsRevenue.h"
+#include "LookupsTest.h"
+#include "common/Find.h"
 #include "lookups/modRevenue.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
@@ -22,31 +22,33 @@ protected:
             double rateA, rateC;
         };
         const Exam exams[] = {
-            {"HS", "ECG", "ELECTROCARDIOGRAM", 300, 350},    {"LB", "CBC", "COMPLETE BLOOD COUNT", 250, 300},
-            {"LB", "FREE", "FREE SCREENING", 0, 0},           {"PT", "PT1", "PHYSICAL THERAPY", 500, 600},
-            {"US", "WAB", "WHOLE ABDOMEN", 1800, 2000},       {"XR", "CXR", "CHEST X-RAY", 450, 550},
-            {"CT", "CTH", "CT HEAD", 1234567.891, 5000},      {"NU", "BSC", "BONE SCAN", 7000, 7500},
-            {"PA", "RTX", "RADIOTHERAPY", 9000, 9500},        {"AU", "AUD", "AUDIOMETRY", 650, 700},
-            {"MS", "OXY", "OXYGEN PER HOUR", 80, 90},         {"ms", "NEB", "NEBULIZATION", 0, 0},
+            {"HS", "ECG", "ELECTROCARDIOGRAM", 300, 350}, {"LB", "CBC", "COMPLETE BLOOD COUNT", 250, 300},
+            {"LB", "FREE", "FREE SCREENING", 0, 0},       {"PT", "PT1", "PHYSICAL THERAPY", 500, 600},
+            {"US", "WAB", "WHOLE ABDOMEN", 1800, 2000},   {"XR", "CXR", "CHEST X-RAY", 450, 550},
+            {"CT", "CTH", "CT HEAD", 1234567.891, 5000},  {"NU", "BSC", "BONE SCAN", 7000, 7500},
+            {"PA", "RTX", "RADIOTHERAPY", 9000, 9500},    {"AU", "AUD", "AUDIOMETRY", 650, 700},
+            {"MS", "OXY", "OXYGEN PER HOUR", 80, 90},     {"ms", "NEB", "NEBULIZATION", 0, 0},
         };
         for (const Exam &exam : exams) {
-            Insert(QStringLiteral("BILLING..tbBillExamListing"), {{QStringLiteral("RevenueID"), QString::fromLatin1(exam.revenue)},
-                                                                  {QStringLiteral("ItemID"), QString::fromLatin1(exam.item)},
-                                                                  {QStringLiteral("Description"), QString::fromLatin1(exam.description)},
-                                                                  {QStringLiteral("RateA"), exam.rateA},
-                                                                  {QStringLiteral("RateB"), exam.rateA},
-                                                                  {QStringLiteral("RateC"), exam.rateC},
-                                                                  {QStringLiteral("RateD"), exam.rateC},
-                                                                  {QStringLiteral("RateE"), exam.rateC}});
+            Insert(QStringLiteral("BILLING..tbBillExamListing"),
+                   {{QStringLiteral("RevenueID"), QString::fromLatin1(exam.revenue)},
+                    {QStringLiteral("ItemID"), QString::fromLatin1(exam.item)},
+                    {QStringLiteral("Description"), QString::fromLatin1(exam.description)},
+                    {QStringLiteral("RateA"), exam.rateA},
+                    {QStringLiteral("RateB"), exam.rateA},
+                    {QStringLiteral("RateC"), exam.rateC},
+                    {QStringLiteral("RateD"), exam.rateC},
+                    {QStringLiteral("RateE"), exam.rateC}});
         }
         Insert(QStringLiteral("BUILD_FILE..tbCoDoctor"), {{QStringLiteral("DoctorID"), QStringLiteral("D001")},
                                                           {QStringLiteral("LastName"), QStringLiteral("AQUINO")},
                                                           {QStringLiteral("FirstName"), QStringLiteral("ROBERTO")}});
-        Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"), {{QStringLiteral("RevenueID"), QStringLiteral("MS")},
-                                                                {QStringLiteral("ItemName"), QStringLiteral("MEDICAL SUPPLIES")},
-                                                                {QStringLiteral("DRCR"), QStringLiteral("C")},
-                                                                {QStringLiteral("RWith"), QStringLiteral("Y")},
-                                                                {QStringLiteral("LocationID"), QVariant()}});
+        Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"),
+               {{QStringLiteral("RevenueID"), QStringLiteral("MS")},
+                {QStringLiteral("ItemName"), QStringLiteral("MEDICAL SUPPLIES")},
+                {QStringLiteral("DRCR"), QStringLiteral("C")},
+                {QStringLiteral("RWith"), QStringLiteral("Y")},
+                {QStringLiteral("LocationID"), QVariant()}});
         ClearTrace();
     }
 
@@ -64,10 +66,7 @@ protected:
     }
 
     // Cancels the component's pick list.
-    static void CancelPickList(QDialog &dialog)
-    {
-        Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
-    }
+    static void CancelPickList(QDialog &dialog) { Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click(); }
 };
 
 TEST_F(RevenueLookup, EachDepartmentsRevenueCodeSearchesItsOwnExaminations)
@@ -77,10 +76,14 @@ TEST_F(RevenueLookup, EachDepartmentsRevenueCodeSearchesItsOwnExaminations)
         const char *revenue, *criteria, *state;
     };
     const Case cases[] = {
-        {"HS", "ECG", "ECG|ELECTROCARDIOGRAM|300.00|fixed"},  {"lb", "CBC", "CBC|COMPLETE BLOOD COUNT|250.00|fixed"},
-        {"pT", "PT1", "PT1|PHYSICAL THERAPY|500.00|fixed"},   {"US", "WAB", "WAB|WHOLE ABDOMEN|1800.00|fixed"},
-        {"XR", "CXR", "CXR|CHEST X-RAY|450.00|fixed"},        {"CT", "CTH", "CTH|CT HEAD|1234567.89|fixed"},
-        {"NU", "BSC", "BSC|BONE SCAN|7000.00|fixed"},         {"PA", "RTX", "RTX|RADIOTHERAPY|9000.00|fixed"},
+        {"HS", "ECG", "ECG|ELECTROCARDIOGRAM|300.00|fixed"},
+        {"lb", "CBC", "CBC|COMPLETE BLOOD COUNT|250.00|fixed"},
+        {"pT", "PT1", "PT1|PHYSICAL THERAPY|500.00|fixed"},
+        {"US", "WAB", "WAB|WHOLE ABDOMEN|1800.00|fixed"},
+        {"XR", "CXR", "CXR|CHEST X-RAY|450.00|fixed"},
+        {"CT", "CTH", "CTH|CT HEAD|1234567.89|fixed"},
+        {"NU", "BSC", "BSC|BONE SCAN|7000.00|fixed"},
+        {"PA", "RTX", "RTX|RADIOTHERAPY|9000.00|fixed"},
         {"au", "AUD", "AUD|AUDIOMETRY|650.00|fixed"},
         // A rate of 0 may be changed by the cashier.
         {"LB", "FREE", "FREE|FREE SCREENING|0.00|edit"},
@@ -88,7 +91,8 @@ TEST_F(RevenueLookup, EachDepartmentsRevenueCodeSearchesItsOwnExaminations)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.revenue);
         clsRevenue revenue;
-        EXPECT_TRUE(Exams(revenue, QString::fromLatin1(c.revenue), QString::fromLatin1(c.criteria), QStringLiteral("A")));
+        EXPECT_TRUE(
+            Exams(revenue, QString::fromLatin1(c.revenue), QString::fromLatin1(c.criteria), QStringLiteral("A")));
         EXPECT_EQ(State(revenue), QString::fromLatin1(c.state));
     }
 }
@@ -173,7 +177,8 @@ TEST_F(RevenueLookup, LoadRevenueInfoReadsTheRevenueRowAndEmptiesItsFieldsWithou
     EXPECT_TRUE(revenue.LoadRevenueInfo(QStringLiteral("MS")));
     EXPECT_EQ(QStringList({revenue.WithItems(), revenue.DRCR(), revenue.LocationID()}),
               QStringList({QStringLiteral("Y"), QStringLiteral("C"), QString()}));
-    EXPECT_EQ(Trace(), QStringList({QStringLiteral("Select * from Build_File..tbCoRevenueCode where RevenueID = 'MS'")}));
+    EXPECT_EQ(Trace(),
+              QStringList({QStringLiteral("Select * from Build_File..tbCoRevenueCode where RevenueID = 'MS'")}));
 
     EXPECT_FALSE(revenue.LoadRevenueInfo(QStringLiteral("O'X")));
     EXPECT_EQ(QStringList({revenue.WithItems(), revenue.DRCR(), revenue.LocationID()}), QStringList({"", "", ""}));

@@ -1,9 +1,9 @@
 // The search dialogs: the list of their query with the search text in place of "##", typing in upper case,
 // the ways to choose and to cancel, and the results that outlive the window.
 
-#include "common/Find.h"
-#include "LookupsTest.h"
 #include "lookups/frmSearch.h"
+#include "LookupsTest.h"
+#include "common/Find.h"
 #include "lookups/frmSearchCompany.h"
 #include "lookups/modSearchList.h"
 #include "platform/db/DbError.h"
@@ -29,8 +29,9 @@ protected:
 
     void AddDoctor(const QString &id, const QString &last, const QString &first)
     {
-        Insert(QStringLiteral("BUILD_FILE..tbCoDoctor"),
-               {{QStringLiteral("DoctorID"), id}, {QStringLiteral("LastName"), last}, {QStringLiteral("FirstName"), first}});
+        Insert(QStringLiteral("BUILD_FILE..tbCoDoctor"), {{QStringLiteral("DoctorID"), id},
+                                                          {QStringLiteral("LastName"), last},
+                                                          {QStringLiteral("FirstName"), first}});
     }
 
     // Shows the shared dialog on the doctors, starting from the criteria.
@@ -70,7 +71,8 @@ TEST_F(SearchDialog, ListsTheQueryForTheCriteriaAndSelectGivesTheSecondColumn)
         ui::Grid *grid = List(dialog);
         EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral("DoctorName"));
         EXPECT_EQ(grid->TextMatrix(0, 2), QStringLiteral("DoctorID"));
-        EXPECT_EQ(Descriptions(dialog), QStringList({QStringLiteral("AQUINO, ROBERTO"), QStringLiteral("AVILA, CARMEN")}));
+        EXPECT_EQ(Descriptions(dialog),
+                  QStringList({QStringLiteral("AQUINO, ROBERTO"), QStringLiteral("AVILA, CARMEN")}));
         EXPECT_EQ(grid->Row(), 1);
         EXPECT_EQ(grid->ColWidth(1), 4150);
         // The current row's description is in the search box.
@@ -85,8 +87,9 @@ TEST_F(SearchDialog, ListsTheQueryForTheCriteriaAndSelectGivesTheSecondColumn)
     EXPECT_FALSE(frmSearch::Instance().isVisible());
     EXPECT_TRUE(frmSearch::Instance().Valid());
     EXPECT_EQ(frmSearch::Instance().ResultCode(), QStringLiteral("D002"));
-    EXPECT_EQ(Trace(), QStringList({QStringLiteral("select LastName + ', ' + FirstName as DoctorName, DoctorID from "
-                                                   "Build_File..tbCoDoctor where LastName like 'A%' order by LastName")}));
+    EXPECT_EQ(Trace(),
+              QStringList({QStringLiteral("select LastName + ', ' + FirstName as DoctorName, DoctorID from "
+                                          "Build_File..tbCoDoctor where LastName like 'A%' order by LastName")}));
 }
 
 TEST_F(SearchDialog, TypingTurnsLettersToUpperCaseAndListsAgainAtEveryCharacter)
@@ -103,7 +106,8 @@ TEST_F(SearchDialog, TypingTurnsLettersToUpperCaseAndListsAgainAtEveryCharacter)
         EXPECT_TRUE(Trace().last().contains(QStringLiteral("like 'AV%'")));
         // Backspace lists again too.
         QTest::keyClick(box, Qt::Key_Backspace);
-        EXPECT_EQ(Descriptions(dialog), QStringList({QStringLiteral("AQUINO, ROBERTO"), QStringLiteral("AVILA, CARMEN")}));
+        EXPECT_EQ(Descriptions(dialog),
+                  QStringList({QStringLiteral("AQUINO, ROBERTO"), QStringLiteral("AVILA, CARMEN")}));
         CancelButton(dialog)->click();
     });
 
@@ -259,7 +263,8 @@ TEST(SearchListText, ReplacesEveryPlaceholderExactlyWithApostrophesDoubled)
               QStringLiteral("x 'O''NEIL' y 'O''NEIL%' #"));
     EXPECT_EQ(SearchListText(QStringLiteral("billing..spCash_SearchAccountCodes '0','##'"), QString()),
               QStringLiteral("billing..spCash_SearchAccountCodes '0',''"));
-    EXPECT_EQ(SearchListText(QStringLiteral("no placeholder"), QStringLiteral("ABC")), QStringLiteral("no placeholder"));
+    EXPECT_EQ(SearchListText(QStringLiteral("no placeholder"), QStringLiteral("ABC")),
+              QStringLiteral("no placeholder"));
 }
 
 class SearchCompanyDialog : public LookupsTest
@@ -279,7 +284,8 @@ protected:
         frmSearchCompany &search = frmSearchCompany::Instance();
         search.SearchCaption = QStringLiteral("Companies");
         search.Criteria = QString();
-        search.Query = QStringLiteral("select Company, AccountNum as Code from BUILD_FILE..tbCoCompany order by Company");
+        search.Query =
+            QStringLiteral("select Company, AccountNum as Code from BUILD_FILE..tbCoCompany order by Company");
         search.Show();
     }
 
@@ -315,14 +321,16 @@ TEST_F(SearchCompanyDialog, EnterInTheSearchBoxChoosesTheFirstItemAndEscCancels)
 {
     {
         ui::ModalScript modals;
-        modals.On(QStringLiteral("frmSearchCompany"), [](QDialog &dialog) { QTest::keyClick(SearchBox(dialog), Qt::Key_Return); });
+        modals.On(QStringLiteral("frmSearchCompany"),
+                  [](QDialog &dialog) { QTest::keyClick(SearchBox(dialog), Qt::Key_Return); });
         ShowCompanies();
     }
     EXPECT_TRUE(frmSearchCompany::Instance().Valid());
     EXPECT_EQ(frmSearchCompany::Instance().ResultCode(), QStringLiteral("C001"));
 
     ui::ModalScript modals;
-    modals.On(QStringLiteral("frmSearchCompany"), [](QDialog &dialog) { QTest::keyClick(SearchBox(dialog), Qt::Key_Escape); });
+    modals.On(QStringLiteral("frmSearchCompany"),
+              [](QDialog &dialog) { QTest::keyClick(SearchBox(dialog), Qt::Key_Escape); });
     ShowCompanies();
     EXPECT_FALSE(frmSearchCompany::Instance().Valid());
 }

@@ -28,16 +28,23 @@ protected:
     // An options row with every column the load reads, changed as given.
     void InsertRow(const std::vector<std::pair<QString, QVariant>> &changes = {})
     {
-        std::vector<std::pair<QString, QVariant>> row = {
-            {QStringLiteral("HeadCashierID"), QStringLiteral("HC1")}, {QStringLiteral("SaveReading"), QStringLiteral("Y")},
-            {QStringLiteral("ReadingRevenue"), QStringLiteral("MS")}, {QStringLiteral("ReadingItem"), QStringLiteral("OXY")},
-            {QStringLiteral("ReadingPercent"), 12},                  {QStringLiteral("ShiftReports"), true},
-            {QStringLiteral("AcctgReports"), false},                 {QStringLiteral("MaxReceiptEntries"), 15},
-            {QStringLiteral("CashReceiptStyle"), QStringLiteral("B")}, {QStringLiteral("PaymentReceiptStyle"), QStringLiteral("C")},
-            {QStringLiteral("ItemizedReceiptStyle"), QStringLiteral("D")}, {QStringLiteral("PackageReceiptStyle"), QStringLiteral("E")},
-            {QStringLiteral("RowLimit"), 8},                          {QStringLiteral("IncludePF"), false},
-            {QStringLiteral("Discount"), false},                      {QStringLiteral("ViewReceipt"), true},
-            {QStringLiteral("TransNum"), 41}};
+        std::vector<std::pair<QString, QVariant>> row = {{QStringLiteral("HeadCashierID"), QStringLiteral("HC1")},
+                                                         {QStringLiteral("SaveReading"), QStringLiteral("Y")},
+                                                         {QStringLiteral("ReadingRevenue"), QStringLiteral("MS")},
+                                                         {QStringLiteral("ReadingItem"), QStringLiteral("OXY")},
+                                                         {QStringLiteral("ReadingPercent"), 12},
+                                                         {QStringLiteral("ShiftReports"), true},
+                                                         {QStringLiteral("AcctgReports"), false},
+                                                         {QStringLiteral("MaxReceiptEntries"), 15},
+                                                         {QStringLiteral("CashReceiptStyle"), QStringLiteral("B")},
+                                                         {QStringLiteral("PaymentReceiptStyle"), QStringLiteral("C")},
+                                                         {QStringLiteral("ItemizedReceiptStyle"), QStringLiteral("D")},
+                                                         {QStringLiteral("PackageReceiptStyle"), QStringLiteral("E")},
+                                                         {QStringLiteral("RowLimit"), 8},
+                                                         {QStringLiteral("IncludePF"), false},
+                                                         {QStringLiteral("Discount"), false},
+                                                         {QStringLiteral("ViewReceipt"), true},
+                                                         {QStringLiteral("TransNum"), 41}};
         for (const auto &[column, value] : changes) {
             for (auto &entry : row) {
                 if (entry.first == column)
@@ -69,9 +76,10 @@ TEST_F(CashOptions, WithoutARowEveryDefaultHoldsAndTheItemizedAndPackageStylesAr
 
 TEST_F(CashOptions, ReadsTheRowWithItsConversionsAndTheReadingItemsName)
 {
-    Insert(QStringLiteral("BILLING..tbBillExamListing"), {{QStringLiteral("RevenueID"), QStringLiteral("MS")},
-                                                          {QStringLiteral("ItemID"), QStringLiteral("OXY")},
-                                                          {QStringLiteral("Description"), QStringLiteral("OXYGEN PER HOUR")}});
+    Insert(QStringLiteral("BILLING..tbBillExamListing"),
+           {{QStringLiteral("RevenueID"), QStringLiteral("MS")},
+            {QStringLiteral("ItemID"), QStringLiteral("OXY")},
+            {QStringLiteral("Description"), QStringLiteral("OXYGEN PER HOUR")}});
     InsertRow();
 
     LoadCashOptions();

@@ -21,13 +21,14 @@ TEST(FieldValues, ConvertNumbersBooleansAndNumericTexts)
     EXPECT_TRUE(FieldBoolean(qlonglong(-1)));
 
     EXPECT_EQ(FieldInteger(QStringLiteral("1.5")), 2);
-    EXPECT_EQ(FieldInteger(2.5), 2);     // halves to even
+    EXPECT_EQ(FieldInteger(2.5), 2); // halves to even
     EXPECT_EQ(FieldInteger(-32768), -32768);
 }
 
 TEST(FieldValues, WhatCannotBeConvertedRaisesTheRuntimesError)
 {
-    const struct {
+    const struct
+    {
         const char *what;
         std::function<void()> convert;
         long number;

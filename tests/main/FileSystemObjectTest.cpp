@@ -25,7 +25,10 @@ TEST(FileSystemObject, FindsFilesByTheSystemsBackslashPaths)
 TEST(FileSystemObject, BuildsPathsAndBaseNames)
 {
     FileSystemObject fso;
-    struct { const char *path, *name, *built; } joins[] = {
+    struct
+    {
+        const char *path, *name, *built;
+    } joins[] = {
         {"C:\\Norvane\\Reports_X", "Daily.rpt", "C:\\Norvane\\Reports_X\\Daily.rpt"},
         {"C:\\Norvane\\Reports_X\\", "Daily.rpt", "C:\\Norvane\\Reports_X\\Daily.rpt"},
         {"C:\\Norvane", "\\Daily.rpt", "C:\\Norvane\\Daily.rpt"},
@@ -34,9 +37,12 @@ TEST(FileSystemObject, BuildsPathsAndBaseNames)
     for (const auto &j : joins)
         EXPECT_EQ(fso.BuildPath(QLatin1String(j.path), QLatin1String(j.name)), QLatin1String(j.built)) << j.path;
 
-    struct { const char *path, *base; } names[] = {
+    struct
+    {
+        const char *path, *base;
+    } names[] = {
         {"C:\\Norvane\\Reports_X\\CCReport.rpt", "CCReport"},
-        {"/opt/norvane\\Reports_X/Card.Report.rpt", "Card.Report"},   // only the last extension goes
+        {"/opt/norvane\\Reports_X/Card.Report.rpt", "Card.Report"}, // only the last extension goes
         {"C:Daily.rpt", "Daily"},
         {"NoExtension", "NoExtension"},
     };

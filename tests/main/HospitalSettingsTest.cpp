@@ -13,16 +13,35 @@
 namespace {
 
 // The billing row's switches in the order the migration adds them.
-const char *const kSwitches[] = {
-    "ActivateShowCompanyWT", "ActivateCashierMultipleDiscount", "ActivateCashierUserNameSubreport",
-    "ActivateCashierSeqORNumber", "ActivateORVersion2", "ActivateCompanyAddressToReceipt", "ActivateBIRVatExemptMeds",
-    "ActivateBIRPrintSequence", "ActivateCashierPFDiscount", "ActivateCMDeductionOff", "ActivateCashierGuarantorPayor",
-    "ActivateCompanyExcessFix", "ActivateCMNet", "ActivateDualScreen", "ActivatePHICSOA", "ActivateRevenueMatch",
-    "ActivateCashierEditLine", "ActivateCashierLumpsumDeductions", "ActivateCashierDailyCollectionDateRange",
-    "ActivateCashierPHCAOnly", "ActivateCashierVersionSaving", "ActivateCashierDiscBreakdown",
-    "ActivateCashierItemizedDisc", "ActivateCashierGenericSaving", "ActivateCashierCSVAT",
-    "ActivateCashierRegularVATDeduction", "ActivateCashierWTDeductions", "ActivateCashierAddtnlInfo",
-    "ActivateCashierDiscountDetails"};
+const char *const kSwitches[] = {"ActivateShowCompanyWT",
+                                 "ActivateCashierMultipleDiscount",
+                                 "ActivateCashierUserNameSubreport",
+                                 "ActivateCashierSeqORNumber",
+                                 "ActivateORVersion2",
+                                 "ActivateCompanyAddressToReceipt",
+                                 "ActivateBIRVatExemptMeds",
+                                 "ActivateBIRPrintSequence",
+                                 "ActivateCashierPFDiscount",
+                                 "ActivateCMDeductionOff",
+                                 "ActivateCashierGuarantorPayor",
+                                 "ActivateCompanyExcessFix",
+                                 "ActivateCMNet",
+                                 "ActivateDualScreen",
+                                 "ActivatePHICSOA",
+                                 "ActivateRevenueMatch",
+                                 "ActivateCashierEditLine",
+                                 "ActivateCashierLumpsumDeductions",
+                                 "ActivateCashierDailyCollectionDateRange",
+                                 "ActivateCashierPHCAOnly",
+                                 "ActivateCashierVersionSaving",
+                                 "ActivateCashierDiscBreakdown",
+                                 "ActivateCashierItemizedDisc",
+                                 "ActivateCashierGenericSaving",
+                                 "ActivateCashierCSVAT",
+                                 "ActivateCashierRegularVATDeduction",
+                                 "ActivateCashierWTDeductions",
+                                 "ActivateCashierAddtnlInfo",
+                                 "ActivateCashierDiscountDetails"};
 
 // Collects the command texts sent while it lives.
 class SqlTrace
@@ -59,7 +78,8 @@ protected:
     // A patient row with every unguarded column set, the rest as given.
     void InsertValidPatientRow(const QString &moreColumns = QString(), const QString &moreValues = QString())
     {
-        QString columns = QStringLiteral("Company, Address1, isSepORVAT, isVarminaOR, isLoyaltyCard, isAllowedDefaultProcess");
+        QString columns =
+            QStringLiteral("Company, Address1, isSepORVAT, isVarminaOR, isLoyaltyCard, isAllowedDefaultProcess");
         QString values = QStringLiteral("'ST. LUKE''S', 'Quezon City', 0, 0, 0, 'False'");
         if (!moreColumns.isEmpty()) {
             columns += QStringLiteral(", ") + moreColumns;
@@ -83,14 +103,14 @@ TEST_F(HospitalSettings, MigrationAddsEachMissingSwitchColumnWithTheServersOwnTe
         ASSERT_EQ(sent.size(), 29);
         for (int i = 0; i < 29; ++i) {
             const QString name = QLatin1String(kSwitches[i]);
-            EXPECT_EQ(sent.at(i), QStringLiteral("USE BILLING;IF NOT EXISTS(SELECT 1 FROM SYS.columns WHERE name = N'")
-                                      + name
-                                      + QStringLiteral("' AND OBJECT_ID = OBJECT_ID(N'Billing..TbhospitalInfo')) BEGIN "
-                                                       "ALTER TABLE BILLING..tbHospitalInfo ADD ")
-                                      + name + QStringLiteral(" varchar(10) NULL END"));
+            EXPECT_EQ(sent.at(i),
+                      QStringLiteral("USE BILLING;IF NOT EXISTS(SELECT 1 FROM SYS.columns WHERE name = N'") + name +
+                          QStringLiteral("' AND OBJECT_ID = OBJECT_ID(N'Billing..TbhospitalInfo')) BEGIN "
+                                         "ALTER TABLE BILLING..tbHospitalInfo ADD ") +
+                          name + QStringLiteral(" varchar(10) NULL END"));
         }
     }
-    UpdateBillingHospitalInfo();    // a table that has all 29 columns is left as it is
+    UpdateBillingHospitalInfo(); // a table that has all 29 columns is left as it is
 
     LoadBillingSwitches();
     EXPECT_EQ(Site().ActivateDualScreen, 0) << "an added column holds null, which reads as 0";
@@ -105,7 +125,11 @@ TEST_F(HospitalSettings, SwitchesReadAsWholeNumbersAndTheLastRowWins)
     LogIn(QStringLiteral("E0042"));
     UpdateBillingHospitalInfo();
 
-    struct { const char *stored; int value; } cases[] = {
+    struct
+    {
+        const char *stored;
+        int value;
+    } cases[] = {
         {"NULL", 0}, {"'1'", 1}, {"'0'", 0}, {"'2'", 2}, {"' 1 '", 1}, {"'1.5'", 2}, {"'-1'", -1},
     };
     Execute(QStringLiteral("INSERT INTO BILLING..tbHospitalInfo (ClientName) VALUES ('KPV')"));
@@ -223,7 +247,10 @@ TEST_F(HospitalSettings, WithoutAPatientRowTheNamesAreEmptyAndEverySwitchOff)
 TEST_F(HospitalSettings, ARowThatBreaksTheRequirementsEndsTheStartUp)
 {
     LogIn(QStringLiteral("E0042"));
-    struct { const char *columns, *values, *error; } cases[] = {
+    struct
+    {
+        const char *columns, *values, *error;
+    } cases[] = {
         {"Company, Address1, isSepORVAT, isVarminaOR, isLoyaltyCard, isAllowedDefaultProcess",
          "NULL, 'X', 0, 0, 0, 'False'", "Invalid use of Null"},
         {"Company, Address1, isSepORVAT, isVarminaOR, isLoyaltyCard, isAllowedDefaultProcess",
@@ -247,9 +274,13 @@ TEST_F(HospitalSettings, ARowThatBreaksTheRequirementsEndsTheStartUp)
 
 TEST(SiteSettingsRecord, DefaultProcessAllowedIsTheBooleanValueOfTheText)
 {
-    struct { const char *text; bool allowed; } cases[] = {
-        {"True", true}, {"TRUE", true}, {"False", false}, {"false", false}, {"1", true}, {"-1", true}, {"0", false},
-        {"", false},    // what a missing settings row leaves
+    struct
+    {
+        const char *text;
+        bool allowed;
+    } cases[] = {
+        {"True", true}, {"TRUE", true}, {"False", false}, {"false", false},
+        {"1", true},    {"-1", true},   {"0", false},     {"", false}, // what a missing settings row leaves
     };
     SiteSettingsRecord site;
     for (const auto &c : cases) {

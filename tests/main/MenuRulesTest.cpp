@@ -70,30 +70,31 @@ TEST(MenuRules, AGeneralClientLosesExactlyTheItemsOfTheRules)
     }
     const QMap<QString, bool> general = VisibilityAfterPasses([](SiteSettingsRecord &) {});
 
-    EXPECT_EQ(Changed(design, general),
-              Sorted({// rules 2 to 4
-                      QStringLiteral("mnuRefundtoDoctors"), QStringLiteral("mnuDebitCardInquiry"),
-                      QStringLiteral("mnuRefundPatient"),
-                      // rule 5: no separate VAT series shows "By OR Number"
-                      QStringLiteral("mnuDailyORRange"),
-                      // rule 6
-                      QStringLiteral("mnuSep"), QStringLiteral("mnuLoyaltyCompany"), QStringLiteral("Card"),
-                      // rule 8
-                      QStringLiteral("mnuSeqNum"),
-                      // rule 9
-                      QStringLiteral("mnuSep12"), QStringLiteral("mnuPettyCashEntry"), QStringLiteral("mnuListofReceipts"),
-                      QStringLiteral("mnuReportsDeposits"), QStringLiteral("mnuOtherPaymentsReport"),
-                      QStringLiteral("mnuSep1"), QStringLiteral("mnuDailyCashRegister"),
-                      QStringLiteral("mnuCashRegisterSummary"), QStringLiteral("mnuDailyOPDCashCollection"),
-                      QStringLiteral("mnuCashAssessmentReport"), QStringLiteral("mnuPettyCashReport"),
-                      QStringLiteral("mnuSep2"), QStringLiteral("mnuScheduleofDiscounts"),
-                      QStringLiteral("mnuSummaryOfDiscounts"), QStringLiteral("mnuSep3"),
-                      QStringLiteral("mnuDoctorsUtilizationReport"),
-                      // rules 12 to 14
-                      QStringLiteral("mnuAdvanceDeposit"), QStringLiteral("mnuPerDept"), QStringLiteral("mnuPharmaDiscount"),
-                      QStringLiteral("Discount"), QStringLiteral("mnuSep11"), QStringLiteral("mnuDeptDiscount"),
-                      // rule 16
-                      QStringLiteral("mnuDualScreen")}));
+    EXPECT_EQ(
+        Changed(design, general),
+        Sorted({// rules 2 to 4
+                QStringLiteral("mnuRefundtoDoctors"), QStringLiteral("mnuDebitCardInquiry"),
+                QStringLiteral("mnuRefundPatient"),
+                // rule 5: no separate VAT series shows "By OR Number"
+                QStringLiteral("mnuDailyORRange"),
+                // rule 6
+                QStringLiteral("mnuSep"), QStringLiteral("mnuLoyaltyCompany"), QStringLiteral("Card"),
+                // rule 8
+                QStringLiteral("mnuSeqNum"),
+                // rule 9
+                QStringLiteral("mnuSep12"), QStringLiteral("mnuPettyCashEntry"), QStringLiteral("mnuListofReceipts"),
+                QStringLiteral("mnuReportsDeposits"), QStringLiteral("mnuOtherPaymentsReport"),
+                QStringLiteral("mnuSep1"), QStringLiteral("mnuDailyCashRegister"),
+                QStringLiteral("mnuCashRegisterSummary"), QStringLiteral("mnuDailyOPDCashCollection"),
+                QStringLiteral("mnuCashAssessmentReport"), QStringLiteral("mnuPettyCashReport"),
+                QStringLiteral("mnuSep2"), QStringLiteral("mnuScheduleofDiscounts"),
+                QStringLiteral("mnuSummaryOfDiscounts"), QStringLiteral("mnuSep3"),
+                QStringLiteral("mnuDoctorsUtilizationReport"),
+                // rules 12 to 14
+                QStringLiteral("mnuAdvanceDeposit"), QStringLiteral("mnuPerDept"), QStringLiteral("mnuPharmaDiscount"),
+                QStringLiteral("Discount"), QStringLiteral("mnuSep11"), QStringLiteral("mnuDeptDiscount"),
+                // rule 16
+                QStringLiteral("mnuDualScreen")}));
     EXPECT_FALSE(general.value(QStringLiteral("mnuRefundPatient")));
 }
 
@@ -110,8 +111,7 @@ void PrintTo(const RuleCase &c, std::ostream *out)
 }
 
 class MenuRule : public ::testing::TestWithParam<RuleCase>
-{
-};
+{};
 
 TEST_P(MenuRule, SwitchesExactlyItsItems)
 {
@@ -131,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"Zerku", Client("ZERKU"), {QStringLiteral("mnuRefundtoDoctors")}},
         // Client codes are compared exactly.
         RuleCase{"PanrikInLowerCase", Client("panrik"), {}},
-        RuleCase{"SeparateVatSeries", [](SiteSettingsRecord &site) { site.isSepORVAT = true; },
+        RuleCase{"SeparateVatSeries",
+                 [](SiteSettingsRecord &site) { site.isSepORVAT = true; },
                  {QStringLiteral("mnuRefundtoDoctors"), QStringLiteral("mnuDailyORRange")}},
         RuleCase{"PanrikWithSeparateVatSeries",
                  [](SiteSettingsRecord &site) {
@@ -139,9 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
                      site.isSepORVAT = true;
                  },
                  {QStringLiteral("mnuRefundtoDoctors"), QStringLiteral("mnuDailyORRange")}},
-        RuleCase{"DebitCard", [](SiteSettingsRecord &site) { site.IsAllowDebitCard = true; },
+        RuleCase{"DebitCard",
+                 [](SiteSettingsRecord &site) { site.IsAllowDebitCard = true; },
                  {QStringLiteral("mnuDebitCardInquiry")}},
-        RuleCase{"LoyaltyCard", [](SiteSettingsRecord &site) { site.isLoyaltyCard = true; },
+        RuleCase{"LoyaltyCard",
+                 [](SiteSettingsRecord &site) { site.isLoyaltyCard = true; },
                  {QStringLiteral("mnuSep"), QStringLiteral("mnuLoyaltyCompany"), QStringLiteral("Card")}},
         RuleCase{"Ganp", Client("GANP"), {QStringLiteral("IndividualAdjustment")}},
         RuleCase{"Wunol", Client("WUNOL"), {QStringLiteral("IndividualAdjustment")}},
@@ -149,30 +152,38 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"DefaultProcessTrue",
                  [](SiteSettingsRecord &site) { site.isAllowedDefaultProcess = QStringLiteral("True"); },
                  {QStringLiteral("IndividualAdjustment")}},
-        RuleCase{"DefaultProcessNumber", [](SiteSettingsRecord &site) { site.isAllowedDefaultProcess = QStringLiteral("1"); },
+        RuleCase{"DefaultProcessNumber",
+                 [](SiteSettingsRecord &site) { site.isAllowedDefaultProcess = QStringLiteral("1"); },
                  {QStringLiteral("IndividualAdjustment")}},
-        RuleCase{"SequenceMode", [](SiteSettingsRecord &site) { site.ActivateCashierSeqORNumber = 1; },
+        RuleCase{"SequenceMode",
+                 [](SiteSettingsRecord &site) { site.ActivateCashierSeqORNumber = 1; },
                  {QStringLiteral("mnuSeqNum")}},
         // Only the value 1 switches on.
         RuleCase{"SequenceSwitchTwo", [](SiteSettingsRecord &site) { site.ActivateCashierSeqORNumber = 2; }, {}},
-        RuleCase{"Sokan", Client("SOKAN"),
+        RuleCase{"Sokan",
+                 Client("SOKAN"),
                  {QStringLiteral("mnuSep12"), QStringLiteral("mnuPettyCashEntry"), QStringLiteral("mnuListofReceipts"),
-                  QStringLiteral("mnuReportsDeposits"), QStringLiteral("mnuOtherPaymentsReport"), QStringLiteral("mnuSep1"),
-                  QStringLiteral("mnuDailyCashRegister"), QStringLiteral("mnuCashRegisterSummary"),
-                  QStringLiteral("mnuDailyOPDCashCollection"), QStringLiteral("mnuCashAssessmentReport"),
-                  QStringLiteral("mnuPettyCashReport"), QStringLiteral("mnuSep2"), QStringLiteral("mnuScheduleofDiscounts"),
+                  QStringLiteral("mnuReportsDeposits"), QStringLiteral("mnuOtherPaymentsReport"),
+                  QStringLiteral("mnuSep1"), QStringLiteral("mnuDailyCashRegister"),
+                  QStringLiteral("mnuCashRegisterSummary"), QStringLiteral("mnuDailyOPDCashCollection"),
+                  QStringLiteral("mnuCashAssessmentReport"), QStringLiteral("mnuPettyCashReport"),
+                  QStringLiteral("mnuSep2"), QStringLiteral("mnuScheduleofDiscounts"),
                   QStringLiteral("mnuSummaryOfDiscounts"), QStringLiteral("mnuSep3"),
                   QStringLiteral("mnuDoctorsUtilizationReport")}},
-        RuleCase{"Nerb", Client("NERB"), {QStringLiteral("mnuPharmacyCash"), QStringLiteral("mnuReportsDailyCollection")}},
+        RuleCase{
+            "Nerb", Client("NERB"), {QStringLiteral("mnuPharmacyCash"), QStringLiteral("mnuReportsDailyCollection")}},
         // "List of Transactions" is visible in the design already.
         RuleCase{"Tyrvel", Client("TYRVEL"), {QStringLiteral("mnuORDetailed")}},
         RuleCase{"Faw", Client("FAW"), {QStringLiteral("mnuAdvanceDeposit")}},
-        RuleCase{"Kpv", Client("KPV"),
+        RuleCase{"Kpv",
+                 Client("KPV"),
                  {QStringLiteral("mnuPerDept"), QStringLiteral("mnuPharmaDiscount"), QStringLiteral("Discount"),
                   QStringLiteral("mnuSep11")}},
         RuleCase{"Kevranos", Client("KEVRANOS"), {QStringLiteral("mnuDeptDiscount")}},
-        RuleCase{"VarminaSeries", [](SiteSettingsRecord &site) { site.isVarminaOR = true; }, {QStringLiteral("mnuVarmina")}},
-        RuleCase{"DualScreen", [](SiteSettingsRecord &site) { site.ActivateDualScreen = 1; },
+        RuleCase{
+            "VarminaSeries", [](SiteSettingsRecord &site) { site.isVarminaOR = true; }, {QStringLiteral("mnuVarmina")}},
+        RuleCase{"DualScreen",
+                 [](SiteSettingsRecord &site) { site.ActivateDualScreen = 1; },
                  {QStringLiteral("mnuDualScreen")}}),
     [](const auto &info) { return std::string(info.param.name); });
 

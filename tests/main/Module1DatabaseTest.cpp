@@ -16,7 +16,8 @@ protected:
     void AddEmployee(const char *code, const char *first, const char *middle, const char *last)
     {
         auto value = [](const char *text) {
-            return text ? QStringLiteral("'%1'").arg(QString::fromLatin1(text).replace(QLatin1Char('\''), QStringLiteral("''")))
+            return text ? QStringLiteral("'%1'").arg(
+                              QString::fromLatin1(text).replace(QLatin1Char('\''), QStringLiteral("''")))
                         : QStringLiteral("NULL");
         };
         Execute(QStringLiteral("INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, FirstName, MiddleName, LastName) "
@@ -34,7 +35,10 @@ TEST_F(SharedLookups, EmployeeNamesAndInitialsFromThePasswordDatabase)
     AddEmployee("E3", "JOSE", NULL, "O'HARA");
     AddEmployee("E4", NULL, "b", NULL);
 
-    struct { const char *code, *name, *initials, *note; } cases[] = {
+    struct
+    {
+        const char *code, *name, *initials, *note;
+    } cases[] = {
         {"E1", "Maria Clara L. Dela Cruz", "mlD", "proper case per word; initials as stored"},
         {"E2", "Paul Sy", "Ps", "an empty middle name gives no initial and no point"},
         {"E3", "Jose O'hara", "JO", "a null middle name too; the apostrophe does not start a word"},
@@ -61,7 +65,8 @@ TEST_F(SharedLookups, RevenueLocationOfACode)
 TEST_F(SharedLookups, DischargeNoticesWithANoticeDateOnly)
 {
     LogIn(QStringLiteral("E0042"));
-    Execute(QStringLiteral("INSERT INTO STATION..tbnursedischargenotice (IDNum, NoticeDate) VALUES ('1001', '12/13/2026')"));
+    Execute(QStringLiteral(
+        "INSERT INTO STATION..tbnursedischargenotice (IDNum, NoticeDate) VALUES ('1001', '12/13/2026')"));
     Execute(QStringLiteral("INSERT INTO STATION..tbnursedischargenotice (IDNum, NoticeDate) VALUES ('1002', '')"));
     Execute(QStringLiteral("INSERT INTO STATION..tbnursedischargenotice (IDNum, NoticeDate) VALUES ('1003', NULL)"));
     EXPECT_TRUE(HasDischargeNotice(QStringLiteral("1001")));
@@ -75,20 +80,27 @@ TEST_F(SharedLookups, CompanyAccountIsConfirmedOrAskedFor)
     // spCash_GetOtherInfo knows the reference CS-100, on account ACCT-01 of ACME TRADING.
     {
         ui::MessageScript none;
-        EXPECT_FALSE(ConfirmCompanyAccount(QStringLiteral("CS-999"), QStringLiteral("ACCT-01"))) << "unknown: no question";
+        EXPECT_FALSE(ConfirmCompanyAccount(QStringLiteral("CS-999"), QStringLiteral("ACCT-01")))
+            << "unknown: no question";
         EXPECT_TRUE(ConfirmCompanyAccount(QStringLiteral("CS-100"), QStringLiteral("ACCT-01")));
         EXPECT_TRUE(none.Prompts().isEmpty());
     }
 
-    struct { const char *account; ui::MsgBoxResult answer; bool confirmed; } cases[] = {
+    struct
+    {
+        const char *account;
+        ui::MsgBoxResult answer;
+        bool confirmed;
+    } cases[] = {
         {"ACCT-02", ui::vbYes, true},
         {"ACCT-02", ui::vbNo, false},
-        {"acct-01", ui::vbNo, false},           // differs only in case: asked all the same
+        {"acct-01", ui::vbNo, false}, // differs only in case: asked all the same
     };
     for (const auto &c : cases) {
         ui::MessageScript script;
-        script.Expect(QStringLiteral("Patient account is different from company payment. Do you wish to continue?\r\n"
-                                     " (ACME TRADING)"))
+        script
+            .Expect(QStringLiteral("Patient account is different from company payment. Do you wish to continue?\r\n"
+                                   " (ACME TRADING)"))
             .Answer(c.answer);
         EXPECT_EQ(ConfirmCompanyAccount(QStringLiteral("CS-100"), QLatin1String(c.account)), c.confirmed) << c.account;
         ASSERT_EQ(script.Prompts().size(), 1);

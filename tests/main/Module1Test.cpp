@@ -12,20 +12,23 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-
 TEST(SharedRoutines, ToDoubleReadsNumericTextsOnly)
 {
-    struct { const char *text; double value; } cases[] = {
+    struct
+    {
+        const char *text;
+        double value;
+    } cases[] = {
         {"", 0},
         {"abc", 0},
-        {"12abc", 0},                   // not numeric as a whole: 0, not the leading 12
-        {"  1500.25  ", 1500.25},       // blanks around
-        {"1,500.75", 1500.75},          // thousands separator
+        {"12abc", 0},             // not numeric as a whole: 0, not the leading 12
+        {"  1500.25  ", 1500.25}, // blanks around
+        {"1,500.75", 1500.75},    // thousands separator
         {"-12.5", -12.5},
         {"(5)", -5},
         {"1E3", 1000},
         {".", 0},
-        {"1 2", 0},                     // a blank inside is not numeric
+        {"1 2", 0}, // a blank inside is not numeric
     };
     for (const auto &c : cases) {
         EXPECT_EQ(ToDouble(QLatin1String(c.text)), c.value) << c.text;
@@ -35,17 +38,17 @@ TEST(SharedRoutines, ToDoubleReadsNumericTextsOnly)
 
 TEST(SharedRoutines, IsOutpatientIDNumTellsTheTwoOutpatientForms)
 {
-    struct { const char *id; bool outpatient; } cases[] = {
-        {"12345B", true},               // digits ending in B
-        {"1XB", true},                  // only the first character must be numeric
-        {"T12345", true},               // T followed by a number
-        {"B12345", false},
-        {"12345b", false},              // letters compare exactly
-        {"t12345", false},
-        {"T", false},                   // the empty rest is not numeric
-        {"T12A", false},
-        {"", false},
-        {"123456", false},
+    struct
+    {
+        const char *id;
+        bool outpatient;
+    } cases[] = {
+        {"12345B", true},                     // digits ending in B
+        {"1XB", true},                        // only the first character must be numeric
+        {"T12345", true},                     // T followed by a number
+        {"B12345", false}, {"12345b", false}, // letters compare exactly
+        {"t12345", false}, {"T", false},      // the empty rest is not numeric
+        {"T12A", false},   {"", false},       {"123456", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(IsOutpatientIDNum(QLatin1String(c.id)), c.outpatient) << c.id;
@@ -61,10 +64,14 @@ TEST(SharedRoutines, ReceiptTypeCodeOfTheLayoutList)
 
 TEST(SharedRoutines, UpperCaseKeyFiltersTypedKeys)
 {
-    struct { int in, out; } cases[] = {
-        {'a', 'A'}, {'z', 'Z'}, {'m', 'M'},
-        {'\'', '`'},                    // the apostrophe becomes the grave accent
-        {'A', 'A'}, {'7', '7'}, {8, 8} /* Backspace */, {13, 13} /* Enter */, {'`', '`'}, {'{', '{'},
+    struct
+    {
+        int in, out;
+    } cases[] = {
+        {'a', 'A'},           {'z', 'Z'}, {'m', 'M'},
+        {'\'', '`'}, // the apostrophe becomes the grave accent
+        {'A', 'A'},           {'7', '7'}, {8, 8} /* Backspace */,
+        {13, 13} /* Enter */, {'`', '`'}, {'{', '{'},
     };
     for (const auto &c : cases)
         EXPECT_EQ(UpperCaseKey(qint16(c.in)), c.out) << c.in;
@@ -107,7 +114,14 @@ TEST(SharedRoutines, GridHasDuplicateSkipsTheCurrentRow)
     FillGrid(grid, {{"", "Code"}, {"", " MED001 "}, {"", "MED002"}, {"", "med003"}});
     grid.SetFixedCols(0);
 
-    struct { int current; const char *value; int firstRow; bool duplicate; const char *note; } cases[] = {
+    struct
+    {
+        int current;
+        const char *value;
+        int firstRow;
+        bool duplicate;
+        const char *note;
+    } cases[] = {
         {2, "MED001", 1, true, "trimmed on both sides"},
         {1, "MED001", 1, false, "the current row is never its own duplicate"},
         {0, "MED003", 1, false, "case-sensitive"},
@@ -132,7 +146,7 @@ TEST(SharedRoutines, SetGridColorsColoursTheCurrentCell)
     const QPalette palette = QApplication::palette();
     ui::GridModel grid;
     grid.SetRows(0);
-    SetGridColors(grid, true);    // a grid without rows is left alone
+    SetGridColors(grid, true); // a grid without rows is left alone
 
     grid.SetRows(3);
     grid.SetCols(3);

@@ -67,7 +67,13 @@ const QString kMasterHead = QStringLiteral(
 
 TEST_F(ReceiptCommands, MasterCommandVariesByClientAndTheAdditionalInformationSwitch)
 {
-    struct { const char *client; int addtnlInfo; QString tail; const char *note; } cases[] = {
+    struct
+    {
+        const char *client;
+        int addtnlInfo;
+        QString tail;
+        const char *note;
+    } cases[] = {
         {"KPV", 0, QStringLiteral(", '0', '123-456', 'Retail', 'SC-9'"), "33 values, ending with the holder's ID"},
         {"KPV", 2, QStringLiteral(", '0', '123-456', 'Retail', 'SC-9'"), "only 1 switches the extra values on"},
         {"KPV", 1, QStringLiteral(", '0', '123-456', 'Retail', 'SC-9', '0917', '30 days', '01/12/2027'"),
@@ -108,7 +114,7 @@ TEST_F(ReceiptCommands, TerminalCommandCarriesTheLogInsSeries)
     UpdateReceiptValues v;
     v.ORFrom = 1;
     v.ORTo = 99999999;
-    v.ORNumber = 124.5;                 // "0" rounds half away from zero
+    v.ORNumber = 124.5; // "0" rounds half away from zero
     v.Suffix = QStringLiteral("A");
     v.PRNumber = QStringLiteral(" 25");
     v.DiagnosticNumber = QStringLiteral(" 7");
@@ -159,8 +165,8 @@ TEST_F(ReceiptCommands, LineCommandWritesAmountsBareWithTwoDecimals)
                              "300.00, 1200.00, '4001', 'OR000100A', 'E0042', 'CBC (Dr`s order)', 'SENIOR CITIZEN', "
                              "'C', 'G1', 'Y', 'CASH', 'LAB', 12.5, 250, 5 "));
 
-    v.GrossAmount = text::Currency::FromText(QStringLiteral("10.125"));     // half away from zero: 10.13
-    v.NetAmount = text::Currency::FromText(QStringLiteral("-0.004"));       // no "-0.00"
+    v.GrossAmount = text::Currency::FromText(QStringLiteral("10.125")); // half away from zero: 10.13
+    v.NetAmount = text::Currency::FromText(QStringLiteral("-0.004"));   // no "-0.00"
     v.ItemID = QStringLiteral("O'NEIL");
     v.Particulars.clear();
     const QString command = BuildSaveChargeSlipsCommand(v);

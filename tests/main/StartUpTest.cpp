@@ -131,7 +131,8 @@ protected:
     }
 
     // The start-up with the log-in dialog answered by the user ID and password and OK.
-    bool RunStartUp(const QString &userID = QStringLiteral("CASHIER1"), const QString &password = QStringLiteral("demo"))
+    bool RunStartUp(const QString &userID = QStringLiteral("CASHIER1"),
+                    const QString &password = QStringLiteral("demo"))
     {
         ui::ModalScript modals;
         modals.On(QStringLiteral("frmLogIn"), [=](QDialog &dialog) {
@@ -212,9 +213,8 @@ TEST_F(StartUp, ASecondCopyShowsOnlyItsMessageAndAsksAndWritesNothing)
 TEST_F(StartUp, ALogInCancelledEndsTheProgramWithoutAMessageOrALogInRecord)
 {
     ui::ModalScript modals;
-    modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) {
-        Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
-    });
+    modals.On(QStringLiteral("frmLogIn"),
+              [](QDialog &dialog) { Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click(); });
     ui::MessageScript noMessages;
 
     EXPECT_FALSE(Window().MDIForm_Load());
@@ -259,7 +259,8 @@ TEST_F(StartUp, CancelInTheReceiptSeriesDialogEndsTheProgramWithNoLogInRecord)
     EXPECT_TRUE(m_store->Writes.isEmpty());
     EXPECT_TRUE(VisibleWindows().isEmpty()) << qPrintable(VisibleWindows().join(QLatin1Char(',')));
     // The migration ran before the dialog, and its columns stay.
-    EXPECT_TRUE(Query(QStringLiteral("select * from BILLING..tbHospitalInfo")).HasField(QStringLiteral("ActivateCashierDiscountDetails")));
+    EXPECT_TRUE(Query(QStringLiteral("select * from BILLING..tbHospitalInfo"))
+                    .HasField(QStringLiteral("ActivateCashierDiscountDetails")));
 }
 
 // A refused start-up ends the process as Exit does, with status 0: when main() returns, nothing process-wide
@@ -311,8 +312,7 @@ void PrintTo(const LogInRecordCase &c, std::ostream *out)
 }
 
 class LogInRecord : public StartUp, public ::testing::WithParamInterface<LogInRecordCase>
-{
-};
+{};
 
 TEST_P(LogInRecord, IsWrittenWithItsExactCommandText)
 {
@@ -328,9 +328,9 @@ TEST_P(LogInRecord, IsWrittenWithItsExactCommandText)
     EXPECT_EQ(ws.LoginLogName, QStringLiteral("LogIn (CASHIER):"));
     EXPECT_LE(qAbs(text::CDate(ws.LoginDateTime).secsTo(QDateTime::currentDateTime())), 60);
     EXPECT_EQ(TracedCommands(QStringLiteral("Billing..SP_Billing_UserLogin")),
-              QStringList{QStringLiteral("Billing..SP_Billing_UserLogin '") + QString::fromLatin1(c.sequenceText)
-                          + QStringLiteral("','CASHIER1', 'LogIn (CASHIER):', '") + ws.LoginDateTime
-                          + QStringLiteral("', ''")});
+              QStringList{QStringLiteral("Billing..SP_Billing_UserLogin '") + QString::fromLatin1(c.sequenceText) +
+                          QStringLiteral("','CASHIER1', 'LogIn (CASHIER):', '") + ws.LoginDateTime +
+                          QStringLiteral("', ''")});
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from BILLING..tbBilling_UserLogin where EmployeeID = "
                                     "'CASHIER1' and LogName = 'LogIn (CASHIER):' and LogOutDate is null"))
                   .toInt(),
@@ -414,8 +414,7 @@ void PrintTo(const CustomerDisplayCase &c, std::ostream *out)
 }
 
 class CustomerDisplay : public StartUp, public ::testing::WithParamInterface<CustomerDisplayCase>
-{
-};
+{};
 
 TEST_P(CustomerDisplay, OpensOnlyWithTheDualScreenSwitchAndAutoShow)
 {
@@ -431,15 +430,14 @@ TEST_P(CustomerDisplay, OpensOnlyWithTheDualScreenSwitchAndAutoShow)
     EXPECT_EQ(CustomerDisplays, c.displays);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StartUp, CustomerDisplay,
-    ::testing::Values(
-        // Without the switch the setting is not read and the check mark keeps its design state.
-        CustomerDisplayCase{"SwitchOff", "0", "True", true, 0},
-        CustomerDisplayCase{"AutoShowTrue", "1", "True", true, 1},
-        CustomerDisplayCase{"AutoShowNotStored", "1", nullptr, false, 0},
-        CustomerDisplayCase{"AutoShowFalse", "1", "False", false, 0}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StartUp, CustomerDisplay,
+                         ::testing::Values(
+                             // Without the switch the setting is not read and the check mark keeps its design state.
+                             CustomerDisplayCase{"SwitchOff", "0", "True", true, 0},
+                             CustomerDisplayCase{"AutoShowTrue", "1", "True", true, 1},
+                             CustomerDisplayCase{"AutoShowNotStored", "1", nullptr, false, 0},
+                             CustomerDisplayCase{"AutoShowFalse", "1", "False", false, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The store ignores the case of section and key names; the printer text itself is compared exactly.
 struct PrintSettingsCase
@@ -449,7 +447,7 @@ struct PrintSettingsCase
     const char *printingKey;
     const char *printing; // null: not stored
     const char *printerKey;
-    const char *printer;  // null: not stored
+    const char *printer; // null: not stored
     const char *checkedPrint;
     const char *checkedPrinter;
 };
@@ -460,8 +458,7 @@ void PrintTo(const PrintSettingsCase &c, std::ostream *out)
 }
 
 class PrintSettings : public StartUp, public ::testing::WithParamInterface<PrintSettingsCase>
-{
-};
+{};
 
 TEST_P(PrintSettings, SetTheCheckMarks)
 {
@@ -485,15 +482,14 @@ TEST_P(PrintSettings, SetTheCheckMarks)
 
 INSTANTIATE_TEST_SUITE_P(
     StartUp, PrintSettings,
-    ::testing::Values(
-        PrintSettingsCase{"EmptyStore", "Settings", "Printing", nullptr, "PrinterName", nullptr, "mnuDirectPrint",
-                          "mnuOtherPrinter"},
-        PrintSettingsCase{"ViewBeforePrinting", "Settings", "Printing", "False", "PrinterName", "EpsonLX300+",
-                          "mnuViewBeforePrinting", "mnuPrintEpsonLX300"},
-        PrintSettingsCase{"NamesInOtherCase", "SETTINGS", "printing", "false", "printername", "EpsonLQ580+",
-                          "mnuViewBeforePrinting", "mnuPrintEpsonLQ580"},
-        PrintSettingsCase{"PrinterTextInOtherCase", "Settings", "Printing", "True", "PrinterName", "epsonlq580+",
-                          "mnuDirectPrint", "mnuOtherPrinter"}),
+    ::testing::Values(PrintSettingsCase{"EmptyStore", "Settings", "Printing", nullptr, "PrinterName", nullptr,
+                                        "mnuDirectPrint", "mnuOtherPrinter"},
+                      PrintSettingsCase{"ViewBeforePrinting", "Settings", "Printing", "False", "PrinterName",
+                                        "EpsonLX300+", "mnuViewBeforePrinting", "mnuPrintEpsonLX300"},
+                      PrintSettingsCase{"NamesInOtherCase", "SETTINGS", "printing", "false", "printername",
+                                        "EpsonLQ580+", "mnuViewBeforePrinting", "mnuPrintEpsonLQ580"},
+                      PrintSettingsCase{"PrinterTextInOtherCase", "Settings", "Printing", "True", "PrinterName",
+                                        "epsonlq580+", "mnuDirectPrint", "mnuOtherPrinter"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, ADatabaseErrorEndsTheStartUpWithItsNumberAndDescription)
@@ -543,8 +539,7 @@ void PrintTo(const ExitCase &c, std::ostream *out)
 }
 
 class ExitWithOk : public StartUp, public ::testing::WithParamInterface<ExitCase>
-{
-};
+{};
 
 TEST_P(ExitWithOk, ClosesTheSharedConnectionAndWritesBothPrintSettings)
 {
@@ -574,7 +569,8 @@ TEST_P(ExitWithOk, ClosesTheSharedConnectionAndWritesBothPrintSettings)
 
 INSTANTIATE_TEST_SUITE_P(Shutdown, ExitWithOk,
                          ::testing::Values(ExitCase{"NothingChangedOnAnEmptyStore", nullptr, "True", "False"},
-                                           ExitCase{"ViewBeforePrintingChosen", "mnuViewBeforePrinting", "False", "False"},
+                                           ExitCase{"ViewBeforePrintingChosen", "mnuViewBeforePrinting", "False",
+                                                    "False"},
                                            ExitCase{"APrinterChosen", "mnuPrintEpsonLQ580", "True", "EpsonLQ580+"}),
                          [](const auto &info) { return std::string(info.param.name); });
 

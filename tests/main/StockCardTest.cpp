@@ -16,8 +16,10 @@ protected:
         MainHospitalTest::SetUp();
         LogIn(QStringLiteral("E0099"));
         WorkstationState::Instance().ServerDate = QStringLiteral("12/13/2026 9:05:00 PM");
-        Execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName) VALUES ('MS', 'SUPPLIES')"));
-        Execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName) VALUES ('PH', 'PHARMACY')"));
+        Execute(
+            QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName) VALUES ('MS', 'SUPPLIES')"));
+        Execute(
+            QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName) VALUES ('PH', 'PHARMACY')"));
     }
 
     static DrugStockCardValues Drug()
@@ -83,7 +85,12 @@ protected:
 
 TEST_F(StockCardCommands, StockCardRevenueOfTheDatabase)
 {
-    struct { const char *code; const char *revenue; const char *note; } cases[] = {
+    struct
+    {
+        const char *code;
+        const char *revenue;
+        const char *note;
+    } cases[] = {
         {"MS", "CS", "a revenue code on file"},
         {"PH", "PH", ""},
         {"ZZ", "PH", "not on file: the pharmacy's"},
@@ -92,7 +99,8 @@ TEST_F(StockCardCommands, StockCardRevenueOfTheDatabase)
     for (const auto &c : cases)
         EXPECT_EQ(GetStockCardRevenueID(QLatin1String(c.code)), QLatin1String(c.revenue)) << c.note;
 
-    db::standin::InstallProcedure(*Db(), QStringLiteral("BILLING"), QStringLiteral("spCash_GetStockCardRevenueID"), false,
+    db::standin::InstallProcedure(*Db(), QStringLiteral("BILLING"), QStringLiteral("spCash_GetStockCardRevenueID"),
+                                  false,
                                   QStringLiteral("-- parameters: @RevenueID varchar(10)\nSELECT NULL AS RevenueID;\n"));
     EXPECT_EQ(GetStockCardRevenueID(QStringLiteral("MS")), QString()) << "a null revenue reads as empty";
 }
@@ -107,12 +115,19 @@ TEST_F(StockCardCommands, DrugStockCard)
 
 TEST_F(StockCardCommands, StockCardRevenueAndSignedQuantity)
 {
-    struct { const char *revenue; double quantity, amount; const char *head; const char *note; } cases[] = {
+    struct
+    {
+        const char *revenue;
+        double quantity, amount;
+        const char *head;
+        const char *note;
+    } cases[] = {
         {"PC", 2, -150, "'PH','CASH','CASH','PARA500','12/13/2026 09:05PM','PH','PR0000012','-2','0','-150',", ""},
         {"PH", -2, 150, "'PH','CASH','CASH','PARA500','12/13/2026 09:05PM','PH','PR0000012','2','0','150',", ""},
         {"pc", -2, 0, "'CS','CASH','CASH','PARA500','12/13/2026 09:05PM','CS','PR0000012','2','0','0',",
          "an amount of 0 gives a positive quantity; a lower-case code is CS"},
-        {"MS", 1.5, -0.25, "'CS','CASH','CASH','PARA500','12/13/2026 09:05PM','CS','PR0000012','-1.5','0','-0.25',", ""},
+        {"MS", 1.5, -0.25, "'CS','CASH','CASH','PARA500','12/13/2026 09:05PM','CS','PR0000012','-1.5','0','-0.25',",
+         ""},
         {"", 0, -5, "'CS','CASH','CASH','PARA500','12/13/2026 09:05PM','CS','PR0000012','0','0','-5',",
          "no negative zero"},
     };
@@ -121,8 +136,8 @@ TEST_F(StockCardCommands, StockCardRevenueAndSignedQuantity)
         v.RevenueID = QLatin1String(c.revenue);
         v.Quantity = c.quantity;
         v.Amount = c.amount;
-        EXPECT_TRUE(BuildAppendDrugStockCardCommand(v).startsWith(QStringLiteral("INVENTORY..Drug_AppendStockCard ")
-                                                                  + QLatin1String(c.head)))
+        EXPECT_TRUE(BuildAppendDrugStockCardCommand(v).startsWith(QStringLiteral("INVENTORY..Drug_AppendStockCard ") +
+                                                                  QLatin1String(c.head)))
             << c.revenue << " " << c.note;
     }
 }
@@ -149,21 +164,29 @@ TEST_F(StockCardCommands, BillingStockCardRecordsTheCurrentUser)
 
 TEST_F(StockCardCommands, BillingStockCardMarksCreditMemosAndRefundVouchers)
 {
-    struct { const char *reference; const char *kind; } cases[] = {
+    struct
+    {
+        const char *reference;
+        const char *kind;
+    } cases[] = {
         {"CM000045", "2"}, {"RV000012", "2"}, {"OR000123A", "1"}, {"cm000045", "1"}, {"", "1"}, {"XCM1", "1"},
     };
     for (const auto &c : cases) {
         StockCardValues v = Card();
         v.RefNum = QLatin1String(c.reference);
-        EXPECT_TRUE(BuildSaveToStockCardCommand(v).endsWith(QStringLiteral(",'O','0','") + QLatin1String(c.kind)
-                                                            + QStringLiteral("','','0','1','90.00'")))
+        EXPECT_TRUE(BuildSaveToStockCardCommand(v).endsWith(QStringLiteral(",'O','0','") + QLatin1String(c.kind) +
+                                                            QStringLiteral("','','0','1','90.00'")))
             << c.reference;
     }
 }
 
 TEST_F(StockCardCommands, EveryStockCardCarriesTheDateOfTheStartUp)
 {
-    struct { const char *serverDate; const char *written; } cases[] = {
+    struct
+    {
+        const char *serverDate;
+        const char *written;
+    } cases[] = {
         {"1/5/2026 12:30:00 AM", "01/05/2026 12:30AM"},
         {"12/13/2026 12:07:59 PM", "12/13/2026 12:07PM"},
         {"7/4/2026", "07/04/2026 12:00AM"},
@@ -196,7 +219,8 @@ TEST_F(StockCardCommands, PackageStockCard)
     v.WithDiscount = false;
     v.ItemID = QStringLiteral("PKG'1");
     const QString command = BuildAddPackageToStockCardCommand(v);
-    EXPECT_TRUE(command.startsWith(QStringLiteral("BILLING..spCash_AddPackageToStockcard2 'PKG''1', 'CS', '', '5001B', 'CS',")));
+    EXPECT_TRUE(command.startsWith(
+        QStringLiteral("BILLING..spCash_AddPackageToStockcard2 'PKG''1', 'CS', '', '5001B', 'CS',")));
     EXPECT_TRUE(command.endsWith(QStringLiteral(", 1, '0'")));
 }
 

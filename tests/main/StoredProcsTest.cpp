@@ -114,18 +114,20 @@ TEST_F(PostingCommands, CommunicationRowQuotesEveryValueAndEndsWithABlank)
 
 TEST_F(PostingCommands, SingleQuantitiesRoundAsTheDecimalTheyShow)
 {
-    struct { float quantity; const char *written; } cases[] = {
-        {1.0f, "'1.00'"},
-        {2.5f, "'2.50'"},
-        {1.005f, "'1.01'"},         // the single holds 1.00499999..., shown as 1.005
-        {0.125f, "'0.13'"},         // half away from zero
+    struct
+    {
+        float quantity;
+        const char *written;
+    } cases[] = {
+        {1.0f, "'1.00'"},   {2.5f, "'2.50'"}, {1.005f, "'1.01'"}, // the single holds 1.00499999..., shown as 1.005
+        {0.125f, "'0.13'"},                                       // half away from zero
         {-3.0f, "'-3.00'"},
     };
     for (const auto &c : cases) {
         CommunicationValues v = Communication();
         v.Quantity = c.quantity;
-        EXPECT_TRUE(BuildSaveToCommunicationCommand(v).contains(QStringLiteral("'250.00', ") + QLatin1String(c.written)
-                                                                + QStringLiteral(", 'E0042'")))
+        EXPECT_TRUE(BuildSaveToCommunicationCommand(v).contains(QStringLiteral("'250.00', ") +
+                                                                QLatin1String(c.written) + QStringLiteral(", 'E0042'")))
             << c.written;
     }
 }
@@ -154,7 +156,13 @@ TEST_F(PostingCommands, CashTransactionReadsTheCollectionDateWhenBuilt)
 
 TEST_F(PostingCommands, DepartmentProcedureByRevenueCode)
 {
-    struct { const char *code; int generic; const char *command; const char *note; } cases[] = {
+    struct
+    {
+        const char *code;
+        int generic;
+        const char *command;
+        const char *note;
+    } cases[] = {
         {"LB", 0, "BILLING..sp_Cash_SaveLabMaster 'A-17'", ""},
         {"XR", 0, "BILLING..spCash_SaveRadioMaster 'A-17'", ""},
         {"CT", 0, "BILLING..spCash_SaveRadioMaster 'A-17'", ""},
@@ -197,15 +205,23 @@ TEST_F(PostingCommands, PaymentRowFormsAndTheirEndings)
     PaymentDiscountValues v = Payment();
     v.VatExemptMed = true;
     EXPECT_EQ(BuildSavePaymentDiscountCompanyCommand(v),
-              QStringLiteral("billing..spCash_SavePayment_Discount_Company ") + kPaymentValues
-                  + QStringLiteral(",12500.5"));
+              QStringLiteral("billing..spCash_SavePayment_Discount_Company ") + kPaymentValues +
+                  QStringLiteral(",12500.5"));
 }
 
 TEST_F(PostingCommands, PaymentRowNumberFormats)
 {
-    struct { double amount; double quantity; double itemAmount; double gross; const char *values; const char *tail; } cases[] = {
+    struct
+    {
+        double amount;
+        double quantity;
+        double itemAmount;
+        double gross;
+        const char *values;
+        const char *tail;
+    } cases[] = {
         {1500, 0, 0, 3000, "'1500', 'E0042'", "'CS-001',  0.00, '', 0.00, 'I'"},
-        {0.5, 2.345, 10.125, 0.25, "'0.5', 'E0042'", "'CS-001',  2.35, '', 10.13, 'I'"},   // halves away from zero
+        {0.5, 2.345, 10.125, 0.25, "'0.5', 'E0042'", "'CS-001',  2.35, '', 10.13, 'I'"}, // halves away from zero
         {-0.001, -1, -99.999, -5, "'-0.001', 'E0042'", "'CS-001',  -1.00, '', -100.00, 'I'"},
     };
     for (const auto &c : cases) {

@@ -162,10 +162,7 @@ protected:
         MainHooks::Instance().TenderScreen = [this] { return &display; };
         display.setWindowTitle(QStringLiteral("Tender Screen"));
     }
-    ~SettingsItems() override
-    {
-        ClearWorkstation();
-    }
+    ~SettingsItems() override { ClearWorkstation(); }
 
     void Click(const char *item) { window.Item(QString::fromLatin1(item))->trigger(); }
     bool Checked(const char *item) { return window.Item(QString::fromLatin1(item))->isChecked(); }
@@ -192,7 +189,8 @@ TEST_F(SettingsItems, PrintAndPrinterItemsChangeTheStateAndTheirChecksButWriteNo
     {
         const char *item;
         const char *printer;
-    } printers[] = {{"mnuPrintEpsonLX300", "EpsonLX300+"}, {"mnuPrintEpsonLQ580", "EpsonLQ580+"},
+    } printers[] = {{"mnuPrintEpsonLX300", "EpsonLX300+"},
+                    {"mnuPrintEpsonLQ580", "EpsonLQ580+"},
                     {"mnuOtherPrinter", "OtherPrinter"}};
     for (const auto &chosen : printers) {
         Click(chosen.item);

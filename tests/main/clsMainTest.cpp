@@ -45,7 +45,13 @@ protected:
 
 TEST_F(HospitalBillQueries, BillsGiveTheirTotalZeroForNullAndEmptyWithoutARow)
 {
-    struct { const char *idNum; const char *bill; const char *billOnly; const char *note; } cases[] = {
+    struct
+    {
+        const char *idNum;
+        const char *bill;
+        const char *billOnly;
+        const char *note;
+    } cases[] = {
         {"1001", "8250.5", "3250.5", "the plain number text, no amount formatting"},
         {"1002", "2500", "0", "professional fees only: a null bill-only amount gives 0"},
         {"1003", "0", "0", "no charge at all: null gives 0"},
@@ -72,13 +78,20 @@ TEST_F(HospitalBillQueries, ClientTLWHasABillProcedureOfItsOwn)
     InstallProcedure(QStringLiteral("spCash_ComputeHospitalBill_TLW"),
                      QStringLiteral("-- parameters: @IDNum varchar(10), @AccountNum varchar(20)\n"
                                     "SELECT 'TLW ' || @IDNum || '/' || @AccountNum AS \"Total Hospital Bill\";\n"));
-    struct { const char *client; const char *bill; } cases[] = {
-        {"TLW", "TLW 1001/O'HARA CO."}, {"tlw", "common 1001/O'HARA CO."}, {"DEMO", "common 1001/O'HARA CO."},
+    struct
+    {
+        const char *client;
+        const char *bill;
+    } cases[] = {
+        {"TLW", "TLW 1001/O'HARA CO."},
+        {"tlw", "common 1001/O'HARA CO."},
+        {"DEMO", "common 1001/O'HARA CO."},
         {"", "common 1001/O'HARA CO."},
     };
     for (const auto &c : cases) {
         WorkstationState::Instance().SiteSettings.ClientCode = QLatin1String(c.client);
-        EXPECT_EQ(Main().GetPatientHospitalBill(QStringLiteral("1001"), QStringLiteral("O'HARA CO.")), QLatin1String(c.bill))
+        EXPECT_EQ(Main().GetPatientHospitalBill(QStringLiteral("1001"), QStringLiteral("O'HARA CO.")),
+                  QLatin1String(c.bill))
             << c.client;
     }
 }
@@ -104,8 +117,9 @@ TEST_F(HospitalBillQueries, PayModeOfAReceipt)
 
 TEST_F(HospitalBillQueries, ADatabaseErrorReachesTheCaller)
 {
-    InstallProcedure(QStringLiteral("spCash_GetPayMode"),
-                     QStringLiteral("-- parameters: @RefNum varchar(20)\nSELECT CashType FROM BILLING.tbNoSuchTable;\n"));
+    InstallProcedure(
+        QStringLiteral("spCash_GetPayMode"),
+        QStringLiteral("-- parameters: @RefNum varchar(20)\nSELECT CashType FROM BILLING.tbNoSuchTable;\n"));
     EXPECT_THROW(Main().GetPayMentMode(QStringLiteral("OR0000001A")), db::DbError);
 }
 
@@ -117,7 +131,12 @@ TEST_F(HospitalBillQueries, DoctorsDefaultWithholdingRateAsAWholeNumber)
     Execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, Withheld) VALUES ('D004', NULL)"));
     Execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, Withheld) VALUES ('D005', 0.4)"));
     Execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, Withheld) VALUES ('D006', 105)"));
-    struct { const char *doctor; const char *rate; const char *note; } cases[] = {
+    struct
+    {
+        const char *doctor;
+        const char *rate;
+        const char *note;
+    } cases[] = {
         {"D001", "13", "rounded half away from zero"},
         {"D002", "10", ""},
         {"D003", "", "a rate of 0"},
@@ -128,7 +147,8 @@ TEST_F(HospitalBillQueries, DoctorsDefaultWithholdingRateAsAWholeNumber)
         {"D0'1", "", "a typed apostrophe is looked up as typed"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(GetDoctorDefaultWithheld(QLatin1String(c.doctor)), QLatin1String(c.rate)) << c.doctor << " " << c.note;
+        EXPECT_EQ(GetDoctorDefaultWithheld(QLatin1String(c.doctor)), QLatin1String(c.rate))
+            << c.doctor << " " << c.note;
 
     InstallProcedure(QStringLiteral("spCash_GetDoctorsDefaultWithheld"),
                      QStringLiteral("-- parameters: @DoctorCode varchar(10)\n"

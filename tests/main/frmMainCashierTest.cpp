@@ -1,9 +1,9 @@
 // The main window's frame: its tool bar, the dispatch of menu items and tool-bar keys to the registered
 // commands, and the shortcuts.
 
+#include "main/frmMainCashier.h"
 #include "common/Find.h"
 #include "main/MainHooks.h"
-#include "main/frmMainCashier.h"
 #include "platform/ui/MessageScript.h"
 
 #include <QAction>
@@ -26,11 +26,12 @@ TEST(MainWindow, IsAMultipleDocumentFrameTitledNorvane)
 TEST(MainWindow, ToolBarHoldsItsThirteenButtonsInOrderWithTheirKeys)
 {
     frmMainCashier window;
-    const QStringList keys = {QStringLiteral("entry"),   QStringLiteral("Temporary"),   QStringLiteral("prin"),
-                              QStringLiteral("ManualEntry"), QStringLiteral("TRPosting"), QStringLiteral("cancel"),
-                              QStringLiteral("inquiry"), QStringLiteral("reprint"),     QStringLiteral("keyClearanceSlip"),
-                              QStringLiteral("exit"),    QStringLiteral("Discount"),    QStringLiteral("Varmina"),
-                              QStringLiteral("Card")};
+    const QStringList keys = {
+        QStringLiteral("entry"),       QStringLiteral("Temporary"), QStringLiteral("prin"),
+        QStringLiteral("ManualEntry"), QStringLiteral("TRPosting"), QStringLiteral("cancel"),
+        QStringLiteral("inquiry"),     QStringLiteral("reprint"),   QStringLiteral("keyClearanceSlip"),
+        QStringLiteral("exit"),        QStringLiteral("Discount"),  QStringLiteral("Varmina"),
+        QStringLiteral("Card")};
     ASSERT_NE(Find<QToolBar>(window, QStringLiteral("tlbCashier")), nullptr);
     for (int number = 1; number <= 13; ++number)
         EXPECT_EQ(window.ToolButton(number)->data().toString(), keys[number - 1]) << number;
@@ -48,11 +49,11 @@ protected:
     {
         MainHooks::Reset();
         const QStringList names = {
-            QStringLiteral("ENTRY"),      QStringLiteral("CANCEL"),          QStringLiteral("KEYCLEARANCESLIP"),
-            QStringLiteral("DISCOUNT"),   QStringLiteral("CARD"),            QStringLiteral("INDIVIDUALADJUSTMENT"),
-            QStringLiteral("OPDCLEARANCE"), QStringLiteral("Command1"),      QStringLiteral("mnuTemporaryReceipt"),
+            QStringLiteral("ENTRY"),          QStringLiteral("CANCEL"),       QStringLiteral("KEYCLEARANCESLIP"),
+            QStringLiteral("DISCOUNT"),       QStringLiteral("CARD"),         QStringLiteral("INDIVIDUALADJUSTMENT"),
+            QStringLiteral("OPDCLEARANCE"),   QStringLiteral("Command1"),     QStringLiteral("mnuTemporaryReceipt"),
             QStringLiteral("mnuManualEntry"), QStringLiteral("mnuTRPosting"), QStringLiteral("mnuReceiptInquiry"),
-            QStringLiteral("mnuReprint"), QStringLiteral("PRIN"),            QStringLiteral("VARMINA"),
+            QStringLiteral("mnuReprint"),     QStringLiteral("PRIN"),         QStringLiteral("VARMINA"),
             QStringLiteral("CANCELOR")};
         for (const QString &name : names)
             MainHooks::Instance().RegisterCommand(name, [this, name](frmMainCashier &) { ran.append(name); });
@@ -70,17 +71,12 @@ TEST_F(Dispatch, ToolBarKeysRunTheirCommands)
     {
         int button;
         const char *command; // null: nothing runs
-    } cases[] = {{1, "ENTRY"},
-                 {2, "mnuTemporaryReceipt"},
+    } cases[] = {{1, "ENTRY"},          {2, "mnuTemporaryReceipt"},
                  {3, nullptr}, // "&Principal OR" does nothing
-                 {4, "mnuManualEntry"},
-                 {5, "mnuTRPosting"},
-                 {6, "CANCEL"},
-                 {7, "mnuReceiptInquiry"},
-                 {8, "mnuReprint"},
-                 {9, "KEYCLEARANCESLIP"},
-                 {11, "DISCOUNT"},
-                 {12, nullptr}, // "Varmina Data Entry" does nothing
+                 {4, "mnuManualEntry"}, {5, "mnuTRPosting"},
+                 {6, "CANCEL"},         {7, "mnuReceiptInquiry"},
+                 {8, "mnuReprint"},     {9, "KEYCLEARANCESLIP"},
+                 {11, "DISCOUNT"},      {12, nullptr}, // "Varmina Data Entry" does nothing
                  {13, "CARD"}};
     for (const auto &c : cases) {
         ran.clear();
@@ -119,12 +115,13 @@ TEST(MainWindow, ItemsCarryTheirShortcuts)
     {
         const char *item;
         const char *shortcut;
-    } cases[] = {{"mnuDebitCardInquiry", "F6"}, {"mnuFileExit", "F12"}, {"mnuDataEntry", "Ctrl+C"},
-                 {"mnuCreditCard", "Ctrl+D"}};
+    } cases[] = {
+        {"mnuDebitCardInquiry", "F6"}, {"mnuFileExit", "F12"}, {"mnuDataEntry", "Ctrl+C"}, {"mnuCreditCard", "Ctrl+D"}};
     for (const auto &c : cases)
         EXPECT_EQ(window.Item(QString::fromLatin1(c.item))->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)))
             << c.item;
-    EXPECT_EQ(window.Item(QStringLiteral("mnuCreditMemoDeposit"))->text(), QStringLiteral("Credit Memo  (Apply as Deposit)"));
+    EXPECT_EQ(window.Item(QStringLiteral("mnuCreditMemoDeposit"))->text(),
+              QStringLiteral("Credit Memo  (Apply as Deposit)"));
 }
 
 } // namespace

@@ -53,10 +53,10 @@ TEST_F(Cipher, DeciphersWhatItEnciphersForEveryCharacterCode)
 {
     QString all;
     for (int code = 1; code <= 255; ++code) {
-        if (code < 0x80 || code > 0x9F)   // 0x80 to 0x9F are the code page's own characters, below
+        if (code < 0x80 || code > 0x9F) // 0x80 to 0x9F are the code page's own characters, below
             all += QChar(char16_t(code));
     }
-    all += QString::fromUtf16(u"\u20AC\u2122\u0178");    // the euro sign (0x80), trade mark (0x99), Y umlaut (0x9F)
+    all += QString::fromUtf16(u"\u20AC\u2122\u0178"); // the euro sign (0x80), trade mark (0x99), Y umlaut (0x9F)
     const QString enciphered = EncryptDecrypt(QStringLiteral("E"), m_key, all);
     EXPECT_EQ(enciphered.size(), 2 + 2 * all.size());
     EXPECT_EQ(EncryptDecrypt(QStringLiteral("D"), m_key, enciphered), all);

@@ -3,9 +3,9 @@
 
 #include "ReportPeriodsTest.h"
 
+#include "hospital/clsCurrentUser.h"
 #include "main/MainHooks.h"
 #include "main/frmMainCashier.h"
-#include "hospital/clsCurrentUser.h"
 #include "platform/ui/MessageScript.h"
 #include "printing/frmReportByORRange.h"
 #include "printing/frmReportProfVoucher.h"
@@ -36,10 +36,14 @@ protected:
     void AddReceipt(const QString &refNum, const QString &date, double amount, const QString &status = QString())
     {
         Insert(QStringLiteral("BILLING..tbCashORMaster"),
-               {{QStringLiteral("RefNum"), refNum}, {QStringLiteral("TransDate"), date},
-                {QStringLiteral("Amount"), amount}, {QStringLiteral("CashAmount"), amount},
-                {QStringLiteral("UserID"), QStringLiteral("C001")}, {QStringLiteral("PaymentFrom"), QStringLiteral("DELA CRUZ, JUAN")},
-                {QStringLiteral("PaymentFor"), QStringLiteral("LABORATORY")}, {QStringLiteral("Status"), status}});
+               {{QStringLiteral("RefNum"), refNum},
+                {QStringLiteral("TransDate"), date},
+                {QStringLiteral("Amount"), amount},
+                {QStringLiteral("CashAmount"), amount},
+                {QStringLiteral("UserID"), QStringLiteral("C001")},
+                {QStringLiteral("PaymentFrom"), QStringLiteral("DELA CRUZ, JUAN")},
+                {QStringLiteral("PaymentFor"), QStringLiteral("LABORATORY")},
+                {QStringLiteral("Status"), status}});
     }
 
     // Every text the current report prints, page after page.
@@ -69,8 +73,13 @@ protected:
 
 QString Props(const frmReportRangeORShift &d)
 {
-    return QStringList{d.SelectedStartORVat(), d.SelectedEndORVat(), d.SelectedStartORNonVat(), d.SelectedEndORNonVat(),
-                       d.SelectedCollector(), d.Shift(), d.ShiftName()}
+    return QStringList{d.SelectedStartORVat(),
+                       d.SelectedEndORVat(),
+                       d.SelectedStartORNonVat(),
+                       d.SelectedEndORNonVat(),
+                       d.SelectedCollector(),
+                       d.Shift(),
+                       d.ShiftName()}
         .join(QLatin1Char('|'));
 }
 
@@ -114,15 +123,27 @@ TEST_F(ORRangeWindows, RangeDialogHandsBackTheBoxesAsTypedAndCancelEmptiesTheRan
 TEST_F(ORRangeWindows, ValidateORRangesWarnsOfEachFaultAndSaysSo)
 {
     frmReportRangeORShift dialog;
-    const struct { const char *vat1, *vat2, *non1, *non2; QStringList warnings; } cases[] = {
+    const struct
+    {
+        const char *vat1, *vat2, *non1, *non2;
+        QStringList warnings;
+    } cases[] = {
         {"OR1", "OR2", "OR3", "OR4", {}},
         {"", "OR2", "OR3", "OR4", {QStringLiteral("OR Start and End range should not be blank.")}},
-        {"OR9", "OR10", "OR3", "OR4", {QStringLiteral("OR Start Vat should be lower than OR End Vat ")}},   // text order
-        {"OR2", "OR1", "OR4", "OR3", {QStringLiteral("OR Start Vat should be lower than OR End Vat "),
-                                      QStringLiteral("OR Start Non-Vat should be lower than OR End Non-Vat ")}},
-        {"OR2", "OR1", "OR4", "", {QStringLiteral("OR Start and End range should not be blank."),
-                                   QStringLiteral("OR Start Vat should be lower than OR End Vat "),
-                                   QStringLiteral("OR Start Non-Vat should be lower than OR End Non-Vat ")}},
+        {"OR9", "OR10", "OR3", "OR4", {QStringLiteral("OR Start Vat should be lower than OR End Vat ")}}, // text order
+        {"OR2",
+         "OR1",
+         "OR4",
+         "OR3",
+         {QStringLiteral("OR Start Vat should be lower than OR End Vat "),
+          QStringLiteral("OR Start Non-Vat should be lower than OR End Non-Vat ")}},
+        {"OR2",
+         "OR1",
+         "OR4",
+         "",
+         {QStringLiteral("OR Start and End range should not be blank."),
+          QStringLiteral("OR Start Vat should be lower than OR End Vat "),
+          QStringLiteral("OR Start Non-Vat should be lower than OR End Non-Vat ")}},
     };
     for (const auto &c : cases) {
         Run<frmReportRangeORShift>(dialog, [&c](frmReportRangeORShift &d) {
@@ -157,14 +178,18 @@ TEST_F(ORRangeWindows, ValidateORRangeRefusesEmptyMalformedAndReversedRanges)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Official Receipt Report by Range"));
     EXPECT_EQ(Range(*window, 1)->text(), QStringLiteral("OR"));
     EXPECT_EQ(Range(*window, 2)->text(), QStringLiteral("OR"));
-    const struct { const char *first, *last, *message; int box; } cases[] = {
+    const struct
+    {
+        const char *first, *last, *message;
+        int box;
+    } cases[] = {
         {"OR", "OR5", "Starting OR should not be empty.", 1},
         {"", "OR5", "Starting OR should not be empty.", 1},
         {"OR5", "OR", "Ending OR should not be empty.", 2},
         {"ORx5", "OR5", "Please check the OR format.", 1},
         {"OR5", "OR5A", "Please check the OR format.", 2},
-        {"OR99999999999", "OR5", "Please check the OR format.", 1},   // beyond a 32-bit whole number
-        {"OR12", "OR9", "Starting range should not be greater than the ending range.", 1},   // numbers, not texts
+        {"OR99999999999", "OR5", "Please check the OR format.", 1}, // beyond a 32-bit whole number
+        {"OR12", "OR9", "Starting range should not be greater than the ending range.", 1}, // numbers, not texts
         {"OR5", "OR5", nullptr, 0},
         {"OR9", "OR0012", nullptr, 0},
     };
@@ -240,11 +265,13 @@ TEST_F(ORRangeWindows, GenerateRunsTheRangeReportAndTheWindowStaysOpen)
     ASSERT_NE(Current(), nullptr);
     EXPECT_TRUE(Current()->FilePath().endsWith(QStringLiteral("CashierReport_byORRange.rpt"), Qt::CaseInsensitive));
     EXPECT_EQ(ValuesOf(*Current()),
-              (QVariantList{QStringLiteral("OR5"), QStringLiteral("OR12"), WorkstationState::Instance().CurrentUser->EmployeeName(),
+              (QVariantList{QStringLiteral("OR5"), QStringLiteral("OR12"),
+                            WorkstationState::Instance().CurrentUser->EmployeeName(),
                             QStringLiteral("Norvane Demo Hospital"), QStringLiteral("100 Demo Avenue, Sample City")}));
     EXPECT_TRUE(window->isVisible());
     const QStringList texts = PrintedTexts();
-    for (const char *listed : {"OR0000005", "OR0000009", "OR0000012", "CANCELLED", "1,250.00", "DAILY CASH REPORT BY OR RANGE"})
+    for (const char *listed :
+         {"OR0000005", "OR0000009", "OR0000012", "CANCELLED", "1,250.00", "DAILY CASH REPORT BY OR RANGE"})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(listed))) << listed;
     for (const char *outside : {"OR0000004", "OR0000013"})
         EXPECT_FALSE(texts.contains(QString::fromLatin1(outside))) << outside;
@@ -270,15 +297,23 @@ TEST_F(ORRangeWindows, TheMenuShowsOneRangeWindowAndBringsItForward)
 TEST_F(ORRangeWindows, ProfVoucherRunsItsReportWithTheFourValues)
 {
     Insert(QStringLiteral("BILLING..tbDoctorsReportUB"),
-           {{QStringLiteral("Batch"), QStringLiteral("2024011")}, {QStringLiteral("DoctorID"), QStringLiteral("D001")},
-            {QStringLiteral("DoctorName"), QStringLiteral("AQUINO, ROBERTO S.")}, {QStringLiteral("RefNum"), QStringLiteral("OR0000105")},
-            {QStringLiteral("TransDate"), QStringLiteral("01/06/2024 16:30:00")}, {QStringLiteral("Amount"), 3000},
-            {QStringLiteral("WithheldTax"), 300}, {QStringLiteral("NetAmount"), 2700}});
+           {{QStringLiteral("Batch"), QStringLiteral("2024011")},
+            {QStringLiteral("DoctorID"), QStringLiteral("D001")},
+            {QStringLiteral("DoctorName"), QStringLiteral("AQUINO, ROBERTO S.")},
+            {QStringLiteral("RefNum"), QStringLiteral("OR0000105")},
+            {QStringLiteral("TransDate"), QStringLiteral("01/06/2024 16:30:00")},
+            {QStringLiteral("Amount"), 3000},
+            {QStringLiteral("WithheldTax"), 300},
+            {QStringLiteral("NetAmount"), 2700}});
     Insert(QStringLiteral("BILLING..tbDoctorsReportUB"),
-           {{QStringLiteral("Batch"), QStringLiteral("2024011")}, {QStringLiteral("DoctorID"), QStringLiteral("D002")},
-            {QStringLiteral("DoctorName"), QStringLiteral("BAUTISTA, LIZA C.")}, {QStringLiteral("RefNum"), QStringLiteral("OR0000107")},
-            {QStringLiteral("TransDate"), QStringLiteral("01/08/2024 11:00:00")}, {QStringLiteral("Amount"), 5000},
-            {QStringLiteral("WithheldTax"), 500}, {QStringLiteral("NetAmount"), 4500}});
+           {{QStringLiteral("Batch"), QStringLiteral("2024011")},
+            {QStringLiteral("DoctorID"), QStringLiteral("D002")},
+            {QStringLiteral("DoctorName"), QStringLiteral("BAUTISTA, LIZA C.")},
+            {QStringLiteral("RefNum"), QStringLiteral("OR0000107")},
+            {QStringLiteral("TransDate"), QStringLiteral("01/08/2024 11:00:00")},
+            {QStringLiteral("Amount"), 5000},
+            {QStringLiteral("WithheldTax"), 500},
+            {QStringLiteral("NetAmount"), 4500}});
 
     MainHooks::Reset();
     RegisterReportProfVoucherWindow(MainHooks::Instance());
@@ -297,9 +332,10 @@ TEST_F(ORRangeWindows, ProfVoucherRunsItsReportWithTheFourValues)
     });
     ASSERT_TRUE(MainHooks::Instance().RunCommand(QStringLiteral("mnuDocVoucher"), main));
     ASSERT_NE(Current(), nullptr);
-    EXPECT_TRUE(Current()->FilePath().endsWith(QStringLiteral("ReportDoctorsProfessionalFeeVoucher.rpt"), Qt::CaseInsensitive));
-    EXPECT_EQ(ValuesOf(*Current()), (QVariantList{QDate(2024, 1, 1), QDate(2024, 1, 7), QStringLiteral("2024011 "),
-                                                  QDate(2024, 1, 31)}));
+    EXPECT_TRUE(
+        Current()->FilePath().endsWith(QStringLiteral("ReportDoctorsProfessionalFeeVoucher.rpt"), Qt::CaseInsensitive));
+    EXPECT_EQ(ValuesOf(*Current()),
+              (QVariantList{QDate(2024, 1, 1), QDate(2024, 1, 7), QStringLiteral("2024011 "), QDate(2024, 1, 31)}));
     const QList<QMdiSubWindow *> viewers = main.mdiArea()->subWindowList();
     ASSERT_EQ(viewers.size(), 1);
     EXPECT_EQ(viewers[0]->windowTitle(), QStringLiteral("Doctors Professional Fee Voucher"));

@@ -103,7 +103,7 @@ TEST(BuildSaveDumpTableCommand, WritesTheTwentyValuesWithTheirSeparatorsAndQuote
     row.CashPrice = Amount("150.50");
     row.DiscPercent = Amount("20");
     row.LoyaltyAmount = 2.5;
-    row.DiscountHolderID = QStringLiteral("O'ID");   // typed by the cashier: quoted, never able to end the text
+    row.DiscountHolderID = QStringLiteral("O'ID"); // typed by the cashier: quoted, never able to end the text
     EXPECT_EQ(BuildSaveDumpTableCommand(row),
               QStringLiteral("billing..spCash_SaveDumpTableBOLV 'C001', '2', 'A`1', 'X-RAY `CHEST`', '1.00', "
                              "'150.50','OR`9','One Hundred Fifty Pesos And Fifty Centavos', '*', '', '','CS-1',"
@@ -114,10 +114,12 @@ TEST_F(PrintBuffer, ConnectEmptiesOnlyTheCurrentUsersRows)
 {
     Execute(QStringLiteral("INSERT INTO BILLING..tbCashDumpOR (userid, LineNum) VALUES ('C001', 1), ('C999', 1)"));
     clsReceiptPrinting another;
-    another.UserID = QStringLiteral("C999");   // the key is the current user's code, not UserID
+    another.UserID = QStringLiteral("C999"); // the key is the current user's code, not UserID
     another.SetConnect(WorkstationState::Instance().DBConnection);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashDumpOR WHERE userid = 'C001'")), QStringLiteral("0"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashDumpOR WHERE userid = 'C999'")), QStringLiteral("1"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashDumpOR WHERE userid = 'C001'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashDumpOR WHERE userid = 'C999'")),
+              QStringLiteral("1"));
 }
 
 // A reprint of a receipt that another cashier issued: UserID names the issuer, but the rows go to the buffer of
@@ -125,12 +127,14 @@ TEST_F(PrintBuffer, ConnectEmptiesOnlyTheCurrentUsersRows)
 // is left alone.
 TEST_F(PrintBuffer, AReprintWritesTheRowsOfTheUserWhoPrintsNotOfTheIssuer)
 {
-    Execute(QStringLiteral("INSERT INTO BILLING..tbCashDumpOR (userid, LineNum, Description) VALUES ('C999', 1, 'Issuer''s own')"));
+    Execute(QStringLiteral(
+        "INSERT INTO BILLING..tbCashDumpOR (userid, LineNum, Description) VALUES ('C999', 1, 'Issuer''s own')"));
     printer.UserID = QStringLiteral("C999");
     Add("4010", "CS-1", "CBC", "250");
     printer.SaveBuffer();
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("1|4010|CBC|250")});
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashDumpOR WHERE userid = 'C999'")), QStringLiteral("1"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashDumpOR WHERE userid = 'C999'")),
+              QStringLiteral("1"));
 
     // The receipt shows its line from the buffer it was written to; UserID keeps naming the issuer.
     printer.ReceiptNum = QStringLiteral("OR000101A");
@@ -153,14 +157,15 @@ TEST_F(PrintBuffer, AReprintWritesTheRowsOfTheUserWhoPrintsNotOfTheIssuer)
 TEST_F(PrintBuffer, WritesEachDistinctLineAtItsPositionWithTheWordsOfTheTotal)
 {
     Add("4010", "CS-1", "CBC", "250");
-    Add("4010", "CS-1", "Urinalysis", "120.50");   // same account and slip: its amount joins the first line
-    Add("4020", "CS-2", "Chest PA", "0");          // zero: no row, but it keeps its position
+    Add("4010", "CS-1", "Urinalysis", "120.50"); // same account and slip: its amount joins the first line
+    Add("4020", "CS-2", "Chest PA", "0");        // zero: no row, but it keeps its position
     Add("4030", "CS-3", "Dr. O'Brien's fee", "1000");
     Add("4040", "CS-4", "Refund", "50");
-    Add("4040", "CS-4", "Refund", "-50");          // cancelled by merging: no row
+    Add("4040", "CS-4", "Refund", "-50"); // cancelled by merging: no row
     printer.SaveBuffer();
 
-    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("1|4010|CBC|370.5"), QStringLiteral("3|4030|Dr. O`Brien`s fee|1000")}));
+    EXPECT_EQ(Rows(),
+              (QStringList{QStringLiteral("1|4010|CBC|370.5"), QStringLiteral("3|4030|Dr. O`Brien`s fee|1000")}));
     EXPECT_EQ(Rows(QStringLiteral("DISTINCT AmountInWords")),
               QStringList{QStringLiteral("One Thousand Three Hundred Seventy Pesos And Fifty Centavos")});
 }
@@ -195,7 +200,7 @@ TEST_F(PrintBuffer, CarriesTheModesAndTheDiscountHolderAsTheyStandAndForT4VETheR
     printer.CashMode = QStringLiteral("*");
     Add("4010", "CS-1", "CBC", "250");
     printer.SaveBuffer();
-    printer.CheckMode = QStringLiteral("*");   // set after the rows were written: not on them
+    printer.CheckMode = QStringLiteral("*"); // set after the rows were written: not on them
     EXPECT_EQ(Rows(QStringLiteral("AccountCode, CashMode, CheckMode, DiscountHolderID")),
               QStringList{QStringLiteral("ITEM-7|*||SC-0042")});
 }
@@ -203,11 +208,11 @@ TEST_F(PrintBuffer, CarriesTheModesAndTheDiscountHolderAsTheyStandAndForT4VETheR
 TEST_F(PrintBuffer, ReadsLoyaltyFromTheWindowTheSequenceSwitchNamesForInPatientLinesOnly)
 {
     FakeEntryWindow standard(ReceiptEntryWindowKind::Standard, QStringLiteral("IN - HOSPITAL BILL"));
-    standard.SetLoyalty(1, QStringLiteral("12.5"), QString());   // empty: 0
+    standard.SetLoyalty(1, QStringLiteral("12.5"), QString()); // empty: 0
     standard.SetLoyalty(2, QStringLiteral("99"), QStringLiteral("99"));
     FakeEntryWindow sequence(ReceiptEntryWindowKind::SequenceMode, QStringLiteral("OUT"));
     Add("4010", "CS-1", "Bill", "1000");
-    Add("4020", "PR-1", "Applied TR", "100", "LB", "PR0000007");   // a temporary receipt's line: no loyalty
+    Add("4020", "PR-1", "Applied TR", "100", "LB", "PR0000007"); // a temporary receipt's line: no loyalty
     printer.SaveBuffer();
     EXPECT_EQ(Rows(QStringLiteral("LineNum, LoyaltyAmount, LoyaltyAmountDr")),
               (QStringList{QStringLiteral("1|12.5|0"), QStringLiteral("2|0|0")}));

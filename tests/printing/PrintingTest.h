@@ -18,7 +18,7 @@ struct PrintedReport
     QString File;
     int Copies = 0;
     QVariantList Values;
-    QMap<QString, QVariantList> Subreports;   // by name
+    QMap<QString, QVariantList> Subreports; // by name
 };
 
 // The workstation of WorkstationTest with the demo hospital's client (DEMO, name and address), its report

@@ -127,7 +127,8 @@ TEST_F(ReceiptLayout, EveryDemoAmountBoxHoldsNineHundredNinetyNineMillion)
             if (!o.Format.contains(QLatin1String("0.00")) && !o.Value.Source().contains(QLatin1String("#,##0.00")))
                 return;
             ++boxes;
-            const double width = QFontMetricsF(reports::FontFor(o.Font)).horizontalAdvance(QStringLiteral("999,999,999.99"));
+            const double width =
+                QFontMetricsF(reports::FontFor(o.Font)).horizontalAdvance(QStringLiteral("999,999,999.99"));
             EXPECT_LE(width, o.Rect.width()) << qPrintable(name) << ": " << qPrintable(o.Value.Source());
         });
     }
@@ -146,11 +147,12 @@ TEST_F(ReceiptLayout, ALargeTotalPrintsInFull)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     ASSERT_EQ(pages.size(), 1);
     const QStringList lines = pages[0].split(QLatin1Char('\n'));
-    const auto total = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.contains(QLatin1String("TOTAL")); });
+    const auto total =
+        std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.contains(QLatin1String("TOTAL")); });
     ASSERT_NE(total, lines.end()) << qPrintable(pages[0]);
     EXPECT_TRUE(total->simplified().endsWith(QLatin1String("TOTAL 12,345,677.90"))) << qPrintable(*total);
     EXPECT_EQ(pages[0].count(QStringLiteral("12,345,677.90")), 4) << "line, total, cash and total payment\n"
-                                                                   << qPrintable(pages[0]);
+                                                                  << qPrintable(pages[0]);
 }
 
 // A receipt of sixty lines with a long particulars text and many assessment numbers runs over several pages:
@@ -183,12 +185,14 @@ TEST_F(ReceiptLayout, ALongReceiptNamesItselfOnEveryPageAndLosesNothing)
     QString all;
     for (int p = 0; p < pages.size(); ++p) {
         SCOPED_TRACE(p + 1);
-        EXPECT_TRUE(pages[p].simplified().contains(QStringLiteral("OR No. OR000101A Page %1 of %2").arg(p + 1).arg(pages.size())))
+        EXPECT_TRUE(pages[p].simplified().contains(
+            QStringLiteral("OR No. OR000101A Page %1 of %2").arg(p + 1).arg(pages.size())))
             << qPrintable(pages[p]);
         const qsizetype firstLine = pages[p].indexOf(QLatin1String("Item "));
         if (firstLine >= 0) {
             const qsizetype heading = pages[p].indexOf(QLatin1String("Reference"));
-            EXPECT_TRUE(heading >= 0 && heading < firstLine) << "column headings above the lines\n" << qPrintable(pages[p]);
+            EXPECT_TRUE(heading >= 0 && heading < firstLine) << "column headings above the lines\n"
+                                                             << qPrintable(pages[p]);
         }
         all += pages[p] + QLatin1Char('\n');
     }
@@ -224,9 +228,10 @@ TEST_F(ReceiptLayout, TheSpreadsheetExportCarriesTheWholeReceipt)
             texts.append(cell.toString());
     }
     for (const QString &expected : {QStringLiteral("OFFICIAL RECEIPT"), QStringLiteral("OR000101A"),
-                                    QStringLiteral("SANTOS, MARIA L."), QStringLiteral("Item 01"), QStringLiteral("Item 02"),
-                                    QStringLiteral("TOTAL"), QStringLiteral("ANA L. REYES")})
-        EXPECT_TRUE(texts.contains(expected)) << qPrintable(expected) << "\n" << qPrintable(texts.join(QLatin1Char('|')));
+                                    QStringLiteral("SANTOS, MARIA L."), QStringLiteral("Item 01"),
+                                    QStringLiteral("Item 02"), QStringLiteral("TOTAL"), QStringLiteral("ANA L. REYES")})
+        EXPECT_TRUE(texts.contains(expected)) << qPrintable(expected) << "\n"
+                                              << qPrintable(texts.join(QLatin1Char('|')));
     EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("One Thousand Two Hundred Seventy-five Pesos")))
         << qPrintable(texts.join(QLatin1Char('|')));
     EXPECT_EQ(numbers.count(1200.0), 1);
@@ -240,9 +245,9 @@ TEST_F(ReceiptLayout, ThePlainTextExportKeepsCaptionsApartFromTheirValues)
     printer.SaveBuffer();
     printer.TotalAmount = 12345677.90;
     const QString text = QString::fromUtf8(ReadAll(Export(reports::ExportFormat::Text, QStringLiteral("receipt.txt"))));
-    for (const QString &expected : {QStringLiteral("Received from: SANTOS, MARIA L."),
-                                    QStringLiteral("Amount in words: Twelve Million"),
-                                    QStringLiteral("TOTAL"), QStringLiteral("12,345,677.90")})
+    for (const QString &expected :
+         {QStringLiteral("Received from: SANTOS, MARIA L."), QStringLiteral("Amount in words: Twelve Million"),
+          QStringLiteral("TOTAL"), QStringLiteral("12,345,677.90")})
         EXPECT_TRUE(text.contains(expected)) << qPrintable(expected) << "\n" << qPrintable(text);
 }
 

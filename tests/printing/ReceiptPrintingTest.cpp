@@ -1,5 +1,5 @@
-#include "common/Find.h"
 #include "PrintingTest.h"
+#include "common/Find.h"
 
 #include "platform/reports/ReportViewer.h"
 #include "platform/ui/MessageScript.h"
@@ -39,7 +39,7 @@ const TemplateCase TemplateCases[] = {
     {"KPV", "", "PH", "CF", "", false, false, false, false, "ORSCDiscount.rpt"},
     {"KPV", "", "PH", "D2", "", false, false, false, false, "ORCash.RPT"},
     {"KPV", "", "PH", "SD", "", false, false, false, false, "ORPharma.rpt"},
-    {"KPV", "", "", "", "TR", true, true, true, true, "ORReprintVer2.rpt"},   // ORType and the VAT switch play no part
+    {"KPV", "", "", "", "TR", true, true, true, true, "ORReprintVer2.rpt"}, // ORType and the VAT switch play no part
     {"KPV", "", "", "", "", false, false, false, true, "ORVer2.rpt"},
     {"KPV", "", "", "CF", "", true, false, false, false, "ORSCDiscount.rpt"},
     {"KPV", "", "", "MA", "", true, false, false, false, "ORCash.rpt"},
@@ -49,11 +49,11 @@ const TemplateCase TemplateCases[] = {
     {"DEMO", "", "", "", "TR", false, true, false, true, "TR.rpt"},
     {"DEMO", "VARMINA", "", "", "", false, true, true, true, "OR_Varmina.rpt"},
     {"DEMO", "V", "", "", "", false, false, true, true, "OR_VAT.RPT"},
-    {"DEMO", "V", "", "", "", false, false, false, false, "OR.rpt"},          // VAT series off: the ordinary OR
-    {"DEMO", "V", "", "", "OTHER", false, false, true, false, "OR.rpt"},      // another OR type skips the VAT rules
+    {"DEMO", "V", "", "", "", false, false, false, false, "OR.rpt"},     // VAT series off: the ordinary OR
+    {"DEMO", "V", "", "", "OTHER", false, false, true, false, "OR.rpt"}, // another OR type skips the VAT rules
     {"DEMO", "", "", "", "", false, true, false, false, "ORReprint.rpt"},
     {"DEMO", "", "", "", "", false, true, false, true, "ORReprintVer2.rpt"},
-    {"DEMO", "", "PH", "CF", "", true, false, false, true, "ORVer2.rpt"},     // pharmacy data plays no part
+    {"DEMO", "", "PH", "CF", "", true, false, false, true, "ORVer2.rpt"}, // pharmacy data plays no part
 };
 
 TEST_F(PrintingTest, ReceiptTemplateFollowsTheClientsDecisionList)
@@ -122,7 +122,8 @@ TEST_F(ReceiptPrinting, DirectPrintPassesTheThirtyValuesAndTheSubreportsAndRelea
     ws.DiscountHolderTIN = QStringLiteral("123-456");
     ws.DiscountHolderBusiness = QStringLiteral("RETAIL");
     ws.DiscountHolderID = QStringLiteral("SC-9");
-    Execute(QStringLiteral("INSERT INTO BILLING..tbCashCommunication (RefNum, DiscountType) VALUES ('OR000101A', 'SC')"));
+    Execute(
+        QStringLiteral("INSERT INTO BILLING..tbCashCommunication (RefNum, DiscountType) VALUES ('OR000101A', 'SC')"));
     FillReceipt();
     printer.DirectPrint = true;
     printer.PrintReceipt();
@@ -155,7 +156,7 @@ TEST_F(ReceiptPrinting, SwitchedSubreportsGetTheirValues)
     site.ActivateCashierGuarantorPayor = 1;
     site.ActivateCashierUserNameSubreport = 1;
     FillReceipt();
-    printer.UserID = QStringLiteral("C777");   // a reprint: the user who issued the receipt
+    printer.UserID = QStringLiteral("C777"); // a reprint: the user who issued the receipt
     printer.DirectPrint = true;
     printer.PrintReceipt();
     ASSERT_EQ(Printed.size(), 1);
@@ -219,8 +220,8 @@ TEST_F(ReceiptPrinting, ShowsAThreeLineReceiptThatHoldsEverythingThePayorNeeds)
         EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Receipt Viewing"));
         std::shared_ptr<reports::Report> report = viewer.ShownReport();
         ASSERT_TRUE(report);
-        for (const auto &[file, format] : {std::pair{pdf, reports::ExportFormat::Pdf},
-                                           std::pair{txt, reports::ExportFormat::Text}}) {
+        for (const auto &[file, format] :
+             {std::pair{pdf, reports::ExportFormat::Pdf}, std::pair{txt, reports::ExportFormat::Text}}) {
             report->ExportOptions().FormatType = format;
             report->ExportOptions().DiskFileName = file;
             report->Export();
@@ -229,7 +230,8 @@ TEST_F(ReceiptPrinting, ShowsAThreeLineReceiptThatHoldsEverythingThePayorNeeds)
         const QString shot = qEnvironmentVariable("NORVANE_RECEIPT_SCREENSHOT");
         if (!shot.isEmpty()) {
             viewer.resize(1000, 1150);
-            Find<reports::ReportViewer>(viewer, QStringLiteral("CRViewer1"))->Zoom(reports::ReportViewer::ZoomPageWidth);
+            Find<reports::ReportViewer>(viewer, QStringLiteral("CRViewer1"))
+                ->Zoom(reports::ReportViewer::ZoomPageWidth);
             QApplication::processEvents();
             viewer.grab().save(shot);
         }
@@ -257,10 +259,11 @@ TEST_F(ReceiptPrinting, ShowsAThreeLineReceiptThatHoldsEverythingThePayorNeeds)
     process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(process.waitForFinished(30000));
     // The PDF's fonts join "fi" into one glyph; its text reads the same once normalized.
-    const QString pdfText = QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-    for (const QString &expected : {QStringLiteral("OR000101A"), QStringLiteral("SANTOS, MARIA L."),
-                                    QStringLiteral("Complete Blood Count"), QStringLiteral("Chest X-Ray PA View"),
-                                    QStringLiteral("Paracetamol 500mg tablet")})
+    const QString pdfText =
+        QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    for (const QString &expected :
+         {QStringLiteral("OR000101A"), QStringLiteral("SANTOS, MARIA L."), QStringLiteral("Complete Blood Count"),
+          QStringLiteral("Chest X-Ray PA View"), QStringLiteral("Paracetamol 500mg tablet")})
         EXPECT_TRUE(pdfText.contains(expected)) << qPrintable(expected) << "\n" << qPrintable(pdfText);
     EXPECT_TRUE(pdfText.simplified().contains(words)) << qPrintable(pdfText);
 }
@@ -269,7 +272,8 @@ TEST_F(ReceiptPrinting, PrincipalORSumsTheCollectionAndFillsTheTemplateByName)
 {
     Execute(QStringLiteral("INSERT INTO BILLING..tbCashPrincipalOR (PrincipalOR, UserID) VALUES ('P0001', 'C001')"));
     Execute(QStringLiteral(
-        "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, CheckAmount, PrincipalOR, Batch, Status) VALUES "
+        "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, CheckAmount, PrincipalOR, Batch, Status) "
+        "VALUES "
         "('OR000101A', 1000, 1000, 0, 'P0001', '1', NULL), ('OR000102A', 500.25, 0, 500.25, 'P0001', '', NULL), "
         "('OR000103A', 300, 300, 0, 'P0001', '2', NULL), ('OR000104A', 999, 999, 0, 'P0001', '1', 'C')"));
     printer.ReceiptNum = QStringLiteral("P0001");
@@ -318,12 +322,13 @@ TEST_F(ReceiptPrinting, EveryDemoReceiptTemplateRendersWithAllItsSubreports)
         SCOPED_TRACE(name);
         QVariantList values;
         for (int i = 0; i < 30; ++i)
-            values.append(i == 5 || i == 17 || i == 20 || (i >= 22 && i <= 24) ? QVariant(1.5) : QVariant(QStringLiteral("x")));
-        OpenReportWithParameters(QStringLiteral("Billing"), DemoReportFolder() + QStringLiteral("\\") +
-                                                                 QString::fromLatin1(name), values);
-        SetSubreportParameters(QStringLiteral("PaymentSummary"), {1.0, 2.0, QStringLiteral("C1"), 3.0,
-                                                                  QStringLiteral("VISA"), QStringLiteral("A1"), 0.0,
-                                                                  QStringLiteral("BANK")});
+            values.append(i == 5 || i == 17 || i == 20 || (i >= 22 && i <= 24) ? QVariant(1.5)
+                                                                               : QVariant(QStringLiteral("x")));
+        OpenReportWithParameters(QStringLiteral("Billing"),
+                                 DemoReportFolder() + QStringLiteral("\\") + QString::fromLatin1(name), values);
+        SetSubreportParameters(QStringLiteral("PaymentSummary"),
+                               {1.0, 2.0, QStringLiteral("C1"), 3.0, QStringLiteral("VISA"), QStringLiteral("A1"), 0.0,
+                                QStringLiteral("BANK")});
         for (const char *sub : {"Particulars", "BIRParticulars", "GetEmployeeName"})
             SetSubreportParameters(QString::fromLatin1(sub), {QStringLiteral("C001")});
         SetSubreportParameters(QStringLiteral("GetPayor"), {QStringLiteral("OR000101A")});

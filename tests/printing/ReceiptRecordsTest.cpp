@@ -1,11 +1,11 @@
 // The issued receipt record and the receipt line record: what they read back, and what a miss leaves.
 
 #include "lookups/LookupsTest.h"
+#include "platform/text/Conversions.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
 #include "printing/clsOfficialReceipt.h"
 #include "printing/clsReceiptDetails.h"
-#include "platform/text/Conversions.h"
 
 #include <QPushButton>
 
@@ -18,9 +18,9 @@ protected:
     {
         LookupsTest::SetUp();
         Insert(QStringLiteral("BILLING..tbCashPrincipalOR"), {{QStringLiteral("PrincipalOR"), QStringLiteral("P1")},
-                                                               {QStringLiteral("RemitDate"), QDate(2024, 1, 6)}});
-        Insert(QStringLiteral("BILLING..tbCashPrincipalOR"), {{QStringLiteral("PrincipalOR"), QStringLiteral("P2")},
-                                                               {QStringLiteral("RemitDate"), QVariant()}});
+                                                              {QStringLiteral("RemitDate"), QDate(2024, 1, 6)}});
+        Insert(QStringLiteral("BILLING..tbCashPrincipalOR"),
+               {{QStringLiteral("PrincipalOR"), QStringLiteral("P2")}, {QStringLiteral("RemitDate"), QVariant()}});
         AddReceipt(QStringLiteral("OR1A"), QStringLiteral("P1"), 400, 400, QStringLiteral("R"));
         AddReceipt(QStringLiteral("OR2A"), QStringLiteral("P9"), 450, QVariant(), QStringLiteral("C"));
         AddReceipt(QStringLiteral("OR3A"), QVariant(), QVariant(), QVariant(), QVariant());
@@ -65,7 +65,8 @@ TEST_F(ReceiptRecords, RetrieveReceiptReadsTheRowAndThePrincipalORsRemittanceDat
     clsOfficialReceipt receipt;
     receipt.RetrieveReceipt(QStringLiteral("OR1A"));
     EXPECT_TRUE(receipt.ReceiptFound);
-    EXPECT_EQ(Texts(receipt), QStringLiteral("OR1A|1/5/2024 10:15:00 AM|1/5/2024|E0101|DELA PAZ, PEDRO|CA|C|R|P1|1|1/6/2024||"));
+    EXPECT_EQ(Texts(receipt),
+              QStringLiteral("OR1A|1/5/2024 10:15:00 AM|1/5/2024|E0101|DELA PAZ, PEDRO|CA|C|R|P1|1|1/6/2024||"));
     EXPECT_EQ(Amounts(receipt), QStringLiteral("400|400|12.345|0|0"));
     EXPECT_EQ(Trace(), QStringList({QStringLiteral("select * from BILLING..tbCashORMaster where RefNum = 'OR1A'"),
                                     QStringLiteral("select * from tbCashPrincipalOR where PrincipalOR = 'P1'")}));
@@ -107,9 +108,12 @@ protected:
     void SetUp() override
     {
         LookupsTest::SetUp();
-        AddLine(1, QStringLiteral("OR9C"), QStringLiteral("CBC"), QStringLiteral("COMPLETE BLOOD COUNT"), 250, 50, 200, 1);
-        AddLine(2, QStringLiteral("OR9C"), QStringLiteral("UA"), QStringLiteral("URINALYSIS"), QVariant(), QVariant(), QVariant(), QVariant());
-        AddLine(3, QStringLiteral("OR8C"), QStringLiteral("FBS"), QStringLiteral("FASTING BLOOD SUGAR"), 150, 0, 150, 2);
+        AddLine(1, QStringLiteral("OR9C"), QStringLiteral("CBC"), QStringLiteral("COMPLETE BLOOD COUNT"), 250, 50, 200,
+                1);
+        AddLine(2, QStringLiteral("OR9C"), QStringLiteral("UA"), QStringLiteral("URINALYSIS"), QVariant(), QVariant(),
+                QVariant(), QVariant());
+        AddLine(3, QStringLiteral("OR8C"), QStringLiteral("FBS"), QStringLiteral("FASTING BLOOD SUGAR"), 150, 0, 150,
+                2);
         ClearTrace();
     }
 
@@ -117,13 +121,22 @@ protected:
                  const QVariant &discount, const QVariant &net, const QVariant &quantity)
     {
         Insert(QStringLiteral("BILLING..tbCashTrans"),
-               {{QStringLiteral("TransID"), id}, {QStringLiteral("RefNum"), refNum}, {QStringLiteral("RevenueID"), QStringLiteral("LB")},
-                {QStringLiteral("ItemID"), item}, {QStringLiteral("ExamName"), name}, {QStringLiteral("Amount"), amount},
-                {QStringLiteral("DiscountAmount"), discount}, {QStringLiteral("NetAmount"), net},
-                {QStringLiteral("Quantity"), quantity}, {QStringLiteral("AssessID"), QString(QStringLiteral("A") + QString::number(id))},
-                {QStringLiteral("ChargeSlip"), QStringLiteral("CS1")}, {QStringLiteral("DiscountType"), QStringLiteral("SC")},
-                {QStringLiteral("IDNum"), QStringLiteral("5001B")}, {QStringLiteral("LocationID"), QStringLiteral("LAB")},
-                {QStringLiteral("SourceID"), QStringLiteral("LAB")}, {QStringLiteral("RequestDocID"), QStringLiteral("D002")},
+               {{QStringLiteral("TransID"), id},
+                {QStringLiteral("RefNum"), refNum},
+                {QStringLiteral("RevenueID"), QStringLiteral("LB")},
+                {QStringLiteral("ItemID"), item},
+                {QStringLiteral("ExamName"), name},
+                {QStringLiteral("Amount"), amount},
+                {QStringLiteral("DiscountAmount"), discount},
+                {QStringLiteral("NetAmount"), net},
+                {QStringLiteral("Quantity"), quantity},
+                {QStringLiteral("AssessID"), QString(QStringLiteral("A") + QString::number(id))},
+                {QStringLiteral("ChargeSlip"), QStringLiteral("CS1")},
+                {QStringLiteral("DiscountType"), QStringLiteral("SC")},
+                {QStringLiteral("IDNum"), QStringLiteral("5001B")},
+                {QStringLiteral("LocationID"), QStringLiteral("LAB")},
+                {QStringLiteral("SourceID"), QStringLiteral("LAB")},
+                {QStringLiteral("RequestDocID"), QStringLiteral("D002")},
                 {QStringLiteral("ReferenceCode"), QStringLiteral("AS9")}});
     }
 
@@ -173,9 +186,8 @@ TEST_F(ReceiptLines, OneLineStillOpensTheDialogAndCancelKeepsTheLine)
 {
     ui::ModalScript modals;
     modals.On(QStringLiteral("frmReceiptDetails"), ChooseRow(1));
-    modals.On(QStringLiteral("frmReceiptDetails"), [](QDialog &dialog) {
-        dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
-    });
+    modals.On(QStringLiteral("frmReceiptDetails"),
+              [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click(); });
     clsReceiptDetails line;
     EXPECT_TRUE(line.Validate(QStringLiteral("OR8C")));
     EXPECT_EQ(line.ItemID, QStringLiteral("FBS"));

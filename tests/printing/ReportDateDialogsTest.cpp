@@ -114,8 +114,9 @@ TEST_F(ReportDateDialogs, ReportDateListsKPVsOvernightShiftTwice)
     SetClient(QStringLiteral("KPV"));
     frmReportDate dialog;
     Run<frmReportDate>(dialog, [](frmReportDate &d) {
-        EXPECT_EQ(Entries(d.cmbShift), (QStringList{QStringLiteral("AM Shift"), QStringLiteral("PM Shift"),
-                                                    QStringLiteral("Night Shift (PM)"), QStringLiteral("Night Shift (AM)")}));
+        EXPECT_EQ(Entries(d.cmbShift),
+                  (QStringList{QStringLiteral("AM Shift"), QStringLiteral("PM Shift"),
+                               QStringLiteral("Night Shift (PM)"), QStringLiteral("Night Shift (AM)")}));
         d.optReportOption[2]->setChecked(true);
         d.cmbShift->setCurrentIndex(3);
         View(d);
@@ -183,7 +184,8 @@ TEST_F(ReportDateDialogs, EscAndEnterDoNotCloseTheDialog)
 
 QString Props(const frmReportDateRangeShift &d)
 {
-    return QStringList{d.StartDate(), d.EndDate(), d.SelectedCollector(), d.Shift(), d.ShiftName()}.join(QLatin1Char('|'));
+    return QStringList{d.StartDate(), d.EndDate(), d.SelectedCollector(), d.Shift(), d.ShiftName()}.join(
+        QLatin1Char('|'));
 }
 
 TEST_F(ReportDateDialogs, DateRangeOpensOnTheCollectionDateWithTheEncoderBoxEnabled)
@@ -235,17 +237,31 @@ TEST_F(ReportDateDialogs, DateRangeSelectsNoShiftWhenTheLogInsShiftIsNotListed)
 
 QString Props(const frmReportDateShift &d)
 {
-    return QStringList{d.SelectedDate(), d.EndDate(), d.SelectedCollector(), d.Shift(), d.ShiftName(),
-                       d.Card() ? QStringLiteral("card") : QString(), d.Detailed() ? QStringLiteral("detailed") : QString(),
+    return QStringList{d.SelectedDate(),
+                       d.EndDate(),
+                       d.SelectedCollector(),
+                       d.Shift(),
+                       d.ShiftName(),
+                       d.Card() ? QStringLiteral("card") : QString(),
+                       d.Detailed() ? QStringLiteral("detailed") : QString(),
                        d.withOD() ? QStringLiteral("OD") : QString()}
         .join(QLatin1Char('|'));
 }
 
 QString Weeks(const frmReportDateShift &d)
 {
-    return QStringList{d.StartMonth(), d.EndMonth(), QString::number(d.Week1()), QString::number(d.Week2()),
-                       QString::number(d.Week3()), QString::number(d.Week4()), QString::number(d.Week10()), d.Week5(),
-                       d.Week6(), d.Week7(), d.Week8(), d.Week9()}
+    return QStringList{d.StartMonth(),
+                       d.EndMonth(),
+                       QString::number(d.Week1()),
+                       QString::number(d.Week2()),
+                       QString::number(d.Week3()),
+                       QString::number(d.Week4()),
+                       QString::number(d.Week10()),
+                       d.Week5(),
+                       d.Week6(),
+                       d.Week7(),
+                       d.Week8(),
+                       d.Week9()}
         .join(QLatin1Char('|'));
 }
 
@@ -265,7 +281,8 @@ TEST_F(ReportDateDialogs, DateShiftHandsBackItsChoiceAndTheOpeningFiguresOutside
     });
     // All Shifts gives no shift although the list shows the first; the hidden end date is the collection date.
     EXPECT_EQ(Props(dialog), QStringLiteral("03/15/2024|03/15/2024|C001|||||"));
-    EXPECT_EQ(Weeks(dialog), QStringLiteral("03/15/2024|03/15/2024|0|0|0|0|0|1st Week|2nd Week|3rd Week|4th Week|5th Week"));
+    EXPECT_EQ(Weeks(dialog),
+              QStringLiteral("03/15/2024|03/15/2024|0|0|0|0|0|1st Week|2nd Week|3rd Week|4th Week|5th Week"));
 
     dialog.Load();
     dialog.Label2->show();
@@ -319,15 +336,16 @@ TEST_F(ReportDateDialogs, DateShiftAsksTyrvelForTheMonthsAndWeeks)
         first->clear();
         QTest::keyClicks(first, QStringLiteral("1a2.5x"));
         EXPECT_EQ(first->text(), QStringLiteral("12.5"));
-        Find<QLineEdit>(d, QStringLiteral("txtWeek(1)"))->setText(QStringLiteral("1.2.3"));   // its leading number
-        Find<QLineEdit>(d, QStringLiteral("txtWeek(2)"))->setText(QString());                 // 0
+        Find<QLineEdit>(d, QStringLiteral("txtWeek(1)"))->setText(QStringLiteral("1.2.3")); // its leading number
+        Find<QLineEdit>(d, QStringLiteral("txtWeek(2)"))->setText(QString());               // 0
         Find<QLineEdit>(d, QStringLiteral("txtWeek(3)"))->setText(QStringLiteral("."));
         Find<QLineEdit>(d, QStringLiteral("txtWeek(4)"))->setText(QStringLiteral("500"));
         Find<QLineEdit>(d, QStringLiteral("txtWeek1(8)"))->setText(QStringLiteral("Last Week"));
         Find<QDateEdit>(d, QStringLiteral("dtpMonthStart"))->setDate(QDate(2024, 1, 1));
         View(d);
     });
-    EXPECT_EQ(Weeks(dialog), QStringLiteral("01/01/2024|03/15/2024|12.5|1.2|0|0|500|1st Week|2nd Week|3rd Week|4th Week|Last Week"));
+    EXPECT_EQ(Weeks(dialog),
+              QStringLiteral("01/01/2024|03/15/2024|12.5|1.2|0|0|500|1st Week|2nd Week|3rd Week|4th Week|Last Week"));
 }
 
 TEST_F(ReportDateDialogs, GertaVariantCancelsWithEscAndWithoutCheckingTheEncoder)

@@ -74,7 +74,10 @@ protected:
         EXPECT_NE(control, nullptr) << qPrintable(name);
         return control;
     }
-    static void Click(QWidget &window, const char *name) { Find<QAbstractButton>(window, QString::fromLatin1(name))->click(); }
+    static void Click(QWidget &window, const char *name)
+    {
+        Find<QAbstractButton>(window, QString::fromLatin1(name))->click();
+    }
     static void View(QWidget &window) { Click(window, "cmdView"); }
     static void Cancel(QWidget &window) { Click(window, "cmdCancel"); }
     static void CloseBox(QDialog &window) { window.close(); }
@@ -88,7 +91,10 @@ protected:
         ui::SendTab();
         return QApplication::focusWidget() != box;
     }
-    static QString EncoderName(QWidget &window) { return Find<QLineEdit>(window, QStringLiteral("txtCollectorName"))->text(); }
+    static QString EncoderName(QWidget &window)
+    {
+        return Find<QLineEdit>(window, QStringLiteral("txtCollectorName"))->text();
+    }
 
     static QStringList Entries(QComboBox *list)
     {

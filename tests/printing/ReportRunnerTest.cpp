@@ -1,5 +1,5 @@
-#include "common/Find.h"
 #include "PrintingTest.h"
+#include "common/Find.h"
 
 #include "hospital/clsCurrentUser.h"
 #include "main/frmMainCashier.h"
@@ -78,7 +78,9 @@ TEST_F(ReportRunner, GivesTheValuesByPositionAsFarAsBothTheValuesAndTheFieldsRea
     const QList<Case> cases = {
         {"no values (upper bound -1)", {}, {none, none, none, none}},
         {"fewer values than fields", {a, date}, {a, date, none, none}},
-        {"more values than fields", {a, date, date, 5, QStringLiteral("extra"), 7}, {a, date, QDateTime(date, QTime()), 5.0}},
+        {"more values than fields",
+         {a, date, date, 5, QStringLiteral("extra"), 7},
+         {a, date, QDateTime(date, QTime()), 5.0}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,8 +92,7 @@ TEST_F(ReportRunner, GivesTheValuesByPositionAsFarAsBothTheValuesAndTheFieldsRea
 TEST_F(ReportRunner, ConvertsTextToDatesForDateFieldsOnly)
 {
     const QString text = QStringLiteral("12/13/2026");
-    OpenReportWithParameters(QStringLiteral("Billing"), path,
-                             {text, text, QStringLiteral("12/13/2026 2:30 PM")});
+    OpenReportWithParameters(QStringLiteral("Billing"), path, {text, text, QStringLiteral("12/13/2026 2:30 PM")});
     const QVariantList values = Values(*Current());
     EXPECT_EQ(values[0], QVariant(text)) << "a text field keeps the text";
     EXPECT_EQ(values[1], QVariant(QDate(2026, 12, 13)));
@@ -148,7 +149,7 @@ TEST_F(ReportRunner, OffersTheExcelExportOnlyToWunolAndGanpAndOnlyFromOpenReport
                          text::Format(QDate::currentDate(), QStringLiteral("MMddyyyy")) + QStringLiteral(".xls");
     WorkstationState &ws = WorkstationState::Instance();
     {
-        ui::MessageScript messages;   // no box may show: DEMO, and the receipt road for WUNOL
+        ui::MessageScript messages; // no box may show: DEMO, and the receipt road for WUNOL
         OpenReport(QStringLiteral("Billing"), path, {});
         ws.SiteSettings.ClientCode = QStringLiteral("WUNOL");
         OpenReportWithParameters(QStringLiteral("Billing"), path, {});

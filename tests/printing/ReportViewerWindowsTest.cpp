@@ -1,5 +1,5 @@
-#include "common/Find.h"
 #include "PrintingTest.h"
+#include "common/Find.h"
 
 #include "platform/reports/ReportError.h"
 #include "platform/reports/ReportViewer.h"
@@ -124,7 +124,7 @@ TEST_F(ViewerWindow, EachViewerExportsTheReportItShowsAlsoAfterAnotherWasClosed)
     AnswerSaveDialog(modals, xls, &xlsFilter);
     Click<QToolButton>(older, "imgExcel");
     EXPECT_EQ(xlsFilter, QStringLiteral("Microsof Excel (*.xls)"));
-    EXPECT_TRUE(Content(out.filePath(xls)).startsWith(QLatin1String("\xD0\xCF\x11\xE0")));   // an Excel 97 workbook
+    EXPECT_TRUE(Content(out.filePath(xls)).startsWith(QLatin1String("\xD0\xCF\x11\xE0"))); // an Excel 97 workbook
 }
 
 TEST_F(ViewerWindow, ACancelledExportSaysNothingAndARefusedOneSaysWhy)
@@ -132,7 +132,7 @@ TEST_F(ViewerWindow, ACancelledExportSaysNothingAndARefusedOneSaysWhy)
     QPointer<frmReportViewer> viewer = Show(QStringLiteral("A"));
     ui::ModalScript modals;
     {
-        ui::MessageScript messages;   // no message may show
+        ui::MessageScript messages; // no message may show
         AnswerSaveDialog(modals, QString());
         Click<QToolButton>(viewer, "imgExcel");
         EXPECT_TRUE(messages.Prompts().isEmpty());
@@ -171,7 +171,8 @@ TEST_F(ViewerWindow, PrintClosesTheWindowAfterPrintingAndThePanelsPrintKeepsItOp
 TEST_F(ViewerWindow, APrintThatFailsIsReportedAndTheWindowStays)
 {
     QPointer<frmReportViewer> viewer = Show(QStringLiteral("A"));
-    SetReportPrintFunction([](reports::Report &, int) { throw reports::ReportError(QStringLiteral("No printer is installed.")); });
+    SetReportPrintFunction(
+        [](reports::Report &, int) { throw reports::ReportError(QStringLiteral("No printer is installed.")); });
     ui::MessageScript messages;
     messages.Expect(QStringLiteral("No printer is installed."));
     Click<QPushButton>(viewer, "cmdPrint");

@@ -20,8 +20,15 @@ using SelectPeriodDialogs = ReportPeriodsTest;
 
 TEST_F(SelectPeriodDialogs, QuarterOpensOnTheServerDatesQuarter)
 {
-    const struct { const char *server; const char *quarter; } cases[] = {
-        {"3/31/2024 11:59:00 PM", "1st"}, {"4/1/2024", "2nd"}, {"9/30/2024 8:00:00 AM", "3rd"}, {"12/31/2024", "4th"},
+    const struct
+    {
+        const char *server;
+        const char *quarter;
+    } cases[] = {
+        {"3/31/2024 11:59:00 PM", "1st"},
+        {"4/1/2024", "2nd"},
+        {"9/30/2024 8:00:00 AM", "3rd"},
+        {"12/31/2024", "4th"},
     };
     for (const auto &c : cases) {
         WorkstationState::Instance().ServerDate = QString::fromLatin1(c.server);
@@ -52,8 +59,15 @@ TEST_F(SelectPeriodDialogs, QuarterGivesItsFirstAndLastDays)
 
 TEST_F(SelectPeriodDialogs, MonthGivesItsFirstAndLastDaysLeapYearsIncluded)
 {
-    const struct { int year; const char *selected; const char *end; } cases[] = {
-        {2024, "02/01/2024", "02/29/2024"}, {2023, "02/01/2023", "02/28/2023"}, {2000, "02/01/2000", "02/29/2000"},
+    const struct
+    {
+        int year;
+        const char *selected;
+        const char *end;
+    } cases[] = {
+        {2024, "02/01/2024", "02/29/2024"},
+        {2023, "02/01/2023", "02/28/2023"},
+        {2000, "02/01/2000", "02/29/2000"},
         {1900, "02/01/1900", "02/28/1900"},
     };
     frmSelectMonth dialog;
@@ -120,7 +134,7 @@ TEST_F(SelectPeriodDialogs, DateRangeOpensOnTheCollectionDateAndKeepsAStartAfter
         EXPECT_EQ(d.dtpStartDate->date(), QDate(2024, 3, 15));
         EXPECT_EQ(d.dtpEndDate->date(), QDate(2024, 3, 15));
         d.dtpStartDate->setDate(QDate(2024, 4, 1));
-        QTest::keyClick(d.dtpStartDate, Qt::Key_Return);   // Enter does not view here
+        QTest::keyClick(d.dtpStartDate, Qt::Key_Return); // Enter does not view here
         EXPECT_TRUE(d.isVisible());
         View(d);
     });

@@ -29,7 +29,8 @@ QString ReadFile(const QString &path)
 }
 
 // The C++ files under a folder of the project, as paths relative to the project's folder.
-QStringList SourceFiles(const QString &folder, const QStringList &nameFilters = {QStringLiteral("*.cpp"), QStringLiteral("*.h")})
+QStringList SourceFiles(const QString &folder,
+                        const QStringList &nameFilters = {QStringLiteral("*.cpp"), QStringLiteral("*.h")})
 {
     QStringList files;
     const QDir root(SourceRoot());
@@ -99,12 +100,15 @@ QStringList TransactionCalls(const QString &source)
 QStringList SqlInWindow(const QString &source)
 {
     const auto options = QRegularExpression::CaseInsensitiveOption;
-    static const QRegularExpression call(
-        QStringLiteral("\\b(Execute|OpenRecordset|CallProcedure|WriteRow|BeginTrans|CommitTrans|RollbackTrans)\\s*\\("));
+    static const QRegularExpression call(QStringLiteral(
+        "\\b(Execute|OpenRecordset|CallProcedure|WriteRow|BeginTrans|CommitTrans|RollbackTrans)\\s*\\("));
     static const QRegularExpression layer(QStringLiteral("\\bdb::(Command|Recordset|Transaction)\\b"));
     static const QRegularExpression sqlTexts[] = {
         QRegularExpression(QStringLiteral("\\w\\.\\.[A-Za-z_\\[]")), // BILLING..tbCashShift
-        QRegularExpression(QStringLiteral("^\\s*select\\s+(\\*|top\\b|distinct\\b|isnull\\s*\\(|getdate\\s*\\(|count\\s*\\(|max\\s*\\()"), options),
+        QRegularExpression(
+            QStringLiteral(
+                "^\\s*select\\s+(\\*|top\\b|distinct\\b|isnull\\s*\\(|getdate\\s*\\(|count\\s*\\(|max\\s*\\()"),
+            options),
         QRegularExpression(QStringLiteral("^\\s*select\\b.*\\bfrom\\s+\\w+\\s*(where|order|group|$)"), options),
         QRegularExpression(QStringLiteral("\\binsert\\s+into\\s+\\w"), options),
         QRegularExpression(QStringLiteral("\\bdelete\\s+from\\s+\\w"), options),
@@ -156,8 +160,8 @@ TEST(TransactionRule, OnlyTheDatabaseLayerBeginsCommitsOrRollsBack)
     QStringList offenders;
     for (const QString &file : std::as_const(files)) {
         // The database layer itself, its own tests, and this file's table of snippets.
-        if (file.startsWith(QLatin1String("src/platform/db/")) || file.startsWith(QLatin1String("tests/platform/db/"))
-            || file.startsWith(QLatin1String("tests/rules/")))
+        if (file.startsWith(QLatin1String("src/platform/db/")) ||
+            file.startsWith(QLatin1String("tests/platform/db/")) || file.startsWith(QLatin1String("tests/rules/")))
             continue;
         const QStringList calls = TransactionCalls(ReadFile(SourceRoot() + QLatin1Char('/') + file));
         if (!calls.isEmpty())
@@ -199,7 +203,8 @@ TEST(WindowSqlRule, FindsSqlAndDatabaseCallsButNotMessagesOrCaptions)
 
 TEST(WindowSqlRule, NoWindowRunsSqlItself)
 {
-    const QStringList windows = SourceFiles(QStringLiteral("src"), {QStringLiteral("frm*.cpp"), QStringLiteral("frm*.h")});
+    const QStringList windows =
+        SourceFiles(QStringLiteral("src"), {QStringLiteral("frm*.cpp"), QStringLiteral("frm*.h")});
     ASSERT_FALSE(windows.isEmpty()) << "no windows under " << SourceRoot().toStdString();
     QStringList offenders;
     for (const QString &file : windows) {

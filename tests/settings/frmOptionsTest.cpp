@@ -1,12 +1,12 @@
 // The receipt-series dialog: what it loads, its checks and questions, the three writes of Proceed, Cancel, the
 // shift chosen by the server's hour and the sequence mode.
 
+#include "settings/frmOptions.h"
 #include "common/Find.h"
-#include "lookups/clsCashier.h"
 #include "fixtures/MainHospitalTest.h"
+#include "lookups/clsCashier.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
-#include "settings/frmOptions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,8 +40,10 @@ protected:
         ws.ServerDate = QStringLiteral("12/13/2026 10:30:00 AM");
         ws.CollectorID = QStringLiteral("CASH01");
         Insert(QStringLiteral("BILLING..tbBilling_UserLogin"),
-               {{QStringLiteral("LogSequence"), 1}, {QStringLiteral("EmployeeID"), QStringLiteral("CASH01")},
-                {QStringLiteral("LogName"), QStringLiteral("LogIn (CASHIER):")}, {QStringLiteral("Remarks"), QStringLiteral("Start;")},
+               {{QStringLiteral("LogSequence"), 1},
+                {QStringLiteral("EmployeeID"), QStringLiteral("CASH01")},
+                {QStringLiteral("LogName"), QStringLiteral("LogIn (CASHIER):")},
+                {QStringLiteral("Remarks"), QStringLiteral("Start;")},
                 {QStringLiteral("Module"), QStringLiteral("CASHIER")}});
         // Begin hours 0 and 24 bracket every server hour, so the first shift is chosen whatever the clock says.
         AddShift(QStringLiteral("1"), 0, QStringLiteral("AM (12:00 AM - 11:59 PM)"));
@@ -68,14 +70,23 @@ protected:
     void AddTerminalRow()
     {
         Insert(QStringLiteral("BILLING..tbCashReceiptTerminal"),
-               {{QStringLiteral("TerminalID"), QStringLiteral("CASH01")}, {QStringLiteral("ORFrom"), 5},
-                {QStringLiteral("ORTo"), 500}, {QStringLiteral("ORNumber"), 120}, {QStringLiteral("Suffix"), QStringLiteral("A")},
-                {QStringLiteral("ORNumberV"), 55}, {QStringLiteral("SuffixV"), QStringLiteral("AV")},
-                {QStringLiteral("ORNumberVrm"), 40}, {QStringLiteral("suffixVrm"), QStringLiteral("Q")},
-                {QStringLiteral("PRNumber"), 7}, {QStringLiteral("DiagnosticNumber"), 3},
-                {QStringLiteral("ManualORNumber"), 9}, {QStringLiteral("ManualSuffix"), QStringLiteral("C")},
-                {QStringLiteral("PrinORNumber"), QStringLiteral("P-1")}, {QStringLiteral("Batch"), QStringLiteral("2")},
-                {QStringLiteral("Shift"), QStringLiteral("3")}, {QStringLiteral("ReceiptType"), QStringLiteral("B")}});
+               {{QStringLiteral("TerminalID"), QStringLiteral("CASH01")},
+                {QStringLiteral("ORFrom"), 5},
+                {QStringLiteral("ORTo"), 500},
+                {QStringLiteral("ORNumber"), 120},
+                {QStringLiteral("Suffix"), QStringLiteral("A")},
+                {QStringLiteral("ORNumberV"), 55},
+                {QStringLiteral("SuffixV"), QStringLiteral("AV")},
+                {QStringLiteral("ORNumberVrm"), 40},
+                {QStringLiteral("suffixVrm"), QStringLiteral("Q")},
+                {QStringLiteral("PRNumber"), 7},
+                {QStringLiteral("DiagnosticNumber"), 3},
+                {QStringLiteral("ManualORNumber"), 9},
+                {QStringLiteral("ManualSuffix"), QStringLiteral("C")},
+                {QStringLiteral("PrinORNumber"), QStringLiteral("P-1")},
+                {QStringLiteral("Batch"), QStringLiteral("2")},
+                {QStringLiteral("Shift"), QStringLiteral("3")},
+                {QStringLiteral("ReceiptType"), QStringLiteral("B")}});
     }
 
     static SiteSettingsRecord &Site() { return WorkstationState::Instance().SiteSettings; }
@@ -90,10 +101,7 @@ protected:
     }
 
     static QString Text(QDialog &dialog, const char *name) { return Find<QLineEdit>(dialog, name)->text(); }
-    static QDate DateIn(QDialog &dialog, const char *name)
-    {
-        return Find<QDateEdit>(dialog, name)->date();
-    }
+    static QDate DateIn(QDialog &dialog, const char *name) { return Find<QDateEdit>(dialog, name)->date(); }
     static void Click(QDialog &dialog, int index)
     {
         Find<QPushButton>(dialog, QStringLiteral("cmdOR(%1)").arg(index))->click();
@@ -103,12 +111,14 @@ protected:
     // ManualSuffix|PrinORNumber|Batch|CashierName|ReceiptType|Shift|ORFrom|ORTo"; "<none>" without one.
     QString TerminalRow()
     {
-        db::Recordset row = Query(QStringLiteral("SELECT * FROM BILLING..tbCashReceiptTerminal WHERE TerminalID = 'CASH01'"));
+        db::Recordset row =
+            Query(QStringLiteral("SELECT * FROM BILLING..tbCashReceiptTerminal WHERE TerminalID = 'CASH01'"));
         if (row.EOF_())
             return QStringLiteral("<none>");
         QStringList values;
-        for (const char *name : {"ORNumber", "Suffix", "ORNumberV", "SuffixV", "PRNumber", "DiagnosticNumber", "ManualORNumber",
-                                 "ManualSuffix", "PrinORNumber", "Batch", "CashierName", "ReceiptType", "Shift", "ORFrom", "ORTo"})
+        for (const char *name :
+             {"ORNumber", "Suffix", "ORNumberV", "SuffixV", "PRNumber", "DiagnosticNumber", "ManualORNumber",
+              "ManualSuffix", "PrinORNumber", "Batch", "CashierName", "ReceiptType", "Shift", "ORFrom", "ORTo"})
             values << row.Text(QString::fromLatin1(name));
         return values.join(QLatin1Char('|'));
     }
@@ -116,8 +126,8 @@ protected:
     // The principal-OR row as "ReportDate|RemitDate|UserID|Shift"; "<none>" without one.
     QString PrincipalRow(const QString &principalOR)
     {
-        db::Recordset row = Query(QStringLiteral("SELECT * FROM BILLING..tbCashPrincipalOR WHERE PrincipalOR = ")
-                                  + Literal(principalOR));
+        db::Recordset row = Query(QStringLiteral("SELECT * FROM BILLING..tbCashPrincipalOR WHERE PrincipalOR = ") +
+                                  Literal(principalOR));
         if (row.EOF_())
             return QStringLiteral("<none>");
         return QStringList{row.Text(QStringLiteral("ReportDate")), row.Text(QStringLiteral("RemitDate")),
@@ -127,7 +137,8 @@ protected:
 
     QString AuditLine()
     {
-        return Scalar(QStringLiteral("SELECT Remarks FROM BILLING..tbBilling_UserLogin WHERE EmployeeID = 'CASH01'")).toString();
+        return Scalar(QStringLiteral("SELECT Remarks FROM BILLING..tbBilling_UserLogin WHERE EmployeeID = 'CASH01'"))
+            .toString();
     }
 };
 
@@ -139,12 +150,9 @@ TEST(ReceiptSeriesShift, IsTheLastShiftBegunByTheHour)
         int hour;
         int expected;
     } cases[] = {
-        {5, 2},   // earlier than every begin hour: the last shift of the list
-        {6, 0},   // equal to a begin hour: that shift
-        {13, 0},
-        {14, 1},
-        {23, 2},
-        {0, 2},
+        {5, 2}, // earlier than every begin hour: the last shift of the list
+        {6, 0}, // equal to a begin hour: that shift
+        {13, 0}, {14, 1}, {23, 2}, {0, 2},
     };
     for (const auto &c : cases)
         EXPECT_EQ(CurrentShiftIndex(shifts, c.hour), c.expected) << "hour " << c.hour;
@@ -158,10 +166,11 @@ TEST_F(ReceiptSeriesDialog, LoadsTheTerminalAndPrincipalRowsAndCancelWritesNothi
     Site().isSepORVAT = true;
     Site().isVarminaOR = true;
     AddTerminalRow();
-    Insert(QStringLiteral("BILLING..tbCashPrincipalOR"),
-           {{QStringLiteral("PrincipalOR"), QStringLiteral("P-1")}, {QStringLiteral("ReportDate"), QDate(2026, 12, 1)},
-            {QStringLiteral("RemitDate"), QVariant()}, {QStringLiteral("UserID"), QStringLiteral("OTHER")},
-            {QStringLiteral("Shift"), QStringLiteral("2")}});
+    Insert(QStringLiteral("BILLING..tbCashPrincipalOR"), {{QStringLiteral("PrincipalOR"), QStringLiteral("P-1")},
+                                                          {QStringLiteral("ReportDate"), QDate(2026, 12, 1)},
+                                                          {QStringLiteral("RemitDate"), QVariant()},
+                                                          {QStringLiteral("UserID"), QStringLiteral("OTHER")},
+                                                          {QStringLiteral("Shift"), QStringLiteral("2")}});
     SeriesState().NextORNumber = 999;
     SeriesState().CollectorName = QStringLiteral("Before");
     const QString terminalBefore = TerminalRow();
@@ -292,8 +301,9 @@ TEST_F(ReceiptSeriesDialog, ProceedWritesTheTerminalRowThePrincipalORAndTheAudit
     QFile file(trace);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList sent = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    EXPECT_TRUE(sent.contains(QStringLiteral("billing..spCash_UpdateReceipt3 'CASH01','0','99999999','12345','B','P-9','1',"
-                                             "'Carla M. Reyes','A', '5', '3', '12', 'D', '77','BV', '1'")))
+    EXPECT_TRUE(
+        sent.contains(QStringLiteral("billing..spCash_UpdateReceipt3 'CASH01','0','99999999','12345','B','P-9','1',"
+                                     "'Carla M. Reyes','A', '5', '3', '12', 'D', '77','BV', '1'")))
         << qPrintable(sent.join(QLatin1Char('\n')));
     EXPECT_EQ(TerminalRow(), "12345|B|77|BV|5|3|12|D|P-9|1|Carla M. Reyes|A|1|0|99999999");
     EXPECT_EQ(PrincipalRow(QStringLiteral("P-9")), "12/13/2026|12/14/2026|CASH01|1");
@@ -335,15 +345,16 @@ TEST_F(ReceiptSeriesDialog, AnEmptyPrincipalORNeitherLoadsNorWritesTheRowOfTheEm
 {
     AddTerminalRow();
     Exec(QStringLiteral("UPDATE BILLING..tbCashReceiptTerminal SET PrinORNumber = '' WHERE TerminalID = 'CASH01'"));
-    Insert(QStringLiteral("BILLING..tbCashPrincipalOR"),
-           {{QStringLiteral("PrincipalOR"), QString()}, {QStringLiteral("ReportDate"), QDate(2026, 12, 1)},
-            {QStringLiteral("RemitDate"), QDate(2026, 12, 20)}, {QStringLiteral("UserID"), QStringLiteral("OTHER")},
-            {QStringLiteral("Shift"), QStringLiteral("9")}});
+    Insert(QStringLiteral("BILLING..tbCashPrincipalOR"), {{QStringLiteral("PrincipalOR"), QString()},
+                                                          {QStringLiteral("ReportDate"), QDate(2026, 12, 1)},
+                                                          {QStringLiteral("RemitDate"), QDate(2026, 12, 20)},
+                                                          {QStringLiteral("UserID"), QStringLiteral("OTHER")},
+                                                          {QStringLiteral("Shift"), QStringLiteral("9")}});
     ui::MessageScript messages;
     messages.Expect(Shift).Answer(ui::vbYes);
     messages.Expect(Series).Answer(ui::vbYes);
     ASSERT_TRUE(Run([&](QDialog &dialog) {
-        EXPECT_EQ(SeriesState().CurrentShift, "3"); // the terminal row's, not the empty key's "9"
+        EXPECT_EQ(SeriesState().CurrentShift, "3");                      // the terminal row's, not the empty key's "9"
         EXPECT_EQ(DateIn(dialog, "dtpRemittance"), QDate(2026, 12, 14)); // as for a missing row
         Click(dialog, 1);
     }));
@@ -383,10 +394,11 @@ TEST_F(ReceiptSeriesDialog, AFailedPrincipalORWriteUndoesTheTerminalRow)
 TEST_F(ReceiptSeriesDialog, APrincipalORFiledByAnotherCashierBecomesTheCurrentUsers)
 {
     AddTerminalRow();
-    Insert(QStringLiteral("BILLING..tbCashPrincipalOR"),
-           {{QStringLiteral("PrincipalOR"), QStringLiteral("P-1")}, {QStringLiteral("ReportDate"), QVariant()},
-            {QStringLiteral("RemitDate"), QDate(2026, 12, 20)}, {QStringLiteral("UserID"), QStringLiteral("OTHER")},
-            {QStringLiteral("Shift"), QStringLiteral("1")}});
+    Insert(QStringLiteral("BILLING..tbCashPrincipalOR"), {{QStringLiteral("PrincipalOR"), QStringLiteral("P-1")},
+                                                          {QStringLiteral("ReportDate"), QVariant()},
+                                                          {QStringLiteral("RemitDate"), QDate(2026, 12, 20)},
+                                                          {QStringLiteral("UserID"), QStringLiteral("OTHER")},
+                                                          {QStringLiteral("Shift"), QStringLiteral("1")}});
     ui::MessageScript messages;
     messages.Expect(Shift).Answer(ui::vbYes);
     messages.Expect(Series).Answer(ui::vbYes);
@@ -430,19 +442,12 @@ TEST_F(ReceiptSeriesDialog, EachCheckGivesItsMessage)
         const char *vatSuffix;
         QString message; // empty: passes
     } cases[] = {
-        {false, "M", "", reserved},
-        {false, "V", "", reserved},
-        {false, "AM", "", reserved},
-        {false, "BV", "", reserved},
-        {false, "Z", "", {}},
-        {false, "AB", "", {}},
-        {false, "", "", {}},
-        {false, "ZA", "", letter}, // sorts after "Z"
-        {false, "1A", "", letter}, // sorts before "A"
-        {false, "a", "", letter},  // put in by code, not typed: lower case sorts after "Z"
-        {true, "A", "AV", {}},
-        {true, "A", "Av", vatable},
-        {true, "A", "", vatable},
+        {false, "M", "", reserved},  {false, "V", "", reserved}, {false, "AM", "", reserved},
+        {false, "BV", "", reserved}, {false, "Z", "", {}},       {false, "AB", "", {}},
+        {false, "", "", {}},         {false, "ZA", "", letter}, // sorts after "Z"
+        {false, "1A", "", letter},                              // sorts before "A"
+        {false, "a", "", letter},                               // put in by code, not typed: lower case sorts after "Z"
+        {true, "A", "AV", {}},       {true, "A", "Av", vatable}, {true, "A", "", vatable},
         {true, "M", "Av", reserved}, // the first failing check wins
     };
     AddTerminalRow();
@@ -475,9 +480,10 @@ TEST_F(ReceiptSeriesDialog, SequenceModeShowsNewAndSkipsTheSeriesQuestionAndTheT
     Site().ActivateCashierSeqORNumber = 1;
     Site().isSepORVAT = true;
     AddTerminalRow();
-    Insert(QStringLiteral("BILLING..tbCashrefNumSequence"),
-           {{QStringLiteral("RefNum"), 10}, {QStringLiteral("Suffix"), QVariant()}, {QStringLiteral("OPRefNum"), 20},
-            {QStringLiteral("OPSuffix"), QStringLiteral("B")}});
+    Insert(QStringLiteral("BILLING..tbCashrefNumSequence"), {{QStringLiteral("RefNum"), 10},
+                                                             {QStringLiteral("Suffix"), QVariant()},
+                                                             {QStringLiteral("OPRefNum"), 20},
+                                                             {QStringLiteral("OPSuffix"), QStringLiteral("B")}});
     const QString terminalBefore = TerminalRow();
 
     ui::MessageScript messages;
@@ -549,7 +555,8 @@ TEST_F(ReceiptSeriesDialog, AFailedWriteLeavesTheSeriesAsItWasAndTheDialogOpen)
 {
     AddTerminalRow();
     SetCashierAuditLine([](const QString &, const QString &) {
-        throw db::DbError(db::DbError::ErrorsInCommand, QStringLiteral("Server"), QStringLiteral("Audit line refused."));
+        throw db::DbError(db::DbError::ErrorsInCommand, QStringLiteral("Server"),
+                          QStringLiteral("Audit line refused."));
     });
     SeriesState().NextORNumber = 999;
     ui::MessageScript messages;

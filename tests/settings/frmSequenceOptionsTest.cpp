@@ -1,6 +1,7 @@
 // The OR sequence settings window: its load, its checks and messages, and an update that never undoes what
 // receipts have taken meanwhile.
 
+#include "settings/frmSequenceOptions.h"
 #include "common/Find.h"
 #include "fixtures/HospitalTest.h"
 #include "main/MainHooks.h"
@@ -9,7 +10,6 @@
 #include "main/frmMainCashier.h"
 #include "platform/ui/MessageScript.h"
 #include "settings/clsORSequence.h"
-#include "settings/frmSequenceOptions.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -31,8 +31,10 @@ protected:
     void SetRow(const QString &values)
     {
         connection->Execute(QStringLiteral("DELETE FROM billing..tbCashrefNumSequence"));
-        connection->Execute(QStringLiteral("INSERT INTO billing..tbCashrefNumSequence (RefNum, Suffix, OPRefNum, OPSuffix) "
-                                           "VALUES (") + values + QLatin1Char(')'));
+        connection->Execute(
+            QStringLiteral("INSERT INTO billing..tbCashrefNumSequence (RefNum, Suffix, OPRefNum, OPSuffix) "
+                           "VALUES (") +
+            values + QLatin1Char(')'));
     }
 
     // The row as "RefNum|Suffix|OPRefNum|OPSuffix", nulls as "<null>"; "<none>" without a row.
@@ -59,8 +61,8 @@ protected:
         return window;
     }
 
-
-    static void Fill(QWidget &window, const QString &ip, const QString &suffix, const QString &op, const QString &opSuffix)
+    static void Fill(QWidget &window, const QString &ip, const QString &suffix, const QString &op,
+                     const QString &opSuffix)
     {
         Find<QLineEdit>(window, "mskORNumber")->setText(ip);
         Find<QLineEdit>(window, "mskSuffix")->setText(suffix);
@@ -95,7 +97,11 @@ TEST_F(SequenceOptions, RefusesACounterThatIsNotANumber)
 {
     SetRow(QStringLiteral("5, 'A', 7, 'B'"));
     auto window = OpenWindow();
-    const struct { const char *ip; const char *op; } cases[] = {
+    const struct
+    {
+        const char *ip;
+        const char *op;
+    } cases[] = {
         {"12a", "7"}, {"5", "x"}, {"", "7"}, {"5", "  "}, {"1 2", "7"},
     };
     for (const auto &c : cases) {
@@ -158,8 +164,10 @@ TEST_F(SequenceOptions, WithoutARowItSaysNothingWasUpdated)
     Fill(*window, QStringLiteral("10"), QStringLiteral("A"), QStringLiteral("20"), QStringLiteral("B"));
     ui::MessageScript messages;
     messages.Expect(QStringLiteral("Do you want to proceed?")).Answer(ui::vbYes);
-    messages.Expect(QStringLiteral("OR. Series has not been updated: the OR sequence is not set. "
-                                   "Please contact IT Department.")).Answer(ui::vbOK);
+    messages
+        .Expect(QStringLiteral("OR. Series has not been updated: the OR sequence is not set. "
+                               "Please contact IT Department."))
+        .Answer(ui::vbOK);
     Proceed(*window);
     EXPECT_EQ(Row(), QStringLiteral("<none>"));
 }
@@ -176,8 +184,9 @@ TEST_F(SequenceOptions, NeverLowersACounterThatReceiptsRaisedMeanwhile)
     Find<QLineEdit>(*window, "mskSuffixV")->setText(QStringLiteral("C"));
     ui::MessageScript messages;
     messages.Expect(QStringLiteral("Do you want to proceed?")).Answer(ui::vbYes);
-    messages.Expect(QStringLiteral("OR. Series has beed updated, but receipts issued meanwhile have raised the "
-                                   "sequence, which was not lowered: In-Patient OR (IP) 120, Out-Patient OR (OP) 40."))
+    messages
+        .Expect(QStringLiteral("OR. Series has beed updated, but receipts issued meanwhile have raised the "
+                               "sequence, which was not lowered: In-Patient OR (IP) 120, Out-Patient OR (OP) 40."))
         .Answer(ui::vbOK);
     Proceed(*window);
     EXPECT_EQ(Row(), QStringLiteral("120|A|40|C"));
@@ -197,21 +206,22 @@ TEST_F(SequenceOptions, UpdateKeepsOnlyCountersThatMovedSinceTheyWereRead)
     SetRow(QStringLiteral("100, 'A', 40, 'B'"));
     const struct
     {
-        const char *onFile;         // the row when the update runs
+        const char *onFile; // the row when the update runs
         const char *typedIP;
         const char *expected;
         bool kept;
     } cases[] = {
-        {"100", "90", "90", false},     // unchanged since read: the typed value, even a lower one
-        {"130", "90", "130", true},     // raised since read and higher than typed: kept
-        {"130", "150", "150", false},   // raised since read but typed higher still: the typed value
-        {"NULL", "7", "7", false},      // no counter on file
+        {"100", "90", "90", false},   // unchanged since read: the typed value, even a lower one
+        {"130", "90", "130", true},   // raised since read and higher than typed: kept
+        {"130", "150", "150", false}, // raised since read but typed higher still: the typed value
+        {"NULL", "7", "7", false},    // no counter on file
     };
     for (const auto &c : cases) {
-        connection->Execute(QStringLiteral("UPDATE billing..tbCashrefNumSequence SET RefNum = ") + QString::fromLatin1(c.onFile));
+        connection->Execute(QStringLiteral("UPDATE billing..tbCashrefNumSequence SET RefNum = ") +
+                            QString::fromLatin1(c.onFile));
         const clsORSequence::UpdateResult result = clsORSequence::Update(
-            connection, {QString::fromLatin1(c.typedIP), QStringLiteral("A"), QStringLiteral("40"), QStringLiteral("B")},
-            100, 40);
+            connection,
+            {QString::fromLatin1(c.typedIP), QStringLiteral("A"), QStringLiteral("40"), QStringLiteral("B")}, 100, 40);
         EXPECT_TRUE(result.RowFound);
         EXPECT_EQ(result.OnFile.RefNum, QString::fromLatin1(c.expected)) << c.onFile << " / " << c.typedIP;
         EXPECT_EQ(result.RefNumKept, c.kept) << c.onFile << " / " << c.typedIP;

@@ -13,15 +13,16 @@ DbError NotFound(const QString &what)
 {
     return DbError(DbError::ItemNotFound, QStringLiteral("Norvane.Command"),
                    QStringLiteral("Item cannot be found in the collection corresponding to the requested name or "
-                                  "ordinal: ") + what);
+                                  "ordinal: ") +
+                       what);
 }
 
 } // namespace
 
 Command::Command(ConnectionPtr connection, QString procedureName)
-    : m_connection(std::move(connection)), m_procedureName(std::move(procedureName))
-{
-}
+    : m_connection(std::move(connection))
+    , m_procedureName(std::move(procedureName))
+{}
 
 void Command::AddParameter(const QString &name, FieldType type, ParameterDirection direction, int size,
                            const QVariant &value)

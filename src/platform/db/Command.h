@@ -19,8 +19,8 @@ public:
 
     void AddParameter(const QString &name, FieldType type, ParameterDirection direction, int size,
                       const QVariant &value = {});
-    Parameter &Param(const QString &name);   // throws DbError when absent
-    Parameter &Param(int index);             // 0-based, in the order added; throws DbError when absent
+    Parameter &Param(const QString &name); // throws DbError when absent
+    Parameter &Param(int index);           // 0-based, in the order added; throws DbError when absent
     QList<Parameter> &Parameters() { return m_parameters; }
 
     Recordset Execute();

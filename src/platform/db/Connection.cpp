@@ -16,7 +16,8 @@ const QString Source = QStringLiteral("Norvane.Connection");
 
 DbError ClosedError()
 {
-    return DbError(DbError::ObjectClosed, Source, QStringLiteral("Operation is not allowed when the object is closed."));
+    return DbError(DbError::ObjectClosed, Source,
+                   QStringLiteral("Operation is not allowed when the object is closed."));
 }
 
 } // namespace
@@ -111,7 +112,8 @@ void Connection::RequireOpen() const
         throw ClosedError();
 }
 
-template <typename F> auto Connection::Run(F &&f) -> decltype(f())
+template <typename F>
+auto Connection::Run(F &&f) -> decltype(f())
 {
     m_errors.clear();
     try {

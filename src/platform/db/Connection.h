@@ -59,7 +59,7 @@ public:
     QString DefaultDatabase() const;
     void SetDefaultDatabase(const QString &database);
 
-    int CommandTimeout() const;            // seconds; 0 waits for ever
+    int CommandTimeout() const; // seconds; 0 waits for ever
     void SetCommandTimeout(int seconds);
     int ConnectionTimeout() const;
     void SetConnectionTimeout(int seconds);
@@ -74,7 +74,8 @@ public:
 private:
     Connection();
     void RequireOpen() const;
-    template <typename F> auto Run(F &&f) -> decltype(f());
+    template <typename F>
+    auto Run(F &&f) -> decltype(f());
 
     QString m_connectionString;
     std::unique_ptr<Backend> m_backend;

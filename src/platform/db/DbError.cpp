@@ -3,9 +3,10 @@
 namespace db {
 
 DbError::DbError(long number, QString source, QString description)
-    : Number(number), Source(std::move(source)), Description(std::move(description))
-{
-}
+    : Number(number)
+    , Source(std::move(source))
+    , Description(std::move(description))
+{}
 
 const char *DbError::what() const noexcept
 {

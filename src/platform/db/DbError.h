@@ -22,14 +22,14 @@ public:
     const char *what() const noexcept override;
 
     // The numbers the database library gives the errors the system meets.
-    static constexpr long ErrorsInCommand = -2147217900;    // 0x80040E14: the server rejected the command
-    static constexpr long QueryTimeout = -2147217871;       // 0x80040E31: a lock wait ran past the time-out
-    static constexpr long RowNotFound = -2147217864;        // 0x80040E38: the row to update changed or vanished
-    static constexpr long ConnectionFailed = -2147467259;   // 0x80004005: the connection could not be opened
-    static constexpr long NoTransaction = -2147168242;      // 0x8004D00E: commit or roll back with none open
-    static constexpr long NoCurrentRecord = 3021;           // end or beginning of file, no current record
-    static constexpr long ItemNotFound = 3265;              // no field of that name or position
-    static constexpr long ObjectClosed = 3704;              // the object is closed
+    static constexpr long ErrorsInCommand = -2147217900;  // 0x80040E14: the server rejected the command
+    static constexpr long QueryTimeout = -2147217871;     // 0x80040E31: a lock wait ran past the time-out
+    static constexpr long RowNotFound = -2147217864;      // 0x80040E38: the row to update changed or vanished
+    static constexpr long ConnectionFailed = -2147467259; // 0x80004005: the connection could not be opened
+    static constexpr long NoTransaction = -2147168242;    // 0x8004D00E: commit or roll back with none open
+    static constexpr long NoCurrentRecord = 3021;         // end or beginning of file, no current record
+    static constexpr long ItemNotFound = 3265;            // no field of that name or position
+    static constexpr long ObjectClosed = 3704;            // the object is closed
 
 private:
     mutable QByteArray m_what;

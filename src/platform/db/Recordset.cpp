@@ -54,8 +54,9 @@ QString DateTimeText(const QDateTime &value)
         const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
         if (!text.isEmpty())
             text += QLatin1Char(' ');
-        text += QString::number(hour12) + QLatin1Char(':') + QStringLiteral("%1").arg(time.minute(), 2, 10, QLatin1Char('0')) +
-                QLatin1Char(':') + QStringLiteral("%1").arg(time.second(), 2, 10, QLatin1Char('0')) +
+        text += QString::number(hour12) + QLatin1Char(':') +
+                QStringLiteral("%1").arg(time.minute(), 2, 10, QLatin1Char('0')) + QLatin1Char(':') +
+                QStringLiteral("%1").arg(time.second(), 2, 10, QLatin1Char('0')) +
                 (time.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
     }
     return text;
@@ -63,12 +64,14 @@ QString DateTimeText(const QDateTime &value)
 
 } // namespace
 
-Recordset::Recordset() : m_data(std::make_shared<Data>())
+Recordset::Recordset()
+    : m_data(std::make_shared<Data>())
 {
     m_data->open = false;
 }
 
-Recordset::Recordset(std::shared_ptr<Data> data) : m_data(std::move(data))
+Recordset::Recordset(std::shared_ptr<Data> data)
+    : m_data(std::move(data))
 {
     if (!m_data) {
         m_data = std::make_shared<Data>();
@@ -181,7 +184,8 @@ int Recordset::RequireField(const QString &name) const
     if (index < 0)
         throw DbError(DbError::ItemNotFound, RecordsetSource,
                       QStringLiteral("Item cannot be found in the collection corresponding to the requested "
-                                     "name or ordinal: ") + name);
+                                     "name or ordinal: ") +
+                          name);
     return index;
 }
 
@@ -205,8 +209,8 @@ QVariant Recordset::Value(int index) const
         return QVariant();
     const QVariant &value = row.at(index);
     // The stand-in keeps a date as its stored text until it is read.
-    if (value.typeId() == QMetaType::QString && index < m_data->types.size() && m_data->types.at(index) == FieldType::DateTime &&
-        standin::IsCanonicalDateTime(value.toString()))
+    if (value.typeId() == QMetaType::QString && index < m_data->types.size() &&
+        m_data->types.at(index) == FieldType::DateTime && standin::IsCanonicalDateTime(value.toString()))
         return standin::FromCanonicalDateTime(value.toString());
     return value;
 }
@@ -231,17 +235,12 @@ QString Recordset::ValueText(const QVariant &value)
     if (value.isNull())
         return {};
     switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double:
-    case QMetaType::Float:
-        return NumberText(value.toDouble());
-    case QMetaType::QDateTime:
-        return DateTimeText(value.toDateTime());
-    case QMetaType::QDate:
-        return DateTimeText(QDateTime(value.toDate(), QTime(0, 0)));
-    default:
-        return value.toString();
+    case QMetaType::Float: return NumberText(value.toDouble());
+    case QMetaType::QDateTime: return DateTimeText(value.toDateTime());
+    case QMetaType::QDate: return DateTimeText(QDateTime(value.toDate(), QTime(0, 0)));
+    default: return value.toString();
     }
 }
 

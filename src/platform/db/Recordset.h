@@ -30,8 +30,8 @@ public:
     void Close();
 
     // Position.
-    bool EOF_() const;          // past the last row (also when there are no rows)
-    bool BOF_() const;          // before the first row (also when there are no rows)
+    bool EOF_() const; // past the last row (also when there are no rows)
+    bool BOF_() const; // before the first row (also when there are no rows)
     void MoveFirst();
     void MoveNext();
     void MovePrevious();
@@ -45,7 +45,7 @@ public:
     FieldType Type(int index) const;
     FieldType Type(const QString &name) const;
     bool HasField(const QString &name) const;
-    QVariant Value(const QString &name) const;   // throws DbError when the field does not exist
+    QVariant Value(const QString &name) const; // throws DbError when the field does not exist
     QVariant Value(int index) const;
     bool IsNull(const QString &name) const;
     // The value as text: empty for null; True/False; numbers in plain form (no grouping, no trailing zeros);
@@ -75,7 +75,8 @@ public:
 private:
     friend class Connection;
     // A recordset without data, for the connection to fill (every use of it gives it data first).
-    struct Unfilled {};
+    struct Unfilled
+    {};
     explicit Recordset(Unfilled) {}
 
     int FieldIndex(const QString &name) const; // -1 when absent
@@ -96,9 +97,9 @@ struct Recordset::Data
 
     // Updatable use.
     std::weak_ptr<Connection> connection;
-    QString table;               // the one table of the source, as the backend names it
-    QStringList keyFields;       // the table's key, to find the row to change
-    int editRow = -1;            // row being edited, -1 none
+    QString table;         // the one table of the source, as the backend names it
+    QStringList keyFields; // the table's key, to find the row to change
+    int editRow = -1;      // row being edited, -1 none
     bool adding = false;
     QList<QVariant> originalRow; // values before the edit
 };

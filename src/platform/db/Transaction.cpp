@@ -12,8 +12,7 @@ Transaction::Transaction(Connection &connection)
 
 Transaction::Transaction(const ConnectionPtr &connection)
     : Transaction(RequireConnection(connection))
-{
-}
+{}
 
 Transaction::~Transaction()
 {

@@ -28,9 +28,9 @@ void Put32(QByteArray &out, int offset, quint32 v)
 QByteArray DirectoryEntry(const QString &name, quint8 type, quint32 child, quint32 start, quint32 size)
 {
     QByteArray e(128, '\0');
-    Put32(e, 68, NoStream);   // left sibling
-    Put32(e, 72, NoStream);   // right sibling
-    Put32(e, 76, NoStream);   // child
+    Put32(e, 68, NoStream); // left sibling
+    Put32(e, 72, NoStream); // right sibling
+    Put32(e, 76, NoStream); // child
     if (type == 0)
         return e;
     const QString n = name.left(31);
@@ -38,7 +38,7 @@ QByteArray DirectoryEntry(const QString &name, quint8 type, quint32 child, quint
         Put16(e, i * 2, n.at(i).unicode());
     Put16(e, 64, quint16((n.size() + 1) * 2));
     e[66] = char(type);
-    e[67] = 1;   // black
+    e[67] = 1; // black
     Put32(e, 76, child);
     Put32(e, 116, start);
     Put32(e, 120, size);
@@ -77,7 +77,7 @@ QByteArray CompoundFile::Write(const QString &streamName, const QByteArray &stre
     auto setFat = [&](quint32 value) { Put32(fat, 4 * entry++, value); };
     for (int s = 0; s < streamSectors; ++s)
         setFat(s + 1 < streamSectors ? quint32(s + 1) : EndOfChain);
-    setFat(EndOfChain);   // the directory
+    setFat(EndOfChain); // the directory
     for (int s = 0; s < fatSectors; ++s)
         setFat(FatSector);
     for (int s = 0; s < difatSectors; ++s)
@@ -86,14 +86,14 @@ QByteArray CompoundFile::Write(const QString &streamName, const QByteArray &stre
     QByteArray header(SectorSize, '\0');
     const char signature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
     header.replace(0, 8, QByteArray(signature, 8));
-    Put16(header, 24, 0x003E);   // minor version
-    Put16(header, 26, 0x0003);   // major version 3
-    Put16(header, 28, 0xFFFE);   // little-endian
-    Put16(header, 30, 9);        // 512-byte sectors
-    Put16(header, 32, 6);        // 64-byte mini sectors
+    Put16(header, 24, 0x003E); // minor version
+    Put16(header, 26, 0x0003); // major version 3
+    Put16(header, 28, 0xFFFE); // little-endian
+    Put16(header, 30, 9);      // 512-byte sectors
+    Put16(header, 32, 6);      // 64-byte mini sectors
     Put32(header, 44, quint32(fatSectors));
     Put32(header, 48, dirStart);
-    Put32(header, 56, 4096);     // mini stream cut-off
+    Put32(header, 56, 4096); // mini stream cut-off
     Put32(header, 60, EndOfChain);
     Put32(header, 64, 0);
     Put32(header, 68, difatSectors > 0 ? difatStart : EndOfChain);

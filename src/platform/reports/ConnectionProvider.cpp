@@ -25,9 +25,9 @@ db::ConnectionPtr ConnectionFor(const LogOnInfo &logOn)
         throw ReportError(QStringLiteral("No database connection is set up for reports."));
     db::ConnectionPtr connection = Provider()(logOn);
     if (!connection)
-        throw ReportError(QStringLiteral("No database connection for the report's tables on %1.")
-                              .arg(logOn.DatabaseName.isEmpty() ? QStringLiteral("the default database")
-                                                                : logOn.DatabaseName));
+        throw ReportError(
+            QStringLiteral("No database connection for the report's tables on %1.")
+                .arg(logOn.DatabaseName.isEmpty() ? QStringLiteral("the default database") : logOn.DatabaseName));
     return connection;
 }
 

@@ -18,8 +18,8 @@ namespace reports {
 
 namespace {
 
-constexpr int CharWidth = 120;    // twips: 12 characters to the inch
-constexpr int CharHeight = 240;   // twips: 6 lines to the inch
+constexpr int CharWidth = 120;  // twips: 12 characters to the inch
+constexpr int CharHeight = 240; // twips: 6 lines to the inch
 
 int Column(int x, const PageSetup &setup)
 {
@@ -268,7 +268,7 @@ QByteArray WriteXls(const RenderedReport &report, bool columnHeadings)
 
     XlsWorkbook book;
     for (int r = 0; r < rows.size(); ++r) {
-        QMap<int, QString> texts;   // by column: texts that share a left edge on one line are joined
+        QMap<int, QString> texts; // by column: texts that share a left edge on one line are joined
         for (const PageItem *item : rows[r]) {
             const int column = int(edges.indexOf(item->Rect.left()));
             const QVariant value = item->Value.isValid() ? item->Value : QVariant(item->Text);

@@ -11,8 +11,8 @@ struct Expression::Node
 {
     enum class Kind { Literal, Field, Parameter, Formula, Special, Call, Unary, Binary };
     Kind kind = Kind::Literal;
-    QVariant value;                          // Literal
-    QString name;                            // Field, Parameter, Formula, Call (lower-case), Binary operator
+    QVariant value; // Literal
+    QString name;   // Field, Parameter, Formula, Call (lower-case), Binary operator
     SpecialField special = SpecialField::PageNumber;
     QList<std::shared_ptr<const Node>> args; // Call, Unary, Binary
 };
@@ -32,8 +32,7 @@ class Parser
 public:
     explicit Parser(const QString &source)
         : m_s(source)
-    {
-    }
+    {}
 
     NodePtr ParseAll()
     {
@@ -223,13 +222,14 @@ private:
         const QString word = m_s.mid(start, m_pos - start);
         const QString lower = word.toLower();
 
-        static const struct {
+        static const struct
+        {
             const char *name;
             SpecialField field;
         } specials[] = {
-            {"pagenumber", SpecialField::PageNumber},       {"totalpagecount", SpecialField::TotalPageCount},
-            {"printdate", SpecialField::PrintDate},         {"printtime", SpecialField::PrintTime},
-            {"reporttitle", SpecialField::ReportTitle},     {"reportcomments", SpecialField::ReportComments},
+            {"pagenumber", SpecialField::PageNumber},     {"totalpagecount", SpecialField::TotalPageCount},
+            {"printdate", SpecialField::PrintDate},       {"printtime", SpecialField::PrintTime},
+            {"reporttitle", SpecialField::ReportTitle},   {"reportcomments", SpecialField::ReportComments},
             {"recordnumber", SpecialField::RecordNumber},
         };
         for (const auto &s : specials) {
@@ -246,7 +246,8 @@ private:
             return Make(std::move(n));
         }
 
-        static const struct {
+        static const struct
+        {
             const char *name;
             int minArgs;
             int maxArgs;
@@ -267,9 +268,10 @@ private:
                     Fail(QStringLiteral("\")\" is missing"));
             }
             if (n.args.size() < f.minArgs || n.args.size() > f.maxArgs)
-                Fail(QStringLiteral("%1 takes %2 value(s)").arg(word).arg(f.minArgs == f.maxArgs
-                                                                            ? QString::number(f.minArgs)
-                                                                            : QStringLiteral("%1 or %2").arg(f.minArgs).arg(f.maxArgs)));
+                Fail(QStringLiteral("%1 takes %2 value(s)")
+                         .arg(word)
+                         .arg(f.minArgs == f.maxArgs ? QString::number(f.minArgs)
+                                                     : QStringLiteral("%1 or %2").arg(f.minArgs).arg(f.maxArgs)));
             return Make(std::move(n));
         }
         m_pos = start;
@@ -356,8 +358,7 @@ Expression::Expression() = default;
 Expression::Expression(std::shared_ptr<const Node> root, QString source)
     : m_root(std::move(root))
     , m_source(std::move(source))
-{
-}
+{}
 
 Expression Expression::Parse(const QString &source)
 {
@@ -373,22 +374,14 @@ QVariant Eval(const NodePtr &node, const ExpressionContext &context, const QStri
 {
     const Expression::Node &n = *node;
     switch (n.kind) {
-    case Kind::Literal:
-        return n.value;
-    case Kind::Field:
-        return context.Field(n.name);
-    case Kind::Parameter:
-        return context.Parameter(n.name);
-    case Kind::Formula:
-        return context.Formula(n.name);
-    case Kind::Special:
-        return context.Special(n.special);
-    case Kind::Unary:
-        return -NumberOf(Eval(n.args.at(0), context, source));
-    case Kind::Binary:
-        return EvalBinary(n, context, source);
-    case Kind::Call:
-        break;
+    case Kind::Literal: return n.value;
+    case Kind::Field: return context.Field(n.name);
+    case Kind::Parameter: return context.Parameter(n.name);
+    case Kind::Formula: return context.Formula(n.name);
+    case Kind::Special: return context.Special(n.special);
+    case Kind::Unary: return -NumberOf(Eval(n.args.at(0), context, source));
+    case Kind::Binary: return EvalBinary(n, context, source);
+    case Kind::Call: break;
     }
     if (n.name == QLatin1String("sum") || n.name == QLatin1String("count")) {
         return context.Summary(n.name == QLatin1String("sum") ? SummaryKind::Sum : SummaryKind::Count,
@@ -396,7 +389,7 @@ QVariant Eval(const NodePtr &node, const ExpressionContext &context, const QStri
     }
     if (n.name == QLatin1String("iif"))
         return NumberOf(Eval(n.args.at(0), context, source)) != 0.0 ? Eval(n.args.at(1), context, source)
-                                                                     : Eval(n.args.at(2), context, source);
+                                                                    : Eval(n.args.at(2), context, source);
     const QVariant v = Eval(n.args.at(0), context, source);
     if (n.name == QLatin1String("trim"))
         return TextOf(v).trimmed();

@@ -27,9 +27,9 @@ class ExpressionContext
 {
 public:
     virtual ~ExpressionContext() = default;
-    virtual QVariant Field(const QString &name) const = 0;        // a column of the current row
-    virtual QVariant Parameter(const QString &name) const = 0;    // a parameter field's value
-    virtual QVariant Formula(const QString &name) const = 0;      // a formula of the report
+    virtual QVariant Field(const QString &name) const = 0;     // a column of the current row
+    virtual QVariant Parameter(const QString &name) const = 0; // a parameter field's value
+    virtual QVariant Formula(const QString &name) const = 0;   // a formula of the report
     virtual QVariant Special(SpecialField field) const = 0;
     // The sum or count of the argument over the rows the band summarises (its group's rows in a group header
     // or footer, the report's rows elsewhere).

@@ -88,8 +88,8 @@ void PaintPages(QPagedPaintDevice &device, const RenderedReport &report, int cop
     const bool landscape = setup.Width > setup.Height;
     const QSizeF upright(std::min(setup.Width, setup.Height) / 1440.0, std::max(setup.Width, setup.Height) / 1440.0);
     const QPageSize size(upright, QPageSize::Inch, QString(), QPageSize::ExactMatch);
-    device.setPageLayout(QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0)));
+    device.setPageLayout(
+        QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&device))
         throw ReportError(QStringLiteral("The report cannot be painted on the printer or file."));

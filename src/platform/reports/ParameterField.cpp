@@ -22,18 +22,15 @@ namespace {
 QDateTime ReadDateTime(const QString &field, const QVariant &value)
 {
     switch (value.metaType().id()) {
-    case QMetaType::QDate:
-        return value.toDate().startOfDay();
-    case QMetaType::QDateTime:
-        return value.toDateTime();
+    case QMetaType::QDate: return value.toDate().startOfDay();
+    case QMetaType::QDateTime: return value.toDateTime();
     case QMetaType::QString: {
         const QDateTime read = text::CDate(value.toString());
         if (read.isValid())
             return read;
         break;
     }
-    default:
-        break;
+    default: break;
     }
     Refuse(field, value, QStringLiteral("a date"));
 }
@@ -43,8 +40,7 @@ QDateTime ReadDateTime(const QString &field, const QVariant &value)
 ParameterField::ParameterField(QString name, FieldValueType type)
     : m_name(std::move(name))
     , m_type(type)
-{
-}
+{}
 
 void ParameterField::SetCurrentValue(const QVariant &value)
 {
@@ -61,7 +57,7 @@ void ParameterField::SetCurrentValue(const QVariant &value)
             return;
         }
         if (id == QMetaType::Bool) {
-            m_value = value.toBool() ? -1.0 : 0.0;   // the platform's True is -1
+            m_value = value.toBool() ? -1.0 : 0.0; // the platform's True is -1
             return;
         }
         bool ok = false;
@@ -87,30 +83,25 @@ void ParameterField::SetCurrentValue(const QVariant &value)
             Refuse(m_name, value, QStringLiteral("True or False"));
         return;
     }
-    case FieldValueType::Date:
-        m_value = ReadDateTime(m_name, value).date();
-        return;
-    case FieldValueType::DateTime:
-        m_value = ReadDateTime(m_name, value);
-        return;
+    case FieldValueType::Date: m_value = ReadDateTime(m_name, value).date(); return;
+    case FieldValueType::DateTime: m_value = ReadDateTime(m_name, value); return;
     case FieldValueType::Time:
         m_value = id == QMetaType::QTime ? value.toTime() : ReadDateTime(m_name, value).time();
         return;
-    case FieldValueType::String:
-        m_value = id == QMetaType::QString ? value.toString() : DisplayText(value);
-        return;
+    case FieldValueType::String: m_value = id == QMetaType::QString ? value.toString() : DisplayText(value); return;
     }
 }
 
 bool ParseFieldValueType(const QString &text, FieldValueType &type)
 {
-    static const struct {
+    static const struct
+    {
         const char *name;
         FieldValueType type;
     } names[] = {
-        {"number", FieldValueType::Number},   {"currency", FieldValueType::Currency},
-        {"boolean", FieldValueType::Boolean}, {"date", FieldValueType::Date},
-        {"time", FieldValueType::Time},       {"string", FieldValueType::String},
+        {"number", FieldValueType::Number},     {"currency", FieldValueType::Currency},
+        {"boolean", FieldValueType::Boolean},   {"date", FieldValueType::Date},
+        {"time", FieldValueType::Time},         {"string", FieldValueType::String},
         {"datetime", FieldValueType::DateTime},
     };
     const QString t = text.trimmed();

@@ -15,7 +15,7 @@ QString Walk(const QString &query, const std::function<QString(const QueryRefere
     for (int i = 0; i < query.size(); ++i) {
         const QChar c = query.at(i);
         if (c == QLatin1Char('\'')) {
-            inLiteral = !inLiteral;   // a doubled apostrophe toggles twice and stays inside
+            inLiteral = !inLiteral; // a doubled apostrophe toggles twice and stays inside
             out += c;
             continue;
         }

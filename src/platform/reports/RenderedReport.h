@@ -16,12 +16,12 @@ struct PageItem
 {
     enum class ItemKind { Text, Line, Box };
     ItemKind Kind = ItemKind::Text;
-    QRect Rect;                 // Text, Box
-    QPoint From, To;            // Line
-    QString Text;               // Text: its lines, separated by "\n"
+    QRect Rect;      // Text, Box
+    QPoint From, To; // Line
+    QString Text;    // Text: its lines, separated by "\n"
     FontSpec Font;
     Qt::Alignment Align = Qt::AlignLeft;
-    int LineWidth = 20;         // Line, Box
+    int LineWidth = 20; // Line, Box
     // Text: what the spreadsheet export writes for it (a number stays a number, anything else is its text,
     // unwrapped) and the field's format pattern; whether it belongs to the page header or footer.
     QVariant Value;

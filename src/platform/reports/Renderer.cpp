@@ -84,7 +84,7 @@ namespace {
 // The rows a report prints, sorted by its groups.
 struct DataSet
 {
-    QHash<QString, int> Index;   // lower-case column name -> column
+    QHash<QString, int> Index; // lower-case column name -> column
     QList<QList<QVariant>> Rows;
 };
 
@@ -105,7 +105,7 @@ struct Prepared
 struct Strip
 {
     int Height = 0;
-    QList<PageItem> Items;   // x from the band's left edge, y from the strip's top
+    QList<PageItem> Items; // x from the band's left edge, y from the strip's top
     // A band of a sub-report: the sub-report's column headings, printed again above it when it starts a page.
     std::shared_ptr<const Strip> Heading;
     // The sub-report's column headings themselves: they go to a new page rather than end one alone.
@@ -159,8 +159,7 @@ public:
         , m_begin(begin)
         , m_end(end)
         , m_page(page)
-    {
-    }
+    {}
 
     QVariant Field(const QString &name) const override
     {
@@ -168,7 +167,8 @@ public:
         if (column < 0 && name.contains(QLatin1Char('.')))
             column = m_env.Data->Index.value(name.mid(name.lastIndexOf(QLatin1Char('.')) + 1).toLower(), -1);
         if (column < 0)
-            throw ReportError(QStringLiteral("The field {%1} is not in the data of report %2.").arg(name, m_env.Owner->Name()));
+            throw ReportError(
+                QStringLiteral("The field {%1} is not in the data of report %2.").arg(name, m_env.Owner->Name()));
         if (m_row < 0 || m_row >= m_env.Data->Rows.size())
             return {};
         return m_env.Data->Rows.at(m_row).value(column);
@@ -186,7 +186,8 @@ public:
         if (!body)
             return {};
         if (m_env.Depth > 64)
-            throw ReportError(QStringLiteral("The formula %1 of report %2 refers to itself.").arg(name, m_env.Owner->Name()));
+            throw ReportError(
+                QStringLiteral("The formula %1 of report %2 refers to itself.").arg(name, m_env.Owner->Name()));
         ++m_env.Depth;
         try {
             QVariant v = body->Evaluate(*this);
@@ -201,20 +202,13 @@ public:
     QVariant Special(SpecialField field) const override
     {
         switch (field) {
-        case SpecialField::PageNumber:
-            return m_page;
-        case SpecialField::TotalPageCount:
-            return m_env.TotalPages;
-        case SpecialField::PrintDate:
-            return m_env.PrintTime.date();
-        case SpecialField::PrintTime:
-            return m_env.PrintTime.time();
-        case SpecialField::ReportTitle:
-            return m_env.Owner->ReportTitle();
-        case SpecialField::ReportComments:
-            return m_env.Owner->ReportComments();
-        case SpecialField::RecordNumber:
-            return m_row + 1;
+        case SpecialField::PageNumber: return m_page;
+        case SpecialField::TotalPageCount: return m_env.TotalPages;
+        case SpecialField::PrintDate: return m_env.PrintTime.date();
+        case SpecialField::PrintTime: return m_env.PrintTime.time();
+        case SpecialField::ReportTitle: return m_env.Owner->ReportTitle();
+        case SpecialField::ReportComments: return m_env.Owner->ReportComments();
+        case SpecialField::RecordNumber: return m_row + 1;
         }
         return {};
     }
@@ -252,7 +246,7 @@ DataSet Fetch(const Report &report)
     DataSet data;
     const QString query = report.Template().Query;
     if (query.isEmpty()) {
-        data.Rows.append(QList<QVariant>());   // a report without data prints its detail once
+        data.Rows.append(QList<QVariant>()); // a report without data prints its detail once
         return data;
     }
     const Table *readTable = nullptr;
@@ -260,8 +254,9 @@ DataSet Fetch(const Report &report)
         if (ref.Parameter) {
             const ParameterField *field = report.ParameterFieldByName(ref.Name);
             if (!field)
-                throw ReportError(QStringLiteral("The query of report %1 names the parameter %2, which it does not have.")
-                                      .arg(report.Name(), ref.Name));
+                throw ReportError(
+                    QStringLiteral("The query of report %1 names the parameter %2, which it does not have.")
+                        .arg(report.Name(), ref.Name));
             return SqlLiteral(field->CurrentValue(), field->ValueType());
         }
         for (const Table &table : report.Tables()) {
@@ -353,7 +348,7 @@ struct Instance
     int Row = -1;
     int Begin = 0;
     int End = 0;
-    const GroupRun *Starts = nullptr;   // the group a group header begins
+    const GroupRun *Starts = nullptr; // the group a group header begins
 };
 
 // Walks the body of a report in printing order: report header, groups with their details, report footer.
@@ -435,11 +430,8 @@ BandOutput RenderBand(const Band &band, const Scope &scope,
             p.Top = std::min(o.From.y(), o.To.y());
             p.Bottom = std::max(o.From.y(), o.To.y()) + 1;
             break;
-        case ObjectKind::Box:
-            p.Item.Kind = PageItem::ItemKind::Box;
-            break;
-        case ObjectKind::Subreport:
-            break;
+        case ObjectKind::Box: p.Item.Kind = PageItem::ItemKind::Box; break;
+        case ObjectKind::Subreport: break;
         }
         placed.append(p);
     }
@@ -502,7 +494,8 @@ BandOutput RenderBand(const Band &band, const Scope &scope,
             if (s.Heading)
                 s.Heading = movedHeading;
         }
-        const int used = std::accumulate(strips.begin(), strips.end(), 0, [](int h, const Strip &s) { return h + s.Height; });
+        const int used =
+            std::accumulate(strips.begin(), strips.end(), 0, [](int h, const Strip &s) { return h + s.Height; });
         if (used < sub->Object->Rect.height())
             strips.append(Blank(sub->Object->Rect.height() - used));
         // Objects beside the sub-report print with its first band.
@@ -551,13 +544,13 @@ std::pair<Strip, Strip> Cut(const Strip &strip, int room)
     for (bool moved = true; moved && cut > 0;) {
         moved = false;
         for (const PageItem &item : strip.Items) {
-            if (item.Kind != PageItem::ItemKind::Text || item.Rect.top() >= cut
-                || item.Rect.top() + item.Rect.height() <= cut)
+            if (item.Kind != PageItem::ItemKind::Text || item.Rect.top() >= cut ||
+                item.Rect.top() + item.Rect.height() <= cut)
                 continue;
             const int line = LineHeight(item.Font);
             const int k = (cut - item.Rect.top()) / line;
             if (k >= TextLines(item))
-                continue;   // below its last line, in the empty part of its box
+                continue; // below its last line, in the empty part of its box
             const int boundary = item.Rect.top() + k * line;
             if (boundary < cut) {
                 cut = boundary;
@@ -743,14 +736,14 @@ private:
             m_hasBody = true;
             m_reportHeaderDone = true;
             if (m_result.Pages.size() != pages)
-                return;   // a report header longer than a page: the page it ends on has its page header already
+                return; // a report header longer than a page: the page it ends on has its page header already
         }
         if (!IsEmpty(m_t.PageHeader)) {
             Strip header = Flatten(Render({&m_t.PageHeader, row, 0, int(m_main.Data.Rows.size()), nullptr}).Strips);
             for (PageItem &item : header.Items) {
                 item.PageBand = true;
-                if (!m_headingsDone && item.Kind == PageItem::ItemKind::Text && !item.Text.isEmpty()
-                    && !text::IsNumberVariant(item.Value)) {
+                if (!m_headingsDone && item.Kind == PageItem::ItemKind::Text && !item.Text.isEmpty() &&
+                    !text::IsNumberVariant(item.Value)) {
                     m_result.Headings.append(item);
                     Translate(m_result.Headings.last(), m_t.Page.LeftMargin, m_y);
                 }
@@ -763,8 +756,8 @@ private:
     void FinishPage()
     {
         if (!IsEmpty(m_t.PageFooter)) {
-            Strip footer = Flatten(
-                Render({&m_t.PageFooter, m_lastRow, 0, int(m_main.Data.Rows.size()), nullptr}).Strips);
+            Strip footer =
+                Flatten(Render({&m_t.PageFooter, m_lastRow, 0, int(m_main.Data.Rows.size()), nullptr}).Strips);
             for (PageItem &item : footer.Items)
                 item.PageBand = true;
             m_y = m_t.Page.Height - m_t.Page.BottomMargin - footer.Height;
@@ -817,7 +810,7 @@ private:
         const int firstNeed = first.Height + (first.KeepWithNext && out.Strips.size() > 1 ? out.Strips[1].Height : 0);
         if (m_hasBody && m_y + firstNeed > BodyBottom()) {
             NewPage(i.Row);
-            out = Render(i);   // again, for the page number it now prints on
+            out = Render(i); // again, for the page number it now prints on
         }
         for (qsizetype s = 0; s < out.Strips.size(); ++s)
             PutFlowing(out.Strips, s, i.Row);
@@ -849,8 +842,7 @@ private:
 Renderer::Renderer(const Report &report)
     : m_report(report)
     , m_printTime(QDateTime::currentDateTime())
-{
-}
+{}
 
 RenderedReport Renderer::Run()
 {

@@ -108,36 +108,27 @@ void Report::Export()
     case ExportFormat::Text:
     case ExportFormat::Excel50:
     case ExportFormat::Excel97:
-    case ExportFormat::Pdf:
-        break;
-    default:
-        throw ReportError(QStringLiteral("Export format %1 is not supported.").arg(options.FormatType));
+    case ExportFormat::Pdf: break;
+    default: throw ReportError(QStringLiteral("Export format %1 is not supported.").arg(options.FormatType));
     }
 
     // Everything is laid out and encoded before the file is touched, so a failure leaves no file.
     const RenderedReport rendered = Render();
     QByteArray bytes;
     switch (options.FormatType) {
-    case ExportFormat::RichText:
-        bytes = WriteRtf(rendered);
-        break;
-    case ExportFormat::Text:
-        bytes = WriteText(rendered, options.TextPageBreaks);
-        break;
+    case ExportFormat::RichText: bytes = WriteRtf(rendered); break;
+    case ExportFormat::Text: bytes = WriteText(rendered, options.TextPageBreaks); break;
     case ExportFormat::Excel50:
-    case ExportFormat::Excel97:
-        bytes = WriteXls(rendered, options.ExcelColumnHeadings);
-        break;
-    case ExportFormat::Pdf:
-        bytes = WritePdf(rendered, ReportTitle().isEmpty() ? Name() : ReportTitle());
-        break;
+    case ExportFormat::Excel97: bytes = WriteXls(rendered, options.ExcelColumnHeadings); break;
+    case ExportFormat::Pdf: bytes = WritePdf(rendered, ReportTitle().isEmpty() ? Name() : ReportTitle()); break;
     }
 
     QString path = options.DiskFileName;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ReportError(QStringLiteral("Cannot write the export file %1: %2.").arg(options.DiskFileName, file.errorString()));
+        throw ReportError(
+            QStringLiteral("Cannot write the export file %1: %2.").arg(options.DiskFileName, file.errorString()));
 }
 
 void Report::PrintOut(int copies, const QString &printerName)

@@ -31,8 +31,8 @@ public:
     Report(const Report &) = delete;
     Report &operator=(const Report &) = delete;
 
-    QString Name() const;       // the template's name, or the sub-report's
-    QString FilePath() const;   // the template file as found
+    QString Name() const;     // the template's name, or the sub-report's
+    QString FilePath() const; // the template file as found
     const ReportTemplate &Template() const { return *m_template; }
 
     // The tables in the template's order.

@@ -26,10 +26,10 @@ QString FindFile(const QString &path)
     const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString current;
     qsizetype first = 0;
-    if (p.startsWith(QLatin1String("//")) && parts.size() >= 2) {   // \\server\share\...
+    if (p.startsWith(QLatin1String("//")) && parts.size() >= 2) { // \\server\share\...
         current = QStringLiteral("//") + parts[0] + QLatin1Char('/') + parts[1];
         first = 2;
-    } else if (!parts.isEmpty() && parts[0].size() == 2 && parts[0][1] == QLatin1Char(':')) {   // C:\...
+    } else if (!parts.isEmpty() && parts[0].size() == 2 && parts[0][1] == QLatin1Char(':')) { // C:\...
         current = parts[0] + QLatin1Char('/');
         first = 1;
     } else {
@@ -50,9 +50,8 @@ QString FindFile(const QString &path)
         // The workstation's file system ignores case: find the entry that differs only in case.
         const QStringList entries =
             dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        auto match = std::find_if(entries.begin(), entries.end(), [&](const QString &entry) {
-            return entry.compare(part, Qt::CaseInsensitive) == 0;
-        });
+        auto match = std::find_if(entries.begin(), entries.end(),
+                                  [&](const QString &entry) { return entry.compare(part, Qt::CaseInsensitive) == 0; });
         if (match == entries.end())
             return {};
         current = dir.filePath(*match);
@@ -69,8 +68,7 @@ public:
     Reader(const QString &path, int depth)
         : m_path(path)
         , m_depth(depth)
-    {
-    }
+    {}
 
     std::shared_ptr<ReportTemplate> Read()
     {
@@ -130,7 +128,8 @@ private:
         bool ok = false;
         const double v = Attr(name).toDouble(&ok);
         if (!ok || v < 0)
-            Fail(QStringLiteral("\"%1\" of <%2> is not a length: \"%3\"").arg(QLatin1String(name), m_xml.name(), Attr(name)));
+            Fail(QStringLiteral("\"%1\" of <%2> is not a length: \"%3\"")
+                     .arg(QLatin1String(name), m_xml.name(), Attr(name)));
         return int(std::lround(v * m_scale));
     }
 
@@ -410,7 +409,7 @@ private:
                 innerTemplate->Name = sub.Name;
                 innerTemplate->FilePath = m_path;
                 sub.Template = innerTemplate;
-                m_xml.skipCurrentElement();   // the closing </Subreport>
+                m_xml.skipCurrentElement(); // the closing </Subreport>
             }
             report.Subreports.append(sub);
         }
@@ -438,18 +437,19 @@ private:
             });
         };
         auto hasFormula = [&](const QString &n) {
-            return std::any_of(report.Formulas.begin(), report.Formulas.end(), [&](const FormulaDefinition &f) {
-                return f.Name.compare(n, Qt::CaseInsensitive) == 0;
-            });
+            return std::any_of(report.Formulas.begin(), report.Formulas.end(),
+                               [&](const FormulaDefinition &f) { return f.Name.compare(n, Qt::CaseInsensitive) == 0; });
         };
         auto checkExpression = [&](const Expression &e) {
             for (const QString &p : e.ParameterReferences()) {
                 if (!hasParameter(p))
-                    Fail(QStringLiteral("the formula \"%1\" names the parameter %2, which is not declared").arg(e.Source(), p));
+                    Fail(QStringLiteral("the formula \"%1\" names the parameter %2, which is not declared")
+                             .arg(e.Source(), p));
             }
             for (const QString &f : e.FormulaReferences()) {
                 if (!hasFormula(f))
-                    Fail(QStringLiteral("the formula \"%1\" names the formula %2, which is not declared").arg(e.Source(), f));
+                    Fail(QStringLiteral("the formula \"%1\" names the formula %2, which is not declared")
+                             .arg(e.Source(), f));
             }
         };
         for (const FormulaDefinition &f : report.Formulas)
@@ -485,7 +485,8 @@ private:
         for (const QueryReference &ref : refs) {
             if (ref.Parameter && !hasParameter(ref.Name))
                 Fail(QStringLiteral("the query names the parameter %1, which is not declared").arg(ref.Name));
-            if (!ref.Parameter && std::none_of(report.Tables.begin(), report.Tables.end(), [&](const TableDefinition &t) {
+            if (!ref.Parameter &&
+                std::none_of(report.Tables.begin(), report.Tables.end(), [&](const TableDefinition &t) {
                     return t.Name.compare(ref.Name, Qt::CaseInsensitive) == 0;
                 }))
                 Fail(QStringLiteral("the query names the table %1, which is not declared").arg(ref.Name));

@@ -16,7 +16,7 @@ namespace reports {
 struct FontSpec
 {
     QString Family = QStringLiteral("Arial");
-    double Size = 10.0;   // points
+    double Size = 10.0; // points
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
@@ -27,16 +27,16 @@ enum class ObjectKind { Text, Field, Line, Box, Subreport };
 struct ReportObject
 {
     ObjectKind Kind = ObjectKind::Text;
-    QRect Rect;                  // Text, Field, Box, Subreport
-    QPoint From, To;             // Line
-    QString Text;                // Text: the caption
-    Expression Value;            // Field
-    QString Format;              // Field: a text::Format pattern, empty for the plain text
+    QRect Rect;       // Text, Field, Box, Subreport
+    QPoint From, To;  // Line
+    QString Text;     // Text: the caption
+    Expression Value; // Field
+    QString Format;   // Field: a text::Format pattern, empty for the plain text
     FontSpec Font;
     Qt::Alignment Align = Qt::AlignLeft;
-    bool CanGrow = false;        // Text, Field: wraps at its width and grows downwards
-    int LineWidth = 20;          // Line, Box
-    QString SubreportName;       // Subreport
+    bool CanGrow = false;  // Text, Field: wraps at its width and grows downwards
+    int LineWidth = 20;    // Line, Box
+    QString SubreportName; // Subreport
 };
 
 enum class BandKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
@@ -75,7 +75,7 @@ struct ParameterDefinition
 
 struct PageSetup
 {
-    int Width = 12240;    // US Letter
+    int Width = 12240; // US Letter
     int Height = 15840;
     int LeftMargin = 720;
     int RightMargin = 720;
@@ -96,7 +96,7 @@ struct ReportTemplate
     QList<FormulaDefinition> Formulas;
     Band ReportHeader{BandKind::ReportHeader, 0, {}};
     Band PageHeader{BandKind::PageHeader, 0, {}};
-    QList<GroupDefinition> Groups;   // outermost first
+    QList<GroupDefinition> Groups; // outermost first
     Band Detail{BandKind::Detail, 0, {}};
     Band PageFooter{BandKind::PageFooter, 0, {}};
     Band ReportFooter{BandKind::ReportFooter, 0, {}};

@@ -22,7 +22,7 @@ namespace reports {
 
 namespace {
 
-constexpr int PageGap = 12;   // pixels of grey around the page
+constexpr int PageGap = 12; // pixels of grey around the page
 
 } // namespace
 
@@ -226,12 +226,9 @@ double ReportViewer::Scale() const
     const QSize view = m_scrPage->viewport()->size() - QSize(2 * PageGap, 2 * PageGap);
     const double fitWidth = std::max(1, view.width()) / double(setup.Width);
     switch (m_zoom) {
-    case ZoomPageWidth:
-        return fitWidth;
-    case ZoomWholePage:
-        return std::min(fitWidth, std::max(1, view.height()) / double(setup.Height));
-    default:
-        return m_zoom / 100.0 * logicalDpiX() / 1440.0;
+    case ZoomPageWidth: return fitWidth;
+    case ZoomWholePage: return std::min(fitWidth, std::max(1, view.height()) / double(setup.Height));
+    default: return m_zoom / 100.0 * logicalDpiX() / 1440.0;
     }
 }
 
@@ -287,12 +284,8 @@ void ReportViewer::resizeEvent(QResizeEvent *event)
 void ReportViewer::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_PageDown:
-        ShowNextPage();
-        return;
-    case Qt::Key_PageUp:
-        ShowPreviousPage();
-        return;
+    case Qt::Key_PageDown: ShowNextPage(); return;
+    case Qt::Key_PageUp: ShowPreviousPage(); return;
     case Qt::Key_Home:
         if (event->modifiers() & Qt::ControlModifier) {
             ShowFirstPage();
@@ -305,8 +298,7 @@ void ReportViewer::keyPressEvent(QKeyEvent *event)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     QWidget::keyPressEvent(event);
 }

@@ -62,7 +62,7 @@ public:
     void ShowPreviousPage();
     void ShowNextPage();
     void ShowLastPage();
-    void ShowNthPage(int pageNumber);   // from 1; out of range goes to the nearest page
+    void ShowNthPage(int pageNumber); // from 1; out of range goes to the nearest page
     int CurrentPageNumber() const { return m_page + 1; }
     int PageCount() const { return int(m_pages.Pages.size()); }
 
@@ -77,7 +77,7 @@ private:
     void AddGroups(QTreeWidgetItem *parent, const QList<GroupNode> &groups);
     void UpdateView();
     void UpdateGroupTree();
-    double Scale() const;   // device pixels per twip
+    double Scale() const; // device pixels per twip
 
     std::shared_ptr<Report> m_report;
     RenderedReport m_pages;

@@ -9,8 +9,7 @@ namespace reports {
 Table::Table(QString name, QString location)
     : m_name(std::move(name))
     , m_location(std::move(location))
-{
-}
+{}
 
 bool Table::IsValidLocation(const QString &location)
 {

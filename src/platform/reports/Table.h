@@ -30,8 +30,7 @@ public:
 
     // Records the server log-on the table is read with. Nothing is opened here: the connection provider gets
     // the log-on when the report reads its data.
-    void LogOn(const QString &serverName, const QString &databaseName, const QString &userID,
-               const QString &password);
+    void LogOn(const QString &serverName, const QString &databaseName, const QString &userID, const QString &password);
     const reports::LogOnInfo &ConnectionInfo() const { return m_logOn; }
     bool IsLoggedOn() const { return m_loggedOn; }
 

@@ -17,12 +17,9 @@ namespace {
 QDateTime ToDateTime(const QVariant &value)
 {
     switch (value.metaType().id()) {
-    case QMetaType::QDate:
-        return value.toDate().startOfDay();
-    case QMetaType::QTime:
-        return QDateTime(text::ZeroDate(), value.toTime());
-    default:
-        return value.toDateTime();
+    case QMetaType::QDate: return value.toDate().startOfDay();
+    case QMetaType::QTime: return QDateTime(text::ZeroDate(), value.toTime());
+    default: return value.toDateTime();
     }
 }
 
@@ -64,18 +61,13 @@ QString SqlLiteral(const QVariant &value, FieldValueType type)
         return QStringLiteral("NULL");
     switch (type) {
     case FieldValueType::Number:
-    case FieldValueType::Currency:
-        return text::CStr(value.toDouble());
-    case FieldValueType::Boolean:
-        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    case FieldValueType::Date:
-        return db::SqlQuote(value.toDate().toString(QStringLiteral("MM/dd/yyyy")));
+    case FieldValueType::Currency: return text::CStr(value.toDouble());
+    case FieldValueType::Boolean: return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case FieldValueType::Date: return db::SqlQuote(value.toDate().toString(QStringLiteral("MM/dd/yyyy")));
     case FieldValueType::DateTime:
         return db::SqlQuote(value.toDateTime().toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")));
-    case FieldValueType::Time:
-        return db::SqlQuote(value.toTime().toString(QStringLiteral("HH:mm:ss")));
-    case FieldValueType::String:
-        break;
+    case FieldValueType::Time: return db::SqlQuote(value.toTime().toString(QStringLiteral("HH:mm:ss")));
+    case FieldValueType::String: break;
     }
     return db::SqlQuote(value.toString());
 }

@@ -122,11 +122,11 @@ QByteArray Xf(quint16 font, quint16 format, bool style, quint8 usedAttributes)
 {
     Bytes b;
     b.U16(font).U16(format);
-    b.U16(style ? 0xFFF5 : 0x0001);   // locked; a style XF has no parent (0xFFF), a cell XF has style 0
-    b.U8(0x20);                        // bottom aligned
+    b.U16(style ? 0xFFF5 : 0x0001); // locked; a style XF has no parent (0xFFF), a cell XF has style 0
+    b.U8(0x20);                     // bottom aligned
     b.U8(0).U8(0).U8(usedAttributes);
-    b.U32(0).U32(0);                   // no borders
-    b.U16(0x20C0);                     // default pattern colours
+    b.U32(0).U32(0); // no borders
+    b.U16(0x20C0);   // default pattern colours
     return b.Data();
 }
 
@@ -174,9 +174,8 @@ QByteArray XlsWorkbook::Save(const QString &sheetName) const
             else
                 at.insert(key, int(cells.size())), cells.append(c);
         }
-        std::sort(cells.begin(), cells.end(), [](const Cell &a, const Cell &b) {
-            return a.Row != b.Row ? a.Row < b.Row : a.Column < b.Column;
-        });
+        std::sort(cells.begin(), cells.end(),
+                  [](const Cell &a, const Cell &b) { return a.Row != b.Row ? a.Row < b.Row : a.Column < b.Column; });
     }
 
     QStringList strings;
@@ -201,12 +200,12 @@ QByteArray XlsWorkbook::Save(const QString &sheetName) const
     Record(globals, DATEMODE, Bytes().U16(0).Data());
     Record(globals, PRECISION, Bytes().U16(1).Data());
     Record(globals, BOOKBOOL, Bytes().U16(0).Data());
-    for (int i = 0; i < 4; ++i)   // fonts 0 to 3 (there is never a font 4)
+    for (int i = 0; i < 4; ++i) // fonts 0 to 3 (there is never a font 4)
         Record(globals, FONT, Font());
-    for (int i = 0; i < 15; ++i)  // the fifteen style XFs every workbook has
+    for (int i = 0; i < 15; ++i) // the fifteen style XFs every workbook has
         Record(globals, XF, Xf(i == 1 || i == 2 ? 1 : (i == 3 || i == 4 ? 2 : 0), 0, true, i == 0 ? 0x00 : 0xF4));
-    Record(globals, XF, Xf(0, 0, false, 0x00));   // 15: General
-    Record(globals, XF, Xf(0, 4, false, 0x04));   // 16: #,##0.00
+    Record(globals, XF, Xf(0, 0, false, 0x00)); // 15: General
+    Record(globals, XF, Xf(0, 4, false, 0x04)); // 16: #,##0.00
     Record(globals, STYLE, Bytes().U16(0x8000).U8(0).U8(0xFF).Data());
 
     QString name = sheetName.left(31);
@@ -224,7 +223,7 @@ QByteArray XlsWorkbook::Save(const QString &sheetName) const
     // The shared strings: SST, then CONTINUE records; a string never straddles two records here, since one
     // string (at most 32,767 characters would not fit) is cut to fit a record.
     const int dsst = std::max(8, int((strings.size() + 127) / 128));
-    QList<QPair<quint32, quint16>> buckets;   // stream position and offset within its record, per bucket
+    QList<QPair<quint32, quint16>> buckets; // stream position and offset within its record, per bucket
     {
         Bytes record;
         record.U32(quint32(stringUses)).U32(quint32(strings.size()));
@@ -237,7 +236,7 @@ QByteArray XlsWorkbook::Save(const QString &sheetName) const
         for (int i = 0; i < strings.size(); ++i) {
             QString s = strings.at(i);
             QByteArray body = StringBody(s);
-            while (3 + body.size() > MaxRecordData) {   // only a very long text: keep what fits
+            while (3 + body.size() > MaxRecordData) { // only a very long text: keep what fits
                 s.chop(std::max<qsizetype>(1, s.size() / 8));
                 body = StringBody(s);
             }
@@ -273,10 +272,20 @@ QByteArray XlsWorkbook::Save(const QString &sheetName) const
     for (const Cell &c : cells) {
         if (c.IsText) {
             Record(sheet, LABELSST,
-                   Bytes().U16(quint16(c.Row)).U16(quint16(c.Column)).U16(GeneralXf).U32(quint32(stringIndex.value(c.Text))).Data());
+                   Bytes()
+                       .U16(quint16(c.Row))
+                       .U16(quint16(c.Column))
+                       .U16(GeneralXf)
+                       .U32(quint32(stringIndex.value(c.Text)))
+                       .Data());
         } else {
             Record(sheet, NUMBER,
-                   Bytes().U16(quint16(c.Row)).U16(quint16(c.Column)).U16(c.Amount ? AmountXf : GeneralXf).F64(c.Number).Data());
+                   Bytes()
+                       .U16(quint16(c.Row))
+                       .U16(quint16(c.Column))
+                       .U16(c.Amount ? AmountXf : GeneralXf)
+                       .F64(c.Number)
+                       .Data());
         }
     }
     Record(sheet, WINDOW2, Bytes().U16(0x06B6).U16(0).U16(0).U16(0x40).U16(0).U16(0).U16(0).U32(0).Data());

@@ -25,14 +25,12 @@ QSettingsStore::QSettingsStore() = default;
 
 QSettingsStore::QSettingsStore(const QString &iniFile)
     : m_iniFile(iniFile)
-{
-}
+{}
 
 std::unique_ptr<QSettings> QSettingsStore::Open(const QString &app) const
 {
     if (m_iniFile.isEmpty())
-        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                           ProgramName(), app);
+        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, ProgramName(), app);
 
     auto file = std::make_unique<QSettings>(m_iniFile, QSettings::IniFormat);
     file->beginGroup(StoredName(file->childGroups(), app));

@@ -52,14 +52,12 @@ void DeleteSetting(const QString &app, const QString &section, const QString &ke
 
 ScopedTestStore::ScopedTestStore()
     : ScopedTestStore(std::make_shared<MemoryStore>())
-{
-}
+{}
 
 ScopedTestStore::ScopedTestStore(std::shared_ptr<Store> store)
     : m_store(std::move(store))
     , m_previous(SetStore(m_store))
-{
-}
+{}
 
 ScopedTestStore::~ScopedTestStore()
 {

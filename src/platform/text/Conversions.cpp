@@ -35,8 +35,8 @@ T RoundToWhole(double value)
     const double fraction = value - whole;
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0))
         whole += 1.0;
-    if (whole < static_cast<double>(std::numeric_limits<T>::min())
-        || whole > static_cast<double>(std::numeric_limits<T>::max()))
+    if (whole < static_cast<double>(std::numeric_limits<T>::min()) ||
+        whole > static_cast<double>(std::numeric_limits<T>::max()))
         throw std::overflow_error("Overflow");
     return static_cast<T>(whole);
 }
@@ -153,10 +153,8 @@ bool IsNumberVariant(const QVariant &value)
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
+    case QMetaType::ULong: return true;
+    default: return false;
     }
 }
 

@@ -30,8 +30,8 @@ std::optional<std::vector<Token>> Tokenize(const QString &text)
                 ++end;
             kind = Kind::Number;
         } else if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) {
-            while (end < text.size() && ((text[end] >= u'a' && text[end] <= u'z')
-                                         || (text[end] >= u'A' && text[end] <= u'Z')))
+            while (end < text.size() &&
+                   ((text[end] >= u'a' && text[end] <= u'z') || (text[end] >= u'A' && text[end] <= u'Z')))
                 ++end;
             kind = Kind::Word;
         } else if (c == u':') {
@@ -164,11 +164,10 @@ QDateTime Parse(const QString &text)
 
     for (std::size_t i = nextSignificant(0); i < t.size(); i = nextSignificant(i)) {
         const Token &token = t[i];
-        const bool timeHere = token.kind == Kind::Number
-                              && ((i + 1 < t.size() && t[i + 1].kind == Kind::Colon)
-                                  || (nextSignificant(i + 1) < t.size()
-                                      && t[nextSignificant(i + 1)].kind == Kind::Word
-                                      && MeridiemOf(t[nextSignificant(i + 1)].text)));
+        const bool timeHere = token.kind == Kind::Number &&
+                              ((i + 1 < t.size() && t[i + 1].kind == Kind::Colon) ||
+                               (nextSignificant(i + 1) < t.size() && t[nextSignificant(i + 1)].kind == Kind::Word &&
+                                MeridiemOf(t[nextSignificant(i + 1)].text)));
         if (timeHere) {
             if (time || separatorPending)
                 return {};
@@ -286,10 +285,8 @@ QString CStr(const QDateTime &value)
                                  .arg(time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
     if (date == ZeroDate())
         return timeText;
-    const QString dateText = QStringLiteral("%1/%2/%3")
-                                 .arg(date.month())
-                                 .arg(date.day())
-                                 .arg(date.year(), 4, 10, QLatin1Char('0'));
+    const QString dateText =
+        QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year(), 4, 10, QLatin1Char('0'));
     if (time.hour() == 0 && time.minute() == 0 && time.second() == 0)
         return dateText;
     return dateText + u' ' + timeText;

@@ -40,8 +40,8 @@ void Increment(std::string &digits)
 Decimal Decimal::FromDouble(double value, int significantDigits)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                      significantDigits - 1);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1);
     const std::string_view text(buffer, result.ptr - buffer);
 
     Decimal d;
@@ -66,8 +66,8 @@ Decimal Decimal::FromScaled(qint64 value, int scale)
 {
     Decimal d;
     d.negative = value < 0;
-    const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
-                                              : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     d.digits = std::to_string(magnitude);
     d.exponent = -scale;
     d.normalize();
@@ -240,8 +240,7 @@ bool Decimal::toScaled(int scale, qint64 *result) const
         magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
     for (int p = 0; p < power; ++p)
         magnitude *= 10;
-    const std::uint64_t limit = static_cast<std::uint64_t>(std::numeric_limits<qint64>::max())
-                                + (negative ? 1 : 0);
+    const std::uint64_t limit = static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
     if (magnitude > limit)
         return false;
     *result = negative ? static_cast<qint64>(0 - magnitude) : static_cast<qint64>(magnitude);

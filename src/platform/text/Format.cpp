@@ -149,9 +149,7 @@ QString FormatSection(Decimal value, const QString &section, bool writeSign)
     inFraction = false;
     for (const NumberElement &e : elements) {
         switch (e.part) {
-        case NumberPart::Literal:
-            out += e.text;
-            break;
+        case NumberPart::Literal: out += e.text; break;
         case NumberPart::Point:
             if (integerCount == 0) {
                 for (int q = length; q >= 1; --q)
@@ -209,9 +207,32 @@ QString FormatDecimal(const Decimal &value, const QString &pattern)
 // ---- dates ---------------------------------------------------------------------------------------------
 
 enum class DatePart {
-    Literal, Day, Day2, DayAbbr, DayName, ShortDate, LongDate, Weekday, Week, Month, Month2, MonthAbbr,
-    MonthName, Quarter, DayOfYear, Year2, Year4, Hour, Hour2, Minute, Minute2, Second, Second2, LongTime,
-    General, AmPm
+    Literal,
+    Day,
+    Day2,
+    DayAbbr,
+    DayName,
+    ShortDate,
+    LongDate,
+    Weekday,
+    Week,
+    Month,
+    Month2,
+    MonthAbbr,
+    MonthName,
+    Quarter,
+    DayOfYear,
+    Year2,
+    Year4,
+    Hour,
+    Hour2,
+    Minute,
+    Minute2,
+    Second,
+    Second2,
+    LongTime,
+    General,
+    AmPm
 };
 
 struct DateElement
@@ -264,11 +285,15 @@ std::vector<DateElement> ParseDatePattern(const QString &pattern)
             return pattern.mid(i, token.size()).compare(token, Qt::CaseInsensitive) == 0;
         };
         if (c == u'd') {
-            takeRun(i, {{6, DatePart::LongDate}, {5, DatePart::ShortDate}, {4, DatePart::DayName},
-                        {3, DatePart::DayAbbr}, {2, DatePart::Day2}, {1, DatePart::Day}});
+            takeRun(i, {{6, DatePart::LongDate},
+                        {5, DatePart::ShortDate},
+                        {4, DatePart::DayName},
+                        {3, DatePart::DayAbbr},
+                        {2, DatePart::Day2},
+                        {1, DatePart::Day}});
         } else if (c == u'm') {
-            takeRun(i, {{4, DatePart::MonthName}, {3, DatePart::MonthAbbr}, {2, DatePart::Month2},
-                        {1, DatePart::Month}});
+            takeRun(i,
+                    {{4, DatePart::MonthName}, {3, DatePart::MonthAbbr}, {2, DatePart::Month2}, {1, DatePart::Month}});
         } else if (c == u'y') {
             takeRun(i, {{4, DatePart::Year4}, {2, DatePart::Year2}, {1, DatePart::DayOfYear}});
         } else if (c == u'h') {
@@ -286,8 +311,8 @@ std::vector<DateElement> ParseDatePattern(const QString &pattern)
         } else if (c == u't' && RunLength(pattern, i) >= 5) {
             add(DatePart::LongTime);
             i += 4;
-        } else if (startsWith(QLatin1String("am/pm")) || startsWith(QLatin1String("ampm"))
-                   || startsWith(QLatin1String("a/p"))) {
+        } else if (startsWith(QLatin1String("am/pm")) || startsWith(QLatin1String("ampm")) ||
+                   startsWith(QLatin1String("a/p"))) {
             const qsizetype length = startsWith(QLatin1String("am/pm")) ? 5 : startsWith(QLatin1String("ampm")) ? 4 : 3;
             add(DatePart::AmPm, pattern.mid(i, length));
             i += length - 1;
@@ -307,12 +332,10 @@ std::vector<DateElement> ParseDatePattern(const QString &pattern)
         std::size_t after = k + 1;
         while (after < elements.size() && elements[after].part == DatePart::Literal)
             ++after;
-        const bool hourBefore = before > 0
-                                && (elements[before - 1].part == DatePart::Hour
-                                    || elements[before - 1].part == DatePart::Hour2);
-        const bool secondAfter = after < elements.size()
-                                 && (elements[after].part == DatePart::Second
-                                     || elements[after].part == DatePart::Second2);
+        const bool hourBefore =
+            before > 0 && (elements[before - 1].part == DatePart::Hour || elements[before - 1].part == DatePart::Hour2);
+        const bool secondAfter = after < elements.size() && (elements[after].part == DatePart::Second ||
+                                                             elements[after].part == DatePart::Second2);
         if (hourBefore || secondAfter)
             e.part = e.part == DatePart::Month ? DatePart::Minute : DatePart::Minute2;
     }

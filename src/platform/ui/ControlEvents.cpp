@@ -55,8 +55,8 @@ int KeyCodeOf(const QKeyEvent &event)
 
 int ShiftOf(Qt::KeyboardModifiers modifiers)
 {
-    return (modifiers & Qt::ShiftModifier ? vbShiftMask : 0) | (modifiers & Qt::ControlModifier ? vbCtrlMask : 0)
-        | (modifiers & Qt::AltModifier ? vbAltMask : 0);
+    return (modifiers & Qt::ShiftModifier ? vbShiftMask : 0) | (modifiers & Qt::ControlModifier ? vbCtrlMask : 0) |
+           (modifiers & Qt::AltModifier ? vbAltMask : 0);
 }
 
 int CharacterOf(const QKeyEvent &event)
@@ -89,9 +89,9 @@ int KeyOfCharacter(int character, int originalKey)
 bool IsEditLike(const QWidget *widget)
 {
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
-            || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QCheckBox *>(w)
-            || qobject_cast<const QRadioButton *>(w))
+        if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
+            qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QCheckBox *>(w) ||
+            qobject_cast<const QRadioButton *>(w))
             return true;
         if (w->isWindow())
             break;
@@ -278,8 +278,8 @@ bool ControlEvents::KeyPressed(QWidget *receiver, QKeyEvent *event)
                     return true;
                 hooks = w ? FindHooks(w) : nullptr;
             }
-            if (hooks && hooks->enterAsTab && keyAscii == 13 && !movedAway()
-                && !qobject_cast<QPushButton *>(target.data()) && EntersAsTab(w, target))
+            if (hooks && hooks->enterAsTab && keyAscii == 13 && !movedAway() &&
+                !qobject_cast<QPushButton *>(target.data()) && EntersAsTab(w, target))
                 SendTab();
         }
     }
@@ -335,8 +335,7 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

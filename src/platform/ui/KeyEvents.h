@@ -52,7 +52,7 @@ enum KeyCode : int {
     vbKeyDown = 40,
     vbKeyInsert = 45,
     vbKeyDelete = 46,
-    vbKey0 = 48,  // to vbKey0 + 9; letters are their upper-case character codes, 65 ('A') to 90 ('Z')
+    vbKey0 = 48, // to vbKey0 + 9; letters are their upper-case character codes, 65 ('A') to 90 ('Z')
     vbKeyA = 65,
     vbKeyF1 = 112, // to vbKeyF1 + 11 (F12)
     vbKeyF2 = 113,

@@ -140,8 +140,8 @@ void MessageScript::Take(Prompt &prompt)
         m_steps.pop_front();
         if (step.checksText && step.text != prompt.prompt) {
             AnswerSafely(prompt);
-            ReportFailure(QStringLiteral("Expected the box \"%1\" but was shown the %2")
-                              .arg(step.text, Describe(prompt)));
+            ReportFailure(
+                QStringLiteral("Expected the box \"%1\" but was shown the %2").arg(step.text, Describe(prompt)));
         } else if (!step.answered) {
             prompt.answer = DefaultAnswer(prompt);
             prompt.answerText = isInput ? prompt.defaultText : QString();

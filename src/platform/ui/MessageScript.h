@@ -16,13 +16,13 @@ struct Prompt
 
     Kind kind = Kind::Message;
     QString prompt;
-    QString title;                      // as shown: the program's title when the caller gave none
-    int buttons = vbOKOnly;             // vbOKOnly .. vbRetryCancel
-    int icon = 0;                       // 0, vbCritical, vbQuestion, vbExclamation or vbInformation
+    QString title;          // as shown: the program's title when the caller gave none
+    int buttons = vbOKOnly; // vbOKOnly .. vbRetryCancel
+    int icon = 0;           // 0, vbCritical, vbQuestion, vbExclamation or vbInformation
     int defaultButton = vbDefaultButton1;
-    QString defaultText;                // input boxes: the text offered
-    MsgBoxResult answer = vbOK;         // message boxes: the button pressed
-    QString answerText;                 // input boxes: the text given back (empty: Cancel)
+    QString defaultText;        // input boxes: the text offered
+    MsgBoxResult answer = vbOK; // message boxes: the button pressed
+    QString answerText;         // input boxes: the text given back (empty: Cancel)
 };
 
 // A test's script of the message and input boxes it expects, and their record. While the script lives, every

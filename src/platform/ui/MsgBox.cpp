@@ -52,8 +52,7 @@ QList<BoxButton> BoxButtons(int buttons)
     case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
     case vbAbortRetryIgnore:
         return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
-    case vbYesNoCancel:
-        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case vbYesNoCancel: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
     case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
     case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
     default: return {{QMessageBox::Ok, vbOK}};
@@ -83,8 +82,8 @@ MsgBoxResult MsgBox(const QString &prompt, int style, const QString &title)
         return asked.answer;
     }
 
-    QMessageBox box(IconFor(asked.icon), asked.title, ShownText(prompt),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(IconFor(asked.icon), asked.title, ShownText(prompt), QMessageBox::NoButton,
+                    QApplication::activeWindow());
     const QList<BoxButton> buttons = BoxButtons(asked.buttons);
     for (const BoxButton &button : buttons)
         box.addButton(button.standard);
@@ -114,8 +113,7 @@ QString InputBox(const QString &prompt, const QString &title, const QString &def
     }
 
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), asked.title,
-                                               ShownText(prompt),
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), asked.title, ShownText(prompt),
                                                QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
 }

@@ -35,9 +35,18 @@ enum MsgBoxResult : int {
 };
 
 // The parts of a style value.
-constexpr int ButtonsOf(int style) { return style & 0x7; }
-constexpr int IconOf(int style) { return style & 0x70; }
-constexpr int DefaultButtonOf(int style) { return style & 0x300; }
+constexpr int ButtonsOf(int style)
+{
+    return style & 0x7;
+}
+constexpr int IconOf(int style)
+{
+    return style & 0x70;
+}
+constexpr int DefaultButtonOf(int style)
+{
+    return style & 0x300;
+}
 
 // The title a box shows when the caller gives none: the program's title.
 QString ProgramTitle();

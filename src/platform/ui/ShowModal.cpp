@@ -13,8 +13,7 @@ namespace {
 
 QString NameOf(const QDialog &dialog)
 {
-    return dialog.objectName().isEmpty() ? QString::fromLatin1(dialog.metaObject()->className())
-                                         : dialog.objectName();
+    return dialog.objectName().isEmpty() ? QString::fromLatin1(dialog.metaObject()->className()) : dialog.objectName();
 }
 
 } // namespace

@@ -18,7 +18,8 @@ TEST_F(StandinTest, AFailingStatementGivesAnErrorNamingTheStatementAndTheReason)
         ADD_FAILURE() << "no error";
     } catch (const db::DbError &error) {
         EXPECT_EQ(error.Number, db::DbError::ErrorsInCommand);
-        EXPECT_TRUE(error.Description.contains(QLatin1String("no such column: Nothing"))) << error.Description.toStdString();
+        EXPECT_TRUE(error.Description.contains(QLatin1String("no such column: Nothing")))
+            << error.Description.toStdString();
         EXPECT_TRUE(error.Description.contains(text)) << error.Description.toStdString();
         ASSERT_EQ(Db()->Errors().size(), 1);
         EXPECT_EQ(Db()->Errors().first().Description, error.Description);
@@ -30,8 +31,8 @@ TEST_F(StandinTest, AFailingStatementGivesAnErrorNamingTheStatementAndTheReason)
 
 TEST_F(StandinTest, ATextTheStandInCannotRunIsAnErrorNotACrash)
 {
-    for (const char *text : {"select * from NOSUCHDB..tbX", "select (1", "select 'open", "BEGIN TRAN",
-                             "DECLARE @x int", "select @x", "EXEC"}) {
+    for (const char *text : {"select * from NOSUCHDB..tbX", "select (1", "select 'open", "BEGIN TRAN", "DECLARE @x int",
+                             "select @x", "EXEC"}) {
         EXPECT_THROW(Exec(QString::fromLatin1(text)), db::DbError) << text;
     }
 }
@@ -56,11 +57,13 @@ TEST_F(StandinTest, TheMigrationAddsAMissingColumnOnce)
     Exec(migration);
     Exec(migration);
     Exec(QStringLiteral("update BILLING..tbHospitalInfo set ActivateShowCompanyWT = '1'"));
-    EXPECT_EQ(Rows(QStringLiteral("SELECT ISNULL(ActivateShowCompanyWT,0) AS ActivateShowCompanyWT FROM BILLING..TBHOSPITALINFO "
-                                  "where activateshowcompanywt = '1  '")),
+    EXPECT_EQ(Rows(QStringLiteral(
+                  "SELECT ISNULL(ActivateShowCompanyWT,0) AS ActivateShowCompanyWT FROM BILLING..TBHOSPITALINFO "
+                  "where activateshowcompanywt = '1  '")),
               QStringLiteral("1"));
     // The new column has the server's length.
-    EXPECT_THROW(Exec(QStringLiteral("update BILLING..tbHospitalInfo set ActivateShowCompanyWT = '12345678901'")), db::DbError);
+    EXPECT_THROW(Exec(QStringLiteral("update BILLING..tbHospitalInfo set ActivateShowCompanyWT = '12345678901'")),
+                 db::DbError);
 }
 
 TEST_F(StandinTest, OpeningAFolderWithoutAHospitalIsAnError)
@@ -140,7 +143,9 @@ TEST_F(StandinTest, QuotedValuesAreStoredAsTyped)
         Exec(QStringLiteral("update BILLING..tbCashORMaster set PaymentFor = ") + db::SqlQuote(typed) +
              QStringLiteral(" where RefNum = 'OR3'"));
         EXPECT_EQ(Scalar(QStringLiteral("select PaymentFor from BILLING..tbCashORMaster where PaymentFor = ") +
-                         db::SqlQuote(typed)).toString(), typed);
+                         db::SqlQuote(typed))
+                      .toString(),
+                  typed);
     }
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from BILLING..tbCashShift")).toInt(), 2);
 }

@@ -10,11 +10,11 @@ using db::FieldType;
 
 TEST_F(StandinTest, FieldsByCaseBlindNameOrPositionAndTheirServerTypes)
 {
-    db::Recordset rows = Query(QStringLiteral(
-        "select RefNum, TransDate, CashTendered, Status, isnull(Particulars, 'none') as Particulars, "
-        "(select Vat from BUILD_FILE..tbCoRevenueCode where RevenueID = 'LAB') as Vat, "
-        "(select BeginHour from BILLING..tbCashShift where ShiftNum = '1') as BeginHour "
-        "from BILLING..tbCashORMaster where RefNum = 'OR1'"));
+    db::Recordset rows = Query(
+        QStringLiteral("select RefNum, TransDate, CashTendered, Status, isnull(Particulars, 'none') as Particulars, "
+                       "(select Vat from BUILD_FILE..tbCoRevenueCode where RevenueID = 'LAB') as Vat, "
+                       "(select BeginHour from BILLING..tbCashShift where ShiftNum = '1') as BeginHour "
+                       "from BILLING..tbCashORMaster where RefNum = 'OR1'"));
     ASSERT_EQ(rows.RecordCount(), 1);
     EXPECT_EQ(rows.FieldName(1), QStringLiteral("TransDate"));
     EXPECT_EQ(rows.Value(QStringLiteral("REFNUM")), QVariant(QStringLiteral("OR1")));
@@ -34,8 +34,9 @@ TEST_F(StandinTest, FieldsByCaseBlindNameOrPositionAndTheirServerTypes)
 
 TEST_F(StandinTest, ExpressionsThatGiveDatesAreDates)
 {
-    db::Recordset rows = Query(QStringLiteral("select getdate() ServerDate, max(TransDate) as Latest, "
-                                              "convert(varchar(10), max(TransDate), 101) as Text from BILLING..tbCashORMaster"));
+    db::Recordset rows =
+        Query(QStringLiteral("select getdate() ServerDate, max(TransDate) as Latest, "
+                             "convert(varchar(10), max(TransDate), 101) as Text from BILLING..tbCashORMaster"));
     EXPECT_EQ(rows.Type(QStringLiteral("ServerDate")), FieldType::DateTime);
     EXPECT_EQ(rows.Value(QStringLiteral("ServerDate")).toDateTime().date(), QDate::currentDate());
     EXPECT_EQ(rows.Type(QStringLiteral("Latest")), FieldType::DateTime);
@@ -118,8 +119,9 @@ TEST_F(StandinTest, UpdatableRecordsetRefusesARowChangedSinceItWasRead)
 
 TEST_F(StandinTest, ARecordsetOfAJoinCannotBeWrittenBack)
 {
-    db::Recordset rows = Query(QStringLiteral("select a.RefNum from BILLING..tbCashORMaster a join BILLING..tbCashAssessment b "
-                                              "on a.IDNum = b.IDNum"));
+    db::Recordset rows =
+        Query(QStringLiteral("select a.RefNum from BILLING..tbCashORMaster a join BILLING..tbCashAssessment b "
+                             "on a.IDNum = b.IDNum"));
     ASSERT_FALSE(rows.EOF_());
     rows.SetValue(QStringLiteral("RefNum"), QStringLiteral("X"));
     EXPECT_THROW(rows.Update(), db::DbError);

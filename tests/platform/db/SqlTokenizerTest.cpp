@@ -1,8 +1,8 @@
 // The shape of a text: which literals come out as values and which stay in the text because the statement's
 // structure needs them.
 
-#include "platform/db/DbError.h"
 #include "platform/db/sqlite/SqlTokenizer.h"
+#include "platform/db/DbError.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST(SqlTokenizer, ShapeTakesOutTheValuesAndKeepsWhatTheStructureNeeds)
     {
         const char *text;
         const char *shape;
-        const char *literals;   // type:value, "|" between
+        const char *literals; // type:value, "|" between
     } cases[] = {
         {"select * from t where a = 'x' and b=12", "select * from t where a = ?S and b = ?N", "QString:x|qlonglong:12"},
         {"Select N'it''s', 'a''''b', ''", "Select ?S , ?S , ?S", "QString:it's|QString:a''b|QString:"},
@@ -55,11 +55,16 @@ TEST(SqlTokenizer, ShapeTakesOutTheValuesAndKeepsWhatTheStructureNeeds)
          "qlonglong:1|qlonglong:1|qlonglong:4"},
         {"update t set a = 1 where b = 2 -- note 'x'\n and c = 3 /* 'y' */ and d = [it's]",
          "update t set a = ?N where b = ?N and c = ?N and d = [it's]", "qlonglong:1|qlonglong:2|qlonglong:3"},
-        {"select \xc3\x91" "ame, #tmp, @v, @@ROWCOUNT, `q` from t where x = N'\xc3\xb1' and y=?S",
-         "select \xc3\x91" "ame , #tmp , @v , @@ROWCOUNT , `q` from t where x = ?S and y = ?S", "QString:\xc3\xb1"},
+        {"select \xc3\x91"
+         "ame, #tmp, @v, @@ROWCOUNT, `q` from t where x = N'\xc3\xb1' and y=?S",
+         "select \xc3\x91"
+         "ame , #tmp , @v , @@ROWCOUNT , `q` from t where x = ?S and y = ?S",
+         "QString:\xc3\xb1"},
         {"  select\t\r\n1  ;  ", "select ?N ;", "qlonglong:1"},
         {"select 99999999999999999999", "select ?N", "double:1e+20"},
-        {"SELECT\xc2\xa0" "1", "SELECT ?N", "qlonglong:1"},
+        {"SELECT\xc2\xa0"
+         "1",
+         "SELECT ?N", "qlonglong:1"},
     };
     for (const auto &c : cases) {
         std::vector<QVariant> literals;

@@ -17,30 +17,36 @@ void StandinTest::SetUp()
         "CREATE TABLE BILLING..tbBillDailyBill (RefNum varchar(20) NULL, Amount money NULL)",
         "CREATE TABLE BILLING..tbBillOPDailyOut (RefNum varchar(20) NULL, ORNumber varchar(20) NULL, "
         "RevenueID varchar(10) NULL, Amount money NULL, IDNum varchar(20) NULL)",
-        "CREATE TABLE BILLING..tbCashAssessment (IDNum varchar(20) NULL, RefNum varchar(20) NULL, TransDate datetime NULL, "
+        "CREATE TABLE BILLING..tbCashAssessment (IDNum varchar(20) NULL, RefNum varchar(20) NULL, TransDate datetime "
+        "NULL, "
         "RecordStatus varchar(1) NULL, Discount money NULL, DiscountType varchar(10) NULL)",
-        "CREATE TABLE BILLING..tbBillExamListing (RevenueID varchar(10) NULL, ItemID varchar(10) NULL, Senior bit NULL)",
+        "CREATE TABLE BILLING..tbBillExamListing (RevenueID varchar(10) NULL, ItemID varchar(10) NULL, Senior bit "
+        "NULL)",
         "CREATE TABLE BILLING..tbBilling_UserLogin (LogSequence int NULL, EmployeeID varchar(10) NULL, "
         "Remarks varchar(8000) NULL, LogOutDate datetime NULL)",
         "CREATE TABLE BILLING..tbHospitalInfo (Company varchar(100) NULL)",
         "CREATE TABLE BILLING..tbCashShift (ShiftNum varchar(10) NOT NULL PRIMARY KEY, BeginHour int NULL)",
         "CREATE TABLE BILLING..tbDoctorsReportUB (Batch varchar(10) NULL, Amount money NULL)",
         "CREATE TABLE BILLING..tbCashAdvancePaymentNumber (LastCANum int NULL, Suffix varchar(5) NULL)",
-        "CREATE TABLE BILLING..TbCashAdvanceMaster (CANum varchar(12) NULL, TransDate datetime NULL, Amount money NULL, "
+        "CREATE TABLE BILLING..TbCashAdvanceMaster (CANum varchar(12) NULL, TransDate datetime NULL, Amount money "
+        "NULL, "
         "Released bit NULL)",
         "CREATE TABLE BILLING..tbCashCardBatch (Batch varchar(10) NULL, ReportDate datetime NULL)",
         "CREATE TABLE BILLING..tbCashLumpSum (Refnum varchar(20) NULL, AccountNum varchar(20) NULL, Amount money NULL)",
-        "CREATE TABLE BILLING..tbCashPrincipalOR (PrincipalOR varchar(20) NOT NULL PRIMARY KEY, ReportDate datetime NULL, "
+        "CREATE TABLE BILLING..tbCashPrincipalOR (PrincipalOR varchar(20) NOT NULL PRIMARY KEY, ReportDate datetime "
+        "NULL, "
         "UserID varchar(10) NULL, RemitDate datetime NULL, Shift varchar(10) NULL)",
         "CREATE TABLE BILLING..tbDelkLastNumber (ControlNum int NULL)",
         "CREATE TABLE BILLING..tbReceiptLayout ([Receipt No] varchar(20) NULL, [Line Amount] money NULL)",
         "CREATE TABLE PATIENT_DATA..tbHospitalInfo (HospitalName varchar(100) NULL, ClientCode varchar(10) NULL)",
         "CREATE TABLE PATIENT_DATA..tbMaster (HospNum varchar(10) NULL, LastName varchar(30) NULL, "
-        "FirstName varchar(30) NULL, MiddleName varchar(30) NULL, HouseStreet varchar(100) NULL, ZipCode varchar(10) NULL, "
+        "FirstName varchar(30) NULL, MiddleName varchar(30) NULL, HouseStreet varchar(100) NULL, ZipCode varchar(10) "
+        "NULL, "
         "BirthDate datetime NULL)",
         "CREATE TABLE BUILD_FILE..tbCoDoctor (DoctorID varchar(10) NULL, LastName varchar(30) NULL, "
         "FirstName varchar(30) NULL, MiddleName varchar(30) NULL, DoctorCode varchar(10) NULL, WRate money NULL)",
-        "CREATE TABLE BUILD_FILE..tbCoAddress (ZipCode varchar(10) NULL, Town varchar(50) NULL, Province varchar(50) NULL)",
+        "CREATE TABLE BUILD_FILE..tbCoAddress (ZipCode varchar(10) NULL, Town varchar(50) NULL, Province varchar(50) "
+        "NULL)",
         "CREATE TABLE BUILD_FILE..tbCoRevenueCode (RevenueID varchar(10) NULL, ItemName varchar(50) NULL, "
         "LocationID varchar(10) NULL, Vat bit NULL, CashierActive varchar(1) NULL)",
         "CREATE TABLE STATION..tbNurseDischargeNotice (IDNum varchar(20) NULL, NoticeDate datetime NULL, "
@@ -52,7 +58,8 @@ void StandinTest::SetUp()
         "Share decimal(9,2) NULL)",
     };
     static const char *const rows[] = {
-        "INSERT INTO BILLING..tbCashORMaster (RefNum, TransDate, IDNum, PaymentFor, Particulars, Tin, PWDID, CashTendered, "
+        "INSERT INTO BILLING..tbCashORMaster (RefNum, TransDate, IDNum, PaymentFor, Particulars, Tin, PWDID, "
+        "CashTendered, "
         "CashAmount, ChangeAmount, UserID, Status) VALUES ('OR1', '12/13/2026', 'I1', 'HOSPITAL BILLS', NULL, NULL, "
         "'PWD9', '100.50', '100', '0.50', 'E1', '')",
         "INSERT INTO BILLING..tbCashORMaster (RefNum, TransDate, PaymentFor, CashTendered, CashAmount, ChangeAmount) "
@@ -66,7 +73,8 @@ void StandinTest::SetUp()
         "INSERT INTO BILLING..tbCashLumpSum VALUES ('OR5', 'A1', 100)",
         "INSERT INTO BILLING..tbCashLumpSum VALUES ('OR6', 'A1', 100)",
         "INSERT INTO BILLING..tbBillOPDailyOut VALUES ('OR6', 'OR6', 'CP', 60, 'A1')",
-        "INSERT INTO BILLING..tbCashAssessment (IDNum, RefNum, TransDate, RecordStatus) VALUES ('I1', 'A1', getdate(), NULL)",
+        "INSERT INTO BILLING..tbCashAssessment (IDNum, RefNum, TransDate, RecordStatus) VALUES ('I1', 'A1', getdate(), "
+        "NULL)",
         "INSERT INTO BILLING..tbBillExamListing VALUES ('LAB', 'CBC', 1)",
         "INSERT INTO BILLING..tbBilling_UserLogin VALUES (7, 'E1', 'Open Report: x;', NULL)",
         "INSERT INTO BILLING..tbHospitalInfo VALUES ('Billing Co')",
@@ -100,9 +108,10 @@ void StandinTest::SetUp()
         Exec(QString::fromUtf8(statement));
     for (const char *statement : rows)
         Exec(QString::fromUtf8(statement));
-    db::standin::InstallProcedure(*Db(), QStringLiteral("BILLING"), QStringLiteral("fn_GetWithHoldingTax"), true,
-                                  QStringLiteral("-- parameters: @DoctorID varchar(10)\n"
-                                                 "SELECT WRate FROM BUILD_FILE.tbCoDoctor WHERE DoctorID = @DoctorID;"));
+    db::standin::InstallProcedure(
+        *Db(), QStringLiteral("BILLING"), QStringLiteral("fn_GetWithHoldingTax"), true,
+        QStringLiteral("-- parameters: @DoctorID varchar(10)\n"
+                       "SELECT WRate FROM BUILD_FILE.tbCoDoctor WHERE DoctorID = @DoctorID;"));
     db::standin::InstallProcedure(*Db(), QStringLiteral("PATIENT_DATA"), QStringLiteral("fn_computeAgeInYear"), true,
                                   QStringLiteral("-- parameters: @BirthDate datetime, @AsOf datetime\n"
                                                  "SELECT datediff('year', @BirthDate, @AsOf) - "

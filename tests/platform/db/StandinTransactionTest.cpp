@@ -42,9 +42,10 @@ TEST_F(StandinTransactions, AnotherConnectionsWritesSurviveTheRollback)
 
 TEST_F(StandinTransactions, AProceduresWritesOnAnotherConnectionSurviveTheRollbackWithTheirValues)
 {
-    db::standin::InstallProcedure(*Db(), QStringLiteral("BILLING"), QStringLiteral("spTest_Dump"), false,
-                                  QStringLiteral("-- parameters: @UserID varchar(10), @Line varchar(50)\n"
-                                                 "INSERT INTO BILLING.tbCashDumpOR (UserID, Line) VALUES (@UserID, @Line || ' (dumped)');\n"));
+    db::standin::InstallProcedure(
+        *Db(), QStringLiteral("BILLING"), QStringLiteral("spTest_Dump"), false,
+        QStringLiteral("-- parameters: @UserID varchar(10), @Line varchar(50)\n"
+                       "INSERT INTO BILLING.tbCashDumpOR (UserID, Line) VALUES (@UserID, @Line || ' (dumped)');\n"));
     db::ConnectionPtr save = OpenConnection();
     save->BeginTrans();
     save->Execute(QStringLiteral("INSERT INTO BILLING..tbCashDumpOR VALUES ('U1', 'withholding line')"));
@@ -85,7 +86,8 @@ TEST_F(StandinTransactions, ATransactionThatOnlyReadsChangesNothing)
 {
     db::ConnectionPtr save = OpenConnection();
     save->BeginTrans();
-    EXPECT_EQ(Render(save->OpenRecordset(QStringLiteral("select Line from BILLING..tbCashDumpOR"))), QStringLiteral("earlier receipt"));
+    EXPECT_EQ(Render(save->OpenRecordset(QStringLiteral("select Line from BILLING..tbCashDumpOR"))),
+              QStringLiteral("earlier receipt"));
     Db()->Execute(QStringLiteral("INSERT INTO BILLING..tbCashDumpOR VALUES ('U1', 'meanwhile')"));
     save->RollbackTrans();
     EXPECT_EQ(Lines(), QStringLiteral("earlier receipt;meanwhile"));
@@ -219,7 +221,8 @@ TEST_F(TwoWorkstations, TheOtherWorkstationWaitsAndWritesOnceThisOneCommits)
 TEST_F(TwoWorkstations, AnExclusiveLockHintHoldsOffTheOtherWorkstationUntilTheCommit)
 {
     Db()->BeginTrans();
-    EXPECT_EQ(Rows(QStringLiteral("SELECT isnull(Refnum,0) as Refnum FROM billing..tbCashrefNumSequence WITH (TABLOCKX, HOLDLOCK)")),
+    EXPECT_EQ(Rows(QStringLiteral(
+                  "SELECT isnull(Refnum,0) as Refnum FROM billing..tbCashrefNumSequence WITH (TABLOCKX, HOLDLOCK)")),
               QStringLiteral("41"));
     {
         Peer peer(Folder(), {QStringLiteral("write"), QStringLiteral("1")});

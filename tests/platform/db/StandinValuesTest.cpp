@@ -15,11 +15,11 @@ TEST(StandinValues, ReadsTheDateFormsTheServerReads)
     const struct
     {
         const char *text;
-        const char *canonical;  // empty: not a date
+        const char *canonical; // empty: not a date
     } cases[] = {
         {"12/13/2026", "2026-12-13 00:00:00.000"},
         {" 1/5/2024 8:30:00 AM ", "2024-01-05 08:30:00.000"},
-        {"12/13/2026 12:05PM", "2026-12-13 12:05:00.000"},      // the stock cards' form
+        {"12/13/2026 12:05PM", "2026-12-13 12:05:00.000"}, // the stock cards' form
         {"12/13/2026 12:05 am", "2026-12-13 00:05:00.000"},
         {"01/05/2024 08:30:00", "2024-01-05 08:30:00.000"},
         {"12/13/26", "2026-12-13 00:00:00.000"},
@@ -51,7 +51,7 @@ TEST(StandinValues, ConvertAsTheServerDoes)
         QVariant value;
         const char *type;
         Conversion conversion;
-        QVariant expected;      // invalid: refused
+        QVariant expected; // invalid: refused
     } cases[] = {
         {QStringLiteral("True"), "bit", Conversion::Column, qlonglong(1)},
         {QStringLiteral("false"), "bit", Conversion::Column, qlonglong(0)},
@@ -76,7 +76,8 @@ TEST(StandinValues, ConvertAsTheServerDoes)
     };
     for (const auto &c : cases) {
         QString error;
-        const QVariant converted = ConvertToType(c.value, ParseTypeSpec(QString::fromLatin1(c.type)), c.conversion, &error);
+        const QVariant converted =
+            ConvertToType(c.value, ParseTypeSpec(QString::fromLatin1(c.type)), c.conversion, &error);
         const std::string what = c.value.toString().toStdString() + " as " + c.type;
         if (!c.expected.isValid() && !c.value.isNull()) {
             EXPECT_FALSE(error.isEmpty()) << what;
@@ -93,9 +94,27 @@ namespace {
 
 TEST(StandinValues, NumbersReadToTheSameDoubleAsTheGeneralConversion)
 {
-    for (const char *text : {"0", "-0", "-0.00", "5.", ".5", "+.5", "-12", "150.00", "0.1", "0.3", "2.675", "1.005",
-                             "00012.3400", "123456789.123456", "999999999999999", "9007199254740993",
-                             "0.000000000000001", "12345678901234567890", "1.7976931348623157", "1e3", "-2.5E-3"}) {
+    for (const char *text : {"0",
+                             "-0",
+                             "-0.00",
+                             "5.",
+                             ".5",
+                             "+.5",
+                             "-12",
+                             "150.00",
+                             "0.1",
+                             "0.3",
+                             "2.675",
+                             "1.005",
+                             "00012.3400",
+                             "123456789.123456",
+                             "999999999999999",
+                             "9007199254740993",
+                             "0.000000000000001",
+                             "12345678901234567890",
+                             "1.7976931348623157",
+                             "1e3",
+                             "-2.5E-3"}) {
         const std::optional<double> parsed = ParseNumber(QString::fromLatin1(text), false);
         bool ok = false;
         const double expected = QStringView(QString::fromLatin1(text)).toDouble(&ok);

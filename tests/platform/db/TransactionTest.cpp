@@ -21,7 +21,8 @@ protected:
     QString Lines() { return Rows(QStringLiteral("select Line from BILLING..tbCashDumpOR order by Line")); }
     void Write(db::Connection &connection, const char *line)
     {
-        connection.Execute(QStringLiteral("INSERT INTO BILLING..tbCashDumpOR VALUES ('U1', '%1')").arg(QLatin1String(line)));
+        connection.Execute(
+            QStringLiteral("INSERT INTO BILLING..tbCashDumpOR VALUES ('U1', '%1')").arg(QLatin1String(line)));
     }
 };
 

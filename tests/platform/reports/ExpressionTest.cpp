@@ -31,14 +31,10 @@ public:
     QVariant Special(SpecialField field) const override
     {
         switch (field) {
-        case SpecialField::PageNumber:
-            return 2;
-        case SpecialField::TotalPageCount:
-            return 5;
-        case SpecialField::ReportTitle:
-            return QStringLiteral("General Hospital");
-        default:
-            return QVariant();
+        case SpecialField::PageNumber: return 2;
+        case SpecialField::TotalPageCount: return 5;
+        case SpecialField::ReportTitle: return QStringLiteral("General Hospital");
+        default: return QVariant();
         }
     }
     QVariant Summary(SummaryKind kind, const Expression &argument) const override
@@ -79,9 +75,9 @@ TEST(ReportFormula, EvaluatesEachConstruct)
         {"-{Discount} + 1", -11.5},
         {"{Amount} / 8", 12.5},
         {"{@Net}", 87.5},
-        {"{Item} + \" \" + {Amount}", QStringLiteral("X-Ray 100")},   // + joins when a side is a text
-        {"{Remarks} & \"!\"", QStringLiteral("!")},                   // null joins as nothing
-        {"{Remarks} + 1", 1.0},                                       // and counts as 0
+        {"{Item} + \" \" + {Amount}", QStringLiteral("X-Ray 100")}, // + joins when a side is a text
+        {"{Remarks} & \"!\"", QStringLiteral("!")},                 // null joins as nothing
+        {"{Remarks} + 1", 1.0},                                     // and counts as 0
         {"\"Page \" & PageNumber & \" of \" & TotalPageCount", QStringLiteral("Page 2 of 5")},
         {"reporttitle", QStringLiteral("General Hospital")},
         {"ToText({Amount}, \"#,##0.00\")", QStringLiteral("100.00")},
@@ -89,7 +85,7 @@ TEST(ReportFormula, EvaluatesEachConstruct)
         {"ToText({TransDate})", QStringLiteral("3/5/2024")},
         {"Trim(\"  a b  \")", QStringLiteral("a b")},
         {"IIf({Amount} > 50, \"big\", \"small\")", QStringLiteral("big")},
-        {"IIf({Item} = \"x-ray  \", 1, 0)", 1.0},   // texts compare case-blind, trailing blanks ignored
+        {"IIf({Item} = \"x-ray  \", 1, 0)", 1.0}, // texts compare case-blind, trailing blanks ignored
         {"{Amount} <> 100", false},
         {"{Amount} >= 100", true},
         {"Sum({Amount})", 3.3},

@@ -17,23 +17,27 @@ class ReportData : public ::testing::Test
 protected:
     void SetUp() override
     {
-        connection = db::Connection::Open(QStringLiteral("Driver=") + SqliteDriver() + QStringLiteral(";Database=")
-                                              + dir.filePath(QStringLiteral("main.db")),
+        connection = db::Connection::Open(QStringLiteral("Driver=") + SqliteDriver() + QStringLiteral(";Database=") +
+                                              dir.filePath(QStringLiteral("main.db")),
                                           QString());
         for (const char *database : {"BILLING", "INVENTORY"}) {
             connection->Execute(QStringLiteral("ATTACH DATABASE '%1' AS %2")
                                     .arg(dir.filePath(QString::fromUtf8(database) + QStringLiteral(".db")),
                                          QString::fromUtf8(database)));
-            connection->Execute(QStringLiteral("CREATE TABLE %1.tbReportLines (RefNum TEXT, Dept TEXT, Item TEXT, Amount REAL)")
-                                    .arg(QString::fromUtf8(database)));
+            connection->Execute(
+                QStringLiteral("CREATE TABLE %1.tbReportLines (RefNum TEXT, Dept TEXT, Item TEXT, Amount REAL)")
+                    .arg(QString::fromUtf8(database)));
         }
-        connection->Execute(QStringLiteral("CREATE TABLE BILLING.tbReportPayments (RefNum TEXT, Mode TEXT, Paid REAL)"));
-        connection->Execute(QStringLiteral(
-            "INSERT INTO BILLING.tbReportLines VALUES ('OR1', 'LAB', 'Urinalysis', 120.5), ('OR1', 'XRAY', 'Chest PA', 1000),"
-            " ('OR1', 'LAB', 'CBC', 250), ('OR2', 'LAB', 'Other', 5), ('O''B', 'ER', 'Suture', 75)"));
-        connection->Execute(QStringLiteral(
-            "INSERT INTO BILLING.tbReportPayments VALUES ('OR1', 'CHECK', 370.5), ('OR1', 'CASH', 1000), ('OR2', 'CASH', 5)"));
-        connection->Execute(QStringLiteral("INSERT INTO INVENTORY.tbReportLines VALUES ('OR1', 'PHARMA', 'Paracetamol', 12.75)"));
+        connection->Execute(
+            QStringLiteral("CREATE TABLE BILLING.tbReportPayments (RefNum TEXT, Mode TEXT, Paid REAL)"));
+        connection->Execute(
+            QStringLiteral("INSERT INTO BILLING.tbReportLines VALUES ('OR1', 'LAB', 'Urinalysis', 120.5), ('OR1', "
+                           "'XRAY', 'Chest PA', 1000),"
+                           " ('OR1', 'LAB', 'CBC', 250), ('OR2', 'LAB', 'Other', 5), ('O''B', 'ER', 'Suture', 75)"));
+        connection->Execute(QStringLiteral("INSERT INTO BILLING.tbReportPayments VALUES ('OR1', 'CHECK', 370.5), "
+                                           "('OR1', 'CASH', 1000), ('OR2', 'CASH', 5)"));
+        connection->Execute(
+            QStringLiteral("INSERT INTO INVENTORY.tbReportLines VALUES ('OR1', 'PHARMA', 'Paracetamol', 12.75)"));
         reports::SetConnectionProvider([this](const reports::LogOnInfo &logOn) {
             logOns.append(logOn);
             return connection;
@@ -60,7 +64,8 @@ protected:
 
 // A receipt-like report: title and date in the report header, column headings, lines grouped by department with
 // subtotals and counts, a grand total and a payments sub-report in the report footer (with a caption beside it
-// and a closing line below it), "Page n of m" at the bottom. The page element is the caller's, so a test can shorten the paper.
+// and a closing line below it), "Page n of m" at the bottom. The page element is the caller's, so a test can shorten
+// the paper.
 inline QString ReceiptTemplate(const QString &page = QString())
 {
     return QStringLiteral(R"XML(<?xml version="1.0" encoding="UTF-8"?>
@@ -127,15 +132,18 @@ inline QString ReceiptTemplate(const QString &page = QString())
 // parameters by position, the sub-report's by name.
 inline std::shared_ptr<reports::Report> OpenReceipt(const QTemporaryDir &dir, const QString &page = QString())
 {
-    auto report = reports::Report::Open(WriteFile(dir, QStringLiteral("Reports_DEMO/Receipt.rpt"), ReceiptTemplate(page)));
+    auto report =
+        reports::Report::Open(WriteFile(dir, QStringLiteral("Reports_DEMO/Receipt.rpt"), ReceiptTemplate(page)));
     report->SetReportTitle(QStringLiteral("General Hospital"));
     for (reports::Table &table : report->Tables())
-        table.LogOn(QStringLiteral("HOSPSRV"), QStringLiteral("BILLING"), QStringLiteral("cashier1"), QStringLiteral("pw"));
+        table.LogOn(QStringLiteral("HOSPSRV"), QStringLiteral("BILLING"), QStringLiteral("cashier1"),
+                    QStringLiteral("pw"));
     report->ParameterFields()[0].SetCurrentValue(QStringLiteral("OR1"));
     report->ParameterFields()[1].SetCurrentValue(QStringLiteral("3/15/2024"));
     report->ParameterFields()[2].SetCurrentValue(1370.5);
     reports::Report &payments = report->OpenSubreport(QStringLiteral("Payments"));
-    payments.Tables()[0].LogOn(QStringLiteral("HOSPSRV"), QStringLiteral("Billing"), QStringLiteral("cashier1"), QStringLiteral("pw"));
+    payments.Tables()[0].LogOn(QStringLiteral("HOSPSRV"), QStringLiteral("Billing"), QStringLiteral("cashier1"),
+                               QStringLiteral("pw"));
     payments.ParameterFields()[0].SetCurrentValue(QStringLiteral("OR1"));
     return report;
 }

@@ -95,25 +95,21 @@ TEST_F(ReportData, ExcelIsACompoundFileWorkbookOfEveryPrintedLine)
     // payment modes), 2880 (payments), 7200 (amounts), 9840 (counts).
     using Cells = QMap<QPair<int, int>, QVariant>;
     const Cells expected = {
-        {{0, 0}, "Item"},             {{0, 4}, "Amount"},
-        {{1, 0}, "General Hospital"},
-        {{2, 0}, "03/15/2024"},       {{2, 4}, 1370.5},
-        {{3, 0}, "LAB"},
-        {{4, 1}, "CBC"},              {{4, 4}, 250.0},
-        {{5, 1}, "Urinalysis"},       {{5, 4}, 120.5},
-        {{6, 2}, "Subtotal"},         {{6, 4}, 370.5}, {{6, 5}, 2.0},
-        {{7, 0}, "XRAY"},
-        {{8, 1}, "Chest PA"},         {{8, 4}, 1000.0},
-        {{9, 2}, "Subtotal"},         {{9, 4}, 1000.0}, {{9, 5}, 1.0},
-        {{10, 2}, "Total"},           {{10, 4}, 1370.5},
-        {{11, 0}, "Paid by"},         {{11, 2}, "CASH"}, {{11, 3}, 1000.0},
-        {{12, 2}, "CHECK"},           {{12, 3}, 370.5},
-        {{13, 0}, "Thank you"},
+        {{0, 0}, "Item"},       {{0, 4}, "Amount"},   {{1, 0}, "General Hospital"},
+        {{2, 0}, "03/15/2024"}, {{2, 4}, 1370.5},     {{3, 0}, "LAB"},
+        {{4, 1}, "CBC"},        {{4, 4}, 250.0},      {{5, 1}, "Urinalysis"},
+        {{5, 4}, 120.5},        {{6, 2}, "Subtotal"}, {{6, 4}, 370.5},
+        {{6, 5}, 2.0},          {{7, 0}, "XRAY"},     {{8, 1}, "Chest PA"},
+        {{8, 4}, 1000.0},       {{9, 2}, "Subtotal"}, {{9, 4}, 1000.0},
+        {{9, 5}, 1.0},          {{10, 2}, "Total"},   {{10, 4}, 1370.5},
+        {{11, 0}, "Paid by"},   {{11, 2}, "CASH"},    {{11, 3}, 1000.0},
+        {{12, 2}, "CHECK"},     {{12, 3}, 370.5},     {{13, 0}, "Thank you"},
     };
     auto show = [](const Cells &cells) {
         QStringList out;
         for (auto it = cells.cbegin(); it != cells.cend(); ++it)
-            out.append(QStringLiteral("(%1,%2) %3").arg(it.key().first).arg(it.key().second).arg(it.value().toString()));
+            out.append(
+                QStringLiteral("(%1,%2) %3").arg(it.key().first).arg(it.key().second).arg(it.value().toString()));
         return out.join(QLatin1Char('\n'));
     };
     EXPECT_EQ(show(xls.Cells), show(expected));
@@ -165,9 +161,9 @@ TEST_F(ReportData, AnExportThatCannotBeDoneLeavesNoFile)
         int format;
         QString name;
     } cases[] = {
-        {ExportDestination::DiskFile, 99, file},                                              // unknown format
-        {2, ExportFormat::Excel97, file},                                                     // not a disk file
-        {ExportDestination::DiskFile, ExportFormat::Excel97, QString()},                      // no name
+        {ExportDestination::DiskFile, 99, file},                         // unknown format
+        {2, ExportFormat::Excel97, file},                                // not a disk file
+        {ExportDestination::DiskFile, ExportFormat::Excel97, QString()}, // no name
         {ExportDestination::DiskFile, ExportFormat::Excel97, dir.filePath(QStringLiteral("no/such/folder/out.xls"))},
     };
     for (const Case &c : cases) {

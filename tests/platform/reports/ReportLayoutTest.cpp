@@ -35,11 +35,13 @@ protected:
     // A report of one page-header line, a report header and one detail row, from the given bands' XML.
     std::shared_ptr<Report> Open(const QString &bands, const QString &page = QString())
     {
-        return Report::Open(WriteFile(dir, QStringLiteral("Layout.rpt"), QStringLiteral(R"(<?xml version="1.0"?>
+        return Report::Open(WriteFile(dir, QStringLiteral("Layout.rpt"),
+                                      QStringLiteral(R"(<?xml version="1.0"?>
 <Report font="Arial" size="10">%1
   <Parameters><Parameter name="Amount" type="currency"/><Parameter name="Long" type="string"/></Parameters>
   %2
-</Report>)").arg(page, bands)));
+</Report>)")
+                                          .arg(page, bands)));
     }
 
     static double Advance(const PageItem &item)
@@ -66,13 +68,13 @@ TEST_F(Layout, ANumberWiderThanItsBoxIsMadeSmallerOrShownAsMarksNeverCut)
     {
         int width;
         double amount;
-        const char *printed;   // the text on the page
-        bool smaller;          // in a smaller size than the template's
+        const char *printed; // the text on the page
+        bool smaller;        // in a smaller size than the template's
     } cases[] = {
-        {2400, 12345677.90, "12,345,677.90", false},   // fits as it is
-        {1500, 12345677.90, "12,345,677.90", true},    // the fault: was cut to ".2,345,677.90"
+        {2400, 12345677.90, "12,345,677.90", false}, // fits as it is
+        {1500, 12345677.90, "12,345,677.90", true},  // the fault: was cut to ".2,345,677.90"
         {1200, 999999999.99, "999,999,999.99", true},
-        {600, 999999999.99, "###", false},             // half the size is still too wide: marks fill the box
+        {600, 999999999.99, "###", false}, // half the size is still too wide: marks fill the box
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.width);
@@ -169,7 +171,7 @@ TEST_F(Layout, ASubreportRepeatsItsColumnHeadingsOnEveryPageItRunsOnto)
     for (int p = 0; p < r.Pages.size(); ++p) {
         SCOPED_TRACE(p + 1);
         const QList<PlacedText> texts = TextsOf(r.Pages[p]);
-        const int first = p == 0 ? 1 : 0;   // below the report header on the first page
+        const int first = p == 0 ? 1 : 0; // below the report header on the first page
         ASSERT_GT(texts.size(), first + 2);
         EXPECT_EQ(texts[first].Text, QStringLiteral("Particulars"));
         EXPECT_EQ(texts[first + 1].Text, QStringLiteral("Amount"));

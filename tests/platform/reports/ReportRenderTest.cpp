@@ -3,8 +3,8 @@
 
 #include "ReportDataFixture.h"
 
-#include "platform/reports/ReportError.h"
 #include "platform/reports/Renderer.h"
+#include "platform/reports/ReportError.h"
 
 #include <QFile>
 
@@ -18,20 +18,34 @@ TEST_F(ReportData, PrintsEveryBandAtItsPlaceWithFormattedValues)
     ASSERT_EQ(r.Pages.size(), 1);
     // Letter paper, half-inch margins: bands stack from y 720, objects measured from x 720.
     const QList<PlacedText> expected = {
-        {"General Hospital", 720, 720},  {"03/15/2024", 720, 960},   {"1,370.50", 7920, 960},   // report header
-        {"Item", 720, 1200},             {"Amount", 7920, 1200},                                // page header
-        {"LAB", 720, 1440},                                                                     // group header
-        {"CBC", 960, 1680},              {"250.00", 7920, 1680},                                // details, sorted by
-        {"Urinalysis", 960, 1920},       {"120.50", 7920, 1920},                                //   group, then as queried
-        {"Subtotal", 2160, 2160},        {"370.50", 7920, 2160},    {"2", 10560, 2160},         // group footer
+        {"General Hospital", 720, 720},
+        {"03/15/2024", 720, 960},
+        {"1,370.50", 7920, 960}, // report header
+        {"Item", 720, 1200},
+        {"Amount", 7920, 1200}, // page header
+        {"LAB", 720, 1440},     // group header
+        {"CBC", 960, 1680},
+        {"250.00", 7920, 1680}, // details, sorted by
+        {"Urinalysis", 960, 1920},
+        {"120.50", 7920, 1920}, //   group, then as queried
+        {"Subtotal", 2160, 2160},
+        {"370.50", 7920, 2160},
+        {"2", 10560, 2160}, // group footer
         {"XRAY", 720, 2400},
-        {"Chest PA", 960, 2640},         {"1,000.00", 7920, 2640},
-        {"Subtotal", 2160, 2880},        {"1,000.00", 7920, 2880},  {"1", 10560, 2880},
-        {"Total", 2160, 3120},           {"1,370.50", 7920, 3120},                              // report footer
-        {"CASH", 2160, 3360},            {"1000.00", 3600, 3360},   {"Paid by", 720, 3360},     // sub-report at its
-        {"CHECK", 2160, 3600},           {"370.50", 3600, 3600},                                //   object's place,
-        {"Thank you", 720, 3840},                                                               //   pushing what is below
-        {"Page 1 of 1", 720, 14880},                                                            // page footer
+        {"Chest PA", 960, 2640},
+        {"1,000.00", 7920, 2640},
+        {"Subtotal", 2160, 2880},
+        {"1,000.00", 7920, 2880},
+        {"1", 10560, 2880},
+        {"Total", 2160, 3120},
+        {"1,370.50", 7920, 3120}, // report footer
+        {"CASH", 2160, 3360},
+        {"1000.00", 3600, 3360},
+        {"Paid by", 720, 3360}, // sub-report at its
+        {"CHECK", 2160, 3600},
+        {"370.50", 3600, 3600},      //   object's place,
+        {"Thank you", 720, 3840},    //   pushing what is below
+        {"Page 1 of 1", 720, 14880}, // page footer
     };
     EXPECT_EQ(TextsOf(r.Pages[0]), expected);
 }
@@ -69,7 +83,8 @@ TEST_F(ReportData, ReadsEachTableAtItsCurrentLocationWithItsLogOn)
     // The runner's relocation: the database name, then the old location from its first dot on.
     Table &lines = report->Tables()[0];
     lines.SetLocation(QStringLiteral("INVENTORY") + lines.Location().mid(lines.Location().indexOf(QLatin1Char('.'))));
-    lines.LogOn(QStringLiteral("HOSPSRV"), QStringLiteral("INVENTORY"), QStringLiteral("cashier1"), QStringLiteral("pw"));
+    lines.LogOn(QStringLiteral("HOSPSRV"), QStringLiteral("INVENTORY"), QStringLiteral("cashier1"),
+                QStringLiteral("pw"));
     const QString trace = dir.filePath(QStringLiteral("trace.sql"));
     qputenv("NORVANE_SQL_TRACE", trace.toUtf8());
     const RenderedReport r = report->Render();
@@ -78,9 +93,10 @@ TEST_F(ReportData, ReadsEachTableAtItsCurrentLocationWithItsLogOn)
     const QList<PlacedText> texts = TextsOf(r.Pages[0]);
     EXPECT_TRUE(texts.contains(PlacedText{"Paracetamol", 960, 1680}));
     EXPECT_FALSE(texts.contains(PlacedText{"CBC", 960, 1680}));
-    EXPECT_EQ(QString::fromUtf8(ReadAll(trace)),
-              QStringLiteral("SELECT Dept, Item, Amount FROM INVENTORY.tbReportLines WHERE RefNum = 'OR1' ORDER BY Item\n"
-                             "SELECT Mode, Paid FROM BILLING.tbReportPayments WHERE RefNum = 'OR1' ORDER BY Mode\n"));
+    EXPECT_EQ(
+        QString::fromUtf8(ReadAll(trace)),
+        QStringLiteral("SELECT Dept, Item, Amount FROM INVENTORY.tbReportLines WHERE RefNum = 'OR1' ORDER BY Item\n"
+                       "SELECT Mode, Paid FROM BILLING.tbReportPayments WHERE RefNum = 'OR1' ORDER BY Mode\n"));
     ASSERT_EQ(logOns.size(), 2);
     EXPECT_EQ(logOns[0].DatabaseName, QStringLiteral("INVENTORY"));
     EXPECT_EQ(logOns[0].UserID, QStringLiteral("cashier1"));
@@ -118,8 +134,8 @@ TEST_F(ReportData, AReportWithNoRowsPrintsItsHeadersAndZeroTotals)
     report->ParameterFields()[1].ClearCurrentValue();
     const QList<PlacedText> texts = TextsOf(report->Render().Pages[0]);
     const QList<PlacedText> expected = {
-        {"General Hospital", 720, 720}, {"1,370.50", 7920, 960}, {"Item", 720, 1200}, {"Amount", 7920, 1200},
-        {"Total", 2160, 1440},          {"0.00", 7920, 1440},    {"CASH", 2160, 1680}, {"1000.00", 3600, 1680},
+        {"General Hospital", 720, 720}, {"1,370.50", 7920, 960}, {"Item", 720, 1200},    {"Amount", 7920, 1200},
+        {"Total", 2160, 1440},          {"0.00", 7920, 1440},    {"CASH", 2160, 1680},   {"1000.00", 3600, 1680},
         {"Paid by", 720, 1680},         {"CHECK", 2160, 1920},   {"370.50", 3600, 1920}, {"Thank you", 720, 2160},
         {"Page 1 of 1", 720, 14880},
     };
@@ -200,8 +216,8 @@ TEST(ReportLayout, PositionsInPointsAreTwentyTwipsEach)
     EXPECT_EQ(r.Setup.Height, 7920);
     ASSERT_EQ(r.Pages.size(), 1);
     ASSERT_EQ(r.Pages[0].Items.size(), 2);
-    EXPECT_EQ(r.Pages[0].Items[0].Rect, QRect(360, 180, 10800, 240));              // the box
-    EXPECT_EQ(r.Pages[0].Items[1].Rect, QRect(360 + 720, 180 + 90, 1440, 240));   // the text
+    EXPECT_EQ(r.Pages[0].Items[0].Rect, QRect(360, 180, 10800, 240));           // the box
+    EXPECT_EQ(r.Pages[0].Items[1].Rect, QRect(360 + 720, 180 + 90, 1440, 240)); // the text
 }
 
 } // namespace

@@ -33,7 +33,8 @@ const QString Minimal = QStringLiteral(R"(<Report>
   </Subreports>
 </Report>)");
 
-const QString Particulars = QStringLiteral(R"(<Report><Parameters><Parameter name="EmployeeCode" type="string"/></Parameters></Report>)");
+const QString Particulars =
+    QStringLiteral(R"(<Report><Parameters><Parameter name="EmployeeCode" type="string"/></Parameters></Report>)");
 
 class ReportTemplate : public ::testing::Test
 {
@@ -74,20 +75,23 @@ TEST_F(ReportTemplate, FaultyFilesAreRefusedWithTheirLine)
     struct Case
     {
         const char *content;
-        const char *expected;   // part of the message
+        const char *expected; // part of the message
     } cases[] = {
         {"not xml at all", "line"},
         {"<Report><Detail height=\"240\"><Txt/></Detail></Report>", "unknown element <Txt>"},
         {"<Report><Detail hieght=\"240\"/></Report>", "no attribute \"hieght\""},
         {"<Report><Parameters><Parameter name=\"A\" type=\"decimal\"/></Parameters></Report>", "not a parameter type"},
-        {"<Report><Detail height=\"240\"><Field x=\"0\" y=\"0\" width=\"9\" height=\"9\" value=\"{?Nope}\"/></Detail></Report>",
+        {"<Report><Detail height=\"240\"><Field x=\"0\" y=\"0\" width=\"9\" height=\"9\" "
+         "value=\"{?Nope}\"/></Detail></Report>",
          "parameter Nope"},
-        {"<Report><Detail height=\"240\"><Field x=\"0\" y=\"0\" width=\"9\" height=\"9\" value=\"1 +\"/></Detail></Report>",
+        {"<Report><Detail height=\"240\"><Field x=\"0\" y=\"0\" width=\"9\" height=\"9\" value=\"1 "
+         "+\"/></Detail></Report>",
          "Formula error"},
         {"<Report><Query>SELECT * FROM {Lines}</Query></Report>", "table Lines"},
         {"<Report><Tables><Table name=\"T\" location=\"BILLING.dbo.t; DROP TABLE x\"/></Tables></Report>",
          "not a table location"},
-        {"<Report><Detail height=\"240\"><Subreport name=\"Gone\" x=\"0\" y=\"0\" width=\"9\" height=\"9\"/></Detail></Report>",
+        {"<Report><Detail height=\"240\"><Subreport name=\"Gone\" x=\"0\" y=\"0\" width=\"9\" "
+         "height=\"9\"/></Detail></Report>",
          "sub-report Gone"},
     };
     for (const Case &c : cases) {
@@ -112,7 +116,8 @@ TEST_F(ReportTemplate, ParameterFieldsKeepTheTemplatesOrderAndTypes)
         types << int(field.ValueType());
         EXPECT_FALSE(field.HasCurrentValue());
     }
-    EXPECT_EQ(names, (QStringList{"ReceiptNum", "TransDate", "@ReportEndDate", "Amount", "Qty", "Reprint", "PrintedAt"}));
+    EXPECT_EQ(names,
+              (QStringList{"ReceiptNum", "TransDate", "@ReportEndDate", "Amount", "Qty", "Reprint", "PrintedAt"}));
     EXPECT_EQ(types, (QList<int>{12, 10, 16, 8, 7, 9, 11}));
     // By name, as the summary windows look them up: upper-cased, with the "@".
     ASSERT_NE(report->ParameterFieldByName(QStringLiteral("@REPORTENDDATE")), nullptr);
@@ -197,8 +202,8 @@ TEST_F(ReportTemplate, TablesAreRelocatedToTableNamesOnlyAndKeepTheirLogOn)
     const QString old = dump.Location();
     dump.SetLocation(QStringLiteral("Billing") + old.mid(old.indexOf(QLatin1Char('.'))));
     EXPECT_EQ(dump.Location(), QStringLiteral("Billing.dbo.tbCashDumpOR"));
-    for (const char *bad : {"Billing.dbo.tbCashDumpOR; DELETE FROM x", "Billing.dbo.tb--", "", "a.b.c.d.e",
-                            "Billing.dbo.[tb]x]"}) {
+    for (const char *bad :
+         {"Billing.dbo.tbCashDumpOR; DELETE FROM x", "Billing.dbo.tb--", "", "a.b.c.d.e", "Billing.dbo.[tb]x]"}) {
         EXPECT_THROW(dump.SetLocation(QString::fromUtf8(bad)), ReportError) << bad;
         EXPECT_EQ(dump.Location(), QStringLiteral("Billing.dbo.tbCashDumpOR"));
     }
@@ -206,7 +211,8 @@ TEST_F(ReportTemplate, TablesAreRelocatedToTableNamesOnlyAndKeepTheirLogOn)
     EXPECT_EQ(dump.Location(), QStringLiteral("[Billing].[dbo].[tb Cash]"));
 
     EXPECT_FALSE(dump.IsLoggedOn());
-    dump.LogOn(QStringLiteral("HOSPSRV"), QStringLiteral("Billing"), QStringLiteral("cashier1"), QStringLiteral("s3cret"));
+    dump.LogOn(QStringLiteral("HOSPSRV"), QStringLiteral("Billing"), QStringLiteral("cashier1"),
+               QStringLiteral("s3cret"));
     EXPECT_TRUE(dump.IsLoggedOn());
     EXPECT_EQ(dump.ConnectionInfo().ServerName, QStringLiteral("HOSPSRV"));
     EXPECT_EQ(dump.ConnectionInfo().DatabaseName, QStringLiteral("Billing"));

@@ -1,7 +1,7 @@
 // The viewer widget: pages, navigation, zoom and the group tree.
 
-#include "common/Find.h"
 #include "ReportDataFixture.h"
+#include "common/Find.h"
 
 #include "platform/reports/ReportError.h"
 #include "platform/reports/ReportViewer.h"
@@ -23,7 +23,7 @@ TEST_F(ReportData, ViewerShowsTheReportItWasGivenAndTurnsItsPages)
     auto report = OpenReceipt(dir, ShortPaper);
     viewer.SetReportSource(report);
     viewer.ViewReport();
-    report.reset();   // the caller lets go; the viewer keeps its report and pages
+    report.reset(); // the caller lets go; the viewer keeps its report and pages
     ASSERT_EQ(viewer.PageCount(), 3);
     EXPECT_EQ(viewer.CurrentPageNumber(), 1);
     auto *label = Find<QLabel>(viewer, QStringLiteral("lblPage"));
@@ -41,7 +41,7 @@ TEST_F(ReportData, ViewerShowsTheReportItWasGivenAndTurnsItsPages)
     viewer.ShowNthPage(0);
     EXPECT_EQ(viewer.CurrentPageNumber(), 1);
     ASSERT_NE(viewer.ReportSource(), nullptr);
-    viewer.ViewReport();   // viewing again reads the report afresh
+    viewer.ViewReport(); // viewing again reads the report afresh
     EXPECT_EQ(viewer.PageCount(), 3);
 }
 

@@ -109,7 +109,7 @@ XlsContents ReadXls(const QByteArray &file)
         const quint16 type = U16(stream, at);
         const quint16 length = U16(stream, at + 2);
         if (type == 0 && length == 0)
-            break;   // padding after the last record
+            break; // padding after the last record
         const qsizetype data = at + 4;
         if (data + length > stream.size())
             return fail(QStringLiteral("a record runs past the stream"));
@@ -131,9 +131,7 @@ XlsContents ReadXls(const QByteArray &file)
             out.SheetName = ReadChars(stream, p, count, stream.at(data + 7) & 1);
             break;
         }
-        case 0x00E0:
-            out.XfFormats.append(U16(stream, data + 2));
-            break;
+        case 0x00E0: out.XfFormats.append(U16(stream, data + 2)); break;
         case 0x00FC:
         case 0x003C: {
             qsizetype p = data + (type == 0x00FC ? 8 : 0);
@@ -167,8 +165,7 @@ XlsContents ReadXls(const QByteArray &file)
             out.CellXf.insert({U16(stream, data), U16(stream, data + 2)}, U16(stream, data + 4));
             break;
         }
-        default:
-            break;
+        default: break;
         }
         at = data + length;
     }

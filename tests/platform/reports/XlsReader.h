@@ -11,7 +11,7 @@
 // Each structural fault is reported in Error, so a test can show what is wrong with a file.
 struct XlsContents
 {
-    QString Error;                         // empty when the file read cleanly
+    QString Error; // empty when the file read cleanly
     QString StreamName;
     QString SheetName;
     QMap<QPair<int, int>, QVariant> Cells; // (row, column) -> QString or double

@@ -1,6 +1,6 @@
+#include "platform/settings/Settings.h"
 #include "platform/settings/MemoryStore.h"
 #include "platform/settings/QSettingsStore.h"
-#include "platform/settings/Settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -150,7 +150,12 @@ TEST(DeclaredSetting, ReadsTypedValuesAndTheAbsentValue)
     EXPECT_FALSE(Read(flag));
     EXPECT_EQ(Read(number), 32);
 
-    struct { const char *stored; bool flag; int number; } cases[] = {
+    struct
+    {
+        const char *stored;
+        bool flag;
+        int number;
+    } cases[] = {
         {"TRUE", true, 165}, {" 0 ", false, 0}, {"2", true, 2}, {"yes", true, 165}, {"", true, 165},
     };
     for (const auto &c : cases) {

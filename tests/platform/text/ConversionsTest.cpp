@@ -38,7 +38,8 @@ void PrintTo(const PlainCase &c, std::ostream *os)
     *os << c.plain;
 }
 
-class PlainText : public ::testing::TestWithParam<PlainCase> {};
+class PlainText : public ::testing::TestWithParam<PlainCase>
+{};
 
 TEST_P(PlainText, WritesUpTo15SignificantDigits)
 {
@@ -46,27 +47,22 @@ TEST_P(PlainText, WritesUpTo15SignificantDigits)
     EXPECT_EQ(text::Str(GetParam().value), QLatin1String(GetParam().signReserving));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PlainText, ::testing::Values(
-    PlainCase{0.0, "0", " 0"},
-    PlainCase{-0.0, "0", " 0"},
-    PlainCase{5, "5", " 5"},
-    PlainCase{-5, "-5", "-5"},
-    PlainCase{-1500.5, "-1500.5", "-1500.5"},
-    PlainCase{12.5, "12.5", " 12.5"},
-    PlainCase{0.5, "0.5", " .5"},          // the sign-reserving form drops the leading zero
-    PlainCase{-0.5, "-0.5", "-.5"},
-    PlainCase{0.1 + 0.2, "0.3", " .3"},    // 15 digits hide the binary remainder
-    PlainCase{1.0 / 3, "0.333333333333333", " .333333333333333"},
-    PlainCase{2.0 / 3, "0.666666666666667", " .666666666666667"},
-    PlainCase{999999999999999.0, "999999999999999", " 999999999999999"},
-    PlainCase{1e15, "1E+15", " 1E+15"},
-    PlainCase{-1e15, "-1E+15", "-1E+15"},
-    PlainCase{123456789012345678.0, "1.23456789012346E+17", " 1.23456789012346E+17"},
-    PlainCase{1e100, "1E+100", " 1E+100"},
-    PlainCase{0.0001, "0.0001", " .0001"},
-    PlainCase{0.00012345, "0.00012345", " .00012345"},
-    PlainCase{0.00001, "1E-05", " 1E-05"},
-    PlainCase{-1.5e-10, "-1.5E-10", "-1.5E-10"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlainText,
+    ::testing::Values(PlainCase{0.0, "0", " 0"}, PlainCase{-0.0, "0", " 0"}, PlainCase{5, "5", " 5"},
+                      PlainCase{-5, "-5", "-5"}, PlainCase{-1500.5, "-1500.5", "-1500.5"},
+                      PlainCase{12.5, "12.5", " 12.5"},
+                      PlainCase{0.5, "0.5", " .5"}, // the sign-reserving form drops the leading zero
+                      PlainCase{-0.5, "-0.5", "-.5"},
+                      PlainCase{0.1 + 0.2, "0.3", " .3"}, // 15 digits hide the binary remainder
+                      PlainCase{1.0 / 3, "0.333333333333333", " .333333333333333"},
+                      PlainCase{2.0 / 3, "0.666666666666667", " .666666666666667"},
+                      PlainCase{999999999999999.0, "999999999999999", " 999999999999999"},
+                      PlainCase{1e15, "1E+15", " 1E+15"}, PlainCase{-1e15, "-1E+15", "-1E+15"},
+                      PlainCase{123456789012345678.0, "1.23456789012346E+17", " 1.23456789012346E+17"},
+                      PlainCase{1e100, "1E+100", " 1E+100"}, PlainCase{0.0001, "0.0001", " .0001"},
+                      PlainCase{0.00012345, "0.00012345", " .00012345"}, PlainCase{0.00001, "1E-05", " 1E-05"},
+                      PlainCase{-1.5e-10, "-1.5E-10", "-1.5E-10"}));
 
 TEST(PlainText, NonFiniteValuesGiveTheOldRuntimeTexts)
 {
@@ -86,35 +82,25 @@ void PrintTo(const ValCase &c, std::ostream *os)
     PrintText(c.text, os);
 }
 
-class LeadingNumber : public ::testing::TestWithParam<ValCase> {};
+class LeadingNumber : public ::testing::TestWithParam<ValCase>
+{};
 
 TEST_P(LeadingNumber, ReadsUpToTheFirstCharacterThatCannotContinueIt)
 {
     EXPECT_DOUBLE_EQ(text::Val(QString::fromLatin1(GetParam().text)), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LeadingNumber, ::testing::Values(
-    ValCase{"", 0},
-    ValCase{"abc", 0},
-    ValCase{"  12.5abc", 12.5},
-    ValCase{"1,500.00", 1},           // grouping stops the reading
-    ValCase{"2 apples", 2},
-    ValCase{"1 2 3", 123},            // blanks inside digits are skipped
-    ValCase{"\t\n 42", 42},
-    ValCase{"- 5", -5},
-    ValCase{"+7", 7},
-    ValCase{"-.5", -0.5},
-    ValCase{".5.5", 0.5},             // the second point stops it
-    ValCase{"1e3", 1000},
-    ValCase{"1.2E-2", 0.012},
-    ValCase{"1E3x", 1000},
-    ValCase{"1e", 1},                 // an exponent without digits is not read
-    ValCase{"1e+", 1},
-    ValCase{"--5", 0},
-    ValCase{"$5", 0},
-    ValCase{"&H10", 0},
-    ValCase{"-", 0},
-    ValCase{"1e-400", 0}));
+INSTANTIATE_TEST_SUITE_P(Table, LeadingNumber,
+                         ::testing::Values(ValCase{"", 0}, ValCase{"abc", 0}, ValCase{"  12.5abc", 12.5},
+                                           ValCase{"1,500.00", 1}, // grouping stops the reading
+                                           ValCase{"2 apples", 2},
+                                           ValCase{"1 2 3", 123}, // blanks inside digits are skipped
+                                           ValCase{"\t\n 42", 42}, ValCase{"- 5", -5}, ValCase{"+7", 7},
+                                           ValCase{"-.5", -0.5}, ValCase{".5.5", 0.5}, // the second point stops it
+                                           ValCase{"1e3", 1000}, ValCase{"1.2E-2", 0.012}, ValCase{"1E3x", 1000},
+                                           ValCase{"1e", 1}, // an exponent without digits is not read
+                                           ValCase{"1e+", 1}, ValCase{"--5", 0}, ValCase{"$5", 0}, ValCase{"&H10", 0},
+                                           ValCase{"-", 0}, ValCase{"1e-400", 0}));
 
 TEST(LeadingNumber, BeyondTheDoubleRangeThrows)
 {
@@ -134,7 +120,8 @@ void PrintTo(const NumericCase &c, std::ostream *os)
     PrintText(c.text, os);
 }
 
-class NumericTest : public ::testing::TestWithParam<NumericCase> {};
+class NumericTest : public ::testing::TestWithParam<NumericCase>
+{};
 
 TEST_P(NumericTest, AcceptsTheRegionalNumberForms)
 {
@@ -145,57 +132,36 @@ TEST_P(NumericTest, AcceptsTheRegionalNumberForms)
     EXPECT_EQ(ok, GetParam().numeric);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NumericTest, ::testing::Values(
-    NumericCase{"", false, 0},
-    NumericCase{"   ", false, 0},
-    NumericCase{"abc", false, 0},
-    NumericCase{"12abc", false, 0},
-    NumericCase{"12", true, 12},
-    NumericCase{" 12.5 ", true, 12.5},
-    NumericCase{"\t7\t", true, 7},
-    NumericCase{"1,500.00", true, 1500},
-    NumericCase{"1,234,567.891", true, 1234567.891},
-    NumericCase{"1,5", true, 15},             // grouping positions are not checked
-    NumericCase{"-5", true, -5},
-    NumericCase{"+5", true, 5},
-    NumericCase{"5-", true, -5},              // trailing sign
-    NumericCase{"5+", true, 5},
-    NumericCase{"(5)", true, -5},             // parentheses for negatives
-    NumericCase{"($1,000.50)", true, -1000.5},
-    NumericCase{"$-5", true, -5},
-    NumericCase{"-$5", true, -5},
-    NumericCase{"1.", true, 1},
-    NumericCase{".5", true, 0.5},
-    NumericCase{"0.1", true, 0.1},
-    NumericCase{"1e3", true, 1000},
-    NumericCase{"1E-2", true, 0.01},
-    NumericCase{"1e-400", true, 0},           // below the double range reads as 0
-    NumericCase{"$", false, 0},
-    NumericCase{"-", false, 0},
-    NumericCase{".", false, 0},
-    NumericCase{"1e", false, 0},
-    NumericCase{"1e+", false, 0},
-    NumericCase{"1D3", false, 0},
-    NumericCase{"1 000", false, 0},
-    NumericCase{"- 5", false, 0},
-    NumericCase{"1.2.3", false, 0},
-    NumericCase{"-5-", false, 0},
-    NumericCase{"(5", false, 0},
-    NumericCase{"5)", false, 0},
-    NumericCase{"-(5)", false, 0},
-    NumericCase{",5", false, 0},
-    NumericCase{"1.5,0", false, 0},
-    NumericCase{"&H10", false, 0},
-    NumericCase{"1e400", false, 0}));         // beyond the double range
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumericTest,
+    ::testing::Values(NumericCase{"", false, 0}, NumericCase{"   ", false, 0}, NumericCase{"abc", false, 0},
+                      NumericCase{"12abc", false, 0}, NumericCase{"12", true, 12}, NumericCase{" 12.5 ", true, 12.5},
+                      NumericCase{"\t7\t", true, 7}, NumericCase{"1,500.00", true, 1500},
+                      NumericCase{"1,234,567.891", true, 1234567.891},
+                      NumericCase{"1,5", true, 15}, // grouping positions are not checked
+                      NumericCase{"-5", true, -5}, NumericCase{"+5", true, 5},
+                      NumericCase{"5-", true, -5},                              // trailing sign
+                      NumericCase{"5+", true, 5}, NumericCase{"(5)", true, -5}, // parentheses for negatives
+                      NumericCase{"($1,000.50)", true, -1000.5}, NumericCase{"$-5", true, -5},
+                      NumericCase{"-$5", true, -5}, NumericCase{"1.", true, 1}, NumericCase{".5", true, 0.5},
+                      NumericCase{"0.1", true, 0.1}, NumericCase{"1e3", true, 1000}, NumericCase{"1E-2", true, 0.01},
+                      NumericCase{"1e-400", true, 0}, // below the double range reads as 0
+                      NumericCase{"$", false, 0}, NumericCase{"-", false, 0}, NumericCase{".", false, 0},
+                      NumericCase{"1e", false, 0}, NumericCase{"1e+", false, 0}, NumericCase{"1D3", false, 0},
+                      NumericCase{"1 000", false, 0}, NumericCase{"- 5", false, 0}, NumericCase{"1.2.3", false, 0},
+                      NumericCase{"-5-", false, 0}, NumericCase{"(5", false, 0}, NumericCase{"5)", false, 0},
+                      NumericCase{"-(5)", false, 0}, NumericCase{",5", false, 0}, NumericCase{"1.5,0", false, 0},
+                      NumericCase{"&H10", false, 0}, NumericCase{"1e400", false, 0})); // beyond the double range
 
 TEST(NumberVariant, IsANumberHeldAsSuchNeverATextOrABoolean)
 {
-    for (const QVariant &number : {QVariant(int(-3)), QVariant(uint(3)), QVariant(qlonglong(5)), QVariant(qulonglong(5)),
-                                   QVariant(2.5), QVariant(2.5f), QVariant::fromValue(short(1)),
-                                   QVariant::fromValue(ushort(1)), QVariant::fromValue(long(1)),
-                                   QVariant::fromValue(ulong(1))})
+    for (const QVariant &number :
+         {QVariant(int(-3)), QVariant(uint(3)), QVariant(qlonglong(5)), QVariant(qulonglong(5)), QVariant(2.5),
+          QVariant(2.5f), QVariant::fromValue(short(1)), QVariant::fromValue(ushort(1)), QVariant::fromValue(long(1)),
+          QVariant::fromValue(ulong(1))})
         EXPECT_TRUE(text::IsNumberVariant(number)) << number.typeName();
-    for (const QVariant &other : {QVariant(), QVariant(true), QVariant(QStringLiteral("12")), QVariant(QDate(2026, 1, 5))})
+    for (const QVariant &other :
+         {QVariant(), QVariant(true), QVariant(QStringLiteral("12")), QVariant(QDate(2026, 1, 5))})
         EXPECT_FALSE(text::IsNumberVariant(other)) << (other.isValid() ? other.typeName() : "invalid");
 }
 
@@ -210,7 +176,8 @@ void PrintTo(const WholeCase &c, std::ostream *os)
     *os << text::CStr(c.value).toStdString();
 }
 
-class WholeNumber : public ::testing::TestWithParam<WholeCase> {};
+class WholeNumber : public ::testing::TestWithParam<WholeCase>
+{};
 
 TEST_P(WholeNumber, RoundsHalvesToEven)
 {
@@ -218,17 +185,11 @@ TEST_P(WholeNumber, RoundsHalvesToEven)
     EXPECT_EQ(text::CLng(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WholeNumber, ::testing::Values(
-    WholeCase{12.5, 12},
-    WholeCase{13.5, 14},
-    WholeCase{-2.5, -2},
-    WholeCase{-3.5, -4},
-    WholeCase{2.5000001, 3},
-    WholeCase{100.4, 100},
-    WholeCase{0.5, 0},
-    WholeCase{-0.4, 0},
-    WholeCase{32767.4, 32767},
-    WholeCase{-32768.5, -32768}));     // a half to the even -32768 stays in range
+INSTANTIATE_TEST_SUITE_P(Table, WholeNumber,
+                         ::testing::Values(WholeCase{12.5, 12}, WholeCase{13.5, 14}, WholeCase{-2.5, -2},
+                                           WholeCase{-3.5, -4}, WholeCase{2.5000001, 3}, WholeCase{100.4, 100},
+                                           WholeCase{0.5, 0}, WholeCase{-0.4, 0}, WholeCase{32767.4, 32767},
+                                           WholeCase{-32768.5, -32768})); // a half to the even -32768 stays in range
 
 TEST(WholeNumber, OutOfRangeThrows)
 {

@@ -34,28 +34,24 @@ void PrintTo(const DoubleCase &c, std::ostream *os)
     *os << text::CStr(c.value).toStdString();
 }
 
-class CurrencyFromDouble : public ::testing::TestWithParam<DoubleCase> {};
+class CurrencyFromDouble : public ::testing::TestWithParam<DoubleCase>
+{};
 
 TEST_P(CurrencyFromDouble, RoundsHalfToEvenAtTheFourthDecimal)
 {
     EXPECT_EQ(Currency(GetParam().value), Raw(GetParam().raw));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CurrencyFromDouble, ::testing::Values(
-    DoubleCase{0.0, 0},
-    DoubleCase{-0.0, 0},
-    DoubleCase{1500.5, 15005000},
-    DoubleCase{-1500.5, -15005000},
-    DoubleCase{10.12345, 101234},     // half: to the even 4
-    DoubleCase{10.12355, 101236},     // half: to the even 6
-    DoubleCase{-10.12345, -101234},   // symmetric for negatives
-    DoubleCase{0.00005, 0},
-    DoubleCase{0.00015, 2},
-    DoubleCase{0.000051, 1},          // more than half
-    DoubleCase{123.45 * 0.125, 154312}, // 15.43125 is a decimal half
-    DoubleCase{1.13 * 0.075, 848},    // binary 0.08474999..., decimal 0.08475: a half, to the even 8
-    DoubleCase{0.1 + 0.2, 3000},
-    DoubleCase{900000000000000.0, 9000000000000000000LL}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, CurrencyFromDouble,
+    ::testing::Values(DoubleCase{0.0, 0}, DoubleCase{-0.0, 0}, DoubleCase{1500.5, 15005000},
+                      DoubleCase{-1500.5, -15005000}, DoubleCase{10.12345, 101234}, // half: to the even 4
+                      DoubleCase{10.12355, 101236},                                 // half: to the even 6
+                      DoubleCase{-10.12345, -101234},                               // symmetric for negatives
+                      DoubleCase{0.00005, 0}, DoubleCase{0.00015, 2}, DoubleCase{0.000051, 1}, // more than half
+                      DoubleCase{123.45 * 0.125, 154312}, // 15.43125 is a decimal half
+                      DoubleCase{1.13 * 0.075, 848}, // binary 0.08474999..., decimal 0.08475: a half, to the even 8
+                      DoubleCase{0.1 + 0.2, 3000}, DoubleCase{900000000000000.0, 9000000000000000000LL}));
 
 TEST(Currency, OutOfRangeDoublesAndTextsThrow)
 {
@@ -80,7 +76,8 @@ void PrintTo(const TextCase &c, std::ostream *os)
     *os << '"' << c.text << '"';
 }
 
-class CurrencyFromText : public ::testing::TestWithParam<TextCase> {};
+class CurrencyFromText : public ::testing::TestWithParam<TextCase>
+{};
 
 TEST_P(CurrencyFromText, ReadsTheExactDecimalDigits)
 {
@@ -89,19 +86,14 @@ TEST_P(CurrencyFromText, ReadsTheExactDecimalDigits)
     EXPECT_EQ(ok, GetParam().ok);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CurrencyFromText, ::testing::Values(
-    TextCase{"1,234.5678", true, 12345678},
-    TextCase{" 12.5 ", true, 125000},
-    TextCase{"0.00005", true, 0},      // exact half: to the even 0
-    TextCase{"0.00015", true, 2},
-    TextCase{"0.000050000000000000001", true, 1},
-    TextCase{"-0.00015", true, -2},
-    TextCase{"$5", true, 50000},
-    TextCase{"(5)", true, -50000},
-    TextCase{"1E3", true, 10000000},
-    TextCase{"", false, 0},
-    TextCase{"abc", false, 0},
-    TextCase{"12abc", false, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, CurrencyFromText,
+                         ::testing::Values(TextCase{"1,234.5678", true, 12345678}, TextCase{" 12.5 ", true, 125000},
+                                           TextCase{"0.00005", true, 0}, // exact half: to the even 0
+                                           TextCase{"0.00015", true, 2}, TextCase{"0.000050000000000000001", true, 1},
+                                           TextCase{"-0.00015", true, -2}, TextCase{"$5", true, 50000},
+                                           TextCase{"(5)", true, -50000}, TextCase{"1E3", true, 10000000},
+                                           TextCase{"", false, 0}, TextCase{"abc", false, 0},
+                                           TextCase{"12abc", false, 0}));
 
 struct RoundCase
 {
@@ -115,25 +107,26 @@ void PrintTo(const RoundCase &c, std::ostream *os)
     *os << text::CStr(Currency::FromRaw(c.raw)).toStdString() << " to " << c.decimals;
 }
 
-class CurrencyRound : public ::testing::TestWithParam<RoundCase> {};
+class CurrencyRound : public ::testing::TestWithParam<RoundCase>
+{};
 
 TEST_P(CurrencyRound, RoundsHalfToEven)
 {
     EXPECT_EQ(text::Round(Raw(GetParam().raw), GetParam().decimals), Raw(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CurrencyRound, ::testing::Values(
-    RoundCase{101250, 2, 101200},   // 10.125 -> 10.12
-    RoundCase{101350, 2, 101400},   // 10.135 -> 10.14
-    RoundCase{-101250, 2, -101200},
-    RoundCase{-101350, 2, -101400},
-    RoundCase{101251, 2, 101300},   // just over the half
-    RoundCase{50, 2, 0},            // 0.005 -> 0.00
-    RoundCase{150, 2, 200},         // 0.015 -> 0.02
-    RoundCase{25000, 0, 20000},     // 2.5 -> 2
-    RoundCase{35000, 0, 40000},     // 3.5 -> 4
-    RoundCase{12345, 4, 12345},
-    RoundCase{std::numeric_limits<qint64>::min(), 2, std::numeric_limits<qint64>::min() + 8}));
+INSTANTIATE_TEST_SUITE_P(Table, CurrencyRound,
+                         ::testing::Values(RoundCase{101250, 2, 101200}, // 10.125 -> 10.12
+                                           RoundCase{101350, 2, 101400}, // 10.135 -> 10.14
+                                           RoundCase{-101250, 2, -101200}, RoundCase{-101350, 2, -101400},
+                                           RoundCase{101251, 2, 101300}, // just over the half
+                                           RoundCase{50, 2, 0},          // 0.005 -> 0.00
+                                           RoundCase{150, 2, 200},       // 0.015 -> 0.02
+                                           RoundCase{25000, 0, 20000},   // 2.5 -> 2
+                                           RoundCase{35000, 0, 40000},   // 3.5 -> 4
+                                           RoundCase{12345, 4, 12345},
+                                           RoundCase{std::numeric_limits<qint64>::min(), 2,
+                                                     std::numeric_limits<qint64>::min() + 8}));
 
 TEST(Currency, RoundingBeyondTheTopOfTheRangeThrows)
 {
@@ -161,8 +154,8 @@ TEST(Currency, AddsAndSubtractsExactlyAndThrowsOnOverflow)
 TEST(Currency, MultipliesExactlyWithHalfToEvenAtTheFourthDecimal)
 {
     EXPECT_EQ(Currency(1.5) * Currency(2.25), Currency(3.375));
-    EXPECT_EQ(Raw(1) * Currency(0.5), Raw(0));    // 0.00005 -> 0
-    EXPECT_EQ(Raw(3) * Currency(0.5), Raw(2));    // 0.00015 -> 0.0002
+    EXPECT_EQ(Raw(1) * Currency(0.5), Raw(0)); // 0.00005 -> 0
+    EXPECT_EQ(Raw(3) * Currency(0.5), Raw(2)); // 0.00015 -> 0.0002
     EXPECT_EQ(Raw(-3) * Currency(0.5), Raw(-2));
     EXPECT_EQ(Currency(-2) * Currency(-3), Currency(6));
     EXPECT_EQ(Currency(900000000000000.0) * Currency(1), Currency(900000000000000.0));

@@ -27,7 +27,8 @@ QDateTime TimeOnly(int h, int n, int s = 0)
     return QDateTime(text::ZeroDate(), QTime(h, n, s));
 }
 
-class DateParsing : public ::testing::TestWithParam<ParseCase> {};
+class DateParsing : public ::testing::TestWithParam<ParseCase>
+{};
 
 TEST_P(DateParsing, ReadsTheTextAsTheWorkstationWould)
 {
@@ -36,73 +37,48 @@ TEST_P(DateParsing, ReadsTheTextAsTheWorkstationWould)
     EXPECT_EQ(text::IsDate(text), GetParam().expected.isValid());
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, DateParsing, ::testing::Values(
-    ParseCase{"12/13/2026", At(2026, 12, 13)},
-    ParseCase{"1/5/2026", At(2026, 1, 5)},
-    ParseCase{" 01/05/2026 ", At(2026, 1, 5)},
-    ParseCase{"12-13-2026", At(2026, 12, 13)},
-    ParseCase{"2026-12-13", At(2026, 12, 13)},
-    ParseCase{"2026/12/13", At(2026, 12, 13)},
-    ParseCase{"13/12/2026", At(2026, 12, 13)},     // day/month only when month/day is impossible
-    ParseCase{"5/1/2026", At(2026, 5, 1)},          // month first whenever it can be
-    ParseCase{"12/13/26", At(2026, 12, 13)},
-    ParseCase{"1/1/29", At(2029, 1, 1)},            // two-digit years: 00-29 -> 20xx
-    ParseCase{"1/1/30", At(1930, 1, 1)},            //                   30-99 -> 19xx
-    ParseCase{"1/1/00", At(2000, 1, 1)},
-    ParseCase{"2/29/2024", At(2024, 2, 29)},
-    ParseCase{"12/2026", At(2026, 12, 1)},
-    ParseCase{"December 13, 2026", At(2026, 12, 13)},
-    ParseCase{"december 13 2026", At(2026, 12, 13)},
-    ParseCase{"Dec 13, 2026", At(2026, 12, 13)},
-    ParseCase{"13-Dec-2026", At(2026, 12, 13)},
-    ParseCase{"13 Dec 2026", At(2026, 12, 13)},
-    ParseCase{"2026 Dec 13", At(2026, 12, 13)},
-    ParseCase{"Dec 13 26", At(2026, 12, 13)},
-    ParseCase{"Sunday, December 13, 2026", At(2026, 12, 13)},
-    ParseCase{"Sept 1, 2026", At(2026, 9, 1)},
-    ParseCase{"Dec 2026", At(2026, 12, 1)}));
+INSTANTIATE_TEST_SUITE_P(
+    Dates, DateParsing,
+    ::testing::Values(ParseCase{"12/13/2026", At(2026, 12, 13)}, ParseCase{"1/5/2026", At(2026, 1, 5)},
+                      ParseCase{" 01/05/2026 ", At(2026, 1, 5)}, ParseCase{"12-13-2026", At(2026, 12, 13)},
+                      ParseCase{"2026-12-13", At(2026, 12, 13)}, ParseCase{"2026/12/13", At(2026, 12, 13)},
+                      ParseCase{"13/12/2026", At(2026, 12, 13)}, // day/month only when month/day is impossible
+                      ParseCase{"5/1/2026", At(2026, 5, 1)},     // month first whenever it can be
+                      ParseCase{"12/13/26", At(2026, 12, 13)},
+                      ParseCase{"1/1/29", At(2029, 1, 1)}, // two-digit years: 00-29 -> 20xx
+                      ParseCase{"1/1/30", At(1930, 1, 1)}, //                   30-99 -> 19xx
+                      ParseCase{"1/1/00", At(2000, 1, 1)}, ParseCase{"2/29/2024", At(2024, 2, 29)},
+                      ParseCase{"12/2026", At(2026, 12, 1)}, ParseCase{"December 13, 2026", At(2026, 12, 13)},
+                      ParseCase{"december 13 2026", At(2026, 12, 13)}, ParseCase{"Dec 13, 2026", At(2026, 12, 13)},
+                      ParseCase{"13-Dec-2026", At(2026, 12, 13)}, ParseCase{"13 Dec 2026", At(2026, 12, 13)},
+                      ParseCase{"2026 Dec 13", At(2026, 12, 13)}, ParseCase{"Dec 13 26", At(2026, 12, 13)},
+                      ParseCase{"Sunday, December 13, 2026", At(2026, 12, 13)},
+                      ParseCase{"Sept 1, 2026", At(2026, 9, 1)}, ParseCase{"Dec 2026", At(2026, 12, 1)}));
 
-INSTANTIATE_TEST_SUITE_P(Times, DateParsing, ::testing::Values(
-    ParseCase{"12/13/2026 10:30", At(2026, 12, 13, 10, 30)},
-    ParseCase{"12/13/2026 22:30:15", At(2026, 12, 13, 22, 30, 15)},
-    ParseCase{"12/13/2026 10:30:15 PM", At(2026, 12, 13, 22, 30, 15)},
-    ParseCase{"12/13/2026 2:05PM", At(2026, 12, 13, 14, 5)},
-    ParseCase{"12/13/2026 12:00:00 AM", At(2026, 12, 13, 0, 0)},
-    ParseCase{"12/13/2026 12:30 pm", At(2026, 12, 13, 12, 30)},
-    ParseCase{"10:30 PM 12/13/2026", At(2026, 12, 13, 22, 30)},
-    ParseCase{"December 13, 2026 9:00 AM", At(2026, 12, 13, 9, 0)},
-    ParseCase{"14:05", TimeOnly(14, 5)},
-    ParseCase{"2:05:09 PM", TimeOnly(14, 5, 9)},
-    ParseCase{"3 PM", TimeOnly(15, 0)},
-    ParseCase{"9a", TimeOnly(9, 0)}));
+INSTANTIATE_TEST_SUITE_P(Times, DateParsing,
+                         ::testing::Values(ParseCase{"12/13/2026 10:30", At(2026, 12, 13, 10, 30)},
+                                           ParseCase{"12/13/2026 22:30:15", At(2026, 12, 13, 22, 30, 15)},
+                                           ParseCase{"12/13/2026 10:30:15 PM", At(2026, 12, 13, 22, 30, 15)},
+                                           ParseCase{"12/13/2026 2:05PM", At(2026, 12, 13, 14, 5)},
+                                           ParseCase{"12/13/2026 12:00:00 AM", At(2026, 12, 13, 0, 0)},
+                                           ParseCase{"12/13/2026 12:30 pm", At(2026, 12, 13, 12, 30)},
+                                           ParseCase{"10:30 PM 12/13/2026", At(2026, 12, 13, 22, 30)},
+                                           ParseCase{"December 13, 2026 9:00 AM", At(2026, 12, 13, 9, 0)},
+                                           ParseCase{"14:05", TimeOnly(14, 5)},
+                                           ParseCase{"2:05:09 PM", TimeOnly(14, 5, 9)},
+                                           ParseCase{"3 PM", TimeOnly(15, 0)}, ParseCase{"9a", TimeOnly(9, 0)}));
 
-INSTANTIATE_TEST_SUITE_P(NotDates, DateParsing, ::testing::Values(
-    ParseCase{"", {}},
-    ParseCase{"   ", {}},
-    ParseCase{"abc", {}},
-    ParseCase{"12", {}},
-    ParseCase{"1.5", {}},
-    ParseCase{"1,500.00", {}},
-    ParseCase{"121326", {}},
-    ParseCase{"2/29/2025", {}},
-    ParseCase{"13/13/2026", {}},
-    ParseCase{"12/32/2026", {}},
-    ParseCase{"0/12/2026", {}},
-    ParseCase{"12/13/12345", {}},
-    ParseCase{"12/13/2026/", {}},
-    ParseCase{"/12/13/2026", {}},
-    ParseCase{"12//13/2026", {}},
-    ParseCase{"December", {}},
-    ParseCase{"Dec Jan 5", {}},
-    ParseCase{"25:00", {}},
-    ParseCase{"13:00 PM", {}},
-    ParseCase{"10:60", {}},
-    ParseCase{"10:30:", {}},
-    ParseCase{"10:30:00:00", {}},
-    ParseCase{"12/13/2026 10:30:00.000", {}},
-    ParseCase{"12/13 10:30 2026", {}},
-    ParseCase{"12/13/2026 PM", {}},
-    ParseCase{"10:30 11:30", {}}));
+INSTANTIATE_TEST_SUITE_P(
+    NotDates, DateParsing,
+    ::testing::Values(ParseCase{"", {}}, ParseCase{"   ", {}}, ParseCase{"abc", {}}, ParseCase{"12", {}},
+                      ParseCase{"1.5", {}}, ParseCase{"1,500.00", {}}, ParseCase{"121326", {}},
+                      ParseCase{"2/29/2025", {}}, ParseCase{"13/13/2026", {}}, ParseCase{"12/32/2026", {}},
+                      ParseCase{"0/12/2026", {}}, ParseCase{"12/13/12345", {}}, ParseCase{"12/13/2026/", {}},
+                      ParseCase{"/12/13/2026", {}}, ParseCase{"12//13/2026", {}}, ParseCase{"December", {}},
+                      ParseCase{"Dec Jan 5", {}}, ParseCase{"25:00", {}}, ParseCase{"13:00 PM", {}},
+                      ParseCase{"10:60", {}}, ParseCase{"10:30:", {}}, ParseCase{"10:30:00:00", {}},
+                      ParseCase{"12/13/2026 10:30:00.000", {}}, ParseCase{"12/13 10:30 2026", {}},
+                      ParseCase{"12/13/2026 PM", {}}, ParseCase{"10:30 11:30", {}}));
 
 TEST(DateParsing, DatesWithoutAYearTakeTheCurrentYear)
 {

@@ -4,7 +4,6 @@
 
 namespace {
 
-[[maybe_unused]] const auto *const hookEnvironment =
-    ::testing::AddGlobalTestEnvironment(new UiFailureHookEnvironment);
+[[maybe_unused]] const auto *const hookEnvironment = ::testing::AddGlobalTestEnvironment(new UiFailureHookEnvironment);
 
 } // namespace

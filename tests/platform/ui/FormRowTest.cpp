@@ -1,5 +1,5 @@
-#include "common/Find.h"
 #include "platform/ui/FormRow.h"
+#include "common/Find.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -55,5 +55,6 @@ void FindAMissingControl()
 
 TEST(FindControl, AMissingControlFailsTheTestNamingItAndTheWindow)
 {
-    EXPECT_NONFATAL_FAILURE(FindAMissingControl(), "No control \"txtMissing\" of the expected type in window \"frmExample\"");
+    EXPECT_NONFATAL_FAILURE(FindAMissingControl(),
+                            "No control \"txtMissing\" of the expected type in window \"frmExample\"");
 }

@@ -68,11 +68,10 @@ TEST_F(Grid3x4, KeepsCellsWhenRowsAndColsGrowAndShrink)
 
 TEST_F(Grid3x4, AddItemSplitsTabsFromColumnZero)
 {
-    grid.AddItem("d0\td1");                       // fewer texts: the rest stays empty
-    grid.AddItem("");                             // an empty row, as receipt entry adds one
-    grid.AddItem("x0\tx1\tx2\tx3\tx4\tx5", 1);    // before row 1; texts past the last column are dropped
-    EXPECT_EQ(Texts(grid), (QStringList{"a0|a1|a2|a3", "x0|x1|x2|x3", "b0|b1|b2|b3", "c0|c1|c2|c3", "d0|d1||",
-                                        "|||"}));
+    grid.AddItem("d0\td1");                    // fewer texts: the rest stays empty
+    grid.AddItem("");                          // an empty row, as receipt entry adds one
+    grid.AddItem("x0\tx1\tx2\tx3\tx4\tx5", 1); // before row 1; texts past the last column are dropped
+    EXPECT_EQ(Texts(grid), (QStringList{"a0|a1|a2|a3", "x0|x1|x2|x3", "b0|b1|b2|b3", "c0|c1|c2|c3", "d0|d1||", "|||"}));
 
     grid.AddItem("y", 7); // past the end: nothing
     EXPECT_EQ(grid.Rows(), 6);

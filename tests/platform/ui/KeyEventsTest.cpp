@@ -1,5 +1,5 @@
-#include "platform/ui/FocusEvents.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/FocusEvents.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -226,8 +226,11 @@ TEST(KeyPreview, KeyDownGetsKeyCodesAndShiftStateAndCanSwallowTheKey)
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
 
     // The modifier keys have key codes of their own and come first.
-    EXPECT_EQ(keys, (QList<std::pair<int, int>>{{vbKeyShift, vbShiftMask}, {vbKeyF2, vbShiftMask}, {vbKeyDelete, 0},
-                                                {vbKeyControl, vbCtrlMask}, {vbKeyMenu, vbCtrlMask | vbAltMask},
+    EXPECT_EQ(keys, (QList<std::pair<int, int>>{{vbKeyShift, vbShiftMask},
+                                                {vbKeyF2, vbShiftMask},
+                                                {vbKeyDelete, 0},
+                                                {vbKeyControl, vbCtrlMask},
+                                                {vbKeyMenu, vbCtrlMask | vbAltMask},
                                                 {'A', vbCtrlMask | vbAltMask}}));
 }
 

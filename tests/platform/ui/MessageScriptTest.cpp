@@ -33,8 +33,8 @@ TEST(MessageScript, AnswersAMessageByItsExactTextAndRecordsHowItWasAsked)
 TEST(MessageScript, AnswersInOrderWithDefaultsForStepsWithoutAnswer)
 {
     MessageScript script;
-    script.Expect("Do you want to proceed?");             // no answer: Enter, the default button
-    script.Answer(vbYes);                                 // any text
+    script.Expect("Do you want to proceed?");                           // no answer: Enter, the default button
+    script.Answer(vbYes);                                               // any text
     script.Expect("Total Amount of Charges is Zero.\r\nPlease check."); // an OK box acknowledged
 
     EXPECT_EQ(MsgBox("Do you want to proceed?", vbYesNo + vbCritical + vbDefaultButton2), vbNo);
@@ -51,8 +51,8 @@ TEST(MessageScript, AnswersInputBoxesWithTextOrCancel)
 {
     MessageScript script;
     script.Expect("Enter Over Deposit Refund PF ORNumber:").Answer("OR0001");
-    script.Answer("");                                    // Cancel
-    script.Expect("Batch:");                              // OK with the offered text
+    script.Answer("");       // Cancel
+    script.Expect("Batch:"); // OK with the offered text
 
     EXPECT_EQ(InputBox("Enter Over Deposit Refund PF ORNumber:"), "OR0001");
     EXPECT_EQ(InputBox("Reason:", "Cancel"), "");
@@ -98,8 +98,7 @@ const Mistake Mistakes[] = {
 };
 
 class MessageScriptMistake : public ::testing::TestWithParam<Mistake>
-{
-};
+{};
 
 void PrintTo(const Mistake &mistake, std::ostream *out)
 {
@@ -116,7 +115,8 @@ TEST_P(MessageScriptMistake, IsReportedAndAnsweredSafely)
         EXPECT_EQ(script.Prompts().size(), 1);
     }
     ASSERT_EQ(failures.messages.size(), 1) << failures.messages.join("\n").toStdString();
-    EXPECT_TRUE(failures.messages.first().contains(QString::fromUtf8(GetParam().report))) << failures.messages.first().toStdString();
+    EXPECT_TRUE(failures.messages.first().contains(QString::fromUtf8(GetParam().report)))
+        << failures.messages.first().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MessageScriptMistake, ::testing::ValuesIn(Mistakes),

@@ -1,9 +1,9 @@
-#include "common/Find.h"
 #include "CapturedFailures.h"
+#include "common/Find.h"
 
+#include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/MessageScript.h"
 #include "platform/ui/ShowModal.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The window kit and the named key filters.
 
+#include "platform/ui/WindowKit.h"
 #include "common/Find.h"
 #include "platform/ui/KeyFilters.h"
-#include "platform/ui/WindowKit.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -19,7 +19,11 @@
 
 TEST(KeyFilters, UpperCaseAndUpperCaseWithTheGraveAccent)
 {
-    struct { int in, upper, grave; const char *note; } cases[] = {
+    struct
+    {
+        int in, upper, grave;
+        const char *note;
+    } cases[] = {
         {'a', 'A', 'A', ""},
         {'z', 'Z', 'Z', ""},
         {'A', 'A', 'A', "upper case passes"},

@@ -187,8 +187,8 @@ OdbcResults OdbcBackend::ExecuteBound(const QString &sql, std::vector<OdbcBindin
 void OdbcBackend::SetAutocommit(bool on)
 {
     const SQLULEN value = on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF;
-    Check(SQLSetConnectAttrW(Dbc(), SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(value), 0), SQL_HANDLE_DBC,
-          Dbc(), "SQLSetConnectAttrW");
+    Check(SQLSetConnectAttrW(Dbc(), SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(value), 0), SQL_HANDLE_DBC, Dbc(),
+          "SQLSetConnectAttrW");
 }
 
 void OdbcBackend::BeginTrans()
@@ -212,8 +212,7 @@ void OdbcBackend::EndTransaction(SQLSMALLINT completion)
         // there is nothing left that a caller could do with it.
         if (completion == SQL_ROLLBACK) {
             m_inTransaction = false;
-            SQLSetConnectAttrW(Dbc(), SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQLULEN(SQL_AUTOCOMMIT_ON)),
-                               0);
+            SQLSetConnectAttrW(Dbc(), SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQLULEN(SQL_AUTOCOMMIT_ON)), 0);
         }
         throw error;
     }
@@ -314,11 +313,10 @@ QStringList OdbcBackend::PrimaryKey(const UpdatableTable &table)
     const QString catalog = table.Catalog();
     const QString schema = table.Schema();
     const QString name = table.Table();
-    const SQLRETURN rc = SQLPrimaryKeysW(stmt.get(), catalog.isEmpty() ? nullptr : Wide(catalog),
-                                         SQLSMALLINT(catalog.isEmpty() ? 0 : catalog.size()),
-                                         schema.isEmpty() ? nullptr : Wide(schema),
-                                         SQLSMALLINT(schema.isEmpty() ? 0 : schema.size()), Wide(name),
-                                         SQLSMALLINT(name.size()));
+    const SQLRETURN rc =
+        SQLPrimaryKeysW(stmt.get(), catalog.isEmpty() ? nullptr : Wide(catalog),
+                        SQLSMALLINT(catalog.isEmpty() ? 0 : catalog.size()), schema.isEmpty() ? nullptr : Wide(schema),
+                        SQLSMALLINT(schema.isEmpty() ? 0 : schema.size()), Wide(name), SQLSMALLINT(name.size()));
     if (!Succeeded(rc))
         return {};
     Recordset::Data keys;
@@ -363,8 +361,7 @@ void OdbcBackend::WriteRow(Recordset::Data &data)
     std::vector<OdbcBinding> bindings;
     bindings.reserve(size_t(data.names.size()) * 2);
     auto bind = [&](int column, const QVariant &value) {
-        bindings.push_back(
-            OdbcBinding::Make(data.names.at(column), type(column), ParameterDirection::Input, 0, value));
+        bindings.push_back(OdbcBinding::Make(data.names.at(column), type(column), ParameterDirection::Input, 0, value));
     };
 
     QString sql;
@@ -424,9 +421,8 @@ void OdbcBackend::WriteRow(Recordset::Data &data)
                 bind(column, before);
             }
         }
-        sql = QStringLiteral("UPDATE ") + data.table + QStringLiteral(" SET ") +
-              assignments.join(QLatin1String(", ")) + QStringLiteral(" WHERE ") +
-              conditions.join(QLatin1String(" AND "));
+        sql = QStringLiteral("UPDATE ") + data.table + QStringLiteral(" SET ") + assignments.join(QLatin1String(", ")) +
+              QStringLiteral(" WHERE ") + conditions.join(QLatin1String(" AND "));
     }
 
     // The write's own count comes first; a trigger's statements may report theirs after it.

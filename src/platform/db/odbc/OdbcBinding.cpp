@@ -18,13 +18,10 @@ constexpr qsizetype MaxShortBinary = 8000;
 SQLSMALLINT IoType(ParameterDirection direction)
 {
     switch (direction) {
-    case ParameterDirection::Input:
-        return SQL_PARAM_INPUT;
-    case ParameterDirection::InputOutput:
-        return SQL_PARAM_INPUT_OUTPUT;
+    case ParameterDirection::Input: return SQL_PARAM_INPUT;
+    case ParameterDirection::InputOutput: return SQL_PARAM_INPUT_OUTPUT;
     case ParameterDirection::Output:
-    case ParameterDirection::ReturnValue:
-        break;
+    case ParameterDirection::ReturnValue: break;
     }
     return SQL_PARAM_OUTPUT;
 }
@@ -48,9 +45,9 @@ void StoreText(OdbcBinding &binding, const QString &text, bool hasValue, qsizety
 
 DbError ConversionError(const QString &name, const QVariant &value, const char *what)
 {
-    return DbError(DbError::ErrorsInCommand, OwnSource(),
-                   QStringLiteral("The value \"%1\" of %2 is not %3.")
-                       .arg(value.toString(), name, QLatin1String(what)));
+    return DbError(
+        DbError::ErrorsInCommand, OwnSource(),
+        QStringLiteral("The value \"%1\" of %2 is not %3.").arg(value.toString(), name, QLatin1String(what)));
 }
 
 } // namespace
@@ -186,8 +183,7 @@ QVariant OdbcBinding::OutputValue() const
         std::memcpy(&value, data, sizeof value);
         return double(value);
     }
-    case SQL_C_BIT:
-        return data[0] != 0;
+    case SQL_C_BIT: return data[0] != 0;
     case SQL_C_TYPE_TIMESTAMP: {
         SQL_TIMESTAMP_STRUCT value = {};
         std::memcpy(&value, data, sizeof value);
@@ -195,12 +191,11 @@ QVariant OdbcBinding::OutputValue() const
                          QTime(value.hour, value.minute, value.second, int(value.fraction / 1000000)));
     }
     case SQL_C_BINARY: {
-        const SQLLEN length = indicator == SQL_NO_TOTAL ? SQLLEN(buffer.size())
-                                                        : std::min(indicator, SQLLEN(buffer.size()));
+        const SQLLEN length =
+            indicator == SQL_NO_TOTAL ? SQLLEN(buffer.size()) : std::min(indicator, SQLLEN(buffer.size()));
         return QByteArray(data, qsizetype(length));
     }
-    default:
-        break;
+    default: break;
     }
     // Text, and the decimal text of Currency.
     const qsizetype capacity = qsizetype(buffer.size() / sizeof(SQLWCHAR)) - 1;

@@ -36,12 +36,12 @@ DbError ErrorFrom(SQLSMALLINT handleType, SQLHANDLE handle, const char *call, lo
         SQLINTEGER native = 0;
         std::vector<SQLWCHAR> message(1024);
         SQLSMALLINT length = 0;
-        SQLRETURN rc = SQLGetDiagRecW(handleType, handle, i, state, &native, message.data(),
-                                      SQLSMALLINT(message.size()), &length);
+        SQLRETURN rc =
+            SQLGetDiagRecW(handleType, handle, i, state, &native, message.data(), SQLSMALLINT(message.size()), &length);
         if (rc == SQL_SUCCESS_WITH_INFO && length >= SQLSMALLINT(message.size())) {
             message.resize(size_t(length) + 1);
-            rc = SQLGetDiagRecW(handleType, handle, i, state, &native, message.data(),
-                                SQLSMALLINT(message.size()), &length);
+            rc = SQLGetDiagRecW(handleType, handle, i, state, &native, message.data(), SQLSMALLINT(message.size()),
+                                &length);
         }
         if (!Succeeded(rc))
             break;
@@ -73,9 +73,9 @@ void Check(SQLRETURN rc, SQLSMALLINT handleType, SQLHANDLE handle, const char *c
 }
 
 OdbcHandle::OdbcHandle(OdbcHandle &&other) noexcept
-    : m_type(other.m_type), m_handle(std::exchange(other.m_handle, nullptr))
-{
-}
+    : m_type(other.m_type)
+    , m_handle(std::exchange(other.m_handle, nullptr))
+{}
 
 OdbcHandle &OdbcHandle::operator=(OdbcHandle &&other) noexcept
 {

@@ -46,7 +46,10 @@ class OdbcHandle
 {
 public:
     OdbcHandle() = default;
-    OdbcHandle(SQLSMALLINT type, SQLHANDLE handle) : m_type(type), m_handle(handle) {}
+    OdbcHandle(SQLSMALLINT type, SQLHANDLE handle)
+        : m_type(type)
+        , m_handle(handle)
+    {}
     OdbcHandle(OdbcHandle &&other) noexcept;
     OdbcHandle &operator=(OdbcHandle &&other) noexcept;
     OdbcHandle(const OdbcHandle &) = delete;

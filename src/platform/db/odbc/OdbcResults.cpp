@@ -116,11 +116,9 @@ QVariant ReadValue(SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT sqlType)
             return QDateTime(QDate(value.year, value.month, value.day),
                              QTime(value.hour, value.minute, value.second, int(value.fraction / 1000000)));
         }
-    case FieldType::Binary:
-        return ReadBinary(stmt, column);
+    case FieldType::Binary: return ReadBinary(stmt, column);
     case FieldType::Text:
-    case FieldType::Unknown:
-        break;
+    case FieldType::Unknown: break;
     }
     return ReadText(stmt, column);
 }
@@ -136,8 +134,8 @@ void ReadResultSet(SQLHSTMT stmt, SQLSMALLINT columnCount, Recordset::Data &data
         SQLSMALLINT digits = 0;
         SQLSMALLINT nullable = 0;
         auto describe = [&] {
-            Check(SQLDescribeColW(stmt, column, name.data(), SQLSMALLINT(name.size()), &nameLength, &sqlType,
-                                  &size, &digits, &nullable),
+            Check(SQLDescribeColW(stmt, column, name.data(), SQLSMALLINT(name.size()), &nameLength, &sqlType, &size,
+                                  &digits, &nullable),
                   SQL_HANDLE_STMT, stmt, "SQLDescribeColW");
         };
         describe();
@@ -175,37 +173,29 @@ FieldType FieldTypeOf(SQLSMALLINT sqlType)
     case SQL_WVARCHAR:
     case SQL_WLONGVARCHAR:
     case SQL_GUID:
-    case SqlSsXml:
-        return FieldType::Text;
+    case SqlSsXml: return FieldType::Text;
     case SQL_TINYINT:
     case SQL_SMALLINT:
     case SQL_INTEGER:
-    case SQL_BIGINT:
-        return FieldType::Integer;
+    case SQL_BIGINT: return FieldType::Integer;
     case SQL_REAL:
     case SQL_FLOAT:
-    case SQL_DOUBLE:
-        return FieldType::Double;
+    case SQL_DOUBLE: return FieldType::Double;
     case SQL_DECIMAL:
-    case SQL_NUMERIC:
-        return FieldType::Currency;
-    case SQL_BIT:
-        return FieldType::Boolean;
+    case SQL_NUMERIC: return FieldType::Currency;
+    case SQL_BIT: return FieldType::Boolean;
     case SQL_TYPE_DATE:
     case SQL_TYPE_TIME:
     case SQL_TYPE_TIMESTAMP:
     case SQL_DATE:
     case SQL_TIME:
     case SQL_TIMESTAMP:
-    case SqlSsTime2:
-        return FieldType::DateTime;
+    case SqlSsTime2: return FieldType::DateTime;
     case SQL_BINARY:
     case SQL_VARBINARY:
-    case SQL_LONGVARBINARY:
-        return FieldType::Binary;
+    case SQL_LONGVARBINARY: return FieldType::Binary;
     case SqlSsVariant:
-    default:
-        return FieldType::Unknown;
+    default: return FieldType::Unknown;
     }
 }
 

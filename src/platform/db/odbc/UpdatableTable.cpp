@@ -164,9 +164,9 @@ std::optional<UpdatableTable> UpdatableTable::FromSelect(const QString &sql)
     // A name followed at once by "(" is a table-valued function, unless the parentheses hold an old-style
     // lock hint: "FROM tbX (NOLOCK)".
     if (i + 1 < tokens.size() && IsSymbol(tokens.at(i), '(') &&
-        !IsAnyKeyword(tokens.at(i + 1), "NOLOCK", "ROWLOCK", "UPDLOCK", "HOLDLOCK", "READPAST", "TABLOCK",
-                      "TABLOCKX", "XLOCK", "PAGLOCK", "NOWAIT", "READUNCOMMITTED", "READCOMMITTED",
-                      "REPEATABLEREAD", "SERIALIZABLE", "INDEX"))
+        !IsAnyKeyword(tokens.at(i + 1), "NOLOCK", "ROWLOCK", "UPDLOCK", "HOLDLOCK", "READPAST", "TABLOCK", "TABLOCKX",
+                      "XLOCK", "PAGLOCK", "NOWAIT", "READUNCOMMITTED", "READCOMMITTED", "REPEATABLEREAD",
+                      "SERIALIZABLE", "INDEX"))
         return std::nullopt;
 
     // What follows must bring in no other table (before the WHERE, ORDER BY, ...), no set operation and no

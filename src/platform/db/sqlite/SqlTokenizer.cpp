@@ -64,8 +64,7 @@ inline bool IsLetterOrNumber(char16_t c)
 DbError Unterminated(const QString &text, int at)
 {
     return DbError(DbError::ErrorsInCommand, QStringLiteral("Norvane.Standin"),
-                   QStringLiteral("Unclosed quotation mark after the character string '%1'.")
-                       .arg(text.mid(at, 40)));
+                   QStringLiteral("Unclosed quotation mark after the character string '%1'.").arg(text.mid(at, 40)));
 }
 
 // The end of a delimited token starting at i (the opening delimiter): the position after it.
@@ -123,9 +122,10 @@ class Lexer
 {
 public:
     explicit Lexer(const QString &text)
-        : m_text(text), m_s(reinterpret_cast<const char16_t *>(text.constData())), m_n(int(text.size()))
-    {
-    }
+        : m_text(text)
+        , m_s(reinterpret_cast<const char16_t *>(text.constData()))
+        , m_n(int(text.size()))
+    {}
 
     // The next token; false at the end of the text.
     bool Next(SqlToken &out)
@@ -216,12 +216,16 @@ public:
                 if (i < n && s[i] == '|')
                     ++i;
                 break;
-            case '=': case '+': case '-': case '*': case '/': case '%': case '&': case '^': case '~':
-                token.kind = SqlToken::Operator;
-                break;
-            default:
-                token.kind = SqlToken::Other;
-                break;
+            case '=':
+            case '+':
+            case '-':
+            case '*':
+            case '/':
+            case '%':
+            case '&':
+            case '^':
+            case '~': token.kind = SqlToken::Operator; break;
+            default: token.kind = SqlToken::Other; break;
             }
         }
         token.length = i - token.start;
@@ -278,27 +282,60 @@ namespace {
 
 // The words the shape of a text depends on.
 enum class Keyword : unsigned char {
-    None, Create, Alter, Drop, Case, End, By, Order, Group, Having, Union, Begin, Else, Top, As, Default,
-    TypeWord,   // a type whose parentheses hold sizes: varchar(10), decimal(18, 2)
+    None,
+    Create,
+    Alter,
+    Drop,
+    Case,
+    End,
+    By,
+    Order,
+    Group,
+    Having,
+    Union,
+    Begin,
+    Else,
+    Top,
+    As,
+    Default,
+    TypeWord, // a type whose parentheses hold sizes: varchar(10), decimal(18, 2)
 };
 
 struct KeywordEntry
 {
-    const char *word;   // lower case
+    const char *word; // lower case
     int length;
     Keyword keyword;
 };
 
 constexpr KeywordEntry Keywords[] = {
-    {"as", 2, Keyword::As}, {"by", 2, Keyword::By}, {"end", 3, Keyword::End}, {"top", 3, Keyword::Top},
-    {"drop", 4, Keyword::Drop}, {"case", 4, Keyword::Case}, {"else", 4, Keyword::Else},
-    {"char", 4, Keyword::TypeWord}, {"time", 4, Keyword::TypeWord}, {"alter", 5, Keyword::Alter},
-    {"order", 5, Keyword::Order}, {"group", 5, Keyword::Group}, {"union", 5, Keyword::Union},
-    {"begin", 5, Keyword::Begin}, {"nchar", 5, Keyword::TypeWord}, {"float", 5, Keyword::TypeWord},
-    {"money", 5, Keyword::TypeWord}, {"create", 6, Keyword::Create}, {"having", 6, Keyword::Having},
-    {"binary", 6, Keyword::TypeWord}, {"default", 7, Keyword::Default}, {"varchar", 7, Keyword::TypeWord},
-    {"decimal", 7, Keyword::TypeWord}, {"numeric", 7, Keyword::TypeWord}, {"nvarchar", 8, Keyword::TypeWord},
-    {"varbinary", 9, Keyword::TypeWord}, {"datetime2", 9, Keyword::TypeWord},
+    {"as", 2, Keyword::As},
+    {"by", 2, Keyword::By},
+    {"end", 3, Keyword::End},
+    {"top", 3, Keyword::Top},
+    {"drop", 4, Keyword::Drop},
+    {"case", 4, Keyword::Case},
+    {"else", 4, Keyword::Else},
+    {"char", 4, Keyword::TypeWord},
+    {"time", 4, Keyword::TypeWord},
+    {"alter", 5, Keyword::Alter},
+    {"order", 5, Keyword::Order},
+    {"group", 5, Keyword::Group},
+    {"union", 5, Keyword::Union},
+    {"begin", 5, Keyword::Begin},
+    {"nchar", 5, Keyword::TypeWord},
+    {"float", 5, Keyword::TypeWord},
+    {"money", 5, Keyword::TypeWord},
+    {"create", 6, Keyword::Create},
+    {"having", 6, Keyword::Having},
+    {"binary", 6, Keyword::TypeWord},
+    {"default", 7, Keyword::Default},
+    {"varchar", 7, Keyword::TypeWord},
+    {"decimal", 7, Keyword::TypeWord},
+    {"numeric", 7, Keyword::TypeWord},
+    {"nvarchar", 8, Keyword::TypeWord},
+    {"varbinary", 9, Keyword::TypeWord},
+    {"datetime2", 9, Keyword::TypeWord},
 };
 
 constexpr int LongestKeyword = 9;
@@ -393,13 +430,17 @@ QString ShapeOf(const QString &text, std::vector<QVariant> *literals, QStringVie
         std::memcpy(out, chars, size_t(length) * sizeof(char16_t));
         out += length;
     };
-    struct Paren { bool type = false; bool top = false; };
+    struct Paren
+    {
+        bool type = false;
+        bool top = false;
+    };
     std::vector<Paren> parens;
     bool statementStart = true;
     bool ddl = false;
     int orderByDepth = -1;
     int caseDepth = 0;
-    SqlToken tokens[2];      // the token in hand and the one after it
+    SqlToken tokens[2]; // the token in hand and the one after it
     SqlToken::Kind previousKind = SqlToken::Other;
     Keyword previousWord = Keyword::None;
     bool havePrevious = false;
@@ -453,8 +494,8 @@ QString ShapeOf(const QString &text, std::vector<QVariant> *literals, QStringVie
         if (token.kind == SqlToken::Number && !ddl) {
             const bool afterTop = previous == Keyword::Top;
             const bool inSpecialParen = !parens.empty() && (parens.back().type || parens.back().top);
-            const bool orderPosition = orderByDepth == depth && havePrevious &&
-                                       (previousKind == SqlToken::Comma || previous == Keyword::By);
+            const bool orderPosition =
+                orderByDepth == depth && havePrevious && (previousKind == SqlToken::Comma || previous == Keyword::By);
             const bool afterDefault = previous == Keyword::Default;
             const bool hex = token.length > 1 && (tokenText[1] == 'x' || tokenText[1] == 'X');
             keep = afterTop || inSpecialParen || orderPosition || afterDefault || hex;
@@ -498,7 +539,7 @@ bool LiteralSkeleton(const QString &text, std::vector<QVariant> *literals, QStri
     char16_t *out = first;
     std::memcpy(out, prefix.utf16(), size_t(prefix.size()) * sizeof(char16_t));
     out += prefix.size();
-    int copied = 0;   // the text up to here is in the skeleton
+    int copied = 0; // the text up to here is in the skeleton
     auto literal = [&](int start, int end, char16_t kind) {
         std::memcpy(out, s + copied, size_t(start - copied) * sizeof(char16_t));
         out += start - copied;
@@ -540,7 +581,7 @@ bool LiteralSkeleton(const QString &text, std::vector<QVariant> *literals, QStri
             const int start = i;
             i = NumberEnd(s, n, i);
             if (i - start > 1 && (s[start + 1] == 'x' || s[start + 1] == 'X'))
-                continue;   // a hex number stays in the shape
+                continue; // a hex number stays in the shape
             literals->push_back(NumberValue(QStringView(s + start, i - start)));
             literal(start, i, u'N');
         } else if (IsWordStart(c) || c == '@') {

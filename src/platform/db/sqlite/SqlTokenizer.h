@@ -11,13 +11,13 @@ namespace db::standin {
 struct SqlToken
 {
     enum Kind {
-        Word,       // a bare name or keyword: SELECT, tbCashORMaster, isnull
-        Name,       // a delimited name: [Receipt No], "x", `x`; value holds it without delimiters
-        String,     // a string literal 'it''s' or N'...'; value holds it unescaped
-        Number,     // 12, 12.50, .5, 1e3, 0x1F
-        Variable,   // @Name, @@ROWCOUNT
-        Param,      // ? followed by S or N: a literal taken out of a text (see ShapeOf); index in param
-        Operator,   // = <> != < > <= >= + - * / % & | ^ ~ ||
+        Word,     // a bare name or keyword: SELECT, tbCashORMaster, isnull
+        Name,     // a delimited name: [Receipt No], "x", `x`; value holds it without delimiters
+        String,   // a string literal 'it''s' or N'...'; value holds it unescaped
+        Number,   // 12, 12.50, .5, 1e3, 0x1F
+        Variable, // @Name, @@ROWCOUNT
+        Param,    // ? followed by S or N: a literal taken out of a text (see ShapeOf); index in param
+        Operator, // = <> != < > <= >= + - * / % & | ^ ~ ||
         Comma,
         Dot,
         LeftParen,
@@ -27,12 +27,12 @@ struct SqlToken
     };
 
     Kind kind = Other;
-    int start = 0;          // position in the text
+    int start = 0; // position in the text
     int length = 0;
     bool spaceBefore = false;
-    bool national = false;  // N'...'
-    QChar paramKind;        // 'S' or 'N' for a Param
-    int param = -1;         // ordinal of a Param in its text
+    bool national = false; // N'...'
+    QChar paramKind;       // 'S' or 'N' for a Param
+    int param = -1;        // ordinal of a Param in its text
 
     QStringView Text(const QString &source) const { return QStringView(source).mid(start, length); }
     bool IsWord(const QString &source, QLatin1String word) const

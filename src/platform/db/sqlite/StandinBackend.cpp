@@ -32,7 +32,9 @@ QString ConnectionValue(const QString &connectionString, QLatin1String key)
 class StandinBackend : public Backend
 {
 public:
-    explicit StandinBackend(std::shared_ptr<StandinServer> server) : m_server(std::move(server)) {}
+    explicit StandinBackend(std::shared_ptr<StandinServer> server)
+        : m_server(std::move(server))
+    {}
     ~StandinBackend() override
     {
         try {
@@ -80,7 +82,8 @@ public:
     StandinServer &Server() const
     {
         if (!m_server)
-            throw DbError(DbError::ObjectClosed, Source, QStringLiteral("Operation is not allowed when the object is closed."));
+            throw DbError(DbError::ObjectClosed, Source,
+                          QStringLiteral("Operation is not allowed when the object is closed."));
         return *m_server;
     }
 
@@ -93,8 +96,8 @@ private:
 
 bool IsStandinConnectionString(const QString &connectionString)
 {
-    return ConnectionValue(connectionString, QLatin1String("Provider")).compare(QLatin1String("Norvane.Standin"),
-                                                                               Qt::CaseInsensitive) == 0;
+    return ConnectionValue(connectionString, QLatin1String("Provider"))
+               .compare(QLatin1String("Norvane.Standin"), Qt::CaseInsensitive) == 0;
 }
 
 QString StandinConnectionString(const QString &folder)

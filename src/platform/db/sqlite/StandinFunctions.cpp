@@ -6,26 +6,23 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <sqlite3.h>
 #include <string>
 #include <unordered_map>
-#include <sqlite3.h>
 
 namespace db::standin {
 
 QVariant ValueOf(sqlite3_value *value)
 {
     switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER:
-        return qlonglong(sqlite3_value_int64(value));
-    case SQLITE_FLOAT:
-        return sqlite3_value_double(value);
+    case SQLITE_INTEGER: return qlonglong(sqlite3_value_int64(value));
+    case SQLITE_FLOAT: return sqlite3_value_double(value);
     case SQLITE_TEXT:
         return QString(reinterpret_cast<const QChar *>(sqlite3_value_text16(value)),
                        sqlite3_value_bytes16(value) / int(sizeof(QChar)));
     case SQLITE_BLOB:
         return QByteArray(static_cast<const char *>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }
 
@@ -36,24 +33,21 @@ void SetResult(sqlite3_context *context, const QVariant &value)
         return;
     }
     switch (value.typeId()) {
-    case QMetaType::Bool:
-        sqlite3_result_int(context, value.toBool() ? 1 : 0);
-        break;
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::Long:
-        sqlite3_result_int64(context, value.toLongLong());
-        break;
-    case QMetaType::Double: case QMetaType::Float:
-        sqlite3_result_double(context, value.toDouble());
-        break;
+    case QMetaType::Bool: sqlite3_result_int(context, value.toBool() ? 1 : 0); break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::Long: sqlite3_result_int64(context, value.toLongLong()); break;
+    case QMetaType::Double:
+    case QMetaType::Float: sqlite3_result_double(context, value.toDouble()); break;
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         sqlite3_result_blob(context, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
         break;
     }
-    case QMetaType::QDateTime:
-        SetResult(context, CanonicalDateTime(value.toDateTime()));
-        break;
+    case QMetaType::QDateTime: SetResult(context, CanonicalDateTime(value.toDateTime())); break;
     default: {
         const QString text = value.toString();
         sqlite3_result_text16(context, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
@@ -70,7 +64,12 @@ namespace {
 // every row with the same literal.
 bool CanonicalOf(const char *text, int length, char out[CanonicalDateTimeLength])
 {
-    struct Entry { QByteArray text; char canonical[CanonicalDateTimeLength]; bool ok; };
+    struct Entry
+    {
+        QByteArray text;
+        char canonical[CanonicalDateTimeLength];
+        bool ok;
+    };
     thread_local Entry cache[4];
     thread_local int next = 0;
     for (const Entry &entry : cache)
@@ -183,8 +182,7 @@ std::optional<QDateTime> DateArg(sqlite3_value *value)
             return BaseDate();
         return ParseNaiveDateTime(QString::fromUtf8(text, length));
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -192,7 +190,8 @@ std::optional<QDateTime> DateArg(sqlite3_value *value)
 const TypeSpec &SpecArg(sqlite3_context *, int, sqlite3_value *value)
 {
     thread_local std::unordered_map<std::string, TypeSpec> specs;
-    const std::string key(reinterpret_cast<const char *>(sqlite3_value_text(value)), size_t(sqlite3_value_bytes(value)));
+    const std::string key(reinterpret_cast<const char *>(sqlite3_value_text(value)),
+                          size_t(sqlite3_value_bytes(value)));
     auto it = specs.find(key);
     if (it == specs.end())
         it = specs.emplace(key, ParseTypeSpec(QString::fromStdString(key))).first;
@@ -204,17 +203,28 @@ enum class Part { Year, Quarter, Month, DayOfYear, Day, Week, Weekday, Hour, Min
 Part PartOf(const QString &name)
 {
     const QString n = name.trimmed().toLower();
-    if (n == QLatin1String("year") || n == QLatin1String("yy") || n == QLatin1String("yyyy")) return Part::Year;
-    if (n == QLatin1String("quarter") || n == QLatin1String("qq") || n == QLatin1String("q")) return Part::Quarter;
-    if (n == QLatin1String("month") || n == QLatin1String("mm") || n == QLatin1String("m")) return Part::Month;
-    if (n == QLatin1String("dayofyear") || n == QLatin1String("dy") || n == QLatin1String("y")) return Part::DayOfYear;
-    if (n == QLatin1String("day") || n == QLatin1String("dd") || n == QLatin1String("d")) return Part::Day;
-    if (n == QLatin1String("week") || n == QLatin1String("wk") || n == QLatin1String("ww")) return Part::Week;
-    if (n == QLatin1String("weekday") || n == QLatin1String("dw") || n == QLatin1String("w")) return Part::Weekday;
-    if (n == QLatin1String("hour") || n == QLatin1String("hh")) return Part::Hour;
-    if (n == QLatin1String("minute") || n == QLatin1String("mi") || n == QLatin1String("n")) return Part::Minute;
-    if (n == QLatin1String("second") || n == QLatin1String("ss") || n == QLatin1String("s")) return Part::Second;
-    if (n == QLatin1String("millisecond") || n == QLatin1String("ms")) return Part::Millisecond;
+    if (n == QLatin1String("year") || n == QLatin1String("yy") || n == QLatin1String("yyyy"))
+        return Part::Year;
+    if (n == QLatin1String("quarter") || n == QLatin1String("qq") || n == QLatin1String("q"))
+        return Part::Quarter;
+    if (n == QLatin1String("month") || n == QLatin1String("mm") || n == QLatin1String("m"))
+        return Part::Month;
+    if (n == QLatin1String("dayofyear") || n == QLatin1String("dy") || n == QLatin1String("y"))
+        return Part::DayOfYear;
+    if (n == QLatin1String("day") || n == QLatin1String("dd") || n == QLatin1String("d"))
+        return Part::Day;
+    if (n == QLatin1String("week") || n == QLatin1String("wk") || n == QLatin1String("ww"))
+        return Part::Week;
+    if (n == QLatin1String("weekday") || n == QLatin1String("dw") || n == QLatin1String("w"))
+        return Part::Weekday;
+    if (n == QLatin1String("hour") || n == QLatin1String("hh"))
+        return Part::Hour;
+    if (n == QLatin1String("minute") || n == QLatin1String("mi") || n == QLatin1String("n"))
+        return Part::Minute;
+    if (n == QLatin1String("second") || n == QLatin1String("ss") || n == QLatin1String("s"))
+        return Part::Second;
+    if (n == QLatin1String("millisecond") || n == QLatin1String("ms"))
+        return Part::Millisecond;
     return Part::None;
 }
 
@@ -238,8 +248,8 @@ void Store(sqlite3_context *context, int, sqlite3_value **argv)
         }
         break;
     case TypeSpec::DateTime:
-        if (storage == SQLITE_TEXT &&
-            IsCanonicalDateTime(reinterpret_cast<const char *>(sqlite3_value_text(value)), sqlite3_value_bytes(value))) {
+        if (storage == SQLITE_TEXT && IsCanonicalDateTime(reinterpret_cast<const char *>(sqlite3_value_text(value)),
+                                                          sqlite3_value_bytes(value))) {
             sqlite3_result_value(context, value);
             return;
         }
@@ -269,9 +279,7 @@ void Store(sqlite3_context *context, int, sqlite3_value **argv)
             return;
         }
         break;
-    default:
-        sqlite3_result_value(context, value);
-        return;
+    default: sqlite3_result_value(context, value); return;
     }
     QString error;
     const QVariant converted = ConvertToType(ValueOf(value), type, Conversion::Column, &error);
@@ -319,7 +327,8 @@ void Convert(sqlite3_context *context, int argc, sqlite3_value **argv)
     if (type.kind == TypeSpec::DateTime) {
         const std::optional<QDateTime> date = DateArg(value);
         if (!date) {
-            ResultError(context, QStringLiteral("Conversion failed when converting date and/or time from character string."));
+            ResultError(context,
+                        QStringLiteral("Conversion failed when converting date and/or time from character string."));
             return;
         }
         QDateTime result = *date;
@@ -363,8 +372,14 @@ void LeftRight(sqlite3_context *context, sqlite3_value **argv, bool left)
     ResultText(context, left ? text.left(count) : text.right(count));
 }
 
-void Left(sqlite3_context *context, int, sqlite3_value **argv) { LeftRight(context, argv, true); }
-void Right(sqlite3_context *context, int, sqlite3_value **argv) { LeftRight(context, argv, false); }
+void Left(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    LeftRight(context, argv, true);
+}
+void Right(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    LeftRight(context, argv, false);
+}
 
 void Len(sqlite3_context *context, int, sqlite3_value **argv)
 {
@@ -435,7 +450,8 @@ void DateAdd(sqlite3_context *context, int, sqlite3_value **argv)
     }
     const std::optional<QDateTime> date = DateArg(argv[2]);
     if (!date) {
-        ResultError(context, QStringLiteral("Conversion failed when converting date and/or time from character string."));
+        ResultError(context,
+                    QStringLiteral("Conversion failed when converting date and/or time from character string."));
         return;
     }
     const qlonglong n = qlonglong(std::trunc(sqlite3_value_double(argv[1])));
@@ -479,7 +495,8 @@ void DatePart(sqlite3_context *context, int, sqlite3_value **argv)
     }
     const std::optional<QDateTime> date = DateArg(argv[1]);
     if (!date) {
-        ResultError(context, QStringLiteral("Conversion failed when converting date and/or time from character string."));
+        ResultError(context,
+                    QStringLiteral("Conversion failed when converting date and/or time from character string."));
         return;
     }
     sqlite3_result_int64(context, PartValue(*date, part));
@@ -499,7 +516,8 @@ void DateDiff(sqlite3_context *context, int, sqlite3_value **argv)
     const std::optional<QDateTime> a = DateArg(argv[1]);
     const std::optional<QDateTime> b = DateArg(argv[2]);
     if (!a || !b) {
-        ResultError(context, QStringLiteral("Conversion failed when converting date and/or time from character string."));
+        ResultError(context,
+                    QStringLiteral("Conversion failed when converting date and/or time from character string."));
         return;
     }
     // The number of boundaries of the part crossed between the two.
@@ -510,7 +528,9 @@ void DateDiff(sqlite3_context *context, int, sqlite3_value **argv)
     case Part::Quarter:
         result = (b->date().year() - a->date().year()) * 4 + (b->date().month() - 1) / 3 - (a->date().month() - 1) / 3;
         break;
-    case Part::Month: result = (b->date().year() - a->date().year()) * 12 + b->date().month() - a->date().month(); break;
+    case Part::Month:
+        result = (b->date().year() - a->date().year()) * 12 + b->date().month() - a->date().month();
+        break;
     case Part::DayOfYear:
     case Part::Day:
     case Part::Weekday: result = days; break;
@@ -525,8 +545,9 @@ void DateDiff(sqlite3_context *context, int, sqlite3_value **argv)
         result = (days * 24 + b->time().hour() - a->time().hour()) * 60 + b->time().minute() - a->time().minute();
         break;
     case Part::Second:
-        result = ((days * 24 + b->time().hour() - a->time().hour()) * 60 + b->time().minute() - a->time().minute()) * 60 +
-                 b->time().second() - a->time().second();
+        result =
+            ((days * 24 + b->time().hour() - a->time().hour()) * 60 + b->time().minute() - a->time().minute()) * 60 +
+            b->time().second() - a->time().second();
         break;
     case Part::Millisecond: result = a->msecsTo(*b); break;
     case Part::None: break;
@@ -546,7 +567,10 @@ QString NotANumber(const QString &text)
     return QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.").arg(text);
 }
 
-QString Overflow() { return QStringLiteral("Arithmetic overflow error converting expression to data type bigint."); }
+QString Overflow()
+{
+    return QStringLiteral("Arithmetic overflow error converting expression to data type bigint.");
+}
 
 // An operand as an exact decimal (integers at scale 0); *approx gets its double. A text is read as a number; a
 // text that is no number gives an error.
@@ -601,7 +625,7 @@ void Arithmetic(sqlite3_context *context, sqlite3_value **argv, Operator op)
         case Operator::Subtract: overflow = __builtin_sub_overflow(x, y, &result); break;
         case Operator::Multiply: overflow = __builtin_mul_overflow(x, y, &result); break;
         case Operator::Divide:
-            if (y == 0) {   // as SQLite's own division gave it
+            if (y == 0) { // as SQLite's own division gave it
                 sqlite3_result_null(context);
                 return;
             }
@@ -663,7 +687,8 @@ void Arithmetic(sqlite3_context *context, sqlite3_value **argv, Operator op)
         }
     }
     if (result && xInteger && yInteger && result->scale == 0 &&
-        result->mantissa >= std::numeric_limits<qint64>::min() && result->mantissa <= std::numeric_limits<qint64>::max()) {
+        result->mantissa >= std::numeric_limits<qint64>::min() &&
+        result->mantissa <= std::numeric_limits<qint64>::max()) {
         sqlite3_result_int64(context, qint64(result->mantissa));
         return;
     }
@@ -691,9 +716,18 @@ void Add(sqlite3_context *context, int, sqlite3_value **argv)
     Arithmetic(context, argv, Operator::Add);
 }
 
-void Subtract(sqlite3_context *context, int, sqlite3_value **argv) { Arithmetic(context, argv, Operator::Subtract); }
-void Multiply(sqlite3_context *context, int, sqlite3_value **argv) { Arithmetic(context, argv, Operator::Multiply); }
-void Divide(sqlite3_context *context, int, sqlite3_value **argv) { Arithmetic(context, argv, Operator::Divide); }
+void Subtract(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    Arithmetic(context, argv, Operator::Subtract);
+}
+void Multiply(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    Arithmetic(context, argv, Operator::Multiply);
+}
+void Divide(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    Arithmetic(context, argv, Operator::Divide);
+}
 
 // ---- Sums ------------------------------------------------------------------------------------------------
 
@@ -703,10 +737,10 @@ struct SumState
 {
     // SQLite aligns the state for 8 bytes only, short of the mantissa's 16: the total is copied in and out.
     unsigned char total[sizeof(ExactDecimal)];
-    double approx;          // the plain sum, for values beyond the exact decimals
+    double approx; // the plain sum, for values beyond the exact decimals
     qint64 count;
-    qint64 fractional;      // values that are not integers
-    qint64 lost;            // values (or partial sums) that the exact decimals could not hold
+    qint64 fractional; // values that are not integers
+    qint64 lost;       // values (or partial sums) that the exact decimals could not hold
 };
 
 void Accumulate(sqlite3_context *context, sqlite3_value *value, int sign)
@@ -743,8 +777,14 @@ void Accumulate(sqlite3_context *context, sqlite3_value *value, int sign)
     state->lost += sign > 0 ? 1 : 0;
 }
 
-void SumStep(sqlite3_context *context, int, sqlite3_value **argv) { Accumulate(context, argv[0], 1); }
-void SumInverse(sqlite3_context *context, int, sqlite3_value **argv) { Accumulate(context, argv[0], -1); }
+void SumStep(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    Accumulate(context, argv[0], 1);
+}
+void SumInverse(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    Accumulate(context, argv[0], -1);
+}
 
 void SumResult(sqlite3_context *context, bool average)
 {
@@ -771,8 +811,14 @@ void SumResult(sqlite3_context *context, bool average)
         sqlite3_result_double(context, DecimalToDouble(total));
 }
 
-void SumValue(sqlite3_context *context) { SumResult(context, false); }
-void AverageValue(sqlite3_context *context) { SumResult(context, true); }
+void SumValue(sqlite3_context *context)
+{
+    SumResult(context, false);
+}
+void AverageValue(sqlite3_context *context)
+{
+    SumResult(context, true);
+}
 
 // ---- LIKE ------------------------------------------------------------------------------------------------
 
@@ -801,8 +847,8 @@ char32_t Folded(char32_t c)
 bool LikeMatches(const unsigned char *pattern, const unsigned char *patternEnd, const unsigned char *text,
                  const unsigned char *textEnd, char32_t escape)
 {
-    const unsigned char *starPattern = nullptr;   // just after the last %
-    const unsigned char *starText = nullptr;      // where the text resumes when that % takes one more character
+    const unsigned char *starPattern = nullptr; // just after the last %
+    const unsigned char *starText = nullptr;    // where the text resumes when that % takes one more character
     while (text < textEnd) {
         if (pattern < patternEnd) {
             const unsigned char *next = pattern;
@@ -855,8 +901,9 @@ void Like(sqlite3_context *context, int argc, sqlite3_value **argv)
         const unsigned char *eEnd = e + sqlite3_value_bytes(argv[2]);
         escape = e < eEnd ? NextCharacter(e, eEnd) : 0;
         if (escape == 0 || e != eEnd) {
-            ResultError(context, QStringLiteral("The invalid escape character \"%1\" was specified in a LIKE predicate.")
-                                     .arg(Arg(argv[2])));
+            ResultError(context,
+                        QStringLiteral("The invalid escape character \"%1\" was specified in a LIKE predicate.")
+                            .arg(Arg(argv[2])));
             return;
         }
     }

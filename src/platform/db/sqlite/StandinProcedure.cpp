@@ -66,7 +66,8 @@ QList<ProcedureParameter> ParseParameterList(const QString &text)
         int depth = 0;
         while (i < tokens.size()) {
             const SqlToken &token = tokens[i];
-            if (depth == 0 && (token.kind == SqlToken::Comma || (token.kind == SqlToken::Operator && token.Text(text) == QLatin1String("=")) ||
+            if (depth == 0 && (token.kind == SqlToken::Comma ||
+                               (token.kind == SqlToken::Operator && token.Text(text) == QLatin1String("=")) ||
                                token.IsWord(text, QLatin1String("OUTPUT")) || token.IsWord(text, QLatin1String("OUT"))))
                 break;
             if (token.kind == SqlToken::LeftParen)
@@ -84,7 +85,8 @@ QList<ProcedureParameter> ParseParameterList(const QString &text)
             parameter.hasDefault = true;
             QString value;
             const SqlToken *valueToken = nullptr;
-            if (i < tokens.size() && tokens[i].kind == SqlToken::Operator && tokens[i].Text(text) == QLatin1String("-")) {
+            if (i < tokens.size() && tokens[i].kind == SqlToken::Operator &&
+                tokens[i].Text(text) == QLatin1String("-")) {
                 value = QStringLiteral("-");
                 ++i;
             }
@@ -95,7 +97,8 @@ QList<ProcedureParameter> ParseParameterList(const QString &text)
             }
             parameter.defaultValue = DefaultValue(value, valueToken, text);
         }
-        if (i < tokens.size() && (tokens[i].IsWord(text, QLatin1String("OUTPUT")) || tokens[i].IsWord(text, QLatin1String("OUT")))) {
+        if (i < tokens.size() &&
+            (tokens[i].IsWord(text, QLatin1String("OUTPUT")) || tokens[i].IsWord(text, QLatin1String("OUT")))) {
             parameter.output = true;
             ++i;
         }
@@ -148,7 +151,8 @@ ProcedureDefinition ParseProcedure(const QString &database, const QString &name,
             break;
         }
         const QString comment = trimmed.mid(2).trimmed();
-        if (!inParameters && parameterText.isEmpty() && comment.startsWith(QLatin1String("parameters:"), Qt::CaseInsensitive)) {
+        if (!inParameters && parameterText.isEmpty() &&
+            comment.startsWith(QLatin1String("parameters:"), Qt::CaseInsensitive)) {
             parameterText = comment.mid(int(qstrlen("parameters:")));
             inParameters = true;
         } else if (inParameters && (comment.startsWith(QLatin1Char('@')) || comment.startsWith(QLatin1Char(',')))) {

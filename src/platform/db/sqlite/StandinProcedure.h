@@ -16,8 +16,8 @@ namespace db::standin {
 //   @Name type [= default] [OUTPUT]
 struct ProcedureParameter
 {
-    QString name;          // without the "@"
-    QString key;           // name in lower case
+    QString name; // without the "@"
+    QString key;  // name in lower case
     TypeSpec type;
     bool output = false;
     bool hasDefault = false;
@@ -47,12 +47,12 @@ using ProcedureBody = std::function<Recordset(ProcedureCall &)>;
 // A stored procedure or scalar function of one database.
 struct ProcedureDefinition
 {
-    QString database;               // BILLING, ...
+    QString database; // BILLING, ...
     QString name;
     bool isFunction = false;
     QList<ProcedureParameter> parameters;
-    QStringList statements;         // the body's statements, each without its ";"
-    ProcedureBody native;           // set for a procedure written in C++
+    QStringList statements; // the body's statements, each without its ";"
+    ProcedureBody native;   // set for a procedure written in C++
 
     const ProcedureParameter *Parameter(const QString &name) const;
 };

@@ -25,9 +25,9 @@ DbError SqliteError(sqlite3 *db, const QString &what)
 
 const QStringList &DatabaseNames()
 {
-    static const QStringList names = {QStringLiteral("BILLING"),    QStringLiteral("PATIENT_DATA"),
-                                      QStringLiteral("PASSWORD"),   QStringLiteral("BUILD_FILE"),
-                                      QStringLiteral("INVENTORY"),  QStringLiteral("STATION"),
+    static const QStringList names = {QStringLiteral("BILLING"),   QStringLiteral("PATIENT_DATA"),
+                                      QStringLiteral("PASSWORD"),  QStringLiteral("BUILD_FILE"),
+                                      QStringLiteral("INVENTORY"), QStringLiteral("STATION"),
                                       QStringLiteral("ACCOUNTING")};
     return names;
 }
@@ -77,7 +77,8 @@ void ExecuteSql(sqlite3 *db, const QString &sql)
 
 void CreateEmptyDatabaseFile(const QString &path)
 {
-    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+    for (const QString &suffix :
+         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
         QFile::remove(path + suffix);
     sqlite3 *db = OpenDatabaseFile(path);
     try {
@@ -101,8 +102,9 @@ bool NeedsCollation(const TypeSpec &type)
 
 bool IsConstraintWord(const QString &source, const SqlToken &token)
 {
-    static const char *const words[] = {"PRIMARY", "NOT", "NULL", "DEFAULT", "UNIQUE", "CHECK", "REFERENCES",
-                                        "COLLATE", "CONSTRAINT", "GENERATED", "AS", "AUTOINCREMENT", "IDENTITY"};
+    static const char *const words[] = {"PRIMARY", "NOT",           "NULL",    "DEFAULT",    "UNIQUE",
+                                        "CHECK",   "REFERENCES",    "COLLATE", "CONSTRAINT", "GENERATED",
+                                        "AS",      "AUTOINCREMENT", "IDENTITY"};
     for (const char *word : words)
         if (token.IsWord(source, QLatin1String(word)))
             return true;
@@ -146,11 +148,10 @@ QString AddTextCollation(const QString &statement)
         }
         if (end > i) {
             const SqlToken &first = tokens[i];
-            const bool tableConstraint = first.IsWord(statement, QLatin1String("CONSTRAINT")) ||
-                                         first.IsWord(statement, QLatin1String("PRIMARY")) ||
-                                         first.IsWord(statement, QLatin1String("UNIQUE")) ||
-                                         first.IsWord(statement, QLatin1String("CHECK")) ||
-                                         first.IsWord(statement, QLatin1String("FOREIGN"));
+            const bool tableConstraint =
+                first.IsWord(statement, QLatin1String("CONSTRAINT")) ||
+                first.IsWord(statement, QLatin1String("PRIMARY")) || first.IsWord(statement, QLatin1String("UNIQUE")) ||
+                first.IsWord(statement, QLatin1String("CHECK")) || first.IsWord(statement, QLatin1String("FOREIGN"));
             bool hasCollate = false;
             for (size_t k = i; k < end; ++k)
                 if (tokens[k].IsWord(statement, QLatin1String("COLLATE")))
@@ -198,7 +199,8 @@ bool StartsWithCreateTable(const QString &statement)
         ++k;
     else
         return false;
-    if (k < tokens.size() && (tokens[k].IsWord(statement, QLatin1String("TEMP")) || tokens[k].IsWord(statement, QLatin1String("TEMPORARY"))))
+    if (k < tokens.size() &&
+        (tokens[k].IsWord(statement, QLatin1String("TEMP")) || tokens[k].IsWord(statement, QLatin1String("TEMPORARY"))))
         ++k;
     return k < tokens.size() && tokens[k].IsWord(statement, QLatin1String("TABLE"));
 }
@@ -215,7 +217,8 @@ void RunOne(sqlite3 *db, const QString &text, const QString &origin)
     const QByteArray utf8 = text.toUtf8();
     if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &statement.handle, nullptr) != SQLITE_OK)
         throw DbError(DbError::ErrorsInCommand, Source,
-                      origin + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db)) + QStringLiteral(" in: ") + text);
+                      origin + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db)) + QStringLiteral(" in: ") +
+                          text);
     if (!statement.handle)
         return;
     int rc;
@@ -223,7 +226,8 @@ void RunOne(sqlite3 *db, const QString &text, const QString &origin)
     }
     if (rc != SQLITE_DONE)
         throw DbError(DbError::ErrorsInCommand, Source,
-                      origin + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db)) + QStringLiteral(" in: ") + text);
+                      origin + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db)) + QStringLiteral(" in: ") +
+                          text);
 }
 
 } // namespace
@@ -277,7 +281,8 @@ QList<ColumnInfo> Columns(sqlite3 *db, const QString &schema, const QString &tab
     while (sqlite3_step(statement.handle) == SQLITE_ROW) {
         ColumnInfo column;
         column.name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement.handle, 0)));
-        column.type = ParseTypeSpec(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement.handle, 1))));
+        column.type =
+            ParseTypeSpec(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement.handle, 1))));
         columns.append(column);
     }
     return columns;
@@ -340,9 +345,10 @@ void InstallAllConversionTriggers(sqlite3 *db, const QString &schema)
     QStringList tables;
     {
         Statement statement;
-        const QString sql = QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
-                                           "AND name <> '%2'")
-                                .arg(QuoteSqliteName(schema), QLatin1String(ProcedureTable));
+        const QString sql =
+            QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                           "AND name <> '%2'")
+                .arg(QuoteSqliteName(schema), QLatin1String(ProcedureTable));
         const QByteArray utf8 = sql.toUtf8();
         if (sqlite3_prepare_v2(db, utf8.constData(), -1, &statement.handle, nullptr) != SQLITE_OK)
             throw SqliteError(db, sql);

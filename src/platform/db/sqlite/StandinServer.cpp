@@ -90,9 +90,10 @@ DbError SqliteError(sqlite3 *db, int code, const QString &origin, const QString 
     if (!sql.isEmpty() && sql != origin)
         where += QStringLiteral(" [stand-in: ") + sql + QLatin1Char(']');
     if (IsBusy(code))
-        return DbError(DbError::QueryTimeout, Source,
-                       QStringLiteral("Query timeout expired: the database is locked by another workstation (%1) in: %2")
-                           .arg(message, where));
+        return DbError(
+            DbError::QueryTimeout, Source,
+            QStringLiteral("Query timeout expired: the database is locked by another workstation (%1) in: %2")
+                .arg(message, where));
     return DbError(DbError::ErrorsInCommand, Source, message + QStringLiteral(" in: ") + where);
 }
 
@@ -103,16 +104,16 @@ void Bind(sqlite3_stmt *statement, int index, const QVariant &value)
         return;
     }
     switch (value.typeId()) {
-    case QMetaType::Bool:
-        sqlite3_bind_int(statement, index, value.toBool() ? 1 : 0);
-        break;
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::Long: case QMetaType::UShort:
-        sqlite3_bind_int64(statement, index, value.toLongLong());
-        break;
-    case QMetaType::Double: case QMetaType::Float:
-        sqlite3_bind_double(statement, index, value.toDouble());
-        break;
+    case QMetaType::Bool: sqlite3_bind_int(statement, index, value.toBool() ? 1 : 0); break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::Long:
+    case QMetaType::UShort: sqlite3_bind_int64(statement, index, value.toLongLong()); break;
+    case QMetaType::Double:
+    case QMetaType::Float: sqlite3_bind_double(statement, index, value.toDouble()); break;
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
@@ -144,18 +145,15 @@ void Bind(sqlite3_stmt *statement, int index, const QVariant &value)
 QVariant RawColumn(sqlite3_stmt *statement, int column)
 {
     switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-        return qlonglong(sqlite3_column_int64(statement, column));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(statement, column);
+    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
     case SQLITE_TEXT:
         return QString(reinterpret_cast<const QChar *>(sqlite3_column_text16(statement, column)),
                        sqlite3_column_bytes16(statement, column) / 2);
     case SQLITE_BLOB:
         return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
                           sqlite3_column_bytes(statement, column));
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }
 
@@ -236,8 +234,8 @@ struct StandinServer::Prepared
     bool readonly = true;
     bool described = false;
     QStringList names;
-    QList<FieldType> declared;        // Unknown where the column is an expression
-    std::vector<QString> parameters;  // lower-case names of @parameters by index-1 (procedure bodies)
+    QList<FieldType> declared;       // Unknown where the column is an expression
+    std::vector<QString> parameters; // lower-case names of @parameters by index-1 (procedure bodies)
 
     ~Prepared() { sqlite3_finalize(statement); }
 };
@@ -267,7 +265,8 @@ public:
 
     void Compile(const QString &sql, const QString &origin, Prepared *prepared)
     {
-        const int rc = sqlite3_prepare16_v3(m_server.m_db, sql.utf16(), int(sql.size() * 2), 0, &prepared->statement, nullptr);
+        const int rc =
+            sqlite3_prepare16_v3(m_server.m_db, sql.utf16(), int(sql.size() * 2), 0, &prepared->statement, nullptr);
         if (rc != SQLITE_OK)
             throw SqliteError(m_server.m_db, rc, origin, sql);
         Describe(prepared);
@@ -311,7 +310,8 @@ StandinServer::Prepared *StandinServer::Prepare(const QString &sql, const QStrin
     return result;
 }
 
-StandinServer::Prepared *StandinServer::Prepare(const QString &sql, const QString &origin, TranslatedStatement::Prepared *slot)
+StandinServer::Prepared *StandinServer::Prepare(const QString &sql, const QString &origin,
+                                                TranslatedStatement::Prepared *slot)
 {
     if (slot->statement && slot->generation == m_generation)
         return static_cast<Prepared *>(slot->statement);
@@ -342,10 +342,10 @@ struct StandinServer::BodyStep
 {
     enum Kind { Sql, Set, Declare, Return };
     Kind kind = Sql;
-    QString variable;       // Set, Declare: lower-case, without "@"
-    int slot = -1;          // Set, Declare: the variable's slot (see Compiled)
-    TypeSpec type;          // Declare
-    QString sql;            // Sql; Set, Declare, Return: "SELECT <expression>" (empty for none)
+    QString variable; // Set, Declare: lower-case, without "@"
+    int slot = -1;    // Set, Declare: the variable's slot (see Compiled)
+    TypeSpec type;    // Declare
+    QString sql;      // Sql; Set, Declare, Return: "SELECT <expression>" (empty for none)
     bool writes = false;
     TranslatedStatement::Prepared prepared;
     // The slot of each of the statement's parameters (-1: no such variable), found when it first runs.
@@ -361,7 +361,7 @@ struct StandinServer::Compiled
     std::shared_ptr<const ProcedureDefinition> definition;
     std::vector<Step> steps;
     int writeSteps = 0;
-    std::vector<QString> variables;   // lower-case names by slot
+    std::vector<QString> variables; // lower-case names by slot
 
     int SlotOf(const QString &key) const
     {
@@ -391,7 +391,9 @@ struct StandinServer::Frame
     };
     std::vector<Variable> variables;
 
-    explicit Frame(const Compiled &procedure) : variables(procedure.variables.size()) {}
+    explicit Frame(const Compiled &procedure)
+        : variables(procedure.variables.size())
+    {}
     void Set(int slot, QVariant value)
     {
         variables[size_t(slot)].value = std::move(value);
@@ -433,9 +435,9 @@ int StandinServer::OpenCount()
     return open;
 }
 
-StandinServer::StandinServer(QString folder) : m_folder(std::move(folder))
-{
-}
+StandinServer::StandinServer(QString folder)
+    : m_folder(std::move(folder))
+{}
 
 void StandinServer::Open()
 {
@@ -448,7 +450,8 @@ void StandinServer::Open()
                               .arg(m_folder, QFileInfo(path).fileName()));
     }
     m_db = OpenDatabaseFile(QStringLiteral(":memory:"));
-    sqlite3_create_function_v2(m_db, "norvane_fn", -1, SQLITE_UTF8, this, FunctionTrampoline, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(m_db, "norvane_fn", -1, SQLITE_UTF8, this, FunctionTrampoline, nullptr, nullptr,
+                               nullptr);
     try {
         for (const QString &database : DatabaseNames()) {
             Exec(QStringLiteral("ATTACH DATABASE %1 AS %2")
@@ -519,8 +522,8 @@ long StandinServer::Run(Session &session, const QString &sql, const std::vector<
     return Step(session, *prepared, sql, values, lockHint, rows, firstRow, origin, fieldTypes);
 }
 
-long StandinServer::Step(Session &session, Prepared &prepared, const QString &sql, Values values,
-                         bool lockHint, Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
+long StandinServer::Step(Session &session, Prepared &prepared, const QString &sql, Values values, bool lockHint,
+                         Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
                          const QHash<QString, FieldType> *fieldTypes)
 {
     sqlite3_stmt *statement = prepared.statement;
@@ -552,7 +555,8 @@ long StandinServer::Step(Session &session, Prepared &prepared, const QString &sq
         for (int c = 0; c < columns; ++c) {
             prepared.names.append(QString(reinterpret_cast<const QChar *>(sqlite3_column_name16(statement, c))));
             const char *declared = sqlite3_column_decltype(statement, c);
-            prepared.declared.append(declared ? FieldTypeOf(ParseTypeSpec(QString::fromUtf8(declared))) : FieldType::Unknown);
+            prepared.declared.append(declared ? FieldTypeOf(ParseTypeSpec(QString::fromUtf8(declared)))
+                                              : FieldType::Unknown);
         }
         prepared.described = true;
     }
@@ -629,7 +633,10 @@ long StandinServer::Step(Session &session, Prepared &prepared, const QString &sq
                 case QMetaType::LongLong: type = FieldType::Integer; break;
                 case QMetaType::Double: type = FieldType::Double; break;
                 case QMetaType::QByteArray: type = FieldType::Binary; break;
-                default: dates = IsCanonicalDateTime(value.toString()); type = dates ? FieldType::DateTime : FieldType::Text; break;
+                default:
+                    dates = IsCanonicalDateTime(value.toString());
+                    type = dates ? FieldType::DateTime : FieldType::Text;
+                    break;
                 }
                 break;
             }
@@ -657,7 +664,7 @@ long StandinServer::Step(Session &session, Prepared &prepared, const QString &sq
 // ---- Texts --------------------------------------------------------------------------------------------------
 
 std::shared_ptr<const Translation> StandinServer::Translate(const QString &text, const QString &defaultDatabase,
-                                                             std::vector<QVariant> *literals)
+                                                            std::vector<QVariant> *literals)
 {
     // The keys are the default database, a separator and the skeleton or the shape.
     if (defaultDatabase != m_keyDatabase || m_keyPrefix.isEmpty()) {
@@ -677,7 +684,7 @@ std::shared_ptr<const Translation> StandinServer::Translate(const QString &text,
     }
     const size_t skeletonLiterals = literals->size() - given;
     literals->resize(given);
-    const QString skeletonKey = skeleton;   // the room is the next text's once the translation is made
+    const QString skeletonKey = skeleton; // the room is the next text's once the translation is made
 
     const QString key = ShapeOf(text, literals, prefix);
     std::shared_ptr<const Translation> translation;
@@ -722,23 +729,21 @@ long StandinServer::ExecuteText(Session &session, const QString &text, Recordset
     return affected;
 }
 
-long StandinServer::RunItems(Session &session, const std::vector<BatchItem> &items, const std::vector<QVariant> &literals,
-                             Recordset *rows, bool *haveRows, const QString &text)
+long StandinServer::RunItems(Session &session, const std::vector<BatchItem> &items,
+                             const std::vector<QVariant> &literals, Recordset *rows, bool *haveRows,
+                             const QString &text)
 {
     long affected = -1;
     for (const BatchItem &item : items) {
         switch (item.kind) {
-        case BatchItem::Nothing:
-            break;
-        case BatchItem::Use:
-            session.defaultDatabase = item.database;
-            break;
+        case BatchItem::Nothing: break;
+        case BatchItem::Use: session.defaultDatabase = item.database; break;
         case BatchItem::Statement: {
             const bool wantRows = rows && !*haveRows;
             auto data = wantRows ? std::make_shared<Recordset::Data>() : nullptr;
-            const long changes = Run(session, item.statement.sql, literals, item.statement.lockHint,
-                                     wantRows ? data.get() : nullptr, nullptr, text, &item.statement.fieldTypes,
-                                     &item.statement.prepared);
+            const long changes =
+                Run(session, item.statement.sql, literals, item.statement.lockHint, wantRows ? data.get() : nullptr,
+                    nullptr, text, &item.statement.fieldTypes, &item.statement.prepared);
             if (changes >= 0)
                 affected = changes;
             if (data && !data->names.isEmpty()) {
@@ -763,8 +768,8 @@ long StandinServer::RunItems(Session &session, const std::vector<BatchItem> &ite
             std::vector<QVariant> first;
             Run(session, item.statement.sql, literals, false, nullptr, &first, text, nullptr, &item.statement.prepared);
             const bool exists = !first.empty() && first.front().toLongLong() != 0;
-            const long changes = RunItems(session, exists != item.negate ? item.thenItems : item.elseItems, literals, rows,
-                                          haveRows, text);
+            const long changes = RunItems(session, exists != item.negate ? item.thenItems : item.elseItems, literals,
+                                          rows, haveRows, text);
             if (changes >= 0)
                 affected = changes;
             break;
@@ -818,14 +823,17 @@ TypeSpec StandinServer::ColumnType(const QString &qualifiedTable, const QString 
     if (it == m_columns.end()) {
         QHash<QString, TypeSpec> columns;
         sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(m_db, "SELECT name, type FROM pragma_table_info(?1, ?2)", -1, &statement, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(m_db, "SELECT name, type FROM pragma_table_info(?1, ?2)", -1, &statement, nullptr) ==
+            SQLITE_OK) {
             const QByteArray table = qualifiedTable.section(QLatin1Char('.'), 1).toUtf8();
             const QByteArray database = qualifiedTable.section(QLatin1Char('.'), 0, 0).toUtf8();
             sqlite3_bind_text(statement, 1, table.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(statement, 2, database.constData(), -1, SQLITE_TRANSIENT);
             while (sqlite3_step(statement) == SQLITE_ROW)
-                columns.insert(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))).toLower(),
-                               ParseTypeSpec(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)))));
+                columns.insert(
+                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))).toLower(),
+                    ParseTypeSpec(
+                        QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)))));
         }
         sqlite3_finalize(statement);
         it = m_columns.insert(key, columns);
@@ -866,7 +874,9 @@ void StandinServer::WriteRow(Session &session, Recordset::Data &data)
     const QList<QVariant> &row = data.rows.at(data.editRow);
     const QString database = data.table.section(QLatin1Char('.'), 0, 0);
     const QString target = database + QLatin1Char('.') + QuoteSqliteName(data.table.section(QLatin1Char('.'), 1));
-    auto original = [&](int column) { return column < data.originalRow.size() ? data.originalRow.at(column) : QVariant(); };
+    auto original = [&](int column) {
+        return column < data.originalRow.size() ? data.originalRow.at(column) : QVariant();
+    };
     auto changed = [&](int column) {
         const QVariant value = column < row.size() ? row.at(column) : QVariant();
         const QVariant before = original(column);
@@ -884,16 +894,18 @@ void StandinServer::WriteRow(Session &session, Recordset::Data &data)
             values.push_back(row.at(c));
             places.append(QLatin1Char('?') + QString::number(values.size()));
         }
-        sql = columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(target)
-                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(target, columns.join(QStringLiteral(", ")), places.join(QStringLiteral(", ")));
+        sql = columns.isEmpty()
+                  ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(target)
+                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(target, columns.join(QStringLiteral(", ")), places.join(QStringLiteral(", ")));
     } else {
         QStringList assignments;
         for (int c = 0; c < data.names.size(); ++c) {
             if (!changed(c))
                 continue;
             values.push_back(c < row.size() ? row.at(c) : QVariant());
-            assignments.append(QuoteSqliteName(data.names.at(c)) + QStringLiteral(" = ?") + QString::number(values.size()));
+            assignments.append(QuoteSqliteName(data.names.at(c)) + QStringLiteral(" = ?") +
+                               QString::number(values.size()));
         }
         if (assignments.isEmpty())
             return;
@@ -912,7 +924,8 @@ void StandinServer::WriteRow(Session &session, Recordset::Data &data)
                 keyColumns.append(c);
         for (int column : std::as_const(keyColumns)) {
             values.push_back(original(column));
-            conditions.append(QuoteSqliteName(data.names.at(column)) + QStringLiteral(" IS ?") + QString::number(values.size()));
+            conditions.append(QuoteSqliteName(data.names.at(column)) + QStringLiteral(" IS ?") +
+                              QString::number(values.size()));
         }
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                   .arg(target, assignments.join(QStringLiteral(", ")), conditions.join(QStringLiteral(" AND ")));
@@ -1020,7 +1033,7 @@ void StandinServer::EndSession(Session &session)
 // ---- Procedures and functions -------------------------------------------------------------------------------
 
 std::shared_ptr<StandinServer::Compiled> StandinServer::FindProcedure(const QString &database, const QString &name,
-                                                                     bool function)
+                                                                      bool function)
 {
     const QString exact = database + QLatin1Char('.') + name;
     if (std::shared_ptr<Compiled> compiled = m_procedures.value(exact))
@@ -1049,7 +1062,8 @@ std::shared_ptr<StandinServer::Compiled> StandinServer::FindProcedure(const QStr
         sqlite3_finalize(statement);
         if (source.isEmpty() && kind.isEmpty())
             throw Error(function ? QStringLiteral("Cannot find either column \"dbo\" or the user-defined function or "
-                                                  "aggregate \"%1.dbo.%2\", or the name is ambiguous.").arg(database, name)
+                                                  "aggregate \"%1.dbo.%2\", or the name is ambiguous.")
+                                       .arg(database, name)
                                  : QStringLiteral("Could not find stored procedure '%1..%2'.").arg(database, name));
         definition = std::make_shared<const ProcedureDefinition>(
             ParseProcedure(database, storedName, kind == QLatin1String("F"), source));
@@ -1065,8 +1079,8 @@ std::shared_ptr<StandinServer::Compiled> StandinServer::FindProcedure(const QStr
         auto expressionAfter = [&](size_t index) {
             return index < tokens.size() ? QStringLiteral("SELECT ") + trimmed.mid(tokens[index].start) : QString();
         };
-        if (tokens.size() >= 3 && tokens[0].IsWord(trimmed, QLatin1String("SET")) && tokens[1].kind == SqlToken::Variable &&
-            tokens[2].Text(trimmed) == QLatin1String("=")) {
+        if (tokens.size() >= 3 && tokens[0].IsWord(trimmed, QLatin1String("SET")) &&
+            tokens[1].kind == SqlToken::Variable && tokens[2].Text(trimmed) == QLatin1String("=")) {
             step.kind = Compiled::Step::Set;
             step.variable = tokens[1].Text(trimmed).mid(1).toString().toLower();
             step.sql = expressionAfter(3);
@@ -1122,10 +1136,12 @@ StandinServer::Frame StandinServer::BindArguments(const Compiled &procedure, con
         if (!argument.name.isEmpty()) {
             parameter = definition.Parameter(argument.name);
             if (!parameter)
-                throw Error(QStringLiteral("@%1 is not a parameter for procedure %2.").arg(argument.name, definition.name));
+                throw Error(
+                    QStringLiteral("@%1 is not a parameter for procedure %2.").arg(argument.name, definition.name));
         } else {
             if (position >= definition.parameters.size())
-                throw Error(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(definition.name));
+                throw Error(
+                    QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(definition.name));
             parameter = &definition.parameters.at(position++);
         }
         // The value as written: a literal of the text is read where it is.
@@ -1136,19 +1152,18 @@ StandinServer::Frame StandinServer::BindArguments(const Compiled &procedure, con
             if (size_t(argument.literal) < literals.size())
                 written = &literals[size_t(argument.literal)];
             if (argument.negate) {
-                value = written->typeId() == QMetaType::LongLong ? QVariant(-written->toLongLong()) : QVariant(-written->toDouble());
+                value = written->typeId() == QMetaType::LongLong ? QVariant(-written->toLongLong())
+                                                                 : QVariant(-written->toDouble());
                 written = &value;
             }
             break;
-        case ProcedureCallSpec::Argument::Word:
-            value = argument.word;
-            break;
-        case ProcedureCallSpec::Argument::Null:
-            break;
+        case ProcedureCallSpec::Argument::Word: value = argument.word; break;
+        case ProcedureCallSpec::Argument::Null: break;
         case ProcedureCallSpec::Argument::Default:
             if (!parameter->hasDefault)
-                throw Error(QStringLiteral("Procedure or function '%1' expects parameter '@%2', which was not supplied.")
-                                .arg(definition.name, parameter->name));
+                throw Error(
+                    QStringLiteral("Procedure or function '%1' expects parameter '@%2', which was not supplied.")
+                        .arg(definition.name, parameter->name));
             value = parameter->defaultValue;
             break;
         }
@@ -1189,7 +1204,8 @@ long StandinServer::RunBodyStatement(Session &session, const Compiled &procedure
     for (size_t i = 0; i < step.bindings.size(); ++i) {
         const int slot = step.bindings[i];
         if (slot < 0 || !frame.variables[size_t(slot)].defined)
-            throw Error(QStringLiteral("Must declare the scalar variable \"@%1\" in: %2").arg(prepared->parameters[i], origin));
+            throw Error(
+                QStringLiteral("Must declare the scalar variable \"@%1\" in: %2").arg(prepared->parameters[i], origin));
         values.append(&frame.Value(slot));
     }
     std::shared_ptr<Recordset::Data> rows;
@@ -1208,9 +1224,12 @@ class StandinServer::NativeCall : public ProcedureCall
 public:
     NativeCall(StandinServer &server, Session &session, const ProcedureDefinition &definition,
                QHash<QString, QVariant> &variables, QVariant &returnValue)
-        : m_server(server), m_session(session), m_definition(definition), m_variables(variables), m_returnValue(returnValue)
-    {
-    }
+        : m_server(server)
+        , m_session(session)
+        , m_definition(definition)
+        , m_variables(variables)
+        , m_returnValue(returnValue)
+    {}
 
     QVariant Value(const QString &parameter) const override { return m_variables.value(Bare(parameter).toLower()); }
     void SetValue(const QString &parameter, const QVariant &value) override
@@ -1223,12 +1242,14 @@ public:
     void SetReturnValue(const QVariant &value) override { m_returnValue = value; }
     long Execute(const QString &sql) override
     {
-        return m_server.Run(m_session, sql, Values(sql), false, nullptr, nullptr, m_definition.name + QStringLiteral(": ") + sql);
+        return m_server.Run(m_session, sql, Values(sql), false, nullptr, nullptr,
+                            m_definition.name + QStringLiteral(": ") + sql);
     }
     Recordset Query(const QString &sql) override
     {
         auto data = std::make_shared<Recordset::Data>();
-        m_server.Run(m_session, sql, Values(sql), false, data.get(), nullptr, m_definition.name + QStringLiteral(": ") + sql);
+        m_server.Run(m_session, sql, Values(sql), false, data.get(), nullptr,
+                     m_definition.name + QStringLiteral(": ") + sql);
         data->source = sql;
         return Recordset(data);
     }
@@ -1283,9 +1304,7 @@ Recordset StandinServer::RunProcedure(Session &session, Compiled &procedure, Fra
         };
         for (Compiled::Step &step : procedure.steps) {
             switch (step.kind) {
-            case Compiled::Step::Sql:
-                RunBodyStatement(session, procedure, step, frame, &result, nullptr, where);
-                break;
+            case Compiled::Step::Sql: RunBodyStatement(session, procedure, step, frame, &result, nullptr, where); break;
             case Compiled::Step::Set: {
                 const ProcedureParameter *parameter =
                     step.slot < definition.parameters.size() ? &definition.parameters.at(step.slot) : nullptr;
@@ -1294,7 +1313,8 @@ Recordset StandinServer::RunProcedure(Session &session, Compiled &procedure, Fra
                     QString error;
                     value = ConvertToType(value, parameter->type, Conversion::Parameter, &error);
                     if (!error.isEmpty())
-                        throw Error(error + QStringLiteral(" (@") + step.variable + QStringLiteral(" in ") + where + QLatin1Char(')'));
+                        throw Error(error + QStringLiteral(" (@") + step.variable + QStringLiteral(" in ") + where +
+                                    QLatin1Char(')'));
                 }
                 frame.Set(step.slot, std::move(value));
                 break;
@@ -1331,7 +1351,8 @@ Recordset StandinServer::CallProcedure(Session &session, const QString &name, QL
     std::vector<QVariant> none;
     const QString shape = ShapeOf(name, &none);
     const Translation call = TranslateTsql(shape, session.defaultDatabase, *this);
-    if (call.items.size() != 1 || call.items.front().kind != BatchItem::Call || !call.items.front().call.arguments.empty())
+    if (call.items.size() != 1 || call.items.front().kind != BatchItem::Call ||
+        !call.items.front().call.arguments.empty())
         throw Error(QStringLiteral("\"%1\" is not the name of a stored procedure.").arg(name));
     const ProcedureCallSpec &spec = call.items.front().call;
     std::shared_ptr<Compiled> procedure = FindProcedure(spec.database, spec.name, false);
@@ -1345,7 +1366,8 @@ Recordset StandinServer::CallProcedure(Session &session, const QString &name, QL
         const ProcedureParameter *declared = parameter.Name.isEmpty() ? nullptr : definition.Parameter(parameter.Name);
         if (!declared) {
             if (position >= definition.parameters.size())
-                throw Error(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(definition.name));
+                throw Error(
+                    QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(definition.name));
             declared = &definition.parameters.at(position);
         }
         ++position;
@@ -1353,7 +1375,8 @@ Recordset StandinServer::CallProcedure(Session &session, const QString &name, QL
         const QVariant value = parameter.Direction == ParameterDirection::Output ? QVariant() : parameter.Value;
         QVariant converted = ConvertToType(value, declared->type, Conversion::Parameter, &error);
         if (!error.isEmpty())
-            throw Error(QStringLiteral("Error converting the value of @%1 of %2: %3").arg(declared->name, definition.name, error));
+            throw Error(QStringLiteral("Error converting the value of @%1 of %2: %3")
+                            .arg(declared->name, definition.name, error));
         frame.Set(int(declared - definition.parameters.constData()), std::move(converted));
     }
     for (qsizetype k = 0; k < definition.parameters.size(); ++k) {
@@ -1378,8 +1401,10 @@ Recordset StandinServer::CallProcedure(Session &session, const QString &name, QL
         if (!declared && position < definition.parameters.size())
             declared = &definition.parameters.at(position);
         ++position;
-        if (declared && (parameter.Direction == ParameterDirection::Output || parameter.Direction == ParameterDirection::InputOutput))
-            parameter.Value = ParameterValue(frame.Value(int(declared - definition.parameters.constData())), parameter.Type);
+        if (declared && (parameter.Direction == ParameterDirection::Output ||
+                         parameter.Direction == ParameterDirection::InputOutput))
+            parameter.Value =
+                ParameterValue(frame.Value(int(declared - definition.parameters.constData())), parameter.Type);
     }
     return rows;
 }
@@ -1391,15 +1416,17 @@ QVariant StandinServer::CallFunction(const QString &qualifiedName, const std::ve
     std::shared_ptr<Compiled> function = FindProcedure(database, name, true);
     const ProcedureDefinition &definition = *function->definition;
     if (int(arguments.size()) != definition.parameters.size())
-        throw Error(QStringLiteral("An insufficient number of arguments were supplied for the procedure or function %1.")
-                        .arg(qualifiedName));
+        throw Error(
+            QStringLiteral("An insufficient number of arguments were supplied for the procedure or function %1.")
+                .arg(qualifiedName));
     QHash<QString, QVariant> variables;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const ProcedureParameter &parameter = definition.parameters.at(int(i));
         QString error;
         const QVariant value = ConvertToType(arguments[i], parameter.type, Conversion::Parameter, &error);
         if (!error.isEmpty())
-            throw Error(error + QStringLiteral(" (@") + parameter.name + QStringLiteral(" of ") + qualifiedName + QLatin1Char(')'));
+            throw Error(error + QStringLiteral(" (@") + parameter.name + QStringLiteral(" of ") + qualifiedName +
+                        QLatin1Char(')'));
         variables.insert(parameter.name.toLower(), value);
     }
     if (function->steps.empty())
@@ -1415,7 +1442,8 @@ QVariant StandinServer::CallFunction(const QString &qualifiedName, const std::ve
     return first.empty() ? QVariant() : first.front();
 }
 
-void StandinServer::InstallProcedure(const QString &database, const QString &name, bool isFunction, const QString &source)
+void StandinServer::InstallProcedure(const QString &database, const QString &name, bool isFunction,
+                                     const QString &source)
 {
     const QString canonical = CanonicalDatabaseName(database);
     if (canonical.isEmpty())

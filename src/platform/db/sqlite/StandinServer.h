@@ -24,8 +24,8 @@ public:
     // What the server keeps of one connection.
     struct Session
     {
-        quint64 transaction = 0;     // the connection's open transaction, 0 when none
-        bool materialized = false;   // the transaction has written (holds the write lock)
+        quint64 transaction = 0;   // the connection's open transaction, 0 when none
+        bool materialized = false; // the transaction has written (holds the write lock)
         int timeoutSeconds = 30;
         QString defaultDatabase = QStringLiteral("BILLING");
     };
@@ -67,7 +67,7 @@ private:
     struct Frame;
     struct LogEntry
     {
-        quint64 transaction;         // 0: written outside any open transaction, or by one that committed
+        quint64 transaction; // 0: written outside any open transaction, or by one that committed
         QString sql;
         std::vector<QVariant> values;
     };
@@ -95,8 +95,14 @@ private:
         const QVariant *const *places = nullptr;
         std::size_t size = 0;
 
-        Values(const std::vector<QVariant> &values) : list(values.data()), size(values.size()) {}
-        Values(const QVariant *const *where, std::size_t count) : places(where), size(count) {}
+        Values(const std::vector<QVariant> &values)
+            : list(values.data())
+            , size(values.size())
+        {}
+        Values(const QVariant *const *where, std::size_t count)
+            : places(where)
+            , size(count)
+        {}
         const QVariant &operator[](std::size_t i) const { return list ? list[i] : *places[i]; }
     };
     long Step(Session &session, Prepared &prepared, const QString &sql, Values values, bool lockHint,
@@ -117,26 +123,27 @@ private:
 
     std::shared_ptr<Compiled> FindProcedure(const QString &database, const QString &name, bool function);
     Recordset RunProcedure(Session &session, Compiled &procedure, Frame &frame, QVariant &returnValue);
-    Frame BindArguments(const Compiled &procedure, const ProcedureCallSpec &call, const std::vector<QVariant> &literals);
+    Frame BindArguments(const Compiled &procedure, const ProcedureCallSpec &call,
+                        const std::vector<QVariant> &literals);
 
     QString m_folder;
     sqlite3 *m_db = nullptr;
     int m_timeout = -1;
 
     QHash<QString, Prepared *> m_statements;
-    quint64 m_generation = 1;           // raised whenever prepared statements are let go
-    QHash<QString, std::shared_ptr<const Translation>> m_translations;   // by shape
-    QHash<QString, std::shared_ptr<const Translation>> m_skeletons;      // by skeleton; null: see Translate
-    QString m_skeleton;                 // room for the skeleton of the text in hand
-    QString m_keyDatabase;              // the default database of the last text, and its translation key prefix
+    quint64 m_generation = 1;                                          // raised whenever prepared statements are let go
+    QHash<QString, std::shared_ptr<const Translation>> m_translations; // by shape
+    QHash<QString, std::shared_ptr<const Translation>> m_skeletons;    // by skeleton; null: see Translate
+    QString m_skeleton;                                                // room for the skeleton of the text in hand
+    QString m_keyDatabase; // the default database of the last text, and its translation key prefix
     QString m_keyPrefix;
-    mutable QHash<QString, QHash<QString, TypeSpec>> m_columns;   // "BILLING.TBX" -> lower column -> type
+    mutable QHash<QString, QHash<QString, TypeSpec>> m_columns; // "BILLING.TBX" -> lower column -> type
     QHash<QString, QStringList> m_keys;
     QHash<QString, std::shared_ptr<Compiled>> m_procedures;
-    quint64 m_procedureGeneration = 1;  // raised whenever a compiled procedure is let go
+    quint64 m_procedureGeneration = 1; // raised whenever a compiled procedure is let go
 
-    bool m_sqliteTransaction = false;   // BEGIN IMMEDIATE is in effect on the handle
-    int m_materialized = 0;             // open transactions that have written
+    bool m_sqliteTransaction = false; // BEGIN IMMEDIATE is in effect on the handle
+    int m_materialized = 0;           // open transactions that have written
     quint64 m_nextTransaction = 0;
     std::vector<LogEntry> m_log;
     bool m_replaying = false;

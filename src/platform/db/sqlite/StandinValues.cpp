@@ -43,14 +43,15 @@ TypeSpec ParseTypeSpec(QStringView declared)
         type.scale = 4;
     } else if (name == QLatin1String("decimal") || name == QLatin1String("numeric") || name == QLatin1String("dec")) {
         type.kind = TypeSpec::Decimal;
-        type.scale = arguments.contains(QLatin1Char(',')) ? arguments.section(QLatin1Char(','), 1, 1).trimmed().toInt() : 0;
+        type.scale =
+            arguments.contains(QLatin1Char(',')) ? arguments.section(QLatin1Char(','), 1, 1).trimmed().toInt() : 0;
     } else if (name == QLatin1String("float") || name == QLatin1String("real") || name == QLatin1String("double")) {
         type.kind = TypeSpec::Float;
     } else if (name == QLatin1String("datetime") || name == QLatin1String("smalldatetime") ||
                name == QLatin1String("date") || name == QLatin1String("datetime2")) {
         type.kind = TypeSpec::DateTime;
-    } else if (name == QLatin1String("varbinary") || name == QLatin1String("binary") || name == QLatin1String("image") ||
-               name == QLatin1String("blob")) {
+    } else if (name == QLatin1String("varbinary") || name == QLatin1String("binary") ||
+               name == QLatin1String("image") || name == QLatin1String("blob")) {
         type.kind = TypeSpec::Binary;
     }
     return type;
@@ -74,7 +75,8 @@ FieldType FieldTypeOf(const TypeSpec &type)
 
 namespace {
 
-template <typename C> bool CanonicalShape(const C *s, int length, char (*at)(const C *, int))
+template <typename C>
+bool CanonicalShape(const C *s, int length, char (*at)(const C *, int))
 {
     if (length != CanonicalDateTimeLength)
         return false;
@@ -91,8 +93,14 @@ template <typename C> bool CanonicalShape(const C *s, int length, char (*at)(con
     return true;
 }
 
-char AtUtf8(const char *s, int i) { return s[i]; }
-char AtUtf16(const QChar *s, int i) { return s[i].unicode() < 128 ? char(s[i].unicode()) : '\0'; }
+char AtUtf8(const char *s, int i)
+{
+    return s[i];
+}
+char AtUtf16(const QChar *s, int i)
+{
+    return s[i].unicode() < 128 ? char(s[i].unicode()) : '\0';
+}
 
 int Digits(QStringView text, int from, int count)
 {
@@ -178,14 +186,17 @@ DateParts CanonicalParts(QStringView text)
 
 QDateTime ToDateTime(const DateParts &parts, Qt::TimeSpec spec)
 {
-    return QDateTime(QDate(parts.year, parts.month, parts.day), QTime(parts.hour, parts.minute, parts.second, parts.msec), spec);
+    return QDateTime(QDate(parts.year, parts.month, parts.day),
+                     QTime(parts.hour, parts.minute, parts.second, parts.msec), spec);
 }
 
 // A small reader over a text, for the date forms.
 class Reader
 {
 public:
-    explicit Reader(QStringView text) : m_text(text) {}
+    explicit Reader(QStringView text)
+        : m_text(text)
+    {}
     bool AtEnd() const { return m_at >= m_text.size(); }
     QChar Peek(qsizetype ahead = 0) const { return m_at + ahead < m_text.size() ? m_text.at(m_at + ahead) : QChar(); }
     void Skip(qsizetype count) { m_at += count; }
@@ -433,7 +444,7 @@ std::optional<double> ParseNumber(QStringView input, bool allowMoneySigns)
     // Plain decimals of up to 15 digits: the digits as an integer divided by a power of ten, both exact in a
     // double, so the quotient is the correctly rounded value, as the general conversion gives it.
     if (digits <= 15) {
-        static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+        static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         quint64 mantissa = 0;
         int decimals = -1;
@@ -468,13 +479,15 @@ std::optional<double> ParseNumber(QStringView input, bool allowMoneySigns)
 
 namespace {
 
-QString Truncation() { return QStringLiteral("String or binary data would be truncated."); }
+QString Truncation()
+{
+    return QStringLiteral("String or binary data would be truncated.");
+}
 
 QString TextOf(const QVariant &value)
 {
     switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case QMetaType::Double: {
         QString text = QString::number(value.toDouble(), 'f', 6);
         if (text.contains(QLatin1Char('.'))) {
@@ -485,30 +498,32 @@ QString TextOf(const QVariant &value)
         }
         return text;
     }
-    case QMetaType::QDateTime:
-        return CanonicalDateTime(value.toDateTime());
-    case QMetaType::QDate:
-        return CanonicalDateTime(QDateTime(value.toDate(), QTime(0, 0)));
-    default:
-        return value.toString();
+    case QMetaType::QDateTime: return CanonicalDateTime(value.toDateTime());
+    case QMetaType::QDate: return CanonicalDateTime(QDateTime(value.toDate(), QTime(0, 0)));
+    default: return value.toString();
     }
 }
 
 bool IsNumeric(const QVariant &value)
 {
     switch (value.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Bool: case QMetaType::Short:
-    case QMetaType::Long:
-        return true;
-    default:
-        return false;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+    case QMetaType::Short:
+    case QMetaType::Long: return true;
+    default: return false;
     }
 }
 
 QString ConversionFailed(const QString &text, const QString &typeName)
 {
-    return QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.").arg(text, typeName);
+    return QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.")
+        .arg(text, typeName);
 }
 
 } // namespace
@@ -517,7 +532,7 @@ QString ConversionFailed(const QString &text, const QString &typeName)
 
 namespace {
 
-constexpr int MaxPower = 38;   // 10^38 is the largest power of ten the mantissa holds
+constexpr int MaxPower = 38; // 10^38 is the largest power of ten the mantissa holds
 
 DecimalMantissa PowerOfTen(int n)
 {
@@ -540,7 +555,10 @@ bool ScaleUp(DecimalMantissa value, int places, DecimalMantissa *out)
     return places <= MaxPower && !__builtin_mul_overflow(value, PowerOfTen(places), out);
 }
 
-DecimalMantissa Magnitude(DecimalMantissa value) { return value < 0 ? -value : value; }
+DecimalMantissa Magnitude(DecimalMantissa value)
+{
+    return value < 0 ? -value : value;
+}
 
 // Drops the zeros after the last digit that counts, so that long chains of products keep room.
 ExactDecimal Trimmed(ExactDecimal value)
@@ -553,7 +571,8 @@ ExactDecimal Trimmed(ExactDecimal value)
 }
 
 // [sign] digits [. digits] [e [sign] digits], or [sign] . digits, of ASCII characters of any width.
-template <typename C> std::optional<ExactDecimal> DecimalOfChars(const C *s, qsizetype n)
+template <typename C>
+std::optional<ExactDecimal> DecimalOfChars(const C *s, qsizetype n)
 {
     qsizetype i = 0;
     bool negative = false;
@@ -813,7 +832,7 @@ QVariant ConvertToType(const QVariant &value, const TypeSpec &type, Conversion c
                     *error = type.kind == TypeSpec::Decimal
                                  ? QStringLiteral("Error converting data type varchar to numeric.")
                                  : ConversionFailed(text, type.kind == TypeSpec::Money ? QStringLiteral("money")
-                                                                                      : QStringLiteral("float"));
+                                                                                       : QStringLiteral("float"));
                     return QVariant();
                 }
                 number = *parsed;
@@ -848,8 +867,7 @@ QVariant ConvertToType(const QVariant &value, const TypeSpec &type, Conversion c
         return QVariant();
     }
     case TypeSpec::Binary:
-    case TypeSpec::Other:
-        break;
+    case TypeSpec::Other: break;
     }
     if (value.typeId() == QMetaType::Bool)
         return qlonglong(value.toBool() ? 1 : 0);
@@ -894,8 +912,7 @@ QVariant RecordsetValue(const QVariant &stored, FieldType type)
         if (stored.typeId() == QMetaType::QString || stored.typeId() == QMetaType::QByteArray)
             return stored.toString();
         return TextOf(stored);
-    default:
-        return stored;
+    default: return stored;
     }
 }
 

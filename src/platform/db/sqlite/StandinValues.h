@@ -16,17 +16,17 @@ namespace db::standin {
 // as 0 or 1, money as a number rounded to 4 places, decimal(p,s) as a number rounded to s places, the integer
 // types as integers. A money or decimal number is the double nearest to its exact decimal value: with up to 15
 // significant digits that double names one decimal, so the sums and arithmetic of the stand-in's functions work
-// on those decimals exactly (ExactDecimal) and give again the double nearest to the exact result. A value becomes its column's or parameter's type through ConvertToType, with the server's
-// rules: "12/13/2026" into a datetime, "True" into a bit, "12.50" or "1,234.50" into money, an empty text into
-// 0 (numbers, bit) or 1 January 1900 (datetime).
+// on those decimals exactly (ExactDecimal) and give again the double nearest to the exact result. A value becomes its
+// column's or parameter's type through ConvertToType, with the server's rules: "12/13/2026" into a datetime, "True"
+// into a bit, "12.50" or "1,234.50" into money, an empty text into 0 (numbers, bit) or 1 January 1900 (datetime).
 
 struct TypeSpec
 {
     enum Kind { Text, Int, Bit, Money, Decimal, Float, DateTime, Binary, Other };
     Kind kind = Other;
-    int length = -1;   // Text: the declared length; -1 for max or none
-    int scale = 0;     // Decimal: places after the point
-    QString declared;  // as declared, e.g. "varchar(10)"
+    int length = -1;  // Text: the declared length; -1 for max or none
+    int scale = 0;    // Decimal: places after the point
+    QString declared; // as declared, e.g. "varchar(10)"
 
     bool IsText() const { return kind == Text; }
 };
@@ -61,9 +61,9 @@ QDateTime BaseDate(); // 1 January 1900, the server's day 0, without a time zone
 
 // How a value is converted.
 enum class Conversion {
-    Column,     // stored in a column: too long a text is an error ("String or binary data would be truncated")
-    Parameter,  // passed to a procedure parameter: too long a text is cut to the declared length
-    Cast,       // CAST or CONVERT: like a parameter
+    Column,    // stored in a column: too long a text is an error ("String or binary data would be truncated")
+    Parameter, // passed to a procedure parameter: too long a text is cut to the declared length
+    Cast,      // CAST or CONVERT: like a parameter
 };
 
 // The value (null, bool, qlonglong, double, QString, QDateTime) converted to the type, as the stand-in stores
@@ -81,7 +81,7 @@ __extension__ typedef __int128 DecimalMantissa;
 struct ExactDecimal
 {
     DecimalMantissa mantissa = 0;
-    int scale = 0;   // 0 or more
+    int scale = 0; // 0 or more
 };
 // The decimal a double stands for: the shortest that reads back as the same double (0.1 for the double nearest
 // 0.1). Empty for infinities and NaN.
@@ -97,7 +97,7 @@ ExactDecimal RoundDecimal(const ExactDecimal &value, int places);
 // exact where the division ends within 18 significant digits, else correct to that many.
 std::optional<ExactDecimal> AddDecimals(const ExactDecimal &a, const ExactDecimal &b);
 std::optional<ExactDecimal> MultiplyDecimals(const ExactDecimal &a, const ExactDecimal &b);
-std::optional<ExactDecimal> DivideDecimals(const ExactDecimal &a, const ExactDecimal &b);   // b not zero
+std::optional<ExactDecimal> DivideDecimals(const ExactDecimal &a, const ExactDecimal &b); // b not zero
 
 // The value of a stored datetime or other stored value for a recordset field of the given type.
 QVariant RecordsetValue(const QVariant &stored, FieldType type);

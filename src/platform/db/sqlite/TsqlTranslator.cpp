@@ -25,7 +25,7 @@ struct Tok
 {
     SqlToken::Kind kind = SqlToken::Other;
     QString text;
-    QString value;   // String and Name: without delimiters
+    QString value; // String and Name: without delimiters
     int param = -1;
     QChar paramKind;
 
@@ -96,14 +96,17 @@ bool IsKeyword(const QString &word)
 {
     static const QSet<QString> keywords = [] {
         QSet<QString> set;
-        for (const char *w : {"SELECT", "FROM", "WHERE", "AND", "OR", "NOT", "AS", "ON", "IN", "IS", "LIKE", "BETWEEN",
-                              "THEN", "ELSE", "WHEN", "END", "CASE", "BY", "ORDER", "GROUP", "HAVING", "UNION", "ALL",
-                              "DISTINCT", "TOP", "JOIN", "LEFT", "RIGHT", "INNER", "OUTER", "FULL", "CROSS", "INTO",
-                              "VALUES", "SET", "UPDATE", "DELETE", "INSERT", "NULL", "EXISTS", "ASC", "DESC", "WITH",
-                              "ESCAPE", "COLLATE", "EXCEPT", "INTERSECT", "OPTION", "FOR", "TABLE", "ALTER", "ADD",
-                              "CREATE", "DROP", "USE", "IF", "BEGIN", "EXEC", "EXECUTE", "DEFAULT", "PRIMARY", "KEY",
-                              "REFERENCES", "CONSTRAINT", "UNIQUE", "CHECK", "FOREIGN", "COLUMN", "OVER", "WHILE",
-                              "RETURN", "DECLARE", "PRINT", "TRUNCATE", "HOLDLOCK", "NOLOCK", "PERCENT"})
+        for (const char *w :
+             {"SELECT", "FROM",     "WHERE",    "AND",     "OR",      "NOT",    "AS",         "ON",
+              "IN",     "IS",       "LIKE",     "BETWEEN", "THEN",    "ELSE",   "WHEN",       "END",
+              "CASE",   "BY",       "ORDER",    "GROUP",   "HAVING",  "UNION",  "ALL",        "DISTINCT",
+              "TOP",    "JOIN",     "LEFT",     "RIGHT",   "INNER",   "OUTER",  "FULL",       "CROSS",
+              "INTO",   "VALUES",   "SET",      "UPDATE",  "DELETE",  "INSERT", "NULL",       "EXISTS",
+              "ASC",    "DESC",     "WITH",     "ESCAPE",  "COLLATE", "EXCEPT", "INTERSECT",  "OPTION",
+              "FOR",    "TABLE",    "ALTER",    "ADD",     "CREATE",  "DROP",   "USE",        "IF",
+              "BEGIN",  "EXEC",     "EXECUTE",  "DEFAULT", "PRIMARY", "KEY",    "REFERENCES", "CONSTRAINT",
+              "UNIQUE", "CHECK",    "FOREIGN",  "COLUMN",  "OVER",    "WHILE",  "RETURN",     "DECLARE",
+              "PRINT",  "TRUNCATE", "HOLDLOCK", "NOLOCK",  "PERCENT"})
             set.insert(QLatin1String(w));
         return set;
     }();
@@ -115,11 +118,12 @@ bool IsSqliteOnlyKeyword(const QString &word)
 {
     static const QSet<QString> keywords = [] {
         QSet<QString> set;
-        for (const char *w : {"LIMIT", "OFFSET", "INDEX", "GLOB", "REGEXP", "ABORT", "RAISE", "TEMP", "TEMPORARY",
-                              "VACUUM", "PRAGMA", "REINDEX", "INDEXED", "NOTNULL", "ISNULL", "AUTOINCREMENT",
-                              "CONFLICT", "REPLACE", "IGNORE", "FAIL", "INSTEAD", "DEFERRED", "IMMEDIATE",
-                              "EXCLUSIVE", "ATTACH", "DETACH", "ANALYZE", "EXPLAIN", "QUERY", "PLAN", "RENAME",
-                              "RETURNING", "NOTHING", "DO", "FILTER", "WINDOW", "GENERATED", "ALWAYS", "MATERIALIZED"})
+        for (const char *w :
+             {"LIMIT",     "OFFSET",  "INDEX",   "GLOB",    "REGEXP",    "ABORT",    "RAISE",       "TEMP",
+              "TEMPORARY", "VACUUM",  "PRAGMA",  "REINDEX", "INDEXED",   "NOTNULL",  "ISNULL",      "AUTOINCREMENT",
+              "CONFLICT",  "REPLACE", "IGNORE",  "FAIL",    "INSTEAD",   "DEFERRED", "IMMEDIATE",   "EXCLUSIVE",
+              "ATTACH",    "DETACH",  "ANALYZE", "EXPLAIN", "QUERY",     "PLAN",     "RENAME",      "RETURNING",
+              "NOTHING",   "DO",      "FILTER",  "WINDOW",  "GENERATED", "ALWAYS",   "MATERIALIZED"})
             set.insert(QLatin1String(w));
         return set;
     }();
@@ -128,13 +132,12 @@ bool IsSqliteOnlyKeyword(const QString &word)
 
 bool IsLockHint(const QString &word)
 {
-    static const QSet<QString> hints = {QStringLiteral("NOLOCK"),   QStringLiteral("READUNCOMMITTED"),
-                                        QStringLiteral("HOLDLOCK"), QStringLiteral("TABLOCKX"),
-                                        QStringLiteral("TABLOCK"),  QStringLiteral("UPDLOCK"),
-                                        QStringLiteral("XLOCK"),    QStringLiteral("ROWLOCK"),
-                                        QStringLiteral("PAGLOCK"),  QStringLiteral("READPAST"),
-                                        QStringLiteral("SERIALIZABLE"), QStringLiteral("REPEATABLEREAD"),
-                                        QStringLiteral("READCOMMITTED"), QStringLiteral("NOWAIT")};
+    static const QSet<QString> hints = {
+        QStringLiteral("NOLOCK"),        QStringLiteral("READUNCOMMITTED"), QStringLiteral("HOLDLOCK"),
+        QStringLiteral("TABLOCKX"),      QStringLiteral("TABLOCK"),         QStringLiteral("UPDLOCK"),
+        QStringLiteral("XLOCK"),         QStringLiteral("ROWLOCK"),         QStringLiteral("PAGLOCK"),
+        QStringLiteral("READPAST"),      QStringLiteral("SERIALIZABLE"),    QStringLiteral("REPEATABLEREAD"),
+        QStringLiteral("READCOMMITTED"), QStringLiteral("NOWAIT")};
     return hints.contains(word.toUpper());
 }
 
@@ -164,14 +167,15 @@ bool IsHintGroup(const Node &node, bool *exclusive)
 
 bool IsNameNode(const Node &node)
 {
-    return !node.group && (node.tok.kind == SqlToken::Name || (node.tok.kind == SqlToken::Word && !IsKeyword(node.tok.text)));
+    return !node.group &&
+           (node.tok.kind == SqlToken::Name || (node.tok.kind == SqlToken::Word && !IsKeyword(node.tok.text)));
 }
 
 // A dotted name: Billing..tbX is {Billing, "", tbX}; the parts keep their tokens for emission.
 struct QName
 {
-    std::vector<Tok> parts;   // an empty part has kind Other
-    size_t end = 0;           // index after the name
+    std::vector<Tok> parts; // an empty part has kind Other
+    size_t end = 0;         // index after the name
 
     QString Part(size_t k) const { return parts[k].kind == SqlToken::Name ? parts[k].value : parts[k].text; }
     bool Empty(size_t k) const { return parts[k].kind == SqlToken::Other; }
@@ -192,7 +196,8 @@ QName ParseName(const std::vector<Node> &nodes, size_t i)
         for (size_t k = 1; k < dots; ++k)
             name.parts.push_back(Tok());
         if (i < nodes.size() && !nodes[i].group &&
-            (nodes[i].tok.kind == SqlToken::Word || nodes[i].tok.kind == SqlToken::Name || nodes[i].tok.IsOp(QLatin1String("*")))) {
+            (nodes[i].tok.kind == SqlToken::Word || nodes[i].tok.kind == SqlToken::Name ||
+             nodes[i].tok.IsOp(QLatin1String("*")))) {
             name.parts.push_back(nodes[i].tok);
             ++i;
         } else {
@@ -219,7 +224,8 @@ QString DatabaseOf(const QString &name)
 {
     const QString database = CanonicalDatabaseName(name);
     if (database.isEmpty())
-        throw Unsupported(QStringLiteral("Database '%1' does not exist. Make sure that the name is entered correctly.").arg(name));
+        throw Unsupported(
+            QStringLiteral("Database '%1' does not exist. Make sure that the name is entered correctly.").arg(name));
     return database;
 }
 
@@ -231,7 +237,7 @@ bool IsDbo(const QString &part)
 // The database and object of a name in a table's place (qualified as T-SQL reads it).
 struct ObjectName
 {
-    QString database;   // empty for a name the stand-in leaves alone (a CTE)
+    QString database; // empty for a name the stand-in leaves alone (a CTE)
     QString object;
     Tok objectTok;
 };
@@ -246,14 +252,14 @@ ObjectName ResolveObject(const QName &name, const QString &defaultDatabase)
         result.database = defaultDatabase;
     } else if (n == 2) {
         const QString first = name.Part(0);
-        result.database = IsDbo(first) || name.Empty(0) ? defaultDatabase
+        result.database = IsDbo(first) || name.Empty(0)             ? defaultDatabase
                           : !CanonicalDatabaseName(first).isEmpty() ? CanonicalDatabaseName(first)
                                                                     : defaultDatabase;
     } else if (n == 3) {
         result.database = DatabaseOf(name.Part(0));
     } else {
-        throw Unsupported(QStringLiteral("The object name '%1' contains more than the maximum number of prefixes.")
-                              .arg(name.Last()));
+        throw Unsupported(
+            QStringLiteral("The object name '%1' contains more than the maximum number of prefixes.").arg(name.Last()));
     }
     return result;
 }
@@ -269,7 +275,10 @@ struct Unit
 class Emitter
 {
 public:
-    Emitter(QString defaultDatabase, const SchemaInfo &schema) : m_db(std::move(defaultDatabase)), m_schema(schema) {}
+    Emitter(QString defaultDatabase, const SchemaInfo &schema)
+        : m_db(std::move(defaultDatabase))
+        , m_schema(schema)
+    {}
 
     TranslatedStatement Statement(const std::vector<Node> &nodes)
     {
@@ -301,10 +310,10 @@ private:
 
     QString m_db;
     const SchemaInfo &m_schema;
-    QHash<QString, QString> m_aliases;   // lower-case alias or table name -> "DB.table"
+    QHash<QString, QString> m_aliases; // lower-case alias or table name -> "DB.table"
     QStringList m_tables;
     bool m_lockHint = false;
-    QString m_objectArgument;            // the argument of OBJECT_ID(...) next to sys.columns
+    QString m_objectArgument; // the argument of OBJECT_ID(...) next to sys.columns
 };
 
 void Emitter::CollectTables(const std::vector<Node> &nodes)
@@ -321,13 +330,15 @@ void Emitter::CollectTables(const std::vector<Node> &nodes)
         if (node.Is(QLatin1String("FROM"))) {
             expect = true;
             fromList = true;
-        } else if (node.Is(QLatin1String("JOIN")) || node.Is(QLatin1String("INTO")) || node.Is(QLatin1String("UPDATE"))) {
+        } else if (node.Is(QLatin1String("JOIN")) || node.Is(QLatin1String("INTO")) ||
+                   node.Is(QLatin1String("UPDATE"))) {
             expect = true;
         } else if (node.Is(QLatin1String("DELETE"))) {
             expect = !(i + 1 < nodes.size() && nodes[i + 1].Is(QLatin1String("FROM")));
-        } else if (node.Is(QLatin1String("WHERE")) || node.Is(QLatin1String("GROUP")) || node.Is(QLatin1String("ORDER")) ||
-                   node.Is(QLatin1String("HAVING")) || node.Is(QLatin1String("UNION")) || node.Is(QLatin1String("ON")) ||
-                   node.Is(QLatin1String("SET")) || node.Is(QLatin1String("SELECT"))) {
+        } else if (node.Is(QLatin1String("WHERE")) || node.Is(QLatin1String("GROUP")) ||
+                   node.Is(QLatin1String("ORDER")) || node.Is(QLatin1String("HAVING")) ||
+                   node.Is(QLatin1String("UNION")) || node.Is(QLatin1String("ON")) || node.Is(QLatin1String("SET")) ||
+                   node.Is(QLatin1String("SELECT"))) {
             fromList = false;
             expect = false;
         } else if (node.IsKind(SqlToken::Comma) && fromList) {
@@ -346,8 +357,9 @@ void Emitter::CollectTables(const std::vector<Node> &nodes)
             if (next < nodes.size() && nodes[next].Is(QLatin1String("AS")))
                 ++next;
             if (next < nodes.size() && IsNameNode(nodes[next]))
-                m_aliases.insert((nodes[next].tok.kind == SqlToken::Name ? nodes[next].tok.value : nodes[next].tok.text).toLower(),
-                                 qualified);
+                m_aliases.insert(
+                    (nodes[next].tok.kind == SqlToken::Name ? nodes[next].tok.value : nodes[next].tok.text).toLower(),
+                    qualified);
         }
     }
 }
@@ -357,8 +369,11 @@ ValueClass ClassOf(const TypeSpec &type)
     switch (type.kind) {
     case TypeSpec::Text: return ValueClass::Text;
     case TypeSpec::DateTime: return ValueClass::Date;
-    case TypeSpec::Int: case TypeSpec::Bit: case TypeSpec::Money: case TypeSpec::Decimal: case TypeSpec::Float:
-        return ValueClass::Number;
+    case TypeSpec::Int:
+    case TypeSpec::Bit:
+    case TypeSpec::Money:
+    case TypeSpec::Decimal:
+    case TypeSpec::Float: return ValueClass::Number;
     default: return ValueClass::Unknown;
     }
 }
@@ -403,8 +418,8 @@ TypeSpec Emitter::ExpressionSpec(const std::vector<Node> &nodes) const
     const std::vector<std::vector<Node>> arguments = Arguments(group);
     if (arguments.empty())
         return TypeSpec();
-    if (function == QLatin1String("isnull") || function == QLatin1String("coalesce") || function == QLatin1String("max") ||
-        function == QLatin1String("min"))
+    if (function == QLatin1String("isnull") || function == QLatin1String("coalesce") ||
+        function == QLatin1String("max") || function == QLatin1String("min"))
         return ExpressionSpec(arguments.front());
     if (function == QLatin1String("convert"))
         return ParseTypeSpec(TypeText(arguments.front()));
@@ -433,7 +448,8 @@ QHash<QString, FieldType> Emitter::FieldTypes(const std::vector<Node> &nodes) co
         // A trailing alias: [AS] name after an expression.
         QString alias;
         std::vector<Node> expression = item;
-        if (expression.size() >= 2 && IsNameNode(expression.back()) && !expression[expression.size() - 2].IsKind(SqlToken::Dot)) {
+        if (expression.size() >= 2 && IsNameNode(expression.back()) &&
+            !expression[expression.size() - 2].IsKind(SqlToken::Dot)) {
             const Tok &tok = expression.back().tok;
             alias = tok.kind == SqlToken::Name ? tok.value : tok.text;
             expression.pop_back();
@@ -527,7 +543,8 @@ QString Emitter::Level(const std::vector<Node> &nodes, ValueClass *type)
     std::vector<QString> joiners;
     for (size_t i = firstSelect; i < level.size(); ++i) {
         const Node &node = level[i];
-        if (node.Is(QLatin1String("UNION")) || node.Is(QLatin1String("EXCEPT")) || node.Is(QLatin1String("INTERSECT"))) {
+        if (node.Is(QLatin1String("UNION")) || node.Is(QLatin1String("EXCEPT")) ||
+            node.Is(QLatin1String("INTERSECT"))) {
             QString joiner = node.tok.text.toUpper();
             if (i + 1 < level.size() && level[i + 1].Is(QLatin1String("ALL"))) {
                 joiner += QStringLiteral(" ALL");
@@ -572,7 +589,8 @@ QString Emitter::Level(const std::vector<Node> &nodes, ValueClass *type)
         }
         QString core = Segment(branch, branches.size() == 1 && firstSelect == 0 ? type : nullptr);
         if (!limit.isEmpty())
-            core = compound ? QString(QStringLiteral("SELECT * FROM (") + core + QStringLiteral(" LIMIT ") + limit + QLatin1Char(')'))
+            core = compound ? QString(QStringLiteral("SELECT * FROM (") + core + QStringLiteral(" LIMIT ") + limit +
+                                      QLatin1Char(')'))
                             : QString(core + QStringLiteral(" LIMIT ") + limit);
         if (b > 0)
             text += QLatin1Char(' ') + joiners[b - 1] + QLatin1Char(' ');
@@ -602,18 +620,16 @@ bool StartsOperand(const std::vector<Node> &nodes, size_t i)
     case SqlToken::Number:
     case SqlToken::String:
     case SqlToken::Name:
-    case SqlToken::Variable:
-        return true;
-    case SqlToken::Operator:
-        return node.tok.text == QLatin1String("-") || node.tok.text == QLatin1String("+");
+    case SqlToken::Variable: return true;
+    case SqlToken::Operator: return node.tok.text == QLatin1String("-") || node.tok.text == QLatin1String("+");
     case SqlToken::Word:
         if (node.Is(QLatin1String("NULL")) || node.Is(QLatin1String("CASE")))
             return true;
-        if ((node.Is(QLatin1String("LEFT")) || node.Is(QLatin1String("RIGHT"))) && i + 1 < nodes.size() && nodes[i + 1].group)
+        if ((node.Is(QLatin1String("LEFT")) || node.Is(QLatin1String("RIGHT"))) && i + 1 < nodes.size() &&
+            nodes[i + 1].group)
             return true;
         return !IsKeyword(node.tok.text);
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -629,9 +645,11 @@ size_t Emitter::TableReference(const std::vector<Node> &nodes, size_t i, std::ve
         if (name.parts.size() == 2 && name.Part(0).compare(QLatin1String("sys"), Qt::CaseInsensitive) == 0 &&
             name.Last().compare(QLatin1String("columns"), Qt::CaseInsensitive) == 0) {
             if (m_objectArgument.isEmpty())
-                throw Unsupported(QStringLiteral("The stand-in reads sys.columns only with OBJECT_ID = OBJECT_ID(N'DB..table')."));
-            units.push_back({Unit::Raw, QStringLiteral("pragma_table_info(norvane_object_name(%1), norvane_object_db(%1, '%2'))")
-                                            .arg(m_objectArgument, m_db)});
+                throw Unsupported(
+                    QStringLiteral("The stand-in reads sys.columns only with OBJECT_ID = OBJECT_ID(N'DB..table')."));
+            units.push_back(
+                {Unit::Raw, QStringLiteral("pragma_table_info(norvane_object_name(%1), norvane_object_db(%1, '%2'))")
+                                .arg(m_objectArgument, m_db)});
         } else {
             const ObjectName object = ResolveObject(name, m_db);
             units.push_back({Unit::Raw, object.database + QLatin1Char('.') + EmitIdentifier(object.objectTok)});
@@ -687,7 +705,8 @@ Unit Emitter::Call(const QName &name, const Node &group)
     }
     if (n > 1)
         throw Unsupported(QStringLiteral("Cannot find either column \"%1\" or the user-defined function or aggregate "
-                                         "\"%2\", or the name is ambiguous.").arg(name.Part(0), name.Last()));
+                                         "\"%2\", or the name is ambiguous.")
+                              .arg(name.Part(0), name.Last()));
     const QString function = name.Last().toLower();
     auto call = [&](const QString &sqlite, const QStringList &texts, ValueClass type, bool collate) {
         QString text = sqlite + QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')');
@@ -706,8 +725,8 @@ Unit Emitter::Call(const QName &name, const Node &group)
         std::vector<ValueClass> types;
         const QStringList texts = emitArguments(0, &types);
         const ValueClass type = firstKnown(types);
-        return call(function == QLatin1String("isnull") ? QStringLiteral("ifnull") : QStringLiteral("coalesce"), texts, type,
-                    type != ValueClass::Number);
+        return call(function == QLatin1String("isnull") ? QStringLiteral("ifnull") : QStringLiteral("coalesce"), texts,
+                    type, type != ValueClass::Number);
     }
     if (function == QLatin1String("getdate") || function == QLatin1String("current_timestamp"))
         return call(QStringLiteral("norvane_getdate"), {}, ValueClass::Date, false);
@@ -715,18 +734,22 @@ Unit Emitter::Call(const QName &name, const Node &group)
         return call(QStringLiteral("norvane_host_name"), {}, ValueClass::Text, true);
     if (function == QLatin1String("left") || function == QLatin1String("right"))
         return call(QStringLiteral("norvane_") + function, emitArguments(0, nullptr), ValueClass::Text, true);
-    if (function == QLatin1String("len") || function == QLatin1String("charindex") || function == QLatin1String("isnumeric"))
+    if (function == QLatin1String("len") || function == QLatin1String("charindex") ||
+        function == QLatin1String("isnumeric"))
         return call(QStringLiteral("norvane_") + function, emitArguments(0, nullptr), ValueClass::Number, false);
     if (function == QLatin1String("substring"))
         return call(QStringLiteral("substr"), emitArguments(0, nullptr), ValueClass::Text, true);
-    if (function == QLatin1String("upper") || function == QLatin1String("lower") || function == QLatin1String("ltrim") ||
-        function == QLatin1String("rtrim") || function == QLatin1String("replace"))
+    if (function == QLatin1String("upper") || function == QLatin1String("lower") ||
+        function == QLatin1String("ltrim") || function == QLatin1String("rtrim") ||
+        function == QLatin1String("replace"))
         return call(function, emitArguments(0, nullptr), ValueClass::Text, true);
-    if (function == QLatin1String("dateadd") || function == QLatin1String("datediff") || function == QLatin1String("datepart")) {
+    if (function == QLatin1String("dateadd") || function == QLatin1String("datediff") ||
+        function == QLatin1String("datepart")) {
         if (arguments.empty() || arguments.front().size() != 1)
             throw Unsupported(QStringLiteral("%1 needs a date part as its first argument.").arg(name.Last()));
         const Node &part = arguments.front().front();
-        const QString partText = part.tok.kind == SqlToken::Word ? QuoteSqliteString(part.tok.text) : Level(arguments.front(), nullptr);
+        const QString partText =
+            part.tok.kind == SqlToken::Word ? QuoteSqliteString(part.tok.text) : Level(arguments.front(), nullptr);
         QStringList texts = emitArguments(1, nullptr);
         texts.prepend(partText);
         return call(QStringLiteral("norvane_") + function, texts,
@@ -769,8 +792,9 @@ Unit Emitter::Call(const QName &name, const Node &group)
     ValueClass type = ValueClass::Unknown;
     if (function == QLatin1String("max") || function == QLatin1String("min"))
         type = firstKnown(types);
-    else if (function == QLatin1String("sum") || function == QLatin1String("count") || function == QLatin1String("avg") ||
-             function == QLatin1String("abs") || function == QLatin1String("round") || function == QLatin1String("floor") ||
+    else if (function == QLatin1String("sum") || function == QLatin1String("count") ||
+             function == QLatin1String("avg") || function == QLatin1String("abs") ||
+             function == QLatin1String("round") || function == QLatin1String("floor") ||
              function == QLatin1String("ceiling"))
         type = ValueClass::Number;
     return call(function == QLatin1String("ceiling") ? QStringLiteral("ceil") : name.Last(), texts, type, false);
@@ -801,14 +825,17 @@ void Emitter::Units(const std::vector<Node> &nodes, std::vector<Unit> &units)
         switch (tok.kind) {
         case SqlToken::Param:
             if (tok.paramKind == QLatin1Char('S'))
-                units.push_back({Unit::Operand, QLatin1Char('?') + QString::number(tok.param + 1) + Collate, ValueClass::Text});
+                units.push_back(
+                    {Unit::Operand, QLatin1Char('?') + QString::number(tok.param + 1) + Collate, ValueClass::Text});
             else
                 units.push_back({Unit::Operand, QLatin1Char('?') + QString::number(tok.param + 1), ValueClass::Number});
             ++i;
             continue;
         case SqlToken::String:
             if (!units.empty() && units.back().kind == Unit::Raw && units.back().text == QLatin1String("AS"))
-                units.push_back({Unit::Raw, QLatin1Char('[') + QString(tok.value).replace(QLatin1Char(']'), QLatin1String("]]")) + QLatin1Char(']')});
+                units.push_back({Unit::Raw, QLatin1Char('[') +
+                                                QString(tok.value).replace(QLatin1Char(']'), QLatin1String("]]")) +
+                                                QLatin1Char(']')});
             else
                 units.push_back({Unit::Operand, QuoteSqliteString(tok.value) + Collate, ValueClass::Text});
             ++i;
@@ -825,9 +852,7 @@ void Emitter::Units(const std::vector<Node> &nodes, std::vector<Unit> &units)
                 expectTable = true;
             ++i;
             continue;
-        case SqlToken::Semicolon:
-            ++i;
-            continue;
+        case SqlToken::Semicolon: ++i; continue;
         case SqlToken::Operator: {
             const bool arithmetic = tok.text == QLatin1String("+") || tok.text == QLatin1String("-") ||
                                     tok.text == QLatin1String("*") || tok.text == QLatin1String("/") ||
@@ -842,7 +867,8 @@ void Emitter::Units(const std::vector<Node> &nodes, std::vector<Unit> &units)
         case SqlToken::Word:
             if (IsKeyword(tok.text)) {
                 const QString upper = tok.text.toUpper();
-                if ((upper == QLatin1String("LEFT") || upper == QLatin1String("RIGHT")) && i + 1 < nodes.size() && nodes[i + 1].group) {
+                if ((upper == QLatin1String("LEFT") || upper == QLatin1String("RIGHT")) && i + 1 < nodes.size() &&
+                    nodes[i + 1].group) {
                     QName name;
                     name.parts.push_back(tok);
                     units.push_back(Call(name, nodes[i + 1]));
@@ -883,9 +909,11 @@ void Emitter::Units(const std::vector<Node> &nodes, std::vector<Unit> &units)
                     units.push_back({Unit::Raw, QStringLiteral("DELETE FROM")});
                     expectTable = true;
                     continue;
-                } else if (upper == QLatin1String("WHERE") || upper == QLatin1String("GROUP") || upper == QLatin1String("ORDER") ||
-                           upper == QLatin1String("HAVING") || upper == QLatin1String("ON") || upper == QLatin1String("SET") ||
-                           upper == QLatin1String("VALUES") || upper == QLatin1String("SELECT") || upper == QLatin1String("UNION")) {
+                } else if (upper == QLatin1String("WHERE") || upper == QLatin1String("GROUP") ||
+                           upper == QLatin1String("ORDER") || upper == QLatin1String("HAVING") ||
+                           upper == QLatin1String("ON") || upper == QLatin1String("SET") ||
+                           upper == QLatin1String("VALUES") || upper == QLatin1String("SELECT") ||
+                           upper == QLatin1String("UNION")) {
                     fromList = false;
                     expectTable = false;
                 }
@@ -911,7 +939,8 @@ void Emitter::Units(const std::vector<Node> &nodes, std::vector<Unit> &units)
             }
             for (; k < n; ++k)
                 if (!name.Empty(k))
-                    parts.append(name.parts[k].IsOp(QLatin1String("*")) ? QStringLiteral("*") : EmitIdentifier(name.parts[k]));
+                    parts.append(name.parts[k].IsOp(QLatin1String("*")) ? QStringLiteral("*")
+                                                                        : EmitIdentifier(name.parts[k]));
             units.push_back({Unit::Operand, parts.join(QLatin1Char('.')), ColumnType(name)});
             continue;
         }
@@ -942,7 +971,11 @@ QString Emitter::Fold(const std::vector<Unit> &units, ValueClass *type)
             continue;
         }
         // A chain: operand (op operand)*; *, / and % first, then + and - from the left.
-        struct Term { QString text; ValueClass type; };
+        struct Term
+        {
+            QString text;
+            ValueClass type;
+        };
         std::vector<Term> terms;
         std::vector<QString> additive;
         Term current{units[i].text, units[i].type};
@@ -955,7 +988,8 @@ QString Emitter::Fold(const std::vector<Unit> &units, ValueClass *type)
                 additive.push_back(op);
                 current = {right.text, right.type};
             } else if (op == QLatin1String("*") || op == QLatin1String("/")) {
-                current = {(op == QLatin1String("*") ? QStringLiteral("norvane_multiply(") : QStringLiteral("norvane_divide(")) +
+                current = {(op == QLatin1String("*") ? QStringLiteral("norvane_multiply(")
+                                                     : QStringLiteral("norvane_divide(")) +
                                current.text + QStringLiteral(", ") + right.text + QLatin1Char(')'),
                            ValueClass::Number};
             } else {
@@ -968,20 +1002,24 @@ QString Emitter::Fold(const std::vector<Unit> &units, ValueClass *type)
         for (size_t k = 1; k < terms.size(); ++k) {
             const Term &term = terms[k];
             if (additive[k - 1] == QLatin1String("-")) {
-                acc = {QStringLiteral("norvane_subtract(") + acc.text + QStringLiteral(", ") + term.text + QLatin1Char(')'),
+                acc = {QStringLiteral("norvane_subtract(") + acc.text + QStringLiteral(", ") + term.text +
+                           QLatin1Char(')'),
                        acc.type == ValueClass::Date ? ValueClass::Date : ValueClass::Number};
             } else if (acc.type == ValueClass::Text && term.type == ValueClass::Text) {
                 acc = {QStringLiteral("(") + acc.text + QStringLiteral(" || ") + term.text + QLatin1Char(')') + Collate,
                        ValueClass::Text};
-            } else if ((acc.type == ValueClass::Number && (term.type == ValueClass::Number || term.type == ValueClass::Unknown)) ||
+            } else if ((acc.type == ValueClass::Number &&
+                        (term.type == ValueClass::Number || term.type == ValueClass::Unknown)) ||
                        (term.type == ValueClass::Number && acc.type == ValueClass::Unknown)) {
                 acc = {QStringLiteral("norvane_add(") + acc.text + QStringLiteral(", ") + term.text + QLatin1Char(')'),
                        ValueClass::Number};
             } else {
-                const ValueClass result = acc.type == ValueClass::Date || term.type == ValueClass::Date ? ValueClass::Date
-                                          : acc.type == ValueClass::Text || term.type == ValueClass::Text ? ValueClass::Unknown
-                                                                                                          : ValueClass::Unknown;
-                acc = {QStringLiteral("norvane_add(") + acc.text + QStringLiteral(", ") + term.text + QLatin1Char(')') + Collate,
+                const ValueClass result =
+                    acc.type == ValueClass::Date || term.type == ValueClass::Date   ? ValueClass::Date
+                    : acc.type == ValueClass::Text || term.type == ValueClass::Text ? ValueClass::Unknown
+                                                                                    : ValueClass::Unknown;
+                acc = {QStringLiteral("norvane_add(") + acc.text + QStringLiteral(", ") + term.text + QLatin1Char(')') +
+                           Collate,
                        result};
             }
         }
@@ -1000,9 +1038,10 @@ class Parser
 {
 public:
     Parser(const QString &shape, QString defaultDatabase, const SchemaInfo &schema)
-        : m_toks(ToToks(shape)), m_db(std::move(defaultDatabase)), m_schema(schema)
-    {
-    }
+        : m_toks(ToToks(shape))
+        , m_db(std::move(defaultDatabase))
+        , m_schema(schema)
+    {}
 
     std::vector<BatchItem> Items(bool untilEnd)
     {
@@ -1045,9 +1084,11 @@ private:
             return;
         }
         if (tok.Is(QLatin1String("BEGIN"))) {
-            if (m_i + 1 < m_toks.size() && (m_toks[m_i + 1].Is(QLatin1String("TRAN")) || m_toks[m_i + 1].Is(QLatin1String("TRANSACTION"))))
-                throw Unsupported(QStringLiteral("BEGIN TRANSACTION in a text is not supported by the stand-in: use the "
-                                                 "connection's BeginTrans."));
+            if (m_i + 1 < m_toks.size() &&
+                (m_toks[m_i + 1].Is(QLatin1String("TRAN")) || m_toks[m_i + 1].Is(QLatin1String("TRANSACTION"))))
+                throw Unsupported(
+                    QStringLiteral("BEGIN TRANSACTION in a text is not supported by the stand-in: use the "
+                                   "connection's BeginTrans."));
             ++m_i;
             std::vector<BatchItem> block = Items(true);
             Expect(QLatin1String("END"));
@@ -1147,8 +1188,9 @@ private:
         if (toks.empty())
             return;
         const Tok &first = toks.front();
-        if (first.kind == SqlToken::LeftParen || first.Is(QLatin1String("SELECT")) || first.Is(QLatin1String("INSERT")) ||
-            first.Is(QLatin1String("UPDATE")) || first.Is(QLatin1String("DELETE")) || first.Is(QLatin1String("TRUNCATE"))) {
+        if (first.kind == SqlToken::LeftParen || first.Is(QLatin1String("SELECT")) ||
+            first.Is(QLatin1String("INSERT")) || first.Is(QLatin1String("UPDATE")) ||
+            first.Is(QLatin1String("DELETE")) || first.Is(QLatin1String("TRUNCATE"))) {
             std::vector<Node> tree = Tree(toks);
             Emitter emitter(m_db, m_schema);
             BatchItem item;
@@ -1169,8 +1211,8 @@ private:
             items.push_back(BatchItem());
             return;
         }
-        if (first.Is(QLatin1String("COMMIT")) || first.Is(QLatin1String("ROLLBACK")) || first.Is(QLatin1String("DECLARE")) ||
-            first.Is(QLatin1String("WHILE")) || first.Is(QLatin1String("RETURN")))
+        if (first.Is(QLatin1String("COMMIT")) || first.Is(QLatin1String("ROLLBACK")) ||
+            first.Is(QLatin1String("DECLARE")) || first.Is(QLatin1String("WHILE")) || first.Is(QLatin1String("RETURN")))
             throw Unsupported(QStringLiteral("'%1' in a text is not supported by the stand-in.").arg(first.text));
         Call(toks, items);
     }
@@ -1200,7 +1242,8 @@ private:
         size_t k = name.end;
         while (k < nodes.size()) {
             ProcedureCallSpec::Argument argument;
-            if (k + 1 < nodes.size() && nodes[k].tok.kind == SqlToken::Variable && nodes[k + 1].tok.IsOp(QLatin1String("="))) {
+            if (k + 1 < nodes.size() && nodes[k].tok.kind == SqlToken::Variable &&
+                nodes[k + 1].tok.IsOp(QLatin1String("="))) {
                 argument.name = nodes[k].tok.text.mid(1);
                 k += 2;
             }
@@ -1239,7 +1282,8 @@ private:
             case SqlToken::Variable:
                 throw Unsupported(QStringLiteral("Must declare the scalar variable \"%1\".").arg(value.text));
             default:
-                throw Unsupported(QStringLiteral("Incorrect syntax near '%1' in the values of %2.").arg(value.text, item.call.name));
+                throw Unsupported(
+                    QStringLiteral("Incorrect syntax near '%1' in the values of %2.").arg(value.text, item.call.name));
             }
             ++k;
             if (k < nodes.size() && (nodes[k].tok.Is(QLatin1String("OUTPUT")) || nodes[k].tok.Is(QLatin1String("OUT"))))
@@ -1247,7 +1291,8 @@ private:
             item.call.arguments.push_back(argument);
             if (k < nodes.size()) {
                 if (nodes[k].tok.kind != SqlToken::Comma)
-                    throw Unsupported(QStringLiteral("Incorrect syntax near '%1' in the values of %2.").arg(nodes[k].tok.text, item.call.name));
+                    throw Unsupported(QStringLiteral("Incorrect syntax near '%1' in the values of %2.")
+                                          .arg(nodes[k].tok.text, item.call.name));
                 ++k;
                 if (k == nodes.size())
                     throw Unsupported(QStringLiteral("Incorrect syntax near ','."));
@@ -1289,14 +1334,16 @@ private:
                 unique = true;
                 ++k;
             }
-            if (k < toks.size() && (toks[k].Is(QLatin1String("NONCLUSTERED")) || toks[k].Is(QLatin1String("CLUSTERED"))))
+            if (k < toks.size() &&
+                (toks[k].Is(QLatin1String("NONCLUSTERED")) || toks[k].Is(QLatin1String("CLUSTERED"))))
                 ++k;
             if (k < toks.size() && toks[k].Is(QLatin1String("TABLE")) && !unique) {
                 ObjectName table;
                 const size_t end = nameAt(k + 1, &table);
                 item.statement.changedTable = table.database + QLatin1Char('.') + table.object;
-                item.statement.sql = AddTextCollation(QStringLiteral("CREATE TABLE ") + table.database + QLatin1Char('.') +
-                                                      EmitIdentifier(table.objectTok) + QLatin1Char(' ') + join(end, toks.size()));
+                item.statement.sql =
+                    AddTextCollation(QStringLiteral("CREATE TABLE ") + table.database + QLatin1Char('.') +
+                                     EmitIdentifier(table.objectTok) + QLatin1Char(' ') + join(end, toks.size()));
                 items.push_back(item);
                 return;
             }
@@ -1305,9 +1352,10 @@ private:
                     throw Unsupported(QStringLiteral("Incorrect syntax in CREATE INDEX."));
                 ObjectName table;
                 const size_t end = nameAt(k + 3, &table);
-                item.statement.sql = QStringLiteral("CREATE %1INDEX %2.%3 ON %4 %5")
-                                         .arg(unique ? QStringLiteral("UNIQUE ") : QString(), table.database,
-                                              EmitIdentifier(toks[k + 1]), EmitIdentifier(table.objectTok), join(end, toks.size()));
+                item.statement.sql =
+                    QStringLiteral("CREATE %1INDEX %2.%3 ON %4 %5")
+                        .arg(unique ? QStringLiteral("UNIQUE ") : QString(), table.database,
+                             EmitIdentifier(toks[k + 1]), EmitIdentifier(table.objectTok), join(end, toks.size()));
                 items.push_back(item);
                 return;
             }
@@ -1350,10 +1398,12 @@ private:
                     if (to <= from + 1)
                         throw Unsupported(QStringLiteral("Incorrect syntax in ALTER TABLE ... ADD."));
                     const QString definition = toks[from].text + QLatin1Char(' ') + join(from + 1, to);
-                    item.statement.sql = AddTextCollation(QStringLiteral("CREATE TABLE x (") + definition + QLatin1Char(')'))
-                                             .mid(int(qstrlen("CREATE TABLE x (")));
+                    item.statement.sql =
+                        AddTextCollation(QStringLiteral("CREATE TABLE x (") + definition + QLatin1Char(')'))
+                            .mid(int(qstrlen("CREATE TABLE x (")));
                     item.statement.sql.chop(1);
-                    item.statement.sql = QStringLiteral("ALTER TABLE ") + target + QStringLiteral(" ADD COLUMN ") + item.statement.sql;
+                    item.statement.sql =
+                        QStringLiteral("ALTER TABLE ") + target + QStringLiteral(" ADD COLUMN ") + item.statement.sql;
                     items.push_back(item);
                 }
                 return;

@@ -29,10 +29,10 @@ public:
 struct TranslatedStatement
 {
     QString sql;
-    bool lockHint = false;       // WITH (TABLOCKX ...) and the like: the write lock is taken before it runs
-    bool schemaChange = false;   // CREATE, ALTER or DROP
-    QString changedTable;        // "BILLING.tbX" of a CREATE or ALTER TABLE
-    QString singleTable;         // "BILLING.tbX" when the statement is a SELECT from that one table
+    bool lockHint = false;     // WITH (TABLOCKX ...) and the like: the write lock is taken before it runs
+    bool schemaChange = false; // CREATE, ALTER or DROP
+    QString changedTable;      // "BILLING.tbX" of a CREATE or ALTER TABLE
+    QString singleTable;       // "BILLING.tbX" when the statement is a SELECT from that one table
     // The server's type of result columns that SQLite sees as expressions, by lower-case name: isnull(bitColumn, 0)
     // is a bit, max(dateColumn) a datetime.
     QHash<QString, FieldType> fieldTypes;
@@ -56,12 +56,12 @@ struct ProcedureCallSpec
     {
         enum Kind { Literal, Word, Null, Default };
         Kind kind = Literal;
-        QString name;            // "@Name = value" form; empty by position
-        int literal = -1;        // Literal: index into the text's literals
-        bool negate = false;     // Literal: written with a leading minus
-        QString word;            // Word: the bare word (True, False, ...)
+        QString name;        // "@Name = value" form; empty by position
+        int literal = -1;    // Literal: index into the text's literals
+        bool negate = false; // Literal: written with a leading minus
+        QString word;        // Word: the bare word (True, False, ...)
     };
-    QString database;            // as attached: BILLING, ...
+    QString database; // as attached: BILLING, ...
     QString name;
     std::vector<Argument> arguments;
 
@@ -76,12 +76,12 @@ struct BatchItem
 {
     enum Kind { Statement, Use, If, Call, Nothing };
     Kind kind = Nothing;
-    TranslatedStatement statement;      // Statement; If: "SELECT EXISTS (...)"
-    bool negate = false;                // If NOT EXISTS
-    QString database;                   // Use
-    ProcedureCallSpec call;             // Call
-    std::vector<BatchItem> thenItems;   // If
-    std::vector<BatchItem> elseItems;   // If
+    TranslatedStatement statement;    // Statement; If: "SELECT EXISTS (...)"
+    bool negate = false;              // If NOT EXISTS
+    QString database;                 // Use
+    ProcedureCallSpec call;           // Call
+    std::vector<BatchItem> thenItems; // If
+    std::vector<BatchItem> elseItems; // If
 };
 
 struct Translation

@@ -83,10 +83,10 @@ TEST_F(OdbcBackendTest, ReadsEveryFieldTypeWithItsNameTypeAndValue)
     ASSERT_TRUE(rows.IsOpen());
     ASSERT_EQ(rows.RecordCount(), 2);
     const QList<std::pair<QString, FieldType>> fields = {
-        {QStringLiteral("Name"), FieldType::Text},      {QStringLiteral("Qty"), FieldType::Integer},
-        {QStringLiteral("Big"), FieldType::Integer},    {QStringLiteral("Rate"), FieldType::Double},
-        {QStringLiteral("Paid"), FieldType::Boolean},   {QStringLiteral("Stamp"), FieldType::DateTime},
-        {QStringLiteral("Day"), FieldType::DateTime},   {QStringLiteral("Raw"), FieldType::Binary}};
+        {QStringLiteral("Name"), FieldType::Text},    {QStringLiteral("Qty"), FieldType::Integer},
+        {QStringLiteral("Big"), FieldType::Integer},  {QStringLiteral("Rate"), FieldType::Double},
+        {QStringLiteral("Paid"), FieldType::Boolean}, {QStringLiteral("Stamp"), FieldType::DateTime},
+        {QStringLiteral("Day"), FieldType::DateTime}, {QStringLiteral("Raw"), FieldType::Binary}};
     ASSERT_EQ(rows.FieldCount(), fields.size());
     for (int i = 0; i < fields.size(); ++i) {
         EXPECT_EQ(rows.FieldName(i), fields[i].first);
@@ -98,8 +98,7 @@ TEST_F(OdbcBackendTest, ReadsEveryFieldTypeWithItsNameTypeAndValue)
     EXPECT_EQ(rows.Value(QStringLiteral("Big")), QVariant(qlonglong(9000000000)));
     EXPECT_EQ(rows.Value(QStringLiteral("Rate")), QVariant(2.5));
     EXPECT_EQ(rows.Value(QStringLiteral("Paid")), QVariant(true));
-    EXPECT_EQ(rows.Value(QStringLiteral("Stamp")).toDateTime(),
-              QDateTime(QDate(2024, 1, 5), QTime(10, 30, 15, 250)));
+    EXPECT_EQ(rows.Value(QStringLiteral("Stamp")).toDateTime(), QDateTime(QDate(2024, 1, 5), QTime(10, 30, 15, 250)));
     EXPECT_EQ(rows.Value(QStringLiteral("Day")).toDateTime(), QDateTime(QDate(2024, 2, 3), QTime(0, 0)));
     EXPECT_EQ(rows.Value(QStringLiteral("Raw")).toByteArray(), QByteArray("\x00\xff\x10", 3));
 
@@ -230,8 +229,8 @@ TEST_F(OdbcBackendTest, UpdatesTheRowItReadByItsPrimaryKeyOrByAllFirstReadValues
         Edit(*rows, 0); // the row "O'R", whose Prefix is NULL
         Set(*rows, QStringLiteral("LastNumber"), 101);
         db->WriteRow(*rows);
-        EXPECT_EQ(rows->keyFields, name == QLatin1String("tbKeyed") ? QStringList{QStringLiteral("Series")}
-                                                                     : QStringList());
+        EXPECT_EQ(rows->keyFields,
+                  name == QLatin1String("tbKeyed") ? QStringList{QStringLiteral("Series")} : QStringList());
         Edit(*rows, 0); // a second change of the same row, from the values the first one wrote
         Set(*rows, QStringLiteral("Prefix"), QStringLiteral("A"));
         db->WriteRow(*rows);

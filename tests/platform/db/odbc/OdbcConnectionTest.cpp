@@ -33,8 +33,8 @@ TEST_F(OdbcConnectionTest, WritesThroughAnUpdatableRecordsetAndReadsBack)
                                        "Payor nvarchar(60), Amount float, DateIssued datetime)"));
 
     const QString payor = QStringLiteral("Dela Cruz, Ma. Niña O'Hara");
-    Recordset rows = connection->OpenRecordset(
-        QStringLiteral("select * from tbCashPrincipalOR where PrincipalOR = 'P-1'"));
+    Recordset rows =
+        connection->OpenRecordset(QStringLiteral("select * from tbCashPrincipalOR where PrincipalOR = 'P-1'"));
     EXPECT_TRUE(rows.EOF_());
     rows.AddNew();
     rows.SetValue(QStringLiteral("PrincipalOR"), QStringLiteral("P-1"));

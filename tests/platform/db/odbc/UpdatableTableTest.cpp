@@ -16,17 +16,22 @@ TEST(UpdatableTable, NamesTheOneTableOfASelect)
         const char *name;
         QStringList parts;
     } cases[] = {
-        {"select * from BILLING..tbCashPrincipalOR where PrincipalOR = 'A1'", "BILLING..tbCashPrincipalOR",
+        {"select * from BILLING..tbCashPrincipalOR where PrincipalOR = 'A1'",
+         "BILLING..tbCashPrincipalOR",
          {"BILLING", "", "tbCashPrincipalOR"}},
-        {"Select ControlNum from Billing..tbDelkLastNumber", "Billing..tbDelkLastNumber",
+        {"Select ControlNum from Billing..tbDelkLastNumber",
+         "Billing..tbDelkLastNumber",
          {"Billing", "", "tbDelkLastNumber"}},
         {"SELECT TOP 1 [Code], Name FROM [dbo].[tb Odd]]Name] AS t WITH (NOLOCK, ROWLOCK) ORDER BY Name, Code",
-         "[dbo].[tb Odd]]Name]", {"dbo", "tb Odd]Name"}},
+         "[dbo].[tb Odd]]Name]",
+         {"dbo", "tb Odd]Name"}},
         {"SELECT * FROM tbX (NOLOCK) WHERE A IN (SELECT B FROM tbY, tbZ)", "tbX", {"tbX"}},
         // A FROM inside a literal, a comment or a sub-query of the column list is not the table.
         {"SELECT 'x from tbLiteral' AS a, (SELECT max(b) FROM tbSub) /* from tbComment */ FROM tbReal;",
-         "tbReal", {"tbReal"}},
-        {"select count(*) from PATIENT_DATA.dbo.tbPatient where Name like N'%O''B%'", "PATIENT_DATA.dbo.tbPatient",
+         "tbReal",
+         {"tbReal"}},
+        {"select count(*) from PATIENT_DATA.dbo.tbPatient where Name like N'%O''B%'",
+         "PATIENT_DATA.dbo.tbPatient",
          {"PATIENT_DATA", "dbo", "tbPatient"}},
     };
     for (const auto &c : cases) {
