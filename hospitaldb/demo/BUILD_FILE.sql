@@ -82,3 +82,22 @@ UPDATE tbCoCompany SET TIN = '987-654-321-000', BusinessStyle = 'BLUE SHIELD HEA
 
 INSERT INTO tbcoAddress (ZipCode, Town, Province) VALUES ('1000', 'SAMPLE CITY', 'METRO SAMPLE');
 INSERT INTO tbcoAddress (ZipCode, Town, Province) VALUES ('4000', 'RIVERSIDE', 'LAGUNA DEL SUR');
+
+-- ---- Card build file ----
+-- Withholding-tax exemption of the cards, and two cards numbered by the card
+-- build file (one inactive).
+UPDATE tbCoCard SET WTaxExempt = 0;
+UPDATE tbCoCard SET WTaxExempt = 1 WHERE CardID = 'AMEX';
+INSERT INTO tbCoCard (CardID, Card, Status, WTaxExempt) VALUES ('1', 'SECURITY BANK CREDIT', 1, 0);
+INSERT INTO tbCoCard (CardID, Card, Status, WTaxExempt) VALUES ('2', 'METROBANK CARD', 0, 1);
+
+-- ---- Petty cash disbursements ----
+-- A revenue code for petty cash lines without items.
+INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID) VALUES ('PC', 'PETTY CASH FUND', 'D', 'P', 'N', '');
+-- ---- Receipt-entry windows: VAT revenue codes and discount types ----
+-- The cashier's revenue codes are active for him; medical supplies and the
+-- pharmacy are subject to VAT. The discount types are the codes with discount
+-- rates above (SC, PW, EM).
+UPDATE tbCoRevenueCode SET vat = 0, cashieractive = 'Y';
+UPDATE tbCoRevenueCode SET vat = 1 WHERE RevenueID = 'MS';
+INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID, vat, cashieractive) VALUES ('PH', 'PHARMACY', 'C', 'B', 'Y', 'PHA', 1, 'Y');

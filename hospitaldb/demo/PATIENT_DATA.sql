@@ -41,3 +41,7 @@ UPDATE tbMaster SET Sex = 'F', Barangay = 'SAN ROQUE', CivilStatus = '1' WHERE H
 UPDATE tbMaster SET Sex = 'M', Barangay = 'BAGONG SILANG', CivilStatus = '3' WHERE HospNum = 'H0004';
 UPDATE tbMaster SET Sex = 'F', Barangay = 'POBLACION', CivilStatus = NULL WHERE HospNum = 'H0005';
 -- ---- end of the patient picker block -------------------------------------------------------------------------
+-- ---- supervisor tools block -----------------------------------------------------------------------------------
+-- The hospital's settings password (the user settings password dialog compares it as typed).
+UPDATE tbHospitalInfo SET ReceivablePassword = 'Settings1';
+-- ---- end of the supervisor tools block ------------------------------------------------------------------------

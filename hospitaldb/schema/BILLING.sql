@@ -350,3 +350,56 @@ CREATE TABLE tbNorvaneAdmissionLedger (
     TransDate datetime NULL
 );
 -- ---- end of the card batch, accounting and balance block ------------------------------------------------------
+
+-- ---- supervisor tools block -----------------------------------------------------------------------------------
+-- The cashier's clearances of in-patients (spCash_SaveCashierDischargeList): one row per clearance slip
+-- recorded, with the user who signed it.
+CREATE TABLE tbCashierDischargeList (
+    IDNum varchar(10) NOT NULL,
+    Flag varchar(1) NULL,
+    EmployeeID varchar(10) NULL,
+    ClearanceDate datetime NULL
+);
+-- ---- end of the supervisor tools block ------------------------------------------------------------------------
+-- ---- Petty cash disbursements ----
+-- One row per line of a petty cash disbursement (spCash_SaveRefundVoucher):
+-- the payee's ID and hospital numbers, the petty cash number, the line's
+-- total, debit and credit, the cashier, the shift, the revenue code and item,
+-- the collection date, the payee type (I, O, E, D, T) and, for other payees,
+-- the payee's name.
+CREATE TABLE tbCashPettyCash (
+    IDNum varchar(15) NULL,
+    HospNum varchar(15) NULL,
+    PettyCashNo varchar(20) NULL,
+    Amount money NULL,
+    Debit money NULL,
+    Credit money NULL,
+    UserID varchar(10) NULL,
+    Remarks varchar(50) NULL,
+    Shift varchar(5) NULL,
+    RevenueID varchar(10) NULL,
+    TransDate datetime NULL,
+    PayeeType varchar(1) NULL,
+    ItemID varchar(20) NULL,
+    PayeeName varchar(50) NULL
+);
+
+-- The charges that petty cash lines post to the payee's account
+-- (sp_DELK_SaveCharges): charge type I (in-patient) or O, the payee, the
+-- reference number, the revenue code and item, the quantity, the amount, the
+-- user and the revenue code's debit-or-credit code.
+CREATE TABLE tbDelkCharges (
+    ChargeType varchar(1) NULL,
+    IDNum varchar(15) NULL,
+    HospNum varchar(15) NULL,
+    RefNum varchar(20) NULL,
+    RevenueID varchar(10) NULL,
+    ItemID varchar(20) NULL,
+    Quantity int NULL,
+    Amount money NULL,
+    UserID varchar(10) NULL,
+    Remarks varchar(50) NULL,
+    DrCr varchar(1) NULL,
+    Reference varchar(20) NULL,
+    TransDate datetime NULL
+);

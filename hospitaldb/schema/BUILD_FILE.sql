@@ -87,3 +87,13 @@ CREATE TABLE tbCoCard (
 );
 ALTER TABLE tbCoCompany ADD COLUMN TIN varchar(20) NULL COLLATE NORVANE;
 ALTER TABLE tbCoCompany ADD COLUMN BusinessStyle varchar(100) NULL COLLATE NORVANE;
+
+-- ---- Card build file ----
+-- A card type's payments may be exempt from withholding tax.
+ALTER TABLE tbCoCard ADD COLUMN WTaxExempt bit NULL;
+-- ---- Receipt-entry windows: VAT revenue codes ----
+-- vat 1 marks a revenue code subject to VAT; cashieractive 'Y' a code the
+-- cashier uses. Where the site keeps separate VAT receipts, a manual line whose
+-- transaction code is such a code (both set) goes on the VAT receipt.
+ALTER TABLE tbCoRevenueCode ADD COLUMN vat bit NULL;
+ALTER TABLE tbCoRevenueCode ADD COLUMN cashieractive varchar(1) NULL COLLATE NORVANE;

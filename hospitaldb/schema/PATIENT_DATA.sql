@@ -70,3 +70,7 @@ ALTER TABLE tbMaster ADD COLUMN Sex varchar(1) NULL COLLATE NORVANE;
 ALTER TABLE tbMaster ADD COLUMN Barangay varchar(50) NULL COLLATE NORVANE;
 ALTER TABLE tbMaster ADD COLUMN CivilStatus varchar(10) NULL COLLATE NORVANE;
 -- ---- end of the patient picker block -------------------------------------------------------------------------
+-- ---- supervisor tools block -----------------------------------------------------------------------------------
+-- The date the cashier cleared the admission (the clearance slip); null until then.
+ALTER TABLE tbPatient ADD COLUMN ClearanceDate datetime NULL COLLATE NORVANE;
+-- ---- end of the supervisor tools block ------------------------------------------------------------------------

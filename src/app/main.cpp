@@ -2,9 +2,12 @@
 // the subsystems built after it, and runs the main window's start-up. The workstation's lifetime is main()'s
 // scope: what the workstation holds is cleared before main() returns, the start-up refused or not.
 
+#include "cards/CardsCommands.h"
 #include "controls/frmDiscount.h"
 #include "controls/frmTenderScreen.h"
-#include "entry/window/frmDataEntry.h"
+#include "entry/payor/PayorEntry.h"
+#include "entry/window/EntryHooks.h"
+#include "entry/window/EntryWindows.h"
 #include "lookups/clsCashier.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationLifetime.h"
@@ -12,9 +15,11 @@
 #include "platform/settings/ProgramName.h"
 #include "printing/frmReportByORRange.h"
 #include "printing/frmReportProfVoucher.h"
+#include "printing/modClearanceSlip.h"
 #include "printing/modReportRunner.h"
 #include "settings/frmOptions.h"
 #include "settings/frmSequenceOptions.h"
+#include "settings/modSupervisorCommands.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -42,10 +47,15 @@ void WireSubsystems(MainHooks &hooks)
     hooks.ShowReceiptSeriesOptions = &ShowReceiptSeriesOptions;
     RegisterSequenceOptionsWindow(hooks);
     RegisterDataEntryWindow(hooks);
+    RegisterManualAndTemporaryWindows(hooks);
+    RegisterPayorEntry(EntryHooks::Instance());
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);
     RegisterReportByORRangeWindow(hooks);
     RegisterReportProfVoucherWindow(hooks);
+    RegisterSupervisorCommands(hooks);
+    RegisterClearanceSlipCommands(hooks);
+    RegisterCardsWindows(hooks);
     // Reports read their tables through the workstation's connections from the start.
     UseWorkstationReportConnections();
 }

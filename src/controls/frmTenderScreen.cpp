@@ -14,7 +14,7 @@
 
 namespace {
 
-QPointer<frmTenderScreen> &Display()
+QPointer<frmTenderScreen> &TenderScreenWindow()
 {
     static QPointer<frmTenderScreen> display;
     return display;
@@ -140,7 +140,7 @@ void frmTenderScreen::SetChange(const QString &text)
 
 frmTenderScreen *TenderScreen()
 {
-    QPointer<frmTenderScreen> &display = Display();
+    QPointer<frmTenderScreen> &display = TenderScreenWindow();
     if (!display)
         display = new frmTenderScreen;
     return display;

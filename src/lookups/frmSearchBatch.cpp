@@ -63,16 +63,16 @@ void frmSearchBatch::Form_Load()
 
 void frmSearchBatch::RefreshList()
 {
-    const QList<SearchBatchRow> batches = SearchBatches(Query, Criteria);
-    if (batches.isEmpty()) {
+    const QList<SearchListRow> rows = SearchListRows(Query, Criteria);
+    if (rows.isEmpty()) {
         cmdSelect->setEnabled(false);
         return;
     }
     lvwDispWindow->clear();
-    for (const SearchBatchRow &batch : batches) {
+    for (const SearchListRow &row : rows) {
         auto *item = new QTreeWidgetItem(lvwDispWindow);
-        item->setText(0, batch.Description);
-        item->setText(1, batch.Code);
+        item->setText(0, row.Description);
+        item->setText(1, row.Code);
     }
     // As in the list views of the system, a filled list starts with its first item selected.
     lvwDispWindow->setCurrentItem(lvwDispWindow->topLevelItem(0));

@@ -20,6 +20,22 @@ db::Recordset OpenSearchList(const QString &query, const QString &criteria)
     return LookupConnection().OpenRecordset(SearchListText(query, criteria));
 }
 
+QList<SearchListRow> SearchListRows(const QString &query, const QString &criteria)
+{
+    QList<SearchListRow> list;
+    db::Recordset rows = OpenSearchList(query, criteria);
+    const QString description = QStringLiteral("Description");
+    for (; !rows.EOF_(); rows.MoveNext()) {
+        const QVariant value = rows.Value(description);
+        list.append({rows.Type(description) == db::FieldType::DateTime && !value.isNull()
+                         ? text::Format(value.toDateTime(), QString())
+                         : rows.Text(description),
+                     rows.Text(QStringLiteral("Code"))});
+    }
+    rows.Close();
+    return list;
+}
+
 void BindRecordset(ui::GridModel &grid, db::Recordset &rows)
 {
     const int fields = rows.FieldCount();
@@ -55,20 +71,4 @@ QList<SearchCompanyRow> SearchCompanies(const QString &query, const QString &cri
         companies.append({rows.Text(QStringLiteral("Company")), rows.Text(QStringLiteral("Code"))});
     rows.Close();
     return companies;
-}
-
-QList<SearchBatchRow> SearchBatches(const QString &query, const QString &criteria)
-{
-    QList<SearchBatchRow> batches;
-    db::Recordset rows = OpenSearchList(query, criteria);
-    const QString description = QStringLiteral("Description");
-    for (rows.MoveFirst(); !rows.EOF_(); rows.MoveNext()) {
-        const QVariant value = rows.Value(description);
-        batches.append({rows.Type(description) == db::FieldType::DateTime && !value.isNull()
-                            ? text::Format(value.toDateTime(), QString())
-                            : rows.Text(description),
-                        rows.Text(QStringLiteral("Code"))});
-    }
-    rows.Close();
-    return batches;
 }

@@ -22,6 +22,18 @@ QString SearchListText(const QString &query, const QString &criteria);
 // reaches the caller as db::DbError.
 db::Recordset OpenSearchList(const QString &query, const QString &criteria);
 
+// One row of a list-view search (the card batches): its description as the list shows it (a date-time as a
+// general date: the date, and the time when it has one) and its code.
+struct SearchListRow
+{
+    QString Description;
+    QString Code;
+};
+
+// Runs a list-view search's list text (SearchListText) on DBConnection and gives its rows, "Description" and
+// "Code", as texts (null as the empty text).
+QList<SearchListRow> SearchListRows(const QString &query, const QString &criteria);
+
 // Puts a row set into a grid as the search dialogs show it: row 0 the header with the column names, column 0
 // the fixed column, the row set's columns from column 1 on and one grid row per row, every value as its text
 // (null as the empty text). The grid keeps one fixed row and one fixed column; an empty row set leaves the
@@ -40,13 +52,3 @@ struct SearchCompanyRow
     QString Code;
 };
 QList<SearchCompanyRow> SearchCompanies(const QString &query, const QString &criteria);
-
-// The batches of a card-batch search: its list text run on the look-ups' connection, each row's Description (a
-// date-time as a general date, anything else as its text) and Code, in the order the query gives them. A
-// database error reaches the caller.
-struct SearchBatchRow
-{
-    QString Description;
-    QString Code;
-};
-QList<SearchBatchRow> SearchBatches(const QString &query, const QString &criteria);

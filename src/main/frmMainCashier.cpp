@@ -14,6 +14,7 @@
 #include "main/modCashOptions.h"
 #include "main/modEncryption.h"
 #include "main/modMenuRules.h"
+#include "main/modReLogIn.h"
 #include "main/modSingleInstance.h"
 #include "main/modStartUp.h"
 #include "main/modWindowPlacement.h"
@@ -128,8 +129,7 @@ bool frmMainCashier::MDIForm_Load()
     MainHooks &hooks = MainHooks::Instance();
     try {
         // 4 to 6. A log-in refused or abandoned ends the program without a message of its own.
-        ws.CurrentUser = std::make_shared<clsCurrentUser>(
-            [](const QString &password) { return EncryptDecrypt(QStringLiteral("E"), CipherKey(), password); });
+        ws.CurrentUser = std::make_shared<clsCurrentUser>(CurrentUserEncipher());
         ws.CodeLookup = std::make_shared<clsPondrel>();
         ws.FileSystem = std::make_shared<FileSystemObject>();
         if (!LogIn()) {

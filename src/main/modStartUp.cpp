@@ -33,3 +33,10 @@ bool CashierSequenceRowExists()
             .OpenRecordset(QStringLiteral("SELECT isnull(Refnum,0) as Refnum FROM billing..tbCashrefNumSequence"));
     return !rs.EOF_();
 }
+
+QString GetClearanceTime()
+{
+    db::Recordset rs = CurrentUserConnection()->OpenRecordset(
+        QStringLiteral("Select convert(varchar(10), dateadd(hh, 1, cast(getdate() as datetime)),108) as Time"));
+    return rs.EOF_() ? QString() : rs.Text(QStringLiteral("Time"));
+}

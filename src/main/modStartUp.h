@@ -22,3 +22,7 @@ void WriteUserLogin(const db::ConnectionPtr &connection, const QString &employee
 
 // True when billing..tbCashrefNumSequence has its row, read on the current user's connection.
 bool CashierSequenceRowExists();
+
+// The clearance slip's time: the server's present time plus one hour as "hh:mm:ss" (24-hour clock, across
+// midnight too), read on the current user's connection; empty when the query gives no row.
+QString GetClearanceTime();

@@ -35,12 +35,6 @@
 
 namespace {
 
-CashierAuditLine &AuditLine()
-{
-    static CashierAuditLine writer;
-    return writer;
-}
-
 // The text without a leading prefix (compared exactly).
 QString DropPrefix(const QString &text, const QString &prefix)
 {
@@ -121,11 +115,6 @@ QDateEdit *DatePicker(const QString &name, QWidget *parent)
 
 } // namespace
 
-void SetCashierAuditLine(CashierAuditLine writer)
-{
-    AuditLine() = std::move(writer);
-}
-
 int CurrentShiftIndex(const QList<int> &beginHours, int serverHour)
 {
     int choice = int(beginHours.size()) - 1;
@@ -146,7 +135,7 @@ bool IsReceiptNumberFree(const QString &number)
 
 bool ShowReceiptSeriesOptions()
 {
-    if (!AuditLine())
+    if (!CashierAuditLineWired())
         throw std::logic_error("The cashier's audit line is not wired (SetCashierAuditLine).");
 
     const clsReceiptSeries::OnFile file = ReadSeries();
@@ -471,9 +460,9 @@ void frmOptions::Proceed()
                                {mskPrincipalOR->text(), series.CollectionDate, CurrentUserEmployeeCode(),
                                 dtpRemittance->date(), series.CurrentShift});
 
-        AuditLine()(ws.CollectorID, QStringLiteral("Cashier login OR# NV: ") + mskORNumber->text() + mskSuffix->text() +
-                                        QStringLiteral(", V: ") + mskORNumberV->text() + mskSuffixV->text() +
-                                        QStringLiteral(";"));
+        WriteCashierAuditLine(ws.CollectorID, QStringLiteral("Cashier login OR# NV: ") + mskORNumber->text() +
+                                                  mskSuffix->text() + QStringLiteral(", V: ") + mskORNumberV->text() +
+                                                  mskSuffixV->text() + QStringLiteral(";"));
     } catch (const db::DbError &error) {
         ws.ReceiptSeries = before;
         ui::MsgBox(error.Description, ui::vbCritical);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/modAuditLine.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -27,11 +29,6 @@ class QRadioButton;
 // The cashier's audit line must be wired first (SetCashierAuditLine); without it this throws std::logic_error
 // before anything is read or shown.
 bool ShowReceiptSeriesOptions();
-
-// The cashier's audit line: appends remarks to the employee's open log-in row (clsCashier::Update_LogFile of
-// the look-ups, which this folder cannot call directly). The program wires it at start; tests wire the same.
-using CashierAuditLine = std::function<void(const QString &employeeCode, const QString &remarks)>;
-void SetCashierAuditLine(CashierAuditLine writer);
 
 // The index of the shift that has begun by the server's hour: the last shift in list order whose begin hour is
 // not greater than the hour, and the last shift of the list when the hour is earlier than every begin hour.

@@ -39,7 +39,8 @@ frmSequenceOptions::frmSequenceOptions(db::ConnectionPtr connection, QWidget *pa
     // Controls and layout.
     // clang-format off
     auto *fields = new QFormLayout;
-    mskORNumber = ui::AddRow(fields, QStringLiteral("&In-Patient OR (IP)"), new QLineEdit, QStringLiteral("mskORNumber"));
+    mskORNumber =
+        ui::AddRow(fields, QStringLiteral("&In-Patient OR (IP)"), new QLineEdit, QStringLiteral("mskORNumber"));
     mskSuffix = ui::AddRow(fields, QStringLiteral("&Suffix"), new QLineEdit, QStringLiteral("mskSuffix"));
     mskORNumberV =
         ui::AddRow(fields, QStringLiteral("&Out-Patient OR (OP)"), new QLineEdit, QStringLiteral("mskORNumberV"));

@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "platform/ui/QStringPrinter.h"
+#include "common/QStringPrinter.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include "platform/ui/QStringPrinter.h"
+#include "common/QStringPrinter.h"
 
 namespace {
 

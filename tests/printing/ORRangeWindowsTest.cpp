@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <memory>
 
 namespace {
@@ -26,10 +28,15 @@ class ORRangeWindows : public ReportPeriodsTest
 protected:
     void TearDown() override
     {
-        // Viewers opened without a main window are top-level windows of their own.
-        for (QWidget *window : QApplication::topLevelWidgets())
+        // Viewers opened without a main window are top-level windows of their own. Deleting one may delete other
+        // top-level windows it owns, so each is held by a guarded pointer first.
+        QList<QPointer<QWidget>> viewers;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
             if (qobject_cast<frmReportViewer *>(window))
-                delete window;
+                viewers.append(window);
+        }
+        for (const QPointer<QWidget> &viewer : viewers)
+            delete viewer.data();
         ReportPeriodsTest::TearDown();
     }
 

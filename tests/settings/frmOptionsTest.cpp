@@ -376,7 +376,7 @@ TEST_F(ReceiptSeriesDialog, AFailedPrincipalORWriteUndoesTheTerminalRow)
     messages.Answer(ui::vbOK); // the database's error, whatever its words
     messages.Expect(Shift).Answer(ui::vbYes);
     EXPECT_FALSE(Run([&](QDialog &dialog) {
-        Box(dialog, "mskORNumber")->setText(QStringLiteral("500"));
+        Find<QLineEdit>(dialog, "mskORNumber")->setText(QStringLiteral("500"));
         // The principal-OR table is gone by the time Proceed writes: its write fails after the terminal row's.
         Exec(QStringLiteral("DROP TABLE BILLING..tbCashPrincipalOR"));
         Click(dialog, 1);

@@ -274,20 +274,20 @@ TEST_F(SequenceOptions, UpdateSequenceNumberAgainBringsTheOpenWindowToTheFrontAn
     main.Item(QStringLiteral("mnuSeqNum"))->trigger();
     ASSERT_EQ(openWindows().size(), 1);
     frmSequenceOptions *first = openWindows().first();
-    Box(*first, "mskORNumber")->setText(QStringLiteral("150")); // typed, not yet saved
+    Find<QLineEdit>(*first, "mskORNumber")->setText(QStringLiteral("150")); // typed, not yet saved
     first->showMinimized();
 
     main.Item(QStringLiteral("mnuSeqNum"))->trigger();
     ASSERT_EQ(openWindows().size(), 1);
     EXPECT_EQ(openWindows().first(), first);
     EXPECT_FALSE(first->isMinimized());
-    EXPECT_EQ(Box(*first, "mskORNumber")->text(), QStringLiteral("150"));
+    EXPECT_EQ(Find<QLineEdit>(*first, "mskORNumber")->text(), QStringLiteral("150"));
 
     // Once Cancel has closed it, the command opens a fresh one that reads the row again.
     first->findChild<QPushButton *>(QStringLiteral("cmdOR(0)"))->click();
     main.Item(QStringLiteral("mnuSeqNum"))->trigger();
     ASSERT_EQ(openWindows().size(), 1);
-    EXPECT_EQ(Box(*openWindows().first(), "mskORNumber")->text(), QStringLiteral("100"));
+    EXPECT_EQ(Find<QLineEdit>(*openWindows().first(), "mskORNumber")->text(), QStringLiteral("100"));
     openWindows().first()->close();
     ClearWorkstation();
 }

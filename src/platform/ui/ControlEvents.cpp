@@ -206,8 +206,15 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
             m_busyRoots.insert(root);
             validate(cancel);
             if (cancel) {
-                if (QWidget *back = from ? from.data() : control.data())
-                    back->setFocus(Qt::OtherFocusReason);
+                // A handler that refused and sent the focus to another control of the window itself (a list
+                // to choose again from) leaves it there; otherwise the focus goes back to the control.
+                QWidget *current = QApplication::focusWidget();
+                const bool sentElsewhere =
+                    current && current != to.data() && current != from.data() && FocusRoot(current) == root;
+                if (!sentElsewhere) {
+                    if (QWidget *back = from ? from.data() : control.data())
+                        back->setFocus(Qt::OtherFocusReason);
+                }
                 m_refused = to;
             }
             m_busyRoots.remove(root);

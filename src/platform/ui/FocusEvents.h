@@ -21,7 +21,8 @@ namespace ui {
 //   1. Validate, when the control has a handler and the control receiving focus causes validation. A handler
 //      that sets cancel keeps the focus in the control: focus goes back to it, nothing further runs, and a
 //      mouse click or access key that moved the focus does not reach its target (a refused Save button is
-//      not clicked).
+//      not clicked). A handler that cancels and itself sends the focus to another control of the window (a
+//      list to choose again from) leaves the focus there.
 //   2. LostFocus of the control.
 //   3. GotFocus of the control receiving focus.
 // Focus moved by Tab, by a click, by an access key, by SendTab and by code (setFocus) all count; focus pushed

@@ -50,8 +50,12 @@ public:
 } // namespace
 
 Grid::Grid(QWidget *parent)
+    : Grid(nullptr, parent)
+{}
+
+Grid::Grid(GridModel *model, QWidget *parent)
     : QTableView(parent)
-    , m_model(new GridModel(this))
+    , m_model(model ? model : new GridModel(this))
 {
     setModel(m_model);
     setItemDelegate(new FixedCellDelegate(this));

@@ -24,6 +24,9 @@ class Grid : public QTableView
 public:
     // A grid with a model of its own.
     explicit Grid(QWidget *parent = nullptr);
+    // A grid that shows a model kept elsewhere (a window's engine keeps its grids' cells); the model must
+    // outlive the grid or be deleted before it.
+    explicit Grid(GridModel *model, QWidget *parent = nullptr);
 
     GridModel *Model() const { return m_model; }
 

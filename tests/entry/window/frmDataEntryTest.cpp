@@ -1,6 +1,7 @@
 // The receipt-entry window as the main window opens it: a child window with a connection of its own.
 
 #include "entry/window/frmDataEntry.h"
+#include "entry/window/EntryWindows.h"
 #include "fixtures/WorkstationTest.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
@@ -35,7 +36,7 @@ TEST_F(DataEntryWindow, OpensOnceInsideTheMainWindowWithItsOwnConnectionUntilItI
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("OR Data Entry"));
     EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
-    const db::ConnectionPtr own = window->EntryConnection;
+    const db::ConnectionPtr own = window->Engine().EntryConnection;
     ASSERT_TRUE(own && own->IsOpen());
     EXPECT_NE(own, Db());
     EXPECT_EQ(own->ConnectionString(), Db()->ConnectionString());

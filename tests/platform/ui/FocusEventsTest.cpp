@@ -72,6 +72,20 @@ TEST_F(FocusWindow, ARefusedValidationKeepsTheFocusInTheBox)
     EXPECT_EQ(log, QStringList{"Validate"}) << "no LostFocus, no GotFocus of the box it was going to";
 }
 
+TEST_F(FocusWindow, ARefusingHandlerThatSendsTheFocusElsewhereLeavesItThereAndStillBlocksTheClick)
+{
+    OnValidate(txtPatientName, [this](bool &cancel) {
+        log << "Validate";
+        cancel = true;
+        cmdCancel->setFocus(); // the handler chooses where the cashier goes on
+    });
+
+    QTest::mouseClick(cmdSave, Qt::LeftButton);
+
+    EXPECT_EQ(Focused(), cmdCancel);
+    EXPECT_EQ(log, QStringList{"Validate"}) << "the refused Save is not pressed; no events from the handler's move";
+}
+
 TEST_F(FocusWindow, AnAcceptedValidationLetsTheFocusGoAndRaisesLostAndGotFocus)
 {
     MessageScript messages;

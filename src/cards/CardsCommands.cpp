@@ -1,0 +1,31 @@
+#include "cards/CardsCommands.h"
+
+#include "cards/frmCard.h"
+#include "cards/frmPettyCashEntry.h"
+#include "main/MainHooks.h"
+#include "main/frmMainCashier.h"
+#include "platform/ui/ShowModal.h"
+
+#include <QPointer>
+
+#include <memory>
+
+void RegisterCardsWindows(MainHooks &hooks)
+{
+    hooks.RegisterCommand(QStringLiteral("mnuPettyCashEntry"),
+                          [open = std::make_shared<QPointer<frmPettyCashEntry>>()](frmMainCashier &main) {
+                              if (!*open)
+                                  *open = new frmPettyCashEntry(&main);
+                              frmPettyCashEntry *window = *open;
+                              if (window->isMinimized())
+                                  window->showNormal();
+                              else
+                                  window->show();
+                              window->raise();
+                              window->activateWindow();
+                          });
+    hooks.RegisterCommand(QStringLiteral("mnuCard"), [](frmMainCashier &main) {
+        frmCard window(&main);
+        ui::ShowModal(&window);
+    });
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class MainHooks;
+
+// Puts the petty cash and card windows behind the main window's menu:
+//   "mnuPettyCashEntry" ("Petty Cash") shows the petty cash entry window modeless as a window of its own,
+//   owned by the main window; while it is open the command brings it to the front, never a second one.
+//   "mnuCard" ("Card Build File") shows the card build file modally.
+void RegisterCardsWindows(MainHooks &hooks);

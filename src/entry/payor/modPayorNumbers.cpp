@@ -1,0 +1,304 @@
+#include "entry/payor/modPayorNumbers.h"
+
+#include "entry/payor/PayorControls.h"
+#include "entry/payor/modPayorPickers.h"
+#include "entry/window/frmReceiptEntry.h"
+#include "lookups/clsDepositType.h"
+#include "lookups/clsHospitalNumber.h"
+#include "lookups/clsOtherCharges.h"
+#include "main/WorkstationState.h"
+#include "main/clsMain.h"
+#include "platform/text/Conversions.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace payor {
+
+namespace {
+
+bool IsStandardKind(const frmReceiptEntry &window)
+{
+    return window.Engine().IsORWindow();
+}
+
+QString ClientCode(frmReceiptEntry &window)
+{
+    return window.Engine().Workstation().SiteSettings.ClientCode;
+}
+
+// The ID validation's branches, by the text of the payment code.
+bool IsDepositCode(frmReceiptEntry &window, const QString &code)
+{
+    switch (window.Kind()) {
+    case EntryWindowKind::Temporary: return code.startsWith(QLatin1Char('D'));
+    case EntryWindowKind::Manual: return code.startsWith(QLatin1Char('D')) || code.startsWith(QLatin1Char('P'));
+    default:
+        return code.startsWith(QLatin1String("OT")) || code.startsWith(QLatin1Char('D')) ||
+               code.startsWith(QLatin1Char('P'));
+    }
+}
+
+QString HospitalBill(const QString &idNumber, const QString &accountNumber)
+{
+    return BillAmountText(clsMain::Shared().GetPatientHospitalBill(idNumber, accountNumber));
+}
+
+void WriteHospitalBill(frmReceiptEntry &window)
+{
+    SetTextOf(window.txtTotalHospbill, HospitalBill(TextOf(window.txtIDNum), TextOf(window.txtAccountNum)));
+}
+
+void FullBillStep(frmReceiptEntry &window)
+{
+    WriteHospitalBill(window);
+    SetTextOf(window.txtGrossAmount, TextOf(window.txtTotalHospbill));
+}
+
+void BillOnlyStep(frmReceiptEntry &window)
+{
+    clsReceiptEntry &entry = window.Engine();
+    entry.BillOnlyAmount = BillAmountText(clsMain::Shared().GetPatientHospitalBillOnly(TextOf(window.txtIDNum)));
+    SetTextOf(window.txtGrossAmount, entry.BillOnlyAmount);
+}
+
+// The bill after the in-patient or out-patient bill picker (full: the gross amount follows the bill).
+void BillAfterBillPicker(frmReceiptEntry &window, bool full)
+{
+    if (!IsStandardKind(window)) {
+        WriteHospitalBill(window);
+        return;
+    }
+    if (ClientCode(window) == QLatin1String("ZOLT"))
+        BillOnlyStep(window);
+    else if (full)
+        FullBillStep(window);
+    else
+        WriteHospitalBill(window);
+}
+
+// A patient with an open cash assessment of today: the cashier may go back to the payment code.
+void CheckPendingAssessment(frmReceiptEntry &window, bool &cancel)
+{
+    clsReceiptEntry &entry = window.Engine();
+    if (!entry.Slices.LineLookups->HasAssessmentToday(window, TextOf(window.txtIDNum).trimmed()))
+        return;
+    if (ui::MsgBox(QStringLiteral("This patient currently has a pending Cash Assessment. Do you wish to proceed?"),
+                   ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QStringLiteral("Verification")) == ui::vbYes)
+        return;
+    entry.SkipPaymentCodeClick = true;
+    SetTextOf(window.txtRefNum, window.GetNextFreeORNumber());
+    SetEnabled(window.cboPaymentCode, true);
+    SetFocusTo(window.cboPaymentCode);
+    entry.SkipPaymentCodeClick = false;
+    SetEnabled(window.txtGrossAmount, true);
+    SetTextOf(window.txtTotalHospbill, QString());
+    entry.LoadedSlipNumber.clear();
+    cancel = true;
+}
+
+void DepositBranch(frmReceiptEntry &window, const QString &code, bool &cancel)
+{
+    clsReceiptEntry &entry = window.Engine();
+    const bool standard = IsStandardKind(window);
+    const QString client = ClientCode(window);
+
+    if (standard) {
+        if (client == QLatin1String("KPV") && code.startsWith(QLatin1Char('D'))) {
+            clsDepositType depositType;
+            depositType.Validate(QString());
+            entry.DepositTypeCode = depositType.Code;
+        }
+        entry.OtherChargesRevenue.clear();
+        if (client == QLatin1String("PANRIK") && code.startsWith(QLatin1String("OT"))) {
+            clsOtherCharges otherCharges;
+            if (otherCharges.Validate(QString()))
+                entry.OtherChargesRevenue = otherCharges.Revenue();
+        }
+    }
+
+    if (ui::MsgBox(QStringLiteral("In Patient Deposit?"), ui::vbYesNo + ui::vbQuestion) == ui::vbYes) {
+        const QString idNumber = TextOf(window.txtIDNum);
+        if (standard && !idNumber.trimmed().isEmpty() &&
+            entry.Slices.LineLookups->HasDischargeOrBillingDate(window, idNumber) &&
+            code != QLatin1String("INPATIENT-BILL")) {
+            ui::MsgBox(QStringLiteral("The Account is already billed. Please use Payment Code: INPATIENT-BILL"),
+                       ui::vbInformation, QStringLiteral("MESSAGE"));
+            cancel = true;
+            if (window.cboPaymentCode)
+                window.cboPaymentCode->setCurrentIndex(0);
+            SetTextOf(window.txtIDNum, QString());
+            SetTextOf(window.txtPatientName, QString());
+            // The cashier chooses the payment code again: the focus ends in the list.
+            SetFocusTo(window.cboPaymentCode);
+            return;
+        }
+        if (!SelectInpatientForPayment(window))
+            cancel = true;
+    } else if (!SelectOutpatientForPayment(window)) {
+        cancel = true;
+    }
+
+    // The bill, also after a picker that chose nothing.
+    switch (window.Kind()) {
+    case EntryWindowKind::Temporary: break;
+    case EntryWindowKind::Manual: WriteHospitalBill(window); break;
+    default:
+        if (client == QLatin1String("ZOLT")) {
+            if (!code.startsWith(QLatin1String("OT")))
+                FullBillStep(window);
+            BillOnlyStep(window);
+        } else {
+            FullBillStep(window);
+        }
+        break;
+    }
+}
+
+} // namespace
+
+void ResetLinesAndTotals(frmReceiptEntry &window)
+{
+    window.InitTable();
+    for (QLineEdit *box : {window.txtTotalAmount, window.txtTotalPayment, window.txtGrossAmount,
+                           window.txtTotalDiscount, window.txtNetAmount, window.txtWTax, window.txtPercent})
+        SetTextOf(box, QString());
+    window.Engine().LoadedSlipNumber.clear();
+    window.Slices().Totals->LoadDiscountTypes(window);
+}
+
+void txtIDNum_Validate(frmReceiptEntry &window, bool &cancel)
+{
+    const bool standard = IsStandardKind(window);
+    if (standard)
+        ResetLinesAndTotals(window);
+
+    const QString code = PaymentCodeText(window);
+    if (IsDepositCode(window, code)) {
+        DepositBranch(window, code, cancel);
+    } else if (code.startsWith(QLatin1Char('I'))) {
+        if (!SelectInpatient(window))
+            cancel = true;
+        else if (standard)
+            CheckPendingAssessment(window, cancel);
+        BillAfterBillPicker(window, false);
+        if (standard && window.SSTab1)
+            window.SSTab1->setCurrentIndex(0);
+    } else if (code.startsWith(QLatin1Char('O'))) {
+        if (!SelectOutpatientForPayment(window))
+            cancel = true;
+        else if (standard)
+            CheckPendingAssessment(window, cancel);
+        BillAfterBillPicker(window, true);
+    } else if (code.startsWith(QLatin1String("CO")) || code.startsWith(QLatin1Char('L'))) {
+        if (SelectCompanyPayor(window))
+            SetTextOf(window.txtTransCode,
+                      window.Engine().CompanyClass == QLatin1String("Q") ? QStringLiteral("PB") : QStringLiteral("CP"));
+        else
+            cancel = true;
+        if (standard && window.SSTab1)
+            window.SSTab1->setCurrentIndex(0);
+    }
+}
+
+void txtIDNum_GotFocus(frmReceiptEntry &window)
+{
+    SetFocusColour(window, window.txtIDNum, 1);
+    if (IsStandardKind(window))
+        SelectAll(window.txtIDNum);
+}
+
+void txtIDNum_LostFocus(frmReceiptEntry &window)
+{
+    SetFocusColour(window, window.txtIDNum, 0);
+    if (IsStandardKind(window) && window.Engine().Workstation().SelectedPaymentCode == QLatin1String("CA"))
+        window.SetStatusPanel(1, QString());
+}
+
+void txtAccountNum_Validate(frmReceiptEntry &window, bool &cancel)
+{
+    clsReceiptEntry &entry = window.Engine();
+    const bool standard = IsStandardKind(window);
+    const EntryWindowKind kind = window.Kind();
+    const QString head = PaymentCodeHead(window);
+
+    if (standard) {
+        if (head == QLatin1String("CA")) {
+            if (TextOf(window.txtAccountNum).isEmpty())
+                return;
+            entry.RegisteredCashPayer = true;
+            clsHospitalNumber hospitalNumber;
+            hospitalNumber.Validate(TextOf(window.txtAccountNum));
+            SetTextOf(window.txtAccountNum, hospitalNumber.Code());
+            SetTextOf(window.txtPatientName, hospitalNumber.PatientName());
+            if (!TextOf(window.txtAccountNum).isEmpty()) {
+                SetCashSlip(window);
+            } else {
+                entry.RegisteredCashPayer = false;
+                cancel = true;
+            }
+            return;
+        }
+        entry.RegisteredCashPayer = false;
+    }
+
+    const QString account = TextOf(window.txtAccountNum);
+    if (account.trimmed().isEmpty() || text::IsNumeric(account)) {
+        if (account.trimmed() != entry.PatientHospnum && !account.isEmpty())
+            return; // a numeric account other than the patient's own changes nothing
+        if (standard)
+            SetTextOf(window.txtAccountName, QString());
+        // A company's payment bills the patient's own account as nothing; the manual-OR window bills it.
+        const bool companyZero =
+            (head == QLatin1String("CO") || head == QLatin1String("LU")) && kind != EntryWindowKind::Manual;
+        if (companyZero) {
+            SetTextOf(window.txtTotalHospbill, QStringLiteral("0"));
+        } else {
+            SetTextOf(window.txtTotalHospbill, HospitalBill(TextOf(window.txtIDNum), entry.PatientHospnum));
+            if (standard && head == QLatin1String("OT") && ClientCode(window) == QLatin1String("ZOLT")) {
+                SetTextOf(window.txtGrossAmount, entry.BillOnlyAmount);
+                return;
+            }
+        }
+        if (kind == EntryWindowKind::Manual)
+            SetTextOf(window.txtAccountName, QString());
+        if (standard || companyZero)
+            SetTextOf(window.txtGrossAmount, TextOf(window.txtTotalHospbill));
+        return;
+    }
+
+    // A text that is not numeric: part of a company's name.
+    if (!SelectCompanyAccount(window)) {
+        if (kind != EntryWindowKind::Temporary)
+            SetTextOf(window.txtAccountName, QString());
+        cancel = true;
+    }
+}
+
+void txtAccountNum_GotFocus(frmReceiptEntry &window)
+{
+    const EntryWindowKind kind = window.Kind();
+    if (kind != EntryWindowKind::Temporary)
+        SelectAll(window.txtAccountNum);
+    SetFocusColour(window, window.txtAccountNum, 1);
+    if (!IsStandardKind(window))
+        return;
+    if (window.Engine().Workstation().SelectedPaymentCode != QLatin1String("CA")) {
+        window.SetStatusPanel(1, QString());
+        SetTextOf(window.lblAccountNum, QStringLiteral("Acct  No."));
+        SetEnabled(window.txtQty, false);
+    } else {
+        window.SetStatusPanel(1, QStringLiteral("Type Hospital # or Last Name then Press ENTER key."));
+        SetTextOf(window.lblAccountNum, QStringLiteral("Hosp. No."));
+    }
+}
+
+void txtAccountNum_LostFocus(frmReceiptEntry &window)
+{
+    SetFocusColour(window, window.txtAccountNum, 0);
+}
+
+} // namespace payor

@@ -1,0 +1,113 @@
+#include "entry/window/EntryHooks.h"
+
+void PayorSlice::ResetLinesAndTotals(frmReceiptEntry &) {}
+bool PayorSlice::SelectPatientForSlip(frmReceiptEntry &, const QString &)
+{
+    return false;
+}
+bool PayorSlice::CountPatientCompanies(frmReceiptEntry &)
+{
+    return false;
+}
+void PayorSlice::txtParticulars_Validate(frmReceiptEntry &, bool &) {}
+void LinesSlice::txtTransCode_Change(frmReceiptEntry &) {}
+void TotalsSlice::LoadDiscountTypes(frmReceiptEntry &) {}
+QString SaveSlice::GetNextFreeORNumber(frmReceiptEntry &)
+{
+    return QString();
+}
+qint16 SaveSlice::SaveReceipt(frmReceiptEntry &)
+{
+    return 1;
+}
+bool SlipsSlice::LoadSlipOrAssessment(frmReceiptEntry &, QString &, const QString &)
+{
+    return false;
+}
+void SlipsSlice::SelectVatReceiptForSlip(frmReceiptEntry &, const QString &) {}
+bool LineLookupsSlice::LookupChargeSlip(frmReceiptEntry &)
+{
+    return false;
+}
+void LineLookupsSlice::LoadPatientOtherInfo(frmReceiptEntry &, const QString &) {}
+bool LineLookupsSlice::HasDischargeOrBillingDate(frmReceiptEntry &, const QString &)
+{
+    return false;
+}
+bool LineLookupsSlice::HasAssessmentToday(frmReceiptEntry &, const QString &)
+{
+    return false;
+}
+QString LineLookupsSlice::GetFocusColor(frmReceiptEntry &, qint16 &)
+{
+    return QString();
+}
+void LineLookupsSlice::LoadCards(frmReceiptEntry &) {}
+void LineLookupsSlice::LoadBanks(frmReceiptEntry &) {}
+
+namespace {
+
+template <typename Slice>
+void Replace(std::shared_ptr<Slice> &held, std::shared_ptr<Slice> slice)
+{
+    held = slice ? std::move(slice) : std::make_shared<Slice>();
+}
+
+} // namespace
+
+EntryHooks &EntryHooks::Instance()
+{
+    static EntryHooks hooks;
+    return hooks;
+}
+
+void EntryHooks::Reset()
+{
+    Instance() = EntryHooks();
+}
+
+void EntryHooks::SetPayor(std::shared_ptr<PayorSlice> slice)
+{
+    Replace(m_slices.Payor, std::move(slice));
+}
+void EntryHooks::SetLines(std::shared_ptr<LinesSlice> slice)
+{
+    Replace(m_slices.Lines, std::move(slice));
+}
+void EntryHooks::SetTotals(std::shared_ptr<TotalsSlice> slice)
+{
+    Replace(m_slices.Totals, std::move(slice));
+}
+void EntryHooks::SetSave(std::shared_ptr<SaveSlice> slice)
+{
+    Replace(m_slices.Save, std::move(slice));
+}
+void EntryHooks::SetSlips(std::shared_ptr<SlipsSlice> slice)
+{
+    Replace(m_slices.Slips, std::move(slice));
+}
+void EntryHooks::SetLineLookups(std::shared_ptr<LineLookupsSlice> slice)
+{
+    Replace(m_slices.LineLookups, std::move(slice));
+}
+
+void EntryHooks::RegisterInstaller(const QString &folder, Installer installer)
+{
+    for (auto &entry : m_installers) {
+        if (entry.first == folder) {
+            entry.second = std::move(installer);
+            return;
+        }
+    }
+    m_installers.append({folder, std::move(installer)});
+}
+
+void EntryHooks::RunInstallers(frmReceiptEntry &window) const
+{
+    // A copy: an installer may register another.
+    const auto installers = m_installers;
+    for (const auto &entry : installers) {
+        if (entry.second)
+            entry.second(window);
+    }
+}

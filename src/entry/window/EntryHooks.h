@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+class frmReceiptEntry;
+
+// The receipt-entry window's hook table: how the folders of receipt entry built after this one plug into the
+// four windows without this folder knowing them.
+//
+// Forward calls: each later folder offers its operations to the others through one typed slice. A slice that
+// its folder has not registered is a null object: its calls do nothing and give an empty text, 0 or False
+// (the save's hand-over gives 1: nothing saved). Every call takes the window it works on; the window's engine
+// (frmReceiptEntry::Engine) holds the receipt's state and grids.
+//
+// Installers: a folder's function that attaches its event handlers to the controls of a new window. Every
+// installer runs on each window after its controls are made and before its Load, so the handlers already run
+// for what Load does (the payment-code list's filling raises its Click).
+//
+// The program's entry (src/app) registers each folder's slice and installer, as it registers the main window's
+// commands with MainHooks; a window copies the slices registered when it is made. Tests register scripted slices.
+
+// Payor and account identification (entry/payor).
+class PayorSlice
+{
+public:
+    virtual ~PayorSlice() = default;
+    // Empties the lines and totals when the payor's account changes; also run by the slip loader.
+    virtual void ResetLinesAndTotals(frmReceiptEntry &window);
+    // The patient of a company payment's charge-slip reference: kind "I" in-patients, else out-patients.
+    virtual bool SelectPatientForSlip(frmReceiptEntry &window, const QString &kind);
+    // True when the patient in txtIDNum has more than one company account.
+    virtual bool CountPatientCompanies(frmReceiptEntry &window);
+    // The particulars' check, also run directly once a line's boxes are filled; never refuses.
+    virtual void txtParticulars_Validate(frmReceiptEntry &window, bool &cancel);
+};
+
+// Transaction codes, items and amounts (entry/lines).
+class LinesSlice
+{
+public:
+    virtual ~LinesSlice() = default;
+    // The Change handling of txtTransCode: run on every change of the box's text, and directly by the payor
+    // name's lost-focus handling.
+    virtual void txtTransCode_Change(frmReceiptEntry &window);
+};
+
+// Discounts, VAT, withholding tax and totals (entry/totals).
+class TotalsSlice
+{
+public:
+    virtual ~TotalsSlice() = default;
+    // Fills cboClass again with the discount types.
+    virtual void LoadDiscountTypes(frmReceiptEntry &window);
+};
+
+// The save transaction and OR numbering (entry/save).
+class SaveSlice
+{
+public:
+    virtual ~SaveSlice() = default;
+    // The next free receipt number of the window's series; empty when unfilled.
+    virtual QString GetNextFreeORNumber(frmReceiptEntry &window);
+    // Hands the receipt to the save: 0 saved, 1 refused (nothing saved; the unfilled answer), -1 and -2 a
+    // database error.
+    virtual qint16 SaveReceipt(frmReceiptEntry &window);
+};
+
+// Charge slips and cash assessments (entry/slips).
+class SlipsSlice
+{
+public:
+    virtual ~SlipsSlice() = default;
+    // Loads a charge slip or cash assessment as the current line; mode "name" for the payor-name check.
+    virtual bool LoadSlipOrAssessment(frmReceiptEntry &window, QString &number, const QString &mode);
+    // Chooses the VAT receipt for a pharmacy or CS slip where the site keeps separate VAT receipts.
+    virtual void SelectVatReceiptForSlip(frmReceiptEntry &window, const QString &chargeSlip);
+};
+
+// Line look-ups, doctors' fees and loyalty redemption (entry/linelookups).
+class LineLookupsSlice
+{
+public:
+    virtual ~LineLookupsSlice() = default;
+    // The charge-slip look-up of the reference in txtChargeSlip: True when the line accepted it.
+    virtual bool LookupChargeSlip(frmReceiptEntry &window);
+    // The patient's other information (room, hospital number, address, company, credit limit, account).
+    virtual void LoadPatientOtherInfo(frmReceiptEntry &window, const QString &idNumber);
+    // True when the patient has a discharge or billing date (the test "already billed").
+    virtual bool HasDischargeOrBillingDate(frmReceiptEntry &window, const QString &idNumber);
+    // True when the patient has an open cash assessment of today.
+    virtual bool HasAssessmentToday(frmReceiptEntry &window, const QString &idNumber);
+    // The back colour of a box for the flag (1: has the focus), as its signed decimal text; empty when unfilled.
+    virtual QString GetFocusColor(frmReceiptEntry &window, qint16 &flag);
+    // Fill cboCard and cboBank.
+    virtual void LoadCards(frmReceiptEntry &window);
+    virtual void LoadBanks(frmReceiptEntry &window);
+};
+
+// The slices a window holds, one per folder; never null.
+struct EntrySlices
+{
+    std::shared_ptr<PayorSlice> Payor = std::make_shared<PayorSlice>();
+    std::shared_ptr<LinesSlice> Lines = std::make_shared<LinesSlice>();
+    std::shared_ptr<TotalsSlice> Totals = std::make_shared<TotalsSlice>();
+    std::shared_ptr<SaveSlice> Save = std::make_shared<SaveSlice>();
+    std::shared_ptr<SlipsSlice> Slips = std::make_shared<SlipsSlice>();
+    std::shared_ptr<LineLookupsSlice> LineLookups = std::make_shared<LineLookupsSlice>();
+};
+
+class EntryHooks
+{
+public:
+    using Installer = std::function<void(frmReceiptEntry &window)>;
+
+    static EntryHooks &Instance();
+    // Back to null slices and no installers (tests start from here).
+    static void Reset();
+
+    // The slices new windows take. A folder replaces its own slice (a null pointer puts the null object back).
+    const EntrySlices &Slices() const { return m_slices; }
+    void SetPayor(std::shared_ptr<PayorSlice> slice);
+    void SetLines(std::shared_ptr<LinesSlice> slice);
+    void SetTotals(std::shared_ptr<TotalsSlice> slice);
+    void SetSave(std::shared_ptr<SaveSlice> slice);
+    void SetSlips(std::shared_ptr<SlipsSlice> slice);
+    void SetLineLookups(std::shared_ptr<LineLookupsSlice> slice);
+
+    // A folder's installer under the folder's name; registering the same name again replaces it in place.
+    // Installers run in the order they were first registered.
+    void RegisterInstaller(const QString &folder, Installer installer);
+    void RunInstallers(frmReceiptEntry &window) const;
+
+private:
+    EntrySlices m_slices;
+    QList<QPair<QString, Installer>> m_installers;
+};

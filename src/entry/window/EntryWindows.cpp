@@ -1,0 +1,150 @@
+#include "entry/window/EntryWindows.h"
+
+#include "entry/window/frmDataEntry.h"
+#include "entry/window/frmDataEntryNew.h"
+#include "entry/window/frmManualOREntry.h"
+#include "entry/window/frmTemporaryReceipt.h"
+#include "main/MainHooks.h"
+#include "main/frmMainCashier.h"
+#include "platform/ui/Twips.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace {
+
+constexpr int kKinds = 4;
+
+QPointer<frmReceiptEntry> &Loaded(EntryWindowKind kind)
+{
+    static QPointer<frmReceiptEntry> windows[kKinds];
+    return windows[int(kind)];
+}
+
+frmReceiptEntry *Make(EntryWindowKind kind)
+{
+    switch (kind) {
+    case EntryWindowKind::Standard: return new frmDataEntry;
+    case EntryWindowKind::SequenceMode: return new frmDataEntryNew;
+    case EntryWindowKind::Manual: return new frmManualOREntry;
+    case EntryWindowKind::Temporary: return new frmTemporaryReceipt;
+    }
+    return nullptr;
+}
+
+// The window of that name; false for a name that is none of the four.
+bool KindOfName(const QString &name, EntryWindowKind &kind)
+{
+    static const struct
+    {
+        const char *name;
+        EntryWindowKind kind;
+    } names[] = {{"frmDataEntry", EntryWindowKind::Standard},
+                 {"frmDataEntryNew", EntryWindowKind::SequenceMode},
+                 {"frmManualOREntry", EntryWindowKind::Manual},
+                 {"frmTemporaryReceipt", EntryWindowKind::Temporary}};
+    for (const auto &entry : names) {
+        if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0) {
+            kind = entry.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+QWidget *Frame(frmReceiptEntry *window)
+{
+    return window->parentWidget() ? window->parentWidget() : window;
+}
+
+} // namespace
+
+frmReceiptEntry *EntryWindow(EntryWindowKind kind)
+{
+    frmReceiptEntry *window = Loaded(kind).data();
+    // A window closed by the user is unloaded though its frame deletes it later.
+    return window && window->IsLoaded() ? window : nullptr;
+}
+
+frmReceiptEntry *ShowEntryWindow(EntryWindowKind kind, frmMainCashier &main)
+{
+    frmReceiptEntry *window = EntryWindow(kind);
+    if (!window) {
+        window = Make(kind);
+        Loaded(kind) = window;
+        QMdiSubWindow *frame = main.mdiArea()->addSubWindow(window);
+        // Wide enough for the whole layout, as the window was designed; no smaller than the layout needs.
+        frame->resize(frame->sizeHint().expandedTo(QSize(ui::Twips(15600), ui::Twips(10800))));
+        // Activate runs again each time the window becomes the active child window. The area reports no active
+        // child while the main window itself is inactive (a message box, another program): coming back from
+        // there is no new activation.
+        QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, window, [window, frame](QMdiSubWindow *active) {
+            if (active)
+                window->SubWindowActivated(active == frame);
+        });
+    }
+    QWidget *frame = Frame(window);
+    frame->raise();
+    frame->show();
+    window->show();
+    if (auto *subWindow = qobject_cast<QMdiSubWindow *>(frame))
+        main.mdiArea()->setActiveSubWindow(subWindow);
+    return window;
+}
+
+bool EntryWindowVisible(EntryWindowKind kind)
+{
+    frmReceiptEntry *window = EntryWindow(kind);
+    return window && window->isVisible();
+}
+
+void UnloadEntryWindow(EntryWindowKind kind)
+{
+    frmReceiptEntry *window = EntryWindow(kind);
+    if (!window)
+        return;
+    Frame(window)->close();
+    window->Form_Unload();
+    Loaded(kind) = nullptr;
+}
+
+frmDataEntry *DataEntryWindow()
+{
+    return static_cast<frmDataEntry *>(EntryWindow(EntryWindowKind::Standard));
+}
+
+void ShowDataEntry(frmMainCashier &main)
+{
+    ShowEntryWindow(EntryWindowKind::Standard, main);
+}
+
+void RegisterDataEntryWindow(MainHooks &hooks)
+{
+    hooks.ShowDataEntry = &ShowDataEntry;
+    hooks.RegisterCommand(QStringLiteral("mnuDataEntry"), &ShowDataEntry);
+    hooks.RegisterCommand(QStringLiteral("ENTRY"), &ShowDataEntry);
+    hooks.ShowEntryWindow = [](const QString &name, frmMainCashier &main) {
+        EntryWindowKind kind;
+        if (KindOfName(name, kind))
+            ShowEntryWindow(kind, main);
+    };
+    hooks.EntryWindowVisible = [](const QString &name) {
+        EntryWindowKind kind;
+        return KindOfName(name, kind) && EntryWindowVisible(kind);
+    };
+    hooks.UnloadEntryWindow = [](const QString &name) {
+        EntryWindowKind kind;
+        if (KindOfName(name, kind))
+            UnloadEntryWindow(kind);
+    };
+}
+
+void RegisterManualAndTemporaryWindows(MainHooks &hooks)
+{
+    // The tool bar's MANUALENTRY and TEMPORARY run these menu items' commands.
+    hooks.RegisterCommand(QStringLiteral("mnuManualEntry"),
+                          [](frmMainCashier &main) { ShowEntryWindow(EntryWindowKind::Manual, main); });
+    hooks.RegisterCommand(QStringLiteral("mnuTemporaryReceipt"),
+                          [](frmMainCashier &main) { ShowEntryWindow(EntryWindowKind::Temporary, main); });
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "entry/window/clsReceiptEntry.h"
+
+class MainHooks;
+class frmMainCashier;
+class frmReceiptEntry;
+class frmDataEntry;
+
+// The four receipt-entry windows as the main window opens, shows and unloads them. Each is loaded at most once
+// at a time, as a child window of the main window; unloading it (closing it, or UnloadEntryWindow) closes its
+// connection, and the next opening loads a new window afresh.
+
+// The loaded window of that kind; null when it is not loaded.
+frmReceiptEntry *EntryWindow(EntryWindowKind kind);
+// Loads the window into the main window when it is not loaded, then brings it to the front and shows it.
+frmReceiptEntry *ShowEntryWindow(EntryWindowKind kind, frmMainCashier &main);
+// True when the window is loaded and visible.
+bool EntryWindowVisible(EntryWindowKind kind);
+// Unloads the window when it is loaded (its Unload runs).
+void UnloadEntryWindow(EntryWindowKind kind);
+
+// The standard window (frmDataEntry), as the start-up and "Cash Transactions" know it.
+frmDataEntry *DataEntryWindow();
+void ShowDataEntry(frmMainCashier &main);
+
+// Fills in the main window's hooks: the start-up's first receipt-entry window, "Cash Transactions"
+// (mnuDataEntry), the tool bar's "ENTRY", and the show, visible and unload of the four windows by name.
+void RegisterDataEntryWindow(MainHooks &hooks);
+// "Manual Entry" (mnuManualEntry, tool bar "MANUALENTRY") and "Temporary Receipt Entry" (mnuTemporaryReceipt,
+// tool bar "TEMPORARY"): each brings its window to the front and shows it.
+void RegisterManualAndTemporaryWindows(MainHooks &hooks);

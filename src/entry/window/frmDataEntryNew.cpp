@@ -1,0 +1,8 @@
+#include "entry/window/frmDataEntryNew.h"
+
+frmDataEntryNew::frmDataEntryNew(QWidget *parent)
+    : frmReceiptEntry(EntryWindowKind::SequenceMode, QStringLiteral("frmDataEntryNew"), QStringLiteral("OR Data Entry"),
+                      parent)
+{
+    Initialize();
+}

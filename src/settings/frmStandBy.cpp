@@ -1,0 +1,63 @@
+#include "settings/frmStandBy.h"
+
+#include "main/modReLogIn.h"
+#include "platform/ui/FormRow.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmStandBy::frmStandBy(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmStandBy"));
+    setWindowTitle(QStringLiteral(" "));
+    // No control box: only the title bar, and the window cannot be closed but by the unlock.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    // clang-format off
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(0x10, 0x2a, 0x5c));
+    setPalette(background);
+    auto *label = ui::Named(new QLabel(QStringLiteral("STAND BY MODE")), QStringLiteral("Label1"));
+    QFont large = label->font();
+    large.setPointSize(28);
+    large.setBold(true);
+    label->setFont(large);
+    label->setStyleSheet(QStringLiteral("color: white;"));
+    label->setAlignment(Qt::AlignCenter);
+    cmdOK = ui::Named(new QPushButton(QStringLiteral("&Unlock")), QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(48, 40, 48, 32);
+    layout->addWidget(label);
+    layout->addSpacing(24);
+    layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
+    // clang-format on
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmStandBy::cmdOK_Click);
+    ui::CenterOnScreen(this);
+}
+
+// Esc does nothing.
+void frmStandBy::reject() {}
+
+// Alt+F4 and the window manager's close do nothing while locked.
+void frmStandBy::closeEvent(QCloseEvent *event)
+{
+    if (m_unlocked)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void frmStandBy::cmdOK_Click()
+{
+    if (!ReLogIn(this))
+        return;
+    m_unlocked = true;
+    accept();
+}

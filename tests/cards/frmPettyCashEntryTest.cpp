@@ -1,0 +1,446 @@
+// The petty cash entry window as the cashier drives it: the menu item, the payee types and searches, the number
+// check, the details grid's editor, the amounts, the checks before saving and the save.
+
+#include "cards/frmPettyCashEntry.h"
+#include "CardsTest.h"
+#include "cards/CardsCommands.h"
+#include "main/MainHooks.h"
+#include "main/frmMainCashier.h"
+#include "main/modMenuRules.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/MessageScript.h"
+#include "platform/ui/ModalScript.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class PettyCashWindow : public CardsTest
+{
+protected:
+    void SetUp() override
+    {
+        CardsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        window = std::make_unique<frmPettyCashEntry>();
+        Activate(*window);
+        Find<QComboBox>(*window, "cmbPaymentType")->setFocus();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        CardsTest::TearDown();
+    }
+
+    QLineEdit *Box(const char *name) const { return Find<QLineEdit>(*window, name); }
+    QString Label(int index) const { return Find<QLabel>(*window, QStringLiteral("lblPCode(%1)").arg(index))->text(); }
+    bool LabelShown(int index) const
+    {
+        return Find<QLabel>(*window, QStringLiteral("lblPCode(%1)").arg(index))->isVisible();
+    }
+    ui::Grid *Grid() const { return Find<ui::Grid>(*window, "grdEntry"); }
+    QLineEdit *Editor() const { return Box("txtEntry"); }
+    QString Cell(int row, int col) const { return Grid()->TextMatrix(row, col); }
+    void Click(const char *button) const { Find<QPushButton>(*window, button)->click(); }
+
+    // Types the payee type into the list and leaves it with Enter.
+    void ChooseType(const QString &typed) const
+    {
+        auto *list = Find<QComboBox>(*window, "cmbPaymentType");
+        list->setEnabled(true);
+        list->setFocus();
+        list->setEditText(typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    // Types into a box (key by key) and presses Enter.
+    void TypeAndEnter(QLineEdit *box, const QString &typed) const
+    {
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    // Types into the cell editor, key by key, then Enter.
+    void EnterCell(const QString &typed) const
+    {
+        QTest::keyClicks(Editor(), typed);
+        QTest::keyClick(Editor(), Qt::Key_Return);
+    }
+    // An other payee named as given, the details open and the editor on line 1's revenue code.
+    void OtherPayee(const QString &name) const
+    {
+        ChooseType(QStringLiteral("Others"));
+        QTest::keyClicks(Box("txtPatientName"), name);
+        QTest::keyClick(Box("txtPatientName"), Qt::Key_Return);
+        Grid()->setFocus();
+    }
+    // Line: revenue code, item, debit (the credit is the item's rate).
+    void EnterLine(const QString &revenue, const QString &item, const QString &debit) const
+    {
+        EnterCell(revenue);
+        EnterCell(item);
+        EnterCell(debit);
+        QTest::keyClick(Editor(), Qt::Key_Return);
+    }
+
+    std::unique_ptr<frmPettyCashEntry> window;
+};
+
+TEST_F(PettyCashWindow, MenuShowsPettyCashOnlyForSokanAndOpensOneWindow)
+{
+    window.reset();
+    RegisterCardsWindows(MainHooks::Instance());
+    SiteSettingsRecord &site = WorkstationState::Instance().SiteSettings;
+    site.isAllowedDefaultProcess = QStringLiteral("False");
+    const auto openWindows = [] {
+        int count = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            count += qobject_cast<frmPettyCashEntry *>(widget) && widget->isVisible();
+        return count;
+    };
+
+    site.ClientCode = QStringLiteral("DEMO");
+    {
+        frmMainCashier main;
+        ApplyFirstMenuPass(main.Menu());
+        ApplySecondMenuPass(main.Menu());
+        EXPECT_FALSE(main.Item(QStringLiteral("mnuPettyCashEntry"))->isVisible());
+    }
+
+    site.ClientCode = QStringLiteral("SOKAN");
+    frmMainCashier main;
+    ApplyFirstMenuPass(main.Menu());
+    ApplySecondMenuPass(main.Menu());
+    QAction *item = main.Item(QStringLiteral("mnuPettyCashEntry"));
+    ASSERT_TRUE(item->isVisible());
+    EXPECT_EQ(item->text().remove(QLatin1Char('&')), QStringLiteral("Petty Cash"));
+    item->trigger();
+    item->trigger();
+    EXPECT_EQ(openWindows(), 1);
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<frmPettyCashEntry *>(widget); found && found->isVisible()) {
+            EXPECT_EQ(found->windowTitle(), QStringLiteral("Petty Cash Entry"));
+            EXPECT_FALSE(found->isModal());
+            EXPECT_EQ(Find<QComboBox>(*found, "cmbPaymentType")->currentText(), QStringLiteral("Others"));
+            EXPECT_FALSE(Find<QGroupBox>(*found, "Frame1")->isEnabled());
+            EXPECT_FALSE(Find<QPushButton>(*found, "cmdSavePrint")->isEnabled());
+            found->close();
+        }
+    }
+}
+
+TEST_F(PettyCashWindow, EachPayeeTypeHasItsLayoutAndPaymentFor)
+{
+    struct Case
+    {
+        const char *typed;
+        const char *payeeType;
+        const char *label1; // null: hidden
+        bool hospitalShown;
+        const char *label4;
+        const char *paymentFor;
+    } cases[] = {
+        {"In-patients", "I", "Admission Number", true, "Patient Name", "In-Patient's Refund"},
+        {"Out-patients", "O", "Admission Number", true, "Patient Name", "Out-Patient's Refund"},
+        {"employees", "E", "Employee Number", false, "Employee Name", "For Employees Refund"}, // letter case ignored
+        {"Doctors", "D", "Doctors Code", false, "Doctor Name", "Doctor's Prof. Fee"},
+        {"Others", "T", nullptr, false, "Description", "Others"},
+        // No item: the previous type stays, with the in-patient layout and no payment-for text.
+        {"Nurses", "T", "Admission Number", true, "Patient Name", ""},
+    };
+    for (const Case &c : cases) {
+        ChooseType(QString::fromLatin1(c.typed));
+        EXPECT_EQ(window->PayeeType(), QString::fromLatin1(c.payeeType)) << c.typed;
+        EXPECT_EQ(LabelShown(1), c.label1 != nullptr) << c.typed;
+        EXPECT_EQ(Box("txtIDNum")->isVisible(), c.label1 != nullptr) << c.typed;
+        if (c.label1) {
+            EXPECT_EQ(Label(1), QString::fromLatin1(c.label1)) << c.typed;
+        }
+        EXPECT_EQ(Box("txtHospNum")->isVisible(), c.hospitalShown) << c.typed;
+        EXPECT_EQ(Box("txtConfinement")->isVisible(), c.hospitalShown) << c.typed;
+        EXPECT_EQ(Label(4), QString::fromLatin1(c.label4)) << c.typed;
+        EXPECT_EQ(Box("txtPaymentFor")->text(), QString::fromLatin1(c.paymentFor)) << c.typed;
+    }
+    // An other payee types the name: it becomes the payment-for text and opens the details.
+    ChooseType(QStringLiteral("Others"));
+    EXPECT_EQ(QApplication::focusWidget(), Box("txtPatientName"));
+    QTest::keyClicks(Box("txtPatientName"), QStringLiteral("ACME SUPPLY"));
+    QTest::keyClick(Box("txtPatientName"), Qt::Key_Return);
+    EXPECT_EQ(Box("txtPaymentFor")->text(), QStringLiteral("ACME SUPPLY"));
+    EXPECT_TRUE(Find<QGroupBox>(*window, "Frame1")->isEnabled());
+}
+
+TEST_F(PettyCashWindow, InPatientSearchFillsThePayeeAndLockesTheHeaderUntilCleared)
+{
+    ChooseType(QStringLiteral("In-patients"));
+    Box("txtIDNum")->setFocus();
+    EXPECT_EQ(Find<QLabel>(*window, "lblHelpTip")->text(),
+              QStringLiteral("Type Admission Number or Last Name to search then press ENTER Key."));
+    TypeAndEnter(Box("txtIDNum"), QStringLiteral("1001"));
+    EXPECT_EQ(Box("txtHospNum")->text(), QStringLiteral("H1"));
+    EXPECT_EQ(Box("txtPatientName")->text(), QStringLiteral("SANTOS, MARIA"));
+    EXPECT_EQ(Box("txtConfinement")->text(), QStringLiteral("01/05/2024 (02:30 PM) - ")); // still admitted
+    EXPECT_TRUE(Find<QGroupBox>(*window, "Frame1")->isEnabled());
+    for (const char *name : {"txtIDNum", "txtHospNum", "txtPatientName", "txtConfinement", "txtPaymentFor"})
+        EXPECT_FALSE(Box(name)->isEnabled()) << name;
+    EXPECT_FALSE(Find<QComboBox>(*window, "cmbPaymentType")->isEnabled());
+
+    ui::MessageScript messages;
+    messages.Expect(QStringLiteral("Are you sure?")).Answer(ui::vbYes);
+    Click("cmdIgnore");
+    EXPECT_TRUE(Box("txtIDNum")->isEnabled());
+    EXPECT_TRUE(Box("txtPatientName")->text().isEmpty());
+    EXPECT_FALSE(Box("txtPatientName")->isEnabled()); // as the last search left it
+    EXPECT_EQ(messages.Prompts()[0].title, QStringLiteral("Warning!"));
+
+    // An out-patient's confinement: the dates joined by " - ".
+    ChooseType(QStringLiteral("Out-patients"));
+    TypeAndEnter(Box("txtIDNum"), QStringLiteral("5001b"));
+    EXPECT_EQ(Box("txtIDNum")->text(), QStringLiteral("5001B"));
+    EXPECT_EQ(Box("txtConfinement")->text(), QStringLiteral("01/06/2024 - "));
+}
+
+TEST_F(PettyCashWindow, APayeeNotFoundSaysWhatWasSearched)
+{
+    struct Case
+    {
+        const char *type;
+        const char *typed;
+        const char *message;
+    } cases[] = {
+        {"In-patients", "9999", "Admission Number Not Found!"},
+        {"Out-patients", "ZED", "Patient Name Not Found!"},
+        {"Employees", "9", "Employee Number Not Found!"},
+        {"Employees", "NOBODY", "Employee Name Not Found!"},
+    };
+    for (const Case &c : cases) {
+        ChooseType(QString::fromLatin1(c.type));
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmPickList"), [](QDialog &list) { list.reject(); });
+        ui::MessageScript messages;
+        messages.Expect(QString::fromLatin1(c.message));
+        TypeAndEnter(Box("txtIDNum"), QString::fromLatin1(c.typed));
+        ASSERT_EQ(messages.Prompts().size(), 1);
+        EXPECT_EQ(messages.Prompts()[0].title, QStringLiteral("Search Error"));
+        EXPECT_EQ(messages.Prompts()[0].icon, ui::vbCritical);
+        EXPECT_FALSE(Find<QGroupBox>(*window, "Frame1")->isEnabled());
+    }
+}
+
+TEST_F(PettyCashWindow, DoctorFoundOpensTheDetailsAndNotFoundSaysNothing)
+{
+    ChooseType(QStringLiteral("Doctors"));
+    {
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmPickList"), [](QDialog &list) { list.reject(); });
+        ui::MessageScript none;
+        TypeAndEnter(Box("txtIDNum"), QStringLiteral("NOSUCH"));
+        EXPECT_FALSE(Find<QGroupBox>(*window, "Frame1")->isEnabled());
+    }
+    TypeAndEnter(Box("txtIDNum"), QStringLiteral("AQUINO"));
+    EXPECT_EQ(Box("txtIDNum")->text(), QStringLiteral("D001"));
+    EXPECT_EQ(Box("txtHospNum")->text(), QStringLiteral("D001"));
+    EXPECT_EQ(Box("txtPatientName")->text(), QStringLiteral("AQUINO, RAMON"));
+    EXPECT_TRUE(Find<QGroupBox>(*window, "Frame1")->isEnabled());
+    EXPECT_TRUE(Box("txtPatientName")->isEnabled());
+}
+
+TEST_F(PettyCashWindow, GridWalksThroughTheColumnsAndTotalsTheLines)
+{
+    OtherPayee(QStringLiteral("JUAN"));
+    ASSERT_TRUE(Editor()->isVisible());
+    EXPECT_EQ(Find<QLabel>(*window, "lblHelpTip")->text(),
+              QStringLiteral("Type REVENUE CODE or Press ENTER KEY to see list of revenue codes."));
+
+    // Each key stores the text as it stood before it.
+    QTest::keyClicks(Editor(), QStringLiteral("lb"));
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("l"));
+    QTest::keyClick(Editor(), Qt::Key_Return);
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("LB"));
+    EXPECT_EQ(Cell(1, 3), QStringLiteral("LABORATORY"));
+    EXPECT_EQ(Cell(1, 7), QStringLiteral("C"));
+    EXPECT_EQ(Grid()->Col(), 2);
+
+    EnterCell(QStringLiteral("FBS"));
+    EXPECT_EQ(Cell(1, 2), QStringLiteral("FBS"));
+    EXPECT_EQ(Cell(1, 3), QStringLiteral("FASTING BLOOD SUGAR"));
+    EXPECT_EQ(Cell(1, 5), QStringLiteral("99.5")); // the rate as a plain number
+    EXPECT_EQ(Grid()->Col(), 4);
+
+    EnterCell(QStringLiteral("1x00")); // the letter is dropped
+    EXPECT_EQ(Cell(1, 4), QStringLiteral("100.00"));
+    EXPECT_EQ(Editor()->text(), QStringLiteral("99.5"));
+    QTest::keyClick(Editor(), Qt::Key_Return);
+    EXPECT_EQ(Cell(1, 5), QStringLiteral("99.50"));
+    EXPECT_EQ(Cell(1, 6), QStringLiteral("0.50"));
+    EXPECT_EQ(Box("txtAmountEntered")->text(), QStringLiteral("0.50"));
+    EXPECT_EQ(Grid()->Rows(), 3); // a line appended
+    EXPECT_EQ(Grid()->Row(), 2);
+    EXPECT_EQ(Grid()->Col(), 1);
+
+    // An item that does not validate: the work stays on the item, emptied.
+    EnterCell(QStringLiteral("LB"));
+    {
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmPickList"), [](QDialog &list) { list.reject(); });
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Invalid Code"));
+        EnterCell(QStringLiteral("ZZZ"));
+        ASSERT_EQ(messages.Prompts().size(), 1);
+        EXPECT_EQ(messages.Prompts()[0].title, QStringLiteral("Warning"));
+    }
+    EXPECT_EQ(Grid()->Col(), 2);
+    EXPECT_EQ(Cell(2, 2), QString());
+    EXPECT_EQ(Editor()->text(), QString());
+
+    // Up and Down wrap.
+    QTest::keyClick(Editor(), Qt::Key_Down);
+    EXPECT_EQ(Grid()->Row(), 1);
+    QTest::keyClick(Editor(), Qt::Key_Up);
+    EXPECT_EQ(Grid()->Row(), 2);
+
+    // A line without a revenue code: its amounts count nowhere and Enter in its credit stays on it.
+    Grid()->Model()->SetCurrentCell(2, 1);
+    Grid()->SetTextMatrix(2, 1, QString());
+    Grid()->Model()->SetCurrentCell(2, 5);
+    Box("txtCommission")->setFocus();
+    Grid()->setFocus();
+    ASSERT_TRUE(Editor()->isVisible());
+    EnterCell(QStringLiteral("abc")); // no number at all: 0.00
+    EXPECT_EQ(Cell(2, 5), QStringLiteral("0.00"));
+    EXPECT_EQ(Grid()->Col(), 1);
+    Grid()->Model()->SetCurrentCell(2, 5);
+    Box("txtCommission")->setFocus();
+    Grid()->setFocus();
+    EnterCell(QStringLiteral("10"));
+    EXPECT_EQ(Cell(2, 6), QStringLiteral("-10.00"));
+    EXPECT_EQ(Box("txtAmountEntered")->text(), QStringLiteral("0.50"));
+    EXPECT_EQ(Grid()->Rows(), 3);
+    EXPECT_EQ(Grid()->Row(), 2);
+    EXPECT_EQ(Grid()->Col(), 1);
+
+    // Description and Total take no editor.
+    Grid()->Model()->SetCurrentCell(1, 3);
+    Box("txtCommission")->setFocus();
+    Grid()->setFocus();
+    EXPECT_FALSE(Editor()->isVisible());
+}
+
+TEST_F(PettyCashWindow, NetAmountFollowsCommissionAndWithholdingTax)
+{
+    OtherPayee(QStringLiteral("JUAN"));
+    EnterLine(QStringLiteral("LB"), QStringLiteral("CBC"), QStringLiteral("250")); // 250 - 150
+    EXPECT_EQ(Box("txtAmountEntered")->text(), QStringLiteral("100.00"));
+    TypeAndEnter(Box("txtCommission"), QStringLiteral("10"));
+    EXPECT_EQ(Box("txtCommission")->text(), QStringLiteral("10.00"));
+    EXPECT_EQ(QApplication::focusWidget(), Box("txtWTax"));
+    TypeAndEnter(Box("txtWTax"), QStringLiteral("5"));
+    EXPECT_EQ(Box("txtNetAmount")->text(), QStringLiteral("85.00"));
+    Box("txtCommission")->clear();
+    EXPECT_EQ(Box("txtNetAmount")->text(), QStringLiteral("95.00"));
+}
+
+TEST_F(PettyCashWindow, SaveChecksNameNumberAndAmountInThatOrder)
+{
+    ChooseType(QStringLiteral("In-patients"));
+    ui::MessageScript messages;
+    messages.Expect(QStringLiteral("Please select patient first."));
+    messages.Expect(QStringLiteral("Please enter Petty Cash Number first before saving."));
+    messages.Expect(QStringLiteral("No amount entered."));
+    Click("cmdSave");
+    for (const ui::Prompt &prompt : messages.Prompts())
+        EXPECT_EQ(prompt.title, QStringLiteral("Information"));
+    EXPECT_TRUE(TraceStartingWith(QStringLiteral("Billing..spCash_SaveRefundVoucher")).isEmpty());
+}
+
+TEST_F(PettyCashWindow, NumberIsCheckedAtEnterAndAgainAtSave)
+{
+    OtherPayee(QStringLiteral("O'NEIL SUPPLY"));
+    EnterLine(QStringLiteral("LB"), QStringLiteral("CBC"), QStringLiteral("250"));
+    TypeAndEnter(Box("txtORNumber"), QStringLiteral("pc-9"));
+    EXPECT_EQ(Box("txtORNumber")->text(), QStringLiteral("PC-9"));
+    EXPECT_EQ(QApplication::focusWidget(), Box("txtCheckNumber")); // free: the focus moves on
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Data successfully saved."));
+        Click("cmdSave");
+    }
+    EXPECT_EQ(
+        TraceStartingWith(QStringLiteral("Billing..spCash_SaveRefundVoucher")),
+        QStringList{QStringLiteral("Billing..spCash_SaveRefundVoucher '','','PC-9','100','250','150','CASHIER1','','2',"
+                                   "'LB','1/7/2024','T','CBC','O''NEIL SUPPLY'")});
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT PayeeName FROM BILLING..tbCashPettyCash")).toString(),
+              QStringLiteral("O'NEIL SUPPLY"));
+    EXPECT_EQ(Box("txtPatientName")->text(), QString());
+    EXPECT_EQ(Grid()->Rows(), 2);
+    EXPECT_EQ(QApplication::focusWidget()->parentWidget() == Find<QComboBox>(*window, "cmbPaymentType") ||
+                  QApplication::focusWidget() == Find<QComboBox>(*window, "cmbPaymentType"),
+              true);
+
+    // The same number again: refused at Enter and emptied.
+    OtherPayee(QStringLiteral("JUAN"));
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Petty Cash Number is already in use.\r\nPlease Enter another number."));
+        TypeAndEnter(Box("txtORNumber"), QStringLiteral("PC-9"));
+        EXPECT_EQ(messages.Prompts()[0].title, QStringLiteral("Warning!"));
+    }
+    EXPECT_EQ(Box("txtORNumber")->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), Box("txtORNumber"));
+
+    // A number put in without Enter is refused at Save, and nothing is written or cleared.
+    Grid()->setFocus();
+    EnterLine(QStringLiteral("LB"), QStringLiteral("CBC"), QStringLiteral("300"));
+    Box("txtORNumber")->setText(QStringLiteral("PC-9"));
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Petty Cash Number is already in use.\r\nPlease Enter another number."));
+        Click("cmdSave");
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbCashPettyCash")).toInt(), 1);
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("LB"));
+    EXPECT_EQ(Box("txtPatientName")->text(), QStringLiteral("JUAN"));
+}
+
+TEST_F(PettyCashWindow, AFailingSaveWritesNoLineAndKeepsTheWindow)
+{
+    OtherPayee(QStringLiteral("JUAN"));
+    EnterLine(QStringLiteral("LB"), QStringLiteral("CBC"), QStringLiteral("250"));
+    EnterLine(QStringLiteral("LB"), QStringLiteral("FBS"), QStringLiteral("200"));
+    Box("txtORNumber")->setText(QStringLiteral("PC-10"));
+    Exec(QStringLiteral("DROP TABLE BILLING..tbDelkCharges"));
+    {
+        ui::MessageScript messages;
+        messages.Answer(ui::vbOK); // the database's own description
+        Click("cmdSave");
+        ASSERT_EQ(messages.Prompts().size(), 1);
+        EXPECT_NE(messages.Prompts()[0].prompt, QStringLiteral("Data successfully saved."));
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbCashPettyCash")).toInt(), 0);
+    EXPECT_EQ(Box("txtORNumber")->text(), QStringLiteral("PC-10"));
+    EXPECT_EQ(Cell(2, 2), QStringLiteral("FBS"));
+}
+
+TEST_F(PettyCashWindow, PrintSaveIsOffAndExitAsksFirst)
+{
+    EXPECT_FALSE(Find<QPushButton>(*window, "cmdSavePrint")->isEnabled());
+    ui::MessageScript messages;
+    messages.Expect(QStringLiteral("Are you sure you want to exit?")).Answer(ui::vbNo);
+    messages.Expect(QStringLiteral("Are you sure you want to exit?")).Answer(ui::vbYes);
+    Click("cmdExit");
+    EXPECT_TRUE(window->isVisible());
+    Click("cmdExit");
+    EXPECT_FALSE(window->isVisible());
+    window.release(); // deleted on close
+}
+
+} // namespace
