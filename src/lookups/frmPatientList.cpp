@@ -104,7 +104,9 @@ frmPatientList::frmPatientList(QWidget *parent)
     ui::OnKeyDown(txtSearch, [this](int &keyCode, int shift) { txtSearch_KeyDown(keyCode, shift); });
     ui::OnKeyPress(txtSearch, [this](int &keyAscii) { txtSearch_KeyPress(keyAscii); });
     ui::OnKeyDown(grdTable, [this](int &keyCode, int shift) { grdTable_KeyDown(keyCode, shift); });
-    connect(grdTable, &QAbstractItemView::doubleClicked, this, [this] { grdTable_DblClick(); });
+    // A double-click anywhere on the grid, as the old grid's DblClick: the press before it has already made
+    // the row under the pointer current.
+    grdTable->viewport()->installEventFilter(this);
     ui::OnClick(chkCurrent, [this] { chkCurrent_Click(); });
     connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
@@ -152,6 +154,15 @@ void frmPatientList::Form_Activate()
 {
     if (txtSearch->isVisible())
         txtSearch->setFocus();
+}
+
+bool frmPatientList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == grdTable->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        grdTable_DblClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool frmPatientList::event(QEvent *event)

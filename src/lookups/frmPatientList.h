@@ -62,6 +62,7 @@ private:
     void cmdClose_Click();
 
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QString m_patientQuery;
     QString m_listCaption;

@@ -199,6 +199,16 @@ protected:
             .arg(QString::fromLatin1(current), QString::fromLatin1(type), criteria);
     }
 
+    // A double-click as the window system delivers it: press, release, then the second press that becomes the
+    // double-click, so the first press makes the cell current as the cashier's would.
+    static void DoubleClick(ui::Grid *table, int row, int col)
+    {
+        QWidget *window = table->window();
+        const QPoint point =
+            table->viewport()->mapTo(window, table->visualRect(table->model()->index(row, col)).center());
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, point);
+    }
+
     static ui::Grid *Table(QDialog &dialog) { return Find<ui::Grid>(dialog, QStringLiteral("grdTable")); }
     static QLineEdit *Box(QDialog &dialog) { return Find<QLineEdit>(dialog, QStringLiteral("txtSearch")); }
 };
@@ -274,9 +284,10 @@ TEST_F(RegularPatients, TheListRefreshesOnlyAtOpeningOnEnterAndOnTheCheckBox)
             EXPECT_EQ(Trace(), step.sent.isEmpty() ? QStringList() : QStringList({step.sent})) << step.action;
             EXPECT_EQ(select->isEnabled(), step.selectOn) << step.action;
             if (action == QStringLiteral("type") && !step.selectOn) {
-                // Enter in the grid after an empty refresh selects nothing.
+                // Enter or a double-click in the grid after an empty refresh selects nothing.
                 table->setFocus();
                 QTest::keyClick(table, Qt::Key_Return);
+                DoubleClick(table, 1, 1);
                 EXPECT_TRUE(dialog.isVisible());
                 EXPECT_EQ(table->Rows(), 2);
                 box->setFocus();
@@ -347,7 +358,7 @@ TEST_F(RegularPatients, TwoRowsGiveFalseWithoutTheListAndOpenThePickerWithIt)
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Regular Patients"));
             EXPECT_FALSE(Find<QCheckBox>(dialog, QStringLiteral("chkCurrent"))->isVisible());
             EXPECT_EQ(Box(dialog)->text(), QStringLiteral("1001"));
-            CancelButton(dialog)->click();
+            Find<QPushButton>(dialog, QStringLiteral("cmdClose"))->click();
         });
         EXPECT_FALSE(patient.ValidatePatient(QStringLiteral("1001"), true));
         EXPECT_EQ(patient.LastName, QStringLiteral("O'BRIEN"));
@@ -358,21 +369,25 @@ TEST_F(RegularPatients, TwoRowsGiveFalseWithoutTheListAndOpenThePickerWithIt)
     modals.On(QStringLiteral("frmPatientList"), [](QDialog &dialog) {
         // The hidden box still asks for current registrations; "Last Name" is the search type.
         Box(dialog)->clear();
-        QTest::keyClicks(Box(dialog), QStringLiteral("sant"));
         QTest::keyClick(Box(dialog), Qt::Key_Return);
         ui::Grid *table = Table(dialog);
-        ASSERT_EQ(table->Rows(), 3);
-        table->SetRow(2);
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {},
-                           table->visualRect(table->model()->index(2, 1)).center());
+        ASSERT_EQ(table->Rows(), 4);
+        // The cashier double-clicks O'Brien's row, which is not the current one: that row is chosen.
+        int obrien = 1;
+        while (obrien < table->Rows() && table->TextMatrix(obrien, 1) != QStringLiteral("5002B"))
+            ++obrien;
+        ASSERT_LT(obrien, table->Rows());
+        if (obrien == table->Row())
+            table->SetRow(obrien == 1 ? 2 : 1);
+        DoubleClick(table, obrien, 3);
     });
     EXPECT_TRUE(patient.ValidatePatient(QStringLiteral("1001"), true));
     EXPECT_EQ(Trace(), QStringList({QStringLiteral("BILLING..spGlobal_RegularPatients '','1', '1001'"),
                                     QStringLiteral("BILLING..spGlobal_RegularPatients '1','0','1001'"),
-                                    QStringLiteral("BILLING..spGlobal_RegularPatients '1','0','SANT'"),
-                                    QStringLiteral("BILLING..spGlobal_RegularPatients '0','1', '1001'")}));
-    // The chosen number is read again, and its first row is the patient: here Santiago's visit of the same number.
-    EXPECT_EQ(patient.LastName, QStringLiteral("SANTIAGO"));
+                                    QStringLiteral("BILLING..spGlobal_RegularPatients '1','0',''"),
+                                    QStringLiteral("BILLING..spGlobal_RegularPatients '0','1', '5002B'")}));
+    EXPECT_EQ(patient.LastName, QStringLiteral("O'BRIEN"));
+    EXPECT_EQ(patient.HospitalNumber, QStringLiteral("H3"));
 }
 
 TEST_F(RegularPatients, APickedVisitThatIsGoneFindsNobody)
