@@ -195,3 +195,18 @@ VALUES (108, 'OR0000102', 'XR', '01/06/2024', 'DELA PAZ, PEDRO', 450, 1, 'CASHIE
 INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AccountCode, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
 VALUES (109, 'OR0000103', 'US', '01/06/2024', 'TORRES, LINDA', 1800, 1, 'CASHIER1', 'WAB', 'US', 'D001', '2101', 0, 1800, 'CASH', '', '', '0', 0, 0, 'CS0000503', 'WHOLE ABDOMEN ULTRASOUND');
 -- ---- end of the doctors' fee reports block ---------------------------------------------------------------
+-- ---- Card batches, accounting preparation, patient balance ---------------------------------------------------
+-- Credit-card report batches of several dates.
+INSERT INTO tbCashCardBatch (Batch, ReportDate) VALUES ('CB0001', '01/04/2024');
+INSERT INTO tbCashCardBatch (Batch, ReportDate) VALUES ('CB0002', '01/05/2024');
+INSERT INTO tbCashCardBatch (Batch, ReportDate) VALUES ('CB0003', '01/06/2024');
+
+-- In-patient 1001's ledger: room and pharmacy charges, a deposit, a payment, a doctor's charge and a doctor's
+-- discount.
+INSERT INTO tbNorvaneAdmissionLedger (IDNum, PatientType, DRCR, RevenueID, Amount, TransDate) VALUES ('1001', '1', 'D', 'RM', 3000, '01/05/2024 12:00:00');
+INSERT INTO tbNorvaneAdmissionLedger (IDNum, PatientType, DRCR, RevenueID, Amount, TransDate) VALUES ('1001', '1', 'D', 'PH', 1250.5, '01/06/2024 09:00:00');
+INSERT INTO tbNorvaneAdmissionLedger (IDNum, PatientType, DRCR, RevenueID, Amount, TransDate) VALUES ('1001', '1', 'C', 'PP', 500, '01/06/2024 15:40:00');
+INSERT INTO tbNorvaneAdmissionLedger (IDNum, PatientType, DRCR, RevenueID, Amount, TransDate) VALUES ('1001', '1', 'C', 'PY', 1000, '01/06/2024 16:30:00');
+INSERT INTO tbNorvaneAdmissionLedger (IDNum, PatientType, DRCR, RevenueID, Amount, TransDate) VALUES ('1001', '1', 'P', 'MD', 3000, '01/06/2024 16:00:00');
+INSERT INTO tbNorvaneAdmissionLedger (IDNum, PatientType, DRCR, RevenueID, Amount, TransDate) VALUES ('1001', '1', 'P', 'DC', 200, '01/07/2024 10:00:00');
+-- ---- end of the card batch, accounting and balance block ------------------------------------------------------

@@ -33,6 +33,14 @@ UPDATE tbMaster SET HouseStreet = '7 Luna Road', ZipCode = '1000', BirthDate = '
 UPDATE tbMaster SET HouseStreet = '88 Bonifacio Street', ZipCode = '9999', BirthDate = '01/20/1968' WHERE HospNum = 'H0004';
 UPDATE tbMaster SET HouseStreet = '3 Del Pilar Street', ZipCode = '4000', BirthDate = '08/08/1950' WHERE HospNum = 'H0005';
 
+-- ---- Patient picker and patient record (regular patients) ---------------------------------------------------
+-- Sex, barangay and civil status; Villanueva's civil status is not recorded.
+UPDATE tbMaster SET Sex = 'F', Barangay = 'SAN ROQUE', CivilStatus = '2' WHERE HospNum = 'H0001';
+UPDATE tbMaster SET Sex = 'M', Barangay = 'POBLACION', CivilStatus = '2' WHERE HospNum = 'H0002';
+UPDATE tbMaster SET Sex = 'F', Barangay = 'SAN ROQUE', CivilStatus = '1' WHERE HospNum = 'H0003';
+UPDATE tbMaster SET Sex = 'M', Barangay = 'BAGONG SILANG', CivilStatus = '3' WHERE HospNum = 'H0004';
+UPDATE tbMaster SET Sex = 'F', Barangay = 'POBLACION', CivilStatus = NULL WHERE HospNum = 'H0005';
+-- ---- end of the patient picker block -------------------------------------------------------------------------
 -- ---- supervisor tools block -----------------------------------------------------------------------------------
 -- The hospital's settings password (the user settings password dialog compares it as typed).
 UPDATE tbHospitalInfo SET ReceivablePassword = 'Settings1';

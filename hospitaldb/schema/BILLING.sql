@@ -325,6 +325,31 @@ CREATE TABLE tbCashTrans (
     ReferenceCode varchar(20) NULL
 );
 
+-- ---- Card batches, accounting preparation, patient balance ---------------------------------------------------
+-- The batches of the credit-card report, one row per batch code and report date.
+CREATE TABLE tbCashCardBatch (
+    Batch varchar(10) NULL,
+    ReportDate datetime NULL
+);
+
+-- Each run of spAcctg_CashReceipts: the report date handed to accounting and when it was handed over.
+CREATE TABLE tbNorvaneAcctgCashReceiptsRun (
+    ReportDate datetime NULL,
+    RunDate datetime NULL
+);
+
+-- An admission's ledger as sp_transactions_with_doctor_related_entries returns it: one row per charge ("D"),
+-- credit ("C"; RevenueID "PY" a payment, "PP" a deposit) or doctor-related entry ("P"; RevenueID "MD" a
+-- doctor's charge), for an in-patient (PatientType "1") or out-patient ("2") admission.
+CREATE TABLE tbNorvaneAdmissionLedger (
+    IDNum varchar(15) NOT NULL,
+    PatientType varchar(1) NOT NULL,
+    DRCR varchar(2) NULL,
+    RevenueID varchar(10) NULL,
+    Amount money NULL,
+    TransDate datetime NULL
+);
+-- ---- end of the card batch, accounting and balance block ------------------------------------------------------
 
 -- ---- supervisor tools block -----------------------------------------------------------------------------------
 -- The cashier's clearances of in-patients (spCash_SaveCashierDischargeList): one row per clearance slip

@@ -63,6 +63,13 @@ ALTER TABLE tbMaster ADD COLUMN HouseStreet varchar(200) NULL COLLATE NORVANE;
 ALTER TABLE tbMaster ADD COLUMN ZipCode varchar(10) NULL COLLATE NORVANE;
 ALTER TABLE tbMaster ADD COLUMN BirthDate datetime NULL COLLATE NORVANE;
 
+-- ---- Patient picker and patient record (regular patients) ---------------------------------------------------
+-- The rest of a patient's personal data that the patient record reads: sex ("M" or "F"), barangay and civil
+-- status (a code; null or empty when not recorded).
+ALTER TABLE tbMaster ADD COLUMN Sex varchar(1) NULL COLLATE NORVANE;
+ALTER TABLE tbMaster ADD COLUMN Barangay varchar(50) NULL COLLATE NORVANE;
+ALTER TABLE tbMaster ADD COLUMN CivilStatus varchar(10) NULL COLLATE NORVANE;
+-- ---- end of the patient picker block -------------------------------------------------------------------------
 -- ---- supervisor tools block -----------------------------------------------------------------------------------
 -- The date the cashier cleared the admission (the clearance slip); null until then.
 ALTER TABLE tbPatient ADD COLUMN ClearanceDate datetime NULL COLLATE NORVANE;

@@ -92,6 +92,8 @@ std::optional<db::Recordset> LookupByProtocol(const LookupTexts &texts, const QS
     search.Show();
     if (!search.Valid())
         return std::nullopt;
+    if (texts.Chosen)
+        texts.Chosen(search.ResultCode());
 
     db::Recordset chosen = connection.OpenRecordset(texts.Exact(search.ResultCode()));
     if (chosen.RecordCount() > 0) {

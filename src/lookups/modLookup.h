@@ -51,6 +51,8 @@ struct LookupTexts
     frmSearchBase *Dialog = nullptr;
     // The dialog's first search text when it is not the typed text (DialogAtOnce: the empty text).
     std::optional<QString> Criteria = std::nullopt;
+    // Told the code chosen in the dialog, before it is looked up again (a class that hands the choice back).
+    std::function<void(const QString &code)> Chosen = nullptr;
 };
 
 // The look-up protocol, on DBConnection, in the shape the texts give (LookupShape). The dialog gets the caption,

@@ -1,6 +1,7 @@
 #include "settings/clsReceiptSeries.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
@@ -24,6 +25,16 @@ QDate DateOf(const QVariant &value)
 }
 
 } // namespace
+
+bool clsReceiptSeries::ReceiptNumberFree(const db::ConnectionPtr &connection, const QString &receiptNumber)
+{
+    db::Recordset rows =
+        db::RequireConnection(connection)
+            .OpenRecordset(QStringLiteral("billing..sp_Cash_LoadReceipt ") + db::SqlQuote(receiptNumber));
+    const bool free = rows.RecordCount() == 0;
+    rows.Close();
+    return free;
+}
 
 bool clsReceiptSeries::HasPrincipalRow(const QString &principalOR)
 {

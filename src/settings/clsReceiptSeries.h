@@ -96,6 +96,9 @@ public:
     static void Save(const db::ConnectionPtr &connection, const std::optional<UpdateReceiptValues> &terminal,
                      const PrincipalOR &principal);
 
+    // True when billing..sp_Cash_LoadReceipt gives no row for the receipt number on the connection.
+    static bool ReceiptNumberFree(const db::ConnectionPtr &connection, const QString &receiptNumber);
+
     // True when a principal OR has a row of its own (an empty or blank one has none).
     static bool HasPrincipalRow(const QString &principalOR);
 };

@@ -4,11 +4,14 @@
 #include "main/WorkstationState.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Dates.h"
+#include "platform/text/Format.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/ValueEvents.h"
+#include "platform/ui/WindowKit.h"
 #include "settings/clsReceiptSeries.h"
 
 #include <QCheckBox>
@@ -16,7 +19,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -27,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <type_traits>
 
@@ -91,11 +94,6 @@ clsReceiptSeries::OnFile ReadSeries()
     return file;
 }
 
-QLabel *Caption(const QString &text, const QString &name, QWidget *parent)
-{
-    return ui::Named(new QLabel(text, parent), name);
-}
-
 template <typename Control>
 Control *Box(Control *control, const QString &name, int maxLength = 0)
 {
@@ -125,6 +123,14 @@ int CurrentShiftIndex(const QList<int> &beginHours, int serverHour)
             choice = i;
     }
     return choice;
+}
+
+bool IsReceiptNumberFree(const QString &number)
+{
+    const double value = std::nearbyint(text::ToDouble(DropPrefix(number, QStringLiteral("OR"))));
+    return clsReceiptSeries::ReceiptNumberFree(CurrentUserConnection(),
+                                               QStringLiteral("OR") + text::Format(value, QStringLiteral("0000000")) +
+                                                   WorkstationState::Instance().ReceiptSeries.ORSuffix);
 }
 
 bool ShowReceiptSeriesOptions()
@@ -173,38 +179,34 @@ frmOptions::frmOptions(QWidget *parent)
     setWindowTitle(QStringLiteral("Cashier's Environment Setting"));
 
     // Controls.
-    QFont titleFont = font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
-    lblTitle = Caption(QStringLiteral("OR Sequence Number"), QStringLiteral("lblTitle"), this);
-    lblTitle->setFont(titleFont);
-    lblCaption = Caption(QString(), QStringLiteral("lblCaption"), this);
+    lblTitle = ui::TitleLabel(QStringLiteral("OR Sequence Number"), QStringLiteral("lblTitle"), this);
+    lblCaption = ui::Caption(QString(), QStringLiteral("lblCaption"), this);
 
-    lblCashier = Caption(QStringLiteral("Cashier"), QStringLiteral("lblCashier"), this);
+    lblCashier = ui::Caption(QStringLiteral("Cashier"), QStringLiteral("lblCashier"), this);
     txtCashier = Box(new QLineEdit(this), QStringLiteral("txtCashier"));
     txtCashier->setReadOnly(true);
-    lblORNumber = Caption(QStringLiteral("OR Number (NV)"), QStringLiteral("lblORNumber"), this);
+    lblORNumber = ui::Caption(QStringLiteral("OR Number (NV)"), QStringLiteral("lblORNumber"), this);
     mskORNumber = Box(new QLineEdit(this), QStringLiteral("mskORNumber"));
-    lblSuffix = Caption(QStringLiteral("Suffix"), QStringLiteral("lblSuffix"), this);
+    lblSuffix = ui::Caption(QStringLiteral("Suffix"), QStringLiteral("lblSuffix"), this);
     mskSuffix = Box(new QLineEdit(this), QStringLiteral("mskSuffix"), 3);
-    lblORNumberV = Caption(QStringLiteral("OR Number (V)"), QStringLiteral("lblORNumberV"), this);
+    lblORNumberV = ui::Caption(QStringLiteral("OR Number (V)"), QStringLiteral("lblORNumberV"), this);
     mskORNumberV = Box(new QLineEdit(this), QStringLiteral("mskORNumberV"));
-    lblSuffixV = Caption(QStringLiteral("Suffix"), QStringLiteral("lblSuffixV"), this);
+    lblSuffixV = ui::Caption(QStringLiteral("Suffix"), QStringLiteral("lblSuffixV"), this);
     mskSuffixV = Box(new QLineEdit(this), QStringLiteral("mskSuffixV"), 3);
-    lblVMark = Caption(QStringLiteral("(V)"), QStringLiteral("lblVMark"), this);
-    lblORNumberVrm = Caption(QStringLiteral("OR Number (Varmina)"), QStringLiteral("lblORNumberVrm"), this);
+    lblVMark = ui::Caption(QStringLiteral("(V)"), QStringLiteral("lblVMark"), this);
+    lblORNumberVrm = ui::Caption(QStringLiteral("OR Number (Varmina)"), QStringLiteral("lblORNumberVrm"), this);
     mskORNumberVrm = Box(new QLineEdit(this), QStringLiteral("mskORNumberVrm"));
-    lblSuffixVrm = Caption(QStringLiteral("Suffix"), QStringLiteral("lblSuffixVrm"), this);
+    lblSuffixVrm = ui::Caption(QStringLiteral("Suffix"), QStringLiteral("lblSuffixVrm"), this);
     mskSuffixVrm = Box(new QLineEdit(QStringLiteral("    J"), this), QStringLiteral("mskSuffixVrm"));
-    lblPRNumber = Caption(QStringLiteral("PR Number"), QStringLiteral("lblPRNumber"), this);
+    lblPRNumber = ui::Caption(QStringLiteral("PR Number"), QStringLiteral("lblPRNumber"), this);
     mskPRNumber = Box(new QLineEdit(this), QStringLiteral("mskPRNumber"));
-    lblManualORNumber = Caption(QStringLiteral("Manual OR #"), QStringLiteral("lblManualORNumber"), this);
+    lblManualORNumber = ui::Caption(QStringLiteral("Manual OR #"), QStringLiteral("lblManualORNumber"), this);
     mskManualORNumber = Box(new QLineEdit(this), QStringLiteral("mskManualORNumber"));
-    lblManualSuffix = Caption(QStringLiteral("Suffix"), QStringLiteral("lblManualSuffix"), this);
+    lblManualSuffix = ui::Caption(QStringLiteral("Suffix"), QStringLiteral("lblManualSuffix"), this);
     mskManualSuffix = Box(new QLineEdit(this), QStringLiteral("mskManualSuffix"), 3);
-    lblCutOff = Caption(QStringLiteral("Collection Date"), QStringLiteral("lblCutOff"), this);
+    lblCutOff = ui::Caption(QStringLiteral("Collection Date"), QStringLiteral("lblCutOff"), this);
     dtpCutOff = DatePicker(QStringLiteral("dtpCutOff"), this);
-    lblShift = Caption(QStringLiteral("Shift"), QStringLiteral("lblShift"), this);
+    lblShift = ui::Caption(QStringLiteral("Shift"), QStringLiteral("lblShift"), this);
     cmbShift = Box(new QComboBox(this), QStringLiteral("cmbShift"));
 
     // The fields the cashier does not see: they carry the series from the load to Proceed.
@@ -226,9 +228,6 @@ frmOptions::frmOptions(QWidget *parent)
         ui::AddRow(hiddenRows, QString(), new QCheckBox(QStringLiteral("Manual OR")), QStringLiteral("chkManualOR"));
     hidden->hide();
 
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
     cmdOR[1] = ui::Named(new QPushButton(QStringLiteral("Proceed"), this), QStringLiteral("cmdOR(1)"));
     cmdOR[0] = ui::Named(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("cmdOR(0)"));
     // Neither button is the default: Enter in a box never proceeds by itself.
@@ -236,20 +235,18 @@ frmOptions::frmOptions(QWidget *parent)
     cmdOR[0]->setAutoDefault(false);
 
     // Layout: the title, the rows that LoadForm or LoadFormNV arranges, the line and the buttons.
+    // clang-format off
     auto *title = new QHBoxLayout;
     title->addWidget(lblTitle);
     title->addWidget(lblCaption);
     title->addStretch();
     m_grid = new QGridLayout;
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOR[1]);
-    buttons->addWidget(cmdOR[0]);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(title);
     layout->addLayout(m_grid);
-    layout->addWidget(line);
-    layout->addLayout(buttons);
+    layout->addWidget(ui::Separator(this));
+    layout->addLayout(ui::ButtonRow({cmdOR[1], cmdOR[0]}));
+    // clang-format on
 
     // Events.
     ui::OnKeyPress(mskORNumber, [this](int &keyAscii) {
@@ -260,7 +257,7 @@ frmOptions::frmOptions(QWidget *parent)
     });
     ui::EnterAsTab(cmbShift);
     ui::EnterAsTab(mskPrincipalOR);
-    ui::OnKeyPress(mskSuffix, [](int &keyAscii) { keyAscii = QChar(keyAscii).toUpper().unicode(); });
+    ui::UseUpperCase(mskSuffix);
     ui::OnClick(chkManualOR, [this] { chkManualOR_Click(); });
     connect(cmdOR[1], &QPushButton::clicked, this, [this] { cmdOR_Click(1); });
     connect(cmdOR[0], &QPushButton::clicked, this, [this] { cmdOR_Click(0); });
@@ -301,23 +298,17 @@ void frmOptions::Form_Load()
 void frmOptions::LoadForm()
 {
     lblORNumber->setText(QStringLiteral("OR Number"));
-    m_grid->addWidget(lblCashier, 0, 0);
-    m_grid->addWidget(txtCashier, 0, 1, 1, 4);
-    m_grid->addWidget(lblORNumber, 1, 0);
-    m_grid->addWidget(mskORNumber, 1, 1);
-    m_grid->addWidget(lblSuffix, 1, 2);
-    m_grid->addWidget(mskSuffix, 1, 3);
+    // clang-format off
+    ui::PlaceLabelled(m_grid, 0, 0, lblCashier,        txtCashier, 4);
+    ui::PlaceLabelled(m_grid, 1, 0, lblORNumber,       mskORNumber);
+    ui::PlaceLabelled(m_grid, 1, 2, lblSuffix,         mskSuffix);
     // The PR and manual-OR rows take the places of the VAT and second-series rows, whose boxes they cover.
-    m_grid->addWidget(lblPRNumber, 2, 0);
-    m_grid->addWidget(mskPRNumber, 2, 1);
-    m_grid->addWidget(lblManualORNumber, 3, 0);
-    m_grid->addWidget(mskManualORNumber, 3, 1);
-    m_grid->addWidget(lblManualSuffix, 3, 2);
-    m_grid->addWidget(mskManualSuffix, 3, 3);
-    m_grid->addWidget(lblCutOff, 4, 0);
-    m_grid->addWidget(dtpCutOff, 4, 1);
-    m_grid->addWidget(lblShift, 5, 0);
-    m_grid->addWidget(cmbShift, 5, 1, 1, 4);
+    ui::PlaceLabelled(m_grid, 2, 0, lblPRNumber,       mskPRNumber);
+    ui::PlaceLabelled(m_grid, 3, 0, lblManualORNumber, mskManualORNumber);
+    ui::PlaceLabelled(m_grid, 3, 2, lblManualSuffix,   mskManualSuffix);
+    ui::PlaceLabelled(m_grid, 4, 0, lblCutOff,         dtpCutOff);
+    ui::PlaceLabelled(m_grid, 5, 0, lblShift,          cmbShift, 4);
+    // clang-format on
     for (QWidget *covered :
          {static_cast<QWidget *>(lblORNumberV), static_cast<QWidget *>(mskORNumberV),
           static_cast<QWidget *>(lblSuffixV), static_cast<QWidget *>(mskSuffixV), static_cast<QWidget *>(lblVMark),
@@ -328,27 +319,19 @@ void frmOptions::LoadForm()
 
 void frmOptions::LoadFormNV()
 {
-    m_grid->addWidget(lblCashier, 0, 0);
-    m_grid->addWidget(txtCashier, 0, 1, 1, 4);
-    m_grid->addWidget(lblORNumber, 1, 0);
-    m_grid->addWidget(mskORNumber, 1, 1);
-    m_grid->addWidget(lblSuffix, 1, 2);
-    m_grid->addWidget(mskSuffix, 1, 3);
-    m_grid->addWidget(lblORNumberV, 2, 0);
-    m_grid->addWidget(mskORNumberV, 2, 1);
-    m_grid->addWidget(lblSuffixV, 2, 2);
-    m_grid->addWidget(mskSuffixV, 2, 3);
+    // clang-format off
+    ui::PlaceLabelled(m_grid, 0, 0, lblCashier,        txtCashier, 4);
+    ui::PlaceLabelled(m_grid, 1, 0, lblORNumber,       mskORNumber);
+    ui::PlaceLabelled(m_grid, 1, 2, lblSuffix,         mskSuffix);
+    ui::PlaceLabelled(m_grid, 2, 0, lblORNumberV,      mskORNumberV);
+    ui::PlaceLabelled(m_grid, 2, 2, lblSuffixV,        mskSuffixV);
     m_grid->addWidget(lblVMark, 2, 4);
-    m_grid->addWidget(lblPRNumber, 3, 0);
-    m_grid->addWidget(mskPRNumber, 3, 1);
-    m_grid->addWidget(lblManualORNumber, 4, 0);
-    m_grid->addWidget(mskManualORNumber, 4, 1);
-    m_grid->addWidget(lblManualSuffix, 4, 2);
-    m_grid->addWidget(mskManualSuffix, 4, 3);
-    m_grid->addWidget(lblCutOff, 5, 0);
-    m_grid->addWidget(dtpCutOff, 5, 1);
-    m_grid->addWidget(lblShift, 6, 0);
-    m_grid->addWidget(cmbShift, 6, 1, 1, 4);
+    ui::PlaceLabelled(m_grid, 3, 0, lblPRNumber,       mskPRNumber);
+    ui::PlaceLabelled(m_grid, 4, 0, lblManualORNumber, mskManualORNumber);
+    ui::PlaceLabelled(m_grid, 4, 2, lblManualSuffix,   mskManualSuffix);
+    ui::PlaceLabelled(m_grid, 5, 0, lblCutOff,         dtpCutOff);
+    ui::PlaceLabelled(m_grid, 6, 0, lblShift,          cmbShift, 4);
+    // clang-format on
     for (QWidget *unused : {static_cast<QWidget *>(lblORNumberVrm), static_cast<QWidget *>(mskORNumberVrm),
                             static_cast<QWidget *>(lblSuffixVrm), static_cast<QWidget *>(mskSuffixVrm)})
         unused->hide();

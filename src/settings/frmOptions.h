@@ -35,6 +35,11 @@ bool ShowReceiptSeriesOptions();
 // -1 for an empty list.
 int CurrentShiftIndex(const QList<int> &beginHours, int serverHour);
 
+// Whether an OR number is not yet on file: a leading "OR" dropped, the numeric value of the rest rounded to a
+// whole number and written "OR" + "0000000" + the series' ORSuffix, looked up on the current user's connection.
+// Nothing in the workstation calls it yet. A database error reaches the caller as db::DbError.
+bool IsReceiptNumberFree(const QString &number);
+
 // The receipt-series dialog ("Cashier's Environment Setting"). Constructing it runs its load: the layout of
 // isSepORVAT, the receipt layouts, the shifts of billing..tbCashShift with the one the server's hour has begun
 // selected, and the boxes' enabling by sequence mode and client. ShowReceiptSeriesOptions fills and shows it.

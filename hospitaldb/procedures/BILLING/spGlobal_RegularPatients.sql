@@ -1,0 +1,23 @@
+-- parameters: @Current varchar(1), @Type varchar(1), @Criteria varchar(50)
+-- The registered patients, in-patients and out-patients, one row per visit: the admission number first, then
+-- the name, hospital number, admission date and room for a picker to show, then the patient's record. Current
+-- "1" keeps the visits not yet discharged. Type "0" matches the beginning of the last name, "1" the admission
+-- number.
+SELECT v.IDNum AS IDNum,
+       COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, '') AS "Patient Name",
+       v.HospNum AS "Hospital #",
+       v.AdmDate AS "Admission Date",
+       v.RoomID AS Room,
+       m.HospNum AS Hospnum, m.LastName AS LastName, m.FirstName AS FirstName, m.MiddleName AS MiddleName,
+       m.Sex AS Sex, m.BirthDate AS BirthDate,
+       norvane_fn('PATIENT_DATA.fn_computeAgeInYear', m.BirthDate, getdate()) AS Age,
+       m.HouseStreet AS HouseStreet, m.Barangay AS Barangay, a.Town AS Town, a.Province AS Province,
+       m.CivilStatus AS CivilStatus
+  FROM (SELECT IDNum, HospNum, RoomID, AdmDate, DcrDate FROM PATIENT_DATA.tbPatient
+        UNION ALL
+        SELECT IDNum, HospNum, NULL, AdmDate, DcrDate FROM PATIENT_DATA.tbOutpatient) v
+  JOIN PATIENT_DATA.tbMaster m ON m.HospNum = v.HospNum
+  LEFT JOIN BUILD_FILE.tbcoAddress a ON a.ZipCode = m.ZipCode
+ WHERE (@Current <> '1' OR v.DcrDate IS NULL)
+   AND ((@Type = '0' AND m.LastName LIKE @Criteria || '%') OR (@Type = '1' AND v.IDNum = @Criteria))
+ ORDER BY m.LastName, m.FirstName, v.IDNum;
