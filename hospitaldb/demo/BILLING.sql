@@ -164,3 +164,17 @@ INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amo
 VALUES (4, 'OR904C', 'LB', '01/07/2024', 'MENDOZA, JOSE', 140.625, 1, 'E0101', 'UA', 'LAB',
     'D002', 'A9002', '4101', 'SC', 28.125, 112.5, '5001B', 'H0004', '', '0', 0,
     0, 'CS0000401', 'URINALYSIS', 'LAB', 'AS0000901');
+-- ---- Payment postings block ------------------------------------------------------------------------------------
+-- A payable charge slip of out-patient 5001B (MENDOZA, JOSE) from the laboratory: two examinations and the
+-- reading doctor's fee (revenue group F), for a receipt's charge-slip payment. The bills and companies that the
+-- payment postings need are the rows above: in-patient 1001's daily bill, out-patient 5001B, and the companies
+-- C001 and C002 of in-patient 1001.
+INSERT INTO tbBillChargeSlipHeader (ChargeSlip, TransDate, IDNum, Name, Description, AccountCode, DepartmentID, Revoked, Expired, PaidORNumber, PaidDate)
+VALUES ('CS0000501', '01/07/2024 08:30:00', '5001B', 'MENDOZA, JOSE', 'LABORATORY', '4101', 'LAB', 0, 0, NULL, NULL);
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('CS0000501', 1, 'LB', 'CBC', 'COMPLETE BLOOD COUNT', 1, 250, 'C', 'A', '', 'LAB', 'D002', '0', '', '', 'H0004', '4101', '', 'N', 'N');
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('CS0000501', 2, 'LB', 'FBS', 'FASTING BLOOD SUGAR', 1, 150, 'C', 'A', '', 'LAB', 'D002', '0', '', '', 'H0004', '4101', '', 'N', 'N');
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('CS0000501', 3, 'MD', 'D002', 'READING FEE - DR. BAUTISTA', 1, 300, 'C', 'F', '', 'LAB', 'D002', '0', '', '', 'H0004', '2101', '', 'N', 'N');
+-- ---- end of the payment postings block -------------------------------------------------------------------------
