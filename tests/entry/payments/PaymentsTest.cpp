@@ -30,6 +30,9 @@ void PaymentsTest::TearDown()
 
 frmReceiptEntry &PaymentsTest::Open(EntryWindowKind kind, const Header &header)
 {
+    // A receipt saved before in the test is rolled back with its window.
+    m_transaction.reset();
+    m_window.reset();
     if (kind == EntryWindowKind::SequenceMode)
         m_window = std::make_unique<frmDataEntryNew>();
     else
@@ -121,6 +124,11 @@ QStringList PaymentsTest::Payments(const QString &columns)
 QStringList PaymentsTest::PrintedLines()
 {
     Entry().ReceiptPrinter->SaveBuffer();
+    return BufferRows();
+}
+
+QStringList PaymentsTest::BufferRows()
+{
     return RowsOf(WorkstationState::Instance().DBConnection->OpenRecordset(
         QStringLiteral("SELECT AccountCode, ChargeSlip, Description, Quantity, Amount FROM BILLING..tbCashDumpOR "
                        "WHERE userid = 'E0042' ORDER BY LineNum")));

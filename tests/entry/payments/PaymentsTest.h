@@ -41,7 +41,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Makes the window of that kind (standard or sequence mode), fills the header, begins the save.
+    // Makes the window of that kind (standard or sequence mode), fills the header, begins the save. A window
+    // made before is closed and its save rolled back.
     frmReceiptEntry &Open(EntryWindowKind kind = EntryWindowKind::Standard, const Header &header = Header());
     clsReceiptEntry &Entry() { return m_window->Engine(); }
     frmReceiptEntry &Window() { return *m_window; }
@@ -58,6 +59,8 @@ protected:
     QStringList Payments(const QString &columns);
     // The receipt printer's buffer as written by SaveBuffer: "account|slip|description|qty|amount" per line.
     QStringList PrintedLines();
+    // The user's print-buffer rows as they stand, the same way.
+    QStringList BufferRows();
 
     static constexpr const char *StartUpUser = "E0001";
     static constexpr const char *CurrentUser = "E0042";
