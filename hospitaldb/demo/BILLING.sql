@@ -210,3 +210,17 @@ INSERT INTO tbNorvaneAdmissionLedger (IDNum, PatientType, DRCR, RevenueID, Amoun
 INSERT INTO tbNorvaneAdmissionLedger (IDNum, PatientType, DRCR, RevenueID, Amount, TransDate) VALUES ('1001', '1', 'P', 'MD', 3000, '01/06/2024 16:00:00');
 INSERT INTO tbNorvaneAdmissionLedger (IDNum, PatientType, DRCR, RevenueID, Amount, TransDate) VALUES ('1001', '1', 'P', 'DC', 200, '01/07/2024 10:00:00');
 -- ---- end of the card batch, accounting and balance block ------------------------------------------------------
+-- ---- Payment postings block ------------------------------------------------------------------------------------
+-- A payable charge slip (CS0000601) of out-patient 5001B (MENDOZA, JOSE) from the laboratory: two examinations and the
+-- reading doctor's fee (revenue group F), for a receipt's charge-slip payment. The bills and companies that the
+-- payment postings need are the rows above: in-patient 1001's daily bill, out-patient 5001B, and the companies
+-- C001 and C002 of in-patient 1001.
+INSERT INTO tbBillChargeSlipHeader (ChargeSlip, TransDate, IDNum, Name, Description, AccountCode, DepartmentID, Revoked, Expired, PaidORNumber, PaidDate)
+VALUES ('CS0000601', '01/07/2024 08:30:00', '5001B', 'MENDOZA, JOSE', 'LABORATORY', '4101', 'LAB', 0, 0, NULL, NULL);
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('CS0000601', 1, 'LB', 'CBC', 'COMPLETE BLOOD COUNT', 1, 250, 'C', 'A', '', 'LAB', 'D002', '0', '', '', 'H0004', '4101', '', 'N', 'N');
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('CS0000601', 2, 'LB', 'FBS', 'FASTING BLOOD SUGAR', 1, 150, 'C', 'A', '', 'LAB', 'D002', '0', '', '', 'H0004', '4101', '', 'N', 'N');
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('CS0000601', 3, 'MD', 'D002', 'READING FEE - DR. BAUTISTA', 1, 300, 'C', 'F', '', 'LAB', 'D002', '0', '', '', 'H0004', '2101', '', 'N', 'N');
+-- ---- end of the payment postings block -------------------------------------------------------------------------

@@ -403,3 +403,103 @@ CREATE TABLE tbDelkCharges (
     Reference varchar(20) NULL,
     TransDate datetime NULL
 );
+-- ---- Payment postings block ------------------------------------------------------------------------------------
+-- The payment rows of the receipts: one row per spCash_SavePayment_Discount or
+-- spCash_SavePayment_Discount_Company call, numbered by PaymentID in the order
+-- written. The columns hold the procedure's values in its parameter order:
+-- PaymentFrom the payor; RoomID; Amount (negative on a discount's cash row);
+-- UserID the cashier; RowType "C" a payment, "P" a professional fee, "D" a
+-- discount; CheckNum; AccountType "DS", "WT" or "AR" on a company payment's
+-- account row; Hospnum (or "CASH"); AccountCode; CollectionDate; IDNum the
+-- payor's ID (or "CASH"); TransCode (the revenue or discount code); ItemID;
+-- PatientType "I" or "O"; RefNum the receipt; SourceID; Reference the charge
+-- slip or bill reference; Quantity; DiscountCode; NetAmount; PaymentCode the
+-- first letter of the receipt's payment code ("V" company, "O" an out-patient
+-- discount row); PackageCode; LineIDNum; DoctorWithTax and DoctorOtherFlag;
+-- WTax; AccountNum the payor's account number; DepositType; Reserved30;
+-- WithLoyaltyPoints; DebitCard (a deposit paid from a debit card); VatExempt;
+-- ReceiptTotal the receipt total of a company row (NULL on the others).
+CREATE TABLE tbCashPaymentDiscount (
+    PaymentID int NOT NULL PRIMARY KEY,
+    PaymentFrom varchar(100) NULL,
+    RoomID varchar(20) NULL,
+    Reserved3 varchar(50) NULL,
+    Amount money NULL,
+    UserID varchar(10) NULL,
+    RowType varchar(1) NULL,
+    CheckNum varchar(30) NULL,
+    AccountType varchar(5) NULL,
+    Hospnum varchar(20) NULL,
+    AccountCode varchar(20) NULL,
+    CollectionDate datetime NULL,
+    IDNum varchar(20) NULL,
+    TransCode varchar(10) NULL,
+    ItemID varchar(20) NULL,
+    PatientType varchar(1) NULL,
+    RefNum varchar(20) NULL,
+    SourceID varchar(10) NULL,
+    Reference varchar(20) NULL,
+    Quantity float NULL,
+    DiscountCode varchar(10) NULL,
+    NetAmount money NULL,
+    PaymentCode varchar(2) NULL,
+    PackageCode varchar(20) NULL,
+    LineIDNum varchar(20) NULL,
+    DoctorWithTax varchar(5) NULL,
+    DoctorOtherFlag varchar(5) NULL,
+    WTax varchar(20) NULL,
+    AccountNum varchar(20) NULL,
+    DepositType varchar(10) NULL,
+    Reserved30 varchar(20) NULL,
+    WithLoyaltyPoints varchar(5) NULL,
+    DebitCard bit NULL,
+    VatExempt bit NULL,
+    ReceiptTotal money NULL,
+    TransDate datetime NULL
+);
+
+-- The departments' charge slips: one header row per slip, by ChargeSlip, with
+-- the patient (IDNum, Name), the slip's description and account code and the
+-- issuing department. Revoked and Expired are 1 when the department revoked
+-- the slip or it ran out; PaidORNumber and PaidDate are set when a receipt pays
+-- it (spCash_MarkChargeSlip): a slip is paid when PaidORNumber is not empty.
+CREATE TABLE tbBillChargeSlipHeader (
+    ChargeSlip varchar(20) NOT NULL PRIMARY KEY,
+    TransDate datetime NULL,
+    IDNum varchar(20) NULL,
+    Name varchar(100) NULL,
+    Description varchar(100) NULL,
+    AccountCode varchar(20) NULL,
+    DepartmentID varchar(10) NULL,
+    Revoked smallint NULL,
+    Expired smallint NULL,
+    PaidORNumber varchar(20) NULL,
+    PaidDate datetime NULL
+);
+
+-- The items of the departments' charge slips, in LineNum order: the revenue
+-- code and item, description, quantity and amount, the revenue group LGRP
+-- ("F" a professional fee) and the columns the receipt's item grid carries.
+CREATE TABLE tbBillChargeSlipDetail (
+    ChargeSlip varchar(20) NOT NULL,
+    LineNum int NOT NULL,
+    RevenueID varchar(10) NULL,
+    ItemID varchar(20) NULL,
+    Description varchar(200) NULL,
+    Quantity float NULL,
+    Amount money NULL,
+    DRCR varchar(5) NULL,
+    LGRP varchar(5) NULL,
+    RWith varchar(5) NULL,
+    DepartmentID varchar(10) NULL,
+    RequestDocID varchar(10) NULL,
+    HasLocation varchar(1) NULL,
+    LocationID varchar(10) NULL,
+    Communication varchar(5) NULL,
+    Hospnum varchar(20) NULL,
+    AccountCode varchar(20) NULL,
+    QFSProc varchar(5) NULL,
+    WithLoyaltyPoints varchar(1) NULL,
+    WithLoyaltyPointsDr varchar(1) NULL
+);
+-- ---- end of the payment postings block -------------------------------------------------------------------------

@@ -103,6 +103,11 @@ void clsReceiptPrinting::AddDetail(const QString &strAccountCode, const QString 
                                     curDiscount, strDeptCode, curManuDiscount, curCashPrice, curDiscPercent});
 }
 
+void clsReceiptPrinting::AddReadyRow(const DumpTableValues &row)
+{
+    m_readyRows.append(row);
+}
+
 void clsReceiptPrinting::SaveBuffer()
 {
     const WorkstationState &ws = WorkstationState::Instance();
@@ -156,6 +161,8 @@ void clsReceiptPrinting::SaveBuffer()
         row.DiscountHolderID = ws.DiscountHolderID;
         m_connection->Execute(BuildSaveDumpTableCommand(row));
     }
+    for (const DumpTableValues &row : m_readyRows)
+        m_connection->Execute(BuildSaveDumpTableCommand(row));
 }
 
 QString clsReceiptPrinting::ReceiptTemplate() const

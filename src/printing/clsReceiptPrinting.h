@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/text/Currency.h"
+#include "printing/modPrintBuffer.h"
 
 #include <QList>
 #include <QString>
@@ -88,8 +89,15 @@ public:
                    const QString &strDeptCode, text::Currency curManuDiscount, text::Currency curCashPrice,
                    text::Currency curDiscPercent);
 
+    // Keeps a print-buffer row that a posting made whole (a company payment's withholding-tax row): SaveBuffer
+    // writes it as it is, after the receipt's own lines. A receipt split into parts gets each part's rows with
+    // that part's printer, so every part prints its own.
+    void AddReadyRow(const DumpTableValues &row);
+    const QList<DumpTableValues> &ReadyRows() const { return m_readyRows; }
+
     // Writes every buffered line of non-zero amount as one buffer row on the Connect connection, numbered by
-    // its position, with the amount in words of the total of those lines and the mode marks as they stand.
+    // its position, with the amount in words of the total of those lines and the mode marks as they stand;
+    // then the ready rows, in the order they were added.
     // Under an in-patient payment code ("IN...") in the receipt-entry window, a line whose reference does not
     // begin with "PR" carries the loyalty amounts of the window's grid row of the same number.
     void SaveBuffer();
@@ -116,4 +124,5 @@ private:
     db::ConnectionPtr m_connection;
     QString m_payor;
     QList<ReceiptPrintLine> m_lines;
+    QList<DumpTableValues> m_readyRows;
 };

@@ -142,13 +142,13 @@ public:
     qint16 ReceiptPartLineCount = 0;
     bool PrintItemDetail = false;
     bool HasCFDiscountLine = false;
-    bool IsDebitCardDeposit = false;
+    bool DebitDepositUsed = false; // the save's debit-card dialog recorded a deposit into the card
     QString ReceiptLoyaltyCard;
     QString ReceiptContactInfo;
     QString ReceiptTerms;
     QString ReceiptDueDate;
     QString OverDepositPFORNumber;
-    QList<DiscountTotal> DiscountTotals;
+    QList<DiscountTotal> DiscountTotals; // the charge-slip posting's payment totals (Key1 trans code, Key2 item)
 
     // ---- The same fields under the names the OR windows' other documents give them ------------------------
     bool &SuppressPaymentCodeClick = SkipPaymentCodeClick;
@@ -164,6 +164,8 @@ public:
     bool &ManualChargeSlip = IsManualChargeSlip;
     bool &CurrentDoctorWithTax = DoctorHasWTax;
     text::Currency &ItemRate = ItemUnitPrice;
+    bool &IsDebitCardDeposit = DebitDepositUsed;
+    QList<DiscountTotal> &PaymentTotals = DiscountTotals;
 
 private:
     EntryWindowKind m_kind;

@@ -1,0 +1,127 @@
+#include "entry/payments/modBillPosting.h"
+
+#include "entry/payments/PaymentPostingPolicy.h"
+#include "entry/payments/PaymentRows.h"
+#include "entry/window/frmReceiptEntry.h"
+#include "main/StoredProcs.h"
+#include "main/WorkstationState.h"
+#include "platform/db/Connection.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/Format.h"
+#include "printing/clsReceiptPrinting.h"
+
+#include <QLineEdit>
+
+using text::Currency;
+
+void PostBillPaymentLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber)
+{
+    namespace L = ReceiptLineCol;
+    const clsReceiptEntry &entry = window.Engine();
+    const PaymentPostingPolicy policy = PaymentPostingPolicyOf(window.Kind());
+    const bool sequenceForm = policy.BillForm == BillPostingForm::SequenceMode;
+    const bool lumpSumDeductions =
+        !sequenceForm && WorkstationState::Instance().SiteSettings.ActivateCashierLumpsumDeductions == 1;
+    db::Connection &connection = payments::PostingConnection(window);
+    clsReceiptPrinting &printer = payments::PostingPrinter(window);
+
+    const QString reference = payments::LineText(window, row, L::Reference);
+    const QString description = payments::LineText(window, row, L::Description);
+    const QString accountCode = payments::LineText(window, row, L::AccountCode);
+    const QString itemID = payments::LineText(window, row, L::ItemID);
+    const QString doctorWithTax = payments::LineText(window, row, L::DoctorWithTax);
+    const QString doctorOtherFlag = payments::LineText(window, row, L::DoctorOtherFlag);
+    const QString wtax = payments::LineText(window, row, L::WTax);
+    const QString patientID = text::Trim(window.txtIDNum->text());
+    const bool inPatient = text::IsNumeric(patientID);
+
+    const QString letter = payments::PaymentCodeLetter(window);
+    const bool lumpSum = letter == QLatin1String("L");
+    QString transCode = payments::LineText(window, row, L::TransCode);
+    if (transCode.isEmpty())
+        transCode = lumpSum ? QStringLiteral("CP") : QStringLiteral("PY");
+    const QString paymentKind = transCode == QLatin1String("FP") ? QStringLiteral("P") : QStringLiteral("C");
+
+    // The receipt total carries two decimals, as the total box shows it.
+    const Currency receiptTotal =
+        Currency::FromText(text::Format(text::ToDouble(window.txtTotalAmount->text()), QStringLiteral("0.00")));
+    const Currency gross = payments::AmountOf(payments::LineText(window, row, L::GrossAmount));
+    const Currency amount = lumpSum && !lumpSumDeductions ? receiptTotal : gross;
+
+    Currency discount;
+    if (sequenceForm && !inPatient)
+        discount = payments::AmountOf(payments::LineText(window, row, L::DiscAmount));
+
+    auto paymentRow = [&] {
+        PaymentDiscountValues v;
+        v.PayorName = window.txtPatientName->text();
+        v.Amount = amount.toDouble();
+        v.EmployeeCode = PostingUserCode(policy);
+        v.RowType = paymentKind;
+        v.CheckNumber = window.txtCheckNum->text();
+        v.AccountCode = accountCode;
+        v.CollectionDate = payments::CollectionDateText();
+        v.IDNumber = patientID;
+        v.TransCode = transCode;
+        v.ItemID = itemID;
+        v.PatientType = payments::PatientKindOf(patientID);
+        v.ORNumber = receiptNumber;
+        if (inPatient)
+            v.Reference = reference;
+        v.PaymentKind = letter;
+        v.LineIDNum = patientID;
+        v.DoctorWithTax = doctorWithTax;
+        v.DoctorOtherFlag = doctorOtherFlag;
+        v.WTax = wtax;
+        v.AccountNumber = window.txtAccountNum->text();
+        v.WithLoyaltyPoints = payments::LineText(window, row, L::WithLoyaltyPoints);
+        v.DebitDepositPayment = entry.DebitDepositUsed;
+        return v;
+    };
+
+    if (inPatient && lumpSum && lumpSumDeductions) {
+        PaymentDiscountValues v = paymentRow();
+        v.LumpSumGross = receiptTotal;
+        payments::ExecuteChecked(connection, BuildSavePaymentDiscountCompanyCommand(v));
+    } else if (discount > Currency()) {
+        // The out-patient's discount pair (cash row, then the row of the patient's room and hospital number),
+        // then the gross amount and the net amount.
+        const QString discCode = payments::LineText(window, row, L::DiscCode);
+        for (int part = 1; part <= 4; ++part) {
+            PaymentDiscountValues v = paymentRow();
+            v.PatientType = QStringLiteral("O");
+            if (part <= 2) {
+                v.Amount = (part == 1 ? -discount : discount).toDouble();
+                v.AccountCode.clear();
+                v.TransCode = discCode;
+                v.SourceID = transCode;
+                v.Quantity = 1;
+                v.PaymentKind = QStringLiteral("O");
+                v.DoctorWithTax = QStringLiteral("N");
+                v.DoctorOtherFlag = QStringLiteral("N");
+                v.WTax.clear();
+            } else {
+                v.Amount = (part == 3 ? amount : amount - discount).toDouble();
+            }
+            if (part == 2) {
+                v.RoomID = entry.PatientRoomID;
+                v.DiscountMark = QStringLiteral("DS");
+                v.Hospnum = entry.PatientHospnum;
+            }
+            if (part == 4)
+                v.DiscountMark = QStringLiteral("AR");
+            if (part == 1 || part == 3) {
+                v.Hospnum = QStringLiteral("CASH");
+                v.IDNumber = QStringLiteral("CASH");
+            }
+            payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(v));
+        }
+    } else {
+        payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(paymentRow()));
+    }
+
+    const bool fee = transCode == QLatin1String("FP");
+    payments::AddPaymentPrintLine(printer, fee ? QStringLiteral("8") : QStringLiteral("2"),
+                                  fee ? reference : QStringLiteral("HB"), description, amount - discount,
+                                  receiptNumber);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class frmReceiptEntry;
+
+// The payment of a hospital bill: in-patient bill, out-patient bill or a company's lump sum (payment codes
+// "I...", "O..." and "L...").
+//
+// PostBillPaymentLine posts the line at `row` of grdSlips under `receiptNumber` on the window's EntryConnection
+// inside the save's transaction: one payment row of spCash_SavePayment_Discount, then one print line ("2"/"HB",
+// or for a professional fee "FP" account "8" and the line's reference). The ID number alone makes the line an
+// in-patient's (a number) or an out-patient's. An empty transaction code posts "CP" under a lump sum, else
+// "PY".
+//
+// The standard window: with ActivateCashierLumpsumDeductions on, the line posts its own amount and an
+// in-patient line of a lump sum goes through spCash_SavePayment_Discount_Company with the receipt total; with
+// it off, every lump-sum line posts the receipt total (txtTotalAmount rounded through "0.00").
+// The sequence-mode window: no switch (a lump-sum line posts the receipt total, no company row); an
+// out-patient line with a discount posts four rows (discount pair, then gross and net rows) and every line
+// prints its amount less its discount.
+// A database error is raised (db::DbError) and no print line is added.
+void PostBillPaymentLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber);

@@ -1,0 +1,171 @@
+#include "entry/payments/modChargeSlipPosting.h"
+
+#include "entry/payments/PaymentPostingPolicy.h"
+#include "entry/payments/PaymentRows.h"
+#include "entry/window/frmReceiptEntry.h"
+#include "main/StoredProcs.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/text/Conversions.h"
+#include "printing/clsReceiptPrinting.h"
+#include "printing/modPrintBuffer.h"
+
+#include <QLineEdit>
+
+using text::Currency;
+
+namespace {
+
+namespace L = ReceiptLineCol;
+namespace I = ReceiptLineItemCol;
+
+// The slip's items are printed one by one only while the receipt's item grid is this short.
+constexpr int MaxItemisedRows = 10;
+
+const QString kPY = QStringLiteral("PY");
+const QString kFP = QStringLiteral("FP");
+
+struct SlipLine
+{
+    QString Reference;
+    QString Description;
+    QString DiscCode;
+    Currency DiscAmount;
+    QString AccountCode;
+    QString IDNum;
+    QString SourceID;
+    QString MSS;
+    QString WTax;
+};
+
+// The values every row of the line shares, read from the window when the row is built.
+PaymentDiscountValues CommonValues(frmReceiptEntry &window, const PaymentPostingPolicy &policy, const SlipLine &line,
+                                   const QString &receiptNumber)
+{
+    PaymentDiscountValues v;
+    v.PayorName = window.txtPatientName->text();
+    v.EmployeeCode = PostingUserCode(policy);
+    v.CheckNumber = window.txtCheckNum->text();
+    v.CollectionDate = payments::CollectionDateText();
+    v.PatientType = payments::PatientKindOf(line.IDNum);
+    v.ORNumber = receiptNumber;
+    v.SourceID = line.SourceID;
+    v.Reference = line.Reference;
+    v.PaymentKind = payments::PaymentCodeLetter(window);
+    v.LineIDNum = line.IDNum;
+    v.DoctorWithTax = QStringLiteral("N");
+    v.DoctorOtherFlag = QStringLiteral("N");
+    v.WTax = line.WTax;
+    v.AccountNumber = window.txtAccountNum->text();
+    return v;
+}
+
+} // namespace
+
+void AccumulateDiscount(clsReceiptEntry &entry, const QString &transCode, const QString &itemCode, Currency amount)
+{
+    for (DiscountTotal &total : entry.PaymentTotals) {
+        if (total.Key1 == transCode && total.Key2 == itemCode) {
+            total.Amount += amount;
+            return;
+        }
+    }
+    entry.PaymentTotals.append(DiscountTotal{transCode, itemCode, amount});
+}
+
+void PostChargeSlipLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber)
+{
+    clsReceiptEntry &entry = window.Engine();
+    const PaymentPostingPolicy policy = PaymentPostingPolicyOf(window.Kind());
+    db::Connection &connection = payments::PostingConnection(window);
+    clsReceiptPrinting &printer = payments::PostingPrinter(window);
+
+    entry.PaymentTotals = {DiscountTotal{kPY, QString(), Currency()}};
+
+    const ui::GridModel &lines = entry.grdSlips;
+    SlipLine line;
+    line.Reference = lines.TextMatrix(row, L::Reference);
+    line.Description = lines.TextMatrix(row, L::Description);
+    line.DiscCode = lines.TextMatrix(row, L::DiscCode);
+    line.AccountCode = lines.TextMatrix(row, L::AccountCode);
+    line.IDNum = lines.TextMatrix(row, L::IDNum);
+    line.SourceID = lines.TextMatrix(row, L::SourceID);
+    line.MSS = lines.TextMatrix(row, L::MSS);
+    line.WTax = lines.TextMatrix(row, L::WTax);
+
+    // The count covers the items of every line of the receipt, not only this slip's.
+    const ui::GridModel &items = entry.grdPentry;
+    const int lastItem = items.Rows() - 1;
+    const bool itemised = lastItem <= MaxItemisedRows;
+    for (int item = 1; item <= lastItem; ++item) {
+        if (items.TextMatrix(item, I::SlipRef) != line.Reference)
+            continue;
+        const Currency amount = payments::AmountOf(items.TextMatrix(item, I::GrossAmount));
+        double quantity = text::ToDouble(items.TextMatrix(item, I::Quantity));
+        if (quantity == 0)
+            quantity = 1;
+        const QString description = GraveAccents(text::Trim(items.TextMatrix(item, I::Description)));
+        const QString itemID = items.TextMatrix(item, I::ItemID);
+        if (items.TextMatrix(item, I::LGRP) == QLatin1String("F")) {
+            payments::AddPaymentPrintLine(printer, QStringLiteral("8-84-900"),
+                                          items.TextMatrix(item, I::RevenueID) + itemID, description, amount,
+                                          receiptNumber, quantity);
+            AccumulateDiscount(entry, kFP, itemID, amount);
+        } else {
+            if (itemised)
+                payments::AddPaymentPrintLine(printer, itemID, line.Reference, description, amount, receiptNumber,
+                                              quantity);
+            else
+                payments::AddPaymentPrintLine(printer, QString(), line.Reference, line.Description, amount,
+                                              receiptNumber, quantity);
+            AccumulateDiscount(entry, kPY, QString(), amount);
+        }
+    }
+
+    line.DiscAmount = payments::AmountOf(lines.TextMatrix(row, L::DiscAmount));
+    if (line.DiscAmount != Currency()) {
+        const QString discountAccount = line.SourceID == QLatin1String("DI") ? QStringLiteral("0") : line.AccountCode;
+
+        PaymentDiscountValues first = CommonValues(window, policy, line, receiptNumber);
+        first.Amount = (-line.DiscAmount).toDouble();
+        first.RowType = QStringLiteral("D");
+        first.AccountCode = discountAccount;
+        first.IDNumber = QStringLiteral("CASH");
+        first.TransCode = line.DiscCode;
+        payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(first));
+
+        PaymentDiscountValues second = CommonValues(window, policy, line, receiptNumber);
+        second.Amount = line.DiscAmount.toDouble();
+        second.RowType = QStringLiteral("D");
+        second.AccountCode = discountAccount;
+        second.IDNumber = line.IDNum;
+        second.TransCode = line.DiscCode;
+        second.PatientType = QStringLiteral("O");
+        second.LineIDNum.clear();
+        payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(second));
+
+        AccumulateDiscount(entry, kPY, QString(), -line.DiscAmount);
+        // The discount's name follows its two-letter code and a separator; a shorter name prints no description.
+        payments::AddPaymentPrintLine(printer, QStringLiteral("D"), line.Reference, line.MSS.mid(3), -line.DiscAmount,
+                                      receiptNumber);
+    }
+
+    // A copy: the totals stay the window's after the posting.
+    const QList<DiscountTotal> totals = entry.PaymentTotals;
+    for (const DiscountTotal &total : totals) {
+        if (total.Amount == Currency())
+            continue;
+        PaymentDiscountValues v = CommonValues(window, policy, line, receiptNumber);
+        v.Amount = total.Amount.toDouble();
+        v.RowType = total.Key1 == kFP ? QStringLiteral("P") : QStringLiteral("C");
+        v.AccountCode = line.AccountCode;
+        v.IDNumber = line.IDNum;
+        v.TransCode = total.Key1;
+        v.ItemID = total.Key2;
+        payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(v));
+    }
+
+    payments::ExecuteChecked(connection, QStringLiteral("billing..spCash_MarkChargeSlip ") +
+                                             db::SqlQuote(line.Reference) + QLatin1Char(',') +
+                                             db::SqlQuote(receiptNumber));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class frmReceiptEntry;
+
+// The payment of a deposit, partial-payment or other-charges receipt line (payment codes "D...", "P...", "OT...").
+//
+// PostDepositLine writes one payment row of spCash_SavePayment_Discount for the line at `row` of grdSlips
+// under `receiptNumber`, on the window's EntryConnection inside the save's transaction, then adds one print
+// line (account "3", "DEPOSIT" when txtTransCode is exactly "DE", else "PARTIAL PAYMENT"). The payor, the ID
+// number, the transaction code and the cheque and account numbers come from the header boxes; the line gives
+// its amount, account code and description. A deposit into a debit card (DebitDepositUsed) is posted for the
+// ID "CASH"; DepositTypeCode goes in as it stands. A database error is raised (db::DbError) before the print
+// line is added. The save refuses a blank transaction code before it calls this.
+void PostDepositLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber);

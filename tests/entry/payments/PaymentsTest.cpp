@@ -1,0 +1,135 @@
+#include "PaymentsTest.h"
+
+#include "entry/window/EntryHooks.h"
+#include "entry/window/frmDataEntry.h"
+#include "entry/window/frmDataEntryNew.h"
+#include "main/WorkstationState.h"
+#include "printing/clsReceiptPrinting.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+
+void PaymentsTest::SetUp()
+{
+    WorkstationTest::SetUp();
+    LogIn(QString::fromLatin1(CurrentUser));
+    WorkstationState &ws = WorkstationState::Instance();
+    ws.LoginEmployeeCode = QString::fromLatin1(StartUpUser);
+    ws.ReceiptSeries.CollectionDate = QDate(2026, 1, 5);
+    EntryHooks::Reset();
+}
+
+void PaymentsTest::TearDown()
+{
+    m_transaction.reset();
+    m_window.reset();
+    EntryHooks::Reset();
+    WorkstationTest::TearDown();
+}
+
+frmReceiptEntry &PaymentsTest::Open(EntryWindowKind kind, const Header &header)
+{
+    // A receipt saved before in the test is rolled back with its window.
+    m_transaction.reset();
+    m_window.reset();
+    if (kind == EntryWindowKind::SequenceMode)
+        m_window = std::make_unique<frmDataEntryNew>();
+    else
+        m_window = std::make_unique<frmDataEntry>();
+    frmReceiptEntry &w = *m_window;
+    QString paymentCode = header.PaymentCode;
+    if (kind == EntryWindowKind::SequenceMode && paymentCode == QLatin1String("CASH TRANS / WALK IN"))
+        paymentCode = QStringLiteral("CASH TRANS");
+    const int index = w.cboPaymentCode->findText(paymentCode);
+    EXPECT_GE(index, 0) << qPrintable(paymentCode);
+    w.cboPaymentCode->setCurrentIndex(index);
+    w.txtPatientName->setText(header.Payor);
+    w.txtIDNum->setText(header.IDNum);
+    w.txtCheckNum->setText(header.CheckNum);
+    w.txtAccountNum->setText(header.AccountNum);
+    w.txtTransCode->setText(header.TransCode);
+    w.txtTotalAmount->setText(header.TotalAmount);
+
+    auto printer = std::make_shared<clsReceiptPrinting>();
+    printer->SetConnect(WorkstationState::Instance().DBConnection);
+    printer->UserID = QString::fromLatin1(CurrentUser);
+    w.Engine().ReceiptPrinter = printer;
+    m_transaction = std::make_unique<db::Transaction>(w.Engine().EntryConnection);
+    return w;
+}
+
+void PaymentsTest::SetLine(int row, const Cells &cells)
+{
+    ui::GridModel &grid = Entry().grdSlips;
+    if (grid.Rows() <= row)
+        grid.SetRows(row + 1);
+    for (const auto &[col, text] : cells)
+        grid.SetTextMatrix(row, col, text);
+}
+
+void PaymentsTest::SetItems(const std::vector<Cells> &items)
+{
+    ui::GridModel &grid = Entry().grdPentry;
+    grid.SetRows(int(items.size()) + 1);
+    for (int row = 1; row <= int(items.size()); ++row) {
+        for (int col = 0; col < grid.Cols(); ++col)
+            grid.SetTextMatrix(row, col, QString());
+        for (const auto &[col, text] : items[size_t(row - 1)])
+            grid.SetTextMatrix(row, col, text);
+    }
+}
+
+QStringList PaymentsTest::Commands(const std::function<void()> &post)
+{
+    // A new file for each capture: the trace keeps its file open while the path stays the same.
+    const QString path = Folder() + QStringLiteral("/trace%1.sql").arg(++m_traces);
+    qputenv("NORVANE_SQL_TRACE", path.toLocal8Bit());
+    struct Unset
+    {
+        ~Unset() { qunsetenv("NORVANE_SQL_TRACE"); }
+    } unset;
+    post();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    lines.removeAll(QString());
+    return lines;
+}
+
+namespace {
+
+QStringList RowsOf(db::Recordset rows)
+{
+    QStringList out;
+    for (; !rows.EOF_(); rows.MoveNext()) {
+        QStringList cells;
+        for (int c = 0; c < rows.FieldCount(); ++c)
+            cells.append(rows.Text(c));
+        out.append(cells.join(QLatin1Char('|')));
+    }
+    return out;
+}
+
+} // namespace
+
+QStringList PaymentsTest::Payments(const QString &columns)
+{
+    return RowsOf(Entry().EntryConnection->OpenRecordset(
+        QStringLiteral("SELECT ") + columns +
+        QStringLiteral(" FROM BILLING..tbCashPaymentDiscount ORDER BY PaymentID")));
+}
+
+QStringList PaymentsTest::PrintedLines()
+{
+    Entry().ReceiptPrinter->SaveBuffer();
+    return BufferRows();
+}
+
+QStringList PaymentsTest::BufferRows()
+{
+    return RowsOf(WorkstationState::Instance().DBConnection->OpenRecordset(
+        QStringLiteral("SELECT AccountCode, ChargeSlip, Description, Quantity, Amount FROM BILLING..tbCashDumpOR "
+                       "WHERE userid = 'E0042' ORDER BY LineNum")));
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "entry/window/ReceiptGridColumns.h"
+#include "entry/window/clsReceiptEntry.h"
+#include "entry/window/frmReceiptEntry.h"
+#include "fixtures/WorkstationTest.h"
+#include "platform/db/Transaction.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace L = ReceiptLineCol;
+namespace I = ReceiptLineItemCol;
+
+using Cells = std::vector<std::pair<int, QString>>;
+
+// The receipt header as the cashier typed it.
+struct Header
+{
+    QString PaymentCode = QStringLiteral("CASH TRANS / WALK IN"); // chosen by its text (the sequence window's
+                                                                  // first entry is "CASH TRANS")
+    QString Payor = QStringLiteral("SANTOS, MARIA");
+    QString IDNum = QStringLiteral("1001");
+    QString CheckNum = QStringLiteral("CHK-7");
+    QString AccountNum = QStringLiteral("ACCT-9");
+    QString TransCode;
+    QString TotalAmount;
+};
+
+// A receipt being saved in one OR window: the window made on a fresh stand-in hospital, the current user E0042
+// logged in after a start-up by E0001 (LoginEmployeeCode), collection date 01/05/2026, the save's receipt
+// printer made and its transaction open on the window's connection. No folder's slice is registered.
+class PaymentsTest : public WorkstationTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes the window of that kind (standard or sequence mode), fills the header, begins the save. A window
+    // made before is closed and its save rolled back.
+    frmReceiptEntry &Open(EntryWindowKind kind = EntryWindowKind::Standard, const Header &header = Header());
+    clsReceiptEntry &Entry() { return m_window->Engine(); }
+    frmReceiptEntry &Window() { return *m_window; }
+
+    // Writes cells of grdSlips row `row` (the grid grows to hold it).
+    void SetLine(int row, const Cells &cells);
+    // grdPentry holds exactly these item rows after its header.
+    void SetItems(const std::vector<Cells> &items);
+
+    // The command texts sent while `post` runs, in order.
+    QStringList Commands(const std::function<void()> &post);
+
+    // The payment rows written so far (read inside the save's transaction), "col|col|..." per row in order.
+    QStringList Payments(const QString &columns);
+    // The receipt printer's buffer as written by SaveBuffer: "account|slip|description|qty|amount" per line.
+    QStringList PrintedLines();
+    // The user's print-buffer rows as they stand, the same way.
+    QStringList BufferRows();
+
+    static constexpr const char *StartUpUser = "E0001";
+    static constexpr const char *CurrentUser = "E0042";
+
+private:
+    std::unique_ptr<frmReceiptEntry> m_window;
+    std::unique_ptr<db::Transaction> m_transaction;
+    int m_traces = 0;
+};

@@ -1,0 +1,138 @@
+// What every payment posting shares: the user each window records, and a database error that stops the
+// posting where it came.
+
+#include "PaymentsTest.h"
+
+#include "entry/payments/modBillPosting.h"
+#include "entry/payments/modChargeSlipPosting.h"
+#include "entry/payments/modCompanyPosting.h"
+#include "entry/payments/modDepositPosting.h"
+#include "hospitaldb/CreateHospital.h"
+#include "platform/db/sqlite/StandinBackend.h"
+#include "printing/clsReceiptPrinting.h"
+
+#include <QFile>
+
+namespace {
+
+using Posting = void (*)(frmReceiptEntry &, qint16, const QString &);
+
+struct Routine
+{
+    const char *name;
+    const char *paymentCode;
+    Posting post;
+};
+
+const Routine kRoutines[] = {
+    {"charge slip", "CASH TRANS / WALK IN", PostChargeSlipLine},
+    {"deposit", "DEPOSIT", PostDepositLine},
+    {"bill", "INPATIENT-BILL", PostBillPaymentLine},
+    {"company", "COMPANY PAYMENT", PostCompanyPaymentLine},
+};
+
+class PostingRules : public PaymentsTest
+{
+protected:
+    void OpenWith(const Routine &routine, EntryWindowKind kind)
+    {
+        Header header;
+        header.PaymentCode = QString::fromLatin1(routine.paymentCode);
+        header.TransCode = QStringLiteral("DE");
+        Open(kind, header);
+        SetLine(1, {{L::Reference, "5001"},
+                    {L::Description, "LINE"},
+                    {L::GrossAmount, "100"},
+                    {L::DiscCode, "SC"},
+                    {L::DiscAmount, "10"},
+                    {L::WTax, "20"},
+                    {L::AccountCode, "4101"},
+                    {L::IDNum, "1001"}});
+        SetItems({{{I::SlipRef, "5001"}, {I::ItemID, "CBC"}, {I::GrossAmount, "100"}, {I::LGRP, "A"}}});
+    }
+
+    void Post(const Routine &routine) { routine.post(Window(), 1, QStringLiteral("OR0000201")); }
+};
+
+TEST_F(PostingRules, TheStandardWindowRecordsTheStartUpUserAndTheSequenceWindowTheCurrentOne)
+{
+    for (const Routine &routine : kRoutines) {
+        for (const auto &[kind, user] :
+             {std::pair{EntryWindowKind::Standard, "E0001"}, std::pair{EntryWindowKind::SequenceMode, "E0042"}}) {
+            SCOPED_TRACE(std::string(routine.name) + " " + user);
+            OpenWith(routine, kind);
+            Post(routine);
+            const QStringList users = Payments(QStringLiteral("DISTINCT UserID"));
+            EXPECT_EQ(users, QStringList{QString::fromLatin1(user)});
+        }
+    }
+}
+
+// The payment procedure of the stand-in made to refuse the row of that amount.
+void RefuseAmount(db::Connection &connection, const char *amount)
+{
+    QFile file(hospitaldb::EmbeddedSourceFolder() +
+               QStringLiteral("/procedures/BILLING/spCash_SavePayment_Discount.sql"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString source = QString::fromUtf8(file.readAll());
+    const qsizetype body = source.indexOf(QLatin1String("INSERT INTO"));
+    source.insert(body, QStringLiteral("INSERT INTO BILLING.tbBillChargeSlipHeader (ChargeSlip) SELECT NULL WHERE "
+                                       "@Amount = %1;\n")
+                            .arg(QString::fromLatin1(amount)));
+    db::standin::InstallProcedure(connection, QStringLiteral("BILLING"), QStringLiteral("spCash_SavePayment_Discount"),
+                                  false, source);
+}
+
+TEST_F(PostingRules, ADatabaseErrorIsRaisedAsItCameAndNothingAfterItIsDone)
+{
+    struct
+    {
+        const Routine &routine;
+        const char *refused; // the amount whose row fails
+        int commandsSent;    // the failing one included
+        QStringList printed;
+    } cases[] = {
+        // The items' print lines were added before the rows: they stay in the printer.
+        {kRoutines[0], "90", 3, {"CBC|5001||1|100", "D|5001||1|-10"}},
+        {kRoutines[1], "100", 1, {}},
+        {kRoutines[2], "100", 1, {}},
+        {kRoutines[3], "20", 4, {}}, // the "WT" row: no gross pair, no print line
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.routine.name);
+        OpenWith(c.routine, EntryWindowKind::Standard);
+        RefuseAmount(*Entry().EntryConnection, c.refused);
+        bool raised = false;
+        const QStringList sent = Commands([&] {
+            try {
+                Post(c.routine);
+            } catch (const db::DbError &error) {
+                raised = true;
+                ASSERT_FALSE(Entry().EntryConnection->Errors().isEmpty());
+                const db::DbError &listed = Entry().EntryConnection->Errors().first();
+                EXPECT_EQ(error.Number, listed.Number);
+                EXPECT_EQ(error.Source, listed.Source);
+                EXPECT_EQ(error.Description, listed.Description);
+                EXPECT_EQ(error.Number, db::DbError::ErrorsInCommand);
+            }
+        });
+        EXPECT_TRUE(raised);
+        EXPECT_EQ(sent.size(), c.commandsSent);
+        EXPECT_TRUE(Entry().ReceiptPrinter->ReadyRows().isEmpty());
+        EXPECT_EQ(PrintedLines(), c.printed);
+    }
+}
+
+TEST_F(PostingRules, ThePaidMarkFailingStopsTheChargeSlipPosting)
+{
+    OpenWith(kRoutines[0], EntryWindowKind::Standard);
+    db::standin::InstallProcedure(*Entry().EntryConnection, QStringLiteral("BILLING"),
+                                  QStringLiteral("spCash_MarkChargeSlip"), false,
+                                  QStringLiteral("-- parameters: @ChargeSlip varchar(20), @RefNum varchar(20)\n"
+                                                 "INSERT INTO BILLING.tbBillChargeSlipHeader (ChargeSlip) VALUES "
+                                                 "(NULL);\n"));
+    EXPECT_THROW(Post(kRoutines[0]), db::DbError);
+    EXPECT_EQ(Payments(QStringLiteral("TransCode, Amount")), (QStringList{"SC|-10", "SC|10", "PY|90"}));
+}
+
+} // namespace
