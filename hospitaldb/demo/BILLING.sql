@@ -164,3 +164,8 @@ INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amo
 VALUES (4, 'OR904C', 'LB', '01/07/2024', 'MENDOZA, JOSE', 140.625, 1, 'E0101', 'UA', 'LAB',
     'D002', 'A9002', '4101', 'SC', 28.125, 112.5, '5001B', 'H0004', '', '0', 0,
     0, 'CS0000401', 'URINALYSIS', 'LAB', 'AS0000901');
+
+-- ---- Receipt entry: line commands (issue 15) ----
+-- The edit and remove buttons of the receipt lines show in the demo. The start-up adds the other switch columns.
+ALTER TABLE tbHospitalInfo ADD ActivateCashierEditLine varchar(10) NULL;
+UPDATE tbHospitalInfo SET ActivateCashierEditLine = '1';
