@@ -8,6 +8,8 @@
 #include "entry/window/modEntryKeys.h"
 #include "main/MainHooks.h"
 #include "main/frmMainCashier.h"
+#include "platform/settings/ProgramName.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/KeyEvents.h"
 
 #include <QApplication>
@@ -87,6 +89,18 @@ TEST_F(EntryKeys, F2SavesWhateverModifierIsHeldInTheORWindowsOnly)
         }
         EXPECT_EQ(script.Prompts().size(), orWindow ? 4 : 0);
     }
+}
+
+TEST_F(EntryKeys, F3StartsTheCalculatorTheSettingNamesAndSaysSoWhenItCannot)
+{
+    settings::SaveSetting(ProgramName(), "Settings", "Calculator", "/nonexistent/calculator; rm -rf x");
+    auto window = Open(EntryWindowKind::Standard);
+    window->txtPatientName->setEnabled(true);
+    window->txtPatientName->setFocus();
+    ui::MessageScript script;
+    script.Expect("The calculator could not be started: /nonexistent/calculator; rm -rf x");
+    QTest::keyClick(window->txtPatientName, Qt::Key_F3);
+    EXPECT_EQ(script.Prompts().value(0).icon, ui::vbExclamation);
 }
 
 TEST_F(EntryKeys, F4AndF5OpenThePriceInquiryAndTheCompanyView)
