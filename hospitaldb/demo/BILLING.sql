@@ -224,3 +224,7 @@ VALUES ('CS0000601', 2, 'LB', 'FBS', 'FASTING BLOOD SUGAR', 1, 150, 'C', 'A', ''
 INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
 VALUES ('CS0000601', 3, 'MD', 'D002', 'READING FEE - DR. BAUTISTA', 1, 300, 'C', 'F', '', 'LAB', 'D002', '0', '', '', 'H0004', '2101', '', 'N', 'N');
 -- ---- end of the payment postings block -------------------------------------------------------------------------
+-- ---- Receipt entry: line commands (issue 15) ----
+-- The edit and remove buttons of the receipt lines show in the demo. The start-up adds the other switch columns.
+ALTER TABLE tbHospitalInfo ADD ActivateCashierEditLine varchar(10) NULL;
+UPDATE tbHospitalInfo SET ActivateCashierEditLine = '1';

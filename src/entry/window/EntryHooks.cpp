@@ -12,6 +12,9 @@ bool PayorSlice::CountPatientCompanies(frmReceiptEntry &)
 void PayorSlice::txtParticulars_Validate(frmReceiptEntry &, bool &) {}
 void LinesSlice::txtTransCode_Change(frmReceiptEntry &) {}
 void TotalsSlice::LoadDiscountTypes(frmReceiptEntry &) {}
+void TotalsSlice::ComputeTotals(frmReceiptEntry &, qint16) {}
+void TotalsSlice::SelectClassByCode(frmReceiptEntry &, const QString &) {}
+void TotalsSlice::EnterPerItemDiscount(frmReceiptEntry &) {}
 QString SaveSlice::GetNextFreeORNumber(frmReceiptEntry &)
 {
     return QString();
@@ -20,11 +23,28 @@ qint16 SaveSlice::SaveReceipt(frmReceiptEntry &)
 {
     return 1;
 }
+bool SaveSlice::IsORNumberUsedByBilling(frmReceiptEntry &, const QString &)
+{
+    return false;
+}
+bool SaveSlice::HasPOCharge(frmReceiptEntry &, const QString &)
+{
+    return false;
+}
+bool SaveSlice::FindReceiptByPORefNum(frmReceiptEntry &, const QString &)
+{
+    return false;
+}
+bool SaveSlice::FindReceiptByRefNum(frmReceiptEntry &, const QString &)
+{
+    return false;
+}
 bool SlipsSlice::LoadSlipOrAssessment(frmReceiptEntry &, QString &, const QString &)
 {
     return false;
 }
 void SlipsSlice::SelectVatReceiptForSlip(frmReceiptEntry &, const QString &) {}
+void SlipsSlice::RemoveSlipDetails(frmReceiptEntry &, const QString &) {}
 bool LineLookupsSlice::LookupChargeSlip(frmReceiptEntry &)
 {
     return false;
@@ -44,6 +64,9 @@ QString LineLookupsSlice::GetFocusColor(frmReceiptEntry &, qint16 &)
 }
 void LineLookupsSlice::LoadCards(frmReceiptEntry &) {}
 void LineLookupsSlice::LoadBanks(frmReceiptEntry &) {}
+void LineLookupsSlice::ComputeNetAmount(frmReceiptEntry &) {}
+void LineLookupsSlice::DeductFromLine(frmReceiptEntry &, const QString &, text::Currency, text::Currency) {}
+void LineLookupsSlice::txtSearch_Validate(frmReceiptEntry &, bool &) {}
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/Currency.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -57,6 +59,13 @@ public:
     virtual ~TotalsSlice() = default;
     // Fills cboClass again with the discount types.
     virtual void LoadDiscountTypes(frmReceiptEntry &window);
+    // Recomputes the line in that row of grdSlips (the net amount for a registered cash payer) and the
+    // receipt's total in txtTotalAmount.
+    virtual void ComputeTotals(frmReceiptEntry &window, qint16 row);
+    // Chooses the cboClass entry whose first two characters are those of the text; none leaves the list as is.
+    virtual void SelectClassByCode(frmReceiptEntry &window, const QString &text);
+    // Enter in txtPerItemDiscount: applies the typed percent to the items of the current line.
+    virtual void EnterPerItemDiscount(frmReceiptEntry &window);
 };
 
 // The save transaction and OR numbering (entry/save).
@@ -69,6 +78,15 @@ public:
     // Hands the receipt to the save: 0 saved, 1 refused (nothing saved; the unfilled answer), -1 and -2 a
     // database error.
     virtual qint16 SaveReceipt(frmReceiptEntry &window);
+    // The save command's look-ups (on the shared connection; every value quoted). Unfilled, each gives False.
+    // True when the billing department wrote the number on a daily bill and no receipt carries it yet.
+    virtual bool IsORNumberUsedByBilling(frmReceiptEntry &window, const QString &number);
+    // True when the patient has a "PO" charge.
+    virtual bool HasPOCharge(frmReceiptEntry &window, const QString &idNumber);
+    // True when a receipt carries the number as its over-deposit PF reference.
+    virtual bool FindReceiptByPORefNum(frmReceiptEntry &window, const QString &number);
+    // True when a receipt with that number exists.
+    virtual bool FindReceiptByRefNum(frmReceiptEntry &window, const QString &number);
 };
 
 // Charge slips and cash assessments (entry/slips).
@@ -80,6 +98,8 @@ public:
     virtual bool LoadSlipOrAssessment(frmReceiptEntry &window, QString &number, const QString &mode);
     // Chooses the VAT receipt for a pharmacy or CS slip where the site keeps separate VAT receipts.
     virtual void SelectVatReceiptForSlip(frmReceiptEntry &window, const QString &chargeSlip);
+    // Removes the items of the line with that reference from grdPentry (the grid keeps one data row).
+    virtual void RemoveSlipDetails(frmReceiptEntry &window, const QString &reference);
 };
 
 // Line look-ups, doctors' fees and loyalty redemption (entry/linelookups).
@@ -100,6 +120,14 @@ public:
     // Fill cboCard and cboBank.
     virtual void LoadCards(frmReceiptEntry &window);
     virtual void LoadBanks(frmReceiptEntry &window);
+    // txtTotalPayment = the cash, card and cheque amounts added up.
+    virtual void ComputeNetAmount(frmReceiptEntry &window);
+    // Takes an item's gross and discount off the line with that reference; CurrentLine becomes that line and
+    // its totals are computed again.
+    virtual void DeductFromLine(frmReceiptEntry &window, const QString &reference, text::Currency gross,
+                                text::Currency discount);
+    // The check of txtSearch as the focus leaves it: applies the temporary receipt typed there.
+    virtual void txtSearch_Validate(frmReceiptEntry &window, bool &cancel);
 };
 
 // The slices a window holds, one per folder; never null.

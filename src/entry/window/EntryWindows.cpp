@@ -109,6 +109,19 @@ void UnloadEntryWindow(EntryWindowKind kind)
     Loaded(kind) = nullptr;
 }
 
+void SwitchReceiptSeries(EntryWindowKind kind)
+{
+    if (kind == EntryWindowKind::Standard)
+        UnloadEntryWindow(EntryWindowKind::Standard);
+    if (EntryWindowVisible(EntryWindowKind::Temporary))
+        UnloadEntryWindow(EntryWindowKind::Temporary);
+    const auto &dialog = MainHooks::Instance().ShowReceiptSeriesOptions;
+    const bool confirmed = dialog ? dialog() : true;
+    frmMainCashier *main = frmMainCashier::Instance();
+    if (confirmed && main)
+        ShowEntryWindow(kind, *main);
+}
+
 frmDataEntry *DataEntryWindow()
 {
     return static_cast<frmDataEntry *>(EntryWindow(EntryWindowKind::Standard));

@@ -20,6 +20,12 @@ bool EntryWindowVisible(EntryWindowKind kind);
 // Unloads the window when it is loaded (its Unload runs).
 void UnloadEntryWindow(EntryWindowKind kind);
 
+// F9 of the two OR windows, once the key's handling is over: the standard window is unloaded (what was entered
+// is discarded), a visible temporary-receipt window too; the receipt-series dialog (MainHooks) is shown, and when
+// the cashier confirms it the window of that kind is shown again (the standard window loads afresh, the
+// sequence-mode window keeps what was entered). Unset, the dialog counts as confirmed.
+void SwitchReceiptSeries(EntryWindowKind kind);
+
 // The standard window (frmDataEntry), as the start-up and "Cash Transactions" know it.
 frmDataEntry *DataEntryWindow();
 void ShowDataEntry(frmMainCashier &main);

@@ -1,6 +1,12 @@
 #include "entry/window/frmReceiptEntry.h"
 
 #include "controls/XPButton.h"
+#include "entry/window/modClearing.h"
+#include "entry/window/modEntryKeys.h"
+#include "entry/window/modLineCommands.h"
+#include "entry/window/modReceiptNumber.h"
+#include "entry/window/modSaveCommand.h"
+#include "entry/window/modTender.h"
 #include "main/Module1.h"
 #include "main/WorkstationState.h"
 #include "platform/text/Dates.h"
@@ -522,6 +528,11 @@ void frmReceiptEntry::ConnectEvents()
     ui::OnClick(optBatch1, [this] { optBatch1_Click(); });
     ui::OnClick(optBatch2, [this] { optBatch2_Click(); });
     ui::OnChange(txtTransCode, [this] { txtTransCode_Change(); });
+    ui::OnClick(cmdSave, [this] { cmdSave_Click(); });
+    entry::InstallReceiptNumberHandlers(*this);
+    entry::InstallTenderHandlers(*this);
+    entry::InstallLineCommandHandlers(*this);
+    entry::InstallKeyHandlers(*this);
 }
 
 // ---- Events -----------------------------------------------------------------------------------------------
@@ -689,8 +700,42 @@ void frmReceiptEntry::InitTable()
 
 void frmReceiptEntry::ComputeNetAmount()
 {
-    txtTotalPayment->setText(text::FormatNumber(ToDouble(txtCashAmount->text()) + ToDouble(txtCardAmount->text()) +
-                                                ToDouble(txtCheckAmount->text())));
+    Slices().LineLookups->ComputeNetAmount(*this);
+}
+
+void frmReceiptEntry::ClearLineEntry()
+{
+    entry::ClearLineEntry(*this);
+}
+
+void frmReceiptEntry::ClearLineFields()
+{
+    entry::ClearLineFields(*this);
+}
+
+void frmReceiptEntry::ClearScreen()
+{
+    entry::ClearScreen(*this);
+}
+
+void frmReceiptEntry::cmdNext_Click()
+{
+    entry::cmdNext_Click(*this);
+}
+
+void frmReceiptEntry::cmdEdit_Click()
+{
+    entry::cmdEdit_Click(*this);
+}
+
+void frmReceiptEntry::cmdSave_Click()
+{
+    entry::cmdSave_Click(*this);
+}
+
+void frmReceiptEntry::txtCashTendered_Validate(bool &cancel)
+{
+    entry::txtCashTendered_Validate(*this, cancel);
 }
 
 void frmReceiptEntry::LoadCards()

@@ -63,8 +63,17 @@ public:
     // tab 0 "Charge Slips".
     void InitSlipsGrid();
     void InitTable();
-    // txtTotalPayment = cash + card + cheque amounts, in the regional number format.
+    // txtTotalPayment = cash + card + cheque amounts, in the regional number format (a forward call).
     void ComputeNetAmount();
+    // Clearing the window (the caller of ClearScreen raises SkipPaymentCodeClick around it).
+    void ClearLineEntry();
+    void ClearLineFields();
+    void ClearScreen();
+    // The line commands and the save command, as a click runs them; the cash tendered's check.
+    void cmdNext_Click();
+    void cmdEdit_Click();
+    void cmdSave_Click();
+    void txtCashTendered_Validate(bool &cancel);
     void LoadCards();
     void LoadBanks();
 

@@ -40,8 +40,11 @@ bool ScriptedLineLookups::LookupChargeSlip(frmReceiptEntry &window)
     return lookupChargeSlip;
 }
 
-QString ScriptedSave::GetNextFreeORNumber(frmReceiptEntry &)
+QString ScriptedSave::GetNextFreeORNumber(frmReceiptEntry &window)
 {
+    // A number of the window's own series, so that leaving the number box accepts it.
+    if (window.Kind() == EntryWindowKind::Temporary)
+        return QStringLiteral("PR") + nextNumber.mid(2);
     return nextNumber;
 }
 

@@ -1,0 +1,96 @@
+#include "entry/window/EntryControls.h"
+
+#include "entry/window/frmReceiptEntry.h"
+#include "platform/text/Conversions.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace entry {
+
+namespace {
+const char kPushButton[] = "norvanePushButton";
+}
+
+QString TextOf(const QWidget *control)
+{
+    if (const auto *box = qobject_cast<const QLineEdit *>(control))
+        return box->text();
+    if (const auto *list = qobject_cast<const QComboBox *>(control))
+        return list->currentText();
+    return QString();
+}
+
+QString TrimmedText(const QWidget *control)
+{
+    return text::Trim(TextOf(control));
+}
+
+void SetTextOf(QWidget *control, const QString &text)
+{
+    if (auto *box = qobject_cast<QLineEdit *>(control)) {
+        if (box->text() != text)
+            box->setText(text);
+    }
+}
+
+void SetEnabled(QWidget *control, bool on)
+{
+    if (control)
+        control->setEnabled(on);
+}
+
+void SetFocusTo(QWidget *control)
+{
+    if (control)
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+void SelectAll(QWidget *control)
+{
+    if (auto *box = qobject_cast<QLineEdit *>(control))
+        box->setSelection(0, int(box->text().size()));
+}
+
+void SetFocusColour(frmReceiptEntry &window, QWidget *control, qint16 flag)
+{
+    if (!control)
+        return;
+    const QColor colour = window.FocusColor(flag);
+    if (!colour.isValid())
+        return;
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, colour);
+    control->setPalette(palette);
+}
+
+void SelectFirst(QWidget *list)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(list); combo && combo->count() > 0)
+        combo->setCurrentIndex(0);
+}
+
+QString PaymentCodeText(const frmReceiptEntry &window)
+{
+    return TextOf(window.cboPaymentCode);
+}
+
+QString PaymentCodeHead(const frmReceiptEntry &window)
+{
+    return PaymentCodeText(window).left(2);
+}
+
+void MarkPushButton(QAbstractButton *button)
+{
+    if (button)
+        button->setProperty(kPushButton, true);
+}
+
+bool IsPushButton(const QWidget *control)
+{
+    return control && control->property(kPushButton).toBool();
+}
+
+} // namespace entry

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QAbstractButton;
+class QWidget;
+class frmReceiptEntry;
+
+// Small helpers on the controls of a receipt-entry window for the window's own handlers. A control that a window
+// lacks (a null pointer) is left alone, as the windows' tables ask.
+namespace entry {
+
+// The text of a box or list; empty for a missing control.
+QString TextOf(const QWidget *control);
+QString TrimmedText(const QWidget *control);
+// Writes the text of a box (its Change handling runs when the text really changes).
+void SetTextOf(QWidget *control, const QString &text);
+void SetEnabled(QWidget *control, bool on);
+void SetFocusTo(QWidget *control);
+// Selects the whole text of a box.
+void SelectAll(QWidget *control);
+// The back colour of GetFocusColor for the flag (1 entering, 0 leaving); nothing when it gives none.
+void SetFocusColour(frmReceiptEntry &window, QWidget *control, qint16 flag);
+// Selects the first entry of a list (its Click runs when the choice changes).
+void SelectFirst(QWidget *list);
+
+// The payment code's text and its head (the first two characters).
+QString PaymentCodeText(const frmReceiptEntry &window);
+QString PaymentCodeHead(const frmReceiptEntry &window);
+
+// The push buttons that Enter presses in a receipt-entry window (the "..." pickers, "Add", the manual-OR
+// window's line commands); the window's other buttons take Enter as Tab.
+void MarkPushButton(QAbstractButton *button);
+bool IsPushButton(const QWidget *control);
+
+} // namespace entry

@@ -1,0 +1,293 @@
+#include "entry/window/modSaveCommand.h"
+
+#include "controls/frmChange.h"
+#include "entry/window/EntryControls.h"
+#include "entry/window/frmReceiptEntry.h"
+#include "entry/window/modClearing.h"
+#include "entry/window/modTender.h"
+#include "main/HospitalLookups.h"
+#include "main/WorkstationState.h"
+#include "platform/db/DbError.h"
+#include "platform/text/Conversions.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/ShowModal.h"
+#include "printing/clsOfficialReceipt.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace entry {
+
+namespace {
+
+namespace L = ReceiptLineCol;
+namespace I = ReceiptLineItemCol;
+
+// How a check that fails leaves the command.
+enum class Outcome {
+    Passed,
+    Ends,   // at once, nothing more
+    Closes, // the closing steps run
+};
+
+// One run of the command on one window.
+class SaveCommand
+{
+public:
+    explicit SaveCommand(frmReceiptEntry &window)
+        : w(window)
+        , engine(window.Engine())
+        , site(engine.Workstation().SiteSettings)
+        , kind(window.Kind())
+        , orWindow(engine.IsORWindow())
+        , temporary(kind == EntryWindowKind::Temporary)
+    {}
+
+    void Run()
+    {
+        Outcome outcome = Outcome::Passed;
+        try {
+            outcome = Checks();
+        } catch (const db::DbError &error) {
+            // A look-up that fails keeps the entries for another attempt.
+            ui::MsgBox(error.Description, ui::vbCritical);
+            return;
+        }
+        if (outcome == Outcome::Ends)
+            return;
+        if (outcome == Outcome::Passed)
+            Save();
+        ClosingSteps();
+    }
+
+private:
+    // A refusal that closes the command in the OR and manual-OR windows ends it in the temporary-receipt window.
+    Outcome ClosesOrEnds() const { return temporary ? Outcome::Ends : Outcome::Closes; }
+
+    Outcome Checks()
+    {
+        if (orWindow && text::Val(TextOf(w.txtTotalAmount)) == 0) {
+            ui::MsgBox(QStringLiteral("Total Amount of Charges is Zero.\r\nPlease check your entry before proceeding!"),
+                       ui::vbCritical, QStringLiteral("Message Alert!"));
+            return Outcome::Ends;
+        }
+        if (ItemsRefused())
+            return Outcome::Ends;
+        if (orWindow && site.isAllowPORefNum && !OverDepositReference())
+            return Outcome::Ends;
+        SetEnabled(w.txtTotalAmount, false);
+        if (TrimmedText(w.txtPatientName).isEmpty()) {
+            ui::MsgBox(QStringLiteral("Please type the payor's name."), ui::vbInformation);
+            SetEnabled(w.txtPatientName, true);
+            w.txtPatientName->setReadOnly(false);
+            SetFocusTo(w.txtPatientName);
+            return ClosesOrEnds();
+        }
+        if (text::ToDouble(TextOf(w.txtTotalAmount)) != text::ToDouble(TextOf(w.txtTotalPayment))) {
+            ui::MsgBox(QStringLiteral("Total Payment should not be greater or lesser than Total Amount Of Charges"),
+                       ui::vbInformation, QStringLiteral("Information"));
+            return Outcome::Ends;
+        }
+        if (TrimmedText(w.txtCashAmount).isEmpty() && TrimmedText(w.txtCheckAmount).isEmpty() &&
+            TrimmedText(w.txtCardAmount).isEmpty()) {
+            ui::MsgBox(QStringLiteral("Please Input Any Of The Mode Of Payment."), ui::vbInformation);
+            return ClosesOrEnds();
+        }
+        if (SlipRequired() && text::Trim(engine.grdSlips.TextMatrix(1, L::Reference)).isEmpty()) {
+            ui::MsgBox(QStringLiteral("Please enter the charge slip to be paid."), ui::vbInformation);
+            if (w.txtChargeSlip->isEnabled())
+                SetFocusTo(w.txtChargeSlip);
+            return ClosesOrEnds();
+        }
+        if (kind == EntryWindowKind::Standard) {
+            const QString typed = TextOf(w.txtRefNum);
+            if (w.Slices().Save->IsORNumberUsedByBilling(w, text::Trim(typed))) {
+                ui::MsgBox(typed + QStringLiteral(" was already used by Billing Department. Please check your OR "
+                                                  "Number before proceeding."),
+                           ui::vbCritical, QStringLiteral("Warning!"));
+                return Outcome::Ends;
+            }
+        }
+        if (kind != EntryWindowKind::SequenceMode)
+            return NumberOnFile();
+        return Outcome::Passed;
+    }
+
+    bool ItemsRefused()
+    {
+        if (!site.IsAllowMDEntryValidate || kind == EntryWindowKind::Manual)
+            return false;
+        const ui::GridModel &items = engine.grdPentry;
+        for (int row = 1; row < items.Rows(); ++row) {
+            const QString revenue = items.TextMatrix(row, I::RevenueID);
+            if (!temporary && revenue == QLatin1String("MD")) {
+                ui::MsgBox(QStringLiteral("Cannot Proceed! Please use TR Entry for Professional Fee."),
+                           ui::vbInformation);
+                return true;
+            }
+            if (temporary && !revenue.isEmpty() && revenue != QLatin1String("MD")) {
+                ui::MsgBox(QStringLiteral("Cannot Proceed! Please use Data Entry for non-Professional Fee."),
+                           ui::vbInformation);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The over-deposit refund PF reference of an in-patient or OPD bill; false when the command ends.
+    bool OverDepositReference()
+    {
+        SaveSlice &save = *w.Slices().Save;
+        engine.OverDepositPFORNumber.clear();
+        const QString code = PaymentCodeText(w);
+        if (!code.startsWith(QLatin1String("OP")) && !code.startsWith(QLatin1String("IN")))
+            return true;
+        const ui::GridModel &lines = engine.grdSlips;
+        for (int row = 1; row < lines.Rows(); ++row) {
+            const bool poCharge = save.HasPOCharge(w, TrimmedText(w.txtIDNum));
+            if (lines.TextMatrix(row, L::TransCode) != QLatin1String("FP") || !poCharge)
+                continue;
+            if (ui::MsgBox(QStringLiteral("Do you wish to add Over Deposit Refund PF to the Receipt?"),
+                           ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2) != ui::vbYes)
+                continue;
+            const QString answer = ui::InputBox(QStringLiteral("Enter Over Deposit Refund PF ORNumber:"));
+            engine.OverDepositPFORNumber = answer;
+            if (!save.FindReceiptByPORefNum(w, answer) && save.FindReceiptByRefNum(w, answer))
+                continue;
+            const bool referenced = save.FindReceiptByPORefNum(w, answer);
+            const bool exists = save.FindReceiptByRefNum(w, answer);
+            if (referenced && exists) {
+                ui::MsgBox(QStringLiteral("The Over Deposit Refund PF ORNumber is already used!"), ui::vbInformation,
+                           QStringLiteral("Information!"));
+                return false;
+            }
+            if (!exists) {
+                ui::MsgBox(QStringLiteral("The ORNumber does not exist!"), ui::vbInformation,
+                           QStringLiteral("Information!"));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // One line, under a payment code that pays a charge slip.
+    bool SlipRequired() const
+    {
+        if (engine.grdSlips.Rows() != 2)
+            return false;
+        const QString code = PaymentCodeText(w);
+        QStringList exempt{QStringLiteral("D")};
+        if (!temporary)
+            exempt << QStringLiteral("P");
+        if (orWindow)
+            exempt << QStringLiteral("OT");
+        for (const QString &head : exempt) {
+            if (code.startsWith(head))
+                return false;
+        }
+        return true;
+    }
+
+    Outcome NumberOnFile()
+    {
+        clsOfficialReceipt receipt;
+        receipt.RetrieveReceipt(TrimmedText(w.txtRefNum));
+        if (!receipt.ReceiptFound)
+            return Outcome::Passed;
+        const QString used = receipt.RefNum + QStringLiteral(" was already used by ") + GetEmployeeName(receipt.UserID);
+        if (orWindow) {
+            ui::MsgBox(used, ui::vbCritical, QStringLiteral("Important!"));
+            return Outcome::Closes;
+        }
+        // The manual-OR and temporary-receipt windows offer the next number of their series.
+        if (ui::MsgBox(used + QStringLiteral("\r\nDo you want to proceed to the next OR?"),
+                       ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
+            return ClosesOrEnds();
+        SetTextOf(w.txtRefNum, w.GetNextFreeORNumber());
+        return Outcome::Passed;
+    }
+
+    void Save()
+    {
+        if (orWindow && site.isSepORVAT) {
+            frmChange prompt(&w);
+            prompt.SetLabel1(QStringLiteral("Please set your printer to >>>"));
+            QString series;
+            if (w.optVarmina->isChecked())
+                series = QStringLiteral("VARMINA");
+            else if (w.optVat->isChecked())
+                series = QStringLiteral("VAT");
+            else if (w.optNonVat->isChecked())
+                series = QStringLiteral("Non-VAT");
+            prompt.SetLblChange(series);
+            ui::ShowModal(&prompt);
+        }
+
+        qint16 result = -1;
+        try {
+            result = w.Slices().Save->SaveReceipt(w);
+        } catch (const db::DbError &error) {
+            // Whatever the save leaves unreported is shown; the entries stay for another attempt.
+            ui::MsgBox(error.Description, ui::vbCritical);
+            return;
+        }
+        if (result == -2) {
+            ui::MsgBox(QStringLiteral("Saving of data is not successful. Please save the data again."),
+                       ui::vbExclamation);
+            return;
+        }
+        if (result != 0)
+            return;
+        AfterGoodSave();
+    }
+
+    void AfterGoodSave()
+    {
+        engine.SkipPaymentCodeClick = true;
+        if (orWindow) {
+            frmChange change(&w);
+            ui::ShowModal(&change);
+        }
+        ClearScreen(w);
+        if (kind != EntryWindowKind::SequenceMode)
+            SetTextOf(w.txtRefNum, w.GetNextFreeORNumber());
+        SetEnabled(w.cboPaymentCode, true);
+        SetFocusTo(w.cboPaymentCode);
+        SetEnabled(w.txtGrossAmount, true);
+        SetTextOf(w.txtTotalHospbill, QString());
+        engine.SkipPaymentCodeClick = false;
+        if (orWindow) {
+            engine.AssessmentDiscountType.clear();
+            engine.DiscountClassCode.clear();
+        }
+    }
+
+    void ClosingSteps()
+    {
+        if (temporary)
+            return;
+        SetTextOf(w.txtChange, QString());
+        if (!orWindow)
+            return;
+        engine.LoadedSlipNumber.clear();
+        if (kind == EntryWindowKind::Standard && site.ActivateDualScreen == 1)
+            ZeroTenderScreen();
+    }
+
+    frmReceiptEntry &w;
+    clsReceiptEntry &engine;
+    const SiteSettingsRecord &site;
+    const EntryWindowKind kind;
+    const bool orWindow;
+    const bool temporary;
+};
+
+} // namespace
+
+void cmdSave_Click(frmReceiptEntry &window)
+{
+    SaveCommand(window).Run();
+}
+
+} // namespace entry

@@ -1,0 +1,205 @@
+#include "entry/window/modTender.h"
+
+#include "controls/frmChange.h"
+#include "controls/frmTenderScreen.h"
+#include "entry/window/EntryControls.h"
+#include "entry/window/frmReceiptEntry.h"
+#include "main/WorkstationState.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/Format.h"
+#include "platform/ui/FocusEvents.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/ValueEvents.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+namespace entry {
+
+namespace {
+
+const SiteSettingsRecord &Site(frmReceiptEntry &window)
+{
+    return window.Engine().Workstation().SiteSettings;
+}
+
+// Only the standard window writes the customer display.
+bool WritesDisplay(frmReceiptEntry &window)
+{
+    return window.Kind() == EntryWindowKind::Standard && Site(window).ActivateDualScreen == 1;
+}
+
+// The card and cheque amounts: blank is 0; otherwise a number above 0, written in the regional format.
+void CheckAmountBox(QLineEdit *box, bool &cancel)
+{
+    const QString typed = TextOf(box);
+    if (text::Trim(typed).isEmpty())
+        return;
+    if (!text::IsNumeric(typed)) {
+        ui::MsgBox(QStringLiteral("Invalid entry for Total Payment."), ui::vbExclamation);
+        cancel = true;
+        return;
+    }
+    const double value = text::ToDouble(typed);
+    if (value <= 0) {
+        ui::MsgBox(QStringLiteral("Total Payment must not be Zero or less than Zero."), ui::vbExclamation);
+        cancel = true;
+        return;
+    }
+    SetTextOf(box, text::FormatNumber(value));
+}
+
+} // namespace
+
+void txtCashAmount_GotFocus(frmReceiptEntry &window)
+{
+    if (window.Kind() == EntryWindowKind::Temporary) {
+        if (TrimmedText(window.txtCashAmount).isEmpty())
+            SetTextOf(window.txtCashAmount, TextOf(window.txtTotalAmount));
+    } else {
+        const double cash =
+            text::ToDouble(TextOf(window.txtTotalAmount)) -
+            (text::ToDouble(TextOf(window.txtCheckAmount)) + text::ToDouble(TextOf(window.txtCardAmount)));
+        SetTextOf(window.txtCashAmount, text::Format(cash, QStringLiteral("0.00")));
+    }
+    SelectAll(window.txtCashAmount);
+    SetFocusColour(window, window.txtCashAmount, 1);
+}
+
+void txtCashAmount_LostFocus(frmReceiptEntry &window)
+{
+    SetFocusColour(window, window.txtCashAmount, 0);
+    if (WritesDisplay(window))
+        TenderScreen()->SetAmount(text::FormatNumber(text::ToDouble(TextOf(window.txtCashAmount))));
+}
+
+void txtCashTendered_GotFocus(frmReceiptEntry &window)
+{
+    if (TrimmedText(window.txtCashTendered).isEmpty()) {
+        if (window.txtTRAmount && !TrimmedText(window.txtTRAmount).isEmpty())
+            SetTextOf(window.txtCashTendered, TextOf(window.txtTRAmount));
+        else
+            SetTextOf(window.txtCashTendered, TextOf(window.txtCashAmount));
+    }
+    SelectAll(window.txtCashTendered);
+    SetFocusColour(window, window.txtCashTendered, 1);
+}
+
+void txtCashTendered_Validate(frmReceiptEntry &window, bool &cancel)
+{
+    const bool orWindow = window.Engine().IsORWindow();
+    const QString typed = TextOf(window.txtCashTendered);
+    if (!text::IsNumeric(typed)) {
+        ui::MsgBox(QStringLiteral("Invalid entry for Cash Tendered."), ui::vbExclamation);
+        cancel = true;
+        return;
+    }
+    const double tendered = text::ToDouble(typed);
+    const double cash = text::ToDouble(TextOf(window.txtCashAmount));
+    if (tendered <= 0 && cash > 0) {
+        ui::MsgBox(QStringLiteral("Cash Tendered must not be Zero or less than Zero."), ui::vbExclamation);
+        cancel = true;
+        return;
+    }
+    // The manual-OR and temporary-receipt windows take less than the cash amount, giving a negative change.
+    if (orWindow && cash > tendered) {
+        ui::MsgBox(QStringLiteral("Cash Tendered must not be lesser than the Cash Amount."), ui::vbExclamation);
+        cancel = true;
+        return;
+    }
+    SetTextOf(window.txtCashTendered, text::FormatNumber(tendered));
+    const double roundedCash = text::ToDouble(text::Format(TextOf(window.txtCashAmount), QStringLiteral("0.00")));
+    const double change = text::ToDouble(TextOf(window.txtCashTendered)) - roundedCash;
+    SetTextOf(window.txtChange, text::FormatNumber(change));
+    if (orWindow)
+        frmChange::SetCurChange(text::Currency::FromText(TextOf(window.txtChange)));
+}
+
+void txtCashTendered_LostFocus(frmReceiptEntry &window)
+{
+    SetFocusColour(window, window.txtCashTendered, 0);
+    if (!WritesDisplay(window))
+        return;
+    frmTenderScreen *display = TenderScreen();
+    display->SetPaid(text::FormatNumber(text::ToDouble(TextOf(window.txtCashTendered))));
+    // The change in the general number format: 50, 12.5, 1234.56.
+    display->SetChange(text::CStr(text::ToDouble(TextOf(window.txtChange))));
+}
+
+void txtCardAmount_Validate(frmReceiptEntry &window, bool &cancel)
+{
+    CheckAmountBox(window.txtCardAmount, cancel);
+    if (cancel || window.Kind() == EntryWindowKind::Temporary)
+        return;
+    // On to the cash amount, wherever the cashier was going, so that the rest is proposed at once. A focus
+    // change made while the box is being left raises no events of its own: the cash box's entry runs here.
+    if (window.txtCashAmount->isVisible()) {
+        SetFocusTo(window.txtCashAmount);
+        txtCashAmount_GotFocus(window);
+    }
+}
+
+void txtCheckAmount_Validate(frmReceiptEntry &window, bool &cancel)
+{
+    CheckAmountBox(window.txtCheckAmount, cancel);
+}
+
+void ApplyKPVCardRule(frmReceiptEntry &window)
+{
+    if (!window.Engine().IsORWindow() || Site(window).ClientCode != QLatin1String("KPV") ||
+        TextOf(window.cboCard).isEmpty())
+        return;
+    SetTextOf(window.txtCashAmount, QStringLiteral("0.00"));
+    SetTextOf(window.txtCardAmount, TextOf(window.txtTotalAmount));
+}
+
+void ZeroTenderScreen()
+{
+    frmTenderScreen *display = TenderScreen();
+    const QString zero = text::FormatNumber(text::ToDouble(QStringLiteral("0")));
+    display->SetAmount(zero);
+    display->SetPaid(zero);
+    display->SetChange(zero);
+}
+
+void InstallTenderHandlers(frmReceiptEntry &window)
+{
+    frmReceiptEntry *w = &window;
+    // The change is written by the cash-tendered check only; Tab passes it by.
+    window.txtChange->setReadOnly(true);
+    window.txtChange->setFocusPolicy(Qt::ClickFocus);
+    window.txtTotalPayment->setReadOnly(true);
+    window.txtTotalPayment->setEnabled(false);
+    window.txtTotalPayment->setAlignment(Qt::AlignCenter);
+
+    ui::OnGotFocus(window.txtCashAmount, [w] { txtCashAmount_GotFocus(*w); });
+    ui::OnValidate(window.txtCashAmount, [w](bool &) { w->ComputeNetAmount(); });
+    ui::OnLostFocus(window.txtCashAmount, [w] { txtCashAmount_LostFocus(*w); });
+    ui::OnGotFocus(window.txtCashTendered, [w] { txtCashTendered_GotFocus(*w); });
+    ui::OnValidate(window.txtCashTendered, [w](bool &cancel) { txtCashTendered_Validate(*w, cancel); });
+    ui::OnLostFocus(window.txtCashTendered, [w] { txtCashTendered_LostFocus(*w); });
+    ui::OnChange(window.txtCardAmount, [w] { w->ComputeNetAmount(); });
+    ui::OnChange(window.txtCheckAmount, [w] { w->ComputeNetAmount(); });
+    ui::OnValidate(window.txtCardAmount, [w](bool &cancel) { txtCardAmount_Validate(*w, cancel); });
+    ui::OnValidate(window.txtCheckAmount, [w](bool &cancel) { txtCheckAmount_Validate(*w, cancel); });
+
+    // The focus colour alone for the others.
+    for (QWidget *control : {static_cast<QWidget *>(window.txtChange), static_cast<QWidget *>(window.cboBank),
+                             static_cast<QWidget *>(window.txtCheckAmount), static_cast<QWidget *>(window.txtCheckNum),
+                             static_cast<QWidget *>(window.txtDraweeBank), static_cast<QWidget *>(window.dtpCheckDate),
+                             static_cast<QWidget *>(window.cboCard), static_cast<QWidget *>(window.txtCardAmount),
+                             static_cast<QWidget *>(window.txtApproval), static_cast<QWidget *>(window.dtpCardDate)}) {
+        if (!control)
+            continue;
+        ui::OnGotFocus(control, [w, control] { SetFocusColour(*w, control, 1); });
+        if (control != window.cboCard)
+            ui::OnLostFocus(control, [w, control] { SetFocusColour(*w, control, 0); });
+    }
+    ui::OnLostFocus(window.cboCard, [w] {
+        SetFocusColour(*w, w->cboCard, 0);
+        ApplyKPVCardRule(*w);
+    });
+}
+
+} // namespace entry

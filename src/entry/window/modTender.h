@@ -1,0 +1,27 @@
+#pragma once
+
+class frmReceiptEntry;
+
+// The "Mode Of Payment" panel of a receipt-entry window: the cash amount and cash tendered proposed, the card,
+// cheque and cash-tendered amounts checked as the cashier leaves them, the change computed and handed to the
+// change window, the customer display of the standard window, the card rule of client KPV, and the focus
+// colour of the panel's controls.
+namespace entry {
+
+void txtCashAmount_GotFocus(frmReceiptEntry &window);
+void txtCashAmount_LostFocus(frmReceiptEntry &window);
+void txtCashTendered_GotFocus(frmReceiptEntry &window);
+// Also run directly by Remove Line of the item grid.
+void txtCashTendered_Validate(frmReceiptEntry &window, bool &cancel);
+void txtCashTendered_LostFocus(frmReceiptEntry &window);
+void txtCardAmount_Validate(frmReceiptEntry &window, bool &cancel);
+void txtCheckAmount_Validate(frmReceiptEntry &window, bool &cancel);
+// Client KPV: a card chosen puts the whole receipt on the card (leaving the list, or Enter in it).
+void ApplyKPVCardRule(frmReceiptEntry &window);
+
+// The customer display's three amounts as a new receipt starts: 0 in the regional number format.
+void ZeroTenderScreen();
+
+void InstallTenderHandlers(frmReceiptEntry &window);
+
+} // namespace entry

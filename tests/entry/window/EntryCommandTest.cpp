@@ -1,0 +1,156 @@
+#include "EntryCommandTest.h"
+
+#include "entry/window/frmDataEntry.h"
+#include "entry/window/frmDataEntryNew.h"
+#include "entry/window/frmManualOREntry.h"
+#include "entry/window/frmTemporaryReceipt.h"
+#include "main/MainHooks.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/Format.h"
+#include "platform/ui/ValueEvents.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+QString ScriptedEntrySave::GetNextFreeORNumber(frmReceiptEntry &window)
+{
+    calls << QStringLiteral("GetNextFreeORNumber");
+    return window.Kind() == EntryWindowKind::Temporary ? QStringLiteral("PR0000900") : QStringLiteral("OR000900");
+}
+
+qint16 ScriptedEntrySave::SaveReceipt(frmReceiptEntry &)
+{
+    calls << QStringLiteral("SaveReceipt");
+    return result;
+}
+
+bool ScriptedEntrySave::IsORNumberUsedByBilling(frmReceiptEntry &, const QString &number)
+{
+    calls << QStringLiteral("IsORNumberUsedByBilling ") + number;
+    return usedByBilling;
+}
+
+void ScriptedEntryTotals::LoadDiscountTypes(frmReceiptEntry &)
+{
+    calls << QStringLiteral("LoadDiscountTypes");
+}
+
+void ScriptedEntryTotals::ComputeTotals(frmReceiptEntry &, qint16 row)
+{
+    calls << QStringLiteral("ComputeTotals %1").arg(row);
+}
+
+void ScriptedEntryTotals::SelectClassByCode(frmReceiptEntry &, const QString &text)
+{
+    calls << QStringLiteral("SelectClassByCode ") + text;
+}
+
+void ScriptedEntrySlips::RemoveSlipDetails(frmReceiptEntry &, const QString &reference)
+{
+    calls << QStringLiteral("RemoveSlipDetails ") + reference;
+}
+
+void ScriptedEntryLineLookups::ComputeNetAmount(frmReceiptEntry &window)
+{
+    window.txtTotalPayment->setText(text::FormatNumber(text::ToDouble(window.txtCashAmount->text()) +
+                                                       text::ToDouble(window.txtCardAmount->text()) +
+                                                       text::ToDouble(window.txtCheckAmount->text())));
+}
+
+void ScriptedEntryLineLookups::LoadCards(frmReceiptEntry &window)
+{
+    window.cboCard->clear();
+    window.cboCard->addItems({QString(), QStringLiteral("VISA")});
+    window.cboCard->setCurrentIndex(0);
+}
+
+void ScriptedEntryLineLookups::DeductFromLine(frmReceiptEntry &window, const QString &reference, text::Currency gross,
+                                              text::Currency discount)
+{
+    calls << QStringLiteral("DeductFromLine %1 %2 %3").arg(reference, gross.toString(), discount.toString());
+    if (reference.isEmpty())
+        window.Engine().CurrentLine = 0; // as the folder does for an item of no line
+}
+
+const char *KindName(EntryWindowKind kind)
+{
+    switch (kind) {
+    case EntryWindowKind::Standard: return "standard";
+    case EntryWindowKind::SequenceMode: return "sequence-mode";
+    case EntryWindowKind::Manual: return "manual-OR";
+    case EntryWindowKind::Temporary: return "temporary-receipt";
+    }
+    return "";
+}
+
+namespace {
+
+void MirrorLineBoxes(frmReceiptEntry &window)
+{
+    frmReceiptEntry *w = &window;
+    const struct
+    {
+        QLineEdit *box;
+        int col;
+    } boxes[] = {
+        {window.txtChargeSlip, ReceiptLineCol::Reference},    {window.txtAccountCode, ReceiptLineCol::AccountCode},
+        {window.txtTransCode, ReceiptLineCol::TransCode},     {window.txtParticulars, ReceiptLineCol::Description},
+        {window.txtGrossAmount, ReceiptLineCol::GrossAmount}, {window.txtNetAmount, ReceiptLineCol::NetAmount},
+        {window.txtPercent, ReceiptLineCol::DiscPercent},     {window.txtWTax, ReceiptLineCol::WTax}};
+    for (const auto &entry : boxes) {
+        if (!entry.box)
+            continue;
+        QLineEdit *box = entry.box;
+        const int col = entry.col;
+        ui::OnChange(box, [w, box, col] {
+            clsReceiptEntry &engine = w->Engine();
+            if (engine.CurrentLine >= 1 && engine.CurrentLine < engine.grdSlips.Rows())
+                engine.grdSlips.SetTextMatrix(engine.CurrentLine, col, box->text());
+        });
+    }
+}
+
+} // namespace
+
+void EntryCommandTest::SetUp()
+{
+    WorkstationTest::SetUp();
+    MainHooks::Reset();
+    EntryHooks::Reset();
+    EntryHooks &hooks = EntryHooks::Instance();
+    hooks.SetSave(save);
+    hooks.SetTotals(totals);
+    hooks.SetSlips(slips);
+    hooks.SetLineLookups(lineLookups);
+    hooks.RegisterInstaller(QStringLiteral("lines"), &MirrorLineBoxes);
+}
+
+void EntryCommandTest::TearDown()
+{
+    EntryHooks::Reset();
+    MainHooks::Reset();
+    WorkstationTest::TearDown();
+}
+
+std::unique_ptr<frmReceiptEntry> EntryCommandTest::Open(EntryWindowKind kind)
+{
+    std::unique_ptr<frmReceiptEntry> window;
+    switch (kind) {
+    case EntryWindowKind::Standard: window = std::make_unique<frmDataEntry>(); break;
+    case EntryWindowKind::SequenceMode: window = std::make_unique<frmDataEntryNew>(); break;
+    case EntryWindowKind::Manual: window = std::make_unique<frmManualOREntry>(); break;
+    case EntryWindowKind::Temporary: window = std::make_unique<frmTemporaryReceipt>(); break;
+    }
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
+    return window;
+}
+
+void EntryCommandTest::Leave(QWidget *box)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+}
