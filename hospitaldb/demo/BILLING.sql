@@ -195,3 +195,19 @@ VALUES (108, 'OR0000102', 'XR', '01/06/2024', 'DELA PAZ, PEDRO', 450, 1, 'CASHIE
 INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AccountCode, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
 VALUES (109, 'OR0000103', 'US', '01/06/2024', 'TORRES, LINDA', 1800, 1, 'CASHIER1', 'WAB', 'US', 'D001', '2101', 0, 1800, 'CASH', '', '', '0', 0, 0, 'CS0000503', 'WHOLE ABDOMEN ULTRASOUND');
 -- ---- end of the doctors' fee reports block ---------------------------------------------------------------
+-- ---- Doctors' refund vouchers ---------------------------------------------------------------------------------
+-- A week of refund transactions of three doctors paid through the bank, dated back from the day the demo
+-- hospital is made: house and private cases, some numbered, one of them released.
+INSERT INTO tbCashDoctorRefund (TransID, TransDate, IDNum, ItemID, CaseType, pf, pfdiscount, PFFee, PHICPF, vat, WithHoldingTax, capitalstock, VoucherNo, VoucherDate, ProcessDate, ReleaseDate) VALUES
+ (1, date('now', '-6 day'), '1001', 'D001', 'House Case', 5000, 0, 0, 1000, 0, 0.1, 0, 'RF00000101', date('now', '-5 day'), date('now', '-5 day'), date('now', '-2 day')),
+ (2, date('now', '-6 day'), '1002', 'D002', 'Private Case', 8000, 500, 0, 2000, 0.12, 0.1, 5, 'RF00000102', date('now', '-5 day'), date('now', '-5 day'), NULL),
+ (3, date('now', '-5 day'), '5001B', 'D004', 'House Case', 0, 0, 3500, 0, 0, 0.1, 0, 'RF00000103', date('now', '-4 day'), date('now', '-4 day'), NULL),
+ (4, date('now', '-5 day'), '1003', 'D001', NULL, 12000, 0, 0, 3000, 0.12, 0.15, 2, 'RF00000104', date('now', '-4 day'), date('now', '-4 day'), NULL),
+ (5, date('now', '-4 day'), '1001', 'D002', 'Private Case', 6000, 0, 0, 1500, 0, 0.1, 0, NULL, NULL, NULL, NULL),
+ (6, date('now', '-3 day'), '5002B', 'D004', 'Private Case', 0, 0, 2500, 0, 0.12, 0.1, 0, NULL, NULL, NULL, NULL),
+ (7, date('now', '-3 day'), '1002', 'D001', 'House Case', 9000, 1000, 0, 2500, 0, 0.1, 0, NULL, NULL, NULL, NULL),
+ (8, date('now', '-2 day'), '1003', 'D004', 'House Case', 4500, 0, 0, 500, 0.12, 0.1, 0, NULL, NULL, NULL, NULL),
+ (9, date('now', '-1 day'), '5001B', 'D002', 'Private Case', 0, 0, 3000, 0, 0, 0.15, 0, NULL, NULL, NULL, NULL),
+ (10, date('now'), '1001', 'D001', 'Private Case', 7500, 0, 0, 1500, 0.12, 0.1, 5, NULL, NULL, NULL, NULL);
+INSERT INTO tbCashNextVoucher (NextVoucherNo) VALUES ('RF00000104');
+-- ---- end of the doctors' refund vouchers block ------------------------------------------------------------------
