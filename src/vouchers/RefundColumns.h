@@ -4,18 +4,18 @@
 
 // The refund transactions not yet numbered ("Refund Preparations").
 enum RefundColumn : int {
-    TagIcon = 0,     // the tag picture of a tagged row; never any text
-    TransDate,       // "MM/dd/yyyy"
-    IDNum,           // the patient's ID number
-    PxName,          // the patient's name
-    Amount,          // the professional fee, as a number is shown
-    WithHoldingTax,  // hidden
-    NetAmount,       // hidden
-    PatientClass,    // the case type
-    DoctorName,      //
-    ItemID,          // hidden: the doctor's code
+    TagIcon = 0,      // the tag picture of a tagged row; never any text
+    TransDate,        // "MM/dd/yyyy"
+    IDNum,            // the patient's ID number
+    PxName,           // the patient's name
+    Amount,           // the professional fee, as a number is shown
+    WithHoldingTax,   // hidden
+    NetAmount,        // hidden
+    PatientClass,     // the case type
+    DoctorName,       //
+    ItemID,           // hidden: the doctor's code
     AssignedRefundNo, // the number given at Save, empty after a load
-    TagMark,         // hidden: "*" when tagged
+    TagMark,          // hidden: "*" when tagged
     RefundColumnCount
 };
 

@@ -107,8 +107,8 @@ QString BuildVoucherRangeCommand(const QString &mode, const QString &startNumber
     return QString();
 }
 
-QList<QStringList> LoadRefundTransactions(db::Connection &connection, const QString &startDate,
-                                          const QString &endDate, const QString &doctor, const QString &patient)
+QList<QStringList> LoadRefundTransactions(db::Connection &connection, const QString &startDate, const QString &endDate,
+                                          const QString &doctor, const QString &patient)
 {
     db::Recordset rs = connection.OpenRecordset(BuildRefundTransactionsCommand(startDate, endDate, doctor, patient));
     QList<QStringList> rows;
@@ -129,9 +129,8 @@ QList<QStringList> LoadRefundTransactions(db::Connection &connection, const QStr
     return rows;
 }
 
-QList<QStringList> LoadProcessedVouchers(db::Connection &connection, const QString &startDate,
-                                         const QString &endDate, const QString &doctor, bool includeReleased,
-                                         clsDoctorRefund &amounts)
+QList<QStringList> LoadProcessedVouchers(db::Connection &connection, const QString &startDate, const QString &endDate,
+                                         const QString &doctor, bool includeReleased, clsDoctorRefund &amounts)
 {
     db::Recordset rs =
         connection.OpenRecordset(BuildVouchersByOrderCommand(startDate, endDate, doctor, QStringLiteral("V")));
@@ -288,8 +287,8 @@ QList<BankCopyLine> SaveBankCopy(db::Connection &connection, const QString &star
         }
         line.Total = amounts.RefundNetTotal;
         connection.Execute(Call(QStringLiteral("Billing..spCash_SaveDocRefundtoBank"),
-                                {today, line.DoctorID, line.DoctorName, line.LastName, line.FirstName,
-                                 line.BankAccount, text::CStr(line.Total), startDate, endDate},
+                                {today, line.DoctorID, line.DoctorName, line.LastName, line.FirstName, line.BankAccount,
+                                 text::CStr(line.Total), startDate, endDate},
                                 QStringLiteral(", ")));
         lines << line;
     }

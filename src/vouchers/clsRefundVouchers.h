@@ -38,15 +38,14 @@ QString BuildVoucherRangeCommand(const QString &mode, const QString &startNumber
 // The refund transactions of the period not yet numbered, of one doctor and one patient (empty: all), as the
 // list shows them: one list of texts per row, indexed by RefundColumn (the tag, the picture and the assigned
 // number empty).
-QList<QStringList> LoadRefundTransactions(db::Connection &connection, const QString &startDate,
-                                          const QString &endDate, const QString &doctor, const QString &patient);
+QList<QStringList> LoadRefundTransactions(db::Connection &connection, const QString &startDate, const QString &endDate,
+                                          const QString &doctor, const QString &patient);
 
 // The numbered vouchers of the period (of one doctor, or all), indexed by VoucherColumn: released ones
 // ("*" in ReleasedMark) only when includeReleased. Each listed voucher's amounts are worked out with amounts,
 // whose running total grows by each.
-QList<QStringList> LoadProcessedVouchers(db::Connection &connection, const QString &startDate,
-                                         const QString &endDate, const QString &doctor, bool includeReleased,
-                                         clsDoctorRefund &amounts);
+QList<QStringList> LoadProcessedVouchers(db::Connection &connection, const QString &startDate, const QString &endDate,
+                                         const QString &doctor, bool includeReleased, clsDoctorRefund &amounts);
 
 // The last eight characters of the last number on file, or "1" when the table has no row.
 QString GetNextVoucherNumber(db::Connection &connection);

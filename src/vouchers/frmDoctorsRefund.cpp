@@ -96,7 +96,8 @@ frmDoctorsRefund::frmDoctorsRefund(QWidget *parent)
         Item(mnuReports, QStringLiteral("menuPrintDoctorsRefundForm"), QStringLiteral("Print &Doctors Refund Form"));
     QAction *menuPrintRefundSummary =
         Item(mnuReports, QStringLiteral("menuPrintRefundSummary"), QStringLiteral("Print Refund &Summary"));
-    QAction *menurbank = Item(mnuReports, QStringLiteral("menurbank"), QStringLiteral("Print Refund Summary - to Bank"));
+    QAction *menurbank =
+        Item(mnuReports, QStringLiteral("menurbank"), QStringLiteral("Print Refund Summary - to Bank"));
     popMenu = ui::Named(new QMenu(this), QStringLiteral("popMenu"));
     QAction *menuTag = Item(popMenu, QStringLiteral("menuTag"), QStringLiteral("Tag"));
     QAction *menuUntag = Item(popMenu, QStringLiteral("menuUntag"), QStringLiteral("Untag"));
@@ -471,8 +472,8 @@ void frmDoctorsRefund::Form_Load()
 void frmDoctorsRefund::InitRefundGrids()
 {
     static const int refundWidths[RefundColumnCount] = {350, 1000, 900, 3200, 1000, 0, 0, 1200, 3500, 0, 1800, 0};
-    static const int voucherWidths[VoucherColumnCount] = {0,    1000, 1200, 3100, 4000, 1000, 1000, 1200, 0,
-                                                          0,    0,    0,    0,    0,    0,    0,    0};
+    static const int voucherWidths[VoucherColumnCount] = {0, 1000, 1200, 3100, 4000, 1000, 1000, 1200, 0,
+                                                          0, 0,    0,    0,    0,    0,    0,    0};
     flexDocRefundTrans->SetRows(2);
     flexDocRefundTrans->SetCols(RefundColumnCount);
     for (int col = 0; col < RefundColumnCount; ++col)
@@ -506,9 +507,9 @@ void frmDoctorsRefund::LoadRefundTransactions()
 {
     QList<QStringList> records;
     try {
-        records = clsRefundVouchers::LoadRefundTransactions(SharedConnection(), DateText(DTPickerStart),
-                                                            DateText(DTPickerEnd), txtDoctorID->text(),
-                                                            txtPatientID->text());
+        records =
+            clsRefundVouchers::LoadRefundTransactions(SharedConnection(), DateText(DTPickerStart),
+                                                      DateText(DTPickerEnd), txtDoctorID->text(), txtPatientID->text());
     } catch (const db::DbError &error) {
         ShowError(error.Description);
         return;
@@ -587,7 +588,8 @@ void frmDoctorsRefund::PaintProcessedRow(int row)
 bool frmDoctorsRefund::ValidateStartDate()
 {
     if (DTPickerStart->date() > DTPickerEnd->date()) {
-        ui::MsgBox(QStringLiteral("Start Date should be less than End Date"), ui::vbOKOnly, QStringLiteral("Date Error"));
+        ui::MsgBox(QStringLiteral("Start Date should be less than End Date"), ui::vbOKOnly,
+                   QStringLiteral("Date Error"));
         DTPickerStart->setFocus();
         return false;
     }
@@ -608,7 +610,8 @@ bool frmDoctorsRefund::ValidateEndDate()
 bool frmDoctorsRefund::ValidateStartDate2()
 {
     if (DTPickerStart2->date() > DTPickerEnd2->date()) {
-        ui::MsgBox(QStringLiteral("Start Date should be less than End Date"), ui::vbOKOnly, QStringLiteral("Date Error"));
+        ui::MsgBox(QStringLiteral("Start Date should be less than End Date"), ui::vbOKOnly,
+                   QStringLiteral("Date Error"));
         DTPickerStart2->setFocus();
         return false;
     }

@@ -152,8 +152,7 @@ void frmDoctorsRefund::cmdSave_Click()
                                   "process and save them."),
                    ui::vbOKOnly, QStringLiteral("Warning"));
         return;
-    case clsRefundVouchers::SaveResult::Saved:
-        break;
+    case clsRefundVouchers::SaveResult::Saved: break;
     }
     ui::MsgBox(QStringLiteral("Refund transactions have been processed and updated. Click OK to exit the program."),
                ui::vbOKOnly, QStringLiteral("Process Completed"));

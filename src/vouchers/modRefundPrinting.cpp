@@ -32,8 +32,7 @@ QString RefundVoucherTemplate(const QString &caseType)
                                           : QStringLiteral("DoctorsRefundPrivateCase2.rpt");
 }
 
-void ShowRefundVoucherReport(const QString &first, const QString &last, const QString &doctor,
-                             const QString &caseType)
+void ShowRefundVoucherReport(const QString &first, const QString &last, const QString &doctor, const QString &caseType)
 {
     OpenReport(QStringLiteral("Billing"), TemplatePath(RefundVoucherTemplate(caseType)),
                {first, last, doctor, caseType});
@@ -57,8 +56,8 @@ std::optional<qint64> VoucherCounterOf(const QString &number)
     return match.captured(1).toLongLong();
 }
 
-int PrintRefundVoucherCopies(const QString &first, const QString &last, const QString &doctor,
-                             const QString &caseType, qint16 copies)
+int PrintRefundVoucherCopies(const QString &first, const QString &last, const QString &doctor, const QString &caseType,
+                             qint16 copies)
 {
     const std::optional<qint64> from = VoucherCounterOf(first);
     const std::optional<qint64> to = VoucherCounterOf(last);

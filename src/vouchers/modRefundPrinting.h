@@ -14,8 +14,7 @@ QString RefundVoucherTemplate(const QString &caseType);
 
 // Opens the voucher form of the range (first, last, doctor code or empty for all, case type) as the current
 // report.
-void ShowRefundVoucherReport(const QString &first, const QString &last, const QString &doctor,
-                             const QString &caseType);
+void ShowRefundVoucherReport(const QString &first, const QString &last, const QString &doctor, const QString &caseType);
 // Shows the current report in the modal viewer, captioned "Doctors Refund Report" and the case.
 void ShowRefundVoucherViewer(const QString &caseType);
 
@@ -25,8 +24,8 @@ std::optional<qint64> VoucherCounterOf(const QString &number);
 // Prints every number of the range as its own report ("RF" and eight digits), copies times each, straight to the
 // printer, stepping by number; a range whose ends are not voucher numbers, or whose first is above its last,
 // prints nothing. Returns the numbers printed.
-int PrintRefundVoucherCopies(const QString &first, const QString &last, const QString &doctor,
-                             const QString &caseType, qint16 copies);
+int PrintRefundVoucherCopies(const QString &first, const QString &last, const QString &doctor, const QString &caseType,
+                             qint16 copies);
 
 // Opens the summary template with its five values (start, end, an empty text, case type, kind) and shows it in
 // a viewer of the main window, captioned "Doctors Refund Summary".

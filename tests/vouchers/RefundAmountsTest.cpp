@@ -48,10 +48,10 @@ TEST_F(RefundAmounts, EachAmountFollowsFromTheRecordAndTheCase)
          "1,000.00|0.00|1,000.00|1,000.00|0.00|0.00|1,000.00|50.00|950.00"},
         {"no fee, ID with letters: PFFee without the discount", "5001B", "0", "100", "700", "0", "0", "0", "0",
          "Private Case", "700.00|0.00|700.00|700.00|0.00|0.00|700.00|0.00|700.00"},
-        {"no fee, numeric ID: the fee less its discount", "1001", "0", "100", "700", "0", "0", "0", "0",
-         "Private Case", "-100.00|0.00|-100.00|-100.00|0.00|0.00|-100.00|0.00|-100.00"},
-        {"the case compared exactly: another letter case takes the share", "1001", "1000", "0", "0", "0", "0", "0",
-         "0", "PRIVATE CASE", "1,000.00|200.00|800.00|800.00|0.00|0.00|800.00|0.00|800.00"},
+        {"no fee, numeric ID: the fee less its discount", "1001", "0", "100", "700", "0", "0", "0", "0", "Private Case",
+         "-100.00|0.00|-100.00|-100.00|0.00|0.00|-100.00|0.00|-100.00"},
+        {"the case compared exactly: another letter case takes the share", "1001", "1000", "0", "0", "0", "0", "0", "0",
+         "PRIVATE CASE", "1,000.00|200.00|800.00|800.00|0.00|0.00|800.00|0.00|800.00"},
         {"nulls count 0", "1001", "1000", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "Private Case",
          "1,000.00|0.00|1,000.00|1,000.00|0.00|0.00|1,000.00|0.00|1,000.00"},
         {"a null fee is a fee of 0 less the discount, also for letters in the ID", "5001B", "NULL", "50", "700", "0",
@@ -73,7 +73,8 @@ TEST_F(RefundAmounts, TheAmountsAreUnroundedAndTheNetAmountsAddUp)
 {
     clsDoctorRefund refund;
     // 1,000 less 12% VAT: 892.857142...; nothing is rounded to cents.
-    refund.ComputeDoctorRefund(Record("1001", "1000", "0", "0", "0", "0.12", "0.1", "0"), QStringLiteral("Private Case"));
+    refund.ComputeDoctorRefund(Record("1001", "1000", "0", "0", "0", "0.12", "0.1", "0"),
+                               QStringLiteral("Private Case"));
     EXPECT_DOUBLE_EQ(refund.NetOfVat, 1000 / 1.12);
     EXPECT_DOUBLE_EQ(refund.RefundNetAmount, 1000 - 0.1 * (1000 / 1.12));
     const double first = refund.RefundNetAmount;

@@ -179,7 +179,8 @@ TEST_F(RefundCommands, PrintAllPrintsEachNumberOfTheRangeOrShowsTheWholeRange)
         const QString number = QStringLiteral("RF0000015%1").arg(i);
         EXPECT_EQ(PrintedReports[i].File, QStringLiteral("DoctorsRefundPrivateCase2.rpt"));
         EXPECT_EQ(PrintedReports[i].Copies, 2);
-        EXPECT_EQ(PrintedReports[i].Values.join(QLatin1Char('|')), number + QLatin1Char('|') + number + QStringLiteral("||P"));
+        EXPECT_EQ(PrintedReports[i].Values.join(QLatin1Char('|')),
+                  number + QLatin1Char('|') + number + QStringLiteral("||P"));
     }
     EXPECT_EQ(window->EndNumber(), QStringLiteral("RF00000150"));
 
@@ -281,8 +282,9 @@ TEST_F(RefundCommands, TheBankCopySendsOneLinePerDoctorRunAndLeavesTheCollection
     });
     Click("cmBankCopy");
     EXPECT_EQ(WorkstationState::Instance().ReceiptSeries.CollectionDate, QDate(2024, 3, 15));
-    EXPECT_EQ(TraceStartingWith(QStringLiteral("billing..sp_Bill_DoctorsRefundByOrder")),
-              QStringList{QStringLiteral("billing..sp_Bill_DoctorsRefundByOrder '%1','%2','','','D'").arg(Day(7), today)});
+    EXPECT_EQ(
+        TraceStartingWith(QStringLiteral("billing..sp_Bill_DoctorsRefundByOrder")),
+        QStringList{QStringLiteral("billing..sp_Bill_DoctorsRefundByOrder '%1','%2','','','D'").arg(Day(7), today)});
     EXPECT_EQ(Commands(),
               QStringList({QStringLiteral("Billing..spCash_SaveDocRefundtoBank '%1', 'D001', 'AQUINO, RAMON', "
                                           "'AQUINO', 'RAMON', '0012-3456', '1176', '%2', '%1'")

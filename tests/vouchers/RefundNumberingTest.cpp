@@ -40,14 +40,11 @@ TEST(LastVoucherCounter, ReadsTheDigitsThatEndTheText)
         const char *stored;
         qint32 counter; // -1: not a valid last number
     } cases[] = {
-        {"RF00000123", 123},
-        {"RF0000000045", 45}, // twelve characters
-        {"RF12", 12},         // a short form is read as it stands, never as 0
-        {"00000007", 7},
-        {"RF2147483647", 2147483647},
+        {"RF00000123", 123},  {"RF0000000045", 45}, // twelve characters
+        {"RF12", 12},                               // a short form is read as it stands, never as 0
+        {"00000007", 7},      {"RF2147483647", 2147483647},
         {"RF2147483648", -1}, // beyond the 32-bit counter
-        {"RF", -1},
-        {"", -1},
+        {"RF", -1},           {"", -1},
         {"RF12A", -1},
     };
     for (const auto &c : cases) {
@@ -61,8 +58,7 @@ TEST_F(RefundNumbering, NumbersTheTaggedRowsInListOrderAndRecordsThemWithTheNewL
     SetLastNumber(QStringLiteral("RF00000120"));
     const SaveResult result = SaveRefundVoucherNumbers(*Db(), list, QStringLiteral("01/15/2024"));
     EXPECT_EQ(result.Result, SaveResult::Saved);
-    EXPECT_EQ(Column(list, AssignedRefundNo),
-              QStringList({"", "RF00000121", "", "", "RF00000122", "RF00000123"}));
+    EXPECT_EQ(Column(list, AssignedRefundNo), QStringList({"", "RF00000121", "", "", "RF00000122", "RF00000123"}));
     EXPECT_EQ(TraceStartingWith(QStringLiteral("Billing..spCash")),
               QStringList({"Billing..spCash_UpdateVoucherNo 'RF00000121', '01/02/2024', '01/02/2024', '102', 'D001', "
                            "'01/15/2024'",
@@ -88,8 +84,8 @@ TEST_F(RefundNumbering, TheLastNumberOnFileDecidesWhereNumberingGoesOn)
         const char *stored; // null: the table has no row
         const char *first;
     } cases[] = {
-        {nullptr, "RF00000002"},       // as the numbering has always started
-        {"RF12", "RF00000013"},        // not read as 0: early numbers are never issued again
+        {nullptr, "RF00000002"},        // as the numbering has always started
+        {"RF12", "RF00000013"},         // not read as 0: early numbers are never issued again
         {"RF0000000045", "RF00000046"}, // a longer text: its last digits
     };
     for (const auto &c : cases) {

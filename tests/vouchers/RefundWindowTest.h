@@ -65,8 +65,8 @@ protected:
                   0, 0.1, QStringLiteral("RF00000150"), Day(3));
         AddRefund(12, Day(5), QStringLiteral("5001B"), QStringLiteral("D002"), QVariant(), 1000, 200, 0, 0.1,
                   QStringLiteral("RF00000151"), Day(3));
-        AddRefund(13, Day(5), QStringLiteral("1001"), QStringLiteral("D001"), QStringLiteral("Private Case"), 600, 0,
-                  0, 0, QStringLiteral("RF00000152"), Day(2), Day(1));
+        AddRefund(13, Day(5), QStringLiteral("1001"), QStringLiteral("D001"), QStringLiteral("Private Case"), 600, 0, 0,
+                  0, QStringLiteral("RF00000152"), Day(2), Day(1));
         SetLastNumber(QStringLiteral("RF00000152"));
 
         MainHooks::Reset();

@@ -70,14 +70,17 @@ protected:
         Exec(QStringLiteral("DELETE FROM BILLING..tbCashNextVoucher"));
         Insert(QStringLiteral("BILLING..tbCashNextVoucher"), {{QStringLiteral("NextVoucherNo"), number}});
     }
-    QString LastNumber() { return Scalar(QStringLiteral("SELECT NextVoucherNo FROM BILLING..tbCashNextVoucher")).toString(); }
+    QString LastNumber()
+    {
+        return Scalar(QStringLiteral("SELECT NextVoucherNo FROM BILLING..tbCashNextVoucher")).toString();
+    }
 
     // "TransID=VoucherNo" of every refund transaction, by TransID.
     QString Numbers()
     {
         QStringList numbers;
-        db::Recordset rs = Query(
-            QStringLiteral("SELECT TransID, VoucherNo FROM BILLING..tbCashDoctorRefund ORDER BY TransID"));
+        db::Recordset rs =
+            Query(QStringLiteral("SELECT TransID, VoucherNo FROM BILLING..tbCashDoctorRefund ORDER BY TransID"));
         for (; !rs.EOF_(); rs.MoveNext())
             numbers << rs.Text(QStringLiteral("TransID")) + QLatin1Char('=') + rs.Text(QStringLiteral("VoucherNo"));
         return numbers.join(QLatin1Char(' '));

@@ -7,6 +7,7 @@
 #include "platform/ui/KeyEvents.h"
 #include "printing/frmSelectDate.h"
 
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -93,8 +94,9 @@ TEST_F(RefundWindow, TheLoadListsThePeriodsUnnumberedTransactionsAndWaitsWithThe
 TEST_F(RefundWindow, TheVoucherListShowsTheAmountsAndReleasedVouchersOnlyWhenTickedAtTheLoad)
 {
     LoadVouchers();
-    EXPECT_EQ(TraceStartingWith(QStringLiteral("billing..sp_Bill_DoctorsRefundByOrder")),
-              QStringList{QStringLiteral("billing..sp_Bill_DoctorsRefundByOrder '%1','%2','','','V'").arg(Day(7), Day(0))});
+    EXPECT_EQ(
+        TraceStartingWith(QStringLiteral("billing..sp_Bill_DoctorsRefundByOrder")),
+        QStringList{QStringLiteral("billing..sp_Bill_DoctorsRefundByOrder '%1','%2','','','V'").arg(Day(7), Day(0))});
     RefundGrid *list = Vouchers();
     ASSERT_EQ(list->Rows(), 3);
     // House case: fee 1,000, PHIC 200, share 160, gross 640, tax 64, net 576.
@@ -282,8 +284,9 @@ TEST_F(RefundWindow, SaveNumbersTheTaggedRowsOnTheProcessDateAndReloads)
         Find<QPushButton>(d, "cmdView")->click();
     });
     ui::MessageScript messages;
-    messages.Expect(QStringLiteral("Refund transactions have been processed and updated. Click OK to exit the "
-                                   "program."))
+    messages
+        .Expect(QStringLiteral("Refund transactions have been processed and updated. Click OK to exit the "
+                               "program."))
         .Answer(ui::vbOK);
     Click("cmdSave");
     ASSERT_EQ(messages.Prompts().size(), 1);
