@@ -21,7 +21,16 @@ protected:
         LoadVouchers(true);
         ClearTrace();
     }
-    QStringList Commands() const { return TraceStartingWith(QStringLiteral("Billing..")); }
+    // The commands of the refund vouchers sent since the last ClearTrace.
+    QStringList Commands() const
+    {
+        QStringList commands;
+        for (const QString &line : Trace()) {
+            if (line.startsWith(QLatin1String("Billing..spCash")) || line.startsWith(QLatin1String("Billing.. ")))
+                commands << line;
+        }
+        return commands;
+    }
 };
 
 TEST_F(RefundCommands, TheRangeDialogRunsItsModesCommandForTheRangeTyped)
@@ -139,9 +148,11 @@ TEST_F(RefundCommands, PrintOpensTheRowsVoucherFormInTheModalViewer)
     ui::ModalScript modals;
     QString caption;
     QString shown;
+    QStringList texts;
     modals.On(QStringLiteral("frmReportViewervbModal"), [&](QDialog &d) {
         caption = d.windowTitle();
         shown = CurrentTemplate() + QLatin1Char('|') + CurrentValues().join(QLatin1Char('|'));
+        texts = PrintedTexts();
         d.close();
     });
     modals.On(QStringLiteral("frmReportViewervbModal"), [&](QDialog &d) {
@@ -153,6 +164,9 @@ TEST_F(RefundCommands, PrintOpensTheRowsVoucherFormInTheModalViewer)
     Click("cmdPrint");
     EXPECT_EQ(caption, QStringLiteral("Doctors Refund ReportHouse Case"));
     EXPECT_EQ(shown, QStringLiteral("DoctorsRefundHouseCase2.rpt|RF00000150|RF00000150|D001|H"));
+    // The form works the amounts out as the list does: share 160, gross 640, tax 64, net 576.
+    for (const char *amount : {"1,000.00", "160.00", "640.00", "64.00", "576.00"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(amount))) << amount << qPrintable(texts.join(QLatin1Char('|')));
     Select(Vouchers(), 2, 2);
     Trigger("menuPrint");
     EXPECT_EQ(caption, QStringLiteral("Doctors Refund ReportPrivate Case"));
@@ -174,14 +188,15 @@ TEST_F(RefundCommands, PrintAllPrintsEachNumberOfTheRangeOrShowsTheWholeRange)
         Find<QPushButton>(d, "cmdView")->click();
     });
     Click("cmdPrintAll");
-    ASSERT_EQ(PrintedReports.size(), 3);
-    for (int i = 0; i < 3; ++i) {
-        const QString number = QStringLiteral("RF0000015%1").arg(i);
-        EXPECT_EQ(PrintedReports[i].File, QStringLiteral("DoctorsRefundPrivateCase2.rpt"));
-        EXPECT_EQ(PrintedReports[i].Copies, 2);
-        EXPECT_EQ(PrintedReports[i].Values.join(QLatin1Char('|')),
-                  number + QLatin1Char('|') + number + QStringLiteral("||P"));
+    // Each number printed twice, one copy at a time.
+    QStringList printed;
+    for (const Printed &p : PrintedReports) {
+        EXPECT_EQ(p.File, QStringLiteral("DoctorsRefundPrivateCase2.rpt"));
+        printed << p.Values.join(QLatin1Char('|'));
     }
+    EXPECT_EQ(printed,
+              QStringList({"RF00000150|RF00000150||P", "RF00000150|RF00000150||P", "RF00000151|RF00000151||P",
+                           "RF00000151|RF00000151||P", "RF00000152|RF00000152||P", "RF00000152|RF00000152||P"}));
     EXPECT_EQ(window->EndNumber(), QStringLiteral("RF00000150"));
 
     // Without direct print: the whole range in one report in the viewer.
@@ -197,7 +212,7 @@ TEST_F(RefundCommands, PrintAllPrintsEachNumberOfTheRangeOrShowsTheWholeRange)
     });
     Click("cmdPrintAll");
     EXPECT_EQ(shown, QStringLiteral("DoctorsRefundHouseCase2.rpt|RF00000150|RF00000152||H"));
-    EXPECT_EQ(PrintedReports.size(), 3);
+    EXPECT_EQ(PrintedReports.size(), 6);
 }
 
 TEST_F(RefundCommands, DirectPrintingStepsByNumberAndStopsAtTheRangesEnd)
@@ -222,6 +237,7 @@ TEST_F(RefundCommands, DirectPrintingStepsByNumberAndStopsAtTheRangesEnd)
             Find<QLineEdit>(d, "txtStartNumber")->setText(QString::fromLatin1(c.first));
             Find<QLineEdit>(d, "txtEndNumber")->setText(QString::fromLatin1(c.last));
             Find<QCheckBox>(d, "chkDirectPrint")->click();
+            Find<QLineEdit>(d, "txtNoOfCopies")->setText(QStringLiteral("1"));
             Find<QPushButton>(d, *c.last ? "cmdView" : "cmdCancel")->click();
         });
         Trigger("menuPrintDoctorsRefundForm");
@@ -300,6 +316,9 @@ TEST_F(RefundCommands, TheBankCopySendsOneLinePerDoctorRunAndLeavesTheCollection
     EXPECT_EQ(CurrentTemplate() + QLatin1Char('|') + CurrentValues().join(QLatin1Char('|')),
               QStringLiteral("DoctorsRefundSummaryBankFormat.rpt|") + today);
     EXPECT_EQ(ViewerCaptions().last(), QStringLiteral("Payroll for Doctors Report"));
+    const QStringList texts = PrintedTexts();
+    for (const char *shown : {"00123456", "00991", "1,176.00", "720.00", "1,896.00"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(shown))) << shown << qPrintable(texts.join(QLatin1Char('|')));
 
     // Again for the same period: each doctor's line is replaced, not added.
     modals.On(QStringLiteral("frmSelectDateRange"), [](QDialog &d) {

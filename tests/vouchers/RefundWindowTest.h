@@ -154,6 +154,18 @@ protected:
     {
         return Current() ? Current()->FilePath().section(QLatin1Char('/'), -1) : QString();
     }
+    // The texts the current report prints.
+    QStringList PrintedTexts() const
+    {
+        QStringList texts;
+        if (Current()) {
+            for (const reports::Page &page : Current()->Render().Pages)
+                for (const reports::PageItem &item : page.Items)
+                    if (item.Kind == reports::PageItem::ItemKind::Text)
+                        texts << item.Text;
+        }
+        return texts;
+    }
     QStringList ViewerCaptions() const
     {
         QStringList captions;

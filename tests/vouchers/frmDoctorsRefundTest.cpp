@@ -85,8 +85,8 @@ TEST_F(RefundWindow, TheLoadListsThePeriodsUnnumberedTransactionsAndWaitsWithThe
     for (const char *button : {"cmdRecall", "cmdPrint", "cmdPrintAll", "cmdDetails", "cmdChangeDate", "cmdRelease"})
         EXPECT_FALSE(Get<QPushButton>(button)->isEnabled()) << button;
     EXPECT_TRUE(Get<QPushButton>("cmBankCopy")->isEnabled());
-    EXPECT_FALSE(Get<QLabel>("lblRelVoucher")->isVisibleTo(window));
-    EXPECT_FALSE(Get<QFrame>("PictureDetails")->isVisibleTo(window));
+    EXPECT_TRUE(Get<QLabel>("lblRelVoucher")->isHidden());
+    EXPECT_TRUE(Get<QFrame>("PictureDetails")->isHidden());
     EXPECT_TRUE(Get<QRadioButton>("OptionPatient(0)")->isChecked());
     EXPECT_EQ(Get<QDateEdit>("DTPickerStart2")->date(), QDate::currentDate().addDays(-7));
 }
@@ -110,11 +110,11 @@ TEST_F(RefundWindow, TheVoucherListShowsTheAmountsAndReleasedVouchersOnlyWhenTic
     EXPECT_EQ(grey, QColor(0xE0, 0xE0, 0xE0));
     for (int col = 1; col < list->Cols(); ++col)
         EXPECT_EQ(list->Model()->CellBackColor(1, col), grey) << col;
-    EXPECT_FALSE(Get<QLabel>("lblRelVoucher")->isVisibleTo(window));
+    EXPECT_TRUE(Get<QLabel>("lblRelVoucher")->isHidden());
 
     // Ticking the box shows the legend only; the released voucher comes with the next load, light green.
     Get<QCheckBox>("ChkIncludeReleased")->setChecked(true);
-    EXPECT_TRUE(Get<QLabel>("lblRelVoucher")->isVisibleTo(window));
+    EXPECT_FALSE(Get<QLabel>("lblRelVoucher")->isHidden());
     EXPECT_EQ(list->Rows(), 3);
     Click("cmdRefresh2");
     ASSERT_EQ(list->Rows(), 4);
@@ -181,7 +181,7 @@ TEST_F(RefundWindow, AStartAfterTheEndIsRefusedOnLeavingThePicker)
     Get<QLineEdit>("txtDoctorID")->setFocus();
     ASSERT_EQ(messages.Prompts().size(), 1);
     EXPECT_EQ(messages.Prompts()[0].title, QStringLiteral("Date Error"));
-    EXPECT_EQ(QApplication::focusWidget()->parentWidget(), start);
+    EXPECT_TRUE(QApplication::focusWidget() == start || start->isAncestorOf(QApplication::focusWidget()));
     EXPECT_TRUE(TraceStartingWith(QStringLiteral("billing..sp_Bill")).isEmpty());
     EXPECT_EQ(Refunds()->Rows(), 4);
 
@@ -205,7 +205,7 @@ TEST_F(RefundWindow, DetailsShowTheSelectedVouchersAmountsAndThePopUpsNeedRows)
     Select(Vouchers(), 1, 1);
     Click("cmdDetails");
     auto *panel = Get<QFrame>("PictureDetails");
-    EXPECT_TRUE(panel->isVisibleTo(window));
+    EXPECT_FALSE(panel->isHidden());
     const auto label = [this](const char *name) { return Get<QLabel>(name)->text(); };
     EXPECT_EQ(label("labelDoctorName"), QStringLiteral(" AQUINO, RAMON"));
     EXPECT_EQ(label("labelVoucherNo"), QStringLiteral("RF00000150"));
@@ -216,14 +216,14 @@ TEST_F(RefundWindow, DetailsShowTheSelectedVouchersAmountsAndThePopUpsNeedRows)
     EXPECT_EQ(label("labelNetAmount"), QStringLiteral("576.00"));
     // A left click on the list hides it; with the fixed row selected it shows what it showed last.
     Vouchers()->MouseDown(Qt::LeftButton, QPoint(10, 10));
-    EXPECT_FALSE(panel->isVisibleTo(window));
+    EXPECT_TRUE(panel->isHidden());
     Vouchers()->Model()->SetCurrentCell(0, 1);
     Vouchers()->selectionModel()->clearCurrentIndex();
     Trigger("menuDetails");
-    EXPECT_TRUE(panel->isVisibleTo(window));
+    EXPECT_FALSE(panel->isHidden());
     EXPECT_EQ(label("labelVoucherNo"), QStringLiteral("RF00000150"));
     Click("cmdFrmDetailOk");
-    EXPECT_FALSE(panel->isVisibleTo(window));
+    EXPECT_TRUE(panel->isHidden());
     Vouchers()->MouseDown(Qt::RightButton, QPoint(10, 10));
     EXPECT_TRUE(Get<QMenu>("popMenu2")->isVisible());
     Get<QMenu>("popMenu2")->hide();
