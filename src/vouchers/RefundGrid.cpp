@@ -1,5 +1,6 @@
 #include "vouchers/RefundGrid.h"
 
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -36,6 +37,11 @@ RefundGrid::RefundGrid(QWidget *parent)
     : ui::Grid(parent)
 {
     setItemDelegate(new PictureDelegate(this, itemDelegate()));
+    // The lists' columns are sized for the small type of the old grids.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { Q_EMIT SelChange(); });

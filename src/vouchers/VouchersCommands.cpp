@@ -39,7 +39,10 @@ void RegisterDoctorsRefundWindow(MainHooks &hooks)
             OpenWindow() = window;
             frame = main.mdiArea()->addSubWindow(window);
             frame->setAttribute(Qt::WA_DeleteOnClose);
-            frame->resize(frame->sizeHint().expandedTo(QSize(ui::Twips(15600), ui::Twips(9600))));
+            // As wide as the lists were designed, within the main window's area, at its top left corner.
+            const QSize area = main.mdiArea()->viewport()->size();
+            frame->resize(frame->sizeHint().expandedTo(QSize(ui::Twips(15600), ui::Twips(9600))).boundedTo(area));
+            frame->move(0, 0);
         }
         if (frame) {
             frame->show();
