@@ -34,6 +34,19 @@
 
 namespace {
 
+// A period whose start lies after its end is refused when one of its pickers is left: the message of the picker
+// being left, and the focus back in it.
+bool CheckPeriodEdge(QDateEdit *start, QDateEdit *end, QDateEdit *left)
+{
+    if (start->date() <= end->date())
+        return true;
+    ui::MsgBox(left == start ? QStringLiteral("Start Date should be less than End Date")
+                             : QStringLiteral("End Date should be greater than Start Date"),
+               ui::vbOKOnly, QStringLiteral("Date Error"));
+    left->setFocus();
+    return false;
+}
+
 QString DateText(const QDateEdit *picker)
 {
     return text::Format(picker->date(), QStringLiteral("MM/dd/yyyy"));
@@ -587,46 +600,22 @@ void frmDoctorsRefund::PaintProcessedRow(int row)
 
 bool frmDoctorsRefund::ValidateStartDate()
 {
-    if (DTPickerStart->date() > DTPickerEnd->date()) {
-        ui::MsgBox(QStringLiteral("Start Date should be less than End Date"), ui::vbOKOnly,
-                   QStringLiteral("Date Error"));
-        DTPickerStart->setFocus();
-        return false;
-    }
-    return true;
+    return CheckPeriodEdge(DTPickerStart, DTPickerEnd, DTPickerStart);
 }
 
 bool frmDoctorsRefund::ValidateEndDate()
 {
-    if (DTPickerEnd->date() < DTPickerStart->date()) {
-        ui::MsgBox(QStringLiteral("End Date should be greater than Start Date"), ui::vbOKOnly,
-                   QStringLiteral("Date Error"));
-        DTPickerEnd->setFocus();
-        return false;
-    }
-    return true;
+    return CheckPeriodEdge(DTPickerStart, DTPickerEnd, DTPickerEnd);
 }
 
 bool frmDoctorsRefund::ValidateStartDate2()
 {
-    if (DTPickerStart2->date() > DTPickerEnd2->date()) {
-        ui::MsgBox(QStringLiteral("Start Date should be less than End Date"), ui::vbOKOnly,
-                   QStringLiteral("Date Error"));
-        DTPickerStart2->setFocus();
-        return false;
-    }
-    return true;
+    return CheckPeriodEdge(DTPickerStart2, DTPickerEnd2, DTPickerStart2);
 }
 
 bool frmDoctorsRefund::ValidateEndDate2()
 {
-    if (DTPickerEnd2->date() < DTPickerStart2->date()) {
-        ui::MsgBox(QStringLiteral("End Date should be greater than Start Date"), ui::vbOKOnly,
-                   QStringLiteral("Date Error"));
-        DTPickerEnd2->setFocus();
-        return false;
-    }
-    return true;
+    return CheckPeriodEdge(DTPickerStart2, DTPickerEnd2, DTPickerEnd2);
 }
 
 void frmDoctorsRefund::ShowRefundDetails()

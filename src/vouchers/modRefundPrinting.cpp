@@ -2,6 +2,7 @@
 
 #include "main/WorkstationState.h"
 #include "platform/text/Format.h"
+#include "platform/ui/WindowKit.h"
 #include "printing/modReportRunner.h"
 
 #include <QApplication>
@@ -13,16 +14,6 @@ QString TemplatePath(const QString &fileName)
 {
     return WorkstationState::Instance().ReportFolder + QStringLiteral("\\") + fileName;
 }
-
-// The hourglass while a report opens.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 } // namespace
 
@@ -77,7 +68,7 @@ void ShowRefundSummary(const QString &templateName, const QString &kind, const Q
                        const QString &endDate, const QString &caseType)
 {
     {
-        WaitCursor wait;
+        ui::Hourglass wait;
         OpenReport(QStringLiteral("Billing"), TemplatePath(templateName),
                    {startDate, endDate, QString(), caseType, kind});
     }
@@ -87,7 +78,7 @@ void ShowRefundSummary(const QString &templateName, const QString &kind, const Q
 void ShowBankCopyReport(const QString &today)
 {
     {
-        WaitCursor wait;
+        ui::Hourglass wait;
         OpenReport(QStringLiteral("Billing"), TemplatePath(QStringLiteral("DoctorsRefundSummaryBankFormat.rpt")),
                    {today});
     }
