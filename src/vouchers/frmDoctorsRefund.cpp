@@ -312,30 +312,19 @@ frmDoctorsRefund::frmDoctorsRefund(QWidget *parent)
                    [this](bool &cancel) { DoctorBox_Validate(TxtDoctorID2, lblDoctorName2, true, cancel); });
     ui::OnValidate(txtPatientID, [this](bool &cancel) { txtPatientID_Validate(cancel); });
     // A picker's check that fails has put its message up; the focus stays in the picker that was left.
-    ui::OnValidate(DTPickerStart, [this](bool &cancel) {
-        if (ValidateStartDate())
-            LoadRefundTransactions();
-        else
-            cancel = true;
-    });
-    ui::OnValidate(DTPickerEnd, [this](bool &cancel) {
-        if (ValidateEndDate())
-            LoadRefundTransactions();
-        else
-            cancel = true;
-    });
-    ui::OnValidate(DTPickerStart2, [this](bool &cancel) {
-        if (ValidateStartDate2())
-            LoadProcessedVouchers();
-        else
-            cancel = true;
-    });
-    ui::OnValidate(DTPickerEnd2, [this](bool &cancel) {
-        if (ValidateEndDate2())
-            LoadProcessedVouchers();
-        else
-            cancel = true;
-    });
+    const auto reloadWhenInOrder = [this](QDateEdit *picker, bool (frmDoctorsRefund::*check)(),
+                                          void (frmDoctorsRefund::*load)()) {
+        ui::OnValidate(picker, [this, check, load](bool &cancel) {
+            if ((this->*check)())
+                (this->*load)();
+            else
+                cancel = true;
+        });
+    };
+    reloadWhenInOrder(DTPickerStart, &frmDoctorsRefund::ValidateStartDate, &frmDoctorsRefund::LoadRefundTransactions);
+    reloadWhenInOrder(DTPickerEnd, &frmDoctorsRefund::ValidateEndDate, &frmDoctorsRefund::LoadRefundTransactions);
+    reloadWhenInOrder(DTPickerStart2, &frmDoctorsRefund::ValidateStartDate2, &frmDoctorsRefund::LoadProcessedVouchers);
+    reloadWhenInOrder(DTPickerEnd2, &frmDoctorsRefund::ValidateEndDate2, &frmDoctorsRefund::LoadProcessedVouchers);
     connect(cmdDoctor, &QPushButton::clicked, this, [this] { DoctorButton_Click(txtDoctorID, lblDoctorName, false); });
     connect(cmdDoctor2, &QPushButton::clicked, this,
             [this] { DoctorButton_Click(TxtDoctorID2, lblDoctorName2, true); });

@@ -2,6 +2,8 @@
 
 #include "entry/window/frmReceiptEntry.h"
 #include "platform/text/Conversions.h"
+#include "platform/text/Format.h"
+#include "platform/ui/MsgBox.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -91,6 +93,26 @@ void MarkPushButton(QAbstractButton *button)
 bool IsPushButton(const QWidget *control)
 {
     return control && control->property(kPushButton).toBool();
+}
+
+} // namespace entry
+
+namespace entry {
+
+std::optional<double> CheckPaymentAmount(QWidget *box)
+{
+    const QString typed = TextOf(box);
+    if (!text::IsNumeric(typed)) {
+        ui::MsgBox(QStringLiteral("Invalid entry for Total Payment."), ui::vbExclamation);
+        return std::nullopt;
+    }
+    const double value = text::ToDouble(typed);
+    if (value <= 0) {
+        ui::MsgBox(QStringLiteral("Total Payment must not be Zero or less than Zero."), ui::vbExclamation);
+        return std::nullopt;
+    }
+    SetTextOf(box, text::FormatNumber(value));
+    return value;
 }
 
 } // namespace entry

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 class QAbstractButton;
 class QWidget;
 class frmReceiptEntry;
@@ -17,6 +19,10 @@ QString TrimmedText(const QWidget *control);
 // Writes the text of a box (its Change handling runs when the text really changes).
 void SetTextOf(QWidget *control, const QString &text);
 void SetEnabled(QWidget *control, bool on);
+// A typed payment amount (the total, the card and cheque amounts): a number above 0, written back in the regional
+// format, is its value; otherwise "Invalid entry for Total Payment." or "Total Payment must not be Zero or less
+// than Zero." is shown and nothing is given.
+std::optional<double> CheckPaymentAmount(QWidget *box);
 void SetFocusTo(QWidget *control);
 // Selects the whole text of a box.
 void SelectAll(QWidget *control);
