@@ -7,8 +7,11 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 
 namespace entry {
 
@@ -22,6 +25,14 @@ QString TextOf(const QWidget *control)
         return box->text();
     if (const auto *list = qobject_cast<const QComboBox *>(control))
         return list->currentText();
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(control))
+        return memo->toPlainText();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (const auto *frame = qobject_cast<const QGroupBox *>(control))
+        return frame->title();
     return QString();
 }
 
@@ -35,6 +46,13 @@ void SetTextOf(QWidget *control, const QString &text)
     if (auto *box = qobject_cast<QLineEdit *>(control)) {
         if (box->text() != text)
             box->setText(text);
+    } else if (auto *label = qobject_cast<QLabel *>(control)) {
+        label->setText(text);
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+        if (memo->toPlainText() != text)
+            memo->setPlainText(text);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        button->setText(text);
     }
 }
 
