@@ -113,6 +113,8 @@ INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, Locati
 -- ("C"), so that a cash line of a charge keeps its amount as typed.
 UPDATE tbCoRevenueCode SET DRCR = 'D' WHERE RevenueID IN ('LB', 'XR', 'US', 'CT', 'HS', 'MS', 'MD', 'AMB', 'MC', 'MR', 'PH');
 UPDATE tbCoRevenueCode SET DRCR = 'C' WHERE RevenueID IN ('SC', 'PW', 'EM');
+-- ---- end of the manual lines block ----
+
 -- ---- Doctors' refund vouchers ----
 -- A doctor with an apostrophe in the name, paid through the bank.
 INSERT INTO tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, BankAccount) VALUES ('D004', 'O''NEIL', 'CARMEN', 'REYES', '0012-5555-01');
