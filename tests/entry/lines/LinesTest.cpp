@@ -5,8 +5,6 @@
 #include "entry/lines/modTransCode.h"
 #include "entry/window/frmDataEntry.h"
 #include "entry/window/frmDataEntryNew.h"
-#include "hospital/clsPondrel.h"
-#include "hospital/clsSivarro.h"
 #include "main/WorkstationState.h"
 
 #include <QApplication>
@@ -61,16 +59,7 @@ void LinesTest::SetUp()
     Exec("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith) "
          "VALUES ('MS', 'MEDICAL SUPPLIES', NULL, 'B', 'Y')");
 
-    WorkstationState &ws = WorkstationState::Instance();
-    auto patients = std::make_shared<clsSivarro>();
-    patients->Initialize_Classes();
-    patients->InitConnection = Db();
-    ws.PatientLookup = patients;
-    auto codes = std::make_shared<clsPondrel>();
-    codes->Initialize_Classes();
-    codes->Connection = Db();
-    codes->SearchMode = true;
-    ws.CodeLookup = codes;
+    InstallHospitalLookups();
 
     EntryHooks::Reset();
     EntryHooks &hooks = EntryHooks::Instance();
