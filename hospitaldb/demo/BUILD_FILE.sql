@@ -106,6 +106,15 @@ INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, Locati
 UPDATE tbCoRevenueCode SET vat = 0, cashieractive = 'Y';
 UPDATE tbCoRevenueCode SET vat = 1 WHERE RevenueID = 'MS';
 INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID, vat, cashieractive) VALUES ('PH', 'PHARMACY', 'C', 'B', 'Y', 'PHA', 1, 'Y');
+
+-- ---- Receipt entry: manual lines ----
+-- A manual cash line takes its debit/credit side from the revenue code: the
+-- charges are debits ("D") and the deductions (the discount codes) credits
+-- ("C"), so that a cash line of a charge keeps its amount as typed.
+UPDATE tbCoRevenueCode SET DRCR = 'D' WHERE RevenueID IN ('LB', 'XR', 'US', 'CT', 'HS', 'MS', 'MD', 'AMB', 'MC', 'MR', 'PH');
+UPDATE tbCoRevenueCode SET DRCR = 'C' WHERE RevenueID IN ('SC', 'PW', 'EM');
+-- ---- end of the manual lines block ----
+
 -- ---- Doctors' refund vouchers ----
 -- A doctor with an apostrophe in the name, paid through the bank.
 INSERT INTO tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, BankAccount) VALUES ('D004', 'O''NEIL', 'CARMEN', 'REYES', '0012-5555-01');

@@ -7,6 +7,7 @@
 #include "controls/frmOPDClearance.h"
 #include "controls/frmTenderScreen.h"
 #include "controls/modOPDClearance.h"
+#include "entry/lines/LinesEntry.h"
 #include "entry/payor/PayorEntry.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/EntryWindows.h"
@@ -57,6 +58,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterDataEntryWindow(hooks);
     RegisterManualAndTemporaryWindows(hooks);
     RegisterPayorEntry(EntryHooks::Instance());
+    RegisterLinesEntry(EntryHooks::Instance());
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);
     RegisterReportByORRangeWindow(hooks);

@@ -11,6 +11,20 @@ bool PayorSlice::CountPatientCompanies(frmReceiptEntry &)
 }
 void PayorSlice::txtParticulars_Validate(frmReceiptEntry &, bool &) {}
 void LinesSlice::txtTransCode_Change(frmReceiptEntry &) {}
+void LinesSlice::LockLineEntryForPayment(frmReceiptEntry &) {}
+bool TotalsSlice::IsVatRevenue(frmReceiptEntry &, const QString &)
+{
+    return false;
+}
+bool SlipsSlice::IsRevenueGroupD(frmReceiptEntry &)
+{
+    return false;
+}
+bool LineLookupsSlice::EnterProfessionalFees(frmReceiptEntry &, const QString &, const QString &, const QString &,
+                                             const QString &)
+{
+    return false;
+}
 void TotalsSlice::LoadDiscountTypes(frmReceiptEntry &) {}
 void TotalsSlice::ComputeTotals(frmReceiptEntry &, qint16) {}
 void TotalsSlice::SelectClassByCode(frmReceiptEntry &, const QString &) {}

@@ -50,6 +50,8 @@ public:
     // The Change handling of txtTransCode: run on every change of the box's text, and directly by the payor
     // name's lost-focus handling.
     virtual void txtTransCode_Change(frmReceiptEntry &window);
+    // Ends line entry: the line boxes are disabled and the focus goes to the cash amount; texts are kept.
+    virtual void LockLineEntryForPayment(frmReceiptEntry &window);
 };
 
 // Discounts, VAT, withholding tax and totals (entry/totals).
@@ -66,6 +68,8 @@ public:
     virtual void SelectClassByCode(frmReceiptEntry &window, const QString &text);
     // Enter in txtPerItemDiscount: applies the typed percent to the items of the current line.
     virtual void EnterPerItemDiscount(frmReceiptEntry &window);
+    // True when the revenue master marks the revenue code as subject to VAT.
+    virtual bool IsVatRevenue(frmReceiptEntry &window, const QString &revenueCode);
 };
 
 // The save transaction and OR numbering (entry/save).
@@ -100,6 +104,8 @@ public:
     virtual void SelectVatReceiptForSlip(frmReceiptEntry &window, const QString &chargeSlip);
     // Removes the items of the line with that reference from grdPentry (the grid keeps one data row).
     virtual void RemoveSlipDetails(frmReceiptEntry &window, const QString &reference);
+    // True when the revenue code in txtTransCode belongs to revenue group D.
+    virtual bool IsRevenueGroupD(frmReceiptEntry &window);
 };
 
 // Line look-ups, doctors' fees and loyalty redemption (entry/linelookups).
@@ -128,6 +134,10 @@ public:
                                 text::Currency discount);
     // The check of txtSearch as the focus leaves it: applies the temporary receipt typed there.
     virtual void txtSearch_Validate(frmReceiptEntry &window, bool &cancel);
+    // The professional-fee dialog for the reference: True when the cashier accepted fees, which are then the
+    // window's lines. The query is the fee search's command text, as sent.
+    virtual bool EnterProfessionalFees(frmReceiptEntry &window, const QString &reference, const QString &idNumber,
+                                       const QString &payorName, const QString &query);
 };
 
 // The slices a window holds, one per folder; never null.

@@ -5,9 +5,6 @@
 #include "entry/window/frmDataEntry.h"
 #include "entry/window/frmManualOREntry.h"
 #include "entry/window/frmTemporaryReceipt.h"
-#include "hospital/clsPondrel.h"
-#include "hospital/clsSivarro.h"
-#include "main/WorkstationState.h"
 #include "platform/db/sqlite/StandinBackend.h"
 
 #include <QApplication>
@@ -91,16 +88,7 @@ void PayorTest::SetUp()
     db::standin::InstallProcedure(*Db(), QStringLiteral("BILLING"), QStringLiteral("Cashier_LoadDiscount"), false,
                                   QStringLiteral("SELECT 'SC' AS RevenueID, 'SENIOR CITIZEN' AS ItemName"));
 
-    WorkstationState &ws = WorkstationState::Instance();
-    auto patients = std::make_shared<clsSivarro>();
-    patients->Initialize_Classes();
-    patients->InitConnection = Db();
-    ws.PatientLookup = patients;
-    auto codes = std::make_shared<clsPondrel>();
-    codes->Initialize_Classes();
-    codes->Connection = Db();
-    codes->SearchMode = true;
-    ws.CodeLookup = codes;
+    InstallHospitalLookups();
 
     EntryHooks::Reset();
     EntryHooks &hooks = EntryHooks::Instance();
