@@ -23,6 +23,7 @@
 #include "printing/frmReportByORRange.h"
 #include "printing/frmReportProfVoucher.h"
 #include "printing/modClearanceSlip.h"
+#include "printing/modReportMenus.h"
 #include "printing/modReportRunner.h"
 #include "settings/frmOptions.h"
 #include "settings/frmSequenceOptions.h"
@@ -58,6 +59,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterPayorEntry(EntryHooks::Instance());
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);
+    RegisterReportMenus(hooks);
     RegisterReportByORRangeWindow(hooks);
     RegisterReportProfVoucherWindow(hooks);
     RegisterDoctorsFeeReportWindows(hooks);
