@@ -67,6 +67,9 @@ public:
     void tlbCashier_ButtonClick(const QString &key);
     void tlbCashier_ButtonMenuClick(const QString &key);
 
+    // Runs what the Daily Cash Report Summary item has registered.
+    void ShowDailySummaryForm();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -91,6 +94,9 @@ private:
     void mnuDualAutoShow_Click();
     void mnuDualRemember_Click();
     void ShowPrintChecks();
+    // Help Contents (HELP_CONTENTS) and Search For Help On (HELP_PARTIALKEY).
+    void ShowHelp(unsigned command);
+    void mnuRemit_Click();
 
     MainMenu m_menu;
     QMdiArea *m_mdiArea = nullptr;

@@ -4,9 +4,14 @@
 #include "main/frmMainCashier.h"
 #include "common/Find.h"
 #include "main/MainHooks.h"
+#include "main/ProgramVersion.h"
+#include "platform/settings/ProgramName.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/HelpEngine.h"
 #include "platform/ui/MessageScript.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -96,8 +101,57 @@ TEST_F(Dispatch, ToolBarKeysRunTheirCommands)
 TEST_F(Dispatch, MenuItemsRunTheCommandRegisteredUnderTheirNameAndAnItemWithoutOneDoesNothing)
 {
     window.Item(QStringLiteral("mnuReceiptInquiry"))->trigger();
-    window.Item(QStringLiteral("mnuCalculator"))->trigger();
+    window.Item(QStringLiteral("mnuPettyCashEntry"))->trigger();
     EXPECT_EQ(ran, QStringList{QStringLiteral("mnuReceiptInquiry")});
+}
+
+// Help shows the help file at its contents or its index; without a path it says so, and a missing file is the
+// engine's error under the program's title.
+TEST_F(Dispatch, HelpItemsShowTheHelpFileAtContentsOrIndex)
+{
+    QStringList shown;
+    ui::SetHelpViewer([&shown](const QString &file, const QString &anchor) {
+        shown << QFileInfo(file).fileName() + QLatin1Char('#') + anchor;
+    });
+    window.HelpFilePath = QStringLiteral(NORVANE_PROGRAM_FOLDER) + QStringLiteral("\\Norvane.html");
+    window.Item(QStringLiteral("mnuHelpContents"))->trigger();
+    window.Item(QStringLiteral("mnuHelpSearchForHelpOn"))->trigger();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Norvane.html#contents"), QStringLiteral("Norvane.html#index")}));
+
+    ui::MessageScript messages;
+    window.HelpFilePath.clear();
+    messages.Expect(QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."));
+    window.Item(QStringLiteral("mnuHelpSearchForHelpOn"))->trigger();
+    window.HelpFilePath = QStringLiteral("C:\\nowhere\\Norvane.html");
+    messages.Answer(ui::vbOK);
+    window.Item(QStringLiteral("mnuHelpContents"))->trigger();
+    ui::SetHelpViewer(nullptr);
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_EQ(messages.Prompts()[0].icon, ui::vbInformation);
+    EXPECT_EQ(messages.Prompts()[0].title, window.windowTitle());
+    EXPECT_TRUE(messages.Prompts()[1].prompt.contains(QLatin1String("nowhere")))
+        << qPrintable(messages.Prompts()[1].prompt);
+    EXPECT_EQ(messages.Prompts()[1].icon, 0);
+    EXPECT_EQ(messages.Prompts()[1].title, QStringLiteral("Norvane"));
+}
+
+TEST_F(Dispatch, AboutShowsTheVersionAndACalculatorThatCannotStartIsReported)
+{
+    ui::MessageScript messages;
+    messages.Expect(QStringLiteral("Version ") + ProgramVersion::Current().Text());
+    window.Item(QStringLiteral("mnuHelpAbout"))->trigger();
+    settings::SaveSetting(ProgramName(), "Settings", "Calculator", "/nonexistent/calculator");
+    messages.Expect(QStringLiteral("The calculator could not be started: /nonexistent/calculator"));
+    window.Item(QStringLiteral("mnuCalculator"))->trigger();
+    settings::DeleteSetting(ProgramName(), "Settings", "Calculator");
+}
+
+TEST_F(Dispatch, ShowDailySummaryFormRunsTheDailyCashReportSummaryCommand)
+{
+    MainHooks::Instance().RegisterCommand(QStringLiteral("mnuDailyCashReportSummary"),
+                                          [this](frmMainCashier &) { ran.append(QStringLiteral("summary")); });
+    window.ShowDailySummaryForm();
+    EXPECT_EQ(ran, QStringList{QStringLiteral("summary")});
 }
 
 TEST_F(Dispatch, TheExitButtonAsksTheExitQuestion)
