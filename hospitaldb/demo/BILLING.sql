@@ -228,3 +228,19 @@ VALUES ('CS0000601', 3, 'MD', 'D002', 'READING FEE - DR. BAUTISTA', 1, 300, 'C',
 -- The edit and remove buttons of the receipt lines show in the demo. The start-up adds the other switch columns.
 ALTER TABLE tbHospitalInfo ADD ActivateCashierEditLine varchar(10) NULL;
 UPDATE tbHospitalInfo SET ActivateCashierEditLine = '1';
+-- ---- Doctors' refund vouchers ---------------------------------------------------------------------------------
+-- A week of refund transactions of three doctors paid through the bank, dated back from the day the demo
+-- hospital is made: house and private cases, some numbered, one of them released.
+INSERT INTO tbCashDoctorRefund (TransID, TransDate, IDNum, ItemID, CaseType, pf, pfdiscount, PFFee, PHICPF, vat, WithHoldingTax, capitalstock, VoucherNo, VoucherDate, ProcessDate, ReleaseDate) VALUES
+ (1, date('now', '-6 day'), '1001', 'D001', 'House Case', 5000, 0, 0, 1000, 0, 0.1, 0, 'RF00000101', date('now', '-5 day'), date('now', '-5 day'), date('now', '-2 day')),
+ (2, date('now', '-6 day'), '1002', 'D002', 'Private Case', 8000, 500, 0, 2000, 0.12, 0.1, 5, 'RF00000102', date('now', '-5 day'), date('now', '-5 day'), NULL),
+ (3, date('now', '-5 day'), '5001B', 'D004', 'House Case', 0, 0, 3500, 0, 0, 0.1, 0, 'RF00000103', date('now', '-4 day'), date('now', '-4 day'), NULL),
+ (4, date('now', '-5 day'), '1003', 'D001', NULL, 12000, 0, 0, 3000, 0.12, 0.15, 2, 'RF00000104', date('now', '-4 day'), date('now', '-4 day'), NULL),
+ (5, date('now', '-4 day'), '1001', 'D002', 'Private Case', 6000, 0, 0, 1500, 0, 0.1, 0, NULL, NULL, NULL, NULL),
+ (6, date('now', '-3 day'), '5002B', 'D004', 'Private Case', 0, 0, 2500, 0, 0.12, 0.1, 0, NULL, NULL, NULL, NULL),
+ (7, date('now', '-3 day'), '1002', 'D001', 'House Case', 9000, 1000, 0, 2500, 0, 0.1, 0, NULL, NULL, NULL, NULL),
+ (8, date('now', '-2 day'), '1003', 'D004', 'House Case', 4500, 0, 0, 500, 0.12, 0.1, 0, NULL, NULL, NULL, NULL),
+ (9, date('now', '-1 day'), '5001B', 'D002', 'Private Case', 0, 0, 3000, 0, 0, 0.15, 0, NULL, NULL, NULL, NULL),
+ (10, date('now'), '1001', 'D001', 'Private Case', 7500, 0, 0, 1500, 0.12, 0.1, 5, NULL, NULL, NULL, NULL);
+INSERT INTO tbCashNextVoucher (NextVoucherNo) VALUES ('RF00000104');
+-- ---- end of the doctors' refund vouchers block ------------------------------------------------------------------

@@ -106,3 +106,7 @@ INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, Locati
 UPDATE tbCoRevenueCode SET vat = 0, cashieractive = 'Y';
 UPDATE tbCoRevenueCode SET vat = 1 WHERE RevenueID = 'MS';
 INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID, vat, cashieractive) VALUES ('PH', 'PHARMACY', 'C', 'B', 'Y', 'PHA', 1, 'Y');
+-- ---- Doctors' refund vouchers ----
+-- A doctor with an apostrophe in the name, paid through the bank.
+INSERT INTO tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, BankAccount) VALUES ('D004', 'O''NEIL', 'CARMEN', 'REYES', '0012-5555-01');
+-- ---- end of the doctors' refund vouchers block ----

@@ -503,3 +503,50 @@ CREATE TABLE tbBillChargeSlipDetail (
     WithLoyaltyPointsDr varchar(1) NULL
 );
 -- ---- end of the payment postings block -------------------------------------------------------------------------
+-- ---- Doctors' refund vouchers ---------------------------------------------------------------------------------
+-- The doctors' professional-fee refund transactions: one row per doctor (ItemID) and patient's case (IDNum) of a
+-- day, with what the refund voucher is worked out from: the fee (pf), its discount, the fee used for a patient
+-- without a numeric ID number (PFFee), the PHIC share, the VAT and withholding-tax rates as fractions and the
+-- capital-stock deduction in percent. CaseType "House Case" or "Private Case". A transaction is unnumbered while
+-- VoucherNo is null or empty; numbering gives it VoucherNo ("RF" and eight digits), VoucherDate and ProcessDate;
+-- release gives it ReleaseDate. The numbered rows are the refund-voucher records.
+CREATE TABLE tbCashDoctorRefund (
+    TransID int NOT NULL PRIMARY KEY,
+    TransDate datetime NULL,
+    IDNum varchar(15) NULL,
+    ItemID varchar(10) NULL,
+    CaseType varchar(20) NULL,
+    pf money NULL,
+    pfdiscount money NULL,
+    PFFee money NULL,
+    PHICPF money NULL,
+    vat float NULL,
+    WithHoldingTax float NULL,
+    capitalstock float NULL,
+    VoucherNo varchar(20) NULL,
+    VoucherDate datetime NULL,
+    ProcessDate datetime NULL,
+    ReleaseDate datetime NULL
+);
+
+-- The last refund-voucher number issued (one row), for example RF00000123.
+CREATE TABLE tbCashNextVoucher (
+    NextVoucherNo varchar(20) NULL
+);
+
+-- The bank copy of the doctors' refunds: one line per report date, doctor and period, with the doctor's names,
+-- bank account and total net refund. The disk procedure writes the account number of the day's lines as the bank
+-- reads it (AccountNo, digits only).
+CREATE TABLE tbCashDoctorRefundBank (
+    ReportDate datetime NOT NULL,
+    DoctorID varchar(10) NOT NULL,
+    DoctorName varchar(100) NULL,
+    LastName varchar(50) NULL,
+    FirstName varchar(50) NULL,
+    BankAccount varchar(30) NULL,
+    Amount money NULL,
+    StartDate datetime NULL,
+    EndDate datetime NULL,
+    AccountNo varchar(30) NULL
+);
+-- ---- end of the doctors' refund vouchers block ------------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "settings/frmOptions.h"
 #include "settings/frmSequenceOptions.h"
 #include "settings/modSupervisorCommands.h"
+#include "vouchers/VouchersCommands.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -91,6 +92,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterOPDClearanceWindow(hooks);
     RegisterSupervisorCommands(hooks);
     RegisterClearanceSlipCommands(hooks);
+    RegisterDoctorsRefundWindow(hooks);
     RegisterCardsWindows(hooks);
     // Reports read their tables through the workstation's connections from the start.
     UseWorkstationReportConnections();

@@ -10,6 +10,7 @@
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueEvents.h"
+#include "platform/ui/WindowKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,16 +27,6 @@
 namespace {
 
 const QString DesignCaption = QStringLiteral("Registered Outpatients");
-
-// The hourglass for as long as the guard lives.
-class Hourglass
-{
-public:
-    Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass &) = delete;
-    Hourglass &operator=(const Hourglass &) = delete;
-};
 
 } // namespace
 
@@ -175,7 +166,7 @@ bool frmPatientList::event(QEvent *event)
 
 void frmPatientList::RefreshList()
 {
-    Hourglass hourglass;
+    ui::Hourglass hourglass;
     const QString current = chkCurrent->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     const QString type = QString::number(cmbSearch->currentIndex());
     // The query holds the quotes around "#3": the text goes in with its apostrophes doubled.

@@ -8,6 +8,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/ValueEvents.h"
+#include "platform/ui/WindowKit.h"
 #include "printing/ReportDialogParts.h"
 #include "printing/modReportPeriods.h"
 
@@ -93,15 +94,11 @@ frmReportDateRefundSummary::frmReportDateRefundSummary(QWidget *parent)
     auto *cases = new QHBoxLayout(Frame1);
     for (QRadioButton *option : optReportOption)
         cases->addWidget(option);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdView);
-    buttons->addWidget(cmdCancel);
     auto *right = new QVBoxLayout;
     right->addLayout(DateRow(dtpReportDate));
     right->addWidget(Frame1);
     right->addWidget(NewLine());
-    right->addLayout(buttons);
+    right->addLayout(ui::ButtonRow({cmdView, cmdCancel}));
     right->addWidget(UnseenShiftFrame());
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(Picture(this));
@@ -180,15 +177,11 @@ frmReportDateRangeRefund::frmReportDateRangeRefund(QWidget *parent)
     auto *frames = new QHBoxLayout;
     frames->addWidget(Frame1, 1);
     frames->addWidget(Frame3);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdView);
-    buttons->addWidget(cmdCancel);
     auto *right = new QVBoxLayout;
     right->addLayout(DateRow(dtpReportDate));
     right->addLayout(frames);
     right->addWidget(NewLine());
-    right->addLayout(buttons);
+    right->addLayout(ui::ButtonRow({cmdView, cmdCancel}));
     right->addWidget(UnseenShiftFrame());
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(Picture(this));

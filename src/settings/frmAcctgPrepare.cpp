@@ -6,6 +6,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowKit.h"
 #include "settings/clsAcctgPrepare.h"
 
 #include <QDateEdit>
@@ -20,16 +21,6 @@ namespace {
 
 const QString BatchInBooksMessage =
     QStringLiteral("Cannot proceed because this report has already been entered in the books.");
-
-// The hourglass for as long as the guard lives.
-class Hourglass
-{
-public:
-    Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass &) = delete;
-    Hourglass &operator=(const Hourglass &) = delete;
-};
 
 } // namespace
 
@@ -125,7 +116,7 @@ void frmAcctgPrepare::cmdProcess_Click()
         return;
     }
     try {
-        Hourglass hourglass;
+        ui::Hourglass hourglass;
         clsAcctgPrepare::Process(SharedConnection(), dtpReportDate->date());
     } catch (const db::DbError &error) {
         ui::MsgBox(error.Description, ui::vbCritical);

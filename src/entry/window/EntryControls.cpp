@@ -2,11 +2,16 @@
 
 #include "entry/window/frmReceiptEntry.h"
 #include "platform/text/Conversions.h"
+#include "platform/text/Format.h"
+#include "platform/ui/MsgBox.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 
 namespace entry {
 
@@ -20,6 +25,14 @@ QString TextOf(const QWidget *control)
         return box->text();
     if (const auto *list = qobject_cast<const QComboBox *>(control))
         return list->currentText();
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(control))
+        return memo->toPlainText();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (const auto *frame = qobject_cast<const QGroupBox *>(control))
+        return frame->title();
     return QString();
 }
 
@@ -33,6 +46,13 @@ void SetTextOf(QWidget *control, const QString &text)
     if (auto *box = qobject_cast<QLineEdit *>(control)) {
         if (box->text() != text)
             box->setText(text);
+    } else if (auto *label = qobject_cast<QLabel *>(control)) {
+        label->setText(text);
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+        if (memo->toPlainText() != text)
+            memo->setPlainText(text);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        button->setText(text);
     }
 }
 
@@ -91,6 +111,26 @@ void MarkPushButton(QAbstractButton *button)
 bool IsPushButton(const QWidget *control)
 {
     return control && control->property(kPushButton).toBool();
+}
+
+} // namespace entry
+
+namespace entry {
+
+std::optional<double> CheckPaymentAmount(QWidget *box)
+{
+    const QString typed = TextOf(box);
+    if (!text::IsNumeric(typed)) {
+        ui::MsgBox(QStringLiteral("Invalid entry for Total Payment."), ui::vbExclamation);
+        return std::nullopt;
+    }
+    const double value = text::ToDouble(typed);
+    if (value <= 0) {
+        ui::MsgBox(QStringLiteral("Total Payment must not be Zero or less than Zero."), ui::vbExclamation);
+        return std::nullopt;
+    }
+    SetTextOf(box, text::FormatNumber(value));
+    return value;
 }
 
 } // namespace entry

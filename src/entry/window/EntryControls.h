@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 class QAbstractButton;
 class QWidget;
 class frmReceiptEntry;
@@ -11,12 +13,17 @@ class frmReceiptEntry;
 // lacks (a null pointer) is left alone, as the windows' tables ask.
 namespace entry {
 
-// The text of a box or list; empty for a missing control.
+// The text of a box, list, label, memo, button or frame; empty for a missing control.
 QString TextOf(const QWidget *control);
 QString TrimmedText(const QWidget *control);
-// Writes the text of a box (its Change handling runs when the text really changes).
+// Writes the text of a box or memo (its Change handling runs when the text really changes), or the caption of a
+// label or button.
 void SetTextOf(QWidget *control, const QString &text);
 void SetEnabled(QWidget *control, bool on);
+// A typed payment amount (the total, the card and cheque amounts): a number above 0, written back in the regional
+// format, is its value; otherwise "Invalid entry for Total Payment." or "Total Payment must not be Zero or less
+// than Zero." is shown and nothing is given.
+std::optional<double> CheckPaymentAmount(QWidget *box);
 void SetFocusTo(QWidget *control);
 // Selects the whole text of a box.
 void SelectAll(QWidget *control);

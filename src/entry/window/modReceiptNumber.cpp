@@ -151,19 +151,10 @@ void ReceiptType_Click(frmReceiptEntry &window)
 
 void txtTotalAmount_Validate(frmReceiptEntry &window, bool &cancel)
 {
-    const QString typed = TextOf(window.txtTotalAmount);
-    if (!text::IsNumeric(typed)) {
-        ui::MsgBox(QStringLiteral("Invalid entry for Total Payment."), ui::vbExclamation);
+    if (!CheckPaymentAmount(window.txtTotalAmount)) {
         cancel = true;
         return;
     }
-    const double value = text::ToDouble(typed);
-    if (value <= 0) {
-        ui::MsgBox(QStringLiteral("Total Payment must not be Zero or less than Zero."), ui::vbExclamation);
-        cancel = true;
-        return;
-    }
-    SetTextOf(window.txtTotalAmount, text::FormatNumber(value));
     SetTextOf(window.txtChange, QString());
 
     const QString head = PaymentCodeText(window).left(1);

@@ -33,21 +33,10 @@ bool WritesDisplay(frmReceiptEntry &window)
 // The card and cheque amounts: blank is 0; otherwise a number above 0, written in the regional format.
 void CheckAmountBox(QLineEdit *box, bool &cancel)
 {
-    const QString typed = TextOf(box);
-    if (text::Trim(typed).isEmpty())
+    if (text::Trim(TextOf(box)).isEmpty())
         return;
-    if (!text::IsNumeric(typed)) {
-        ui::MsgBox(QStringLiteral("Invalid entry for Total Payment."), ui::vbExclamation);
+    if (!CheckPaymentAmount(box))
         cancel = true;
-        return;
-    }
-    const double value = text::ToDouble(typed);
-    if (value <= 0) {
-        ui::MsgBox(QStringLiteral("Total Payment must not be Zero or less than Zero."), ui::vbExclamation);
-        cancel = true;
-        return;
-    }
-    SetTextOf(box, text::FormatNumber(value));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QList>
 #include <QString>
 
@@ -44,5 +45,15 @@ QLabel *Caption(const QString &text, const QString &name, QWidget *parent = null
 //     ui::PlaceLabelled(grid, 1, 0, lblORNumber, mskORNumber);
 //     ui::PlaceLabelled(grid, 1, 2, lblSuffix, mskSuffix);
 void PlaceLabelled(QGridLayout *grid, int row, int col, QLabel *caption, QWidget *box, int boxColumnSpan = 1);
+
+// The hourglass pointer for as long as the guard lives.
+class Hourglass
+{
+public:
+    Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
+    Hourglass(const Hourglass &) = delete;
+    Hourglass &operator=(const Hourglass &) = delete;
+};
 
 } // namespace ui

@@ -1,0 +1,301 @@
+#include "vouchers/clsRefundVouchers.h"
+
+#include "platform/db/SqlQuote.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Format.h"
+#include "platform/ui/GridModel.h"
+#include "vouchers/RefundColumns.h"
+
+#include <QDateTime>
+#include <QVariant>
+
+#include <limits>
+
+namespace clsRefundVouchers {
+
+namespace {
+
+// A procedure call: the name, then each value through the quoting routine, separated as the procedure's
+// callers always wrote them.
+QString Call(const QString &procedure, const QStringList &values, const QString &separator,
+             const QString &trailer = QString())
+{
+    QStringList quoted;
+    for (const QString &value : values)
+        quoted << db::SqlQuote(value);
+    return procedure + QLatin1Char(' ') + quoted.join(separator) + trailer;
+}
+
+QString LTrim(const QString &value)
+{
+    qsizetype i = 0;
+    while (i < value.size() && value[i] == u' ')
+        ++i;
+    return value.mid(i);
+}
+
+QString DateText(const db::Recordset &rs, const char *field)
+{
+    const QVariant value = rs.Value(QString::fromLatin1(field));
+    if (value.isNull())
+        return QString();
+    if (value.typeId() == QMetaType::QDateTime)
+        return text::Format(value.toDateTime(), QStringLiteral("MM/dd/yyyy"));
+    const QString stored = value.toString();
+    return text::IsDate(stored) ? text::Format(text::CDate(stored), QStringLiteral("MM/dd/yyyy")) : LTrim(stored);
+}
+
+// An amount as a list shows it; a null counts 0.
+QString NumberText(const db::Recordset &rs, const char *field)
+{
+    const QVariant value = rs.Value(QString::fromLatin1(field));
+    double number = 0;
+    if (!value.isNull())
+        number = text::IsNumberVariant(value) ? value.toDouble() : text::ToDouble(value.toString());
+    return text::FormatNumber(number);
+}
+
+QString VoucherNumber(qint32 counter)
+{
+    return QStringLiteral("RF") + text::Format(double(counter), QStringLiteral("00000000"));
+}
+
+} // namespace
+
+QString BuildRefundTransactionsCommand(const QString &startDate, const QString &endDate, const QString &doctor,
+                                       const QString &patient)
+{
+    return Call(QStringLiteral("billing..sp_Bill_xDoctorsReport"), {startDate, endDate, doctor, patient},
+                QStringLiteral(","));
+}
+
+QString BuildVouchersByOrderCommand(const QString &startDate, const QString &endDate, const QString &doctor,
+                                    const QString &kind)
+{
+    return Call(QStringLiteral("billing..sp_Bill_DoctorsRefundByOrder"), {startDate, endDate, doctor, QString(), kind},
+                QStringLiteral(","));
+}
+
+QString BuildUpdateVoucherNoCommand(const QString &voucherNo, const QString &transDate, const QString &idNum,
+                                    const QString &doctor, const QString &processDate)
+{
+    return Call(QStringLiteral("Billing..spCash_UpdateVoucherNo"),
+                {voucherNo, transDate, transDate, idNum, doctor, processDate}, QStringLiteral(", "),
+                QStringLiteral(" "));
+}
+
+QString BuildUpdateNextVoucherCommand(const QString &lastNumber)
+{
+    return Call(QStringLiteral("Billing..spCash_UpdatNextVoucher"), {lastNumber}, QStringLiteral(", "),
+                QStringLiteral(" "));
+}
+
+QString BuildVoucherRangeCommand(const QString &mode, const QString &startNumber, const QString &endNumber,
+                                 const QString &date)
+{
+    if (mode == QLatin1String("Recall"))
+        return Call(QStringLiteral("Billing..spCash_RecallVoucherNo"), {startNumber, endNumber}, QStringLiteral(", "),
+                    QStringLiteral(" "));
+    if (mode == QLatin1String("Release"))
+        return Call(QStringLiteral("Billing..spCash_ReleaseVoucherNo"), {startNumber, endNumber, date},
+                    QStringLiteral(", "), QStringLiteral(" "));
+    if (mode == QLatin1String("Change"))
+        return Call(QStringLiteral("Billing..spCash_ChangeVoucherDate"), {startNumber, endNumber, date},
+                    QStringLiteral(", "), QStringLiteral(" "));
+    return QString();
+}
+
+QList<QStringList> LoadRefundTransactions(db::Connection &connection, const QString &startDate, const QString &endDate,
+                                          const QString &doctor, const QString &patient)
+{
+    db::Recordset rs = connection.OpenRecordset(BuildRefundTransactionsCommand(startDate, endDate, doctor, patient));
+    QList<QStringList> rows;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        QStringList row(RefundColumnCount);
+        row[TransDate] = DateText(rs, "TransDate");
+        row[IDNum] = LTrim(rs.Text(QStringLiteral("IDNum")));
+        row[PxName] = rs.Text(QStringLiteral("PxName"));
+        row[Amount] = NumberText(rs, "Amount");
+        row[WithHoldingTax] = NumberText(rs, "WithHoldingTax");
+        row[NetAmount] = NumberText(rs, "NetAmount");
+        row[PatientClass] = rs.Text(QStringLiteral("PatientClass"));
+        row[DoctorName] = rs.Text(QStringLiteral("DoctorName"));
+        row[ItemID] = rs.Text(QStringLiteral("ItemID"));
+        rows << row;
+    }
+    rs.Close();
+    return rows;
+}
+
+QList<QStringList> LoadProcessedVouchers(db::Connection &connection, const QString &startDate, const QString &endDate,
+                                         const QString &doctor, bool includeReleased, clsDoctorRefund &amounts)
+{
+    db::Recordset rs =
+        connection.OpenRecordset(BuildVouchersByOrderCommand(startDate, endDate, doctor, QStringLiteral("V")));
+    QList<QStringList> rows;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        const bool released = !rs.Text(QStringLiteral("voucherdater")).isEmpty();
+        if (released && !includeReleased)
+            continue;
+        QString caseText = rs.Text(QStringLiteral("CaseType"));
+        if (caseText.isEmpty())
+            caseText = QStringLiteral("Private Case");
+        amounts.ComputeDoctorRefund(rs, caseText);
+        QStringList row(VoucherColumnCount);
+        row[ReleasedMark] = released ? QStringLiteral("*") : QString();
+        row[VoucherDate] = DateText(rs, "VoucherDate");
+        row[VoucherNo] = LTrim(rs.Text(QStringLiteral("VoucherNo")));
+        row[VoucherDoctorName] = rs.Text(QStringLiteral("DoctorName"));
+        row[VoucherPxName] = LTrim(rs.Text(QStringLiteral("PxName")));
+        row[GrossRefund] = text::FormatNumber(amounts.GrossRefund);
+        row[RefundNetAmount] = text::FormatNumber(amounts.RefundNetAmount);
+        row[CaseType] = caseText;
+        row[VoucherItemID] = rs.Text(QStringLiteral("ItemID"));
+        row[ProfFee] = text::FormatNumber(amounts.ProfFee);
+        row[PHICPF] = NumberText(rs, "PHICPF");
+        row[HospShare] = text::FormatNumber(amounts.HospShare);
+        row[VatAmount] = text::FormatNumber(amounts.VatAmount);
+        row[NetOfVat] = text::FormatNumber(amounts.NetOfVat);
+        row[WtaxAmount] = text::FormatNumber(amounts.WtaxAmount);
+        row[NetOfTax] = text::FormatNumber(amounts.NetOfTax);
+        row[CapitalStockAmount] = text::FormatNumber(amounts.CapitalStockAmount);
+        rows << row;
+    }
+    rs.Close();
+    return rows;
+}
+
+QString GetNextVoucherNumber(db::Connection &connection)
+{
+    db::Recordset rs = connection.OpenRecordset(QStringLiteral("SELECT NextVoucherNo FROM billing..tbCashNextVoucher"));
+    const QString number = rs.EOF_() ? QStringLiteral("1") : rs.Text(QStringLiteral("NextVoucherNo")).right(8);
+    rs.Close();
+    return number;
+}
+
+std::optional<qint32> LastVoucherCounter(const QString &stored)
+{
+    qsizetype first = stored.size();
+    while (first > 0 && stored[first - 1].isDigit() && stored[first - 1].unicode() < 128)
+        --first;
+    if (first == stored.size())
+        return std::nullopt;
+    qint64 value = 0;
+    for (qsizetype i = first; i < stored.size(); ++i) {
+        value = value * 10 + (stored[i].unicode() - '0');
+        if (value > std::numeric_limits<qint32>::max())
+            return std::nullopt;
+    }
+    return qint32(value);
+}
+
+int AssignRefundNumbers(ui::GridModel &list, qint32 &counter)
+{
+    int numbered = 0;
+    for (int row = 1; row < list.Rows(); ++row) {
+        if (list.TextMatrix(row, TagMark) != QLatin1String("*"))
+            continue;
+        ++counter;
+        list.SetTextMatrix(row, AssignedRefundNo, VoucherNumber(counter));
+        ++numbered;
+    }
+    return numbered;
+}
+
+SaveResult SaveRefundVoucherNumbers(db::Connection &connection, ui::GridModel &list, const QString &processDate)
+{
+    SaveResult result;
+    db::Transaction transaction(connection);
+    db::Recordset rs = connection.OpenRecordset(
+        QStringLiteral("SELECT NextVoucherNo FROM billing..tbCashNextVoucher WITH (TABLOCKX, HOLDLOCK)"));
+    const bool onFile = !rs.EOF_();
+    const QString stored = onFile ? rs.Text(QStringLiteral("NextVoucherNo")) : QString();
+    rs.Close();
+    // No row yet: the numbering starts above 1, as it always has.
+    const std::optional<qint32> last = onFile ? LastVoucherCounter(stored) : std::optional<qint32>(1);
+    if (!last) {
+        result.Result = SaveResult::InvalidLastNumber;
+        result.LastNumberOnFile = stored;
+        return result;
+    }
+    qint32 counter = *last;
+    if (AssignRefundNumbers(list, counter) == 0) {
+        result.Result = SaveResult::NothingTagged;
+        return result;
+    }
+    for (int row = 1; row < list.Rows(); ++row) {
+        if (list.TextMatrix(row, TagMark) != QLatin1String("*"))
+            continue;
+        connection.Execute(BuildUpdateVoucherNoCommand(list.TextMatrix(row, AssignedRefundNo),
+                                                       list.TextMatrix(row, TransDate), list.TextMatrix(row, IDNum),
+                                                       list.TextMatrix(row, ItemID), processDate));
+        result.LastNumber = list.TextMatrix(row, AssignedRefundNo);
+    }
+    connection.Execute(BuildUpdateNextVoucherCommand(result.LastNumber));
+    transaction.Commit();
+    return result;
+}
+
+std::optional<QString> LoadNextVoucherNo(db::Connection &connection)
+{
+    db::Recordset rs = connection.OpenRecordset(QStringLiteral("SELECT NextVoucherNo FROM billing..tbCashNextVoucher"));
+    std::optional<QString> number;
+    if (!rs.EOF_())
+        number = rs.Text(QStringLiteral("NextVoucherNo"));
+    rs.Close();
+    return number;
+}
+
+void UpdateNextVoucherNo(db::Connection &connection, const QString &lastNumber)
+{
+    connection.Execute(BuildUpdateNextVoucherCommand(lastNumber));
+}
+
+bool RunVoucherRangeCommand(db::Connection &connection, const QString &mode, const QString &startNumber,
+                            const QString &endNumber, const QString &date)
+{
+    const QString command = BuildVoucherRangeCommand(mode, startNumber, endNumber, date);
+    if (command.isEmpty())
+        return false;
+    connection.Execute(command);
+    return true;
+}
+
+QList<BankCopyLine> SaveBankCopy(db::Connection &connection, const QString &startDate, const QString &endDate,
+                                 const QString &today, clsDoctorRefund &amounts)
+{
+    QList<BankCopyLine> lines;
+    db::Transaction transaction(connection);
+    db::Recordset rs =
+        connection.OpenRecordset(BuildVouchersByOrderCommand(startDate, endDate, QString(), QStringLiteral("D")));
+    while (!rs.EOF_()) {
+        amounts.RefundNetTotal = 0;
+        BankCopyLine line;
+        line.DoctorID = rs.Text(QStringLiteral("ItemID"));
+        line.DoctorName = rs.Text(QStringLiteral("DoctorName"));
+        line.LastName = rs.Text(QStringLiteral("LastName"));
+        line.FirstName = rs.Text(QStringLiteral("FirstName"));
+        line.BankAccount = rs.Text(QStringLiteral("BankAccount"));
+        while (!rs.EOF_() && rs.Text(QStringLiteral("ItemID")) == line.DoctorID) {
+            QString caseText = rs.Text(QStringLiteral("CaseType"));
+            if (caseText.isEmpty())
+                caseText = QStringLiteral("Private Case");
+            amounts.ComputeDoctorRefund(rs, caseText);
+            rs.MoveNext();
+        }
+        line.Total = amounts.RefundNetTotal;
+        connection.Execute(Call(QStringLiteral("Billing..spCash_SaveDocRefundtoBank"),
+                                {today, line.DoctorID, line.DoctorName, line.LastName, line.FirstName, line.BankAccount,
+                                 text::CStr(line.Total), startDate, endDate},
+                                QStringLiteral(", ")));
+        lines << line;
+    }
+    rs.Close();
+    connection.Execute(Call(QStringLiteral("Billing.. sp_Report_BankDoctorRefunds_Disk"), {today}, QString()));
+    transaction.Commit();
+    return lines;
+}
+
+} // namespace clsRefundVouchers
