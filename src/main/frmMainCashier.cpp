@@ -30,6 +30,8 @@
 #include "platform/ui/MsgBox.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -84,12 +86,30 @@ frmMainCashier::frmMainCashier(QWidget *parent)
     }
     connect(m_menu.Command1, &QAction::triggered, this,
             [this] { MainHooks::Instance().RunCommand(QStringLiteral("Command1"), *this); });
+    // The menu's shortcuts come before a text box's own use of the key (Ctrl+C is Cash Transactions, not copy).
+    qApp->installEventFilter(this);
 }
 
 frmMainCashier::~frmMainCashier()
 {
     if (m_splash)
         delete m_splash.data();
+}
+
+bool frmMainCashier::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == this) {
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (QAction *item : std::as_const(m_menu.Commands)) {
+            if (item->isEnabled() && item->isVisible() && item->shortcut() == pressed) {
+                // Left unaccepted, the key goes to the shortcut rather than to the focused control.
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 frmMainCashier *frmMainCashier::Instance()

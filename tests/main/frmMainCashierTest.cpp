@@ -11,6 +11,11 @@
 #include "platform/ui/MessageScript.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QToolBar>
@@ -160,6 +165,45 @@ TEST_F(Dispatch, TheExitButtonAsksTheExitQuestion)
     messages.Expect(QStringLiteral("Exit Cashier System??")).Answer(ui::vbCancel);
     window.ToolButton(10)->trigger();
     EXPECT_TRUE(ran.isEmpty());
+}
+
+// Ctrl+C is Cash Transactions even in a text box of the main window or of a window inside it; a text box of a
+// window of its own (a dialog) still copies with it.
+TEST_F(Dispatch, CtrlCInATextBoxOfTheMainWindowRunsCashTransactionsNotCopy)
+{
+    MainHooks::Instance().RegisterCommand(QStringLiteral("mnuDataEntry"),
+                                          [this](frmMainCashier &) { ran.append(QStringLiteral("mnuDataEntry")); });
+    auto *box = new QLineEdit(QStringLiteral("OR000123"));
+    QMdiSubWindow *child = window.mdiArea()->addSubWindow(box);
+    window.show();
+    child->show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.mdiArea()->setActiveSubWindow(child);
+    box->setFocus();
+    box->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ran, QStringList{QStringLiteral("mnuDataEntry")});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    // Without the right, the item is off and the box copies.
+    ran.clear();
+    window.Item(QStringLiteral("mnuDataEntry"))->setEnabled(false);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(ran.isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("OR000123"));
+    window.Item(QStringLiteral("mnuDataEntry"))->setEnabled(true);
+
+    QLineEdit other(QStringLiteral("elsewhere"));
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    other.setFocus();
+    other.selectAll();
+    QTest::keyClick(&other, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(ran.isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("elsewhere"));
 }
 
 TEST(MainWindow, ItemsCarryTheirShortcuts)
