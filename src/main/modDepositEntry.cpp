@@ -2,9 +2,17 @@
 
 #include "main/WorkstationState.h"
 #include "platform/db/Command.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
-int RunDepositEntry()
+namespace {
+
+// The first application-defined error number (0x80040000 + 1), as a signed 32-bit number.
+constexpr long kDepositEntryError = -2147221503;
+
+} // namespace
+
+void RunDepositEntry()
 {
     SharedConnection();
     const db::ConnectionPtr connection = WorkstationState::Instance().DBConnection;
@@ -13,6 +21,7 @@ int RunDepositEntry()
     command.AddParameter(QStringLiteral("ErrorCode"), db::FieldType::Integer, db::ParameterDirection::ReturnValue, 0);
     command.Execute();
     const int errorCode = command.ReturnValue().toInt();
-    transaction.Commit();
-    return errorCode;
+    // Leaving here rolls the transaction back.
+    throw db::DbError(kDepositEntryError, QStringLiteral("Deposit Entry"),
+                      QStringLiteral("Application-defined or object-defined error (return value %1).").arg(errorCode));
 }

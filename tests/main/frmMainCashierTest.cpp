@@ -13,11 +13,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
-#include <QFileInfo>
-#include <QMdiArea>
 #include <QToolBar>
 #include <gtest/gtest.h>
 

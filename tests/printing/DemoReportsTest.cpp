@@ -123,7 +123,8 @@ TEST_F(DemoReports, EachTemplateTakesItsRowsValuesAndListsThePeriodsReceipts)
     };
     const std::vector<DemoCase> cases = {
         // Both encoders, both shifts, both series; yesterday's left out; the cancelled receipt listed as such.
-        {Item("mnuDailyCollectionAll"), Today,
+        {Item("mnuDailyCollectionAll"),
+         Today,
          {"OR000801A", "OR000801AV", "OR000803B", "CANCELLED", "DAILY COLLECTION REPORT", "15,420.00"},
          {"OR000791A"}},
         {Item("mnuDailyCollectionAll"),
@@ -152,7 +153,8 @@ TEST_F(DemoReports, EachTemplateTakesItsRowsValuesAndListsThePeriodsReceipts)
          {"OR000791A", "FASTING BLOOD SUGAR", "20,620.00", "0007781"},
          {}},
         {Item("mnuCancelledReceipt"), Today, {"OR000804A", "250.00"}, {"OR000801A"}},
-        {[] { return DailyCollectionBySeriesRow(QStringLiteral("V")); }, Today,
+        {[] { return DailyCollectionBySeriesRow(QStringLiteral("V")); },
+         Today,
          {"OR000801AV", "OR000801BV", "6,400.00"},
          {"OR000801A", "OR000791AV"}},
         {[] { return DailyCollectionBySeriesRow(QString()); }, Today, {"OR000801A", "OR000803B"}, {"OR000801AV"}},

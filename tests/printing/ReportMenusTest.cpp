@@ -1,5 +1,7 @@
 #include "ReportPeriodsTest.h"
 #include "hospital/clsCurrentUser.h"
+#include "main/MainHooks.h"
+#include "main/frmMainCashier.h"
 #include "platform/reports/ExportOptions.h"
 #include "platform/reports/ReportError.h"
 #include "platform/text/Format.h"
@@ -13,7 +15,9 @@
 #include "printing/frmSelectQuarter.h"
 #include "printing/frmSelectYear.h"
 #include "printing/modReportMenus.h"
+#include "printing/modReportRunner.h"
 
+#include <QAction>
 #include <QDir>
 
 #include <ostream>
@@ -522,4 +526,93 @@ TEST_F(ReportMenus, SeriesAndBankInstructionLaunches)
     EXPECT_EQ(Calls.join(QLatin1Char('\n')).toStdString(),
               Expand("open Billing <folder>\\BankInstruction.rpt [{S}|C001||{A}||{U}]\nshow \"Bank Instruction\"")
                   .toStdString());
+}
+
+// WUNOL and GANP: the runner's own export offer comes inside the opening, before the row gives its sub-reports
+// their values and before the viewer; the row's own offer comes after the viewer, and the two files differ.
+TEST_F(ReportMenus, WunolAndGanpGetTheRunnersOfferWhileTheReportOpensAndTheRowsAfterTheViewer)
+{
+    QTemporaryDir current;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(current.path());
+    QFile templ(m_folder.path() + QStringLiteral("/IssuedORAll.rpt"));
+    ASSERT_TRUE(templ.open(QIODevice::WriteOnly));
+    templ.write("<Report><Parameters><Parameter name=\"Day\" type=\"date\"/></Parameters></Report>");
+    templ.close();
+    QFile::copy(templ.fileName(), m_folder.path() + QStringLiteral("/DailyCollectionPerORSequence.rpt"));
+
+    ui::MessageScript *messages = nullptr;
+    ReportLaunchSteps &steps = ReportLaunchSteps::Instance();
+    // Each step notes how many boxes had shown before it ran.
+    const auto boxes = [&messages] { return QString::number(messages->Prompts().size()); };
+    steps.OpenReport = [&](const QString &db, const QString &path, const QVariantList &values) {
+        Calls << QStringLiteral("open after ") + boxes();
+        OpenReport(db, path, values);
+        Calls << QStringLiteral("opened after ") + boxes();
+    };
+    steps.SetSubreportParameters = [&](const QString &name, const QVariantList &) {
+        Calls << QStringLiteral("sub %1 after %2").arg(name, boxes());
+    };
+    steps.ShowReport = [&](bool, const QString &, bool, bool) { Calls << QStringLiteral("show after ") + boxes(); };
+    const QString runnerFile = QStringLiteral("Cashier Report ") + Today() + QStringLiteral(".xls");
+    const QString rowFile =
+        WorkstationState::Instance().ReportFolder + QStringLiteral("\\IssuedORAll") + Today() + QStringLiteral(".xls");
+    for (const char *client : {"WUNOL", "GANP"}) {
+        SCOPED_TRACE(client);
+        SetClient(QString::fromLatin1(client));
+        {
+            ui::MessageScript script;
+            messages = &script;
+            script.Expect(QStringLiteral("Do you wish to export the report?")).Answer(ui::vbYes);
+            script.Expect(QStringLiteral("Report was successfully exported to ") + runnerFile);
+            script.Expect(QStringLiteral("Do you wish to export the report?")).Answer(ui::vbYes);
+            script.Expect(QStringLiteral("Report was successfully exported to ") + rowFile);
+            Calls.clear();
+            RunWithView(RowOf(QStringLiteral("mnuListOfPayments")));
+            EXPECT_EQ(Calls.join(u','),
+                      QStringLiteral("open after 0,opened after 2,show after 2,export <folder>\\IssuedORAll") +
+                          Today() + QStringLiteral(".xls 29"));
+            EXPECT_TRUE(QFile::exists(runnerFile));
+            QFile::remove(runnerFile);
+        }
+        {
+            ui::MessageScript script;
+            messages = &script;
+            script.Expect(QStringLiteral("Do you wish to export the report?")).Answer(ui::vbNo);
+            Calls.clear();
+            RunWithView(RowOf(QStringLiteral("mnuORSequence")));
+            EXPECT_EQ(Calls.join(u','), QStringLiteral("open after 0,opened after 1,sub CHECKS after 1,"
+                                                       "sub CREDIT CARD after 1,show after 1"));
+        }
+    }
+    messages = nullptr;
+    QDir::setCurrent(previous);
+}
+
+// The main window's report items reach their rows: each shows its row's dialog (Cancel here, so nothing more
+// runs), and the items that share a launch show that launch's dialog.
+TEST_F(ReportMenus, EveryReportItemOfTheMainWindowShowsItsRowsDialog)
+{
+    MainHooks::Reset();
+    RegisterReportMenus(MainHooks::Instance());
+    frmMainCashier window;
+    QList<QPair<QString, PeriodDialogKind>> items;
+    for (const ReportRow &row : ReportRows())
+        items.append({row.Item, row.Dialog});
+    for (const char *item : {"mnuDailyORRange", "mnuDailyCollectionRangeOR"})
+        items.append({QString::fromLatin1(item), PeriodDialogKind::ReportRangeORShift});
+    for (const char *item : {"mnuDailyCollectionVat", "mnuDailyCollectionNonVat", "mnuVarmina"})
+        items.append({QString::fromLatin1(item), PeriodDialogKind::ReportDateShift});
+    for (const auto &[item, dialog] : items) {
+        SCOPED_TRACE(qPrintable(item));
+        QAction *action = window.Item(item);
+        ASSERT_NE(action, nullptr);
+        ui::ModalScript modals;
+        modals.On(DialogName(dialog), [](QDialog &d) { Cancel(d); });
+        action->setEnabled(true);
+        action->trigger();
+        EXPECT_EQ(modals.Shown(), QStringList{DialogName(dialog)});
+    }
+    EXPECT_TRUE(Calls.isEmpty()) << qPrintable(Calls.join(u'\n'));
+    MainHooks::Reset();
 }
