@@ -46,12 +46,15 @@ protected:
         ws.SiteSettings.ClientCode = QStringLiteral("DEMO");
         ws.SiteSettings.FinanceOfficer = QStringLiteral("JUAN DELA CRUZ");
         ws.CollectorID = QStringLiteral("CASHIER1");
+        m_savedConnection = ws.DBConnection;
+        ws.DBConnection = m_db; // the collector's name of the doctors' summary
     }
     void TearDown() override
     {
         reports::SetConnectionProvider(nullptr);
         WorkstationState::Instance().SiteSettings = m_saved;
         WorkstationState::Instance().CollectorID.clear();
+        WorkstationState::Instance().DBConnection = m_savedConnection;
     }
 
     // Opens the row's template with the row's values, as the runner passes them (date parameters take the
@@ -83,6 +86,7 @@ protected:
     QTemporaryDir m_hospital;
     db::ConnectionPtr m_db;
     SiteSettingsRecord m_saved;
+    db::ConnectionPtr m_savedConnection;
 };
 
 std::function<ReportRow()> Item(const char *item)
@@ -121,6 +125,19 @@ TEST_F(DemoReports, EachTemplateTakesItsRowsValuesAndListsThePeriodsReceipts)
         c.SelectedDate = Day(-1);
         c.EndDate = Day(0);
     };
+    const auto january = [](PeriodChoice &c) {
+        c.StartDate = QStringLiteral("01/01/2024");
+        c.EndDate = QStringLiteral("01/31/2024");
+    };
+    const auto quarter = [](PeriodChoice &c) {
+        c.StartDate = QStringLiteral("01/01/2024");
+        c.EndDate = QStringLiteral("03/31/2024");
+        c.SelectedQuarter = QStringLiteral("1");
+    };
+    const auto year = [](PeriodChoice &c) {
+        c.StartDate = QStringLiteral("01/01/2024");
+        c.EndDate = QStringLiteral("12/31/2024");
+    };
     const std::vector<DemoCase> cases = {
         // Both encoders, both shifts, both series; yesterday's left out; the cancelled receipt listed as such.
         {Item("mnuDailyCollectionAll"),
@@ -140,6 +157,7 @@ TEST_F(DemoReports, EachTemplateTakesItsRowsValuesAndListsThePeriodsReceipts)
         {Item("mnuORSequence"), Today, {"OR000801A", "OR000803B", "0007781", "0102234", "6,800.00", "3,300.00"}, {}},
         {Item("mnuListofOfficialReceipts"), TodayRange, {"OR000801A", "OR000803B", "15,420.00"}, {"OR000792B"}},
         {Item("mnuListofOfficialReceiptsDepartment"), TodayRange, {"URINALYSIS", "1,070.00", "15,420.00"}, {}},
+        {Item("mnuListofTrans"), TodayRange, {"OR000801A", "NEBULIZATION", "15,420.00"}, {"OR000804A"}},
         {Item("mnuListOfPayments"), Today, {"OR000801BV", "WHOLE ABDOMEN ULTRASOUND", "15,420.00"}, {"OR000791A"}},
         {Item("mnuDailyCashReport"), Today, {"7,400.00", "8,020.00", "15,420.00"}, {}},
         {Item("mnuDailyCashReport"), detailed, {"1,070.00", "15,420.00"}, {}},
@@ -158,6 +176,23 @@ TEST_F(DemoReports, EachTemplateTakesItsRowsValuesAndListsThePeriodsReceipts)
          {"OR000801AV", "OR000801BV", "6,400.00"},
          {"OR000801A", "OR000791AV"}},
         {[] { return DailyCollectionBySeriesRow(QString()); }, Today, {"OR000801A", "OR000803B"}, {"OR000801AV"}},
+        // The doctors' fees of January 2024: Dr. Aquino 7,500.00 with 600.00 withheld, Dr. Bautista 4,500.00 with
+        // 562.50, Dr. Castillo 11,000.00 with none; 15,000.00 of them on the demo cashier's receipts.
+        {Item("mnuMonthlyWT"),
+         january,
+         {"AQUINO, ROBERTO", "7,500.00", "562.50", "23,000.00", "1,162.50", "JUAN DELA CRUZ"},
+         {}},
+        {Item("mnuDoctorsSummary"),
+         [&](PeriodChoice &c) {
+             january(c);
+             c.SelectedCollector = QStringLiteral("CASHIER1");
+         },
+         {"4,500.00", "15,000.00"},
+         {"23,000.00"}},
+        {Item("mnuQuarterlyList"), quarter, {"CASTILLO, MIGUEL", "23,000.00", "Quarter 1 of 2024"}, {}},
+        {Item("mnuWithholdingTaxOnProfFee"), quarter, {"1,162.50"}, {}},
+        {Item("mnuYearEndAlphalist"), year, {"BAUTISTA, LIZA", "23,000.00"}, {}},
+        {Item("mnuYearEndAlphalistQuarterly"), year, {"11,000.00", "23,000.00"}, {}},
         {DailyCollectionORRangeRow,
          [](PeriodChoice &c) {
              c.StartORNonVat = QStringLiteral("OR000801A");
