@@ -244,3 +244,43 @@ INSERT INTO tbCashDoctorRefund (TransID, TransDate, IDNum, ItemID, CaseType, pf,
  (10, date('now'), '1001', 'D001', 'Private Case', 7500, 0, 0, 1500, 0.12, 0.1, 5, NULL, NULL, NULL, NULL);
 INSERT INTO tbCashNextVoucher (NextVoucherNo) VALUES ('RF00000104');
 -- ---- end of the doctors' refund vouchers block ------------------------------------------------------------------
+-- ---- Report menus: a working day and the day before -------------------------------------------------------
+-- Receipts of yesterday and today (the day the demo hospital is made), so that the daily reports show rows for
+-- the day they propose: the demo cashier CASHIER1 and the second cashier CASHIER2 each in the morning shift (1)
+-- and the afternoon shift (2), in the non-VAT series (suffixes A and B) and the VAT series (AV and BV), paid in
+-- cash, by cheque and by card, one of them cancelled. The numbers lie far above the cashiers' next numbers.
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, CheckNum, Bank, UserID, IDNum, Hospnum, PaymentFrom, PaymentFor, PrintType, PaymentType, Status, CancelDate, Shift) VALUES
+ ('OR000791A', datetime('now', 'localtime', 'start of day', '-1 day', '+8 hours', '+15 minutes'), 400, 400, 0, 0, NULL, NULL, 'CASHIER1', 'CASH', '', 'DELA PAZ, PEDRO', 'LABORATORY', 'CA', 'C', '', NULL, '1'),
+ ('OR000791AV', datetime('now', 'localtime', 'start of day', '-1 day', '+10 hours', '+40 minutes'), 4500, 0, 0, 4500, NULL, NULL, 'CASHIER1', '5001B', 'H0004', 'MENDOZA, JOSE', 'CT SCAN', 'CA', 'C', '', NULL, '1'),
+ ('OR000792B', datetime('now', 'localtime', 'start of day', '-1 day', '+15 hours', '+5 minutes'), 300, 300, 0, 0, NULL, NULL, 'CASHIER2', 'CASH', '', 'TORRES, LINDA', 'ECG', 'CA', 'C', '', NULL, '2'),
+ ('OR000801A', datetime('now', 'localtime', 'start of day', '+8 hours', '+5 minutes'), 650, 650, 0, 0, NULL, NULL, 'CASHIER1', 'CASH', '', 'DELA PAZ, PEDRO', 'LABORATORY', 'CA', 'C', '', NULL, '1'),
+ ('OR000802A', datetime('now', 'localtime', 'start of day', '+9 hours', '+30 minutes'), 1800, 0, 1800, 0, '0007781', 'BANK OF THE ISLANDS', 'CASHIER1', 'CASH', '', 'TORRES, LINDA', 'ULTRASOUND', 'CA', 'C', '', NULL, '1'),
+ ('OR000801AV', datetime('now', 'localtime', 'start of day', '+11 hours', '+10 minutes'), 4500, 1500, 0, 3000, NULL, NULL, 'CASHIER1', '5002B', 'H0005', 'VILLANUEVA, ROSA', 'CT SCAN', 'CA', 'C', '', NULL, '1'),
+ ('OR000803A', datetime('now', 'localtime', 'start of day', '+14 hours', '+45 minutes'), 450, 450, 0, 0, NULL, NULL, 'CASHIER1', 'CASH', '', 'REYES, ANTONIO', 'X-RAY', 'CA', 'C', '', NULL, '2'),
+ ('OR000804A', datetime('now', 'localtime', 'start of day', '+15 hours', '+20 minutes'), 250, 250, 0, 0, NULL, NULL, 'CASHIER1', 'CASH', '', 'REYES, ANTONIO', 'LABORATORY', 'CA', 'C', 'C', datetime('now', 'localtime', 'start of day', '+15 hours', '+35 minutes'), '2'),
+ ('OR000801B', datetime('now', 'localtime', 'start of day', '+9 hours', '+50 minutes'), 420, 420, 0, 0, NULL, NULL, 'CASHIER2', 'CASH', '', 'GARCIA, ELENA', 'LABORATORY', 'CA', 'C', '', NULL, '1'),
+ ('OR000801BV', datetime('now', 'localtime', 'start of day', '+10 hours', '+25 minutes'), 1900, 1900, 0, 0, NULL, NULL, 'CASHIER2', '1001', 'H0001', 'SANTOS, MARIA', 'ULTRASOUND', 'IN', 'C', '', NULL, '1'),
+ ('OR000802B', datetime('now', 'localtime', 'start of day', '+16 hours', '+0 minutes'), 5000, 0, 5000, 0, '0102234', 'FIRST CITY BANK', 'CASHIER2', '1002', 'H0002', 'GARCIA, JOSE', 'CT SCAN', 'IN', 'C', '', NULL, '2'),
+ ('OR000803B', datetime('now', 'localtime', 'start of day', '+17 hours', '+15 minutes'), 700, 400, 0, 300, NULL, NULL, 'CASHIER2', 'CASH', '', 'LOPEZ, RAMON', 'HEART STATION', 'CA', 'C', '', NULL, '2');
+-- Their lines: the examinations paid, with the department and the senior-citizen discount where one was given.
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
+SELECT 800 + l.n, l.RefNum, l.RevenueID, date(m.TransDate), m.PaymentFrom, l.Amount, 1, m.UserID, l.ItemID, l.LocationID, 'D001', '4101', l.DiscountType, l.Discount, l.Amount - l.Discount, m.IDNum, m.Hospnum, '', CASE WHEN m.IDNum IN ('1001', '1002') THEN '1' ELSE '0' END, 0, 0, '', l.ExamName
+  FROM (SELECT 1 AS n, 'OR000791A' AS RefNum, 'LB' AS RevenueID, 'CBC' AS ItemID, 'LAB' AS LocationID, '' AS DiscountType, 0 AS Discount, 250 AS Amount, 'COMPLETE BLOOD COUNT' AS ExamName
+        UNION ALL SELECT 2, 'OR000791A', 'LB', 'FBS', 'LAB', '', 0, 150, 'FASTING BLOOD SUGAR'
+        UNION ALL SELECT 3, 'OR000791AV', 'CT', 'CTH', 'CT', '', 0, 4500, 'CT SCAN HEAD PLAIN'
+        UNION ALL SELECT 4, 'OR000792B', 'HS', 'ECG', 'HEART', '', 0, 300, 'ELECTROCARDIOGRAM'
+        UNION ALL SELECT 5, 'OR000801A', 'LB', 'CBC', 'LAB', '', 0, 250, 'COMPLETE BLOOD COUNT'
+        UNION ALL SELECT 6, 'OR000801A', 'LB', 'FBS', 'LAB', '', 0, 150, 'FASTING BLOOD SUGAR'
+        UNION ALL SELECT 7, 'OR000801A', 'LB', 'CBC', 'LAB', '', 0, 250, 'COMPLETE BLOOD COUNT'
+        UNION ALL SELECT 8, 'OR000802A', 'US', 'WAB', 'US', '', 0, 1800, 'WHOLE ABDOMEN ULTRASOUND'
+        UNION ALL SELECT 9, 'OR000801AV', 'CT', 'CTH', 'CT', '', 0, 4500, 'CT SCAN HEAD PLAIN'
+        UNION ALL SELECT 10, 'OR000803A', 'XR', 'CXR', 'XRAY', '', 0, 450, 'CHEST X-RAY PA'
+        UNION ALL SELECT 11, 'OR000804A', 'LB', 'CBC', 'LAB', '', 0, 250, 'COMPLETE BLOOD COUNT'
+        UNION ALL SELECT 12, 'OR000801B', 'LB', 'UA', 'LAB', 'SC', 24, 144, 'URINALYSIS'
+        UNION ALL SELECT 13, 'OR000801B', 'LB', 'FBS', 'LAB', '', 0, 300, 'FASTING BLOOD SUGAR'
+        UNION ALL SELECT 14, 'OR000801BV', 'US', 'WAB', 'US', '', 0, 1900, 'WHOLE ABDOMEN ULTRASOUND'
+        UNION ALL SELECT 15, 'OR000802B', 'CT', 'CTH', 'CT', '', 0, 5000, 'CT SCAN HEAD PLAIN'
+        UNION ALL SELECT 16, 'OR000803B', 'HS', 'ECG', 'HEART', '', 0, 400, 'ELECTROCARDIOGRAM'
+        UNION ALL SELECT 17, 'OR000803B', 'MS', 'NEB', 'HEART', '', 0, 300, 'NEBULIZATION') AS l
+  JOIN tbCashORMaster m ON m.RefNum = l.RefNum;
+-- ---- end of the report menus block ------------------------------------------------------------------------

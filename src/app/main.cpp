@@ -24,6 +24,7 @@
 #include "printing/frmReportByORRange.h"
 #include "printing/frmReportProfVoucher.h"
 #include "printing/modClearanceSlip.h"
+#include "printing/modReportMenus.h"
 #include "printing/modReportRunner.h"
 #include "settings/frmOptions.h"
 #include "settings/frmSequenceOptions.h"
@@ -61,6 +62,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterLinesEntry(EntryHooks::Instance());
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);
+    RegisterReportMenus(hooks);
     RegisterReportByORRangeWindow(hooks);
     RegisterReportProfVoucherWindow(hooks);
     RegisterDoctorsFeeReportWindows(hooks);

@@ -11,7 +11,9 @@
 #include "main/WorkstationState.h"
 #include "main/frmShow.h"
 #include "main/frmSplash.h"
+#include "main/modCalculator.h"
 #include "main/modCashOptions.h"
+#include "main/modDepositEntry.h"
 #include "main/modEncryption.h"
 #include "main/modMenuRules.h"
 #include "main/modReLogIn.h"
@@ -24,12 +26,15 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/settings/ProgramName.h"
 #include "platform/text/Dates.h"
+#include "platform/ui/HelpEngine.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QLockFile>
 #include <QMdiArea>
 #include <QScreen>
@@ -43,7 +48,7 @@ QPointer<frmMainCashier> &TheMainWindow()
     return window;
 }
 
-const QString kHelpFileName = QStringLiteral("Norvane.chm");
+const QString kHelpFileName = QStringLiteral("Norvane.html");
 const QString kLoginLogName = QStringLiteral("LogIn (CASHIER):");
 const QString kPrinterLX300 = QStringLiteral("EpsonLX300+");
 const QString kPrinterLQ580 = QStringLiteral("EpsonLQ580+");
@@ -81,12 +86,30 @@ frmMainCashier::frmMainCashier(QWidget *parent)
     }
     connect(m_menu.Command1, &QAction::triggered, this,
             [this] { MainHooks::Instance().RunCommand(QStringLiteral("Command1"), *this); });
+    // The menu's shortcuts come before a text box's own use of the key (Ctrl+C is Cash Transactions, not copy).
+    qApp->installEventFilter(this);
 }
 
 frmMainCashier::~frmMainCashier()
 {
     if (m_splash)
         delete m_splash.data();
+}
+
+bool frmMainCashier::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == this) {
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (QAction *item : std::as_const(m_menu.Commands)) {
+            if (item->isEnabled() && item->isVisible() && item->shortcut() == pressed) {
+                // Left unaccepted, the key goes to the shortcut rather than to the focused control.
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 frmMainCashier *frmMainCashier::Instance()
@@ -387,6 +410,16 @@ void frmMainCashier::RunItem(const QString &name)
         mnuDualAutoShow_Click();
     else if (name == QLatin1String("mnuDualRemember"))
         mnuDualRemember_Click();
+    else if (name == QLatin1String("mnuHelpContents"))
+        ShowHelp(ui::HELP_CONTENTS);
+    else if (name == QLatin1String("mnuHelpSearchForHelpOn"))
+        ShowHelp(ui::HELP_PARTIALKEY);
+    else if (name == QLatin1String("mnuHelpAbout"))
+        ui::MsgBox(QStringLiteral("Version ") + ProgramVersion::Current().Text(), ui::vbOKOnly);
+    else if (name == QLatin1String("mnuCalculator"))
+        StartCalculator();
+    else if (name == QLatin1String("mnuRemit"))
+        mnuRemit_Click();
     else
         MainHooks::Instance().RunCommand(name, *this);
 }
@@ -429,4 +462,33 @@ void frmMainCashier::mnuDualRemember_Click()
         return;
     if (QWidget *display = hooks.TenderScreen())
         SaveWinSettings(display);
+}
+
+void frmMainCashier::ShowHelp(unsigned command)
+{
+    if (HelpFilePath.isEmpty()) {
+        ui::MsgBox(QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."),
+                   ui::vbInformation, windowTitle());
+        return;
+    }
+    const QString error = ui::WinHelp(this, HelpFilePath, command);
+    if (!error.isEmpty())
+        ui::MsgBox(error, ui::vbOKOnly);
+}
+
+void frmMainCashier::ShowDailySummaryForm()
+{
+    MainHooks::Instance().RunCommand(QStringLiteral("mnuDailyCashReportSummary"), *this);
+}
+
+// The deposit entry's return value is not used; an error is reported after its transaction has rolled back.
+void frmMainCashier::mnuRemit_Click()
+{
+    try {
+        RunDepositEntry();
+    } catch (const db::DbError &error) {
+        ui::MsgBox(error.Description, ui::vbCritical);
+        return;
+    }
+    ui::MsgBox(QStringLiteral("OK"), ui::vbOKOnly);
 }

@@ -67,8 +67,12 @@ public:
     void tlbCashier_ButtonClick(const QString &key);
     void tlbCashier_ButtonMenuClick(const QString &key);
 
+    // Runs what the Daily Cash Report Summary item has registered.
+    void ShowDailySummaryForm();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Start-up steps that belong to the window.
@@ -91,6 +95,9 @@ private:
     void mnuDualAutoShow_Click();
     void mnuDualRemember_Click();
     void ShowPrintChecks();
+    // Help Contents (HELP_CONTENTS) and Search For Help On (HELP_PARTIALKEY).
+    void ShowHelp(unsigned command);
+    void mnuRemit_Click();
 
     MainMenu m_menu;
     QMdiArea *m_mdiArea = nullptr;

@@ -4,7 +4,9 @@
 #include "entry/window/frmDataEntryNew.h"
 #include "entry/window/frmManualOREntry.h"
 #include "entry/window/frmTemporaryReceipt.h"
+#include "lookups/clsCashier.h"
 #include "main/MainHooks.h"
+#include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "platform/ui/Twips.h"
 
@@ -122,6 +124,17 @@ void SwitchReceiptSeries(EntryWindowKind kind)
         ShowEntryWindow(kind, *main);
 }
 
+void UpdateCashierSettings()
+{
+    const WorkstationState &ws = WorkstationState::Instance();
+    clsCashier::Instance().Update_LogFile(ws.CollectorID, QStringLiteral("Open Update Cashier Settings;"));
+    const bool sequenceMode = ws.SiteSettings.ActivateCashierSeqORNumber == 1;
+    // In sequence mode the standard window closes too; F9's own steps close it only when it is the one asked.
+    if (sequenceMode && EntryWindowVisible(EntryWindowKind::Standard))
+        UnloadEntryWindow(EntryWindowKind::Standard);
+    SwitchReceiptSeries(sequenceMode ? EntryWindowKind::SequenceMode : EntryWindowKind::Standard);
+}
+
 frmDataEntry *DataEntryWindow()
 {
     return static_cast<frmDataEntry *>(EntryWindow(EntryWindowKind::Standard));
@@ -137,6 +150,7 @@ void RegisterDataEntryWindow(MainHooks &hooks)
     hooks.ShowDataEntry = &ShowDataEntry;
     hooks.RegisterCommand(QStringLiteral("mnuDataEntry"), &ShowDataEntry);
     hooks.RegisterCommand(QStringLiteral("ENTRY"), &ShowDataEntry);
+    hooks.RegisterCommand(QStringLiteral("mnuFileSettings"), [](frmMainCashier &) { UpdateCashierSettings(); });
     hooks.ShowEntryWindow = [](const QString &name, frmMainCashier &main) {
         EntryWindowKind kind;
         if (KindOfName(name, kind))

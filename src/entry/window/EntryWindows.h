@@ -26,6 +26,11 @@ void UnloadEntryWindow(EntryWindowKind kind);
 // sequence-mode window keeps what was entered). Unset, the dialog counts as confirmed.
 void SwitchReceiptSeries(EntryWindowKind kind);
 
+// Update Cashier Settings: the audit line "Open Update Cashier Settings;", then F9's steps for the OR window of
+// the current mode (the sequence-mode window when ActivateCashierSeqORNumber is 1, which also closes a visible
+// standard window). The manual-OR window stays as it is.
+void UpdateCashierSettings();
+
 // The standard window (frmDataEntry), as the start-up and "Cash Transactions" know it.
 frmDataEntry *DataEntryWindow();
 void ShowDataEntry(frmMainCashier &main);

@@ -229,6 +229,44 @@ TEST_F(SwitchSeries, TheSequenceModeWindowStaysWithItsEntriesWhateverTheAnswer)
     UnloadEntryWindow(EntryWindowKind::SequenceMode);
 }
 
+TEST_F(SwitchSeries, UpdateCashierSettingsReopensTheWindowOfTheCurrentMode)
+{
+    Exec(QStringLiteral(
+        "INSERT INTO BILLING..tbBilling_UserLogin (LogSequence, EmployeeID, LogName, LogInDate, Remarks, "
+        "Module) VALUES (1, 'C001', 'cashier1', '12/13/2026', 'LogIn (CASHIER):', 'CASHIER')"));
+    LogIn(QStringLiteral("C001"), QStringLiteral("cashier1"), {});
+    WorkstationState::Instance().CollectorID = QStringLiteral("C001");
+    frmMainCashier main;
+    main.show();
+    struct Case
+    {
+        qint16 sequenceMode;
+        bool confirm;
+        EntryWindowKind reopened;
+    };
+    for (const Case c : {Case{0, true, EntryWindowKind::Standard}, Case{1, true, EntryWindowKind::SequenceMode},
+                         Case{0, false, EntryWindowKind::Standard}}) {
+        SCOPED_TRACE(c.sequenceMode * 10 + c.confirm);
+        WorkstationState::Instance().SiteSettings.ActivateCashierSeqORNumber = c.sequenceMode;
+        confirm = c.confirm;
+        ShowEntryWindow(EntryWindowKind::Standard, main);
+        ShowEntryWindow(EntryWindowKind::Temporary, main);
+        frmReceiptEntry *manual = ShowEntryWindow(EntryWindowKind::Manual, main);
+        UpdateCashierSettings();
+        EXPECT_EQ(EntryWindow(EntryWindowKind::Temporary), nullptr);
+        EXPECT_EQ(EntryWindow(EntryWindowKind::Manual), manual) << "the manual-OR window stays";
+        // The standard window closes in either mode; only the window of the current mode comes back.
+        EXPECT_EQ(EntryWindow(EntryWindowKind::Standard) != nullptr, c.confirm && c.sequenceMode == 0);
+        EXPECT_EQ(EntryWindow(c.reopened) != nullptr, c.confirm);
+        for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode, EntryWindowKind::Manual})
+            UnloadEntryWindow(kind);
+    }
+    db::Recordset rows = Query(QStringLiteral("SELECT Remarks FROM BILLING..tbBilling_UserLogin"));
+    EXPECT_EQ(rows.Text(QStringLiteral("Remarks")).toStdString(),
+              std::string("LogIn (CASHIER):Open Update Cashier Settings;Open Update Cashier Settings;"
+                          "Open Update Cashier Settings;"));
+}
+
 TEST_F(EntryKeys, EnterInTheApprovalNumberGoesToTheCardDate)
 {
     auto window = Open(EntryWindowKind::Temporary);
