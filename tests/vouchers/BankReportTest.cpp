@@ -113,9 +113,16 @@ TEST_F(BankReport, AnUploadRefusesADVNumberThatCouldNameAnotherBatch)
     frmUnionBank *window = OpenUnionBank("mnuUBDetail");
     ASSERT_NE(window, nullptr);
     const char *numbers[][3] = {
-        {"", "01", "1"},   {"2024", "", "1"},   {"2024", "01", ""},  {"2024", "1", "23"}, // would give 2024123, the key
-                                                                                          // of month 12 and batch 3
-        {"24", "01", "1"}, {"2024", "13", "1"}, {"2024", "00", "1"}, {"2024", "0A", "1"}, {"2024", "01", "1 "},
+        {"", "01", "1"},
+        {"2024", "", "1"},
+        {"2024", "01", ""},
+        {"2024", "1", "23"}, // would give 2024123, the key
+                             // of month 12 and batch 3
+        {"24", "01", "1"},
+        {"2024", "13", "1"},
+        {"2024", "00", "1"},
+        {"2024", "0A", "1"},
+        {"2024", "01", "1 "},
     };
     for (const auto &dv : numbers) {
         SCOPED_TRACE(std::string(dv[0]) + "/" + dv[1] + "/" + dv[2]);
