@@ -284,3 +284,15 @@ SELECT 800 + l.n, l.RefNum, l.RevenueID, date(m.TransDate), m.PaymentFrom, l.Amo
         UNION ALL SELECT 17, 'OR000803B', 'MS', 'NEB', 'HEART', '', 0, 300, 'NEBULIZATION') AS l
   JOIN tbCashORMaster m ON m.RefNum = l.RefNum;
 -- ---- end of the report menus block ------------------------------------------------------------------------
+-- ---- Doctors' report for the bank, refund-voucher batches and withholding-tax exclusion ----------------------
+-- The doctors' fee lines of the fee receipts in the daily tables, for the withholding-tax mark: the in-patients'
+-- in tbBillDailyBill (Dr. Castillo's fee on OR0000107 already excluded), the out-patients' in tbBillOPDailyOut.
+INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, WTaxYN) VALUES ('OR0000105', '1001', 'MD', 'D001', 'PROFESSIONAL FEE - DR. AQUINO', 1, 3000, '01/06/2024 16:30:00', 0);
+INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, WTaxYN) VALUES ('OR0000106', '1002', 'MD', 'D002', 'PROFESSIONAL FEE - DR. BAUTISTA', 1, 2500, '01/07/2024 09:10:00', 0);
+INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, WTaxYN) VALUES ('OR0000107', '1001', 'MD', 'D003', 'PROFESSIONAL FEE - DR. CASTILLO', 1, 5000, '01/08/2024 11:00:00', 1);
+INSERT INTO tbBillOPDailyOut (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, WTaxYN) VALUES ('OR0000108', '5001B', 'MD', 'D001', 'PROFESSIONAL FEE - DR. AQUINO', 1, 1500, '01/08/2024 14:30:00', 0);
+INSERT INTO tbBillOPDailyOut (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, WTaxYN) VALUES ('OR0000109', '5002B', 'MD', 'D002', 'PROFESSIONAL FEE - DR. BAUTISTA', 1, 2000, '01/09/2024 10:20:00', 0);
+INSERT INTO tbBillOPDailyOut (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, WTaxYN) VALUES ('OR0000109', '5002B', 'MD', 'D003', 'PROFESSIONAL FEE - DR. CASTILLO', 1, 1000, '01/09/2024 10:20:00', 0);
+-- RF00000101 went to the bank in the January batch 2024011; the other numbered vouchers are still to be batched.
+INSERT INTO tbRefundVoucher (VoucherNum, DoctorID, IDNum, RefundAmount, AccountNum, WTaxAmount, WTaxRate, VATRate, DateIssue, BatchNo) VALUES ('RF00000101', 'D001', '1001', 3200, 'H0001', 320, 0.1, 0, '01/20/2024', '2024011');
+-- ---- end of the doctors' report for the bank block -----------------------------------------------------------

@@ -119,3 +119,7 @@ UPDATE tbCoRevenueCode SET DRCR = 'C' WHERE RevenueID IN ('SC', 'PW', 'EM');
 -- A doctor with an apostrophe in the name, paid through the bank.
 INSERT INTO tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, BankAccount) VALUES ('D004', 'O''NEIL', 'CARMEN', 'REYES', '0012-5555-01');
 -- ---- end of the doctors' refund vouchers block ----
+-- ---- Doctors' report for the bank: rates; Dr. O'Neil has a bank account but no bank code yet ----
+UPDATE tbCoDoctor SET WRate = 10 WHERE DoctorID = 'D001';
+UPDATE tbCoDoctor SET WRate = 15 WHERE DoctorID = 'D002';
+-- ---- end of the doctors' report for the bank block ----

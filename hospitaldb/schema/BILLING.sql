@@ -550,3 +550,36 @@ CREATE TABLE tbCashDoctorRefundBank (
     AccountNo varchar(30) NULL
 );
 -- ---- end of the doctors' refund vouchers block ------------------------------------------------------------------
+-- ---- Doctors' report for the bank, refund-voucher batches and withholding-tax exclusion ----------------------
+-- The refund vouchers gathered into a bank batch: one row per voucher, as the refund-voucher look-up gave it
+-- (amounts and rates as numbers, the issue date as the text shown), stamped with the batch's DV number
+-- (BatchNo: year, month and batch joined). A voucher in this table is not listed in a batch again.
+CREATE TABLE tbRefundVoucher (
+    VoucherNum varchar(20) NOT NULL,
+    DoctorID varchar(10) NULL,
+    IDNum varchar(15) NULL,
+    RefundAmount money NULL,
+    AccountNum varchar(20) NULL,
+    WTaxAmount money NULL,
+    WTaxRate float NULL,
+    VATRate float NULL,
+    DateIssue varchar(30) NULL,
+    BatchNo varchar(10) NULL
+);
+-- WTaxYN 1 excludes withholding tax from a doctor's fee line (the fee's receipt in RefNum, the doctor in
+-- ItemID), 0 includes it; null until the cashier marks the line.
+ALTER TABLE tbBillDailyBill ADD COLUMN WTaxYN bit NULL;
+-- The out-patients' daily charges: one row per charge, as tbBillDailyBill holds the in-patients'. Professional
+-- fees are the charges of revenue code MD, ItemID the doctor; RefNum is the receipt that paid a fee.
+CREATE TABLE tbBillOPDailyOut (
+    RefNum varchar(20) NULL,
+    IDNum varchar(10) NULL,
+    RevenueID varchar(10) NULL,
+    ItemID varchar(20) NULL,
+    Description varchar(100) NULL,
+    Quantity int NULL,
+    Amount money NULL,
+    TransDate datetime NULL,
+    WTaxYN bit NULL
+);
+-- ---- end of the doctors' report for the bank block -----------------------------------------------------------

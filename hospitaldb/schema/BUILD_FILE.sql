@@ -102,3 +102,6 @@ ALTER TABLE tbCoCard ADD COLUMN WTaxExempt bit NULL;
 -- transaction code is such a code (both set) goes on the VAT receipt.
 ALTER TABLE tbCoRevenueCode ADD COLUMN vat bit NULL;
 ALTER TABLE tbCoRevenueCode ADD COLUMN cashieractive varchar(1) NULL COLLATE NORVANE;
+-- ---- Doctors' report for the bank: the doctor's rate beside the bank code (DoctorCode) ----
+ALTER TABLE tbCoDoctor ADD COLUMN WRate float NULL;
+-- ---- end of the doctors' report for the bank block ----

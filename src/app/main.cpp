@@ -95,6 +95,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterSupervisorCommands(hooks);
     RegisterClearanceSlipCommands(hooks);
     RegisterDoctorsRefundWindow(hooks);
+    RegisterBankWindows(hooks);
     RegisterCardsWindows(hooks);
     // Reports read their tables through the workstation's connections from the start.
     UseWorkstationReportConnections();

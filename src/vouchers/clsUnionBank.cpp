@@ -1,0 +1,141 @@
+#include "vouchers/clsUnionBank.h"
+
+#include "main/WorkstationState.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/Format.h"
+
+#include <QRegularExpression>
+
+namespace clsUnionBank {
+
+namespace {
+
+QString LTrim(const QString &value)
+{
+    qsizetype i = 0;
+    while (i < value.size() && value[i] == u' ')
+        ++i;
+    return value.mid(i);
+}
+
+// An amount or rate of the list, bare in the insert: the plain text of its value, so that the command carries a
+// number whatever the cell holds (an empty cell is 0).
+QString Bare(const QString &cell)
+{
+    return text::CStr(text::ToDouble(cell));
+}
+
+db::Connection &UserConnection()
+{
+    db::ConnectionPtr connection = CurrentUserConnection();
+    if (!connection)
+        throw db::DbError(db::DbError::ObjectClosed, QStringLiteral("Norvane"),
+                          QStringLiteral("Operation is not allowed when the object is closed."));
+    return *connection;
+}
+
+QString DeleteBatchCommand(const QString &key)
+{
+    return QStringLiteral("Delete tbDoctorsReportUB where Batch = ") + db::SqlQuote(key);
+}
+
+} // namespace
+
+QString BatchKey(const QString &year, const QString &month, const QString &batch)
+{
+    return year + month + batch;
+}
+
+bool DVNumberValid(const QString &year, const QString &month, const QString &batch)
+{
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    static const QRegularExpression twoDigits(QStringLiteral("^[0-9]{2}$"));
+    static const QRegularExpression batchDigits(QStringLiteral("^[0-9]{1,4}$"));
+    if (!fourDigits.match(year).hasMatch() || !twoDigits.match(month).hasMatch() ||
+        !batchDigits.match(batch).hasMatch())
+        return false;
+    const int monthNumber = month.toInt();
+    return monthNumber >= 1 && monthNumber <= 12;
+}
+
+QString BuildUploadCommand(const ReportValues &values)
+{
+    using db::SqlQuote;
+    return QStringLiteral("Billing..spCash_UpLoadDoctorsReport_UB ") + SqlQuote(values.StartDate) +
+           QStringLiteral(", ") + SqlQuote(values.EndDate) + QStringLiteral(" , ") + SqlQuote(values.Encoder) +
+           QStringLiteral(",") + SqlQuote(values.TaxLetter) + QStringLiteral(", ") + SqlQuote(values.Year) +
+           QStringLiteral(", ") + SqlQuote(values.Month) + QStringLiteral(", ") + SqlQuote(values.Batch);
+}
+
+bool BatchHasRows(const QString &key)
+{
+    db::Recordset rows = UserConnection().OpenRecordset(
+        QStringLiteral("select * from tbDoctorsReportUB where Batch = ") + db::SqlQuote(key));
+    return !rows.EOF_();
+}
+
+void UploadDoctorsReport(const ReportValues &values, bool overwrite)
+{
+    db::Connection &connection = SharedConnection();
+    db::Transaction transaction(connection);
+    if (overwrite)
+        connection.Execute(DeleteBatchCommand(BatchKey(values.Year, values.Month, values.Batch)));
+    connection.Execute(BuildUploadCommand(values));
+    transaction.Commit();
+}
+
+bool VoucherProcessed(const QString &voucherNum)
+{
+    db::Recordset rows = SharedConnection().OpenRecordset(
+        QStringLiteral("Select * from Billing..tbRefundVoucher where VoucherNum = ") + db::SqlQuote(voucherNum));
+    return !rows.EOF_();
+}
+
+QString BuildRefundVoucherInsert(const QStringList &row, const QString &dvNumber)
+{
+    using db::SqlQuote;
+    const auto cell = [&row](int col) { return col < row.size() ? row[col] : QString(); };
+    return QStringLiteral("Insert into Billing..tbRefundVoucher ") +
+           QStringLiteral(" ( VoucherNum, DoctorID, IDNum, ") + QStringLiteral(" RefundAmount, AccountNum, ") +
+           QStringLiteral(" WTaxAmount, WTaxRate, VATRate, DateIssue, BatchNo )") + QStringLiteral("  values(") +
+           SqlQuote(LTrim(cell(VoucherNumCol))) + QStringLiteral(", ") + QStringLiteral(" ") +
+           SqlQuote(LTrim(cell(DoctorIDCol))) + QStringLiteral(", ") + QStringLiteral(" ") +
+           SqlQuote(LTrim(cell(IDNumCol))) + QStringLiteral(", ") + QStringLiteral(" ") + Bare(cell(RefundCol)) +
+           QStringLiteral(", ") + QStringLiteral(" ") + SqlQuote(LTrim(cell(AccountCol))) + QStringLiteral(", ") +
+           QStringLiteral(" ") + Bare(cell(WTaxCol)) + QStringLiteral(", ") + QStringLiteral(" ") +
+           Bare(cell(WRateCol)) + QStringLiteral(", ") + QStringLiteral(" ") + Bare(cell(VatRateCol)) +
+           QStringLiteral(", ") + QStringLiteral(" ") + SqlQuote(cell(DateIssueCol)) + QStringLiteral(", ") +
+           QStringLiteral(" ") + SqlQuote(dvNumber) + QStringLiteral(")");
+}
+
+void SaveRefundVoucherBatch(const QList<QStringList> &rows, const QString &dvNumber)
+{
+    db::Connection &connection = UserConnection();
+    db::Transaction transaction(connection);
+    for (const QStringList &row : rows) {
+        if (row.size() <= VoucherNumCol || text::Trim(row[VoucherNumCol]).isEmpty())
+            continue;
+        connection.Execute(BuildRefundVoucherInsert(row, dvNumber));
+    }
+    transaction.Commit();
+}
+
+QString BuildWTaxUpdate(bool exclude, const QString &idNum, const QString &orNum, const QString &doctorID)
+{
+    const QString table = text::IsNumeric(idNum) ? QStringLiteral("Update Billing..tbBillDailyBill set WTaxYN = ")
+                                                 : QStringLiteral("Update Billing..tbBillOpDailyOut set WTaxYN = ");
+    return table + (exclude ? QStringLiteral("'1'") : QStringLiteral("'0'")) + QStringLiteral(" where IDNum = ") +
+           db::SqlQuote(idNum) + QStringLiteral(" and Refnum = ") + db::SqlQuote(orNum) +
+           QStringLiteral(" and ItemID = ") + db::SqlQuote(doctorID);
+}
+
+void UpdateWTaxStatus(bool exclude, const QString &idNum, const QString &orNum, const QString &doctorID)
+{
+    UserConnection().Execute(BuildWTaxUpdate(exclude, idNum, orNum, doctorID));
+}
+
+} // namespace clsUnionBank

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The database work of the bank window (frmUnionBank): the upload of the doctors' report of a period into the
+// bank table under a DV number, the refund-voucher batches and the withholding-tax mark of a doctor's fee.
+// Errors of the database (db::DbError) reach the caller unless a routine says otherwise.
+namespace clsUnionBank {
+
+// The batch key of a DV number: year, month and batch joined as typed, without separators or trimming (the
+// key the upload procedure stores in tbDoctorsReportUB.Batch).
+QString BatchKey(const QString &year, const QString &month, const QString &batch);
+
+// Whether a DV number names one batch only: a year of four digits, a month of two digits from 01 to 12 and a
+// batch of one to four digits. Without it, month 1 with batch 23 and month 12 with batch 3 would share a key.
+bool DVNumberValid(const QString &year, const QString &month, const QString &batch);
+
+// The values of the doctors' report of a period, as the report and the upload take them.
+struct ReportValues
+{
+    QString StartDate; // "MM/dd/yyyy"
+    QString EndDate;
+    QString Encoder;   // empty for every encoder
+    QString TaxLetter; // "W" with tax, "O" without
+    QString Year;
+    QString Month;
+    QString Batch;
+};
+
+// "Billing..spCash_UpLoadDoctorsReport_UB '<start>', '<end>' , '<encoder>','<tax>', '<year>', '<month>',
+// '<batch>'" with every value quoted.
+QString BuildUploadCommand(const ReportValues &values);
+
+// True when tbDoctorsReportUB holds rows under the key; read on the current user's connection.
+bool BatchHasRows(const QString &key);
+
+// Uploads the period's doctors' report under its DV number on the shared connection, first deleting the rows
+// the batch holds when overwrite is set. The deletion and the upload run in one transaction: a failure keeps
+// the batch's earlier rows and throws db::DbError.
+void UploadDoctorsReport(const ReportValues &values, bool overwrite);
+
+// The columns of the refund-voucher list (column 0 is the margin).
+enum VoucherColumn {
+    VoucherNumCol = 1,
+    DoctorCol,
+    IDNumCol,
+    AccountCol,
+    RefundCol,
+    WTaxCol,
+    WRateCol,
+    VatRateCol,
+    DoctorIDCol,
+    DateIssueCol,
+    VoucherColumnCount
+};
+
+// True when tbRefundVoucher already holds the voucher number (read on the shared connection).
+bool VoucherProcessed(const QString &voucherNum);
+
+// The insert of one listed voucher (the list's texts by VoucherColumn) under the refund DV number. Texts are
+// quoted, leading blanks dropped as the list is read; the amounts and rates go in bare as the plain text of
+// their value.
+QString BuildRefundVoucherInsert(const QStringList &row, const QString &dvNumber);
+
+// Inserts the listed vouchers (rows without a voucher number are skipped) in one transaction on the current
+// user's connection: all or none. A failure throws db::DbError.
+void SaveRefundVoucherBatch(const QList<QStringList> &rows, const QString &dvNumber);
+
+// The update of a doctor's fee line's withholding-tax mark ("1" excludes the tax): in tbBillDailyBill when the
+// ID number reads as a number, else in tbBillOPDailyOut.
+QString BuildWTaxUpdate(bool exclude, const QString &idNum, const QString &orNum, const QString &doctorID);
+// Runs it on the current user's connection.
+void UpdateWTaxStatus(bool exclude, const QString &idNum, const QString &orNum, const QString &doctorID);
+
+} // namespace clsUnionBank
