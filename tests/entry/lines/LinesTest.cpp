@@ -5,6 +5,8 @@
 #include "entry/lines/modTransCode.h"
 #include "entry/window/frmDataEntry.h"
 #include "entry/window/frmDataEntryNew.h"
+#include "entry/window/frmManualOREntry.h"
+#include "entry/window/frmTemporaryReceipt.h"
 #include "main/WorkstationState.h"
 
 #include <QApplication>
@@ -81,6 +83,10 @@ std::unique_ptr<frmReceiptEntry> LinesTest::Open(EntryWindowKind kind, const QSt
     std::unique_ptr<frmReceiptEntry> window;
     if (kind == EntryWindowKind::SequenceMode)
         window = std::make_unique<frmDataEntryNew>();
+    else if (kind == EntryWindowKind::Manual)
+        window = std::make_unique<frmManualOREntry>();
+    else if (kind == EntryWindowKind::Temporary)
+        window = std::make_unique<frmTemporaryReceipt>();
     else
         window = std::make_unique<frmDataEntry>();
     window->show();
