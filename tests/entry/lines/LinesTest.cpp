@@ -45,6 +45,8 @@ QString ScriptedNumbers::GetNextFreeORNumber(frmReceiptEntry &window)
 {
     ++asked;
     WorkstationState &ws = window.Engine().Workstation();
+    if (window.Kind() == EntryWindowKind::Temporary)
+        return QStringLiteral("PR000001"); // the temporary-receipt window's series
     if (window.optVat && window.optVat->isChecked())
         return QStringLiteral("ORV%1").arg(qint64(ws.ReceiptSeries.NextVatORNumber));
     ws.ReceiptSeries.NextORNumber += 1; // a number on file is passed over

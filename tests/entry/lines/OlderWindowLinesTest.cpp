@@ -9,12 +9,14 @@
 #include "main/WorkstationState.h"
 #include "platform/ui/Grid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 using ui::MessageScript;
 using ui::ModalScript;
@@ -33,6 +35,7 @@ protected:
         LinesTest::SetUp();
         RegisterPayorEntry(EntryHooks::Instance());
         LogIn(QStringLiteral("CASHIER1"), QStringLiteral("cashier1"));
+        Exec("INSERT INTO PATIENT_DATA..tbHospitalInfo (Company, ClientName) VALUES ('NORVANE TEST HOSPITAL', '')");
         Exec("UPDATE BUILD_FILE..tbCoRevenueCode SET WithLoyaltyPoints = 'Y' WHERE RevenueID = 'LB'");
         Exec("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith) "
              "VALUES ('MD', 'PROFESSIONAL FEE', 'D', 'D', 'N')");
@@ -119,14 +122,17 @@ TEST_F(OlderWindowLines, CompanyCodesByWindowAndInput)
         MessageScript messages;
         if (!c.accepted)
             messages.Expect(Q(kCompanyCodes));
-        const auto check = c.kind == M ? lines::manualor::txtTransCode_Validate : lines::temporary::txtTransCode_Validate;
-        EXPECT_EQ(Validate(*window, window->txtTransCode, Q(c.typed), check), !c.accepted);
+        // Left by Tab, as the cashier leaves it: the check runs as the focus goes.
+        window->txtTransCode->setFocus();
+        window->txtTransCode->setText(Q(c.typed));
+        QTest::keyClick(window->txtTransCode, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget() == window->txtTransCode, !c.accepted);
         if (c.accepted) {
             EXPECT_EQ(window->txtTransCode->text(), "CP");
             EXPECT_EQ(Cell(*window, ReceiptLineCol::TransCode), "CP");
             EXPECT_EQ(window->txtItemCode->text(), "");
             EXPECT_FALSE(window->txtItemCode->isEnabled());
-            EXPECT_TRUE(window->txtGrossAmount->hasFocus());
+            EXPECT_EQ(QApplication::focusWidget(), window->txtGrossAmount);
         } else {
             EXPECT_EQ(messages.Prompts().at(0).icon, ui::vbCritical);
             EXPECT_EQ(messages.Prompts().at(0).title, "Norvane");
@@ -146,8 +152,10 @@ TEST_F(OlderWindowLines, ManualORProfessionalFeePickedBecomesTheLine)
     modals.On(QStringLiteral("frmAssess"), ChooseFirstFee());
 
     EXPECT_FALSE(Validate(*window, window->txtTransCode, QStringLiteral("MD"), lines::manualor::txtTransCode_Validate));
-    EXPECT_EQ(Trace(QStringLiteral("Billing..spCash_SearchProfCharges")),
-              QStringList{"Billing..spCash_SearchProfCharges '1001','PF001','MD','2', 'AC''1'"});
+    // The picker's own list (mode "1"), then the chosen fee (mode "2").
+    const QStringList searches = Trace(QStringLiteral("Billing..spCash_SearchProfCharges"));
+    ASSERT_EQ(searches.size(), 3);
+    EXPECT_EQ(searches.last(), "Billing..spCash_SearchProfCharges '1001','PF001','MD','2', 'AC''1'");
     const QList<std::pair<int, const char *>> cells = {
         {ReceiptLineCol::Reference, "1001 "},      {ReceiptLineCol::TransCode, "FP"},
         {ReceiptLineCol::Description, "PF - DR. AQUINO"}, {ReceiptLineCol::GrossAmount, "3,000.00"},
@@ -279,6 +287,7 @@ TEST_F(OlderWindowLines, TemporaryReceiptProfessionalFeesGoThroughTheFeeDialogAn
         auto window = Window(EntryWindowKind::Temporary, QStringLiteral("COMPANY PAYMENT"));
         window->txtChargeSlip->setText(QStringLiteral("10"));
         window->txtIDNum->setText(QStringLiteral(" CO1 "));
+        window->txtPatientName->setText(QStringLiteral("SANTOS, MARIA"));
         fees->calls.clear();
         fees->accept = c.accept;
         MessageScript messages;
@@ -287,7 +296,7 @@ TEST_F(OlderWindowLines, TemporaryReceiptProfessionalFeesGoThroughTheFeeDialogAn
         EXPECT_TRUE(Validate(*window, window->txtTransCode, QStringLiteral("MD"), lines::temporary::txtTransCode_Validate));
         EXPECT_EQ(fees->calls.size(), c.dialogCalls);
         if (c.dialogCalls) {
-            EXPECT_EQ(fees->calls.at(0), "10| CO1 |CASH|billing..spCash_SearchProfCharges '10','','','1', 'CO1'");
+            EXPECT_EQ(fees->calls.at(0), "10| CO1 |SANTOS, MARIA|billing..spCash_SearchProfCharges '10','','','1', 'CO1'");
         }
         if (c.message) {
             EXPECT_EQ(messages.Prompts().at(0).icon, ui::vbExclamation);

@@ -111,14 +111,14 @@ TEST_F(SequenceMode, PendingAssessmentDeclinedKeepsTheNumberAndTheDetailTab)
         SCOPED_TRACE(kind == N ? "sequence" : "standard");
         auto window = Open(kind);
         ChooseCode(*window, QStringLiteral("INPATIENT"));
+        window->txtIDNum->setFocus(); // the cashier is leaving the ID box
         window->txtRefNum->setText(QStringLiteral("OR-TYPED"));
         window->txtIDNum->setText(QStringLiteral("1001"));
         MessageScript messages;
         messages.Expect("This patient currently has a pending Cash Assessment. Do you wish to proceed?")
             .Answer(ui::vbNo);
-        bool cancel = false;
-        payor::txtIDNum_Validate(*window, cancel);
-        EXPECT_TRUE(cancel);
+        QTest::keyClick(window->txtIDNum, Qt::Key_Tab);
+        EXPECT_EQ(messages.Prompts().size(), 1);
         EXPECT_EQ(window->txtRefNum->text(), kind == N ? QStringLiteral("OR-TYPED") : QStringLiteral("OR000777"));
         EXPECT_EQ(QApplication::focusWidget(), window->cboPaymentCode);
         EXPECT_TRUE(window->cboPaymentCode->isEnabled());
@@ -198,12 +198,11 @@ TEST_F(SequenceMode, PayorNameLostFocusSideBySide)
             QString outcome = QStringLiteral("nothing");
             if (lines->transCodeChanges)
                 outcome = QStringLiteral("change");
-            else if (!window->txtPercent->isEnabled())
+            else if (window->optVat->isChecked()) // without separate VAT receipts the rules choose the VAT option
                 outcome = QStringLiteral("rule");
             EXPECT_EQ(outcome, expected);
-            if (outcome == QStringLiteral("rule")) {
-                EXPECT_TRUE(window->optVat->isChecked()) << "without separate VAT receipts the VAT option is set";
-            }
+            // The rules also close the discount controls (the payment code's set-up may have closed their frame).
+            EXPECT_EQ(window->txtPercent->testAttribute(Qt::WA_ForceDisabled), outcome == QStringLiteral("rule"));
         }
     }
 }
