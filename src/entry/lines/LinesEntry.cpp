@@ -47,8 +47,8 @@ LineHandlers HandlersOf(EntryWindowKind kind)
         return {manualor::txtTransCode_Validate, manualor::txtGrossAmount_Change, manualor::txtGrossAmount_Validate,
                 OlderWindow_txtGrossAmount_LostFocus};
     case EntryWindowKind::Temporary:
-        return {temporary::txtTransCode_Validate, temporary::txtGrossAmount_Change,
-                temporary::txtGrossAmount_Validate, OlderWindow_txtGrossAmount_LostFocus};
+        return {temporary::txtTransCode_Validate, temporary::txtGrossAmount_Change, temporary::txtGrossAmount_Validate,
+                OlderWindow_txtGrossAmount_LostFocus};
     default:
         return {lines::txtTransCode_Validate, lines::txtGrossAmount_Change, lines::txtGrossAmount_Validate,
                 lines::txtGrossAmount_LostFocus};

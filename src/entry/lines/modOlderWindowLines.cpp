@@ -37,7 +37,10 @@ struct Line
         return column >= 0 && column < entry.grdSlips.Cols() && entry.CurrentLine >= 1 &&
                entry.CurrentLine < entry.grdSlips.Rows();
     }
-    QString Get(int column) const { return Has(column) ? entry.grdSlips.TextMatrix(entry.CurrentLine, column) : QString(); }
+    QString Get(int column) const
+    {
+        return Has(column) ? entry.grdSlips.TextMatrix(entry.CurrentLine, column) : QString();
+    }
     void Set(int column, const QString &text) const
     {
         if (Has(column))

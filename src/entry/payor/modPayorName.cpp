@@ -117,8 +117,7 @@ void txtPatientName_LostFocus(frmReceiptEntry &window)
     const bool chargeSlipVat = !sequence && slip.startsWith(QLatin1String("CS")) && site.ActivateCashierCSVAT == 1;
 
     const bool transCodeRule =
-        sequence ? !pharmacy
-                 : !pharmacy || (!slip.startsWith(QLatin1String("CS")) && site.ActivateCashierCSVAT == 1);
+        sequence ? !pharmacy : !pharmacy || (!slip.startsWith(QLatin1String("CS")) && site.ActivateCashierCSVAT == 1);
     if (cash && cashPayor && transCodeRule) {
         window.txtTransCode_Change();
         return;

@@ -85,7 +85,7 @@ TEST_F(ItemCode, TheCheckByBranchInTheStandardWindow)
     {
         const char *note;
         const char *transCode, *drCr, *withItems, *typed;
-        bool invalid;   // "Invalid Code" and the focus kept
+        bool invalid; // "Invalid Code" and the focus kept
         const char *box, *amount, *particulars, *itemID, *doctorFlags;
         double itemRate;
     };
@@ -180,13 +180,10 @@ TEST_F(ItemCode, TheQuantityMultipliesTheLastItemsRateByItsLeadingNumber)
         const char *amount;
     };
     const Case cases[] = {
-        {"CBC", "3", false, "376.50"},
-        {"CBC", "2 BOXES", false, "251.00"},
+        {"CBC", "3", false, "376.50"},     {"CBC", "2 BOXES", false, "251.00"},
         {"CBC", "1,000", false, "125.50"}, // the leading number stops at the grouping comma
-        {"CBC", "0", true, "KEPT"},
-        {"CBC", "-1", true, "KEPT"},
-        {"CBC", "ABC", true, "KEPT"},
-        {"CBC", "", true, "KEPT"},
+        {"CBC", "0", true, "KEPT"},        {"CBC", "-1", true, "KEPT"},
+        {"CBC", "ABC", true, "KEPT"},      {"CBC", "", true, "KEPT"},
         {"", "3", true, "KEPT"}, // an empty item box refuses any quantity, silently
     };
     auto window = CashLine(EntryWindowKind::Standard, QStringLiteral("LB"), QStringLiteral("D"), "N");
@@ -248,9 +245,9 @@ TEST_F(ItemCode, DoctorsMasterLookUps)
     };
     const Case cases[] = {
         {"D001", true, 10},
-        {"D002", false, 0},  // both null
+        {"D002", false, 0},    // both null
         {"D'03", false, 12.5}, // an empty common code; the apostrophe is quoted
-        {"NONE", false, 0},  // no row: no common code, no rate
+        {"NONE", false, 0},    // no row: no common code, no rate
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.doctor);

@@ -157,11 +157,16 @@ TEST_F(OlderWindowLines, ManualORProfessionalFeePickedBecomesTheLine)
     ASSERT_EQ(searches.size(), 3);
     EXPECT_EQ(searches.last(), "Billing..spCash_SearchProfCharges '1001','PF001','MD','2', 'AC''1'");
     const QList<std::pair<int, const char *>> cells = {
-        {ReceiptLineCol::Reference, "1001 "},      {ReceiptLineCol::TransCode, "FP"},
-        {ReceiptLineCol::Description, "PF - DR. AQUINO"}, {ReceiptLineCol::GrossAmount, "3,000.00"},
-        {ReceiptLineCol::DiscAmount, "0.00"},      {ReceiptLineCol::AccountCode, "8"},
-        {ReceiptLineCol::ItemID, "D001"},          {ReceiptLineCol::SourceID, "MD"},
-        {ReceiptLineCol::DoctorWithTax, "Y"},      {ReceiptLineCol::DoctorOtherFlag, "Y"},
+        {ReceiptLineCol::Reference, "1001 "},
+        {ReceiptLineCol::TransCode, "FP"},
+        {ReceiptLineCol::Description, "PF - DR. AQUINO"},
+        {ReceiptLineCol::GrossAmount, "3,000.00"},
+        {ReceiptLineCol::DiscAmount, "0.00"},
+        {ReceiptLineCol::AccountCode, "8"},
+        {ReceiptLineCol::ItemID, "D001"},
+        {ReceiptLineCol::SourceID, "MD"},
+        {ReceiptLineCol::DoctorWithTax, "Y"},
+        {ReceiptLineCol::DoctorOtherFlag, "Y"},
     };
     for (const auto &[column, text] : cells)
         EXPECT_EQ(Cell(*window, column), Q(text)) << column;
@@ -205,7 +210,8 @@ TEST_F(OlderWindowLines, ManualORProfessionalFeeNotPickedOrNotReturned)
                       ChooseFirstFee([this] { Exec("DELETE FROM BILLING..tbBillDailyBill"); }));
         else
             modals.On(QStringLiteral("frmAssess"), [](QDialog &dialog) { dialog.reject(); });
-        EXPECT_TRUE(Validate(*window, window->txtTransCode, QStringLiteral("MD"), lines::manualor::txtTransCode_Validate));
+        EXPECT_TRUE(
+            Validate(*window, window->txtTransCode, QStringLiteral("MD"), lines::manualor::txtTransCode_Validate));
         EXPECT_EQ(window->txtTransCode->text(), Q(c.box));
         EXPECT_TRUE(window->txtTransCode->isEnabled());
         EXPECT_EQ(messages.Prompts().size(), c.feesOnFile ? 0 : 1);
@@ -246,7 +252,8 @@ TEST_F(OlderWindowLines, RevenueCodesAndTheManualORWindowsLoyaltyMark)
         }
         window->txtGrossAmount->setText(QStringLiteral("250"));
         const int before = Trace(QStringLiteral("select dbo.fn_RevenueForLoyaltyPoints")).size();
-        const auto check = c.kind == M ? lines::manualor::txtTransCode_Validate : lines::temporary::txtTransCode_Validate;
+        const auto check =
+            c.kind == M ? lines::manualor::txtTransCode_Validate : lines::temporary::txtTransCode_Validate;
         totals->calls.clear();
         EXPECT_FALSE(Validate(*window, window->txtTransCode, Q(c.typed), check));
         EXPECT_EQ(Cell(*window, ReceiptLineCol::TransCode), Q(c.typed));
@@ -277,7 +284,8 @@ TEST_F(OlderWindowLines, TemporaryReceiptProfessionalFeesGoThroughTheFeeDialogAn
         const char *message;
         int dialogCalls;
     };
-    const Case cases[] = {{false, false, "No professional fees found.", 0}, {true, false, nullptr, 1}, {true, true, nullptr, 1}};
+    const Case cases[] = {
+        {false, false, "No professional fees found.", 0}, {true, false, nullptr, 1}, {true, true, nullptr, 1}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.onFile ? (c.accept ? "accepted" : "closed") : "none");
         if (!c.onFile)
@@ -293,10 +301,12 @@ TEST_F(OlderWindowLines, TemporaryReceiptProfessionalFeesGoThroughTheFeeDialogAn
         MessageScript messages;
         if (c.message)
             messages.Expect(Q(c.message));
-        EXPECT_TRUE(Validate(*window, window->txtTransCode, QStringLiteral("MD"), lines::temporary::txtTransCode_Validate));
+        EXPECT_TRUE(
+            Validate(*window, window->txtTransCode, QStringLiteral("MD"), lines::temporary::txtTransCode_Validate));
         EXPECT_EQ(fees->calls.size(), c.dialogCalls);
         if (c.dialogCalls) {
-            EXPECT_EQ(fees->calls.at(0), "10| CO1 |SANTOS, MARIA|billing..spCash_SearchProfCharges '10','','','1', 'CO1'");
+            EXPECT_EQ(fees->calls.at(0),
+                      "10| CO1 |SANTOS, MARIA|billing..spCash_SearchProfCharges '10','','','1', 'CO1'");
         }
         if (c.message) {
             EXPECT_EQ(messages.Prompts().at(0).icon, ui::vbExclamation);
@@ -328,10 +338,12 @@ TEST_F(OlderWindowLines, AmountChecksByWindowPaymentCodeAndInput)
         {M, "", "DEPOSIT", "", "", "1500", nullptr, 0, "", "1,500.00", "1,500.00", "1,500.00", false},
         {M, "", "PARTIAL PAYMENT", "", "", "20", nullptr, 0, "", "20.00", "20.00", "20.00", false},
         {M, "", "LUMP SUM (COMPANY)", "", "", "1500", nullptr, 0, "", "1500", "-", "1,500.00", false},
-        {M, "", "DEPOSIT", "", "", "0", "Total Payment must not be Zero or less than Zero.", X, "", "0", "-", "-", false},
+        {M, "", "DEPOSIT", "", "", "0", "Total Payment must not be Zero or less than Zero.", X, "", "0", "-", "-",
+         false},
         {M, "", "DEPOSIT", "", "", "X", "Invalid entry for Total Payment.", X, "", "X", "-", "-", false},
         {T, "", "DEPOSIT/PARTIAL PAYMENT", "", "", "1500", nullptr, 0, "", "1,500.00", "1,500.00", "1,500.00", false},
-        {T, "", "LUMP SUM (COMPANY)", "", "", "-5", "Total Payment must not be Zero or less than Zero.", X, "", "-5", "-", "-", false},
+        {T, "", "LUMP SUM (COMPANY)", "", "", "-5", "Total Payment must not be Zero or less than Zero.", X, "", "-5",
+         "-", "-", false},
         // Line amounts.
         {M, "", "INPATIENT-BILL", "", "100", "5000", nullptr, 0, "", "5000", "-", "-", true}, // no bill check here
         {M, "", "CASH TRANS", "", "", "0", notAboveZero, 0, "", "0", "-", "-", false},
@@ -340,14 +352,16 @@ TEST_F(OlderWindowLines, AmountChecksByWindowPaymentCodeAndInput)
         {T, "", "OPD-BILL", "", "", "99.5", nullptr, 0, "", "99.5", "-", "-", true},
         // SOKAN: a hospital-bill reference is checked against the bill, before the sign.
         {M, "SOKAN", "INPATIENT-BILL", "HB", "1,000.00", "1000", nullptr, 0, "", "1000", "-", "-", true},
-        {M, "SOKAN", "INPATIENT-BILL", "HB", "1,000.00", "1000.01", sokanBill, C, "Warning!", "1000.01", "-", "-", false},
+        {M, "SOKAN", "INPATIENT-BILL", "HB", "1,000.00", "1000.01", sokanBill, C, "Warning!", "1000.01", "-", "-",
+         false},
         {M, "SOKAN", "INPATIENT-BILL", "HB", "", "0", notAboveZero, 0, "", "0", "-", "-", false},
         {M, "SOKAN", "INPATIENT-BILL", "HB", "", "5", sokanBill, C, "Warning!", "5", "-", "-", false},
         {M, "SOKAN", "INPATIENT-BILL", "CS1", "", "5", nullptr, 0, "", "5", "-", "-", true},
         {M, "OTHER", "INPATIENT-BILL", "HB", "", "5", nullptr, 0, "", "5", "-", "-", true},
         // SOKAN's payment codes beginning "M": the amount against the bill, rewritten in the regional format.
         {M, "SOKAN", "MEDICARE", "", "1,000.00", "1000", nullptr, 0, "", "1,000.00", "-", "-", true},
-        {M, "SOKAN", "MEDICARE", "", "1,000.00", "1000.5", "Amount must not be greater than total medicare.", 0, "", "1000.5", "-", "-", false},
+        {M, "SOKAN", "MEDICARE", "", "1,000.00", "1000.5", "Amount must not be greater than total medicare.", 0, "",
+         "1000.5", "-", "-", false},
         {M, "SOKAN", "MEDICARE", "", "1,000.00", "-1", notAboveZero, 0, "", "-1", "-", "-", false},
         {M, "OTHER", "MEDICARE", "", "", "7", nullptr, 0, "", "7", "-", "-", true},
     };
@@ -398,7 +412,8 @@ TEST_F(OlderWindowLines, CreditLinesAndLoyaltyAmountsWhileTyping)
         {T, "COMPANY PAYMENT", false, "-1500.5", "-1500.5", ""}, // one letter "C": company lines too
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.paymentCode) + (c.loyaltyCards ? " cards" : "") + (c.kind == M ? " manual" : " temporary"));
+        SCOPED_TRACE(std::string(c.paymentCode) + (c.loyaltyCards ? " cards" : "") +
+                     (c.kind == M ? " manual" : " temporary"));
         WorkstationState::Instance().SiteSettings.isLoyaltyCard = c.loyaltyCards;
         auto window = Window(c.kind, Q(c.paymentCode));
         ui::GridModel &grid = window->Engine().grdSlips;

@@ -57,9 +57,9 @@ TEST_F(SequenceMode, WithholdingTaxBoxByPaymentCodeClientAndWindow)
         bool standard, sequence; // txtWTax enabled afterwards
     };
     const Case cases[] = {
-        {"FOTB", "CASH", true, true},    {"ZERKU", "CASH", true, false}, {"", "DEPOSIT", true, false},
-        {"", "PARTIAL", true, false},    {"", "INPATIENT", true, false}, {"", "OPD", true, false},
-        {"", "LUMP SUM", true, false},   {"", "COMPANY", true, true},
+        {"FOTB", "CASH", true, true},  {"ZERKU", "CASH", true, false}, {"", "DEPOSIT", true, false},
+        {"", "PARTIAL", true, false},  {"", "INPATIENT", true, false}, {"", "OPD", true, false},
+        {"", "LUMP SUM", true, false}, {"", "COMPANY", true, true},
     };
     WorkstationState::Instance().SiteSettings.ActivateCashierPFDiscount = 1;
     for (const Case &c : cases) {
