@@ -123,3 +123,11 @@ INSERT INTO tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, BankAccount) 
 UPDATE tbCoDoctor SET WRate = 10 WHERE DoctorID = 'D001';
 UPDATE tbCoDoctor SET WRate = 15 WHERE DoctorID = 'D002';
 -- ---- end of the doctors' report for the bank block ----
+
+-- ---- Receipt entry: items, doctors and the older windows' lines ----
+-- Dr. Aquino has a common code and a 10% withholding tax, Dr. Bautista a 15% tax and no common code, Dr.
+-- Castillo neither. Laboratory lines earn loyalty points.
+UPDATE tbCoDoctor SET CommonCode = 'AQR01', WithHoldingTax = 10 WHERE DoctorID = 'D001';
+UPDATE tbCoDoctor SET CommonCode = '', WithHoldingTax = 15 WHERE DoctorID = 'D002';
+UPDATE tbCoRevenueCode SET WithLoyaltyPoints = 'Y' WHERE RevenueID = 'LB';
+-- ---- end of the items, doctors and older windows' lines block ----

@@ -105,3 +105,10 @@ ALTER TABLE tbCoRevenueCode ADD COLUMN cashieractive varchar(1) NULL COLLATE NOR
 -- ---- Doctors' report for the bank: the doctor's rate beside the bank code (DoctorCode) ----
 ALTER TABLE tbCoDoctor ADD COLUMN WRate float NULL;
 -- ---- end of the doctors' report for the bank block ----
+-- ---- Receipt entry: items, doctors and the older windows' lines ----
+-- A doctor's common code (null or empty: none) and withholding-tax rate in percent (null: none); Withheld,
+-- above, is another column. A revenue code whose lines earn loyalty points has WithLoyaltyPoints 'Y'.
+ALTER TABLE tbCoDoctor ADD COLUMN CommonCode varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCoDoctor ADD COLUMN WithHoldingTax float NULL;
+ALTER TABLE tbCoRevenueCode ADD COLUMN WithLoyaltyPoints varchar(1) NULL COLLATE NORVANE;
+-- ---- end of the items, doctors and older windows' lines block ----

@@ -2,8 +2,9 @@
 
 #include "entry/window/EntryHooks.h"
 
-// Manual lines of the two OR windows: the slice that the other folders call, and the installer that attaches
-// the handlers of the transaction-code and amount boxes and of the "..." button to each new OR window.
+// Manual lines of the receipt-entry windows: the slice that the other folders call, and the installer that
+// attaches the handlers of the transaction-code, item-code, quantity and amount boxes and of their "..."
+// buttons to each new window (the manual-OR and temporary-receipt windows take their own checks).
 class clsLinesSlice : public LinesSlice
 {
 public:
@@ -11,8 +12,7 @@ public:
     void LockLineEntryForPayment(frmReceiptEntry &window) override;
 };
 
-// Attaches the line handlers to an OR window's controls; the manual-OR and temporary-receipt windows keep
-// their own.
+// Attaches the line handlers to a window's controls.
 void InstallLinesHandlers(frmReceiptEntry &window);
 
 // Registers the slice and the installer with the entry window's hook table (the program's entry calls it).

@@ -63,7 +63,8 @@ void InstallPayorHandlers(frmReceiptEntry &window)
     if (QLineEdit *box = window.txtParticulars) {
         ui::OnChange(box, [w] { txtParticulars_Change(*w); });
         ui::OnGotFocus(box, [w] { txtParticulars_GotFocus(*w); });
-        if (window.Engine().IsORWindow())
+        // The sequence-mode window's particulars have no key-down handling.
+        if (window.Kind() == EntryWindowKind::Standard)
             ui::OnKeyDown(box, [w](int &keyCode, int shift) { txtParticulars_KeyDown(*w, keyCode, shift); });
         ui::OnKeyPress(box, [w](int &keyAscii) { txtParticulars_KeyPress(*w, keyAscii); });
         ui::OnValidate(box, [w](bool &cancel) { txtParticulars_Validate(*w, cancel); });

@@ -153,8 +153,12 @@ QList<SetupStep> PaymentCodeSetup(EntryWindowKind kind, const QString &head)
     const bool deposit = head == QLatin1String("PA") || head == QLatin1String("DE") || head == QLatin1String("OT");
     const bool bill = head == QLatin1String("IN") || head == QLatin1String("OP");
     switch (kind) {
-    case EntryWindowKind::Standard:
     case EntryWindowKind::SequenceMode:
+        // The sequence-mode window keeps the withholding-tax box closed; only a company payment opens it.
+        if (head == QLatin1String("CO"))
+            return StandardCompany;
+        return WithoutWTax(PaymentCodeSetup(EntryWindowKind::Standard, head));
+    case EntryWindowKind::Standard:
         if (head == QLatin1String("CA"))
             return StandardCash;
         if (deposit)
@@ -221,11 +225,14 @@ void cboPaymentCode_Click(frmReceiptEntry &window)
     const WorkstationState &workstation = entry.Workstation();
     const SiteSettingsRecord &site = workstation.SiteSettings;
     const bool orWindow = entry.IsORWindow();
+    // The sequence-mode window keeps the last discount type across a change of payment code.
+    const bool sequence = entry.Kind() == EntryWindowKind::SequenceMode;
 
     if (orWindow) {
         SetTextOf(window.lblAccountNum, QStringLiteral("Acct  No."));
         if (entry.SkipPaymentCodeClick) {
-            entry.DiscountClassCode.clear();
+            if (!sequence)
+                entry.DiscountClassCode.clear();
             return;
         }
     } else if (entry.SkipPaymentCodeClick) {
@@ -243,7 +250,7 @@ void cboPaymentCode_Click(frmReceiptEntry &window)
     SetLocked(window.txtTotalAmount, true);
     SetTextOf(window.lblAdmission, QStringLiteral("Admission No."));
     SetTextOf(window.lblChargeSlip, QStringLiteral("Charge Slip"));
-    SetEnabled(window.txtWTax, entry.Kind() != EntryWindowKind::Manual);
+    SetEnabled(window.txtWTax, entry.Kind() != EntryWindowKind::Manual && !sequence);
 
     const QList<SetupStep> steps = PaymentCodeSetup(entry.Kind(), head);
     for (const SetupStep &step : steps)
@@ -252,6 +259,8 @@ void cboPaymentCode_Click(frmReceiptEntry &window)
     if (!steps.isEmpty()) {
         if (head == QLatin1String("CA")) {
             if (orWindow) {
+                if (sequence && site.ClientCode == QLatin1String("FOTB"))
+                    SetEnabled(window.txtWTax, true);
                 if (site.ClientCode == QLatin1String("ZERKU"))
                     SetEnabled(window.txtQty, true);
                 SetTab(window, 1);
@@ -271,7 +280,7 @@ void cboPaymentCode_Click(frmReceiptEntry &window)
     }
 
     entry.Workstation().SelectedPaymentCode = head;
-    if (orWindow)
+    if (orWindow && !sequence)
         entry.DiscountClassCode.clear();
 }
 

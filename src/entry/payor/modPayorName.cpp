@@ -108,13 +108,17 @@ void txtPatientName_LostFocus(frmReceiptEntry &window)
     if (!entry.IsORWindow())
         return;
     const SiteSettingsRecord &site = entry.Workstation().SiteSettings;
+    // The sequence-mode window knows no "CS" rule and applies the "PH" rule to a payor other than "CASH" only.
+    const bool sequence = window.Kind() == EntryWindowKind::SequenceMode;
     const bool cash = PaymentCodeHead(window) == QLatin1String("CA");
+    const bool cashPayor = TextOf(window.txtPatientName) == QLatin1String("CASH");
     const QString slip = entry.LoadedSlipNumber;
     const bool pharmacy = slip.startsWith(QLatin1String("PH"));
-    const bool chargeSlipVat = slip.startsWith(QLatin1String("CS")) && site.ActivateCashierCSVAT == 1;
+    const bool chargeSlipVat = !sequence && slip.startsWith(QLatin1String("CS")) && site.ActivateCashierCSVAT == 1;
 
-    if (cash && TextOf(window.txtPatientName) == QLatin1String("CASH") &&
-        (!pharmacy || (!slip.startsWith(QLatin1String("CS")) && site.ActivateCashierCSVAT == 1))) {
+    const bool transCodeRule =
+        sequence ? !pharmacy : !pharmacy || (!slip.startsWith(QLatin1String("CS")) && site.ActivateCashierCSVAT == 1);
+    if (cash && cashPayor && transCodeRule) {
         window.txtTransCode_Change();
         return;
     }
@@ -122,7 +126,7 @@ void txtPatientName_LostFocus(frmReceiptEntry &window)
     if (!((cash && site.DefaultProcessAllowed()) || client == QLatin1String("TLW") || client == QLatin1String("GANP") ||
           client == QLatin1String("WUNOL")))
         return;
-    if (pharmacy || chargeSlipVat) {
+    if ((pharmacy && !(sequence && cashPayor)) || chargeSlipVat) {
         SetEnabled(window.cboClass, false);
         SetEnabled(window.txtPercent, false);
         SetEnabled(window.txtTotalDiscount, false);

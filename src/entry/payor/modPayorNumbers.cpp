@@ -80,6 +80,14 @@ void BillAfterBillPicker(frmReceiptEntry &window, bool full)
         WriteHospitalBill(window);
 }
 
+// The standard window brings the "Charge Slips" tab to the front after its pickers; the sequence-mode window
+// leaves "Detail", which the reset brought to the front, in front.
+void ShowChargeSlipsTab(frmReceiptEntry &window)
+{
+    if (window.Kind() == EntryWindowKind::Standard && window.SSTab1)
+        window.SSTab1->setCurrentIndex(0);
+}
+
 // A patient with an open cash assessment of today: the cashier may go back to the payment code.
 void CheckPendingAssessment(frmReceiptEntry &window, bool &cancel)
 {
@@ -90,7 +98,9 @@ void CheckPendingAssessment(frmReceiptEntry &window, bool &cancel)
                    ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QStringLiteral("Verification")) == ui::vbYes)
         return;
     entry.SkipPaymentCodeClick = true;
-    SetTextOf(window.txtRefNum, window.GetNextFreeORNumber());
+    // The sequence-mode window has no next free number of its own: its number box stays as it is.
+    if (window.Kind() != EntryWindowKind::SequenceMode)
+        SetTextOf(window.txtRefNum, window.GetNextFreeORNumber());
     SetEnabled(window.cboPaymentCode, true);
     SetFocusTo(window.cboPaymentCode);
     entry.SkipPaymentCodeClick = false;
@@ -185,8 +195,7 @@ void txtIDNum_Validate(frmReceiptEntry &window, bool &cancel)
         else if (standard)
             CheckPendingAssessment(window, cancel);
         BillAfterBillPicker(window, false);
-        if (standard && window.SSTab1)
-            window.SSTab1->setCurrentIndex(0);
+        ShowChargeSlipsTab(window);
     } else if (code.startsWith(QLatin1Char('O'))) {
         if (!SelectOutpatientForPayment(window))
             cancel = true;
@@ -199,8 +208,7 @@ void txtIDNum_Validate(frmReceiptEntry &window, bool &cancel)
                       window.Engine().CompanyClass == QLatin1String("Q") ? QStringLiteral("PB") : QStringLiteral("CP"));
         else
             cancel = true;
-        if (standard && window.SSTab1)
-            window.SSTab1->setCurrentIndex(0);
+        ShowChargeSlipsTab(window);
     }
 }
 

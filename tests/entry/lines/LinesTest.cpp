@@ -5,6 +5,8 @@
 #include "entry/lines/modTransCode.h"
 #include "entry/window/frmDataEntry.h"
 #include "entry/window/frmDataEntryNew.h"
+#include "entry/window/frmManualOREntry.h"
+#include "entry/window/frmTemporaryReceipt.h"
 #include "main/WorkstationState.h"
 
 #include <QApplication>
@@ -43,6 +45,8 @@ QString ScriptedNumbers::GetNextFreeORNumber(frmReceiptEntry &window)
 {
     ++asked;
     WorkstationState &ws = window.Engine().Workstation();
+    if (window.Kind() == EntryWindowKind::Temporary)
+        return QStringLiteral("PR000001"); // the temporary-receipt window's series
     if (window.optVat && window.optVat->isChecked())
         return QStringLiteral("ORV%1").arg(qint64(ws.ReceiptSeries.NextVatORNumber));
     ws.ReceiptSeries.NextORNumber += 1; // a number on file is passed over
@@ -81,6 +85,10 @@ std::unique_ptr<frmReceiptEntry> LinesTest::Open(EntryWindowKind kind, const QSt
     std::unique_ptr<frmReceiptEntry> window;
     if (kind == EntryWindowKind::SequenceMode)
         window = std::make_unique<frmDataEntryNew>();
+    else if (kind == EntryWindowKind::Manual)
+        window = std::make_unique<frmManualOREntry>();
+    else if (kind == EntryWindowKind::Temporary)
+        window = std::make_unique<frmTemporaryReceipt>();
     else
         window = std::make_unique<frmDataEntry>();
     window->show();

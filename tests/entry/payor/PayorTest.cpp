@@ -3,6 +3,7 @@
 #include "entry/payor/PayorEntry.h"
 #include "entry/payor/modPaymentCode.h"
 #include "entry/window/frmDataEntry.h"
+#include "entry/window/frmDataEntryNew.h"
 #include "entry/window/frmManualOREntry.h"
 #include "entry/window/frmTemporaryReceipt.h"
 #include "platform/db/sqlite/StandinBackend.h"
@@ -111,6 +112,7 @@ std::unique_ptr<frmReceiptEntry> PayorTest::Open(EntryWindowKind kind)
     switch (kind) {
     case EntryWindowKind::Manual: window = std::make_unique<frmManualOREntry>(); break;
     case EntryWindowKind::Temporary: window = std::make_unique<frmTemporaryReceipt>(); break;
+    case EntryWindowKind::SequenceMode: window = std::make_unique<frmDataEntryNew>(); break;
     default: window = std::make_unique<frmDataEntry>(); break;
     }
     window->show();

@@ -142,6 +142,11 @@ const Case Cases[] = {
      nullptr, "41|A|7|B"},
     {"NoLockHint", "select BeginHour from BILLING..tbCashShift WITH (NOLOCK) where ShiftNum = '2'", nullptr, "14"},
     {"ScalarFunctionByThreePartName", "Select Billing.dbo.fn_GetWithHoldingTax('D2')", nullptr, "0.15"},
+    // dbo.fn(...) is a function of the connection's default database (BILLING), also beside another database's
+    // table.
+    {"ScalarFunctionByTwoPartNameInTheDefaultDatabase",
+     "select dbo.fn_GetWithHoldingTax('D2') as WTax from Build_File..tbCoDoctor where DoctorID = 'D1'", nullptr,
+     "0.15"},
     {"ScalarFunctionOnColumnsWithAliasGlued",
      "select Patient_data.dbo.fn_computeAgeInYear(BirthDate, '03/14/2010')Age from Patient_data..tbmaster where  "
      "HospNum = 'H1'",
