@@ -244,3 +244,15 @@ INSERT INTO tbCashDoctorRefund (TransID, TransDate, IDNum, ItemID, CaseType, pf,
  (10, date('now'), '1001', 'D001', 'Private Case', 7500, 0, 0, 1500, 0.12, 0.1, 5, NULL, NULL, NULL, NULL);
 INSERT INTO tbCashNextVoucher (NextVoucherNo) VALUES ('RF00000104');
 -- ---- end of the doctors' refund vouchers block ------------------------------------------------------------------
+
+-- ---- Receipt entry: discounts, VAT and totals ----
+-- Every examination takes the senior discounts but the CT scan; the urinalysis takes its type's special rate.
+-- The classification discounts of the types, by the names the type list shows.
+UPDATE tbBillExamListing SET Senior = 1, IsSpecial = 0;
+UPDATE tbBillExamListing SET Senior = 0 WHERE RevenueID = 'CT' AND ItemID = 'CTH';
+UPDATE tbBillExamListing SET IsSpecial = 1 WHERE RevenueID = 'LB' AND ItemID = 'UA';
+INSERT INTO tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('CF-SENIOR CITIZEN (OSCA)', 0.2, 0.2);
+INSERT INTO tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('SC-SENIOR CITIZEN DISCOUNT', 0.2, 0.2);
+INSERT INTO tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('PW-PWD DISCOUNT', 0.2, 0.2);
+INSERT INTO tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('EM-EMPLOYEE DISCOUNT', 0.1, 0.05);
+-- ---- end of the discounts, VAT and totals block ----

@@ -119,3 +119,22 @@ UPDATE tbCoRevenueCode SET DRCR = 'C' WHERE RevenueID IN ('SC', 'PW', 'EM');
 -- A doctor with an apostrophe in the name, paid through the bank.
 INSERT INTO tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, BankAccount) VALUES ('D004', 'O''NEIL', 'CARMEN', 'REYES', '0012-5555-01');
 -- ---- end of the doctors' refund vouchers block ----
+
+-- ---- Receipt entry: discounts, VAT and totals ----
+-- The VAT revenues, marked as in vat; a senior-citizen type CF beside SC; the general rates of central supply
+-- (CS) and pharmacy (PH) per type, an out-patient rate of the employees' laboratory discount.
+UPDATE tbCoRevenueCode SET isVAT = vat;
+INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID, vat, cashieractive, isVAT) VALUES ('CF', 'SENIOR CITIZEN (OSCA)', 'D', 'X', 'N', '', 0, 'Y', 0);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('CF', 'LB', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('CF', 'XR', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('CF', 'MS', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('CF', 'CS', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('CF', 'PH', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('SC', 'CS', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('SC', 'PH', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('PW', 'CS', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('PW', 'PH', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('EM', 'CS', 10, 5, 0);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('EM', 'PH', 5, 5, 0);
+UPDATE tbcoDiscountRates SET OPRate = 5 WHERE DiscountType = 'EM' AND RevenueID = 'LB';
+-- ---- end of the discounts, VAT and totals block ----

@@ -102,3 +102,8 @@ ALTER TABLE tbCoCard ADD COLUMN WTaxExempt bit NULL;
 -- transaction code is such a code (both set) goes on the VAT receipt.
 ALTER TABLE tbCoRevenueCode ADD COLUMN vat bit NULL;
 ALTER TABLE tbCoRevenueCode ADD COLUMN cashieractive varchar(1) NULL COLLATE NORVANE;
+-- ---- Receipt entry: discounts, VAT and totals ----
+-- isVAT 1 marks a VAT revenue for the line discounts and the manual charge slip's receipt option (the demo marks
+-- the same revenues as vat).
+ALTER TABLE tbCoRevenueCode ADD COLUMN isVAT bit NULL;
+-- ---- end of the discounts, VAT and totals block ----
