@@ -59,6 +59,9 @@ void ProposeRates(frmReceiptEntry &window, const QString &code)
     const bool standard = IsStandard(window);
     for (int r = 1; r < items.Rows(); ++r) {
         const QString revenue = items.TextMatrix(r, I::RevenueID);
+        // The laid-out grid's blank row holds no item: a receipt without items looks nothing up.
+        if (revenue.isEmpty() && items.TextMatrix(r, I::ItemID).isEmpty())
+            continue;
         // A special item's rate is its special rate; an item without a rate row has none (0).
         double itemRate = 0;
         try {

@@ -65,10 +65,12 @@ TEST_F(TotalsTest, PercentBoxChecksThePercentAndComputesTheLine)
         EXPECT_EQ(LineCell(*window, 1, L::DiscPercent), QString::fromUtf8(c.percent));
         EXPECT_EQ(LineCell(*window, 1, L::DiscAmount), QString::fromUtf8(c.discount));
         EXPECT_EQ(window->txtTotalAmount->text(), QString::fromUtf8(c.total));
-        if (message.isEmpty() && *c.typed)
+        if (message.isEmpty() && *c.typed) {
             EXPECT_EQ(window->txtTotalDiscount->text(), QString::fromUtf8(c.discount));
-        if (message == QLatin1String("over"))
+        }
+        if (message == QLatin1String("over")) {
             EXPECT_EQ(window->txtPercent->text() + window->txtTotalDiscount->text(), "");
+        }
     }
 }
 

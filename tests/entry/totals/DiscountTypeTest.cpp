@@ -147,7 +147,7 @@ TEST_F(DiscountType, LastItemWinsAndTLWSeniorDiscountIsTwenty)
 
 TEST_F(DiscountType, EmptyEntryClearsTheTypeAndRecomputesOnlyWithAPercent)
 {
-    auto window = Window();
+    auto window = Window(EntryWindowKind::SequenceMode);
     SetLine(*window, 1, {{L::SlipMark, ""}, {L::DiscAmount, "5.00"}});
     Choose(*window, "EM-EMPLOYEE");
     EXPECT_TRUE(window->txtTotalDiscount->isEnabled());
@@ -230,7 +230,7 @@ TEST_F(DiscountType, ManualAndTemporaryWindowsGiveTheClassificationDiscount)
         EXPECT_EQ(LineCell(*window, 1, L::MSS), "EM-EMPLOYEE");
         EXPECT_EQ(window->txtTotalAmount->text(), "900.00");
         Choose(*window, "CF-SENIOR CITIZEN"); // no classification row
-        EXPECT_EQ(window->txtPercent->text(), kind == EntryWindowKind::Temporary ? "20" : "");
+        EXPECT_EQ(window->txtPercent->text(), QString::fromUtf8(kind == EntryWindowKind::Temporary ? "20" : ""));
         EXPECT_EQ(LineCell(*window, 1, L::DiscAmount), "0.00");
     }
 }

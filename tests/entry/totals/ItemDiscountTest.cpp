@@ -1,6 +1,7 @@
 #include "TotalsTest.h"
 
 #include "entry/totals/modItemDiscount.h"
+#include "platform/text/Format.h"
 #include "platform/ui/MessageScript.h"
 
 #include <QApplication>
@@ -102,7 +103,7 @@ TEST_F(ItemDiscount, AnItemOfAnotherLineOrAManualLineIsNotChanged)
     window->Engine().grdPentry.SetRow(other);
     window->txtPerItemDiscount->setText("50");
     ui::MessageScript script;
-    script.Answer(ui::vbOK);
+    script.Answer(ui::vbOK).Answer(ui::vbOK);
     totals::EnterPerItemDiscount(*window);
     EXPECT_EQ(ItemCell(*window, other, I::Discount), "50.00");
     EXPECT_EQ(LineCell(*window, 1, L::DiscAmount), "12.5");

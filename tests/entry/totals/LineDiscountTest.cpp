@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <string>
+
 namespace L = ReceiptLineCol;
 namespace I = ReceiptLineItemCol;
 
@@ -44,7 +46,7 @@ TEST_F(TotalsTest, ManualLineDiscountIsItsPercentOfItsAmount)
         Site().ClientCode = QString::fromUtf8(c.client);
         Site().isAllowedDefaultProcess = QString::fromUtf8(c.defaultProcess);
         auto window = Open(c.kind, "CA");
-        SetLine(*window, 1, {{L::Reference, "M1"}, {L::GrossAmount, "10.01"}, {L::DiscPercent, c.percent}});
+        SetLine(*window, 1, {{L::Reference, "M1"}, {L::GrossAmount, "10.01"}, {L::DiscPercent, QString::fromUtf8(c.percent)}});
         EXPECT_EQ(Text(totals::ComputeLineDiscount(*window, "", 1)), QString::fromUtf8(c.result));
     }
 }
@@ -125,8 +127,8 @@ TEST_F(SlipDiscount, CodesAreCaseSensitiveAndTheSequenceWindowLeavesPWOut)
         SCOPED_TRACE(c.code);
         auto window = Slip(c.kind);
         const int item = Item(*window, "LB", "CBC", "350", "2", "0", "200.00");
-        EXPECT_EQ(Text(totals::ComputeLineDiscount(*window, c.code, 1)), QString::fromUtf8(c.result));
-        EXPECT_EQ(ItemCell(*window, item, I::SlipDiscount), QString::fromUtf8(c.result == QLatin1String("40") ? "0" : "140.00"));
+        EXPECT_EQ(Text(totals::ComputeLineDiscount(*window, QString::fromUtf8(c.code), 1)), QString::fromUtf8(c.result));
+        EXPECT_EQ(ItemCell(*window, item, I::SlipDiscount), QString::fromUtf8(std::string(c.result) == "40" ? "0" : "140.00"));
     }
 }
 
@@ -174,7 +176,7 @@ TEST_F(SlipDiscount, ProfessionalFeesTakeTheReadersFeeRule)
     for (const char *code : {"CF", "EM"}) {
         SCOPED_TRACE(code);
         window->chkIncludePF->setChecked(false);
-        EXPECT_EQ(Text(totals::ComputeLineDiscount(*window, code, 1)), "0");
+        EXPECT_EQ(Text(totals::ComputeLineDiscount(*window, QString::fromUtf8(code), 1)), "0");
         EXPECT_EQ(ItemCell(*window, fee, I::Discount), "0.00");
     }
     window->chkIncludePF->setChecked(true);

@@ -6,6 +6,7 @@
 #include "entry/window/frmManualOREntry.h"
 #include "entry/window/frmTemporaryReceipt.h"
 #include "main/WorkstationState.h"
+#include "platform/ui/FocusEvents.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,6 +52,9 @@ std::unique_ptr<frmReceiptEntry> TotalsTest::Open(EntryWindowKind kind, const QS
     window->cboPaymentCode->setCurrentIndex(index);
     window->Engine().CurrentLine = 1;
     window->Engine().grdSlips.SetRow(1);
+    // The receipt number's own check is not these tests' business.
+    ui::OnValidate(window->txtRefNum, {});
+    window->txtChargeSlip->setFocus();
     ClearTrace();
     return window;
 }
@@ -73,8 +77,10 @@ int TotalsTest::AddItem(frmReceiptEntry &window, std::initializer_list<std::pair
 {
     ui::GridModel &grid = window.Engine().grdPentry;
     int row = grid.Rows() - 1;
-    if (row < 1 || !grid.TextMatrix(row, ReceiptLineItemCol::SlipRef).isEmpty() ||
-        !grid.TextMatrix(row, ReceiptLineItemCol::RevenueID).isEmpty()) {
+    bool empty = row >= 1;
+    for (int col = 0; empty && col < grid.Cols(); ++col)
+        empty = grid.TextMatrix(row, col).isEmpty();
+    if (!empty) {
         grid.SetRows(grid.Rows() + 1);
         row = grid.Rows() - 1;
     }

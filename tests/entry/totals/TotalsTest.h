@@ -3,6 +3,7 @@
 #include "entry/window/EntryHooks.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "fixtures/WorkstationTest.h"
+#include "main/WorkstationState.h"
 #include "platform/ui/MessageScript.h"
 
 #include <QStringList>
