@@ -61,8 +61,7 @@ bool PaymentCodeIs(const frmReceiptEntry &window, const char *head)
 Line::Line(frmReceiptEntry &window, int row)
     : m_window(window)
     , m_row(row)
-{
-}
+{}
 
 bool Line::Exists() const
 {

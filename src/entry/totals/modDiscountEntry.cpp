@@ -84,8 +84,7 @@ void txtPercent_Validate(frmReceiptEntry &window, bool &cancel)
     const QString typed = entry::TextOf(window.txtPercent);
     if (!typed.isEmpty()) {
         const bool wholeNumber = !window.Engine().IsORWindow();
-        const std::optional<double> percent =
-            text::IsNumeric(typed) ? PercentOf(typed, wholeNumber) : std::nullopt;
+        const std::optional<double> percent = text::IsNumeric(typed) ? PercentOf(typed, wholeNumber) : std::nullopt;
         if (!percent) {
             InvalidEntry();
             cancel = true;
@@ -184,8 +183,7 @@ Currency ApplyClassificationDiscount(frmReceiptEntry &window, const QString &typ
 void AutoDiscount(frmReceiptEntry &window, const QString &strPercent)
 {
     if (!strPercent.isEmpty()) {
-        const std::optional<double> percent =
-            text::IsNumeric(strPercent) ? PercentOf(strPercent, true) : std::nullopt;
+        const std::optional<double> percent = text::IsNumeric(strPercent) ? PercentOf(strPercent, true) : std::nullopt;
         if (!percent)
             InvalidEntry();
         else if (*percent > 100)

@@ -185,10 +185,10 @@ QString GetDiscountTypeName(frmReceiptEntry &window, const QString &revenueCode)
     QString &name = window.Engine().DiscountTypeName;
     name.clear();
     try {
-        db::Recordset rs = SharedConnection().OpenRecordset(
-            QStringLiteral("Select RevenueID + '-' + ItemName as DiscountType") +
-            QStringLiteral(" from BUILD_FILE..tbcorevenuecode") + QStringLiteral(" where RevenueID = ") +
-            db::SqlQuote(revenueCode));
+        db::Recordset rs =
+            SharedConnection().OpenRecordset(QStringLiteral("Select RevenueID + '-' + ItemName as DiscountType") +
+                                             QStringLiteral(" from BUILD_FILE..tbcorevenuecode") +
+                                             QStringLiteral(" where RevenueID = ") + db::SqlQuote(revenueCode));
         if (!rs.EOF_())
             name = rs.Text(QStringLiteral("DiscountType"));
     } catch (const db::DbError &error) {
@@ -200,9 +200,9 @@ QString GetDiscountTypeName(frmReceiptEntry &window, const QString &revenueCode)
 QString GetAssessmentIDNum(frmReceiptEntry &, const QString &reference)
 {
     try {
-        db::Recordset rs = SharedConnection().OpenRecordset(QStringLiteral("Select *") +
-                                                            QStringLiteral(" from Billing..tbCashAssessment") +
-                                                            QStringLiteral(" where RefNum = ") + db::SqlQuote(reference));
+        db::Recordset rs = SharedConnection().OpenRecordset(
+            QStringLiteral("Select *") + QStringLiteral(" from Billing..tbCashAssessment") +
+            QStringLiteral(" where RefNum = ") + db::SqlQuote(reference));
         return rs.EOF_() ? QString() : rs.Text(QStringLiteral("IDNum"));
     } catch (const db::DbError &error) {
         ui::MsgBox(error.Description, ui::vbCritical);

@@ -73,7 +73,10 @@ struct Item
     ui::GridModel &grid;
     int row;
     QString Get(int col) const { return grid.TextMatrix(row, col); }
-    void Set(int col, const Currency &value) const { grid.SetTextMatrix(row, col, text::Format(value, QStringLiteral("0.00"))); }
+    void Set(int col, const Currency &value) const
+    {
+        grid.SetTextMatrix(row, col, text::Format(value, QStringLiteral("0.00")));
+    }
     QString Revenue() const { return Get(I::RevenueID); }
     bool IsFee() const { return Revenue() == QLatin1String("MD"); }
     double Gross() const { return text::ToDouble(Get(I::GrossAmount)); }
@@ -216,13 +219,15 @@ Currency ComputeLineDiscount(frmReceiptEntry &window, const QString &discCode, q
 
     Currency sum;
     if (line.Exists() && line.Get(L::SlipMark) != QLatin1String("*")) {
-        const Currency amount = text::IsNumeric(line.Get(L::GrossAmount)) ? Amount(line.Get(L::GrossAmount)) : Currency();
+        const Currency amount =
+            text::IsNumeric(line.Get(L::GrossAmount)) ? Amount(line.Get(L::GrossAmount)) : Currency();
         sum = Currency(c.rate * amount.toDouble());
     } else if (line.Exists()) {
         const QString reference = line.Reference();
         bool eligibility = false;
         if (kind == EntryWindowKind::Standard)
-            eligibility = discCode == QLatin1String("SD") || discCode == QLatin1String("CF") || discCode == QLatin1String("PW");
+            eligibility =
+                discCode == QLatin1String("SD") || discCode == QLatin1String("CF") || discCode == QLatin1String("PW");
         else if (kind == EntryWindowKind::SequenceMode)
             eligibility = discCode == QLatin1String("SD") || discCode == QLatin1String("CF");
         ui::GridModel &items = engine.grdPentry;
@@ -232,9 +237,7 @@ Currency ComputeLineDiscount(frmReceiptEntry &window, const QString &discCode, q
                 continue;
             Currency d;
             switch (kind) {
-            case EntryWindowKind::Standard:
-                d = eligibility ? Eligibility(c, item) : StandardGeneral(c, item);
-                break;
+            case EntryWindowKind::Standard: d = eligibility ? Eligibility(c, item) : StandardGeneral(c, item); break;
             case EntryWindowKind::SequenceMode:
                 d = eligibility ? Eligibility(c, item) : SequenceGeneral(c, item);
                 break;
@@ -248,8 +251,8 @@ Currency ComputeLineDiscount(frmReceiptEntry &window, const QString &discCode, q
         }
     }
 
-    const bool unrounded = window.Engine().IsORWindow() &&
-                           (c.Client("TLW") || c.Client("WUNOL") || c.Client("GANP") || c.defaultProcess);
+    const bool unrounded =
+        window.Engine().IsORWindow() && (c.Client("TLW") || c.Client("WUNOL") || c.Client("GANP") || c.defaultProcess);
     if (kind == EntryWindowKind::Standard) {
         entry::SetTextOf(window.txtVatEntry,
                          text::Format(Currency(engine.SlipVatDeduction).rounded(2), QStringLiteral("0.00")));
@@ -287,9 +290,9 @@ bool IsMDRPItem(frmReceiptEntry &, const QString &revenueID, const QString &item
 {
     if (revenueID != QLatin1String("PH"))
         return false;
-    const auto rs = SharedLookUp(
-        QStringLiteral("Select isnull(isMDRP,0) isMDRP from Inventory..tbInvmaster where itemid = ") +
-        db::SqlQuote(itemID));
+    const auto rs =
+        SharedLookUp(QStringLiteral("Select isnull(isMDRP,0) isMDRP from Inventory..tbInvmaster where itemid = ") +
+                     db::SqlQuote(itemID));
     return rs && FieldOn(*rs, QStringLiteral("isMDRP"));
 }
 

@@ -48,8 +48,9 @@ void ComputeTotals(frmReceiptEntry &window, qint16 row)
 
     // Step A.
     if (registered) {
-        const text::Currency net = Amount(entry::TextOf(window.txtGrossAmount)) -
-                                   (Amount(entry::TextOf(window.txtTotalDiscount)) + Amount(entry::TextOf(window.txtWTax)));
+        const text::Currency net =
+            Amount(entry::TextOf(window.txtGrossAmount)) -
+            (Amount(entry::TextOf(window.txtTotalDiscount)) + Amount(entry::TextOf(window.txtWTax)));
         entry::SetTextOf(window.txtNetAmount, text::FormatNumber(net));
     } else if (const Line line(window, row); !line.Reference().isEmpty()) {
         const text::Currency gross = Amount(line.Get(L::GrossAmount));

@@ -36,11 +36,10 @@ const WithholdingCase kWithholding[] = {
      "900.00"},
     {"FOTB, another code: the line keeps it, the total deducts it", EntryWindowKind::Standard, "CO", "FOTB", 0, "HB",
      "HB", "1,000.00", "900.00"},
-    {"FOTB untrimmed cell: the total's rule by payment code", EntryWindowKind::Standard, "CA", "FOTB", 0, "CR ",
-     "CR", "900.00", "1,000.00"},
+    {"FOTB untrimmed cell: the total's rule by payment code", EntryWindowKind::Standard, "CA", "FOTB", 0, "CR ", "CR",
+     "900.00", "1,000.00"},
     {"manual window: company payments", EntryWindowKind::Manual, "COMPANY", "", 1, "HB", "HB", "900.00", "900.00"},
-    {"manual window: FOTB has no rule", EntryWindowKind::Manual, "CASH", "FOTB", 0, "CR", "CR", "1,000.00",
-     "1,000.00"},
+    {"manual window: FOTB has no rule", EntryWindowKind::Manual, "CASH", "FOTB", 0, "CR", "CR", "1,000.00", "1,000.00"},
     {"temporary receipt: never", EntryWindowKind::Temporary, "COMPANY", "", 1, "HB", "HB", "1,000.00", "1,000.00"},
 };
 
@@ -107,8 +106,12 @@ TEST_F(TotalsTest, LoyaltyAmountsFollowTheFlagsOfTheLineOrItsItems)
     Site().isLoyaltyCard = true;
     auto window = Open(EntryWindowKind::Standard, "CA");
     SetLine(*window, 1, {{L::SlipMark, "*"}, {L::Reference, "CS1"}, {L::GrossAmount, "600.00"}});
-    AddItem(*window, {{I::SlipRef, "CS1"}, {I::GrossAmount, "100.00"}, {I::Discount, "10"}, {I::WithLoyaltyPoints, "Y"}});
-    AddItem(*window, {{I::SlipRef, "CS1"}, {I::GrossAmount, "200.00"}, {I::Discount, "0"}, {I::WithLoyaltyPoints, "Y"},
+    AddItem(*window,
+            {{I::SlipRef, "CS1"}, {I::GrossAmount, "100.00"}, {I::Discount, "10"}, {I::WithLoyaltyPoints, "Y"}});
+    AddItem(*window, {{I::SlipRef, "CS1"},
+                      {I::GrossAmount, "200.00"},
+                      {I::Discount, "0"},
+                      {I::WithLoyaltyPoints, "Y"},
                       {I::WithLoyaltyPointsDr, "Y"}});
     AddItem(*window, {{I::SlipRef, "CS1"}, {I::GrossAmount, "300.00"}, {I::WithLoyaltyPoints, "y"}});
     AddItem(*window, {{I::SlipRef, "CS2"}, {I::GrossAmount, "999.00"}, {I::WithLoyaltyPoints, "Y"}});
@@ -117,8 +120,8 @@ TEST_F(TotalsTest, LoyaltyAmountsFollowTheFlagsOfTheLineOrItsItems)
     EXPECT_EQ(LineCell(*window, 1, L::LoyaltyAmountDr), "200.00");
 
     // A manual line by its own flags; the manual-OR window keeps them in columns 25 to 28.
-    SetLine(*window, 2, {{L::Reference, "M1"}, {L::GrossAmount, "500.00"}, {L::DiscAmount, "100.00"},
-                         {L::WithLoyaltyPoints, "Y"}});
+    SetLine(*window, 2,
+            {{L::Reference, "M1"}, {L::GrossAmount, "500.00"}, {L::DiscAmount, "100.00"}, {L::WithLoyaltyPoints, "Y"}});
     totals::ComputeTotals(*window, 2);
     EXPECT_EQ(LineCell(*window, 2, L::LoyaltyAmount), "400.00");
     EXPECT_EQ(LineCell(*window, 2, L::LoyaltyAmountDr), "0.00");
@@ -127,7 +130,8 @@ TEST_F(TotalsTest, LoyaltyAmountsFollowTheFlagsOfTheLineOrItsItems)
     EXPECT_EQ(other, text::Currency());
 
     auto manual = Open(EntryWindowKind::Manual, "CASH");
-    SetLine(*manual, 1, {{L::Reference, "M1"}, {L::GrossAmount, "500.00"}, {ManualReceiptLineCol::WithLoyaltyPointsDr, "Y"}});
+    SetLine(*manual, 1,
+            {{L::Reference, "M1"}, {L::GrossAmount, "500.00"}, {ManualReceiptLineCol::WithLoyaltyPointsDr, "Y"}});
     totals::ComputeTotals(*manual, 1);
     EXPECT_EQ(LineCell(*manual, 1, ManualReceiptLineCol::LoyaltyAmount), "0.00");
     EXPECT_EQ(LineCell(*manual, 1, ManualReceiptLineCol::LoyaltyAmountDr), "500.00");

@@ -59,7 +59,7 @@ TEST_F(TotalsTest, PercentBoxChecksThePercentAndComputesTheLine)
         bool cancel = false;
         totals::txtPercent_Validate(*window, cancel);
         EXPECT_EQ(cancel, !message.isEmpty());
-        EXPECT_EQ(Shown(script), message.isEmpty()               ? QStringList()
+        EXPECT_EQ(Shown(script), message.isEmpty()                  ? QStringList()
                                  : message == QLatin1String("over") ? QStringList{kOver100}
                                                                     : QStringList{kInvalid});
         EXPECT_EQ(LineCell(*window, 1, L::DiscPercent), QString::fromUtf8(c.percent));
@@ -122,7 +122,7 @@ TEST_F(TotalsTest, TypedDiscountIsStoredAsTypedOrRefused)
         const char *stored;
         const char *total;
     } cases[] = {
-        {"", true, "0.00", "1,000.00"},   {"   ", true, "0.00", "1,000.00"},       {"1250", true, "1,250.00", "-250.00"},
+        {"", true, "0.00", "1,000.00"},    {"   ", true, "0.00", "1,000.00"}, {"1250", true, "1,250.00", "-250.00"},
         {"-5", true, "-5.00", "1,005.00"}, {"abc", false, "9.00", "old"},
     };
     for (const auto &c : cases) {
@@ -137,8 +137,9 @@ TEST_F(TotalsTest, TypedDiscountIsStoredAsTypedOrRefused)
         bool cancel = false;
         totals::txtTotalDiscount_Validate(*window, cancel);
         EXPECT_EQ(cancel, !c.accepted);
-        EXPECT_EQ(Shown(script), c.accepted ? QStringList()
-                                            : QStringList{"Invalid entry for discount. Please check your entry.|48|Norvane"});
+        EXPECT_EQ(Shown(script), c.accepted
+                                     ? QStringList()
+                                     : QStringList{"Invalid entry for discount. Please check your entry.|48|Norvane"});
         EXPECT_EQ(LineCell(*window, 1, L::DiscAmount), QString::fromUtf8(c.stored));
         EXPECT_EQ(window->txtTotalAmount->text(), QString::fromUtf8(c.total));
     }
@@ -158,12 +159,17 @@ TEST_F(TotalsTest, ClassificationDiscountsItemsByProceduresAndSupplies)
     Insert("BILLING..tbMSSClassification", {{"Type", "CF-SENIOR'S"}, {"Procedures2", 0.2}, {"Supplies2", 0.1}});
     auto window = Open(EntryWindowKind::Manual, "CASH");
     SetLine(*window, 1, {{L::SlipMark, "*"}, {L::Reference, "LB1"}});
-    const int fee = AddItem(*window, {{I::SlipRef, "LB1"}, {I::RevenueID, "MD"}, {I::GrossAmount, "500"}, {I::Discount, "7"}});
-    const int supply = AddItem(*window, {{I::SlipRef, "LB1"}, {I::RevenueID, "CS"}, {I::GrossAmount, "100.00"},
-                                         {I::LocationID, "CSR"}, {I::QFSProc, "Y"}});
-    const int procedure = AddItem(*window, {{I::SlipRef, "LB1"}, {I::RevenueID, "LB"}, {I::GrossAmount, "1,000.00"},
-                                            {I::QFSProc, "Y"}});
-    const int other = AddItem(*window, {{I::SlipRef, "LB2"}, {I::RevenueID, "LB"}, {I::GrossAmount, "10"}, {I::Discount, "1.00"}});
+    const int fee =
+        AddItem(*window, {{I::SlipRef, "LB1"}, {I::RevenueID, "MD"}, {I::GrossAmount, "500"}, {I::Discount, "7"}});
+    const int supply = AddItem(*window, {{I::SlipRef, "LB1"},
+                                         {I::RevenueID, "CS"},
+                                         {I::GrossAmount, "100.00"},
+                                         {I::LocationID, "CSR"},
+                                         {I::QFSProc, "Y"}});
+    const int procedure =
+        AddItem(*window, {{I::SlipRef, "LB1"}, {I::RevenueID, "LB"}, {I::GrossAmount, "1,000.00"}, {I::QFSProc, "Y"}});
+    const int other =
+        AddItem(*window, {{I::SlipRef, "LB2"}, {I::RevenueID, "LB"}, {I::GrossAmount, "10"}, {I::Discount, "1.00"}});
     EXPECT_EQ(totals::ApplyClassificationDiscount(*window, "CF-SENIOR'S", 1).toString(), "210");
     EXPECT_EQ(ItemCell(*window, fee, I::Discount), "0.00");
     EXPECT_EQ(ItemCell(*window, supply, I::Discount), "10.00");
@@ -196,8 +202,8 @@ TEST_F(TotalsTest, AutoDiscountAppliesAWholePercentAndAlwaysRecomputes)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.percent);
         auto window = Open(EntryWindowKind::Standard, "CA");
-        SetLine(*window, 1, {{L::Reference, "M1"}, {L::GrossAmount, "1,000.00"}, {L::DiscPercent, "7"},
-                             {L::DiscAmount, "70.00"}});
+        SetLine(*window, 1,
+                {{L::Reference, "M1"}, {L::GrossAmount, "1,000.00"}, {L::DiscPercent, "7"}, {L::DiscAmount, "70.00"}});
         ui::MessageScript script;
         if (*c.message)
             script.Expect(QString::fromUtf8(c.message));

@@ -25,11 +25,14 @@ protected:
         Exec("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName) VALUES ('CF', 'SENIOR CITIZEN')");
         Exec("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName) VALUES ('EM', 'EMPLOYEE')");
         Exec("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName) VALUES ('SD', 'SENIOR DISCOUNT')");
-        Insert("BUILD_FILE..tbcoDiscountRates", {{"DiscountType", "CF"}, {"RevenueID", "LB"}, {"Rate", 20}, {"SpecialRate", 20}});
+        Insert("BUILD_FILE..tbcoDiscountRates",
+               {{"DiscountType", "CF"}, {"RevenueID", "LB"}, {"Rate", 20}, {"SpecialRate", 20}});
         Insert("BUILD_FILE..tbcoDiscountRates",
                {{"DiscountType", "EM"}, {"RevenueID", "LB"}, {"Rate", 10}, {"SpecialRate", 5}, {"OPRate", 7.5}});
-        Insert("BUILD_FILE..tbcoDiscountRates", {{"DiscountType", "EM"}, {"RevenueID", "CS"}, {"Rate", 8}, {"SpecialRate", 8}});
-        Insert("BUILD_FILE..tbcoDiscountRates", {{"DiscountType", "SD"}, {"RevenueID", "LB"}, {"Rate", 5}, {"SpecialRate", 5}});
+        Insert("BUILD_FILE..tbcoDiscountRates",
+               {{"DiscountType", "EM"}, {"RevenueID", "CS"}, {"Rate", 8}, {"SpecialRate", 8}});
+        Insert("BUILD_FILE..tbcoDiscountRates",
+               {{"DiscountType", "SD"}, {"RevenueID", "LB"}, {"Rate", 5}, {"SpecialRate", 5}});
         Insert("BILLING..tbBillExamListing", {{"RevenueID", "LB"}, {"ItemID", "CBC"}, {"IsSpecial", 0}});
         Insert("BILLING..tbBillExamListing", {{"RevenueID", "LB"}, {"ItemID", "UA"}, {"IsSpecial", 1}});
         Insert("BILLING..tbCashAssessment", {{"RefNum", "A1"}, {"IDNum", "12345"}});
@@ -91,8 +94,10 @@ TEST_F(DiscountType, SelectionProposesTheRateAndComputesTheLine)
         auto window = Window(c.kind);
         window->txtChargeSlip->setText(QString::fromUtf8(c.reference));
         window->txtPercent->setText("3");
-        const int item = AddItem(*window, {{I::SlipRef, "LB0001"}, {I::RevenueID, QString::fromUtf8(c.revenue)},
-                                           {I::ItemID, QString::fromUtf8(c.item)}, {I::GrossAmount, "1,000.00"}});
+        const int item = AddItem(*window, {{I::SlipRef, "LB0001"},
+                                           {I::RevenueID, QString::fromUtf8(c.revenue)},
+                                           {I::ItemID, QString::fromUtf8(c.item)},
+                                           {I::GrossAmount, "1,000.00"}});
         Choose(*window, "EM-EMPLOYEE");
         EXPECT_EQ(window->txtPercent->text(), QString::fromUtf8(c.percent));
         EXPECT_EQ(ItemCell(*window, item, I::WithLoyaltyPointsDr), QString::fromUtf8(c.itemRate));
@@ -103,7 +108,8 @@ TEST_F(DiscountType, SelectionProposesTheRateAndComputesTheLine)
         const QString discount = text::FormatNumber(text::Currency(10 * text::ToDouble(QString::fromUtf8(c.percent))));
         EXPECT_EQ(LineCell(*window, 1, L::DiscAmount), discount);
         EXPECT_EQ(window->txtTotalDiscount->text(), discount);
-        EXPECT_EQ(window->txtTotalAmount->text(), text::FormatNumber(text::Currency(1000) - text::Currency::FromText(discount)));
+        EXPECT_EQ(window->txtTotalAmount->text(),
+                  text::FormatNumber(text::Currency(1000) - text::Currency::FromText(discount)));
     }
 }
 
@@ -152,7 +158,7 @@ TEST_F(DiscountType, EmptyEntryClearsTheTypeAndRecomputesOnlyWithAPercent)
     Choose(*window, "EM-EMPLOYEE");
     EXPECT_TRUE(window->txtTotalDiscount->isEnabled());
     EXPECT_EQ(LineCell(*window, 1, L::DiscAmount), "0.00"); // no percent: 0 of the amount
-    EXPECT_TRUE(Trace().isEmpty());                          // no item rows, no look-up
+    EXPECT_TRUE(Trace().isEmpty());                         // no item rows, no look-up
 
     window->txtPercent->setText("");
     window->txtTotalDiscount->setText("5.00"); // applied again at the end of the selection

@@ -21,7 +21,8 @@ protected:
     {
         auto window = Open(EntryWindowKind::Standard, paymentCode);
         SetLine(*window, 1, {{L::SlipMark, "*"}, {L::Reference, "CS1"}, {L::GrossAmount, "1,000.00"}, {L::WTax, "20"}});
-        SetLine(*window, 2, {{L::SlipMark, "*"}, {L::Reference, "CS2"}, {L::GrossAmount, "500.00"}, {L::DiscAmount, "50.00"}});
+        SetLine(*window, 2,
+                {{L::SlipMark, "*"}, {L::Reference, "CS2"}, {L::GrossAmount, "500.00"}, {L::DiscAmount, "50.00"}});
         first = AddItem(*window, {{I::SlipRef, "CS1"}, {I::GrossAmount, "800.01"}, {I::Discount, "10.00"}});
         second = AddItem(*window, {{I::SlipRef, "CS1"}, {I::GrossAmount, "199.99"}, {I::Discount, "2.50"}});
         other = AddItem(*window, {{I::SlipRef, "CS2"}, {I::GrossAmount, "500.00"}, {I::Discount, "50.00"}});

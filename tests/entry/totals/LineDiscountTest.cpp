@@ -46,7 +46,8 @@ TEST_F(TotalsTest, ManualLineDiscountIsItsPercentOfItsAmount)
         Site().ClientCode = QString::fromUtf8(c.client);
         Site().isAllowedDefaultProcess = QString::fromUtf8(c.defaultProcess);
         auto window = Open(c.kind, "CA");
-        SetLine(*window, 1, {{L::Reference, "M1"}, {L::GrossAmount, "10.01"}, {L::DiscPercent, QString::fromUtf8(c.percent)}});
+        SetLine(*window, 1,
+                {{L::Reference, "M1"}, {L::GrossAmount, "10.01"}, {L::DiscPercent, QString::fromUtf8(c.percent)}});
         EXPECT_EQ(Text(totals::ComputeLineDiscount(*window, "", 1)), QString::fromUtf8(c.result));
     }
 }
@@ -60,12 +61,15 @@ protected:
         TotalsTest::SetUp();
         Insert("BILLING..tbBillExamListing", {{"RevenueID", "LB"}, {"ItemID", "CBC"}, {"Senior", 1}});
         Insert("BILLING..tbBillExamListing", {{"RevenueID", "CT"}, {"ItemID", "CTH"}, {"Senior", 0}});
-        Insert("INVENTORY..tbInvmaster", {{"ItemID", "PH1"}, {"isSeniorDiscounted", 1}, {"isMDRP", 1}, {"fixedprice", 0}});
-        Insert("INVENTORY..tbInvmaster", {{"ItemID", "PH2"}, {"isSeniorDiscounted", 1}, {"isMDRP", 0}, {"fixedprice", 5}});
+        Insert("INVENTORY..tbInvmaster",
+               {{"ItemID", "PH1"}, {"isSeniorDiscounted", 1}, {"isMDRP", 1}, {"fixedprice", 0}});
+        Insert("INVENTORY..tbInvmaster",
+               {{"ItemID", "PH2"}, {"isSeniorDiscounted", 1}, {"isMDRP", 0}, {"fixedprice", 5}});
         Insert("INVENTORY..tbInvmaster", {{"ItemID", "O'NE"}, {"isSeniorDiscounted", 0}});
     }
 
-    std::unique_ptr<frmReceiptEntry> Slip(EntryWindowKind kind = EntryWindowKind::Standard, const QString &percent = "20")
+    std::unique_ptr<frmReceiptEntry> Slip(EntryWindowKind kind = EntryWindowKind::Standard,
+                                          const QString &percent = "20")
     {
         auto window = Open(kind, "CA");
         SetLine(*window, 1, {{L::SlipMark, "*"}, {L::Reference, "CS0001"}, {L::DiscPercent, percent}});
@@ -76,8 +80,13 @@ protected:
     int Item(frmReceiptEntry &window, const QString &revenue, const QString &item, const QString &cost,
              const QString &qty, const QString &slipDiscount, const QString &gross = QString())
     {
-        return AddItem(window, {{I::SlipRef, "CS0001"}, {I::RevenueID, revenue}, {I::ItemID, item}, {I::UnitCost, cost},
-                                {I::Quantity, qty}, {I::SlipDiscount, slipDiscount}, {I::GrossAmount, gross}});
+        return AddItem(window, {{I::SlipRef, "CS0001"},
+                                {I::RevenueID, revenue},
+                                {I::ItemID, item},
+                                {I::UnitCost, cost},
+                                {I::Quantity, qty},
+                                {I::SlipDiscount, slipDiscount},
+                                {I::GrossAmount, gross}});
     }
 };
 
@@ -119,16 +128,17 @@ TEST_F(SlipDiscount, CodesAreCaseSensitiveAndTheSequenceWindowLeavesPWOut)
     } cases[] = {
         {EntryWindowKind::Standard, "PW", "140"}, // eligibility: R x cost x qty
         {EntryWindowKind::Standard, "sd", "40"},  // general: R x gross
-        {EntryWindowKind::Standard, "", "40"},
-        {EntryWindowKind::SequenceMode, "SD", "140"},
+        {EntryWindowKind::Standard, "", "40"},       {EntryWindowKind::SequenceMode, "SD", "140"},
         {EntryWindowKind::SequenceMode, "PW", "40"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.code);
         auto window = Slip(c.kind);
         const int item = Item(*window, "LB", "CBC", "350", "2", "0", "200.00");
-        EXPECT_EQ(Text(totals::ComputeLineDiscount(*window, QString::fromUtf8(c.code), 1)), QString::fromUtf8(c.result));
-        EXPECT_EQ(ItemCell(*window, item, I::SlipDiscount), QString::fromUtf8(std::string(c.result) == "40" ? "0" : "140.00"));
+        EXPECT_EQ(Text(totals::ComputeLineDiscount(*window, QString::fromUtf8(c.code), 1)),
+                  QString::fromUtf8(c.result));
+        EXPECT_EQ(ItemCell(*window, item, I::SlipDiscount),
+                  QString::fromUtf8(std::string(c.result) == "40" ? "0" : "140.00"));
     }
 }
 
@@ -143,8 +153,9 @@ TEST_F(SlipDiscount, CentralSupplySlipsKeepTheirDiscountWithoutALookUp)
     // With the default process the item is looked up (the apostrophe quoted) and kept out.
     Site().isAllowedDefaultProcess = "1";
     EXPECT_EQ(Text(totals::ComputeLineDiscount(*window, "SD", 1)), "0");
-    EXPECT_EQ(Trace(), QStringList{"Select isnull(isSeniorDiscounted,0) Senior,isnull(isMDRP,0) isMDRP,"
-                                   "isnull(fixedprice,0)fixedprice from Inventory..tbInvmaster where itemid = 'O''NE'"});
+    EXPECT_EQ(Trace(),
+              QStringList{"Select isnull(isSeniorDiscounted,0) Senior,isnull(isMDRP,0) isMDRP,"
+                          "isnull(fixedprice,0)fixedprice from Inventory..tbInvmaster where itemid = 'O''NE'"});
 }
 
 TEST_F(SlipDiscount, PharmacyExclusionFollowsTheMDRPSwitchAndClient)
@@ -156,7 +167,7 @@ TEST_F(SlipDiscount, PharmacyExclusionFollowsTheMDRPSwitchAndClient)
         const char *item;
         bool excluded;
     } cases[] = {
-        {false, "", "PH1", false},  {true, "", "PH1", true},     {true, "", "PH2", false},
+        {false, "", "PH1", false},  {true, "", "PH1", true},      {true, "", "PH2", false},
         {true, "QAV", "PH2", true}, {true, "QAV", "NONE", false}, {false, "", "O'NE", true},
     };
     for (const auto &c : cases) {

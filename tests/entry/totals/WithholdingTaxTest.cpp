@@ -33,7 +33,8 @@ struct WTaxCase
 const WTaxCase kCases[] = {
     {"blanks pass", EntryWindowKind::Standard, "CO", "", "", "LB1", "1000", "", "   ", nullptr, false},
     {"not a number", EntryWindowKind::Standard, "CO", "", "", "LB1", "1000", "", "12a", kInvalid, false},
-    {"a doctor's line over 100", EntryWindowKind::Standard, "CO", "", "", " MD0001", "1000", "", "150", kOver100, false},
+    {"a doctor's line over 100", EntryWindowKind::Standard, "CO", "", "", " MD0001", "1000", "", "150", kOver100,
+     false},
     {"another line over 100", EntryWindowKind::Standard, "CO", "", "", "LB1", "1,000.00", "", "150", nullptr, true},
     {"a doctor's line over its gross", EntryWindowKind::Standard, "CO", "", "", "MD0001", "80.00", "", "100",
      kOverGross, false},
