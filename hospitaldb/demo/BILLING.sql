@@ -296,3 +296,15 @@ INSERT INTO tbBillOPDailyOut (RefNum, IDNum, RevenueID, ItemID, Description, Qua
 -- RF00000101 went to the bank in the January batch 2024011; the other numbered vouchers are still to be batched.
 INSERT INTO tbRefundVoucher (VoucherNum, DoctorID, IDNum, RefundAmount, AccountNum, WTaxAmount, WTaxRate, VATRate, DateIssue, BatchNo) VALUES ('RF00000101', 'D001', '1001', 3200, 'H0001', 320, 0.1, 0, '01/20/2024', '2024011');
 -- ---- end of the doctors' report for the bank block -----------------------------------------------------------
+
+-- ---- Receipt entry: discounts, VAT and totals ----
+-- Every examination takes the senior discounts but the CT scan; the urinalysis takes its type's special rate.
+-- The classification discounts of the types, by the names the type list shows.
+UPDATE tbBillExamListing SET Senior = 1, IsSpecial = 0;
+UPDATE tbBillExamListing SET Senior = 0 WHERE RevenueID = 'CT' AND ItemID = 'CTH';
+UPDATE tbBillExamListing SET IsSpecial = 1 WHERE RevenueID = 'LB' AND ItemID = 'UA';
+INSERT INTO tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('CF-SENIOR CITIZEN (OSCA)', 0.2, 0.2);
+INSERT INTO tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('SC-SENIOR CITIZEN DISCOUNT', 0.2, 0.2);
+INSERT INTO tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('PW-PWD DISCOUNT', 0.2, 0.2);
+INSERT INTO tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('EM-EMPLOYEE DISCOUNT', 0.1, 0.05);
+-- ---- end of the discounts, VAT and totals block ----

@@ -131,3 +131,22 @@ UPDATE tbCoDoctor SET CommonCode = 'AQR01', WithHoldingTax = 10 WHERE DoctorID =
 UPDATE tbCoDoctor SET CommonCode = '', WithHoldingTax = 15 WHERE DoctorID = 'D002';
 UPDATE tbCoRevenueCode SET WithLoyaltyPoints = 'Y' WHERE RevenueID = 'LB';
 -- ---- end of the items, doctors and older windows' lines block ----
+
+-- ---- Receipt entry: discounts, VAT and totals ----
+-- The VAT revenues, marked as in vat; a senior-citizen type CF beside SC; the general rates of central supply
+-- (CS) and pharmacy (PH) per type, an out-patient rate of the employees' laboratory discount.
+UPDATE tbCoRevenueCode SET isVAT = vat;
+INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID, vat, cashieractive, isVAT) VALUES ('CF', 'SENIOR CITIZEN (OSCA)', 'D', 'X', 'N', '', 0, 'Y', 0);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('CF', 'LB', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('CF', 'XR', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('CF', 'MS', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('CF', 'CS', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('CF', 'PH', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('SC', 'CS', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('SC', 'PH', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('PW', 'CS', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('PW', 'PH', 20, 20, 20);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('EM', 'CS', 10, 5, 0);
+INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('EM', 'PH', 5, 5, 0);
+UPDATE tbcoDiscountRates SET OPRate = 5 WHERE DiscountType = 'EM' AND RevenueID = 'LB';
+-- ---- end of the discounts, VAT and totals block ----

@@ -583,3 +583,17 @@ CREATE TABLE tbBillOPDailyOut (
     WTaxYN bit NULL
 );
 -- ---- end of the doctors' report for the bank block -----------------------------------------------------------
+
+-- ---- Receipt entry: discounts, VAT and totals ----------------------------------------------------------------
+-- An examination's part in the discounts: Senior 0 keeps it out of the senior-citizen and PWD discounts (null
+-- counts as 0 where a row is found); IsSpecial 1 gives it the special rate of its discount type.
+ALTER TABLE tbBillExamListing ADD COLUMN Senior bit NULL;
+ALTER TABLE tbBillExamListing ADD COLUMN IsSpecial bit NULL;
+-- The classification discounts: one row per discount type, Type its full name as the type list shows it
+-- ("RevenueID-ItemName"), with the factor applied to procedures (Procedures2) and to supplies (Supplies2).
+CREATE TABLE tbMSSClassification (
+    Type varchar(100) NOT NULL PRIMARY KEY,
+    Procedures2 float NULL,
+    Supplies2 float NULL
+);
+-- ---- end of the discounts, VAT and totals block ----------------------------------------------------------------

@@ -112,3 +112,8 @@ ALTER TABLE tbCoDoctor ADD COLUMN CommonCode varchar(10) NULL COLLATE NORVANE;
 ALTER TABLE tbCoDoctor ADD COLUMN WithHoldingTax float NULL;
 ALTER TABLE tbCoRevenueCode ADD COLUMN WithLoyaltyPoints varchar(1) NULL COLLATE NORVANE;
 -- ---- end of the items, doctors and older windows' lines block ----
+-- ---- Receipt entry: discounts, VAT and totals ----
+-- isVAT 1 marks a VAT revenue for the line discounts and the manual charge slip's receipt option (the demo marks
+-- the same revenues as vat).
+ALTER TABLE tbCoRevenueCode ADD COLUMN isVAT bit NULL;
+-- ---- end of the discounts, VAT and totals block ----

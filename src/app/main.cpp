@@ -9,6 +9,7 @@
 #include "controls/modOPDClearance.h"
 #include "entry/lines/LinesEntry.h"
 #include "entry/payor/PayorEntry.h"
+#include "entry/totals/TotalsEntry.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/EntryWindows.h"
 #include "lookups/clsCashier.h"
@@ -60,6 +61,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterManualAndTemporaryWindows(hooks);
     RegisterPayorEntry(EntryHooks::Instance());
     RegisterLinesEntry(EntryHooks::Instance());
+    RegisterTotalsEntry(EntryHooks::Instance());
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);
     RegisterReportMenus(hooks);

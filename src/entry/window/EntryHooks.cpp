@@ -29,6 +29,24 @@ void TotalsSlice::LoadDiscountTypes(frmReceiptEntry &) {}
 void TotalsSlice::ComputeTotals(frmReceiptEntry &, qint16) {}
 void TotalsSlice::SelectClassByCode(frmReceiptEntry &, const QString &) {}
 void TotalsSlice::EnterPerItemDiscount(frmReceiptEntry &) {}
+text::Currency TotalsSlice::ComputeLineDiscount(frmReceiptEntry &, const QString &, qint16)
+{
+    return text::Currency();
+}
+double TotalsSlice::GetVatExemptAmount(frmReceiptEntry &)
+{
+    return 0;
+}
+bool TotalsSlice::IsMDRPItem(frmReceiptEntry &, const QString &, const QString &)
+{
+    return false;
+}
+void TotalsSlice::PaintMDRPItems(frmReceiptEntry &) {}
+QString TotalsSlice::GetDiscountTypeName(frmReceiptEntry &, const QString &)
+{
+    return QString();
+}
+void TotalsSlice::AutoDiscount(frmReceiptEntry &, const QString &) {}
 QString SaveSlice::GetNextFreeORNumber(frmReceiptEntry &)
 {
     return QString();

@@ -70,6 +70,19 @@ public:
     virtual void EnterPerItemDiscount(frmReceiptEntry &window);
     // True when the revenue master marks the revenue code as subject to VAT.
     virtual bool IsVatRevenue(frmReceiptEntry &window, const QString &revenueCode);
+    // The discount amount of that line for the discount code (its item rows' discounts are written); not written
+    // into the line.
+    virtual text::Currency ComputeLineDiscount(frmReceiptEntry &window, const QString &discCode, qint16 row);
+    // The sum of the item rows' VAT-exempt amounts (the two OR windows).
+    virtual double GetVatExemptAmount(frmReceiptEntry &window);
+    // True for a pharmacy item with the MDRP flag; PaintMDRPItems marks every such item row of grdPentry.
+    virtual bool IsMDRPItem(frmReceiptEntry &window, const QString &revenueID, const QString &itemID);
+    virtual void PaintMDRPItems(frmReceiptEntry &window);
+    // The cboClass entry text of a discount revenue code, also kept as the engine's DiscountTypeName.
+    virtual QString GetDiscountTypeName(frmReceiptEntry &window, const QString &revenueCode);
+    // Applies the percent to the current line as the percent box does and recomputes the totals (the windows'
+    // public AutoDiscount).
+    virtual void AutoDiscount(frmReceiptEntry &window, const QString &strPercent);
 };
 
 // The save transaction and OR numbering (entry/save).

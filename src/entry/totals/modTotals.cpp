@@ -1,0 +1,143 @@
+#include "entry/totals/modTotals.h"
+
+#include "entry/totals/TotalsContext.h"
+#include "main/WorkstationState.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/Format.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace totals {
+
+namespace {
+
+namespace L = ReceiptLineCol;
+namespace I = ReceiptLineItemCol;
+
+bool IsCROr28(const QString &code)
+{
+    return code == QLatin1String("CR") || code == QLatin1String("28");
+}
+
+// The withholding tax a line's net deducts; transCode is the code the rule compares (step A trims the box,
+// step B reads the line's cell as it stands).
+text::Currency LineWithholding(frmReceiptEntry &window, const Line &line, const QString &transCode, bool stepA)
+{
+    if (IsTemporary(window))
+        return text::Currency();
+    const text::Currency wtax = Amount(line.Get(L::WTax));
+    if (IsStandard(window) && Site(window).ActivateCashierWTDeductions == 1)
+        return wtax;
+    if (window.Engine().IsORWindow() && ClientIs(window, "FOTB")) {
+        if (IsCROr28(transCode))
+            return wtax;
+        if (stepA)
+            return text::Currency();
+    }
+    return PaymentCodeIs(window, "CO") ? wtax : text::Currency();
+}
+
+} // namespace
+
+void ComputeTotals(frmReceiptEntry &window, qint16 row)
+{
+    clsReceiptEntry &engine = window.Engine();
+    const SiteSettingsRecord &site = Site(window);
+    const bool registered = RegisteredCashPayer(window);
+
+    // Step A.
+    if (registered) {
+        const text::Currency net =
+            Amount(entry::TextOf(window.txtGrossAmount)) -
+            (Amount(entry::TextOf(window.txtTotalDiscount)) + Amount(entry::TextOf(window.txtWTax)));
+        entry::SetTextOf(window.txtNetAmount, text::FormatNumber(net));
+    } else if (const Line line(window, row); !line.Reference().isEmpty()) {
+        const text::Currency gross = Amount(line.Get(L::GrossAmount));
+        const text::Currency discount = Amount(line.Get(L::DiscAmount));
+        text::Currency vatExemption;
+        const QString type = entry::TextOf(window.cboClass);
+        if (IsStandard(window) && site.ActivateBIRVatExemptMeds == 1 &&
+            entry::TextOf(window.txtChargeSlip).startsWith(QLatin1String("PH")) &&
+            (type.startsWith(QLatin1String("PW")) || type.startsWith(QLatin1String("CF"))))
+            vatExemption = text::Currency(engine.SlipVatDeduction).rounded(2);
+        const text::Currency wtax = LineWithholding(window, line, text::Trim(entry::TextOf(window.txtTransCode)), true);
+        line.Set(L::NetAmount, text::FormatNumber(gross - (discount + wtax + vatExemption)));
+        if (site.isLoyaltyCard && !IsTemporary(window)) {
+            const ReceiptLineColumns &cols = engine.LineCols();
+            text::Currency patient, doctor;
+            SumFlaggedNetAmounts(window, row, QStringLiteral("Px"), patient);
+            SumFlaggedNetAmounts(window, row, QStringLiteral("Dr"), doctor);
+            line.Set(cols.LoyaltyAmount, text::FormatNumber(patient));
+            line.Set(cols.LoyaltyAmountDr, text::FormatNumber(doctor));
+        }
+        // Its Change writes the same text back into NetAmount of CurrentLine.
+        entry::SetTextOf(window.txtNetAmount, line.Get(L::NetAmount));
+    }
+
+    // Step B.
+    text::Currency total;
+    if (registered) {
+        const ui::GridModel &items = engine.grdPentry;
+        for (int r = 1; r < items.Rows(); ++r)
+            total += Amount(items.TextMatrix(r, I::GrossAmount)) - Amount(items.TextMatrix(r, I::Discount));
+    } else {
+        const ui::GridModel &lines = engine.grdSlips;
+        for (int r = 1; r < lines.Rows(); ++r) {
+            const Line each(window, r);
+            if (each.Reference().isEmpty())
+                continue;
+            total += Amount(each.Get(L::GrossAmount)) -
+                     (Amount(each.Get(L::DiscAmount)) + LineWithholding(window, each, each.Get(L::TransCode), false));
+        }
+    }
+    entry::SetTextOf(window.txtTotalAmount, text::FormatNumber(total.rounded(2)));
+}
+
+void SumFlaggedNetAmounts(frmReceiptEntry &window, qint16 row, const QString &whose, text::Currency &amount)
+{
+    amount = text::Currency();
+    const Line line(window, row);
+    if (!line.Exists())
+        return;
+    const QString yes = QStringLiteral("Y");
+    if (!line.Get(L::SlipMark).isEmpty()) {
+        const int flag = whose == QLatin1String("Px") ? I::WithLoyaltyPoints : I::WithLoyaltyPointsDr;
+        const QString reference = line.Reference();
+        const ui::GridModel &items = window.Engine().grdPentry;
+        for (int r = 1; r < items.Rows(); ++r) {
+            if (items.TextMatrix(r, I::SlipRef) == reference && items.TextMatrix(r, flag) == yes)
+                amount += text::Currency(text::ToDouble(items.TextMatrix(r, I::GrossAmount)) -
+                                         text::ToDouble(items.TextMatrix(r, I::Discount)));
+        }
+        return;
+    }
+    const ReceiptLineColumns &cols = window.Engine().LineCols();
+    int flag = NoColumn;
+    if (whose == QLatin1String("Px"))
+        flag = cols.WithLoyaltyPoints;
+    else if (whose == QLatin1String("Dr"))
+        flag = cols.WithLoyaltyPointsDr;
+    if (flag != NoColumn && line.Get(flag) == yes)
+        amount = text::Currency(text::ToDouble(line.Get(L::GrossAmount)) - text::ToDouble(line.Get(L::DiscAmount)));
+}
+
+double GetVatExemptAmount(frmReceiptEntry &window)
+{
+    if (!window.Engine().IsORWindow())
+        return 0;
+    const ui::GridModel &items = window.Engine().grdPentry;
+    double sum = 0;
+    for (int r = 1; r < items.Rows(); ++r)
+        sum += text::Val(items.TextMatrix(r, I::VatExempt));
+    return sum;
+}
+
+void txtNetAmount_Change(frmReceiptEntry &window)
+{
+    if (RegisteredCashPayer(window))
+        return;
+    CurrentLineOf(window).Set(L::NetAmount, entry::TextOf(window.txtNetAmount));
+}
+
+} // namespace totals

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/text/Currency.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class frmReceiptEntry;
+
+// The receipt's totals: the net of the current line, "Sub Total" (txtNetAmount) and "Total Amount Of Charges"
+// (txtTotalAmount), recomputed after every change of a line's worth. Amounts are Currency; a cell or box that
+// is not numeric counts 0; amounts are written in the regional number format (1,234.50).
+namespace totals {
+
+// Step A, the line in that row (every caller passes CurrentLine): its net amount into NetAmount and the Sub
+// Total, with the loyalty amounts where the loyalty programme is on; a registered cash payer's net is worked
+// out from the line-entry boxes alone. Step B: the total of every line, rounded to two decimals half to even.
+// The two steps deliberately differ (the VAT exemption lowers the line only; FOTB's withholding rule; a
+// registered cash payer's total takes no withholding tax).
+void ComputeTotals(frmReceiptEntry &window, qint16 row);
+
+// The part of the line that earns the patient's ("Px") or the doctor's ("Dr") loyalty points: the flagged
+// item rows of a slip line, or the whole manual line when its own flag is "Y". Any other whose gives 0.
+void SumFlaggedNetAmounts(frmReceiptEntry &window, qint16 row, const QString &whose, text::Currency &amount);
+
+// The sum of the leading numbers of the item rows' VatExempt cells, every item row counted (OR windows; 0 in
+// the others, which have no such method).
+double GetVatExemptAmount(frmReceiptEntry &window);
+
+// txtNetAmount's Change: the box's text into NetAmount of CurrentLine (the OR windows skip a registered cash
+// payer).
+void txtNetAmount_Change(frmReceiptEntry &window);
+
+} // namespace totals

@@ -1,0 +1,52 @@
+#include "entry/totals/modWithholdingTax.h"
+
+#include "entry/totals/TotalsContext.h"
+#include "entry/totals/modTotals.h"
+#include "platform/text/Conversions.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QLineEdit>
+
+namespace totals {
+
+void txtWTax_Change(frmReceiptEntry &window)
+{
+    CurrentLineOf(window).Set(ReceiptLineCol::WTax, entry::TextOf(window.txtWTax));
+}
+
+void txtWTax_Validate(frmReceiptEntry &window, bool &cancel)
+{
+    const QString typed = entry::TextOf(window.txtWTax);
+    if (text::Trim(typed).isEmpty())
+        return;
+    if (!text::IsNumeric(typed)) {
+        ui::MsgBox(QStringLiteral("Invalid entry for withholding tax."), ui::vbExclamation);
+        cancel = true;
+        return;
+    }
+    const double value = text::TrimToDouble(typed);
+    if (entry::TrimmedText(window.txtChargeSlip).startsWith(QLatin1String("MD")) && value > 100) {
+        ui::MsgBox(QStringLiteral("Withholding tax must not be greater than 100!"), ui::vbCritical);
+        cancel = true;
+        return;
+    }
+    if (text::TrimToDouble(entry::TextOf(window.txtGrossAmount)) -
+            text::TrimToDouble(entry::TextOf(window.txtTotalDiscount)) <
+        value) {
+        ui::MsgBox(QStringLiteral("Withholding tax must not be greater than Gross Amount!"), ui::vbCritical);
+        cancel = true;
+        return;
+    }
+
+    bool recompute = PaymentCodeIs(window, "CO");
+    if (IsStandard(window)) {
+        recompute = recompute || PaymentCodeIs(window, "CA");
+    } else if (IsSequence(window) && ClientIs(window, "FOTB")) {
+        const QString code = entry::TrimmedText(window.txtTransCode);
+        recompute = recompute || code == QLatin1String("CR") || code == QLatin1String("28");
+    }
+    if (recompute)
+        ComputeTotals(window, window.Engine().CurrentLine);
+}
+
+} // namespace totals

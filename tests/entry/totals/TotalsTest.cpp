@@ -1,0 +1,135 @@
+#include "TotalsTest.h"
+
+#include "entry/totals/TotalsEntry.h"
+#include "entry/window/frmDataEntry.h"
+#include "entry/window/frmDataEntryNew.h"
+#include "entry/window/frmManualOREntry.h"
+#include "entry/window/frmTemporaryReceipt.h"
+#include "main/WorkstationState.h"
+#include "platform/ui/FocusEvents.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QSignalBlocker>
+
+void TotalsTest::SetUp()
+{
+    WorkstationTest::SetUp();
+    LogIn(QStringLiteral("CASHIER1"), QStringLiteral("cashier1"));
+    EntryHooks::Reset();
+    RegisterTotalsEntry(EntryHooks::Instance());
+    ASSERT_TRUE(m_traceDir.isValid());
+    qputenv("NORVANE_SQL_TRACE", TracePath().toLocal8Bit());
+}
+
+void TotalsTest::TearDown()
+{
+    qunsetenv("NORVANE_SQL_TRACE");
+    EntryHooks::Reset();
+    WorkstationTest::TearDown();
+}
+
+SiteSettingsRecord &TotalsTest::Site()
+{
+    return WorkstationState::Instance().SiteSettings;
+}
+
+std::unique_ptr<frmReceiptEntry> TotalsTest::Open(EntryWindowKind kind, const QString &paymentCode)
+{
+    std::unique_ptr<frmReceiptEntry> window;
+    switch (kind) {
+    case EntryWindowKind::Standard: window = std::make_unique<frmDataEntry>(); break;
+    case EntryWindowKind::SequenceMode: window = std::make_unique<frmDataEntryNew>(); break;
+    case EntryWindowKind::Manual: window = std::make_unique<frmManualOREntry>(); break;
+    case EntryWindowKind::Temporary: window = std::make_unique<frmTemporaryReceipt>(); break;
+    }
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
+    const int index = window->cboPaymentCode->findText(paymentCode.left(2), Qt::MatchStartsWith);
+    EXPECT_GE(index, 0) << qPrintable(paymentCode);
+    window->cboPaymentCode->setCurrentIndex(index);
+    window->Engine().CurrentLine = 1;
+    window->Engine().grdSlips.SetRow(1);
+    // The receipt number's own check is not these tests' business.
+    ui::OnValidate(window->txtRefNum, {});
+    window->txtChargeSlip->setFocus();
+    ClearTrace();
+    return window;
+}
+
+void TotalsTest::SetLine(frmReceiptEntry &window, int row, std::initializer_list<std::pair<int, QString>> cells)
+{
+    ui::GridModel &grid = window.Engine().grdSlips;
+    if (grid.Rows() <= row)
+        grid.SetRows(row + 1);
+    for (const auto &[col, text] : cells)
+        grid.SetTextMatrix(row, col, text);
+}
+
+QString TotalsTest::LineCell(frmReceiptEntry &window, int row, int col) const
+{
+    return window.Engine().grdSlips.TextMatrix(row, col);
+}
+
+int TotalsTest::AddItem(frmReceiptEntry &window, std::initializer_list<std::pair<int, QString>> cells)
+{
+    ui::GridModel &grid = window.Engine().grdPentry;
+    int row = grid.Rows() - 1;
+    bool empty = row >= 1;
+    for (int col = 0; empty && col < grid.Cols(); ++col)
+        empty = grid.TextMatrix(row, col).isEmpty();
+    if (!empty) {
+        grid.SetRows(grid.Rows() + 1);
+        row = grid.Rows() - 1;
+    }
+    for (const auto &[col, text] : cells)
+        grid.SetTextMatrix(row, col, text);
+    return row;
+}
+
+QString TotalsTest::ItemCell(frmReceiptEntry &window, int row, int col) const
+{
+    return window.Engine().grdPentry.TextMatrix(row, col);
+}
+
+void TotalsTest::ShowTypeQuietly(frmReceiptEntry &window, const QString &type)
+{
+    const QSignalBlocker quiet(window.cboClass);
+    int index = window.cboClass->findText(type);
+    if (index < 0) {
+        window.cboClass->addItem(type);
+        index = window.cboClass->count() - 1;
+    }
+    window.cboClass->setCurrentIndex(index);
+}
+
+QString TotalsTest::TracePath() const
+{
+    return m_traceDir.filePath(QStringLiteral("trace.sql"));
+}
+
+void TotalsTest::ClearTrace() const
+{
+    QFile(TracePath()).resize(0);
+}
+
+QStringList TotalsTest::Trace() const
+{
+    QFile file(TracePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString &line : lines)
+        line = line.trimmed();
+    return lines;
+}
+
+QStringList Shown(const ui::MessageScript &script)
+{
+    QStringList shown;
+    for (const ui::Prompt &prompt : script.Prompts())
+        shown << QStringLiteral("%1|%2|%3").arg(prompt.prompt).arg(prompt.icon).arg(prompt.title);
+    return shown;
+}
