@@ -3,10 +3,7 @@
 #include "entry/lines/LinesEntry.h"
 #include "entry/lines/modGrossAmount.h"
 #include "entry/lines/modTransCode.h"
-#include "entry/window/frmDataEntry.h"
-#include "entry/window/frmDataEntryNew.h"
-#include "entry/window/frmManualOREntry.h"
-#include "entry/window/frmTemporaryReceipt.h"
+#include "fixtures/EntryWindowFixture.h"
 #include "main/WorkstationState.h"
 
 #include <QApplication>
@@ -82,24 +79,8 @@ void LinesTest::TearDown()
 
 std::unique_ptr<frmReceiptEntry> LinesTest::Open(EntryWindowKind kind, const QString &paymentCode)
 {
-    std::unique_ptr<frmReceiptEntry> window;
-    if (kind == EntryWindowKind::SequenceMode)
-        window = std::make_unique<frmDataEntryNew>();
-    else if (kind == EntryWindowKind::Manual)
-        window = std::make_unique<frmManualOREntry>();
-    else if (kind == EntryWindowKind::Temporary)
-        window = std::make_unique<frmTemporaryReceipt>();
-    else
-        window = std::make_unique<frmDataEntry>();
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    window->activateWindow();
-    // The sequence-mode window's cash entry is "CASH TRANS": the code is found by its first two letters.
-    const int index = window->cboPaymentCode->findText(paymentCode.left(2), Qt::MatchStartsWith);
-    EXPECT_GE(index, 0) << qPrintable(paymentCode);
-    window->cboPaymentCode->setCurrentIndex(index);
-    window->Engine().CurrentLine = 1;
-    window->Engine().grdSlips.SetRow(1);
+    std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(kind);
+    ChoosePaymentCodeOnFirstLine(*window, paymentCode);
     window->txtTransCode->setFocus();
     for (QWidget *box : {window->txtTransCode, window->txtGrossAmount, window->txtItemCode, window->txtParticulars})
         box->setEnabled(true);

@@ -2,10 +2,7 @@
 
 #include "entry/payor/PayorEntry.h"
 #include "entry/payor/modPaymentCode.h"
-#include "entry/window/frmDataEntry.h"
-#include "entry/window/frmDataEntryNew.h"
-#include "entry/window/frmManualOREntry.h"
-#include "entry/window/frmTemporaryReceipt.h"
+#include "fixtures/EntryWindowFixture.h"
 #include "platform/db/sqlite/StandinBackend.h"
 
 #include <QApplication>
@@ -108,17 +105,7 @@ void PayorTest::TearDown()
 
 std::unique_ptr<frmReceiptEntry> PayorTest::Open(EntryWindowKind kind)
 {
-    std::unique_ptr<frmReceiptEntry> window;
-    switch (kind) {
-    case EntryWindowKind::Manual: window = std::make_unique<frmManualOREntry>(); break;
-    case EntryWindowKind::Temporary: window = std::make_unique<frmTemporaryReceipt>(); break;
-    case EntryWindowKind::SequenceMode: window = std::make_unique<frmDataEntryNew>(); break;
-    default: window = std::make_unique<frmDataEntry>(); break;
-    }
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    window->activateWindow();
-    return window;
+    return OpenEntryWindow(kind);
 }
 
 void PayorTest::Choose(frmReceiptEntry &window, const QString &paymentCode)

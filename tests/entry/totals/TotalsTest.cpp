@@ -1,10 +1,7 @@
 #include "TotalsTest.h"
 
 #include "entry/totals/TotalsEntry.h"
-#include "entry/window/frmDataEntry.h"
-#include "entry/window/frmDataEntryNew.h"
-#include "entry/window/frmManualOREntry.h"
-#include "entry/window/frmTemporaryReceipt.h"
+#include "fixtures/EntryWindowFixture.h"
 #include "main/WorkstationState.h"
 #include "platform/ui/FocusEvents.h"
 
@@ -37,21 +34,8 @@ SiteSettingsRecord &TotalsTest::Site()
 
 std::unique_ptr<frmReceiptEntry> TotalsTest::Open(EntryWindowKind kind, const QString &paymentCode)
 {
-    std::unique_ptr<frmReceiptEntry> window;
-    switch (kind) {
-    case EntryWindowKind::Standard: window = std::make_unique<frmDataEntry>(); break;
-    case EntryWindowKind::SequenceMode: window = std::make_unique<frmDataEntryNew>(); break;
-    case EntryWindowKind::Manual: window = std::make_unique<frmManualOREntry>(); break;
-    case EntryWindowKind::Temporary: window = std::make_unique<frmTemporaryReceipt>(); break;
-    }
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    window->activateWindow();
-    const int index = window->cboPaymentCode->findText(paymentCode.left(2), Qt::MatchStartsWith);
-    EXPECT_GE(index, 0) << qPrintable(paymentCode);
-    window->cboPaymentCode->setCurrentIndex(index);
-    window->Engine().CurrentLine = 1;
-    window->Engine().grdSlips.SetRow(1);
+    std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(kind);
+    ChoosePaymentCodeOnFirstLine(*window, paymentCode);
     // The receipt number's own check is not these tests' business.
     ui::OnValidate(window->txtRefNum, {});
     window->txtChargeSlip->setFocus();

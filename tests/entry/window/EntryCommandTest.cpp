@@ -1,9 +1,6 @@
 #include "EntryCommandTest.h"
 
-#include "entry/window/frmDataEntry.h"
-#include "entry/window/frmDataEntryNew.h"
-#include "entry/window/frmManualOREntry.h"
-#include "entry/window/frmTemporaryReceipt.h"
+#include "fixtures/EntryWindowFixture.h"
 #include "main/MainHooks.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
@@ -136,17 +133,7 @@ void EntryCommandTest::TearDown()
 
 std::unique_ptr<frmReceiptEntry> EntryCommandTest::Open(EntryWindowKind kind)
 {
-    std::unique_ptr<frmReceiptEntry> window;
-    switch (kind) {
-    case EntryWindowKind::Standard: window = std::make_unique<frmDataEntry>(); break;
-    case EntryWindowKind::SequenceMode: window = std::make_unique<frmDataEntryNew>(); break;
-    case EntryWindowKind::Manual: window = std::make_unique<frmManualOREntry>(); break;
-    case EntryWindowKind::Temporary: window = std::make_unique<frmTemporaryReceipt>(); break;
-    }
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    window->activateWindow();
-    return window;
+    return OpenEntryWindow(kind);
 }
 
 void EntryCommandTest::Leave(QWidget *box)

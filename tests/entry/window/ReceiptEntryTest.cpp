@@ -5,11 +5,8 @@
 #include "entry/window/EntryHooks.h"
 #include "entry/window/EntryWindows.h"
 #include "entry/window/clsReceiptEntry.h"
-#include "entry/window/frmDataEntry.h"
-#include "entry/window/frmDataEntryNew.h"
-#include "entry/window/frmManualOREntry.h"
 #include "entry/window/frmReceiptEntry.h"
-#include "entry/window/frmTemporaryReceipt.h"
+#include "fixtures/EntryWindowFixture.h"
 #include "fixtures/WorkstationTest.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
@@ -35,17 +32,6 @@ namespace {
 
 const EntryWindowKind kAllKinds[] = {EntryWindowKind::Standard, EntryWindowKind::SequenceMode, EntryWindowKind::Manual,
                                      EntryWindowKind::Temporary};
-
-std::unique_ptr<frmReceiptEntry> MakeWindow(EntryWindowKind kind)
-{
-    switch (kind) {
-    case EntryWindowKind::Standard: return std::make_unique<frmDataEntry>();
-    case EntryWindowKind::SequenceMode: return std::make_unique<frmDataEntryNew>();
-    case EntryWindowKind::Manual: return std::make_unique<frmManualOREntry>();
-    case EntryWindowKind::Temporary: return std::make_unique<frmTemporaryReceipt>();
-    }
-    return nullptr;
-}
 
 QStringList Items(const QComboBox *list)
 {
@@ -256,7 +242,7 @@ TEST_F(ReceiptEntry, LoadFillsThePaymentCodesOfEachWindowInOrder)
             {EntryWindowKind::Manual, manual},
             {EntryWindowKind::Temporary, temporary}};
         for (const auto &window : expected) {
-            auto form = MakeWindow(window.first);
+            auto form = MakeEntryWindow(window.first);
             EXPECT_EQ(Items(form->cboPaymentCode), window.second) << client << " " << int(window.first);
             EXPECT_EQ(form->cboPaymentCode->currentIndex(), 0);
         }
@@ -271,7 +257,7 @@ TEST_F(ReceiptEntry, LoadListsTheDiscountTypesAfterAnEmptyItemInTheProceduresOrd
     AddDiscountRate(QStringLiteral("SC"), QStringLiteral("LB"));
     AddDiscountRate(QStringLiteral("EM"), QStringLiteral("LB"));
     for (EntryWindowKind kind : kAllKinds) {
-        auto form = MakeWindow(kind);
+        auto form = MakeEntryWindow(kind);
         EXPECT_EQ(Items(form->cboClass), (QStringList{"", "EM-EMPLOYEE", "SC-SENIOR CITIZEN"}));
         EXPECT_TRUE(form->cboClass->isEnabled());
     }
@@ -292,14 +278,14 @@ TEST_F(ReceiptEntry, VatRevenueIDsHoldTheActiveVatCodesOnlyWhereTheSiteSeparates
     }
     Site().isSepORVAT = true;
     for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode}) {
-        auto form = MakeWindow(kind);
+        auto form = MakeEntryWindow(kind);
         const QStringList ids = form->Engine().VatRevenueIDs.split(QLatin1Char(','));
         EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()), (QSet<QString>{"MS", "PH"}));
         EXPECT_FALSE(form->Engine().VatRevenueIDs.contains(QLatin1Char(' ')));
         EXPECT_FALSE(form->fraNV->isHidden());
     }
     // The manual-OR and temporary-receipt windows keep no VAT list.
-    EXPECT_EQ(MakeWindow(EntryWindowKind::Manual)->Engine().VatRevenueIDs, QString());
+    EXPECT_EQ(MakeEntryWindow(EntryWindowKind::Manual)->Engine().VatRevenueIDs, QString());
 }
 
 TEST_F(ReceiptEntry, LoadCopiesTheLogInIntoTheHeaderAndSelectsTheBatch)
@@ -320,7 +306,7 @@ TEST_F(ReceiptEntry, LoadCopiesTheLogInIntoTheHeaderAndSelectsTheBatch)
     for (EntryWindowKind kind : kAllKinds) {
         for (const auto &c : cases) {
             Series().CurrentBatch = QString::fromLatin1(c.batch);
-            auto form = MakeWindow(kind);
+            auto form = MakeEntryWindow(kind);
             EXPECT_EQ(form->txtCollector->text(), QStringLiteral("ANA REYES"));
             EXPECT_EQ(form->txtPrincipalOR->text(), QStringLiteral("P-100"));
             EXPECT_EQ(form->txtCollectionDate->text(), QStringLiteral("03/05/2024"));
@@ -336,7 +322,7 @@ TEST_F(ReceiptEntry, LoadCopiesTheLogInIntoTheHeaderAndSelectsTheBatch)
 TEST_F(ReceiptEntry, LoadShowsTheDetailTabInTheORWindowsAndTheChargeSlipsElsewhere)
 {
     for (EntryWindowKind kind : kAllKinds) {
-        auto form = MakeWindow(kind);
+        auto form = MakeEntryWindow(kind);
         const bool orWindow = form->Engine().IsORWindow();
         EXPECT_EQ(form->SSTab1->currentIndex(), orWindow ? 1 : 0);
         EXPECT_EQ(form->SSTab1->tabText(0), QStringLiteral("Charge Slips"));
@@ -403,7 +389,7 @@ TEST_F(ReceiptEntry, ActivateProposesTheServerDateForChequesAndCards)
 {
     WorkstationState::Instance().ServerDate = QStringLiteral("2/29/2024 11:58:00 PM");
     for (EntryWindowKind kind : kAllKinds) {
-        auto form = MakeWindow(kind);
+        auto form = MakeEntryWindow(kind);
         EXPECT_EQ(form->dtpCheckDate->date(), QDate(2024, 2, 29));
         EXPECT_EQ(form->dtpCardDate->date(), QDate(2024, 2, 29));
     }
@@ -434,7 +420,7 @@ TEST_F(ReceiptEntry, EachWindowCarriesItsOwnControlsByName)
     };
     int index = 0;
     for (EntryWindowKind kind : kAllKinds) {
-        auto form = MakeWindow(kind);
+        auto form = MakeEntryWindow(kind);
         for (const auto &c : cases)
             EXPECT_EQ(form->findChild<QWidget *>(QString::fromLatin1(c.name)) != nullptr, c.has[index])
                 << c.name << " in " << qPrintable(form->objectName());
@@ -473,7 +459,7 @@ TEST_F(ReceiptEntry, WindowsHaveTheirCaptionsAndCommandButtons)
         {EntryWindowKind::Temporary, "Temporary Receipt Entry", "E&dit Line", false},
     };
     for (const auto &c : cases) {
-        auto form = MakeWindow(c.kind);
+        auto form = MakeEntryWindow(c.kind);
         EXPECT_EQ(form->windowTitle(), QString::fromLatin1(c.caption));
         EXPECT_EQ(form->cmdEdit->text(), QString::fromLatin1(c.edit));
         EXPECT_EQ(form->cmdNext->text(), QStringLiteral("&Next >>"));
@@ -496,7 +482,7 @@ TEST_F(ReceiptEntry, InstallersRunBeforeLoadSoTheListsFillingRaisesTheirClickUnd
                          [&skipAtClick, &window] { skipAtClick << window.Engine().SkipPaymentCodeClick; });
     });
     for (EntryWindowKind kind : kAllKinds)
-        MakeWindow(kind);
+        MakeEntryWindow(kind);
     EXPECT_EQ(installedOn, (QStringList{"frmDataEntry", "frmDataEntryNew", "frmManualOREntry", "frmTemporaryReceipt"}));
     EXPECT_EQ(skipAtClick, (QList<bool>{true, true, true, true}));
 }
