@@ -360,20 +360,8 @@ void txtTransCode_Validate(frmReceiptEntry &window, bool &cancel)
         Refuse(QString::fromLatin1(kCompanyCodes), ui::vbCritical, cancel);
         return;
     }
-    const QString query =
-        ProfessionalFeeSearch(text::Trim(TextOf(window.txtChargeSlip)), text::Trim(TextOf(window.txtIDNum)));
-    db::Recordset fees = SharedConnection().OpenRecordset(query);
-    if (fees.EOF_()) {
-        ui::MsgBox(QStringLiteral("No professional fees found."), ui::vbExclamation);
-        SetEnabled(window.txtTransCode, true);
-        SetTextOf(window.txtTransCode, QString());
-    } else if (!window.Slices().LineLookups->EnterProfessionalFees(window, TextOf(window.txtChargeSlip),
-                                                                   TextOf(window.txtIDNum),
-                                                                   TextOf(window.txtPatientName), query)) {
-        SetEnabled(window.txtTransCode, true);
-    }
+    SearchAndEnterProfessionalFees(window);
     cancel = true;
-    fees.Close();
 }
 
 void txtGrossAmount_Change(frmReceiptEntry &window)

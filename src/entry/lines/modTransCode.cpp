@@ -79,24 +79,8 @@ Outcome CompanyPath(frmReceiptEntry &window, bool &cancel)
         return Outcome::ClosingSteps;
     }
     if (code == QStringLiteral("MD") && !lumpSum) {
-        const QString query =
-            ProfessionalFeeSearch(text::Trim(TextOf(window.txtChargeSlip)), text::Trim(TextOf(window.txtIDNum)));
-        db::Recordset fees = SharedConnection().OpenRecordset(query);
-        if (fees.EOF_()) {
-            ui::MsgBox(QStringLiteral("No professional fees found."), ui::vbExclamation);
-            SetEnabled(window.txtTransCode, true);
-            SetTextOf(window.txtTransCode, QString());
-        } else if (window.Slices().LineLookups->EnterProfessionalFees(window, TextOf(window.txtChargeSlip),
-                                                                      TextOf(window.txtIDNum),
-                                                                      TextOf(window.txtPatientName), query)) {
-            cancel = true;
-            return Outcome::End;
-        } else {
-            SetEnabled(window.txtTransCode, true);
-        }
         cancel = true;
-        fees.Close();
-        return Outcome::ClosingSteps;
+        return SearchAndEnterProfessionalFees(window) ? Outcome::End : Outcome::ClosingSteps;
     }
     if (lumpSum && code.isEmpty()) {
         SetEnabled(window.txtTransCode, false);
@@ -179,6 +163,24 @@ QString ProfessionalFeeSearch(const QString &reference, const QString &idNumber)
 {
     return QStringLiteral("billing..spCash_SearchProfCharges ") + db::SqlQuote(reference) +
            QStringLiteral(",'','','1', ") + db::SqlQuote(idNumber);
+}
+
+bool SearchAndEnterProfessionalFees(frmReceiptEntry &window)
+{
+    const QString query =
+        ProfessionalFeeSearch(text::Trim(TextOf(window.txtChargeSlip)), text::Trim(TextOf(window.txtIDNum)));
+    db::Recordset fees = SharedConnection().OpenRecordset(query);
+    if (fees.EOF_()) {
+        ui::MsgBox(QStringLiteral("No professional fees found."), ui::vbExclamation);
+        SetEnabled(window.txtTransCode, true);
+        SetTextOf(window.txtTransCode, QString());
+        return false;
+    }
+    if (window.Slices().LineLookups->EnterProfessionalFees(
+            window, TextOf(window.txtChargeSlip), TextOf(window.txtIDNum), TextOf(window.txtPatientName), query))
+        return true;
+    SetEnabled(window.txtTransCode, true);
+    return false;
 }
 
 void WriteRevenueLine(frmReceiptEntry &window, const RevenueLine &revenue)

@@ -29,4 +29,9 @@ void WriteRevenueLine(frmReceiptEntry &window, const RevenueLine &revenue);
 // The fee search of a company payment's doctors' fees, every value quoted.
 QString ProfessionalFeeSearch(const QString &reference, const QString &idNumber);
 
+// Runs the fee search of the window's reference and ID number and hands the fees to the fee entry; true when
+// the entry took them. With no fees the cashier is told and the code box is emptied; when the entry declines
+// them the box is opened again.
+bool SearchAndEnterProfessionalFees(frmReceiptEntry &window);
+
 } // namespace lines
