@@ -129,22 +129,6 @@ protected:
         return rows.join(QLatin1Char(';'));
     }
 
-    std::shared_ptr<reports::Report> &Current() const { return WorkstationState::Instance().CurrentReport; }
-    static QStringList Values(const reports::Report *report)
-    {
-        QStringList values;
-        if (report) {
-            for (const reports::ParameterField &field : report->ParameterFields())
-                values << (field.CurrentValue().typeId() == QMetaType::QDate
-                               ? field.CurrentValue().toDate().toString(QStringLiteral("MM/dd/yyyy"))
-                               : field.CurrentValue().toString());
-        }
-        return values;
-    }
-    QString CurrentTemplate() const
-    {
-        return Current() ? Current()->FilePath().section(QLatin1Char('/'), -1) : QString();
-    }
     QStringList ViewerCaptions() const
     {
         QStringList captions;

@@ -138,22 +138,7 @@ protected:
         Click("cmdRefresh2");
     }
 
-    std::shared_ptr<reports::Report> &Current() const { return WorkstationState::Instance().CurrentReport; }
-    QStringList CurrentValues() const
-    {
-        QStringList values;
-        if (Current()) {
-            for (const reports::ParameterField &field : Current()->ParameterFields())
-                values << (field.CurrentValue().typeId() == QMetaType::QDate
-                               ? field.CurrentValue().toDate().toString(QStringLiteral("MM/dd/yyyy"))
-                               : field.CurrentValue().toString());
-        }
-        return values;
-    }
-    QString CurrentTemplate() const
-    {
-        return Current() ? Current()->FilePath().section(QLatin1Char('/'), -1) : QString();
-    }
+    QStringList CurrentValues() const { return Values(Current().get()); }
     // The texts the current report prints.
     QStringList PrintedTexts() const
     {

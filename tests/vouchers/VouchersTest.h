@@ -2,12 +2,15 @@
 
 #include "hospital/clsSivarro.h"
 #include "lookups/LookupsTest.h"
+#include "main/WorkstationState.h"
+#include "platform/reports/Report.h"
 #include "platform/ui/GridModel.h"
 #include "vouchers/RefundColumns.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QVariant>
+#include <memory>
 
 // The look-up tests' workstation (CASHIER1 logged in, the code look-up set up, every command traced) with the
 // patient listing set up too, and what the refund vouchers read: three doctors (one with an apostrophe in his
@@ -113,5 +116,24 @@ protected:
         for (int row = 1; row < list.Rows(); ++row)
             texts << list.TextMatrix(row, col);
         return texts;
+    }
+
+    // The report runner's current report, its template's file name, and a report's values as texts (dates as
+    // MM/dd/yyyy).
+    static std::shared_ptr<reports::Report> &Current() { return WorkstationState::Instance().CurrentReport; }
+    static QString CurrentTemplate()
+    {
+        return Current() ? Current()->FilePath().section(QLatin1Char('/'), -1) : QString();
+    }
+    static QStringList Values(const reports::Report *report)
+    {
+        QStringList values;
+        if (report) {
+            for (const reports::ParameterField &field : report->ParameterFields())
+                values << (field.CurrentValue().typeId() == QMetaType::QDate
+                               ? field.CurrentValue().toDate().toString(QStringLiteral("MM/dd/yyyy"))
+                               : field.CurrentValue().toString());
+        }
+        return values;
     }
 };
