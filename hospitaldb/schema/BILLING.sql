@@ -597,3 +597,11 @@ CREATE TABLE tbMSSClassification (
     Supplies2 float NULL
 );
 -- ---- end of the discounts, VAT and totals block ----------------------------------------------------------------
+
+-- ---- Receipt entry: save and OR numbering block ----------------------------------------------------------------
+-- The over-deposit refund PF OR number that a receipt refers to (the Save command's check reads it).
+ALTER TABLE tbCashORMaster ADD COLUMN PORefNum varchar(20) NULL COLLATE NORVANE;
+CREATE INDEX ixCashORMasterPORefNum ON tbCashORMaster (PORefNum);
+CREATE INDEX ixBillDailyBillRefNum ON tbBillDailyBill (RefNum);
+CREATE INDEX ixBillOPDailyOutRefNum ON tbBillOPDailyOut (RefNum);
+-- ---- end of the save and OR numbering block --------------------------------------------------------------------

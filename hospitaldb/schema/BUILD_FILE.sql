@@ -117,3 +117,10 @@ ALTER TABLE tbCoRevenueCode ADD COLUMN WithLoyaltyPoints varchar(1) NULL COLLATE
 -- the same revenues as vat).
 ALTER TABLE tbCoRevenueCode ADD COLUMN isVAT bit NULL;
 -- ---- end of the discounts, VAT and totals block ----
+-- ---- Receipt entry: save and OR numbering block ----------------------------------------------------------------
+-- The admission packages: a line paid under a package prints the package's name as its particulars.
+CREATE TABLE tbCoAdmPackage (
+    PackageID varchar(10) NOT NULL PRIMARY KEY,
+    Package varchar(100) NULL
+);
+-- ---- end of the save and OR numbering block --------------------------------------------------------------------

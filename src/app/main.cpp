@@ -9,6 +9,7 @@
 #include "controls/modOPDClearance.h"
 #include "entry/lines/LinesEntry.h"
 #include "entry/payor/PayorEntry.h"
+#include "entry/save/SaveEntry.h"
 #include "entry/totals/TotalsEntry.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/EntryWindows.h"
@@ -62,6 +63,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterPayorEntry(EntryHooks::Instance());
     RegisterLinesEntry(EntryHooks::Instance());
     RegisterTotalsEntry(EntryHooks::Instance());
+    RegisterSaveEntry(EntryHooks::Instance());
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);
     RegisterReportMenus(hooks);
