@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Find.h"
+#include "fixtures/SqlTrace.h"
 #include "fixtures/WorkstationTest.h"
 #include "hospital/clsPondrel.h"
 #include "main/WorkstationState.h"
@@ -38,30 +39,20 @@ protected:
         lookup->Connection = ws.DBConnection;
         ws.CodeLookup = lookup;
 
-        ASSERT_TRUE(m_traceDir.isValid());
-        qputenv("NORVANE_SQL_TRACE", TracePath().toLocal8Bit());
+        ASSERT_TRUE(m_trace.Start());
     }
 
     void TearDown() override
     {
-        qunsetenv("NORVANE_SQL_TRACE");
+        SqlTrace::Stop();
         WorkstationTest::TearDown();
     }
 
     // Forgets the command texts sent so far.
-    void ClearTrace() const { QFile(TracePath()).resize(0); }
+    void ClearTrace() const { m_trace.Clear(); }
 
     // The command texts sent since SetUp (or the last ClearTrace), in order.
-    QStringList Trace() const
-    {
-        QFile file(TracePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (QString &line : lines)
-            line = line.trimmed();
-        return lines;
-    }
+    QStringList Trace() const { return m_trace.Lines(); }
 
     // The trace's texts that begin with the prefix (case-blind).
     QStringList TraceStartingWith(const QString &prefix) const
@@ -82,7 +73,5 @@ protected:
     static QString LabelText(QDialog &dialog, const char *name) { return Find<QLabel>(dialog, name)->text(); }
 
 private:
-    QString TracePath() const { return m_traceDir.filePath(QStringLiteral("trace.sql")); }
-
-    QTemporaryDir m_traceDir;
+    SqlTrace m_trace;
 };

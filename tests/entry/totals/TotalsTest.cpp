@@ -16,13 +16,12 @@ void TotalsTest::SetUp()
     LogIn(QStringLiteral("CASHIER1"), QStringLiteral("cashier1"));
     EntryHooks::Reset();
     RegisterTotalsEntry(EntryHooks::Instance());
-    ASSERT_TRUE(m_traceDir.isValid());
-    qputenv("NORVANE_SQL_TRACE", TracePath().toLocal8Bit());
+    ASSERT_TRUE(m_trace.Start());
 }
 
 void TotalsTest::TearDown()
 {
-    qunsetenv("NORVANE_SQL_TRACE");
+    SqlTrace::Stop();
     EntryHooks::Reset();
     WorkstationTest::TearDown();
 }
@@ -87,27 +86,6 @@ void TotalsTest::ShowTypeQuietly(frmReceiptEntry &window, const QString &type)
         index = window.cboClass->count() - 1;
     }
     window.cboClass->setCurrentIndex(index);
-}
-
-QString TotalsTest::TracePath() const
-{
-    return m_traceDir.filePath(QStringLiteral("trace.sql"));
-}
-
-void TotalsTest::ClearTrace() const
-{
-    QFile(TracePath()).resize(0);
-}
-
-QStringList TotalsTest::Trace() const
-{
-    QFile file(TracePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (QString &line : lines)
-        line = line.trimmed();
-    return lines;
 }
 
 QStringList Shown(const ui::MessageScript &script)

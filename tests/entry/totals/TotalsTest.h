@@ -2,6 +2,7 @@
 
 #include "entry/window/EntryHooks.h"
 #include "entry/window/frmReceiptEntry.h"
+#include "fixtures/SqlTrace.h"
 #include "fixtures/WorkstationTest.h"
 #include "main/WorkstationState.h"
 #include "platform/ui/MessageScript.h"
@@ -34,12 +35,11 @@ protected:
     // Shows the type text in cboClass without its Click (as a type chosen earlier).
     void ShowTypeQuietly(frmReceiptEntry &window, const QString &type);
 
-    void ClearTrace() const;
-    QStringList Trace() const;
+    void ClearTrace() const { m_trace.Clear(); }
+    QStringList Trace() const { return m_trace.Lines(); }
 
 private:
-    QString TracePath() const;
-    QTemporaryDir m_traceDir;
+    SqlTrace m_trace;
 };
 
 // The message boxes of a script as "text|icon|title".
