@@ -8,8 +8,10 @@
 #include "controls/frmTenderScreen.h"
 #include "controls/modOPDClearance.h"
 #include "entry/lines/LinesEntry.h"
+#include "entry/payments/PaymentsEntry.h"
 #include "entry/payor/PayorEntry.h"
 #include "entry/save/SaveEntry.h"
+#include "entry/save/SaveHooks.h"
 #include "entry/totals/TotalsEntry.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/EntryWindows.h"
@@ -64,6 +66,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterLinesEntry(EntryHooks::Instance());
     RegisterTotalsEntry(EntryHooks::Instance());
     RegisterSaveEntry(EntryHooks::Instance());
+    RegisterPaymentPostings(SaveHooks::Instance());
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);
     RegisterReportMenus(hooks);

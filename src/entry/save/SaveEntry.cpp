@@ -2,6 +2,7 @@
 
 #include "entry/save/modNextORNumber.h"
 #include "entry/save/modSaveLookups.h"
+#include "entry/save/modSaveReceipt.h"
 #include "entry/window/frmReceiptEntry.h"
 
 #include <QRadioButton>
@@ -18,6 +19,13 @@ bool Selected(const QRadioButton *option)
 QString clsSaveSlice::GetNextFreeORNumber(frmReceiptEntry &window)
 {
     return ::GetNextFreeORNumber(Selected(window.optVat), Selected(window.optVarmina));
+}
+
+qint16 clsSaveSlice::SaveReceipt(frmReceiptEntry &window)
+{
+    if (window.Kind() == EntryWindowKind::Standard || window.Kind() == EntryWindowKind::SequenceMode)
+        return ::SaveReceipt(window);
+    return SaveSlice::SaveReceipt(window);
 }
 
 bool clsSaveSlice::IsORNumberUsedByBilling(frmReceiptEntry &, const QString &number)

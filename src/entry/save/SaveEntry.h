@@ -8,6 +8,8 @@ class clsSaveSlice : public SaveSlice
 {
 public:
     QString GetNextFreeORNumber(frmReceiptEntry &window) override;
+    // The two OR windows' save; the manual-OR and temporary-receipt windows' saves are not here yet (1).
+    qint16 SaveReceipt(frmReceiptEntry &window) override;
     bool IsORNumberUsedByBilling(frmReceiptEntry &window, const QString &number) override;
     bool HasPOCharge(frmReceiptEntry &window, const QString &idNumber) override;
     bool FindReceiptByPORefNum(frmReceiptEntry &window, const QString &number) override;

@@ -149,6 +149,7 @@ public:
     QString ReceiptDueDate;
     QString OverDepositPFORNumber;
     QList<DiscountTotal> DiscountTotals; // the charge-slip posting's payment totals (Key1 trans code, Key2 item)
+    QString LastSaveError; // the description of the error that failed the last save (empty after a good one)
 
     // ---- The same fields under the names the OR windows' other documents give them ------------------------
     bool &SuppressPaymentCodeClick = SkipPaymentCodeClick;
@@ -166,6 +167,24 @@ public:
     text::Currency &ItemRate = ItemUnitPrice;
     bool &IsDebitCardDeposit = DebitDepositUsed;
     QList<DiscountTotal> &PaymentTotals = DiscountTotals;
+    // ... and the names the receipt save gives them.
+    bool &HasSeniorCitizenLine = HasCFDiscountLine;
+    qint16 &ReferencedLineCount = ReceiptLineCount;
+    qint16 &LinesSinceSplit = ReceiptPartLineCount;
+    QString &AcceptedLoyaltyCard = ReceiptLoyaltyCard;
+    bool &DebitCardDeposit = DebitDepositUsed;
+    QString &LineDiscountType = DiscountClassCode;
+    QString &PayorAddress = PatientAddress;
+    QString &PayingCompanyAddress = PayorCompanyAddress;
+    QString &PatientRoom = PatientRoomID;
+    QString &OverDepositORNumber = OverDepositPFORNumber;
+    QString &ContactInfo = ReceiptContactInfo;
+    QString &Terms = ReceiptTerms;
+    QString &DueDate = ReceiptDueDate;
+    text::Currency &AssessmentManuGross = SlipManuGross;
+    text::Currency &AssessmentManuDiscount = SlipManuDiscount;
+    QString &AssessmentUserID = SlipAssessUserID;
+    QString &AssessmentNumber = LoadedSlipNumber;
 
 private:
     EntryWindowKind m_kind;
