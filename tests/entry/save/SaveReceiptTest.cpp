@@ -9,6 +9,8 @@
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/SqlTrace.h"
 #include "fixtures/WorkstationTest.h"
+#include "hospital/clsCurrentUser.h"
+#include "hospital/modHospitalConnection.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Conversions.h"
@@ -18,12 +20,16 @@
 #include "printing/clsReceiptPrinting.h"
 #include "printing/modReportRunner.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -574,6 +580,85 @@ TEST_F(SaveReceiptTest, APrintingFailureAfterTheCommitStillCountsAsSaved)
     messages.Expect(QStringLiteral("Receipt OR000100A is saved, but printing it failed.\r\nprinter offline"));
     EXPECT_EQ(Save(), 0);
     EXPECT_EQ(Masters(), QStringList{QStringLiteral("OR000100A|100|E0001")});
+}
+
+// A second workstation: this test program run again, saving on the hospital of the test that started it.
+// NORVANE_SAVE_CHILD is "<hospital folder>|<sequence or proposed>|<receipts>"; each save's result is written
+// to the standard output as "SAVED <result>".
+class SaveReceiptChild : public SaveReceiptTest
+{};
+
+TEST_F(SaveReceiptChild, Saves)
+{
+    const QStringList job = qEnvironmentVariable("NORVANE_SAVE_CHILD").split(QLatin1Char('|'));
+    if (job.size() != 3)
+        GTEST_SKIP() << "run by TwoWorkstationsNeverIssueOneNumberTwice";
+    window.reset();
+    settings::Write(ConnectionStringSetting, QStringLiteral("Provider=Norvane.Standin;Data Source=") + job[0]);
+    auto user = std::make_shared<clsCurrentUser>([](const QString &password) { return password; });
+    user->PasswordDeptCode = QStringLiteral("47");
+    QString message;
+    ASSERT_TRUE(user->LogIn(QStringLiteral("cashier1"), QStringLiteral("pw"), &message)) << qPrintable(message);
+    WorkstationState &ws = WorkstationState::Instance();
+    ws.CurrentUser = user;
+    ws.DBConnection = user->SQLConnection();
+    Site().ActivateCashierSeqORNumber = job[1] == QLatin1String("sequence") ? 1 : 0;
+    window = MakeEntryWindow(EntryWindowKind::Standard);
+    for (int i = 0; i < job[2].toInt(); ++i) {
+        Header(QStringLiteral("CA"), QStringLiteral("1001"), QStringLiteral("100.00"));
+        Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
+        const qint16 result = Save();
+        std::printf("SAVED %d\n", int(result));
+        std::fflush(stdout);
+    }
+    window.reset();
+}
+
+TEST_F(SaveReceiptTest, TwoWorkstationsNeverIssueOneNumberTwice)
+{
+    // Both run their saves at once, each in a process of its own; returns the results they wrote.
+    auto runBoth = [this](const QString &mode, int receipts) {
+        QList<std::shared_ptr<QProcess>> children;
+        for (int i = 0; i < 2; ++i) {
+            auto child = std::make_shared<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("NORVANE_SAVE_CHILD"),
+                       Folder() + QStringLiteral("|") + mode + QStringLiteral("|") + QString::number(receipts));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            child->setProcessEnvironment(env);
+            child->start(QCoreApplication::applicationFilePath(),
+                         {QStringLiteral("--gtest_filter=SaveReceiptChild.Saves")});
+            children.append(child);
+        }
+        QStringList results;
+        for (const auto &child : children) {
+            EXPECT_TRUE(child->waitForFinished(120000));
+            const QString out = QString::fromUtf8(child->readAllStandardOutput());
+            EXPECT_EQ(child->exitCode(), 0) << qPrintable(out);
+            for (const QString &line : out.split(QLatin1Char('\n')))
+                if (line.startsWith(QLatin1String("SAVED ")))
+                    results.append(line.mid(6));
+        }
+        results.sort();
+        return results;
+    };
+    window.reset();
+
+    // The hospital-wide sequence: every receipt its own number, one after the other.
+    Exec(QStringLiteral("INSERT INTO BILLING..tbCashrefNumSequence (RefNum, OPRefnum) VALUES (0, 0)"));
+    EXPECT_EQ(runBoth(QStringLiteral("sequence"), 4), QStringList(8, QStringLiteral("0")));
+    QStringList expected;
+    for (int n = 1; n <= 8; ++n)
+        expected.append(QStringLiteral("ORIP%1A").arg(n, 7, 10, QLatin1Char('0')));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum FROM BILLING..tbCashORMaster ORDER BY RefNum")), expected);
+
+    // One proposed number saved in both: one receipt; the other save is rolled back whole and says it failed.
+    Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
+    Exec(QStringLiteral("DELETE FROM BILLING..tbCashChargeSlips"));
+    EXPECT_EQ(runBoth(QStringLiteral("proposed"), 1), (QStringList{QStringLiteral("-2"), QStringLiteral("0")}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum FROM BILLING..tbCashORMaster")),
+              QStringList{QStringLiteral("OR000100A")});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM BILLING..tbCashChargeSlips")), QStringList{QStringLiteral("1")});
 }
 
 } // namespace
