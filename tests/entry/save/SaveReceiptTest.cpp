@@ -1,6 +1,7 @@
 // The save of an official receipt in the OR windows: its phases, refusals and results, the lines handed to their
 // posting routines, the company split, the counters of each series, the sequence numbers and the printed parts.
 
+#include "entry/payments/PaymentsEntry.h"
 #include "entry/save/SaveHooks.h"
 #include "entry/save/modSaveReceipt.h"
 #include "entry/window/EntryHooks.h"
@@ -13,10 +14,13 @@
 #include "hospital/modHospitalConnection.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/TestSeam.h"
 #include "platform/text/Conversions.h"
 #include "platform/reports/Report.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
+#include "platform/ui/TestHooks.h"
+#include "platform/ui/support/UiTestSupport.h"
 #include "printing/clsReceiptPrinting.h"
 #include "printing/modReportRunner.h"
 
@@ -580,6 +584,85 @@ TEST_F(SaveReceiptTest, APrintingFailureAfterTheCommitStillCountsAsSaved)
     messages.Expect(QStringLiteral("Receipt OR000100A is saved, but printing it failed.\r\nprinter offline"));
     EXPECT_EQ(Save(), 0);
     EXPECT_EQ(Masters(), QStringList{QStringLiteral("OR000100A|100|E0001")});
+}
+
+TEST_F(SaveReceiptTest, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing)
+{
+    // A company payment of twelve lines (two receipts), part by card, with an applied temporary receipt, a
+    // senior citizen's line and the loyalty steps, posted by the real company routine.
+    SaveHooks::Reset();
+    RegisterPaymentPostings(SaveHooks::Instance());
+    Site().isLoyaltyCard = true;
+    const QStringList tables{QStringLiteral("BILLING..tbCashORMaster"), QStringLiteral("BILLING..tbCashChargeSlips"),
+                             QStringLiteral("BILLING..tbCashPaymentDiscount"),
+                             QStringLiteral("BILLING..tbCashSeniorCitizenID"),
+                             QStringLiteral("BILLING..tbCashCardMaster")};
+    auto countRows = [&]() -> QStringList {
+        QStringList counts;
+        for (const QString &table : tables)
+            counts.append(Rows(QStringLiteral("SELECT count(*) FROM ") + table).value(0));
+        counts.append(Rows(QStringLiteral("SELECT Status FROM BILLING..tbCashORMaster WHERE RefNum = 'PR0000010'"))
+                          .value(0));
+        return counts;
+    };
+    auto reset = [&]() {
+        for (const QString &table : tables)
+            Exec(QStringLiteral("DELETE FROM ") + table);
+        Insert(QStringLiteral("BILLING..tbCashORMaster"), {{QStringLiteral("RefNum"), QStringLiteral("PR0000010")},
+                                                           {QStringLiteral("UserID"), QStringLiteral("C001")},
+                                                           {QStringLiteral("Status"), QString()}});
+        Series().NextORNumber = 100;
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashReceiptTerminal"));
+        Exec(QStringLiteral("INSERT INTO BILLING..tbCashReceiptTerminal (TerminalID, ORNumber) VALUES ('C001', 100)"));
+        Engine().grdSlips.SetRows(1);
+        Header(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("1,200.00"));
+        window->txtCashAmount->setText(QStringLiteral("1,100.00"));
+        window->txtCardAmount->setText(QStringLiteral("100.00"));
+        for (int row = 1; row <= 12; ++row)
+            Line(row, QStringLiteral("CS%1").arg(row, 2, 10, QLatin1Char('0')), QStringLiteral("BILL"),
+                 QStringLiteral("100.00"), {{L::DiscCode, row == 1 ? QStringLiteral("CF") : QString()}});
+        Engine().grdTR.SetRows(1);
+        Engine().grdTR.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
+    };
+    reset();
+    const QStringList nothing = countRows();
+
+    QStringList whole;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        reset();
+        qint16 result = 0;
+        int sent = 0;
+        {
+            // A failure can stop the save before a prompt; the prompts it never reached are no fault here.
+            ui::SetFailureHook([](const QString &) {});
+            ui::MessageScript messages;
+            messages.Expect(QStringLiteral("Enter Senior Citizen ID:")).Answer(QStringLiteral("SC-1"));
+            db::testing::FailNthText(n);
+            result = Save();
+            sent = db::testing::TextsSent();
+            db::testing::Disarm();
+        }
+        InstallUiFailureHook();
+        const QStringList counts = countRows();
+        if (result == 0) {
+            if (whole.isEmpty())
+                whole = counts;
+            EXPECT_EQ(counts, whole);
+            EXPECT_EQ(Series().NextORNumber, 102);
+        } else {
+            EXPECT_EQ(counts, nothing) << result;
+            EXPECT_EQ(Series().NextORNumber, 100);
+        }
+        EXPECT_EQ(Rows(QStringLiteral("SELECT ORNumber FROM BILLING..tbCashReceiptTerminal")),
+                  QStringList{QString::number(Series().NextORNumber)});
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        if (sent < n)
+            break;
+    }
+    EXPECT_EQ(whole.mid(0, 5), (QStringList{QStringLiteral("3"), QStringLiteral("12"), whole.value(2),
+                                            QStringLiteral("1"), QStringLiteral("1")}));
+    EXPECT_EQ(whole.value(5), QStringLiteral("P"));
 }
 
 // A second workstation: this test program run again, saving on the hospital of the test that started it.
