@@ -2,12 +2,15 @@
 // workstation's builders send it, and refuses what the save relies on being refused.
 
 #include "fixtures/MainHospitalTest.h"
+#include "hospitaldb/CreateHospital.h"
+#include "platform/db/sqlite/StandinBackend.h"
 
 #include "main/Module1.h"
 #include "main/WorkstationState.h"
 #include "platform/db/SqlQuote.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -106,14 +109,16 @@ protected:
     {
         return QStringLiteral("Update Billing..tbCashChargeSlips set HospitalShare = '") + hospitalShare +
                QStringLiteral("', ") + QStringLiteral(" DoctorShareTax = '") + doctorShare +
-               QStringLiteral("' where refnum = '") + number + QStringLiteral("' ") + QStringLiteral(" and ItemID = '") +
-               item + QStringLiteral("' and Amount = '") + gross + QStringLiteral("'");
+               QStringLiteral("' where refnum = '") + number + QStringLiteral("' ") +
+               QStringLiteral(" and ItemID = '") + item + QStringLiteral("' and Amount = '") + gross +
+               QStringLiteral("'");
     }
 
     void AddTemporaryReceipt(const QString &number, const QVariant &status)
     {
-        Insert(QStringLiteral("BILLING..tbCashORMaster"),
-               {{QStringLiteral("RefNum"), number}, {QStringLiteral("Amount"), 500}, {QStringLiteral("Status"), status}});
+        Insert(
+            QStringLiteral("BILLING..tbCashORMaster"),
+            {{QStringLiteral("RefNum"), number}, {QStringLiteral("Amount"), 500}, {QStringLiteral("Status"), status}});
     }
 };
 
@@ -146,11 +151,12 @@ TEST_F(ReceiptSaveProcedures, TheORMasterTakesEachSiteFormOfTheCommand)
                   number + QStringLiteral("|12/13/2026|1500|1000.5|CHK-77|BPI|499.5||0|CASHIER1|1001||Juan O`Brien|I|"
                                           "I|HOSPITAL BILL"))
             << c.note;
-        EXPECT_EQ(Row(QStringLiteral("select Shift, PrincipalOR, Batch, EncoderID, Remarks, TransCode, CheckDate, Card, "
-                                     "ApprovalNum, CardDate, CardAmount, CashTendered, ChangeAmount from "
-                                     "BILLING..tbCashORMaster where RefNum = ") +
-                      db::SqlQuote(number)),
-                  QStringLiteral("2|PO-0001|1|E0099|Room and board|HB|12/10/2026|||12/13/2026|0|1100|99.5"))
+        EXPECT_EQ(
+            Row(QStringLiteral("select Shift, PrincipalOR, Batch, EncoderID, Remarks, TransCode, CheckDate, Card, "
+                               "ApprovalNum, CardDate, CardAmount, CashTendered, ChangeAmount from "
+                               "BILLING..tbCashORMaster where RefNum = ") +
+                db::SqlQuote(number)),
+            QStringLiteral("2|PO-0001|1|E0099|Room and board|HB|12/10/2026|||12/13/2026|0|1100|99.5"))
             << c.note;
         EXPECT_EQ(Row(QStringLiteral("select ReceiptKind, BankCode, DiscountHolderTIN, DiscountHolderID, ContactInfo, "
                                      "Terms, DueDate from BILLING..tbCashORMaster where RefNum = ") +
@@ -170,7 +176,8 @@ TEST_F(ReceiptSaveProcedures, TheORMasterRefusesASecondRowOfOneNumber)
         second.Amount = 1;
         EXPECT_THROW(Exec(BuildSaveORMasterCommand(second)), db::DbError) << again;
     }
-    EXPECT_EQ(Row(QStringLiteral("select count(*), sum(Amount) from BILLING..tbCashORMaster")), QStringLiteral("1|1500"));
+    EXPECT_EQ(Row(QStringLiteral("select count(*), sum(Amount) from BILLING..tbCashORMaster")),
+              QStringLiteral("1|1500"));
 
     // Inside a transaction the refusal leaves the transaction's earlier rows to the caller's rollback.
     db::ConnectionPtr window = OpenConnection();
@@ -188,12 +195,13 @@ TEST_F(ReceiptSaveProcedures, ALineRecordTakesTheBuildersValuesAndTheSharesAsGro
     ChargeSlipValues other = Line(QStringLiteral("OR000123A"));
     other.ItemID = QStringLiteral("FBS");
     Exec(BuildSaveChargeSlipsCommand(other));
-    EXPECT_EQ(Row(QStringLiteral("select RefNum, Reference, TransCode, ItemID, Amount, DiscCode, DiscPercent, DiscAmount, "
-                                 "NetAmount, AccountCode, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, "
-                                 "FromCharge, IDNum, SourceID, CardDiscountAmount, CardDiscountBase, CardDiscount, "
-                                 "HospitalShare from BILLING..tbCashChargeSlips where ItemID = 'CBC'")),
-              QStringLiteral("OR000123A|CS0000302|LB|CBC|1234.5|SC|20|246.9|987.6|4101|PO-0001|E0099|"
-                             "DR. D`CRUZ; CS0000302|SC-SENIOR CITIZEN DISCOUNT|C|A|Y|1001|LAB|25|250|10|"));
+    EXPECT_EQ(
+        Row(QStringLiteral("select RefNum, Reference, TransCode, ItemID, Amount, DiscCode, DiscPercent, DiscAmount, "
+                           "NetAmount, AccountCode, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, "
+                           "FromCharge, IDNum, SourceID, CardDiscountAmount, CardDiscountBase, CardDiscount, "
+                           "HospitalShare from BILLING..tbCashChargeSlips where ItemID = 'CBC'")),
+        QStringLiteral("OR000123A|CS0000302|LB|CBC|1234.5|SC|20|246.9|987.6|4101|PO-0001|E0099|"
+                       "DR. D`CRUZ; CS0000302|SC-SENIOR CITIZEN DISCOUNT|C|A|Y|1001|LAB|25|250|10|"));
 
     struct
     {
@@ -285,8 +293,8 @@ TEST_F(ReceiptSaveProcedures, LoyaltyFiguresOfAPatientsBill)
     Insert(QStringLiteral("PATIENT_DATA..tbPatient"), {{QStringLiteral("IDNum"), QStringLiteral("1001")}});
     Insert(QStringLiteral("PATIENT_DATA..tbOutpatient"), {{QStringLiteral("IDNum"), QStringLiteral("5001B")}});
     Insert(QStringLiteral("PATIENT_DATA..tbPatient"), {{QStringLiteral("IDNum"), QStringLiteral("1002")}});
-    Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"),
-           {{QStringLiteral("RevenueID"), QStringLiteral("LB")}, {QStringLiteral("WithLoyaltyPoints"), QStringLiteral("Y")}});
+    Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"), {{QStringLiteral("RevenueID"), QStringLiteral("LB")},
+                                                           {QStringLiteral("WithLoyaltyPoints"), QStringLiteral("Y")}});
     const auto charge = [this](const char *table, const char *id, const char *revenue, double amount) {
         Insert(QLatin1String(table), {{QStringLiteral("IDNum"), QLatin1String(id)},
                                       {QStringLiteral("RevenueID"), QLatin1String(revenue)},
@@ -294,8 +302,8 @@ TEST_F(ReceiptSaveProcedures, LoyaltyFiguresOfAPatientsBill)
     };
     charge("BILLING..tbBillDailyBill", "1001", "RB", 3000);
     charge("BILLING..tbBillDailyBill", "1001", "LB", 250.3);
-    charge("BILLING..tbBillDailyBill", "1001", "MD", 5000);  // a doctor's fee is no hospital service
-    charge("BILLING..tbBillDailyBill", "1001", "DS", -100);  // a discount on the bill
+    charge("BILLING..tbBillDailyBill", "1001", "MD", 5000); // a doctor's fee is no hospital service
+    charge("BILLING..tbBillDailyBill", "1001", "DS", -100); // a discount on the bill
     charge("BILLING..tbBillOPDailyOut", "5001B", "LB", 400);
 
     struct
@@ -317,13 +325,15 @@ TEST_F(ReceiptSaveProcedures, LoyaltyFiguresOfAPatientsBill)
 
 TEST_F(ReceiptSaveProcedures, TheSecondSeriesCardMasterAndDischargeNotice)
 {
-    Insert(QStringLiteral("BILLING..tbCashReceiptTerminal"),
-           {{QStringLiteral("TerminalID"), QStringLiteral("E0099")}, {QStringLiteral("ORNumber"), 7},
-            {QStringLiteral("ORNumberVrm"), 3}, {QStringLiteral("suffixVrm"), QStringLiteral("J")}});
+    Insert(QStringLiteral("BILLING..tbCashReceiptTerminal"), {{QStringLiteral("TerminalID"), QStringLiteral("E0099")},
+                                                              {QStringLiteral("ORNumber"), 7},
+                                                              {QStringLiteral("ORNumberVrm"), 3},
+                                                              {QStringLiteral("suffixVrm"), QStringLiteral("J")}});
     Exec(QStringLiteral("Billing..Cash_UpdateORNumberVrm 'E0099', '4', 'K'"));
-    EXPECT_EQ(Row(QStringLiteral(
-                  "select ORNumber, ORNumberVrm, suffixVrm from BILLING..tbCashReceiptTerminal where TerminalID = 'E0099'")),
-              QStringLiteral("7|4|K"));
+    EXPECT_EQ(
+        Row(QStringLiteral(
+            "select ORNumber, ORNumberVrm, suffixVrm from BILLING..tbCashReceiptTerminal where TerminalID = 'E0099'")),
+        QStringLiteral("7|4|K"));
 
     CardMasterValues card;
     card.ORNumber = QStringLiteral("OR000123A");
@@ -343,10 +353,54 @@ TEST_F(ReceiptSaveProcedures, TheSecondSeriesCardMasterAndDischargeNotice)
 
     // The ward's discharge notice gets the payment: the date and amount in their plain text forms.
     Insert(QStringLiteral("STATION..tbNurseDischargeNotice"),
-           {{QStringLiteral("IDNum"), QStringLiteral("1001")}, {QStringLiteral("NoticeDate"), QStringLiteral("12/12/2026")}});
+           {{QStringLiteral("IDNum"), QStringLiteral("1001")},
+            {QStringLiteral("NoticeDate"), QStringLiteral("12/12/2026")}});
     EXPECT_EQ(Db()->Execute(QStringLiteral("Update Station..tbNurseDischargeNotice set PaidDate = '12/13/2026', "
                                            "AmountPaid = '1234.5' where IDNum = '1001'")),
               1);
     EXPECT_EQ(Row(QStringLiteral("select PaidDate, AmountPaid from STATION..tbNurseDischargeNotice")),
               QStringLiteral("12/13/2026|1234.5"));
+}
+
+// The demo hospital has what a user needs to save the receipts of the cashier's day: a patient to take a deposit
+// for, who holds a card and whose bill earns loyalty points, and a company paying a dozen accounts.
+TEST(DemoHospital, HoldsADepositPatientWithACardAndACompanyOfADozenAccounts)
+{
+    QTemporaryDir target;
+    hospitaldb::CreateHospital(target.path(), true);
+    db::ConnectionPtr db = db::Connection::Open(db::standin::StandinConnectionString(target.path()));
+    const auto query = [&db](const QString &sql) {
+        db::Recordset rows = db->OpenRecordset(sql);
+        QStringList lines;
+        for (rows.MoveFirst(); !rows.EOF_(); rows.MoveNext()) {
+            QStringList values;
+            for (int i = 0; i < rows.FieldCount(); ++i)
+                values.append(rows.Text(i));
+            lines.append(values.join(QLatin1Char('|')));
+        }
+        return lines.join(QLatin1Char(';'));
+    };
+
+    // In-patient 1001, admitted and not billed, holds a card; the look-up the save asks finds it.
+    EXPECT_EQ(query(QStringLiteral("select DcrDate, BillingDate from PATIENT_DATA..tbPatient where IDNum = '1001'")),
+              QStringLiteral("|"));
+    EXPECT_EQ(query(QStringLiteral("Select isnull(CardNumber,'') as CardNumber from Patient_data..tbmaster A where "
+                                   "HospNum = 'H0001' and isnull(CardNumber,'') <> ''")),
+              QStringLiteral("6001-0001-0001"));
+    EXPECT_EQ(query(QStringLiteral("BILLING..sp_DELK_ComputeHospitalBill_Loyalty '1001'")),
+              QStringLiteral("4480|12.5|0"));
+
+    // Twelve admissions of CITY GOVERNMENT EMPLOYEES, each with a bill.
+    EXPECT_EQ(query(QStringLiteral("select count(*), count(distinct m.IDNum), min(b.Total) from "
+                                   "BILLING..tbDelkMultipleCompany m join (select IDNum, sum(Amount) as Total from "
+                                   "BILLING..tbBillDailyBill group by IDNum) b on b.IDNum = m.IDNum "
+                                   "where m.AccountNum = 'C003'")),
+              QStringLiteral("12|12|1850"));
+    EXPECT_EQ(query(QStringLiteral("billing..spCash_SearchMultipleCompany '2012'")),
+              QStringLiteral("CITY GOVERNMENT EMPLOYEES|C003"));
+
+    // Both cashiers have their series.
+    EXPECT_EQ(query(QStringLiteral("select TerminalID, ORNumber, Suffix, ORNumberVrm, suffixVrm from "
+                                   "BILLING..tbCashReceiptTerminal order by TerminalID")),
+              QStringLiteral("CASHIER1|1|A|1|J;CASHIER2|1|B|1|K"));
 }

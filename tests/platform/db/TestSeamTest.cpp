@@ -21,7 +21,10 @@ protected:
 
     int Shifts() { return Scalar(QStringLiteral("select count(*) from BILLING..tbCashShift")).toInt(); }
 
-    QString Insert(int shift) { return QStringLiteral("insert into BILLING..tbCashShift values ('S%1', 1)").arg(shift); }
+    QString Insert(int shift)
+    {
+        return QStringLiteral("insert into BILLING..tbCashShift values ('S%1', 1)").arg(shift);
+    }
 };
 
 } // namespace
@@ -60,7 +63,7 @@ TEST_F(TextFailureSeam, CountsProcedureCallsAndRowsWrittenBackButNotTransactionC
     db::Command command(Db(), QStringLiteral("BILLING..spTest_Count"));
     command.AddParameter(QStringLiteral("Shift"), db::FieldType::Text, db::ParameterDirection::Input, 10,
                          QStringLiteral("1"));
-    command.Execute();                                                                             // 1
+    command.Execute();                                                                           // 1
     db::Recordset row = Query(QStringLiteral("select * from BILLING..tbCashShift where 1 = 0")); // 2
     row.AddNew();
     row.SetValue(QStringLiteral("ShiftNum"), QStringLiteral("S9"));
