@@ -308,3 +308,33 @@ INSERT INTO tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('SC-SENIO
 INSERT INTO tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('PW-PWD DISCOUNT', 0.2, 0.2);
 INSERT INTO tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('EM-EMPLOYEE DISCOUNT', 0.1, 0.05);
 -- ---- end of the discounts, VAT and totals block ----
+-- ---- Receipt save: the company's employees, a second cashier's series -----------------------------------------
+-- The twelve employee admissions 2001 to 2012 (PATIENT_DATA) are accounts of CITY GOVERNMENT EMPLOYEES (C003) and
+-- each has a hospital bill: room and board for each day and a complete blood count.
+INSERT INTO tbDelkMultipleCompany (IDNum, AccountNum)
+SELECT IDNum, 'C003' FROM (SELECT '2001' AS IDNum UNION ALL SELECT '2002' UNION ALL SELECT '2003' UNION ALL SELECT '2004'
+       UNION ALL SELECT '2005' UNION ALL SELECT '2006' UNION ALL SELECT '2007' UNION ALL SELECT '2008'
+       UNION ALL SELECT '2009' UNION ALL SELECT '2010' UNION ALL SELECT '2011' UNION ALL SELECT '2012');
+INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate) VALUES
+ ('RB0002001', '2001', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 3, 2400, '12/20/2023 23:59:00'),
+ ('RB0002002', '2002', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 4, 3200, '12/21/2023 23:59:00'),
+ ('RB0002003', '2003', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 2, 1600, '12/20/2023 23:59:00'),
+ ('RB0002004', '2004', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 4, 3200, '12/22/2023 23:59:00'),
+ ('RB0002005', '2005', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 2, 1600, '12/21/2023 23:59:00'),
+ ('RB0002006', '2006', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 4, 3200, '12/23/2023 23:59:00'),
+ ('RB0002007', '2007', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 2, 1600, '12/22/2023 23:59:00'),
+ ('RB0002008', '2008', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 5, 4000, '12/25/2023 23:59:00'),
+ ('RB0002009', '2009', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 2, 1600, '12/23/2023 23:59:00'),
+ ('RB0002010', '2010', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 5, 4000, '12/26/2023 23:59:00'),
+ ('RB0002011', '2011', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 3, 2400, '12/25/2023 23:59:00'),
+ ('RB0002012', '2012', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 5, 4000, '12/27/2023 23:59:00');
+INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate)
+SELECT 'CS000' || IDNum, IDNum, 'LB', 'CBC', 'COMPLETE BLOOD COUNT', 1, 250, '12/19/2023 10:00:00'
+  FROM tbDelkMultipleCompany WHERE AccountNum = 'C003';
+
+-- The second cashier's series: OR 1 suffix B (VAT series 1 suffix BV, second series 1 suffix K), TR 1, manual OR
+-- 1 suffix N, batch 1, a principal OR of its own.
+INSERT INTO tbCashReceiptTerminal (TerminalID, ORFrom, ORTo, ORNumber, Suffix, ORNumberV, SuffixV, ORNumberVrm, suffixVrm,
+    PRNumber, DiagnosticNumber, ManualORNumber, ManualSuffix, PrinORNumber, Batch, Shift, ReceiptType, CashierName)
+VALUES ('CASHIER2', 0, 99999999, 1, 'B', 1, 'BV', 1, 'K', 1, 1, 1, 'N', 'PO-0002', '1', '1', 'A', 'Lea C. Bautista');
+-- ---- end of the receipt save block -----------------------------------------------------------------------------
