@@ -118,8 +118,11 @@ protected:
     }
 
     // The header of a receipt paid in cash, with its number and total.
+    // The line grid starts empty.
     void Header(const QString &paymentCode, const QString &idNum, const QString &total)
     {
+        Engine().grdSlips.SetRows(1);
+        Engine().grdSlips.SetRows(2);
         ChoosePaymentCodeOnFirstLine(*window, paymentCode);
         window->txtRefNum->setText(QStringLiteral("OR000100A"));
         window->txtPatientName->setText(QStringLiteral("SANTOS, MARIA"));
@@ -153,14 +156,19 @@ protected:
         SetLine(row, more);
     }
 
-    // Saves with the receipt-information dialog accepted (or cancelled).
-    qint16 Save(bool acceptInfo = true)
+    // Saves with the receipt-information dialog accepted or cancelled, or refused before it shows.
+    enum class Info { Accepted, Cancelled, NotShown };
+    qint16 Save(Info info = Info::Accepted)
     {
         ui::ModalScript modals;
-        modals.On(QStringLiteral("frmReceiptsInfo"), [acceptInfo](QDialog &dialog) {
-            dialog.findChild<QPushButton *>(acceptInfo ? QStringLiteral("cmdAccept") : QStringLiteral("cmdCancel"))
-                ->click();
-        });
+        if (info != Info::NotShown) {
+            modals.On(QStringLiteral("frmReceiptsInfo"), [info](QDialog &dialog) {
+                dialog
+                    .findChild<QPushButton *>(info == Info::Accepted ? QStringLiteral("cmdAccept")
+                                                                     : QStringLiteral("cmdCancel"))
+                    ->click();
+            });
+        }
         return SaveReceipt(*window);
     }
 
@@ -248,7 +256,7 @@ TEST_F(SaveReceiptTest, ParticularsFollowThePaymentCodeAndTheLines)
     } cases[] = {
         {"CA", false, "DR. X; CS123; LAB"},
         {"CO", false, "HOSPITAL BILLS"},
-        {"LU", true, "CS123"}, // each reference replaces what came before
+        {"LU", true, "CS123; LAB"}, // a reference replaces what came before it
         {"LU", false, "DR. X; CS123; LAB"},
     };
     for (const auto &c : cases) {
@@ -259,7 +267,7 @@ TEST_F(SaveReceiptTest, ParticularsFollowThePaymentCodeAndTheLines)
         Line(2, QStringLiteral("CS123"), QStringLiteral("CBC"), QStringLiteral("500.00"));
         Line(3, QString(), QStringLiteral("LAB"), QStringLiteral("0"));
         EXPECT_EQ(Save(), 0) << c.code;
-        EXPECT_EQ(Rows(QStringLiteral("SELECT Particulars FROM BILLING..tbCashORMaster")),
+        EXPECT_EQ(Rows(QStringLiteral("SELECT PaymentFor FROM BILLING..tbCashORMaster")),
                   QStringList{QLatin1String(c.expected)})
             << c.code;
     }
@@ -331,12 +339,13 @@ TEST_F(SaveReceiptTest, RefusalsAndErrorsLeaveNothingAndPutTheCountersBack)
         ui::MessageScript messages;
         messages.Expect(QStringLiteral("You Cannot Save With Blank Revenue.\r\nPlease Verify Your Entry Before "
                                        "Proceeding!"));
-        EXPECT_EQ(Save(), 1);
+        EXPECT_EQ(Save(Info::NotShown), 1);
     }
     items.SetRows(2);
     items.SetTextMatrix(1, I::ItemID, QString());
+    Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("500.00"));
     // The receipt information cancelled.
-    EXPECT_EQ(Save(false), 1);
+    EXPECT_EQ(Save(Info::Cancelled), 1);
     // A posting routine that is not there: an error while the lines are posted.
     Engine().RegisteredCashPayer = true;
     SaveHooks::Instance().Postings(EntryWindowKind::Standard).PostAssessmentLine = nullptr;
@@ -345,7 +354,7 @@ TEST_F(SaveReceiptTest, RefusalsAndErrorsLeaveNothingAndPutTheCountersBack)
     EXPECT_TRUE(Engine().RegisteredCashPayer);
     // A tendered amount that is not a number: an error before the posting.
     window->txtCashTendered->setText(QStringLiteral("12X"));
-    EXPECT_EQ(Save(), -1);
+    EXPECT_EQ(Save(Info::NotShown), -1);
 
     EXPECT_EQ(Masters(), QStringList());
     EXPECT_EQ(Slips(), QStringList());
@@ -439,6 +448,7 @@ TEST_F(SaveReceiptTest, EachSeriesOptionRaisesItsOwnCounter)
 TEST_F(SaveReceiptTest, SequenceModeTakesTheNextNumberOfThePatientsCounter)
 {
     Site().ActivateCashierSeqORNumber = 1;
+    WorkstationState::Instance().LoginEmployeeCode = QStringLiteral("C001");
     struct
     {
         const char *idNum;
@@ -467,7 +477,7 @@ TEST_F(SaveReceiptTest, SequenceModeTakesTheNextNumberOfThePatientsCounter)
         ui::MessageScript messages;
         messages.Expect(QStringLiteral("OROP0000003A was already used by Ana Reyes. Please contact IT Department for "
                                        "TRAIN law sequence activation."));
-        EXPECT_EQ(Save(), 1);
+        EXPECT_EQ(Save(Info::NotShown), 1);
     }
     EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum, OPRefnum FROM BILLING..tbCashrefNumSequence")),
               QStringList{QStringLiteral("2|2")});
@@ -490,6 +500,8 @@ TEST_F(SaveReceiptTest, TheLastReceiptsFollowUpsAndItsCardPayment)
     window->txtCashAmount->clear();
     window->txtCardAmount->setText(QStringLiteral("100.00"));
     Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
+    for (const char *pr : {"PR0000010", "PR0000011"})
+        Insert(QStringLiteral("BILLING..tbCashORMaster"), {{QStringLiteral("RefNum"), QLatin1String(pr)}});
     ui::GridModel &applied = Engine().grdTR;
     applied.SetRows(2);
     applied.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
@@ -504,15 +516,17 @@ TEST_F(SaveReceiptTest, TheLastReceiptsFollowUpsAndItsCardPayment)
         if (line.startsWith(QLatin1String("Update Billing..tbCashORMaster")) ||
             line.startsWith(QLatin1String("Billing..spCash_CancelPR")) ||
             line.startsWith(QLatin1String("BILLING..spCash_SaveCardMaster")))
-            followUps.append(line.left(60));
+            followUps.append(line);
     }
-    EXPECT_EQ(followUps,
-              (QStringList{QStringLiteral("Update Billing..tbCashORMaster set PORefNum = 'OR000042A' where"),
+    const QStringList expected{QStringLiteral("Update Billing..tbCashORMaster set PORefNum = 'OR000042A' where"),
                            QStringLiteral("Update Billing..tbCashORMaster set Version = '"),
                            QStringLiteral("Billing..spCash_CancelPR 'PR0000010', 'C001', 'OR000100A'"),
                            QStringLiteral("Billing..spCash_CancelPR 'PR0000011', 'C001', 'OR000100A'"),
-                           QStringLiteral("BILLING..spCash_SaveCardMaster 'OR000100A', '', '01/05/2026', 1")}))
-        << qPrintable(lines.join(QLatin1Char('\n')));
+                           QStringLiteral("BILLING..spCash_SaveCardMaster 'OR000100A', '', '01/05/2026', 100.00, "
+                                          "'C001', 'W-77', '', 'SANTOS, MARIA', 'LAB', 'C001', 'OR000100A'")};
+    ASSERT_EQ(followUps.size(), expected.size()) << qPrintable(lines.join(QLatin1Char('\n')));
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(followUps[i].startsWith(expected[i])) << qPrintable(followUps[i]);
 }
 
 TEST_F(SaveReceiptTest, LoyaltyCardSeniorCitizenIDAndDebitCardPrompts)
