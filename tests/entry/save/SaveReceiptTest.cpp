@@ -642,7 +642,8 @@ TEST_F(SaveReceiptTest, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing
     const QStringList nothing = countRows();
 
     QStringList whole;
-    for (int n = 1;; ++n) {
+    int n = 1;
+    for (;; ++n) {
         SCOPED_TRACE(n);
         reset();
         qint16 result = 0;
@@ -674,6 +675,7 @@ TEST_F(SaveReceiptTest, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing
         if (sent < n)
             break;
     }
+    EXPECT_GT(n, 50); // every text of the save, prompts to print
     EXPECT_EQ(whole.mid(0, 5), (QStringList{QStringLiteral("3"), QStringLiteral("12"), whole.value(2),
                                             QStringLiteral("1"), QStringLiteral("1")}));
     EXPECT_EQ(whole.value(5), QStringLiteral("P"));
