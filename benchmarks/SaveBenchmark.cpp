@@ -63,18 +63,20 @@ void MakeHospital(const QString &folder)
     for (const QString &database : db::standin::DatabaseNames())
         db::standin::ExecuteSql(raw, QStringLiteral("ATTACH DATABASE '%1' AS %2")
                                          .arg(db::standin::DatabaseFilePath(building, database), database));
+    const QString count = QString::number(Receipts);
     db::standin::ExecuteSql(raw, QStringLiteral("BEGIN"));
     db::standin::ExecuteSql(
-        raw, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                            "INSERT INTO BILLING.tbCashORMaster (RefNum, TransDate, Amount, UserID, IDNum, PaymentFrom, "
-                            "Particulars) SELECT printf('OR%07dH', i), '2025-06-01 00:00:00.000', 150, 'C001', "
-                            "'W-' || (i % 5000), 'ANON', 'LABORATORY' FROM n")
-                 .arg(Receipts));
+        raw,
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") + count +
+            QStringLiteral(") "
+                           "INSERT INTO BILLING.tbCashORMaster (RefNum, TransDate, Amount, UserID, IDNum, PaymentFrom, "
+                           "PaymentFor) SELECT printf('OR%07dH', i), '2025-06-01 00:00:00.000', 150, 'C001', "
+                           "'W-' || (i % 5000), 'ANON', 'LABORATORY' FROM n"));
     db::standin::ExecuteSql(
-        raw, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                            "INSERT INTO BILLING.tbCashChargeSlips (RefNum, Reference, TransCode, ItemID, Amount) "
-                            "SELECT printf('OR%07dH', i), 'CS' || i, 'LB', 'CBC', 150 FROM n")
-                 .arg(Receipts));
+        raw, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") + count +
+                 QStringLiteral(") "
+                                "INSERT INTO BILLING.tbCashChargeSlips (RefNum, Reference, TransCode, ItemID, Amount) "
+                                "SELECT printf('OR%07dH', i), 'CS' || i, 'LB', 'CBC', 150 FROM n"));
     db::standin::ExecuteSql(
         raw, QStringLiteral("INSERT INTO PASSWORD.tbPasswordMain (EmployeeID, UserID, Password, departmentid, "
                             "FirstName, LastName) VALUES ('BENCH', 'bench', 'pw', '47', 'BENCH', 'CASHIER')"));
@@ -84,7 +86,8 @@ void MakeHospital(const QString &folder)
     QDir(folder).removeRecursively();
     QDir().rename(building, folder);
     QFile file(marker);
-    file.open(QIODevice::WriteOnly);
+    if (!file.open(QIODevice::WriteOnly))
+        qWarning("cannot mark the hospital complete: %s", qPrintable(marker));
 }
 
 struct Workstation
@@ -160,7 +163,8 @@ void SaveTenLineReceipt(benchmark::State &state)
         state.ResumeTiming();
         const qint16 result = SaveReceipt(*workstation.window);
         if (result != 0) {
-            state.SkipWithError(qPrintable(QStringLiteral("save failed: ") + workstation.window->Engine().LastSaveError));
+            state.SkipWithError(
+                qPrintable(QStringLiteral("save failed: ") + workstation.window->Engine().LastSaveError));
             break;
         }
     }
