@@ -60,7 +60,8 @@ struct Refused
 struct LineValues
 {
     QString Reference, TransCode, Description, DiscCode, DiscPercent, AccountCode, ItemID, DrCr, GroupCode, FromCharge,
-        IDNum, SourceID, MSS, PackageCode, CheckerID, CardNum, CardDiscount, LoyaltyAmount, LoyaltyAmountDr, SlipMark;
+        IDNum, SourceID, MSS, PackageCode, WTax, CheckerID, CardNum, CardDiscount, LoyaltyAmount, LoyaltyAmountDr,
+        SlipMark;
     Currency Net, Gross, Discount, CardDiscountBase;
 };
 
@@ -70,6 +71,10 @@ struct ReceiptPart
     std::shared_ptr<clsReceiptPrinting> Printer;
     QString ReceiptNumber;
     Currency NetTotal;
+    // The other sums of the posted lines, kept with the receipt: gross, discount, withholding tax and the net of
+    // the professional fees ("FP").
+    Currency GrossTotal, DiscountTotal, WTaxTotal;
+    double FPNetTotal = 0;
     QString PaymentText;
     LineValues Last;
     bool Split = false; // closed by a company split (printed directly, with the closing line's code)
@@ -180,7 +185,9 @@ private:
             db::Recordset rs = connection.OpenRecordset(QStringLiteral("SELECT isnull(Refnum,0) as Refnum FROM ") +
                                                         table + QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)"));
             if (rs.EOF_()) {
-                connection.Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral("(RefNum) VALUES (1)"));
+                connection.Execute(QStringLiteral("INSERT INTO ") + table +
+                                   QStringLiteral("(RefNum, OPREfnum) VALUES (") + QString::number(number) +
+                                   QStringLiteral(",") + QString::number(number) + QStringLiteral(")"));
             } else {
                 number = Next(rs.Value(QStringLiteral("Refnum")).toLongLong());
                 connection.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" set Refnum = ") +
@@ -348,6 +355,8 @@ private:
         if (code != QLatin1String("CA")) {
             if (code != QLatin1String("OP") && code != QLatin1String("IN"))
                 return;
+            if (sequenceWindow && !HasLoyaltyCard(engine.PatientHospnum))
+                return;
             db::Recordset rs = SharedConnection().OpenRecordset(
                 QStringLiteral("BILLING..sp_DELK_ComputeHospitalBill_Loyalty ") + Q(TextOf(w.txtIDNum)));
             if (rs.EOF_())
@@ -366,7 +375,8 @@ private:
         }
         const auto &sum = SaveHooks::Instance().SumLineAmounts;
         const Currency discounts = sum ? sum(w) : Currency();
-        if (discounts == Currency() && loyaltyTotal > Currency() && engine.AcceptedLoyaltyCard.isEmpty())
+        if (discounts == Currency() && loyaltyTotal > Currency() &&
+            (!sequenceWindow || HasLoyaltyCard(engine.PatientHospnum)) && engine.AcceptedLoyaltyCard.isEmpty())
             OfferLoyaltyCard(loyaltyTotal);
     }
 
@@ -436,6 +446,7 @@ private:
         v.SourceID = cell(L::SourceID);
         v.MSS = cell(L::MSS);
         v.PackageCode = cell(L::PackageCode);
+        v.WTax = cell(L::WTax);
         v.CheckerID = cell(cols.CheckerID);
         v.CardNum = cell(cols.CardNum);
         v.CardDiscount = cell(cols.CardDiscount);
@@ -455,6 +466,11 @@ private:
         else
             current.PaymentText = line.Description;
         current.NetTotal += line.Net;
+        current.GrossTotal += line.Gross;
+        current.DiscountTotal += line.Discount;
+        current.WTaxTotal += LineWTax(line);
+        if (line.TransCode == QLatin1String("FP"))
+            current.FPNetTotal += line.Net.toDouble();
 
         const PostingRoutines &routines = SaveHooks::Instance().Postings(w.Kind());
         const PostingRoutine &routine = ChooseRoutine(routines, line);
@@ -485,7 +501,18 @@ private:
                                QStringLiteral(", ") + Q(line.IDNum) + QStringLiteral(", ") + Q(kind) +
                                QStringLiteral(", ") + Q(current.ReceiptNumber) + QStringLiteral(", ") +
                                Q(line.Reference) + QStringLiteral(", ") + negated + QStringLiteral(", 0.00"));
+            // The sequence-mode window prints the loyalty card as the item of a receipt closed by this line.
+            if (sequenceWindow)
+                current.Last.ItemID = engine.AcceptedLoyaltyCard;
         }
+    }
+
+    // A company line's withholding tax; at FOTB also that of a "CR" or "28" line whatever the payment code.
+    Currency LineWTax(const LineValues &line) const
+    {
+        const bool fotbLine = site.ClientCode == QLatin1String("FOTB") &&
+                              (line.TransCode == QLatin1String("CR") || line.TransCode == QLatin1String("28"));
+        return code == QLatin1String("CO") || fotbLine ? Amount(line.WTax) : Currency();
     }
 
     const PostingRoutine &ChooseRoutine(const PostingRoutines &routines, const LineValues &line)

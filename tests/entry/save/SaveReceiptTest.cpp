@@ -97,7 +97,12 @@ protected:
     // Each routine records its call and adds the line's print line, as the real ones do.
     void ScriptPostings()
     {
-        PostingRoutines &routines = SaveHooks::Instance().Postings(EntryWindowKind::Standard);
+        for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode})
+            ScriptPostings(SaveHooks::Instance().Postings(kind));
+    }
+
+    void ScriptPostings(PostingRoutines &routines)
+    {
         auto script = [this](const QString &name) -> PostingRoutine {
             return [this, name](frmReceiptEntry &w, qint16 row, const QString &number) {
                 Posted.append(name + QStringLiteral(" ") + QString::number(row) + QStringLiteral(" ") + number);
@@ -678,6 +683,50 @@ TEST_F(SaveReceiptTest, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing
     EXPECT_EQ(whole.mid(0, 5), (QStringList{QStringLiteral("3"), QStringLiteral("12"), whole.value(2),
                                             QStringLiteral("1"), QStringLiteral("1")}));
     EXPECT_EQ(whole.value(5), QStringLiteral("P"));
+}
+
+TEST_F(SaveReceiptTest, TheSequenceModeWindowNumbersEveryReceiptFromTheOneCounter)
+{
+    window = MakeEntryWindow(EntryWindowKind::SequenceMode);
+    Site().ActivateCashierVersionSaving = 1;
+    Site().ActivateCompanyAddressToReceipt = 1;
+    Engine().PayingCompanyAddress = QStringLiteral("5 Industrial Road");
+
+    // An empty table starts both counters; an out-patient takes the same counter as an in-patient, without a tag.
+    for (const char *idNum : {"1001", "W-77"}) {
+        Header(QStringLiteral("CA"), QLatin1String(idNum), QStringLiteral("100.00"));
+        Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
+        EXPECT_EQ(Save(), 0) << idNum;
+    }
+    // A company payment of twelve lines: each part its own next number.
+    Header(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("1,200.00"));
+    for (int row = 1; row <= 12; ++row)
+        Line(row, QStringLiteral("CS%1").arg(row), QStringLiteral("BILL"), QStringLiteral("100.00"));
+    EXPECT_EQ(Save(), 0);
+
+    // The current user issues them; no version stamp.
+    EXPECT_EQ(Masters(), (QStringList{QStringLiteral("OR0000001A|100|C001"), QStringLiteral("OR0000002A|100|C001"),
+                                      QStringLiteral("OR0000003A|1000|C001"), QStringLiteral("OR0000004A|200|C001")}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM BILLING..tbCashORMaster WHERE Version IS NOT NULL")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum, OPRefnum FROM BILLING..tbCashrefNumSequence")),
+              QStringList{QStringLiteral("4|1")});
+    // The payor's own address (from the receipt information) is printed, also on a company's receipt.
+    ASSERT_EQ(Printed.size(), 4);
+    for (const QVariantList &receipt : Printed)
+        EXPECT_NE(receipt.value(4).toString(), QStringLiteral("5 Industrial Road"));
+
+    // A number on file is refused with this window's own words, and the counter stays.
+    Insert(QStringLiteral("BILLING..tbCashORMaster"), {{QStringLiteral("RefNum"), QStringLiteral("OR0000005A")},
+                                                       {QStringLiteral("UserID"), QStringLiteral("C001")}});
+    Header(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
+    Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
+    ui::MessageScript messages;
+    messages.Expect(
+        QStringLiteral("OR0000005A was already used by Ana Reyes. Please contact IT Department for assistance."));
+    EXPECT_EQ(Save(Info::NotShown), 1);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum FROM BILLING..tbCashrefNumSequence")),
+              QStringList{QStringLiteral("4")});
 }
 
 // A second workstation: this test program run again, saving on the hospital of the test that started it.
