@@ -8,6 +8,7 @@
 #include "main/Module1.h"
 #include "main/WorkstationState.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/db/Transaction.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -181,11 +182,12 @@ TEST_F(ReceiptSaveProcedures, TheORMasterRefusesASecondRowOfOneNumber)
 
     // Inside a transaction the refusal leaves the transaction's earlier rows to the caller's rollback.
     db::ConnectionPtr window = OpenConnection();
-    window->BeginTrans();
-    window->Execute(BuildSaveChargeSlipsCommand(Line(QStringLiteral("OR000123A"))));
-    EXPECT_THROW(window->Execute(BuildSaveORMasterCommand(Master(QStringLiteral("OR000123A")))), db::DbError);
-    ASSERT_FALSE(window->Errors().isEmpty());
-    window->RollbackTrans();
+    {
+        db::Transaction guard(window); // left without a commit: rolled back
+        window->Execute(BuildSaveChargeSlipsCommand(Line(QStringLiteral("OR000123A"))));
+        EXPECT_THROW(window->Execute(BuildSaveORMasterCommand(Master(QStringLiteral("OR000123A")))), db::DbError);
+        ASSERT_FALSE(window->Errors().isEmpty());
+    }
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from BILLING..tbCashChargeSlips")).toInt(), 0);
 }
 
