@@ -308,3 +308,7 @@ INSERT INTO tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('SC-SENIO
 INSERT INTO tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('PW-PWD DISCOUNT', 0.2, 0.2);
 INSERT INTO tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('EM-EMPLOYEE DISCOUNT', 0.1, 0.05);
 -- ---- end of the discounts, VAT and totals block ----
+-- ---- Manual OR and TR postings: the control-number counter ----------------------------------------------------
+-- The discount charges' control numbers: D1 to D41 given out.
+INSERT INTO tbDelkLastNumber (ControlNum) VALUES (41);
+-- ---- end of the manual OR and TR postings block ----------------------------------------------------------------
