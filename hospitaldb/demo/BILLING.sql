@@ -338,3 +338,7 @@ INSERT INTO tbCashReceiptTerminal (TerminalID, ORFrom, ORTo, ORNumber, Suffix, O
     PRNumber, DiagnosticNumber, ManualORNumber, ManualSuffix, PrinORNumber, Batch, Shift, ReceiptType, CashierName)
 VALUES ('CASHIER2', 0, 99999999, 1, 'B', 1, 'BV', 1, 'K', 1, 1, 1, 'N', 'PO-0002', '1', '1', 'A', 'Lea C. Bautista');
 -- ---- end of the receipt save block -----------------------------------------------------------------------------
+-- ---- Manual OR and TR postings: the control-number counter ----------------------------------------------------
+-- The discount charges' control numbers: D1 to D41 given out.
+INSERT INTO tbDelkLastNumber (ControlNum) VALUES (41);
+-- ---- end of the manual OR and TR postings block ----------------------------------------------------------------

@@ -736,3 +736,31 @@ CREATE TABLE tbCashCardMaster (
 );
 CREATE INDEX ixCashCardMasterRefNum ON tbCashCardMaster (RefNum);
 -- ---- end of the receipt save block -----------------------------------------------------------------------------
+-- ---- Manual OR and TR postings: the OR master's receipt kind and the pharmacy discount -------------------------
+-- The OR master's ReceiptKind (value 27 of spCash_SaveOR_Master: 1 a manual OR typed from the booklet, 0 any
+-- other) is added with the receipt save's columns above.
+-- The control-number counter of the discount charges: its one row's ControlNum is the last number given out
+-- (a control number is "D" and the number).
+CREATE TABLE tbDelkLastNumber (
+    ControlNum int NULL
+);
+-- A discount's details as the billing records them (sp_BILLING_SaveDiscountDetails_New): the patient, the
+-- discount type, the department ("PHARMACY"), the discount, the gross it was taken from, the control number of
+-- its charge, the PhilHealth share and the revenue code ("PH"); the last two values as given.
+CREATE TABLE tbBillDiscountDetails (
+    IDNum varchar(15) NULL,
+    DiscountType varchar(10) NULL,
+    Department varchar(20) NULL,
+    DiscAmount money NULL,
+    GrossAmount money NULL,
+    ControlNum varchar(20) NULL,
+    PHIC money NULL,
+    RevenueID varchar(10) NULL,
+    Value9 varchar(50) NULL,
+    Value10 varchar(50) NULL,
+    TransDate datetime NULL
+);
+-- The discount charges (sp_DELK_SaveCharges_Discount) go to tbDelkCharges as the other charges do, the control
+-- number as RefNum and the discount type as RevenueID; the procedure's thirteenth value is kept here.
+ALTER TABLE tbDelkCharges ADD COLUMN DiscountRef varchar(20) NULL COLLATE NORVANE;
+-- ---- end of the manual OR and TR postings block ----------------------------------------------------------------
