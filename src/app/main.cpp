@@ -7,6 +7,7 @@
 #include "controls/frmOPDClearance.h"
 #include "controls/frmTenderScreen.h"
 #include "controls/modOPDClearance.h"
+#include "entry/linelookups/LineLookupsEntry.h"
 #include "entry/lines/LinesEntry.h"
 #include "entry/payments/PaymentsEntry.h"
 #include "entry/payor/PayorEntry.h"
@@ -66,6 +67,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterLinesEntry(EntryHooks::Instance());
     RegisterTotalsEntry(EntryHooks::Instance());
     RegisterSaveEntry(EntryHooks::Instance());
+    RegisterLineLookupsEntry(EntryHooks::Instance(), SaveHooks::Instance());
     RegisterPaymentPostings(SaveHooks::Instance());
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);

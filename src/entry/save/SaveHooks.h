@@ -18,7 +18,7 @@ class Connection;
 // fills them; tests script them.
 //
 // A posting routine that is not filled fails the save at the line that needs it (no line is ever skipped); a
-// dialog that is not filled counts as a cancelled (rejected) dialog.
+// dialog that is not filled counts as a cancelled (rejected) dialog; an unfilled sum of the lines' discounts is 0.
 
 // One posting routine: posts the line in that row of grdSlips under the receipt number, on the window's own
 // connection inside the save's transaction, adds the receipt's printed lines to the window's receipt printer and
@@ -64,7 +64,7 @@ class SaveHooks
 {
 public:
     static SaveHooks &Instance();
-    // Back to nothing filled, and the plain sum of the lines' discounts (tests start from here).
+    // Back to nothing filled (tests start from here).
     static void Reset();
 
     // The routines of one window kind.
@@ -83,7 +83,3 @@ private:
     SaveHooks();
     PostingRoutines m_postings[4];
 };
-
-// The total of the DiscAmount cells of grdSlips rows 1 to the last, each read with ToDouble: the sum the save
-// uses until line look-ups fill the hook.
-text::Currency SumOfLineDiscounts(frmReceiptEntry &window);
