@@ -45,3 +45,6 @@ UPDATE tbMaster SET Sex = 'F', Barangay = 'POBLACION', CivilStatus = NULL WHERE 
 -- The hospital's settings password (the user settings password dialog compares it as typed).
 UPDATE tbHospitalInfo SET ReceivablePassword = 'Settings1';
 -- ---- end of the supervisor tools block ------------------------------------------------------------------------
+-- ---- Charge slips: the site takes charge patients' slips in cash entry ------------------------------------------
+UPDATE tbHospitalInfo SET isAllowChargeSlip = 1;
+-- ---- end of the charge slips block ------------------------------------------------------------------------------

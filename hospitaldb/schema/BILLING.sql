@@ -605,3 +605,7 @@ CREATE INDEX ixCashORMasterPORefNum ON tbCashORMaster (PORefNum);
 CREATE INDEX ixBillDailyBillRefNum ON tbBillDailyBill (RefNum);
 CREATE INDEX ixBillOPDailyOutRefNum ON tbBillOPDailyOut (RefNum);
 -- ---- end of the save and OR numbering block --------------------------------------------------------------------
+-- ---- Charge slips: the states of a cash assessment -------------------------------------------------------------
+-- tbCashAssessment.RecordStatus 'R' marks an assessment revoked by the cost center and 'E' one that expired; an
+-- assessment is paid when it carries an ORNumber (spCash_AssessStatus).
+-- ---- end of the charge slips block ------------------------------------------------------------------------------

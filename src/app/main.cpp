@@ -10,6 +10,7 @@
 #include "entry/lines/LinesEntry.h"
 #include "entry/payor/PayorEntry.h"
 #include "entry/save/SaveEntry.h"
+#include "entry/slips/SlipsEntry.h"
 #include "entry/totals/TotalsEntry.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/EntryWindows.h"
@@ -64,6 +65,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterLinesEntry(EntryHooks::Instance());
     RegisterTotalsEntry(EntryHooks::Instance());
     RegisterSaveEntry(EntryHooks::Instance());
+    RegisterSlipsEntry(EntryHooks::Instance());
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);
     RegisterReportMenus(hooks);
