@@ -342,3 +342,42 @@ VALUES ('CASHIER2', 0, 99999999, 1, 'B', 1, 'BV', 1, 'K', 1, 1, 1, 'N', 'PO-0002
 -- The discount charges' control numbers: D1 to D41 given out.
 INSERT INTO tbDelkLastNumber (ControlNum) VALUES (41);
 -- ---- end of the manual OR and TR postings block ----------------------------------------------------------------
+-- ---- Charge slips: slips and assessments for the charge-slip box ------------------------------------------------
+-- Charge slips of the demo: CS0000602 payable (an x-ray with its location and a CT scan over 2500), PH0000606 a
+-- payable pharmacy slip whose amlodipine is an MDRP medicine, CS0000603 paid, CS0000604 revoked by the cost
+-- center, CS0000605 expired.
+INSERT INTO tbBillChargeSlipHeader (ChargeSlip, TransDate, IDNum, Name, Description, AccountCode, DepartmentID, Revoked, Expired, PaidORNumber, PaidDate)
+VALUES ('CS0000602', '01/07/2024 09:10:00', '5001B', 'MENDOZA, JOSE', 'RADIOLOGY', '4102', 'RAD', 0, 0, NULL, NULL);
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('CS0000602', 1, 'XR', 'CXR', 'CHEST X-RAY PA', 1, 450, 'C', 'A', '', 'RAD', 'D001', '1', 'XRAY1', '1', 'H0004', '4102', '', 'N', 'N');
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('CS0000602', 2, 'CT', 'CTH', 'CT SCAN HEAD PLAIN', 1, 4500, 'C', 'A', '', 'RAD', 'D001', '0', '', '0', 'H0004', '4102', '', 'N', 'N');
+INSERT INTO tbBillChargeSlipHeader (ChargeSlip, TransDate, IDNum, Name, Description, AccountCode, DepartmentID, Revoked, Expired, PaidORNumber, PaidDate)
+VALUES ('PH0000606', '01/07/2024 10:00:00', 'CASH', 'TORRES, LINDA', 'PHARMACY', '4105', 'PHA', 0, 0, NULL, NULL);
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('PH0000606', 1, 'PH', 'PH001', 'PARACETAMOL 500MG TAB', 10, 45, 'C', 'B', 'Y', 'PHA', '', '0', '', '0', '', '4105', '', 'N', 'N');
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('PH0000606', 2, 'PH', 'PH002', 'AMLODIPINE 5MG TAB', 30, 270, 'C', 'B', 'Y', 'PHA', '', '0', '', '0', '', '4105', '', 'N', 'N');
+INSERT INTO tbBillChargeSlipHeader (ChargeSlip, TransDate, IDNum, Name, Description, AccountCode, DepartmentID, Revoked, Expired, PaidORNumber, PaidDate)
+VALUES ('CS0000603', '01/06/2024 14:00:00', '5001B', 'MENDOZA, JOSE', 'LABORATORY', '4101', 'LAB', 0, 0, 'OR0000101', '01/06/2024 15:00:00');
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('CS0000603', 1, 'LB', 'UA', 'URINALYSIS', 1, 120, 'C', 'A', '', 'LAB', '', '0', '', '0', 'H0004', '4101', '', 'N', 'N');
+INSERT INTO tbBillChargeSlipHeader (ChargeSlip, TransDate, IDNum, Name, Description, AccountCode, DepartmentID, Revoked, Expired, PaidORNumber, PaidDate)
+VALUES ('CS0000604', '01/06/2024 14:30:00', '5001B', 'MENDOZA, JOSE', 'HEART STATION', '4103', 'HS', 1, 0, NULL, NULL);
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('CS0000604', 1, 'HS', 'ECG', 'ELECTROCARDIOGRAM', 1, 300, 'C', 'A', '', 'HS', '', '0', '', '0', 'H0004', '4103', '', 'N', 'N');
+INSERT INTO tbBillChargeSlipHeader (ChargeSlip, TransDate, IDNum, Name, Description, AccountCode, DepartmentID, Revoked, Expired, PaidORNumber, PaidDate)
+VALUES ('CS0000605', '12/01/2023 08:00:00', '5001B', 'MENDOZA, JOSE', 'MEDICAL SUPPLIES', '4104', 'CSR', 0, 1, NULL, NULL);
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('CS0000605', 1, 'MS', 'NEB', 'NEBULIZATION', 1, 150, 'C', 'B', '', 'CSR', '', '0', '', '0', 'H0004', '4104', '', 'N', 'N');
+-- Cash assessments in every state: AS0000104 paid (an OR), AS0000105 revoked (RecordStatus 'R'), AS0000106
+-- expired (RecordStatus 'E'), and PH0000107 a pharmacy assessment whose discount has a blank discount type.
+INSERT INTO tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, ORNumber)
+VALUES ('AS0000104', '5', 'CASH', '', 'TORRES, LINDA', 'LB', 'UA', 1, 120, 0, '', '01/05/2024 09:00:00', '', 'OR0000101');
+INSERT INTO tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, ORNumber)
+VALUES ('AS0000105', '6', 'CASH', '', 'TORRES, LINDA', 'HS', 'ECG', 1, 300, 0, '', '01/05/2024 10:00:00', 'R', NULL);
+INSERT INTO tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, ORNumber)
+VALUES ('AS0000106', '7', 'CASH', '', 'TORRES, LINDA', 'MS', 'OXY', 1, 80, 0, '', '12/01/2023 10:00:00', 'E', NULL);
+INSERT INTO tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, ORNumber)
+VALUES ('PH0000107', '8', 'CASH', '', 'TORRES, LINDA', 'PH', 'PH002', 30, 270, 54, '', '01/07/2024 11:00:00', '', NULL);
+-- ---- end of the charge slips block ------------------------------------------------------------------------------

@@ -77,3 +77,6 @@ INSERT INTO tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, BillingDate) VA
  ('2011', 'H0111', '411', '12/23/2023 08:25:00', '12/26/2023 14:00:00', '12/26/2023'),
  ('2012', 'H0112', '412', '12/23/2023 17:55:00', '12/28/2023 11:00:00', '12/28/2023');
 -- ---- end of the receipt save block -----------------------------------------------------------------------------
+-- ---- Charge slips: the site takes charge patients' slips in cash entry ------------------------------------------
+UPDATE tbHospitalInfo SET isAllowChargeSlip = 1;
+-- ---- end of the charge slips block ------------------------------------------------------------------------------

@@ -764,3 +764,7 @@ CREATE TABLE tbBillDiscountDetails (
 -- number as RefNum and the discount type as RevenueID; the procedure's thirteenth value is kept here.
 ALTER TABLE tbDelkCharges ADD COLUMN DiscountRef varchar(20) NULL COLLATE NORVANE;
 -- ---- end of the manual OR and TR postings block ----------------------------------------------------------------
+-- ---- Charge slips: the states of a cash assessment -------------------------------------------------------------
+-- tbCashAssessment.RecordStatus 'R' marks an assessment revoked by the cost center and 'E' one that expired; an
+-- assessment is paid when it carries an ORNumber (spCash_AssessStatus).
+-- ---- end of the charge slips block ------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "entry/payor/PayorEntry.h"
 #include "entry/save/SaveEntry.h"
 #include "entry/save/SaveHooks.h"
+#include "entry/slips/SlipsEntry.h"
 #include "entry/totals/TotalsEntry.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/EntryWindows.h"
@@ -67,6 +68,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterLinesEntry(EntryHooks::Instance());
     RegisterTotalsEntry(EntryHooks::Instance());
     RegisterSaveEntry(EntryHooks::Instance());
+    RegisterSlipsEntry(EntryHooks::Instance());
     RegisterLineLookupsEntry(EntryHooks::Instance(), SaveHooks::Instance());
     RegisterPaymentPostings(SaveHooks::Instance());
     RegisterTenderScreen(hooks);
