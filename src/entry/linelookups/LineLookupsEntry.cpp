@@ -3,6 +3,21 @@
 #include "entry/linelookups/modEntryFields.h"
 #include "entry/linelookups/modLineSums.h"
 #include "entry/save/SaveHooks.h"
+#include "entry/window/EntryControls.h"
+#include "entry/window/clsReceiptEntry.h"
+#include "entry/window/frmReceiptEntry.h"
+
+#include <QLineEdit>
+
+bool clsLineLookupsSlice::LookupChargeSlip(frmReceiptEntry &window)
+{
+    clsReceiptEntry &entry = window.Engine();
+    QString reference = entry::TextOf(window.txtChargeSlip);
+    if (!reference.isEmpty() && reference != entry.PayorNameReference &&
+        window.Slices().Slips->LoadSlipOrAssessment(window, reference, QString()))
+        entry::SetEnabled(window.txtTransCode, true);
+    return true;
+}
 
 QString clsLineLookupsSlice::GetFocusColor(frmReceiptEntry &, qint16 &flag)
 {

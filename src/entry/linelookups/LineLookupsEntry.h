@@ -10,6 +10,9 @@ class SaveHooks;
 class clsLineLookupsSlice : public LineLookupsSlice
 {
 public:
+    // The charge-slip look-up of the reference in txtChargeSlip. Until the look-up of doctors and professional
+    // fees is here, the reference goes straight to the slip loader; the box never holds the focus.
+    bool LookupChargeSlip(frmReceiptEntry &window) override;
     QString GetFocusColor(frmReceiptEntry &window, qint16 &flag) override;
     void LoadCards(frmReceiptEntry &window) override;
     void LoadBanks(frmReceiptEntry &window) override;

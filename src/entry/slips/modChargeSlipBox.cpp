@@ -12,8 +12,6 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include <typeinfo>
-
 namespace slips {
 
 namespace {
@@ -35,25 +33,11 @@ bool IsEnabled(const QWidget *control)
     return control && control->isEnabled();
 }
 
-// True until the line look-ups' folder has put its slice into the window.
-bool LineLookupsUnfilled(frmReceiptEntry &window)
-{
-    const LineLookupsSlice &slice = *window.Slices().LineLookups;
-    return typeid(slice) == typeid(LineLookupsSlice);
-}
-
 } // namespace
 
 bool LookupChargeSlip(frmReceiptEntry &window)
 {
-    if (!LineLookupsUnfilled(window))
-        return window.Slices().LineLookups->LookupChargeSlip(window);
-    clsReceiptEntry &entry = window.Engine();
-    QString reference = TextOf(window.txtChargeSlip);
-    if (!reference.isEmpty() && reference != entry.PayorNameReference &&
-        window.Slices().Slips->LoadSlipOrAssessment(window, reference, QString()))
-        entry::SetEnabled(window.txtTransCode, true);
-    return true;
+    return window.Slices().LineLookups->LookupChargeSlip(window);
 }
 
 void txtChargeSlip_GotFocus(frmReceiptEntry &window)

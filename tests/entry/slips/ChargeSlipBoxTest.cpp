@@ -198,11 +198,11 @@ TEST_F(SlipsTest, F1WithoutPendingAssessmentsWarnsAndStillChoosesTheReceipt)
     EXPECT_EQ(other, 'A');
 }
 
-TEST_F(SlipsTest, UntilTheLineLookUpsArriveTheBoxLoadsTheSlipItself)
+TEST_F(SlipsTest, TheLineLookUpHandsTheBoxsReferenceToTheSlipLoader)
 {
     AddSlip("CS0001", {{"LB", "CBC", 1, 150, ""}, {"LB", "FBS", 1, 100, ""}});
     Site().isAllowChargeSlip = true;
-    NoLineLookups();
+    RealLineLookups();
     RealTotals();
     auto window = Open(EntryWindowKind::Standard);
     window->txtPatientName->setText(".");

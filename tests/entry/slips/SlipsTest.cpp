@@ -1,5 +1,6 @@
 #include "SlipsTest.h"
 
+#include "entry/linelookups/LineLookupsEntry.h"
 #include "entry/lines/LinesEntry.h"
 #include "entry/payor/PayorEntry.h"
 #include "entry/totals/TotalsEntry.h"
@@ -84,9 +85,9 @@ void SlipsTest::RealTotals()
     RegisterTotalsEntry(EntryHooks::Instance());
 }
 
-void SlipsTest::NoLineLookups()
+void SlipsTest::RealLineLookups()
 {
-    EntryHooks::Instance().SetLineLookups(nullptr);
+    EntryHooks::Instance().SetLineLookups(std::make_shared<clsLineLookupsSlice>());
 }
 
 std::unique_ptr<frmReceiptEntry> SlipsTest::Open(EntryWindowKind kind, const QString &paymentCode)

@@ -67,8 +67,8 @@ protected:
     SiteSettingsRecord &Site() { return WorkstationState::Instance().SiteSettings; }
     // The totals' own slice in the windows opened from now on.
     void RealTotals();
-    // Leaves the line look-ups unfilled in the windows opened from now on.
-    void NoLineLookups();
+    // The line look-ups' own slice in the windows opened from now on.
+    void RealLineLookups();
     std::unique_ptr<frmReceiptEntry> Open(EntryWindowKind kind, const QString &paymentCode = QStringLiteral("CA"));
 
     // A charge slip header with its items (each: revenue, item, quantity or null, amount or null, location).
