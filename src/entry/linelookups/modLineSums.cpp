@@ -61,8 +61,7 @@ text::Currency SumLineAmounts(frmReceiptEntry &window)
     return total;
 }
 
-void DeductFromLine(frmReceiptEntry &window, const QString &reference, text::Currency amount,
-                    text::Currency discount)
+void DeductFromLine(frmReceiptEntry &window, const QString &reference, text::Currency amount, text::Currency discount)
 {
     if (reference.isEmpty())
         return;

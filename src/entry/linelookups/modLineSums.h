@@ -28,7 +28,6 @@ text::Currency SumLineAmounts(frmReceiptEntry &window);
 // non-number 0); the new value is written as plain text ("1000", "80.5"). That line becomes CurrentLine and the
 // totals slice recomputes it and the receipt's total. An empty reference, or one no line carries, changes
 // nothing: CurrentLine stays and nothing is recomputed.
-void DeductFromLine(frmReceiptEntry &window, const QString &reference, text::Currency amount,
-                    text::Currency discount);
+void DeductFromLine(frmReceiptEntry &window, const QString &reference, text::Currency amount, text::Currency discount);
 
 } // namespace linelookups

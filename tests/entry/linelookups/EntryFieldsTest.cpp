@@ -54,7 +54,8 @@ TEST_F(LineLookupsTest, TheFocusColourIsCyanForStateOneAndTheWindowBackgroundOth
 {
     for (qint16 state : {qint16(1), qint16(0), qint16(2), qint16(-1)}) {
         qint16 argument = state;
-        EXPECT_EQ(linelookups::GetFocusColor(argument), state == 1 ? QStringLiteral("16776960") : QStringLiteral("-2147483643"))
+        EXPECT_EQ(linelookups::GetFocusColor(argument),
+                  state == 1 ? QStringLiteral("16776960") : QStringLiteral("-2147483643"))
             << state;
         EXPECT_EQ(argument, state);
     }
@@ -96,10 +97,10 @@ TEST_F(LineLookupsTest, TheORWindowsListTheActiveCardsAndTheOlderWindowsEveryCar
                                   QStringLiteral("VISA")};
     const QStringList everyCard{QString(), QStringLiteral("AMERICAN EXPRESS"), QStringLiteral("BDO MASTERCARD"),
                                 QStringLiteral("DISCOVER"), QStringLiteral("VISA")};
-    for (const Case &c : {Case{EntryWindowKind::Standard, active, activeCards},
-                          Case{EntryWindowKind::SequenceMode, active, activeCards},
-                          Case{EntryWindowKind::Manual, every, everyCard},
-                          Case{EntryWindowKind::Temporary, every, everyCard}}) {
+    for (const Case &c :
+         {Case{EntryWindowKind::Standard, active, activeCards},
+          Case{EntryWindowKind::SequenceMode, active, activeCards}, Case{EntryWindowKind::Manual, every, everyCard},
+          Case{EntryWindowKind::Temporary, every, everyCard}}) {
         SCOPED_TRACE(int(c.kind));
         auto window = Open(c.kind);
         EXPECT_EQ(Entries(window->cboCard), c.entries) << "the window's load filled it";
@@ -133,11 +134,12 @@ TEST_F(LineLookupsTest, TheBankListGoesByReportOrderThenNameAndSelectsTheFirst)
         SCOPED_TRACE(int(kind));
         auto nerb = Open(kind);
         EXPECT_EQ(Entries(nerb->cboBank),
-                  (QStringList{QStringLiteral("MB-METROBANK"), QStringLiteral("BD-BDO UNIBANK"),
-                               QStringLiteral("BP-BANK OF THE PHILIPPINE ISLANDS")}));
+                  (QStringList{QStringLiteral("MB-METROBANK"), QStringLiteral("BP-BANK OF THE PHILIPPINE ISLANDS"),
+                               QStringLiteral("BD-BDO UNIBANK")}));
         EXPECT_EQ(nerb->cboBank->currentIndex(), 0);
         linelookups::LoadBanks(*nerb);
-        EXPECT_EQ(Trace(), QStringList{QStringLiteral("select * from BUILD_FILE..tbCoBanks order by ReportOrder, Bank")});
+        EXPECT_EQ(Trace(),
+                  QStringList{QStringLiteral("select * from BUILD_FILE..tbCoBanks order by ReportOrder, Bank")});
         EXPECT_EQ(nerb->cboBank->count(), 3);
     }
     // The older windows have no bank list.

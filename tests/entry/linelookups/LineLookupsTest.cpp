@@ -64,9 +64,9 @@ void LineLookupsTest::AddCard(const QString &id, const QString &card, int status
 
 void LineLookupsTest::AddBank(const QString &code, const QString &bank, int reportOrder)
 {
-    Insert(QStringLiteral("BUILD_FILE..tbCoBanks"), {{QStringLiteral("Code"), code},
-                                                     {QStringLiteral("Bank"), bank},
-                                                     {QStringLiteral("ReportOrder"), reportOrder}});
+    Insert(
+        QStringLiteral("BUILD_FILE..tbCoBanks"),
+        {{QStringLiteral("Code"), code}, {QStringLiteral("Bank"), bank}, {QStringLiteral("ReportOrder"), reportOrder}});
 }
 
 QStringList Entries(const QWidget *list)

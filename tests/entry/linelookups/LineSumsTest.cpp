@@ -18,8 +18,8 @@ Currency Amount(const char *text)
     return Currency::FromText(QString::fromUtf8(text));
 }
 
-const EntryWindowKind kAllKinds[] = {EntryWindowKind::Standard, EntryWindowKind::SequenceMode,
-                                     EntryWindowKind::Manual, EntryWindowKind::Temporary};
+const EntryWindowKind kAllKinds[] = {EntryWindowKind::Standard, EntryWindowKind::SequenceMode, EntryWindowKind::Manual,
+                                     EntryWindowKind::Temporary};
 
 } // namespace
 
@@ -42,11 +42,18 @@ TEST_F(LineLookupsTest, TheSumsReadEachCellAsANumberAndCountTheRestAsZero)
     auto window = Open(EntryWindowKind::Standard);
     // Line 4 is the current line; "sc" is not "SC"; "abc" and the empty cells count 0.
     SetLine(*window, 1,
-            {{L::Reference, "CS1"}, {L::DiscCode, "SC"}, {L::DiscAmount, "1,234.50"}, {L::LoyaltyAmount, "10.25"},
+            {{L::Reference, "CS1"},
+             {L::DiscCode, "SC"},
+             {L::DiscAmount, "1,234.50"},
+             {L::LoyaltyAmount, "10.25"},
              {L::LoyaltyAmountDr, "5"}});
-    SetLine(*window, 2, {{L::Reference, "CS2"}, {L::DiscCode, "SC"}, {L::DiscAmount, "abc"}, {L::LoyaltyAmountDr, "x"}});
+    SetLine(*window, 2,
+            {{L::Reference, "CS2"}, {L::DiscCode, "SC"}, {L::DiscAmount, "abc"}, {L::LoyaltyAmountDr, "x"}});
     SetLine(*window, 3,
-            {{L::Reference, "CS3"}, {L::DiscCode, "sc"}, {L::DiscAmount, "100"}, {L::LoyaltyAmount, "2.5"},
+            {{L::Reference, "CS3"},
+             {L::DiscCode, "sc"},
+             {L::DiscAmount, "100"},
+             {L::LoyaltyAmount, "2.5"},
              {L::LoyaltyAmountDr, "1.125"}});
     SetLine(*window, 4, {{L::Reference, "VR"}, {L::DiscCode, "VR"}, {L::DiscAmount, "50"}, {L::LoyaltyAmount, "1"}});
     window->Engine().CurrentLine = 4;
@@ -110,7 +117,9 @@ TEST_F(LineLookupsTest, DeductingAnItemRewritesItsLineAsPlainNumbersAndRecompute
         auto window = Open(kind);
         SetLine(*window, 1, {{L::Reference, "CS1"}, {L::GrossAmount, "500.00"}, {L::NetAmount, "500.00"}});
         SetLine(*window, 2,
-                {{L::Reference, "CS2"}, {L::GrossAmount, "1,234.50"}, {L::DiscAmount, "100.00"},
+                {{L::Reference, "CS2"},
+                 {L::GrossAmount, "1,234.50"},
+                 {L::DiscAmount, "100.00"},
                  {L::NetAmount, "1,134.50"}});
         window->Engine().CurrentLine = 1;
 
@@ -160,8 +169,9 @@ TEST_F(LineLookupsTest, DeductingForNoLineChangesNothing)
 TEST_F(LineLookupsTest, TheRemoveDetailCommandTakesTheItemOffItsLineAndTheTenderFollows)
 {
     auto window = Open(EntryWindowKind::Standard);
-    SetLine(*window, 1,
-            {{L::Reference, "CS1"}, {L::GrossAmount, "1,234.50"}, {L::DiscAmount, "100.00"}, {L::NetAmount, "1,134.50"}});
+    SetLine(
+        *window, 1,
+        {{L::Reference, "CS1"}, {L::GrossAmount, "1,234.50"}, {L::DiscAmount, "100.00"}, {L::NetAmount, "1,134.50"}});
     SetLine(*window, 2, {{L::Reference, "CS2"}, {L::GrossAmount, "66.00"}, {L::NetAmount, "66.00"}});
     window->Engine().CurrentLine = 2;
     ui::GridModel &items = window->Engine().grdPentry;
@@ -173,6 +183,7 @@ TEST_F(LineLookupsTest, TheRemoveDetailCommandTakesTheItemOffItsLineAndTheTender
     items.SetTextMatrix(2, I::Discount, QStringLiteral("20.00"));
     items.SetRow(2);
     window->txtCashAmount->setText(QStringLiteral("1,200.50"));
+    window->txtCashTendered->setText(QStringLiteral("2,000.00"));
 
     entry::cmdRemoveDetail_Click(*window);
 
