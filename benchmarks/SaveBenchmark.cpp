@@ -65,11 +65,12 @@ void MakeHospital(const QString &folder)
                                          .arg(db::standin::DatabaseFilePath(building, database), database));
     db::standin::ExecuteSql(raw, QStringLiteral("BEGIN"));
     db::standin::ExecuteSql(
-        raw, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                            "INSERT INTO BILLING.tbCashORMaster (RefNum, TransDate, Amount, UserID, IDNum, PaymentFrom, "
-                            "Particulars) SELECT printf('OR%07dH', i), '2025-06-01 00:00:00.000', 150, 'C001', "
-                            "'W-' || (i % 5000), 'ANON', 'LABORATORY' FROM n")
-                 .arg(Receipts));
+        raw,
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO BILLING.tbCashORMaster (RefNum, TransDate, Amount, UserID, IDNum, PaymentFrom, "
+                       "Particulars) SELECT printf('OR%07dH', i), '2025-06-01 00:00:00.000', 150, 'C001', "
+                       "'W-' || (i % 5000), 'ANON', 'LABORATORY' FROM n")
+            .arg(Receipts));
     db::standin::ExecuteSql(
         raw, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                             "INSERT INTO BILLING.tbCashChargeSlips (RefNum, Reference, TransCode, ItemID, Amount) "
@@ -160,7 +161,8 @@ void SaveTenLineReceipt(benchmark::State &state)
         state.ResumeTiming();
         const qint16 result = SaveReceipt(*workstation.window);
         if (result != 0) {
-            state.SkipWithError(qPrintable(QStringLiteral("save failed: ") + workstation.window->Engine().LastSaveError));
+            state.SkipWithError(
+                qPrintable(QStringLiteral("save failed: ") + workstation.window->Engine().LastSaveError));
             break;
         }
     }

@@ -59,9 +59,8 @@ struct Refused
 // The values of the line last posted (or the line that closed a split receipt).
 struct LineValues
 {
-    QString Reference, TransCode, Description, DiscCode, DiscPercent, AccountCode, ItemID, DrCr, GroupCode,
-        FromCharge, IDNum, SourceID, MSS, PackageCode, CheckerID, CardNum, CardDiscount, LoyaltyAmount,
-        LoyaltyAmountDr, SlipMark;
+    QString Reference, TransCode, Description, DiscCode, DiscPercent, AccountCode, ItemID, DrCr, GroupCode, FromCharge,
+        IDNum, SourceID, MSS, PackageCode, CheckerID, CardNum, CardDiscount, LoyaltyAmount, LoyaltyAmountDr, SlipMark;
     Currency Net, Gross, Discount, CardDiscountBase;
 };
 
@@ -194,9 +193,9 @@ private:
                                "as OPRefnum, isnull(OPSuffix, '') as OPSuffix FROM ") +
                 table + QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)"));
             if (rs.EOF_()) {
-                connection.Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral("(RefNum, OPREfnum) VALUES (") +
-                                   QString::number(number) + QStringLiteral(",") + QString::number(number) +
-                                   QStringLiteral(")"));
+                connection.Execute(QStringLiteral("INSERT INTO ") + table +
+                                   QStringLiteral("(RefNum, OPREfnum) VALUES (") + QString::number(number) +
+                                   QStringLiteral(",") + QString::number(number) + QStringLiteral(")"));
             } else if (text::IsNumeric(TextOf(w.txtIDNum))) {
                 number = Next(rs.Value(QStringLiteral("Refnum")).toLongLong());
                 tag = QStringLiteral("IP");
@@ -210,8 +209,8 @@ private:
             }
             rs.Close();
         }
-        sequenceNumber = QStringLiteral("OR") + tag + text::Format(static_cast<double>(number), QStringLiteral("000000#")) +
-                         series.ORSuffix;
+        sequenceNumber = QStringLiteral("OR") + tag +
+                         text::Format(static_cast<double>(number), QStringLiteral("000000#")) + series.ORSuffix;
 
         clsOfficialReceipt receipt;
         receipt.RetrieveReceipt(sequenceNumber);
@@ -300,7 +299,8 @@ private:
             engine.AssessmentDiscountType.isEmpty() ? engine.LineDiscountType : engine.AssessmentDiscountType;
         info.RefNum = PromptNumber();
         if (!sequenceWindow)
-            info.AccountNum = code == QLatin1String("CO") || code == QLatin1String("LU") ? TextOf(w.txtIDNum) : QString();
+            info.AccountNum =
+                code == QLatin1String("CO") || code == QLatin1String("LU") ? TextOf(w.txtIDNum) : QString();
         info.Show();
         if (!info.Accept)
             throw Refused();

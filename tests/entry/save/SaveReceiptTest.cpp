@@ -15,8 +15,8 @@
 #include "main/WorkstationState.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TestSeam.h"
-#include "platform/text/Conversions.h"
 #include "platform/reports/Report.h"
+#include "platform/text/Conversions.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
 #include "platform/ui/TestHooks.h"
@@ -26,10 +26,10 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -52,7 +52,8 @@ protected:
     {
         WorkstationTest::SetUp();
         LogIn(QStringLiteral("C001"), QStringLiteral("cashier1"),
-              {{QStringLiteral("FirstName"), QStringLiteral("ANA")}, {QStringLiteral("LastName"), QStringLiteral("REYES")}});
+              {{QStringLiteral("FirstName"), QStringLiteral("ANA")},
+               {QStringLiteral("LastName"), QStringLiteral("REYES")}});
         if (HasFatalFailure())
             return;
         WorkstationState &ws = WorkstationState::Instance();
@@ -103,8 +104,8 @@ protected:
                 const ui::GridModel &lines = w.Engine().grdSlips;
                 w.Engine().ReceiptPrinter->AddDetail(
                     QStringLiteral("1"), lines.TextMatrix(row, L::Reference), lines.TextMatrix(row, L::Description),
-                    text::Currency(text::ToDouble(lines.TextMatrix(row, L::GrossAmount))), number, 1,
-                    text::Currency(), QString(), text::Currency(), text::Currency(), text::Currency());
+                    text::Currency(text::ToDouble(lines.TextMatrix(row, L::GrossAmount))), number, 1, text::Currency(),
+                    QString(), text::Currency(), text::Currency(), text::Currency());
             };
         };
         routines.PostDepositLine = script(QStringLiteral("Deposit"));
@@ -215,7 +216,8 @@ TEST_F(SaveReceiptTest, ACashReceiptIsPostedWrittenCommittedAndPrinted)
     EXPECT_EQ(Save(), 0);
     SqlTrace::Stop();
 
-    EXPECT_EQ(Posted, (QStringList{QStringLiteral("ManualItem 1 OR000100A"), QStringLiteral("ChargeSlip 2 OR000100A")}));
+    EXPECT_EQ(Posted,
+              (QStringList{QStringLiteral("ManualItem 1 OR000100A"), QStringLiteral("ChargeSlip 2 OR000100A")}));
     EXPECT_EQ(Masters(), QStringList{QStringLiteral("OR000100A|1500|E0001")});
     EXPECT_EQ(Slips(), (QStringList{QStringLiteral("OR000100A|CS123"), QStringLiteral("OR000100A|MD100")}));
     EXPECT_EQ(Series().NextORNumber, 101);
@@ -412,11 +414,8 @@ TEST_F(SaveReceiptTest, EachSeriesOptionRaisesItsOwnCounter)
         double or_, vat, varmina;
         bool terminalRow;
     } cases[] = {
-        {false, "DEMO", 1, 101, 50, 7, true},
-        {true, "DEMO", 0, 101, 50, 7, true},
-        {true, "DEMO", 1, 100, 51, 7, true},
-        {true, "FOTB", 1, 101, 50, 7, true},
-        {true, "DEMO", 2, 100, 50, 8, false},
+        {false, "DEMO", 1, 101, 50, 7, true}, {true, "DEMO", 0, 101, 50, 7, true},  {true, "DEMO", 1, 100, 51, 7, true},
+        {true, "FOTB", 1, 101, 50, 7, true},  {true, "DEMO", 2, 100, 50, 8, false},
     };
     for (const auto &c : cases) {
         Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
@@ -519,11 +518,11 @@ TEST_F(SaveReceiptTest, TheLastReceiptsFollowUpsAndItsCardPayment)
             followUps.append(line);
     }
     const QStringList expected{QStringLiteral("Update Billing..tbCashORMaster set PORefNum = 'OR000042A' where"),
-                           QStringLiteral("Update Billing..tbCashORMaster set Version = '"),
-                           QStringLiteral("Billing..spCash_CancelPR 'PR0000010', 'C001', 'OR000100A'"),
-                           QStringLiteral("Billing..spCash_CancelPR 'PR0000011', 'C001', 'OR000100A'"),
-                           QStringLiteral("BILLING..spCash_SaveCardMaster 'OR000100A', '', '01/05/2026', 100.00, "
-                                          "'C001', 'W-77', '', 'SANTOS, MARIA', 'LAB', 'C001', 'OR000100A'")};
+                               QStringLiteral("Update Billing..tbCashORMaster set Version = '"),
+                               QStringLiteral("Billing..spCash_CancelPR 'PR0000010', 'C001', 'OR000100A'"),
+                               QStringLiteral("Billing..spCash_CancelPR 'PR0000011', 'C001', 'OR000100A'"),
+                               QStringLiteral("BILLING..spCash_SaveCardMaster 'OR000100A', '', '01/05/2026', 100.00, "
+                                              "'C001', 'W-77', '', 'SANTOS, MARIA', 'LAB', 'C001', 'OR000100A'")};
     ASSERT_EQ(followUps.size(), expected.size()) << qPrintable(lines.join(QLatin1Char('\n')));
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_TRUE(followUps[i].startsWith(expected[i])) << qPrintable(followUps[i]);
@@ -615,8 +614,8 @@ TEST_F(SaveReceiptTest, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing
         QStringList counts;
         for (const QString &table : tables)
             counts.append(Rows(QStringLiteral("SELECT count(*) FROM ") + table).value(0));
-        counts.append(Rows(QStringLiteral("SELECT Status FROM BILLING..tbCashORMaster WHERE RefNum = 'PR0000010'"))
-                          .value(0));
+        counts.append(
+            Rows(QStringLiteral("SELECT Status FROM BILLING..tbCashORMaster WHERE RefNum = 'PR0000010'")).value(0));
         return counts;
     };
     auto reset = [&]() {
@@ -757,7 +756,8 @@ TEST_F(SaveReceiptTest, TwoWorkstationsNeverIssueOneNumberTwice)
     EXPECT_EQ(runBoth(QStringLiteral("proposed"), 1), (QStringList{QStringLiteral("-2"), QStringLiteral("0")}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum FROM BILLING..tbCashORMaster")),
               QStringList{QStringLiteral("OR000100A")});
-    EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM BILLING..tbCashChargeSlips")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM BILLING..tbCashChargeSlips")),
+              QStringList{QStringLiteral("1")});
 }
 
 } // namespace

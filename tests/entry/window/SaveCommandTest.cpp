@@ -196,8 +196,9 @@ TEST_F(SaveCommand, AFailedSaveKeepsTheEntriesForAnotherAttempt)
     } cases[] = {
         {EntryWindowKind::Standard, -2, "Saving of data is not successful. Please save the data again."},
         // An error before the lines were posted is told as well, with the save's reason when it gave one.
-        {EntryWindowKind::Standard, -1, "Saving of data is not successful. Please save the data again.\r\n\r\n"
-                                        "Connection lost"},
+        {EntryWindowKind::Standard, -1,
+         "Saving of data is not successful. Please save the data again.\r\n\r\n"
+         "Connection lost"},
         {EntryWindowKind::Standard, 1, nullptr},
         // The manual-OR and temporary-receipt windows map the result alike.
         {EntryWindowKind::Manual, -2, "Saving of data is not successful. Please save the data again."},
