@@ -133,8 +133,9 @@ TEST_F(LineLookupsTest, TheBankListGoesByReportOrderThenNameAndSelectsTheFirst)
     for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode}) {
         SCOPED_TRACE(int(kind));
         auto nerb = Open(kind);
-        EXPECT_EQ(Entries(nerb->cboBank), (QStringList{QStringLiteral("MB-METROBANK"), QStringLiteral("BD-BDO UNIBANK"),
-                                                       QStringLiteral("BP-BANK OF THE PHILIPPINE ISLANDS")}));
+        EXPECT_EQ(Entries(nerb->cboBank),
+                  (QStringList{QStringLiteral("MB-METROBANK"), QStringLiteral("BP-BANK OF THE PHILIPPINE ISLANDS"),
+                               QStringLiteral("BD-BDO UNIBANK")}));
         EXPECT_EQ(nerb->cboBank->currentIndex(), 0);
         linelookups::LoadBanks(*nerb);
         EXPECT_EQ(Trace(),

@@ -183,6 +183,7 @@ TEST_F(LineLookupsTest, TheRemoveDetailCommandTakesTheItemOffItsLineAndTheTender
     items.SetTextMatrix(2, I::Discount, QStringLiteral("20.00"));
     items.SetRow(2);
     window->txtCashAmount->setText(QStringLiteral("1,200.50"));
+    window->txtCashTendered->setText(QStringLiteral("2,000.00"));
 
     entry::cmdRemoveDetail_Click(*window);
 
