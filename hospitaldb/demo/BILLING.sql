@@ -308,3 +308,76 @@ INSERT INTO tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('SC-SENIO
 INSERT INTO tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('PW-PWD DISCOUNT', 0.2, 0.2);
 INSERT INTO tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('EM-EMPLOYEE DISCOUNT', 0.1, 0.05);
 -- ---- end of the discounts, VAT and totals block ----
+-- ---- Receipt save: the company's employees, a second cashier's series -----------------------------------------
+-- The twelve employee admissions 2001 to 2012 (PATIENT_DATA) are accounts of CITY GOVERNMENT EMPLOYEES (C003) and
+-- each has a hospital bill: room and board for each day and a complete blood count.
+INSERT INTO tbDelkMultipleCompany (IDNum, AccountNum)
+SELECT IDNum, 'C003' FROM (SELECT '2001' AS IDNum UNION ALL SELECT '2002' UNION ALL SELECT '2003' UNION ALL SELECT '2004'
+       UNION ALL SELECT '2005' UNION ALL SELECT '2006' UNION ALL SELECT '2007' UNION ALL SELECT '2008'
+       UNION ALL SELECT '2009' UNION ALL SELECT '2010' UNION ALL SELECT '2011' UNION ALL SELECT '2012');
+INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate) VALUES
+ ('RB0002001', '2001', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 3, 2400, '12/20/2023 23:59:00'),
+ ('RB0002002', '2002', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 4, 3200, '12/21/2023 23:59:00'),
+ ('RB0002003', '2003', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 2, 1600, '12/20/2023 23:59:00'),
+ ('RB0002004', '2004', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 4, 3200, '12/22/2023 23:59:00'),
+ ('RB0002005', '2005', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 2, 1600, '12/21/2023 23:59:00'),
+ ('RB0002006', '2006', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 4, 3200, '12/23/2023 23:59:00'),
+ ('RB0002007', '2007', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 2, 1600, '12/22/2023 23:59:00'),
+ ('RB0002008', '2008', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 5, 4000, '12/25/2023 23:59:00'),
+ ('RB0002009', '2009', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 2, 1600, '12/23/2023 23:59:00'),
+ ('RB0002010', '2010', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 5, 4000, '12/26/2023 23:59:00'),
+ ('RB0002011', '2011', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 3, 2400, '12/25/2023 23:59:00'),
+ ('RB0002012', '2012', 'RB', 'WRD', 'ROOM AND BOARD - WARD', 5, 4000, '12/27/2023 23:59:00');
+INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate)
+SELECT 'CS000' || IDNum, IDNum, 'LB', 'CBC', 'COMPLETE BLOOD COUNT', 1, 250, '12/19/2023 10:00:00'
+  FROM tbDelkMultipleCompany WHERE AccountNum = 'C003';
+
+-- The second cashier's series: OR 1 suffix B (VAT series 1 suffix BV, second series 1 suffix K), TR 1, manual OR
+-- 1 suffix N, batch 1, a principal OR of its own.
+INSERT INTO tbCashReceiptTerminal (TerminalID, ORFrom, ORTo, ORNumber, Suffix, ORNumberV, SuffixV, ORNumberVrm, suffixVrm,
+    PRNumber, DiagnosticNumber, ManualORNumber, ManualSuffix, PrinORNumber, Batch, Shift, ReceiptType, CashierName)
+VALUES ('CASHIER2', 0, 99999999, 1, 'B', 1, 'BV', 1, 'K', 1, 1, 1, 'N', 'PO-0002', '1', '1', 'A', 'Lea C. Bautista');
+-- ---- end of the receipt save block -----------------------------------------------------------------------------
+-- ---- Manual OR and TR postings: the control-number counter ----------------------------------------------------
+-- The discount charges' control numbers: D1 to D41 given out.
+INSERT INTO tbDelkLastNumber (ControlNum) VALUES (41);
+-- ---- end of the manual OR and TR postings block ----------------------------------------------------------------
+-- ---- Charge slips: slips and assessments for the charge-slip box ------------------------------------------------
+-- Charge slips of the demo: CS0000602 payable (an x-ray with its location and a CT scan over 2500), PH0000606 a
+-- payable pharmacy slip whose amlodipine is an MDRP medicine, CS0000603 paid, CS0000604 revoked by the cost
+-- center, CS0000605 expired.
+INSERT INTO tbBillChargeSlipHeader (ChargeSlip, TransDate, IDNum, Name, Description, AccountCode, DepartmentID, Revoked, Expired, PaidORNumber, PaidDate)
+VALUES ('CS0000602', '01/07/2024 09:10:00', '5001B', 'MENDOZA, JOSE', 'RADIOLOGY', '4102', 'RAD', 0, 0, NULL, NULL);
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('CS0000602', 1, 'XR', 'CXR', 'CHEST X-RAY PA', 1, 450, 'C', 'A', '', 'RAD', 'D001', '1', 'XRAY1', '1', 'H0004', '4102', '', 'N', 'N');
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('CS0000602', 2, 'CT', 'CTH', 'CT SCAN HEAD PLAIN', 1, 4500, 'C', 'A', '', 'RAD', 'D001', '0', '', '0', 'H0004', '4102', '', 'N', 'N');
+INSERT INTO tbBillChargeSlipHeader (ChargeSlip, TransDate, IDNum, Name, Description, AccountCode, DepartmentID, Revoked, Expired, PaidORNumber, PaidDate)
+VALUES ('PH0000606', '01/07/2024 10:00:00', 'CASH', 'TORRES, LINDA', 'PHARMACY', '4105', 'PHA', 0, 0, NULL, NULL);
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('PH0000606', 1, 'PH', 'PH001', 'PARACETAMOL 500MG TAB', 10, 45, 'C', 'B', 'Y', 'PHA', '', '0', '', '0', '', '4105', '', 'N', 'N');
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('PH0000606', 2, 'PH', 'PH002', 'AMLODIPINE 5MG TAB', 30, 270, 'C', 'B', 'Y', 'PHA', '', '0', '', '0', '', '4105', '', 'N', 'N');
+INSERT INTO tbBillChargeSlipHeader (ChargeSlip, TransDate, IDNum, Name, Description, AccountCode, DepartmentID, Revoked, Expired, PaidORNumber, PaidDate)
+VALUES ('CS0000603', '01/06/2024 14:00:00', '5001B', 'MENDOZA, JOSE', 'LABORATORY', '4101', 'LAB', 0, 0, 'OR0000101', '01/06/2024 15:00:00');
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('CS0000603', 1, 'LB', 'UA', 'URINALYSIS', 1, 120, 'C', 'A', '', 'LAB', '', '0', '', '0', 'H0004', '4101', '', 'N', 'N');
+INSERT INTO tbBillChargeSlipHeader (ChargeSlip, TransDate, IDNum, Name, Description, AccountCode, DepartmentID, Revoked, Expired, PaidORNumber, PaidDate)
+VALUES ('CS0000604', '01/06/2024 14:30:00', '5001B', 'MENDOZA, JOSE', 'HEART STATION', '4103', 'HS', 1, 0, NULL, NULL);
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('CS0000604', 1, 'HS', 'ECG', 'ELECTROCARDIOGRAM', 1, 300, 'C', 'A', '', 'HS', '', '0', '', '0', 'H0004', '4103', '', 'N', 'N');
+INSERT INTO tbBillChargeSlipHeader (ChargeSlip, TransDate, IDNum, Name, Description, AccountCode, DepartmentID, Revoked, Expired, PaidORNumber, PaidDate)
+VALUES ('CS0000605', '12/01/2023 08:00:00', '5001B', 'MENDOZA, JOSE', 'MEDICAL SUPPLIES', '4104', 'CSR', 0, 1, NULL, NULL);
+INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, RWith, DepartmentID, RequestDocID, HasLocation, LocationID, Communication, Hospnum, AccountCode, QFSProc, WithLoyaltyPoints, WithLoyaltyPointsDr)
+VALUES ('CS0000605', 1, 'MS', 'NEB', 'NEBULIZATION', 1, 150, 'C', 'B', '', 'CSR', '', '0', '', '0', 'H0004', '4104', '', 'N', 'N');
+-- Cash assessments in every state: AS0000104 paid (an OR), AS0000105 revoked (RecordStatus 'R'), AS0000106
+-- expired (RecordStatus 'E'), and PH0000107 a pharmacy assessment whose discount has a blank discount type.
+INSERT INTO tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, ORNumber)
+VALUES ('AS0000104', '5', 'CASH', '', 'TORRES, LINDA', 'LB', 'UA', 1, 120, 0, '', '01/05/2024 09:00:00', '', 'OR0000101');
+INSERT INTO tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, ORNumber)
+VALUES ('AS0000105', '6', 'CASH', '', 'TORRES, LINDA', 'HS', 'ECG', 1, 300, 0, '', '01/05/2024 10:00:00', 'R', NULL);
+INSERT INTO tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, ORNumber)
+VALUES ('AS0000106', '7', 'CASH', '', 'TORRES, LINDA', 'MS', 'OXY', 1, 80, 0, '', '12/01/2023 10:00:00', 'E', NULL);
+INSERT INTO tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, ORNumber)
+VALUES ('PH0000107', '8', 'CASH', '', 'TORRES, LINDA', 'PH', 'PH002', 30, 270, 54, '', '01/07/2024 11:00:00', '', NULL);
+-- ---- end of the charge slips block ------------------------------------------------------------------------------

@@ -150,3 +150,10 @@ INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRat
 INSERT INTO tbcoDiscountRates (DiscountType, RevenueID, Rate, SpecialRate, OPRate) VALUES ('EM', 'PH', 5, 5, 0);
 UPDATE tbcoDiscountRates SET OPRate = 5 WHERE DiscountType = 'EM' AND RevenueID = 'LB';
 -- ---- end of the discounts, VAT and totals block ----
+
+-- ---- Receipt entry: line sums and entry lists ----
+-- The deposit banks, listed Metrobank, BPI, BDO (the last two share a report order and go by name).
+INSERT INTO tbCoBanks (Code, Bank, ReportOrder) VALUES ('BD', 'BDO UNIBANK', 2);
+INSERT INTO tbCoBanks (Code, Bank, ReportOrder) VALUES ('BP', 'BANK OF THE PHILIPPINE ISLANDS', 2);
+INSERT INTO tbCoBanks (Code, Bank, ReportOrder) VALUES ('MB', 'METROBANK', 1);
+-- ---- end of the line sums and entry lists block ----

@@ -45,3 +45,38 @@ UPDATE tbMaster SET Sex = 'F', Barangay = 'POBLACION', CivilStatus = NULL WHERE 
 -- The hospital's settings password (the user settings password dialog compares it as typed).
 UPDATE tbHospitalInfo SET ReceivablePassword = 'Settings1';
 -- ---- end of the supervisor tools block ------------------------------------------------------------------------
+-- ---- Receipt save: a card holder and the company's employees -------------------------------------------------
+-- Santos (in-patient 1001, admitted and not yet billed, so a deposit can be taken for her) holds a card.
+UPDATE tbMaster SET CardNumber = '6001-0001-0001' WHERE HospNum = 'H0001';
+-- Twelve employees of CITY GOVERNMENT EMPLOYEES (C003), each with a discharged and billed admission
+-- (2001 to 2012) that the company pays: a company payment of a dozen lines.
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) VALUES
+ ('H0101', 'ABAD', 'ANTONIO', 'CRUZ', 'M'),
+ ('H0102', 'BALTAZAR', 'BEATRIZ', 'SANTOS', 'F'),
+ ('H0103', 'CORPUZ', 'CARLOS', 'REYES', 'M'),
+ ('H0104', 'DOMINGO', 'DIANA', 'LIM', 'F'),
+ ('H0105', 'ESTRADA', 'EMILIO', 'TAN', 'M'),
+ ('H0106', 'FERNANDEZ', 'FELISA', 'UY', 'F'),
+ ('H0107', 'GONZAGA', 'GLORIA', 'ONG', 'F'),
+ ('H0108', 'HERRERA', 'HECTOR', 'SY', 'M'),
+ ('H0109', 'IBARRA', 'IRENE', 'CO', 'F'),
+ ('H0110', 'JIMENEZ', 'JAIME', 'YU', 'M'),
+ ('H0111', 'LACSON', 'LOURDES', 'GO', 'F'),
+ ('H0112', 'MAGBANUA', 'MARIO', 'CHUA', 'M');
+INSERT INTO tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, BillingDate) VALUES
+ ('2001', 'H0101', '401', '12/18/2023 08:00:00', '12/21/2023 10:00:00', '12/21/2023'),
+ ('2002', 'H0102', '402', '12/18/2023 09:30:00', '12/22/2023 11:00:00', '12/22/2023'),
+ ('2003', 'H0103', '403', '12/19/2023 10:15:00', '12/21/2023 09:00:00', '12/21/2023'),
+ ('2004', 'H0104', '404', '12/19/2023 14:40:00', '12/23/2023 15:00:00', '12/23/2023'),
+ ('2005', 'H0105', '405', '12/20/2023 07:20:00', '12/22/2023 08:30:00', '12/22/2023'),
+ ('2006', 'H0106', '406', '12/20/2023 16:05:00', '12/24/2023 10:00:00', '12/24/2023'),
+ ('2007', 'H0107', '407', '12/21/2023 11:45:00', '12/23/2023 13:00:00', '12/23/2023'),
+ ('2008', 'H0108', '408', '12/21/2023 19:10:00', '12/26/2023 09:30:00', '12/26/2023'),
+ ('2009', 'H0109', '409', '12/22/2023 06:50:00', '12/24/2023 12:00:00', '12/24/2023'),
+ ('2010', 'H0110', '410', '12/22/2023 13:30:00', '12/27/2023 10:30:00', '12/27/2023'),
+ ('2011', 'H0111', '411', '12/23/2023 08:25:00', '12/26/2023 14:00:00', '12/26/2023'),
+ ('2012', 'H0112', '412', '12/23/2023 17:55:00', '12/28/2023 11:00:00', '12/28/2023');
+-- ---- end of the receipt save block -----------------------------------------------------------------------------
+-- ---- Charge slips: the site takes charge patients' slips in cash entry ------------------------------------------
+UPDATE tbHospitalInfo SET isAllowChargeSlip = 1;
+-- ---- end of the charge slips block ------------------------------------------------------------------------------

@@ -597,3 +597,174 @@ CREATE TABLE tbMSSClassification (
     Supplies2 float NULL
 );
 -- ---- end of the discounts, VAT and totals block ----------------------------------------------------------------
+
+-- ---- Receipt entry: save and OR numbering block ----------------------------------------------------------------
+-- The over-deposit refund PF OR number that a receipt refers to (the Save command's check reads it).
+ALTER TABLE tbCashORMaster ADD COLUMN PORefNum varchar(20) NULL COLLATE NORVANE;
+CREATE INDEX ixCashORMasterPORefNum ON tbCashORMaster (PORefNum);
+CREATE INDEX ixBillDailyBillRefNum ON tbBillDailyBill (RefNum);
+CREATE INDEX ixBillOPDailyOutRefNum ON tbBillOPDailyOut (RefNum);
+-- ---- end of the save and OR numbering block --------------------------------------------------------------------
+
+-- ---- Receipt save: line records, OR master, card and loyalty rows ----------------------------------------------
+-- The receipt's line records: one row per spCash_SaveChargeSlips4 call, in its parameter order: the receipt
+-- (RefNum), the line's reference and transaction code, the item, the gross (Amount), the discount code, percent
+-- and amount, the net, the account code, the principal OR, the user, the particulars (the receipt's payment
+-- text), the discount name (MSS), the debit/credit mark, the group, the from-charge mark, the patient's ID
+-- number, the source and the three card-discount figures. The save then writes the line's loyalty shares
+-- (HospitalShare, DoctorShareTax) by receipt, item and gross. TransDate is when the row was written.
+CREATE TABLE tbCashChargeSlips (
+    RefNum varchar(20) NOT NULL,
+    Reference varchar(20) NULL,
+    TransCode varchar(10) NULL,
+    ItemID varchar(20) NULL,
+    Amount money NULL,
+    DiscCode varchar(10) NULL,
+    DiscPercent smallint NULL,
+    DiscAmount money NULL,
+    NetAmount money NULL,
+    AccountCode varchar(20) NULL,
+    PrincipalOR varchar(20) NULL,
+    UserID varchar(10) NULL,
+    Particulars varchar(500) NULL,
+    MSS varchar(100) NULL,
+    DrCr varchar(5) NULL,
+    GroupCode varchar(10) NULL,
+    FromCharge varchar(5) NULL,
+    IDNum varchar(15) NULL,
+    SourceID varchar(10) NULL,
+    CardDiscountAmount money NULL,
+    CardDiscountBase money NULL,
+    CardDiscount money NULL,
+    HospitalShare money NULL,
+    DoctorShareTax money NULL,
+    TransDate datetime NULL
+);
+CREATE INDEX ixCashChargeSlipsRefNumItem ON tbCashChargeSlips (RefNum, ItemID);
+
+-- The senior citizen's ID given for a receipt with a senior-citizen line (the loyalty programme): at most one row
+-- per receipt is left by the save.
+CREATE TABLE tbCashSeniorCitizenID (
+    RefNum varchar(20) NOT NULL,
+    SeniorCitizenID varchar(30) NULL
+);
+CREATE INDEX ixCashSeniorCitizenIDRefNum ON tbCashSeniorCitizenID (RefNum);
+
+-- The rest of the OR master, as spCash_SaveOR_Master stores it (RefNum, its key, refuses a second row of one
+-- number): the patient type ("I" or "O"), the encoder (the user logged in when the row was written, beside
+-- UserID, the receipt's issuer), the payment text (Remarks), the last line's transaction code, the cheque date,
+-- the card's name, approval number and date, the cash tendered and the change, the receipt kind (1 a manual OR)
+-- or, at the client that deposits the collection to a bank, the bank's code, the discount holder's TIN,
+-- business style and OSCA/PWD ID, the receipt information's contact, terms and due date, and the program version
+-- that wrote it.
+ALTER TABLE tbCashORMaster ADD COLUMN PatientType varchar(1) NULL COLLATE NORVANE;
+ALTER TABLE tbCashORMaster ADD COLUMN EncoderID varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCashORMaster ADD COLUMN Remarks varchar(500) NULL COLLATE NORVANE;
+ALTER TABLE tbCashORMaster ADD COLUMN TransCode varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCashORMaster ADD COLUMN CheckDate datetime NULL COLLATE NORVANE;
+ALTER TABLE tbCashORMaster ADD COLUMN Card varchar(50) NULL COLLATE NORVANE;
+ALTER TABLE tbCashORMaster ADD COLUMN ApprovalNum varchar(30) NULL COLLATE NORVANE;
+ALTER TABLE tbCashORMaster ADD COLUMN CardDate datetime NULL COLLATE NORVANE;
+ALTER TABLE tbCashORMaster ADD COLUMN CashTendered money NULL;
+ALTER TABLE tbCashORMaster ADD COLUMN ChangeAmount money NULL;
+ALTER TABLE tbCashORMaster ADD COLUMN ReceiptKind smallint NULL;
+ALTER TABLE tbCashORMaster ADD COLUMN BankCode varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCashORMaster ADD COLUMN DiscountHolderTIN varchar(30) NULL COLLATE NORVANE;
+ALTER TABLE tbCashORMaster ADD COLUMN DiscountHolderBusiness varchar(100) NULL COLLATE NORVANE;
+ALTER TABLE tbCashORMaster ADD COLUMN DiscountHolderID varchar(50) NULL COLLATE NORVANE;
+ALTER TABLE tbCashORMaster ADD COLUMN ContactInfo varchar(100) NULL COLLATE NORVANE;
+ALTER TABLE tbCashORMaster ADD COLUMN Terms varchar(50) NULL COLLATE NORVANE;
+ALTER TABLE tbCashORMaster ADD COLUMN DueDate varchar(30) NULL COLLATE NORVANE;
+ALTER TABLE tbCashORMaster ADD COLUMN Version varchar(20) NULL COLLATE NORVANE;
+
+-- The deposits to and payments from a patient's debit card: one row per accepted debit-card dialog, the amount
+-- negative for a payment from the card ("PY"), positive for a deposit ("DE").
+CREATE TABLE tbCashDebitDeposit (
+    TransDate datetime NULL,
+    RevenueID varchar(10) NULL,
+    CardNum varchar(20) NULL,
+    RefNum varchar(20) NULL,
+    Amount money NULL,
+    UserID varchar(10) NULL
+);
+CREATE INDEX ixCashDebitDepositRefNum ON tbCashDebitDeposit (RefNum);
+
+-- The patients' loyalty-card transactions: TransType "C" the points a receipt credits to the patient
+-- (spCash_Insert_CardTransaction), "D" the points a receipt's "VR" lines deduct (negative; written by
+-- spCash_Insert_CardTransaction_Deduct and cleared per receipt by spCash_Init_CardTransaction_Deduct).
+CREATE TABLE tbCashCardTransaction (
+    TransType varchar(1) NOT NULL,
+    Hospnum varchar(10) NULL,
+    IDNum varchar(15) NULL,
+    UserID varchar(10) NULL,
+    Amount money NULL,
+    RefNum varchar(20) NULL,
+    CardNo varchar(20) NULL,
+    TransDate datetime NULL
+);
+CREATE INDEX ixCashCardTransactionRefNum ON tbCashCardTransaction (RefNum);
+
+-- The doctors' loyalty redemptions ("DL" lines): the card, the patient's ID number, the patient kind ("C" cash,
+-- "I" in-patient, "O" out-patient), the receipt, the line's reference and the two amounts as sent.
+CREATE TABLE tbDoctorsLoyaltyRedeem (
+    CardNo varchar(20) NULL,
+    IDNum varchar(15) NULL,
+    PatientKind varchar(1) NULL,
+    RefNum varchar(20) NULL,
+    Reference varchar(20) NULL,
+    Amount money NULL,
+    Amount2 money NULL,
+    TransDate datetime NULL
+);
+CREATE INDEX ixDoctorsLoyaltyRedeemRefNum ON tbDoctorsLoyaltyRedeem (RefNum);
+
+-- The card payments of the receipts: one row per spCash_SaveCardMaster call, in its parameter order: the
+-- receipt, the card's name, the collection date, the card amount, the user, the payor's ID number, a reference
+-- (empty from the receipt saves), the payor, the particulars, the encoder and the receipt number again.
+CREATE TABLE tbCashCardMaster (
+    RefNum varchar(20) NOT NULL,
+    Card varchar(50) NULL,
+    TransDate datetime NULL,
+    Amount money NULL,
+    UserID varchar(10) NULL,
+    IDNum varchar(15) NULL,
+    Reference varchar(20) NULL,
+    PaymentFrom varchar(100) NULL,
+    PaymentFor varchar(500) NULL,
+    EncoderID varchar(10) NULL,
+    ORNumber varchar(20) NULL
+);
+CREATE INDEX ixCashCardMasterRefNum ON tbCashCardMaster (RefNum);
+-- ---- end of the receipt save block -----------------------------------------------------------------------------
+-- ---- Manual OR and TR postings: the OR master's receipt kind and the pharmacy discount -------------------------
+-- The OR master's ReceiptKind (value 27 of spCash_SaveOR_Master: 1 a manual OR typed from the booklet, 0 any
+-- other) is added with the receipt save's columns above.
+-- The control-number counter of the discount charges: its one row's ControlNum is the last number given out
+-- (a control number is "D" and the number).
+CREATE TABLE tbDelkLastNumber (
+    ControlNum int NULL
+);
+-- A discount's details as the billing records them (sp_BILLING_SaveDiscountDetails_New): the patient, the
+-- discount type, the department ("PHARMACY"), the discount, the gross it was taken from, the control number of
+-- its charge, the PhilHealth share and the revenue code ("PH"); the last two values as given.
+CREATE TABLE tbBillDiscountDetails (
+    IDNum varchar(15) NULL,
+    DiscountType varchar(10) NULL,
+    Department varchar(20) NULL,
+    DiscAmount money NULL,
+    GrossAmount money NULL,
+    ControlNum varchar(20) NULL,
+    PHIC money NULL,
+    RevenueID varchar(10) NULL,
+    Value9 varchar(50) NULL,
+    Value10 varchar(50) NULL,
+    TransDate datetime NULL
+);
+-- The discount charges (sp_DELK_SaveCharges_Discount) go to tbDelkCharges as the other charges do, the control
+-- number as RefNum and the discount type as RevenueID; the procedure's thirteenth value is kept here.
+ALTER TABLE tbDelkCharges ADD COLUMN DiscountRef varchar(20) NULL COLLATE NORVANE;
+-- ---- end of the manual OR and TR postings block ----------------------------------------------------------------
+-- ---- Charge slips: the states of a cash assessment -------------------------------------------------------------
+-- tbCashAssessment.RecordStatus 'R' marks an assessment revoked by the cost center and 'E' one that expired; an
+-- assessment is paid when it carries an ORNumber (spCash_AssessStatus).
+-- ---- end of the charge slips block ------------------------------------------------------------------------------

@@ -117,3 +117,19 @@ ALTER TABLE tbCoRevenueCode ADD COLUMN WithLoyaltyPoints varchar(1) NULL COLLATE
 -- the same revenues as vat).
 ALTER TABLE tbCoRevenueCode ADD COLUMN isVAT bit NULL;
 -- ---- end of the discounts, VAT and totals block ----
+-- ---- Receipt entry: save and OR numbering block ----------------------------------------------------------------
+-- The admission packages: a line paid under a package prints the package's name as its particulars.
+CREATE TABLE tbCoAdmPackage (
+    PackageID varchar(10) NOT NULL PRIMARY KEY,
+    Package varchar(100) NULL
+);
+-- ---- end of the save and OR numbering block --------------------------------------------------------------------
+-- ---- Receipt entry: line sums and entry lists ----
+-- The banks a deposit goes to ("Deposit to" of the OR windows at client NERB), listed by ReportOrder and then by
+-- name; a receipt keeps the first two characters of its entry ("Code-Bank") as its bank code.
+CREATE TABLE tbCoBanks (
+    Code varchar(10) NOT NULL PRIMARY KEY,
+    Bank varchar(100) NULL,
+    ReportOrder int NULL
+);
+-- ---- end of the line sums and entry lists block ----

@@ -74,3 +74,7 @@ ALTER TABLE tbMaster ADD COLUMN CivilStatus varchar(10) NULL COLLATE NORVANE;
 -- The date the cashier cleared the admission (the clearance slip); null until then.
 ALTER TABLE tbPatient ADD COLUMN ClearanceDate datetime NULL COLLATE NORVANE;
 -- ---- end of the supervisor tools block ------------------------------------------------------------------------
+-- ---- Receipt entry: save and OR numbering block ----------------------------------------------------------------
+-- The patient's loyalty or debit card number; null or empty when the patient has none.
+ALTER TABLE tbMaster ADD COLUMN CardNumber varchar(20) NULL COLLATE NORVANE;
+-- ---- end of the save and OR numbering block --------------------------------------------------------------------

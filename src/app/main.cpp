@@ -7,8 +7,13 @@
 #include "controls/frmOPDClearance.h"
 #include "controls/frmTenderScreen.h"
 #include "controls/modOPDClearance.h"
+#include "entry/linelookups/LineLookupsEntry.h"
 #include "entry/lines/LinesEntry.h"
+#include "entry/payments/PaymentsEntry.h"
 #include "entry/payor/PayorEntry.h"
+#include "entry/save/SaveEntry.h"
+#include "entry/save/SaveHooks.h"
+#include "entry/slips/SlipsEntry.h"
 #include "entry/totals/TotalsEntry.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/EntryWindows.h"
@@ -62,6 +67,10 @@ void WireSubsystems(MainHooks &hooks)
     RegisterPayorEntry(EntryHooks::Instance());
     RegisterLinesEntry(EntryHooks::Instance());
     RegisterTotalsEntry(EntryHooks::Instance());
+    RegisterSaveEntry(EntryHooks::Instance());
+    RegisterSlipsEntry(EntryHooks::Instance());
+    RegisterLineLookupsEntry(EntryHooks::Instance(), SaveHooks::Instance());
+    RegisterPaymentPostings(SaveHooks::Instance());
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);
     RegisterReportMenus(hooks);

@@ -131,3 +131,21 @@ QString BuildSaveChargeSlipsCommand(const ChargeSlipValues &v)
     };
     return QStringLiteral("BILLING..spCash_SaveChargeSlips4 ") + JoinValues(values) + QLatin1Char(' ');
 }
+
+QString BuildCardMasterCommand(const CardMasterValues &v)
+{
+    const QStringList values = {
+        db::SqlQuote(v.ORNumber),
+        db::SqlQuote(v.Card),
+        db::SqlQuote(text::Format(v.CollectionDate, QStringLiteral("MM/dd/yyyy"))),
+        text::Format(v.CardAmount, QStringLiteral("0.00")),
+        db::SqlQuote(v.EmployeeCode),
+        db::SqlQuote(v.IDNumber),
+        db::SqlQuote(v.Reserved),
+        db::SqlQuote(Graved(v.PayorName)),
+        db::SqlQuote(Graved(v.Particulars)),
+        db::SqlQuote(v.EmployeeCode2),
+        db::SqlQuote(v.ORNumber),
+    };
+    return QStringLiteral("BILLING..spCash_SaveCardMaster ") + values.join(QStringLiteral(", "));
+}

@@ -2,6 +2,7 @@
 
 #include "platform/text/Currency.h"
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -107,3 +108,22 @@ struct ChargeSlipValues
 
 // "BILLING..spCash_SaveChargeSlips4 '...', ... " (22 values, amounts bare, one blank at the end).
 QString BuildSaveChargeSlipsCommand(const ChargeSlipValues &values);
+
+// The values of the card master command, in the command's order (the receipt number is written again last).
+struct CardMasterValues
+{
+    QString ORNumber;
+    QString Card;
+    QDate CollectionDate;  // written "MM/dd/yyyy"
+    double CardAmount = 0; // written "0.00", bare
+    QString EmployeeCode;
+    QString IDNumber;
+    QString Reserved;    // the saves pass an empty text
+    QString PayorName;   // apostrophes become grave accents
+    QString Particulars; // apostrophes become grave accents
+    QString EmployeeCode2;
+};
+
+// "BILLING..spCash_SaveCardMaster '...', ..." with eleven values: the ten given and the receipt number again.
+// Both OR windows' saves run it for a receipt paid partly by card.
+QString BuildCardMasterCommand(const CardMasterValues &values);

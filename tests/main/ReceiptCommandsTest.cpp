@@ -173,3 +173,22 @@ TEST_F(ReceiptCommands, LineCommandWritesAmountsBareWithTwoDecimals)
     EXPECT_TRUE(command.contains(QStringLiteral(", 'O''NEIL', 10.13, 'SC', 20, 300.00, 0.00, ")));
     EXPECT_TRUE(command.contains(QStringLiteral("'E0042', '', 'SENIOR CITIZEN'")));
 }
+
+TEST(CardMasterCommand, ElevenValuesWithGravesOnlyInPayorAndParticulars)
+{
+    CardMasterValues v;
+    v.ORNumber = QStringLiteral("OR001520A");
+    v.Card = QStringLiteral("Mc'Card");
+    v.CollectionDate = QDate(2026, 3, 5);
+    v.CardAmount = 1234.5;
+    v.EmployeeCode = QStringLiteral("E0099");
+    v.IDNumber = QStringLiteral("12'34");
+    v.PayorName = QStringLiteral("O'Neil, Ana");
+    v.Particulars = QStringLiteral("Dr. D'Cruz's fee");
+    v.EmployeeCode2 = QStringLiteral("E0100");
+    EXPECT_EQ(BuildCardMasterCommand(v),
+              QStringLiteral("BILLING..spCash_SaveCardMaster 'OR001520A', 'Mc''Card', '03/05/2026', 1234.50, "
+                             "'E0099', '12''34', '', 'O`Neil, Ana', 'Dr. D`Cruz`s fee', 'E0100', 'OR001520A'"));
+    v.CardAmount = 0.005;
+    EXPECT_TRUE(BuildCardMasterCommand(v).contains(QStringLiteral("'03/05/2026', 0.01, ")));
+}

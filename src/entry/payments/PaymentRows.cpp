@@ -57,6 +57,14 @@ void ExecuteChecked(db::Connection &connection, const QString &command)
         throw connection.Errors().first();
 }
 
+void Execute(db::Connection &connection, const QString &command, bool checkErrorList)
+{
+    if (checkErrorList)
+        ExecuteChecked(connection, command);
+    else
+        connection.Execute(command);
+}
+
 void AddPaymentPrintLine(clsReceiptPrinting &printer, const QString &accountCode, const QString &chargeSlip,
                          const QString &description, text::Currency amount, const QString &receiptNumber,
                          double quantity)

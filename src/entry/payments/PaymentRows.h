@@ -35,6 +35,9 @@ clsReceiptPrinting &PostingPrinter(frmReceiptEntry &window);
 // Runs a command on the connection; when the connection's error list is not empty afterwards, its first error
 // is raised (number, source and description) and the posting stops there.
 void ExecuteChecked(db::Connection &connection, const QString &command);
+// Runs a command, then checks the error list as ExecuteChecked does only when `checkErrorList` is set; a command
+// that fails raises its error either way.
+void Execute(db::Connection &connection, const QString &command, bool checkErrorList);
 
 // Adds a print line of a payment: quantity as given, and discount, department code, manual discount, cash
 // price and discount percent left empty.

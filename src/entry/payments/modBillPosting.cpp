@@ -19,9 +19,13 @@ void PostBillPaymentLine(frmReceiptEntry &window, qint16 row, const QString &rec
     namespace L = ReceiptLineCol;
     const clsReceiptEntry &entry = window.Engine();
     const PaymentPostingPolicy policy = PaymentPostingPolicyOf(window.Kind());
-    const bool sequenceForm = policy.BillForm == BillPostingForm::SequenceMode;
-    const bool lumpSumDeductions =
-        !sequenceForm && WorkstationState::Instance().SiteSettings.ActivateCashierLumpsumDeductions == 1;
+    const BillPostingForm form = policy.BillForm;
+    // The OR windows' forms: a lump sum may post the receipt total, a blank code gets its default, and the
+    // line's loyalty flag and the debit-card flag go in. The manual and temporary forms post the line as it is.
+    const bool orWindowForm = form == BillPostingForm::Standard || form == BillPostingForm::SequenceMode;
+    const bool lumpSumDeductions = form == BillPostingForm::Standard &&
+                                   WorkstationState::Instance().SiteSettings.ActivateCashierLumpsumDeductions == 1;
+    const bool discountRows = form == BillPostingForm::SequenceMode || form == BillPostingForm::Manual;
     db::Connection &connection = payments::PostingConnection(window);
     clsReceiptPrinting &printer = payments::PostingPrinter(window);
 
@@ -31,14 +35,15 @@ void PostBillPaymentLine(frmReceiptEntry &window, qint16 row, const QString &rec
     const QString itemID = payments::LineText(window, row, L::ItemID);
     const QString doctorWithTax = payments::LineText(window, row, L::DoctorWithTax);
     const QString doctorOtherFlag = payments::LineText(window, row, L::DoctorOtherFlag);
-    const QString wtax = payments::LineText(window, row, L::WTax);
+    // The temporary receipt has no withholding-tax entry.
+    const QString wtax = form == BillPostingForm::Temporary ? QString() : payments::LineText(window, row, L::WTax);
     const QString patientID = text::Trim(window.txtIDNum->text());
     const bool inPatient = text::IsNumeric(patientID);
 
     const QString letter = payments::PaymentCodeLetter(window);
     const bool lumpSum = letter == QLatin1String("L");
     QString transCode = payments::LineText(window, row, L::TransCode);
-    if (transCode.isEmpty())
+    if (transCode.isEmpty() && orWindowForm)
         transCode = lumpSum ? QStringLiteral("CP") : QStringLiteral("PY");
     const QString paymentKind = transCode == QLatin1String("FP") ? QStringLiteral("P") : QStringLiteral("C");
 
@@ -46,10 +51,10 @@ void PostBillPaymentLine(frmReceiptEntry &window, qint16 row, const QString &rec
     const Currency receiptTotal =
         Currency::FromText(text::Format(text::ToDouble(window.txtTotalAmount->text()), QStringLiteral("0.00")));
     const Currency gross = payments::AmountOf(payments::LineText(window, row, L::GrossAmount));
-    const Currency amount = lumpSum && !lumpSumDeductions ? receiptTotal : gross;
+    const Currency amount = orWindowForm && lumpSum && !lumpSumDeductions ? receiptTotal : gross;
 
     Currency discount;
-    if (sequenceForm && !inPatient)
+    if (discountRows && !inPatient)
         discount = payments::AmountOf(payments::LineText(window, row, L::DiscAmount));
 
     auto paymentRow = [&] {
@@ -66,7 +71,7 @@ void PostBillPaymentLine(frmReceiptEntry &window, qint16 row, const QString &rec
         v.ItemID = itemID;
         v.PatientType = payments::PatientKindOf(patientID);
         v.ORNumber = receiptNumber;
-        if (inPatient)
+        if (form == BillPostingForm::Temporary || (orWindowForm && inPatient))
             v.Reference = reference;
         v.PaymentKind = letter;
         v.LineIDNum = patientID;
@@ -74,8 +79,10 @@ void PostBillPaymentLine(frmReceiptEntry &window, qint16 row, const QString &rec
         v.DoctorOtherFlag = doctorOtherFlag;
         v.WTax = wtax;
         v.AccountNumber = window.txtAccountNum->text();
-        v.WithLoyaltyPoints = payments::LineText(window, row, L::WithLoyaltyPoints);
-        v.DebitDepositPayment = entry.DebitDepositUsed;
+        if (orWindowForm) {
+            v.WithLoyaltyPoints = payments::LineText(window, row, L::WithLoyaltyPoints);
+            v.DebitDepositPayment = entry.DebitDepositUsed;
+        }
         return v;
     };
 
@@ -85,7 +92,9 @@ void PostBillPaymentLine(frmReceiptEntry &window, qint16 row, const QString &rec
         payments::ExecuteChecked(connection, BuildSavePaymentDiscountCompanyCommand(v));
     } else if (discount > Currency()) {
         // The out-patient's discount pair (cash row, then the row of the patient's room and hospital number),
-        // then the gross amount and the net amount.
+        // then the gross amount and the net amount. The manual window checks the error list after the last
+        // row only and puts the room on the cash row too.
+        const bool manual = form == BillPostingForm::Manual;
         const QString discCode = payments::LineText(window, row, L::DiscCode);
         for (int part = 1; part <= 4; ++part) {
             PaymentDiscountValues v = paymentRow();
@@ -103,8 +112,9 @@ void PostBillPaymentLine(frmReceiptEntry &window, qint16 row, const QString &rec
             } else {
                 v.Amount = (part == 3 ? amount : amount - discount).toDouble();
             }
-            if (part == 2) {
+            if (part == 2 || (part == 1 && manual))
                 v.RoomID = entry.PatientRoomID;
+            if (part == 2) {
                 v.DiscountMark = QStringLiteral("DS");
                 v.Hospnum = entry.PatientHospnum;
             }
@@ -114,14 +124,16 @@ void PostBillPaymentLine(frmReceiptEntry &window, qint16 row, const QString &rec
                 v.Hospnum = QStringLiteral("CASH");
                 v.IDNumber = QStringLiteral("CASH");
             }
-            payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(v));
+            payments::Execute(connection, BuildSavePaymentDiscountCommand(v), !manual || part == 4);
         }
     } else {
         payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(paymentRow()));
     }
 
     const bool fee = transCode == QLatin1String("FP");
+    QString feeSlip = reference;
+    if (form == BillPostingForm::Manual)
+        feeSlip = QStringLiteral("FP") + itemID;
     payments::AddPaymentPrintLine(printer, fee ? QStringLiteral("8") : QStringLiteral("2"),
-                                  fee ? reference : QStringLiteral("HB"), description, amount - discount,
-                                  receiptNumber);
+                                  fee ? feeSlip : QStringLiteral("HB"), description, amount - discount, receiptNumber);
 }

@@ -11,8 +11,8 @@ class frmReceiptEntry;
 // PostBillPaymentLine posts the line at `row` of grdSlips under `receiptNumber` on the window's EntryConnection
 // inside the save's transaction: one payment row of spCash_SavePayment_Discount, then one print line ("2"/"HB",
 // or for a professional fee "FP" account "8" and the line's reference). The ID number alone makes the line an
-// in-patient's (a number) or an out-patient's. An empty transaction code posts "CP" under a lump sum, else
-// "PY".
+// in-patient's (a number) or an out-patient's. In the OR windows an empty transaction code posts "CP" under a
+// lump sum, else "PY".
 //
 // The standard window: with ActivateCashierLumpsumDeductions on, the line posts its own amount and an
 // in-patient line of a lump sum goes through spCash_SavePayment_Discount_Company with the receipt total; with
@@ -20,5 +20,11 @@ class frmReceiptEntry;
 // The sequence-mode window: no switch (a lump-sum line posts the receipt total, no company row); an
 // out-patient line with a discount posts four rows (discount pair, then gross and net rows) and every line
 // prints its amount less its discount.
+// The manual-OR window: the line's own amount always, a blank code stays blank, no reference, loyalty flag or
+// debit-card flag; an out-patient line with a discount posts the four rows of the sequence-mode window (the
+// room on the discount's cash row too), the error list checked after the last only; a doctor's fee prints
+// under "FP" and its item.
+// The temporary-receipt window: one row of the line's own amount, the reference always, a blank code stays
+// blank, no withholding tax, loyalty flag or debit-card flag.
 // A database error is raised (db::DbError) and no print line is added.
 void PostBillPaymentLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber);

@@ -55,7 +55,8 @@ PaymentDiscountValues CommonValues(frmReceiptEntry &window, const PaymentPosting
     v.LineIDNum = line.IDNum;
     v.DoctorWithTax = QStringLiteral("N");
     v.DoctorOtherFlag = QStringLiteral("N");
-    v.WTax = line.WTax;
+    if (policy.SlipPassesWTax)
+        v.WTax = line.WTax;
     v.AccountNumber = window.txtAccountNum->text();
     return v;
 }
@@ -96,12 +97,12 @@ void PostChargeSlipLine(frmReceiptEntry &window, qint16 row, const QString &rece
     // The count covers the items of every line of the receipt, not only this slip's.
     const ui::GridModel &items = entry.grdPentry;
     const int lastItem = items.Rows() - 1;
-    const bool itemised = lastItem <= MaxItemisedRows;
+    const bool itemised = policy.SlipItemisesItems && lastItem <= MaxItemisedRows;
     for (int item = 1; item <= lastItem; ++item) {
         if (items.TextMatrix(item, I::SlipRef) != line.Reference)
             continue;
         const Currency amount = payments::AmountOf(items.TextMatrix(item, I::GrossAmount));
-        double quantity = text::ToDouble(items.TextMatrix(item, I::Quantity));
+        double quantity = policy.SlipPrintsItemQuantity ? text::ToDouble(items.TextMatrix(item, I::Quantity)) : 1;
         if (quantity == 0)
             quantity = 1;
         const QString description = GraveAccents(text::Trim(items.TextMatrix(item, I::Description)));
@@ -165,7 +166,8 @@ void PostChargeSlipLine(frmReceiptEntry &window, qint16 row, const QString &rece
         payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(v));
     }
 
-    payments::ExecuteChecked(connection, QStringLiteral("billing..spCash_MarkChargeSlip ") +
-                                             db::SqlQuote(line.Reference) + QLatin1Char(',') +
-                                             db::SqlQuote(receiptNumber));
+    payments::Execute(connection,
+                      QStringLiteral("billing..spCash_MarkChargeSlip ") + db::SqlQuote(line.Reference) +
+                          QLatin1Char(',') + db::SqlQuote(receiptNumber),
+                      policy.SlipChecksMark);
 }

@@ -21,6 +21,10 @@ class frmReceiptEntry;
 // After every command a non-empty error list raises its first error (db::DbError) and nothing more is sent;
 // print lines already added stay in the printer. It shows no message and never commits or rolls back. The
 // window's policy decides the user of the rows.
+//
+// The manual-OR and temporary-receipt windows do not check the error list after the paid mark. The
+// temporary receipt never itemises hospital items (each slip prints them as one line), prints every item with
+// the quantity 1 and leaves the withholding tax out of the rows.
 void PostChargeSlipLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber);
 
 // Adds the amount to the window's payment total of (transCode, itemCode), compared exactly, or appends that

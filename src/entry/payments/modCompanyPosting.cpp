@@ -39,7 +39,8 @@ void PostCompanyPaymentLine(frmReceiptEntry &window, qint16 row, const QString &
     namespace L = ReceiptLineCol;
     const clsReceiptEntry &entry = window.Engine();
     const PaymentPostingPolicy policy = PaymentPostingPolicyOf(window.Kind());
-    const bool showWithholding = WorkstationState::Instance().SiteSettings.ActivateShowCompanyWT == 1;
+    const bool showWithholding = policy.CompanyTax == CompanyWithholding::BySwitch &&
+                                 WorkstationState::Instance().SiteSettings.ActivateShowCompanyWT == 1;
     db::Connection &connection = payments::PostingConnection(window);
     clsReceiptPrinting &printer = payments::PostingPrinter(window);
 
@@ -49,11 +50,13 @@ void PostCompanyPaymentLine(frmReceiptEntry &window, qint16 row, const QString &
     const QString itemID = payments::LineText(window, row, L::ItemID);
     const QString discCode = payments::LineText(window, row, L::DiscCode);
     Currency discount = payments::AmountOf(payments::LineText(window, row, L::DiscAmount));
-    double withholding = text::ToDouble(payments::LineText(window, row, L::WTax));
+    // A window without withholding tax does not read the column.
+    double withholding =
+        policy.CompanyTax == CompanyWithholding::None ? 0 : text::ToDouble(payments::LineText(window, row, L::WTax));
 
     // Only an empty code is defaulted: a code of blanks stays as typed.
     QString transCode = payments::LineText(window, row, L::TransCode);
-    if (transCode.isEmpty())
+    if (transCode.isEmpty() && policy.CompanyDefaultsTransCode)
         transCode = QStringLiteral("CP");
     const QString paymentKind = transCode == QLatin1String("FP") ? QStringLiteral("P") : QStringLiteral("C");
     const QString withholdingCode = paymentKind == QLatin1String("P") ? QStringLiteral("66") : QStringLiteral("WT");
@@ -84,23 +87,26 @@ void PostCompanyPaymentLine(frmReceiptEntry &window, qint16 row, const QString &
         v.AccountNumber = window.txtIDNum->text();
         return v;
     };
+    // The account rows are always checked; the cash rows where the window's policy says.
+    auto runCash = [&](const PaymentDiscountValues &v) {
+        payments::Execute(connection, BuildSavePaymentDiscountCommand(v), policy.CompanyChecksCashRows);
+    };
+    auto runAccount = [&](const PaymentDiscountValues &v) {
+        payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(v));
+    };
 
     if (discount > Currency()) {
-        payments::ExecuteChecked(
-            connection, BuildSavePaymentDiscountCommand(paymentRow((-discount).toDouble(), QString(), discCode)));
-        payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(
-                                                 paymentRow(discount.toDouble(), QStringLiteral("DS"), discCode)));
+        runCash(paymentRow((-discount).toDouble(), QString(), discCode));
+        runAccount(paymentRow(discount.toDouble(), QStringLiteral("DS"), discCode));
     } else {
         discount = Currency();
     }
 
     if (withholding > 0) {
-        payments::ExecuteChecked(connection,
-                                 BuildSavePaymentDiscountCommand(paymentRow(-withholding, QString(), withholdingCode)));
+        runCash(paymentRow(-withholding, QString(), withholdingCode));
         if (showWithholding)
             printer.AddReadyRow(WithholdingTaxPrintRow(withholding, receiptNumber));
-        payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(
-                                                 paymentRow(withholding, QStringLiteral("WT"), withholdingCode)));
+        runAccount(paymentRow(withholding, QStringLiteral("WT"), withholdingCode));
     } else {
         withholding = 0;
     }
@@ -110,12 +116,12 @@ void PostCompanyPaymentLine(frmReceiptEntry &window, qint16 row, const QString &
 
     PaymentDiscountValues grossRow = paymentRow(gross.toDouble(), QString(), transCode);
     grossRow.Value20 = discCode;
-    payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(grossRow));
+    runCash(grossRow);
 
     const Currency receivable = showWithholding ? gross : gross - (discount + Currency(withholding));
     PaymentDiscountValues receivableRow = paymentRow(receivable.toDouble(), QStringLiteral("AR"), transCode);
     receivableRow.Value20 = discCode;
-    payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(receivableRow));
+    runAccount(receivableRow);
 
     payments::AddPaymentPrintLine(printer, reference, transCode + itemID, description, receivable, receiptNumber);
 }

@@ -18,4 +18,8 @@ class frmReceiptEntry;
 // and handed to the save's receipt printer, which writes it after the receipt's own lines (so each part of a
 // split company receipt prints its own tax). A database error is raised (db::DbError); nothing after it is
 // done.
+//
+// The manual-OR window keeps a blank transaction code blank, always deducts the tax whatever the switch and
+// never prints it as a row of its own, and checks the error list after the account rows only. The
+// temporary-receipt window has no withholding tax: no tax pair, nothing deducted but the discount.
 void PostCompanyPaymentLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber);

@@ -19,7 +19,8 @@ void PostDepositLine(frmReceiptEntry &window, qint16 row, const QString &receipt
     clsReceiptPrinting &printer = payments::PostingPrinter(window);
 
     const text::Currency amount = payments::AmountOf(payments::LineText(window, row, L::GrossAmount));
-    const QString patientID = entry.DebitDepositUsed ? QStringLiteral("CASH") : text::Trim(window.txtIDNum->text());
+    const bool debitDeposit = policy.DepositDebitCardAndType && entry.DebitDepositUsed;
+    const QString patientID = debitDeposit ? QStringLiteral("CASH") : text::Trim(window.txtIDNum->text());
 
     PaymentDiscountValues v;
     v.PayorName = window.txtPatientName->text();
@@ -38,11 +39,13 @@ void PostDepositLine(frmReceiptEntry &window, qint16 row, const QString &receipt
     v.DoctorWithTax = QStringLiteral("N");
     v.DoctorOtherFlag = QStringLiteral("N");
     v.AccountNumber = window.txtAccountNum->text();
-    v.DepositType = entry.DepositTypeCode;
+    if (policy.DepositDebitCardAndType)
+        v.DepositType = entry.DepositTypeCode;
     payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(v));
 
-    const QString particulars = window.txtTransCode->text() == QLatin1String("DE") ? QStringLiteral("DEPOSIT")
-                                                                                   : QStringLiteral("PARTIAL PAYMENT");
+    const QString particulars = policy.DepositAlwaysPrintsDeposit || window.txtTransCode->text() == QLatin1String("DE")
+                                    ? QStringLiteral("DEPOSIT")
+                                    : QStringLiteral("PARTIAL PAYMENT");
     payments::AddPaymentPrintLine(printer, QStringLiteral("3"), particulars,
                                   payments::LineText(window, row, L::Description), amount, receiptNumber);
 }

@@ -13,5 +13,7 @@ class frmReceiptEntry;
 // number, the transaction code and the cheque and account numbers come from the header boxes; the line gives
 // its amount, account code and description. A deposit into a debit card (DebitDepositUsed) is posted for the
 // ID "CASH"; DepositTypeCode goes in as it stands. A database error is raised (db::DbError) before the print
-// line is added. The save refuses a blank transaction code before it calls this.
+// line is added. The standard and sequence-mode saves refuse a blank transaction code before they call this.
+// The manual-OR and temporary-receipt windows have no debit card and no deposit type (the trimmed ID always, no
+// deposit type), and the temporary receipt prints every line under "DEPOSIT".
 void PostDepositLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber);

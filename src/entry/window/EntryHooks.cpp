@@ -77,6 +77,18 @@ bool SlipsSlice::LoadSlipOrAssessment(frmReceiptEntry &, QString &, const QStrin
 }
 void SlipsSlice::SelectVatReceiptForSlip(frmReceiptEntry &, const QString &) {}
 void SlipsSlice::RemoveSlipDetails(frmReceiptEntry &, const QString &) {}
+bool SlipsSlice::LoadCashAssessment(frmReceiptEntry &, QString &)
+{
+    return false;
+}
+bool SlipsSlice::ConfirmManualChargeSlip(frmReceiptEntry &)
+{
+    return false;
+}
+QString LineLookupsSlice::GetAssessmentRevenue(frmReceiptEntry &, const QString &)
+{
+    return QString();
+}
 bool LineLookupsSlice::LookupChargeSlip(frmReceiptEntry &)
 {
     return false;

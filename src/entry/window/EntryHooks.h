@@ -119,6 +119,10 @@ public:
     virtual void RemoveSlipDetails(frmReceiptEntry &window, const QString &reference);
     // True when the revenue code in txtTransCode belongs to revenue group D.
     virtual bool IsRevenueGroupD(frmReceiptEntry &window);
+    // Loads the cash assessment with that reference into LoadedSlip and grdPentry: True when it was loaded.
+    virtual bool LoadCashAssessment(frmReceiptEntry &window, QString &reference);
+    // Asks whether the reference in txtChargeSlip is a manual charge slip: True when the cashier took it.
+    virtual bool ConfirmManualChargeSlip(frmReceiptEntry &window);
 };
 
 // Line look-ups, doctors' fees and loyalty redemption (entry/linelookups).
@@ -134,6 +138,8 @@ public:
     virtual bool HasDischargeOrBillingDate(frmReceiptEntry &window, const QString &idNumber);
     // True when the patient has an open cash assessment of today.
     virtual bool HasAssessmentToday(frmReceiptEntry &window, const QString &idNumber);
+    // The revenue code of the cash assessment with that reference (its first row); empty when none.
+    virtual QString GetAssessmentRevenue(frmReceiptEntry &window, const QString &reference);
     // The back colour of a box for the flag (1: has the focus), as its signed decimal text; empty when unfilled.
     virtual QString GetFocusColor(frmReceiptEntry &window, qint16 &flag);
     // Fill cboCard and cboBank.

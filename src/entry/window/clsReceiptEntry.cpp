@@ -217,55 +217,17 @@ void clsReceiptEntry::ResetState()
     CurrentLine = 0;
     AssessPicker.reset();
 
-    for (QString *text : {&CompanyClass,
-                          &PatientRoomID,
-                          &PatientHospnum,
-                          &PatientAddress,
-                          &PatientCompany,
-                          &PatientDcrDate,
-                          &PayorCompanyAddress,
-                          &PayorNameReference,
-                          &BillOnlyAmount,
-                          &DepositTypeCode,
-                          &OtherChargesRevenue,
-                          &RevenueWithItems,
-                          &LineDrCr,
-                          &DiscountClassCode,
-                          &LoadedSlipNumber,
-                          &SlipPayorName,
-                          &SlipDescription,
-                          &SlipAccountCode,
-                          &SlipFromCharge,
-                          &SlipIDNum,
-                          &SlipDepartmentID,
-                          &SlipOriginalSlip,
-                          &SlipCreditTrans,
-                          &SlipPackageCode,
-                          &SlipCheckerID,
-                          &SlipAssessUserID,
-                          &SlipCardNum,
-                          &SlipCardTypeID,
-                          &SlipCardDiscount,
-                          &SlipItemID,
-                          &SlipDiscountName,
-                          &AssessmentDiscountName,
-                          &AssessmentDiscountType,
-                          &DiscountTypeName,
-                          &ReceiptLoyaltyCard,
-                          &ReceiptContactInfo,
-                          &ReceiptTerms,
-                          &ReceiptDueDate,
-                          &OverDepositPFORNumber})
+    for (QString *text :
+         {&CompanyClass,        &PatientRoomID,       &PatientHospnum,     &PatientAddress,    &PatientCompany,
+          &PatientDcrDate,      &PayorCompanyAddress, &PayorNameReference, &BillOnlyAmount,    &DepositTypeCode,
+          &OtherChargesRevenue, &RevenueWithItems,    &LineDrCr,           &DiscountClassCode, &DiscountTypeName,
+          &ReceiptLoyaltyCard,  &ReceiptContactInfo,  &ReceiptTerms,       &ReceiptDueDate,    &OverDepositPFORNumber})
         text->clear();
-    for (text::Currency *amount : {&ItemUnitPrice, &SlipAmount, &SlipCardDiscountBase, &SlipManuGross,
-                                   &SlipManuDiscount, &SlipLoyaltyAmount, &SlipLoyaltyAmountDr})
-        *amount = text::Currency();
+    ItemUnitPrice = text::Currency();
+    LoadedSlip = LoadedSlipRecord();
     for (bool *flag : {&AccountAccepted, &IsManualChargeSlip, &DoctorHasWTax, &DoctorShareFlag, &PrintItemDetail,
                        &HasCFDiscountLine, &IsDebitCardDeposit})
         *flag = false;
-    SlipDiscountAmount = 0;
-    SlipDiscountRate = 0;
-    SlipVatDeduction = 0;
     ReceiptLineCount = 0;
     ReceiptPartLineCount = 0;
     RevenueLookup.reset();

@@ -27,6 +27,41 @@ enum class EntryWindowKind {
 };
 
 // One entry of the discount totals that the postings accumulate.
+// The record of the charge slip or cash assessment loaded last into a window: the loaders fill it, the slip
+// line is written from it, and the line discount, the totals and the save read some of it later. A new window
+// has it empty (texts empty, numbers 0); each loader first resets the fields it owns.
+struct LoadedSlipRecord
+{
+    QString Reference; // the reference loaded, in upper case
+    QString PayorName;
+    QString Description;
+    QString AccountCode;
+    QString FromCharge; // "Y" for a charge slip, "" for an assessment
+    QString IDNum;
+    QString DepartmentID;
+    QString CreditTrans; // "Y" a credit transaction, "N" otherwise ("N" after a loader's reset)
+    QString OriginalSlip;
+    QString PackageCode;
+    text::Currency Amount;
+    text::Currency LoyaltyAmount;
+    text::Currency LoyaltyAmountDr;
+    QString CheckerID;
+    QString AssessUserID;
+    QString CardNum;
+    QString CardTypeID;
+    QString CardDiscount;            // the card discount percent of the line being posted (the save)
+    text::Currency CardDiscountBase; // the amount that card discount is computed on (the save)
+    text::Currency ManuGross;
+    text::Currency ManuDiscount;
+    QString ItemID;
+    double Discount = 0;
+    QString DiscountName;
+    double DiscountRate = 0;
+    double VatDeduction = 0;
+    QString HeaderDiscountName;
+    QString HeaderDiscountType;
+};
+
 struct DiscountTotal
 {
     QString Key1;
@@ -119,17 +154,7 @@ public:
     QString DiscountClassCode; // first two letters of the receipt's discount class
 
     // ---- Slip being loaded ---------------------------------------------------------------------------------
-    QString LoadedSlipNumber;
-    QString SlipPayorName, SlipDescription, SlipAccountCode, SlipFromCharge, SlipIDNum, SlipDepartmentID,
-        SlipOriginalSlip, SlipCreditTrans, SlipPackageCode, SlipCheckerID, SlipAssessUserID, SlipCardNum,
-        SlipCardTypeID, SlipCardDiscount, SlipItemID, SlipDiscountName;
-    text::Currency SlipAmount, SlipCardDiscountBase, SlipManuGross, SlipManuDiscount, SlipLoyaltyAmount,
-        SlipLoyaltyAmountDr;
-    double SlipDiscountAmount = 0;
-    double SlipDiscountRate = 0;
-    double SlipVatDeduction = 0;
-    QString AssessmentDiscountName;
-    QString AssessmentDiscountType;
+    LoadedSlipRecord LoadedSlip;
     QString DiscountTypeName;
 
     // ---- Doctors' fees -------------------------------------------------------------------------------------
@@ -149,6 +174,7 @@ public:
     QString ReceiptDueDate;
     QString OverDepositPFORNumber;
     QList<DiscountTotal> DiscountTotals; // the charge-slip posting's payment totals (Key1 trans code, Key2 item)
+    QString LastSaveError; // the description of the error that failed the last save (empty after a good one)
 
     // ---- The same fields under the names the OR windows' other documents give them ------------------------
     bool &SuppressPaymentCodeClick = SkipPaymentCodeClick;
@@ -166,6 +192,56 @@ public:
     text::Currency &ItemRate = ItemUnitPrice;
     bool &IsDebitCardDeposit = DebitDepositUsed;
     QList<DiscountTotal> &PaymentTotals = DiscountTotals;
+    bool &NewAssessmentMode = RegisteredCashPayer;
+    bool &IgnorePaymentCodeClick = SkipPaymentCodeClick;
+    QString &PayorHospnum = PatientHospnum;
+    // The loaded slip's fields under their earlier names.
+    QString &LoadedSlipNumber = LoadedSlip.Reference;
+    QString &SlipPayorName = LoadedSlip.PayorName;
+    QString &SlipDescription = LoadedSlip.Description;
+    QString &SlipAccountCode = LoadedSlip.AccountCode;
+    QString &SlipFromCharge = LoadedSlip.FromCharge;
+    QString &SlipIDNum = LoadedSlip.IDNum;
+    QString &SlipDepartmentID = LoadedSlip.DepartmentID;
+    QString &SlipOriginalSlip = LoadedSlip.OriginalSlip;
+    QString &SlipCreditTrans = LoadedSlip.CreditTrans;
+    QString &SlipPackageCode = LoadedSlip.PackageCode;
+    QString &SlipCheckerID = LoadedSlip.CheckerID;
+    QString &SlipAssessUserID = LoadedSlip.AssessUserID;
+    QString &SlipCardNum = LoadedSlip.CardNum;
+    QString &SlipCardTypeID = LoadedSlip.CardTypeID;
+    QString &SlipCardDiscount = LoadedSlip.CardDiscount;
+    QString &SlipItemID = LoadedSlip.ItemID;
+    QString &SlipDiscountName = LoadedSlip.DiscountName;
+    text::Currency &SlipAmount = LoadedSlip.Amount;
+    text::Currency &SlipCardDiscountBase = LoadedSlip.CardDiscountBase;
+    text::Currency &SlipManuGross = LoadedSlip.ManuGross;
+    text::Currency &SlipManuDiscount = LoadedSlip.ManuDiscount;
+    text::Currency &SlipLoyaltyAmount = LoadedSlip.LoyaltyAmount;
+    text::Currency &SlipLoyaltyAmountDr = LoadedSlip.LoyaltyAmountDr;
+    double &SlipDiscountAmount = LoadedSlip.Discount;
+    double &SlipDiscountRate = LoadedSlip.DiscountRate;
+    double &SlipVatDeduction = LoadedSlip.VatDeduction;
+    QString &AssessmentDiscountName = LoadedSlip.HeaderDiscountName;
+    QString &AssessmentDiscountType = LoadedSlip.HeaderDiscountType;
+    // ... and the names the receipt save gives them.
+    bool &HasSeniorCitizenLine = HasCFDiscountLine;
+    qint16 &ReferencedLineCount = ReceiptLineCount;
+    qint16 &LinesSinceSplit = ReceiptPartLineCount;
+    QString &AcceptedLoyaltyCard = ReceiptLoyaltyCard;
+    bool &DebitCardDeposit = DebitDepositUsed;
+    QString &LineDiscountType = DiscountClassCode;
+    QString &PayorAddress = PatientAddress;
+    QString &PayingCompanyAddress = PayorCompanyAddress;
+    QString &PatientRoom = PatientRoomID;
+    QString &OverDepositORNumber = OverDepositPFORNumber;
+    QString &ContactInfo = ReceiptContactInfo;
+    QString &Terms = ReceiptTerms;
+    QString &DueDate = ReceiptDueDate;
+    text::Currency &AssessmentManuGross = LoadedSlip.ManuGross;
+    text::Currency &AssessmentManuDiscount = LoadedSlip.ManuDiscount;
+    QString &AssessmentUserID = LoadedSlip.AssessUserID;
+    QString &AssessmentNumber = LoadedSlip.Reference;
 
 private:
     EntryWindowKind m_kind;

@@ -16,6 +16,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueEvents.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -767,8 +768,11 @@ QColor frmReceiptEntry::FocusColor(qint16 flag)
     const qint32 value = color.toInt(&ok);
     if (!ok)
         return QColor();
-    // A colour as the system writes it: &H00BBGGRR.
+    // A colour as the system writes it: &H00BBGGRR, or &H800000nn for system colour nn, of which the entry
+    // fields use the window background (5); any other system colour leaves the field as it is.
     const quint32 bgr = quint32(value);
+    if (bgr & 0x80000000u)
+        return (bgr & 0xFFFFFFu) == 5 ? QApplication::palette().color(QPalette::Active, QPalette::Base) : QColor();
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 

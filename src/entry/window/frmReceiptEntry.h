@@ -80,7 +80,8 @@ public:
     // ---- Forward calls to the folders' slices ------------------------------------------------------------
     QString GetNextFreeORNumber();
     void txtTransCode_Change();
-    // The back colour GetFocusColor gives for the flag; an invalid colour when it gives none.
+    // The back colour GetFocusColor gives for the flag (the system colour of window backgrounds as the
+    // application palette's base); an invalid colour when it gives none or another system colour.
     QColor FocusColor(qint16 flag);
 
     // The status bar's panel (1 or 2).

@@ -127,6 +127,8 @@ void ClearScreen(frmReceiptEntry &window)
     for (QString *field : {&engine.PatientRoomID, &engine.PatientHospnum, &engine.PatientAddress,
                            &engine.PatientCompany, &engine.PatientDcrDate})
         field->clear();
+    // A loyalty card accepted for one receipt is not credited on the next payor's.
+    engine.AcceptedLoyaltyCard.clear();
     if (text::IsDate(workstation.ServerDate)) {
         const QDate serverDate = text::CDate(workstation.ServerDate).date();
         window.dtpCheckDate->setDate(serverDate);

@@ -232,8 +232,12 @@ private:
             ui::MsgBox(error.Description, ui::vbCritical);
             return;
         }
-        if (result == -2) {
-            ui::MsgBox(QStringLiteral("Saving of data is not successful. Please save the data again."),
+        if (result == -2 || result == -1) {
+            // An error before the lines were posted is as much a failed save as one while they were: the
+            // cashier is told, with what the save gave as the reason.
+            const QString reason = engine.LastSaveError;
+            ui::MsgBox(QStringLiteral("Saving of data is not successful. Please save the data again.") +
+                           (reason.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + reason),
                        ui::vbExclamation);
             return;
         }

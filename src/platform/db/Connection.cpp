@@ -2,6 +2,7 @@
 
 #include "platform/db/Backend.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/db/TestSeam.h"
 #include "platform/db/odbc/OdbcBackend.h"
 #include "platform/db/sqlite/StandinBackend.h"
 
@@ -133,6 +134,7 @@ long Connection::Execute(const QString &sql, Recordset *rows)
 {
     TraceSql(sql);
     return Run([&] {
+        testing::BeforeText();
         const long affected = m_backend->Execute(sql, rows);
         if (rows) {
             if (!rows->m_data)
@@ -230,6 +232,7 @@ Recordset Connection::CallProcedure(const QString &name, QList<Parameter> &param
     }
     TraceSql(trace);
     return Run([&] {
+        testing::BeforeText();
         Recordset rows = m_backend->CallProcedure(name, parameters, returnValue);
         rows.data()->connection = weak_from_this();
         return rows;
@@ -238,7 +241,10 @@ Recordset Connection::CallProcedure(const QString &name, QList<Parameter> &param
 
 void Connection::WriteRow(Recordset::Data &data)
 {
-    Run([&] { m_backend->WriteRow(data); });
+    Run([&] {
+        testing::BeforeText();
+        m_backend->WriteRow(data);
+    });
 }
 
 } // namespace db

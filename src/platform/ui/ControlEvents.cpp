@@ -66,6 +66,8 @@ int CharacterOf(const QKeyEvent &event)
     case Qt::Key_Enter: return 13;
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Escape: return 27;
+    // Delete types no character, though some platforms give its key event the text DEL.
+    case Qt::Key_Delete: return 0;
     default: break;
     }
     const QString text = event.text();

@@ -1,8 +1,7 @@
 #include "PaymentsTest.h"
 
 #include "entry/window/EntryHooks.h"
-#include "entry/window/frmDataEntry.h"
-#include "entry/window/frmDataEntryNew.h"
+#include "fixtures/EntryWindowFixture.h"
 #include "main/WorkstationState.h"
 #include "printing/clsReceiptPrinting.h"
 
@@ -33,16 +32,14 @@ frmReceiptEntry &PaymentsTest::Open(EntryWindowKind kind, const Header &header)
     // A receipt saved before in the test is rolled back with its window.
     m_transaction.reset();
     m_window.reset();
-    if (kind == EntryWindowKind::SequenceMode)
-        m_window = std::make_unique<frmDataEntryNew>();
-    else
-        m_window = std::make_unique<frmDataEntry>();
+    m_window = MakeEntryWindow(kind);
     frmReceiptEntry &w = *m_window;
-    QString paymentCode = header.PaymentCode;
-    if (kind == EntryWindowKind::SequenceMode && paymentCode == QLatin1String("CASH TRANS / WALK IN"))
-        paymentCode = QStringLiteral("CASH TRANS");
-    const int index = w.cboPaymentCode->findText(paymentCode);
-    EXPECT_GE(index, 0) << qPrintable(paymentCode);
+    // The window's own entry of that text, else its entry of the same first two letters ("CASH TRANS",
+    // "DEPOSIT/PARTIAL PAYMENT").
+    int index = w.cboPaymentCode->findText(header.PaymentCode);
+    if (index < 0)
+        index = w.cboPaymentCode->findText(header.PaymentCode.left(2), Qt::MatchStartsWith);
+    EXPECT_GE(index, 0) << qPrintable(header.PaymentCode);
     w.cboPaymentCode->setCurrentIndex(index);
     w.txtPatientName->setText(header.Payor);
     w.txtIDNum->setText(header.IDNum);

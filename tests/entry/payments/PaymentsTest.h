@@ -22,8 +22,8 @@ using Cells = std::vector<std::pair<int, QString>>;
 // The receipt header as the cashier typed it.
 struct Header
 {
-    QString PaymentCode = QStringLiteral("CASH TRANS / WALK IN"); // chosen by its text (the sequence window's
-                                                                  // first entry is "CASH TRANS")
+    QString PaymentCode = QStringLiteral("CASH TRANS / WALK IN"); // chosen by its text, or by its first two
+                                                                  // letters in a window without that text
     QString Payor = QStringLiteral("SANTOS, MARIA");
     QString IDNum = QStringLiteral("1001");
     QString CheckNum = QStringLiteral("CHK-7");
@@ -32,17 +32,17 @@ struct Header
     QString TotalAmount;
 };
 
-// A receipt being saved in one OR window: the window made on a fresh stand-in hospital, the current user E0042
-// logged in after a start-up by E0001 (LoginEmployeeCode), collection date 01/05/2026, the save's receipt
-// printer made and its transaction open on the window's connection. No folder's slice is registered.
+// A receipt being saved in one receipt-entry window: the window made on a fresh stand-in hospital, the current
+// user E0042 logged in after a start-up by E0001 (LoginEmployeeCode), collection date 01/05/2026, the save's
+// receipt printer made and its transaction open on the window's connection. No folder's slice is registered.
 class PaymentsTest : public WorkstationTest
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Makes the window of that kind (standard or sequence mode), fills the header, begins the save. A window
-    // made before is closed and its save rolled back.
+    // Makes the window of that kind, fills the header, begins the save. A window made before is closed and its
+    // save rolled back.
     frmReceiptEntry &Open(EntryWindowKind kind = EntryWindowKind::Standard, const Header &header = Header());
     clsReceiptEntry &Entry() { return m_window->Engine(); }
     frmReceiptEntry &Window() { return *m_window; }

@@ -54,11 +54,12 @@ protected:
     void Post(const Routine &routine) { routine.post(Window(), 1, QStringLiteral("OR0000201")); }
 };
 
-TEST_F(PostingRules, TheStandardWindowRecordsTheStartUpUserAndTheSequenceWindowTheCurrentOne)
+TEST_F(PostingRules, TheStandardWindowRecordsTheStartUpUserAndTheOthersTheCurrentOne)
 {
     for (const Routine &routine : kRoutines) {
         for (const auto &[kind, user] :
-             {std::pair{EntryWindowKind::Standard, "E0001"}, std::pair{EntryWindowKind::SequenceMode, "E0042"}}) {
+             {std::pair{EntryWindowKind::Standard, "E0001"}, std::pair{EntryWindowKind::SequenceMode, "E0042"},
+              std::pair{EntryWindowKind::Manual, "E0042"}, std::pair{EntryWindowKind::Temporary, "E0042"}}) {
             SCOPED_TRACE(std::string(routine.name) + " " + user);
             OpenWith(routine, kind);
             Post(routine);
@@ -88,19 +89,24 @@ TEST_F(PostingRules, ADatabaseErrorIsRaisedAsItCameAndNothingAfterItIsDone)
     struct
     {
         const Routine &routine;
+        EntryWindowKind kind;
         const char *refused; // the amount whose row fails
         int commandsSent;    // the failing one included
         QStringList printed;
     } cases[] = {
         // The items' print lines were added before the rows: they stay in the printer.
-        {kRoutines[0], "90", 3, {"CBC|5001||1|100", "D|5001||1|-10"}},
-        {kRoutines[1], "100", 1, {}},
-        {kRoutines[2], "100", 1, {}},
-        {kRoutines[3], "20", 4, {}}, // the "WT" row: no gross pair, no print line
+        {kRoutines[0], EntryWindowKind::Standard, "90", 3, {"CBC|5001||1|100", "D|5001||1|-10"}},
+        {kRoutines[1], EntryWindowKind::Standard, "100", 1, {}},
+        {kRoutines[2], EntryWindowKind::Standard, "100", 1, {}},
+        {kRoutines[3], EntryWindowKind::Standard, "20", 4, {}}, // the "WT" row: no gross pair, no print line
+        // Rows whose error list the window does not check still fail at once when the command fails.
+        {kRoutines[3], EntryWindowKind::Manual, "-10", 1, {}},
+        {kRoutines[3], EntryWindowKind::Manual, "100", 5, {}},
+        {kRoutines[3], EntryWindowKind::Temporary, "100", 3, {}}, // no withholding-tax pair
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.routine.name);
-        OpenWith(c.routine, EntryWindowKind::Standard);
+        SCOPED_TRACE(std::string(c.routine.name) + " " + c.refused);
+        OpenWith(c.routine, c.kind);
         RefuseAmount(*Entry().EntryConnection, c.refused);
         bool raised = false;
         const QStringList sent = Commands([&] {
@@ -123,16 +129,19 @@ TEST_F(PostingRules, ADatabaseErrorIsRaisedAsItCameAndNothingAfterItIsDone)
     }
 }
 
-TEST_F(PostingRules, ThePaidMarkFailingStopsTheChargeSlipPosting)
+TEST_F(PostingRules, ThePaidMarkFailingStopsTheChargeSlipPostingInEveryWindow)
 {
-    OpenWith(kRoutines[0], EntryWindowKind::Standard);
-    db::standin::InstallProcedure(*Entry().EntryConnection, QStringLiteral("BILLING"),
-                                  QStringLiteral("spCash_MarkChargeSlip"), false,
-                                  QStringLiteral("-- parameters: @ChargeSlip varchar(20), @RefNum varchar(20)\n"
-                                                 "INSERT INTO BILLING.tbBillChargeSlipHeader (ChargeSlip) VALUES "
-                                                 "(NULL);\n"));
-    EXPECT_THROW(Post(kRoutines[0]), db::DbError);
-    EXPECT_EQ(Payments(QStringLiteral("TransCode, Amount")), (QStringList{"SC|-10", "SC|10", "PY|90"}));
+    for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::Manual, EntryWindowKind::Temporary}) {
+        SCOPED_TRACE(int(kind));
+        OpenWith(kRoutines[0], kind);
+        db::standin::InstallProcedure(*Entry().EntryConnection, QStringLiteral("BILLING"),
+                                      QStringLiteral("spCash_MarkChargeSlip"), false,
+                                      QStringLiteral("-- parameters: @ChargeSlip varchar(20), @RefNum varchar(20)\n"
+                                                     "INSERT INTO BILLING.tbBillChargeSlipHeader (ChargeSlip) VALUES "
+                                                     "(NULL);\n"));
+        EXPECT_THROW(Post(kRoutines[0]), db::DbError);
+        EXPECT_EQ(Payments(QStringLiteral("TransCode, Amount")), (QStringList{"SC|-10", "SC|10", "PY|90"}));
+    }
 }
 
 } // namespace

@@ -17,9 +17,10 @@ QString ScriptedEntrySave::GetNextFreeORNumber(frmReceiptEntry &window)
     return window.Kind() == EntryWindowKind::Temporary ? QStringLiteral("PR0000900") : QStringLiteral("OR000900");
 }
 
-qint16 ScriptedEntrySave::SaveReceipt(frmReceiptEntry &)
+qint16 ScriptedEntrySave::SaveReceipt(frmReceiptEntry &window)
 {
     calls << QStringLiteral("SaveReceipt");
+    window.Engine().LastSaveError = result < 0 ? error : QString();
     return result;
 }
 

@@ -16,6 +16,7 @@ struct ScriptedEntrySave : SaveSlice
 {
     QStringList calls;
     qint16 result = 1;
+    QString error; // the description a failed save leaves
     bool usedByBilling = false;
     QString GetNextFreeORNumber(frmReceiptEntry &window) override;
     qint16 SaveReceipt(frmReceiptEntry &window) override;

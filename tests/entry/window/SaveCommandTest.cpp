@@ -195,7 +195,10 @@ TEST_F(SaveCommand, AFailedSaveKeepsTheEntriesForAnotherAttempt)
         const char *message;
     } cases[] = {
         {EntryWindowKind::Standard, -2, "Saving of data is not successful. Please save the data again."},
-        {EntryWindowKind::Standard, -1, nullptr},
+        // An error before the lines were posted is told as well, with the save's reason when it gave one.
+        {EntryWindowKind::Standard, -1,
+         "Saving of data is not successful. Please save the data again.\r\n\r\n"
+         "Connection lost"},
         {EntryWindowKind::Standard, 1, nullptr},
         // The manual-OR and temporary-receipt windows map the result alike.
         {EntryWindowKind::Manual, -2, "Saving of data is not successful. Please save the data again."},
@@ -204,6 +207,7 @@ TEST_F(SaveCommand, AFailedSaveKeepsTheEntriesForAnotherAttempt)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(KindName(c.kind)) + " " + std::to_string(c.result));
         save->result = c.result;
+        save->error = c.result == -1 ? QStringLiteral("Connection lost") : QString();
         auto window = Complete(c.kind);
         ui::MessageScript script;
         if (c.message)

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -179,6 +180,28 @@ TEST(KeyPreview, WindowHandlersRunBeforeTheControlsAndCanChangeOrSwallowTheChara
     QTest::keyClick(txtPayor, Qt::Key_Return);
     EXPECT_EQ(Focused(), txtNext);
     EXPECT_EQ(log, (QStringList{"window 13", "box 13"})) << "the box still sees the Enter after the Tab";
+}
+
+// Delete is no character: a box that keeps only letters and digits still lets it delete.
+TEST(KeyPreview, DeleteRaisesNoKeyPress)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *txtSlip = new QLineEdit("CS1");
+    layout->addWidget(txtSlip);
+    QStringList log;
+    OnKeyPress(txtSlip, [&log](int &keyAscii) {
+        log << QString::number(keyAscii);
+        keyAscii = 0;
+    });
+    Activate(window, txtSlip);
+    txtSlip->setCursorPosition(0);
+
+    // As X11 sends it: the key with the text DEL.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(txtSlip, &press);
+    EXPECT_EQ(txtSlip->text(), "S1");
+    EXPECT_EQ(log, QStringList());
 }
 
 // A date picker sends Enter on as Tab at key down; the window's own Enter handling then has nothing to do.

@@ -1,0 +1,54 @@
+#include "entry/save/SaveEntry.h"
+
+#include "entry/save/modNextORNumber.h"
+#include "entry/save/modSaveLookups.h"
+#include "entry/save/modSaveReceipt.h"
+#include "entry/window/frmReceiptEntry.h"
+
+#include <QRadioButton>
+
+namespace {
+
+bool Selected(const QRadioButton *option)
+{
+    return option && option->isChecked();
+}
+
+} // namespace
+
+QString clsSaveSlice::GetNextFreeORNumber(frmReceiptEntry &window)
+{
+    return ::GetNextFreeORNumber(Selected(window.optVat), Selected(window.optVarmina));
+}
+
+qint16 clsSaveSlice::SaveReceipt(frmReceiptEntry &window)
+{
+    if (window.Kind() == EntryWindowKind::Standard || window.Kind() == EntryWindowKind::SequenceMode)
+        return ::SaveReceipt(window);
+    return SaveSlice::SaveReceipt(window);
+}
+
+bool clsSaveSlice::IsORNumberUsedByBilling(frmReceiptEntry &, const QString &number)
+{
+    return ::IsORNumberUsedByBilling(number);
+}
+
+bool clsSaveSlice::HasPOCharge(frmReceiptEntry &, const QString &idNumber)
+{
+    return ::HasPOCharge(idNumber);
+}
+
+bool clsSaveSlice::FindReceiptByPORefNum(frmReceiptEntry &, const QString &number)
+{
+    return ::FindReceiptByPORefNum(number);
+}
+
+bool clsSaveSlice::FindReceiptByRefNum(frmReceiptEntry &, const QString &number)
+{
+    return ::FindReceiptByRefNum(number);
+}
+
+void RegisterSaveEntry(EntryHooks &hooks)
+{
+    hooks.SetSave(std::make_shared<clsSaveSlice>());
+}

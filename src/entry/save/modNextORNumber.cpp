@@ -1,0 +1,54 @@
+#include "entry/save/modNextORNumber.h"
+
+#include "main/HospitalLookups.h"
+#include "main/WorkstationState.h"
+#include "platform/text/Format.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowKit.h"
+#include "printing/clsOfficialReceipt.h"
+
+namespace {
+
+// One series of the search: its counter, format, suffix, and whether a used number is reported.
+struct Series
+{
+    double *counter = nullptr;
+    QString format;
+    QString suffix;
+    bool reportUsed = true;
+};
+
+Series ChooseSeries(bool optVat, bool optVarmina)
+{
+    WorkstationState &ws = WorkstationState::Instance();
+    ReceiptSeriesRecord &rs = ws.ReceiptSeries;
+    const QString &client = ws.SiteSettings.ClientCode;
+    const QString sixDigits = QStringLiteral("00000#");
+    if (ws.SiteSettings.isSepORVAT && optVarmina)
+        return {&rs.NextVarminaORNumber, sixDigits, rs.VarminaORSuffix, true};
+    if (ws.SiteSettings.isSepORVAT && optVat && client != QLatin1String("FOTB"))
+        return {&rs.NextVatORNumber, client == QLatin1String("ZERKU") ? QStringLiteral("0000#") : sixDigits,
+                rs.VatORSuffix, true};
+    if (ws.SiteSettings.isSepORVAT && optVat)
+        return {&rs.NextORNumber, sixDigits, rs.VatORSuffix, true};
+    return {&rs.NextORNumber, sixDigits, rs.ORSuffix, client != QLatin1String("QAV")};
+}
+
+} // namespace
+
+QString GetNextFreeORNumber(bool optVatSelected, bool optVarminaSelected)
+{
+    ui::Hourglass hourglass;
+    clsOfficialReceipt receipt;
+    for (;;) {
+        const Series series = ChooseSeries(optVatSelected, optVarminaSelected);
+        const QString candidate = QStringLiteral("OR") + text::Format(*series.counter, series.format) + series.suffix;
+        receipt.RetrieveReceipt(candidate);
+        if (!receipt.ReceiptFound)
+            return candidate;
+        if (series.reportUsed)
+            ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used by ") + GetEmployeeName(receipt.UserID),
+                       ui::vbInformation);
+        *series.counter += 1;
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The standard OR window's next free receipt number. The series is chosen by the site's separate-VAT switch,
+// the client and the selected series option; the candidate is "OR", the series counter formatted, and the
+// series suffix. Each number already on file (whatever its status) is reported with its user, except the
+// ordinary series of client QAV, and raises that series' counter by one in memory; the first number not on file
+// is returned. Looked up on the shared connection; a database error reaches the caller as db::DbError. The
+// hourglass shows for the whole search and is gone on every way out.
+QString GetNextFreeORNumber(bool optVatSelected, bool optVarminaSelected);

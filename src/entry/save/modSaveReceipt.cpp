@@ -1,0 +1,865 @@
+#include "entry/save/modSaveReceipt.h"
+
+#include "controls/frmReceiptsInfo.h"
+#include "entry/save/SaveHooks.h"
+#include "entry/save/modNextORNumber.h"
+#include "entry/save/modSaveLookups.h"
+#include "entry/window/EntryControls.h"
+#include "entry/window/clsReceiptEntry.h"
+#include "entry/window/frmReceiptEntry.h"
+#include "hospital/clsCurrentUser.h"
+#include "main/HospitalLookups.h"
+#include "main/ProgramVersion.h"
+#include "main/ReceiptCommands.h"
+#include "main/WorkstationState.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Format.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowKit.h"
+#include "printing/clsOfficialReceipt.h"
+#include "printing/clsReceiptPrinting.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+using entry::PaymentCodeHead;
+using entry::TextOf;
+using entry::TrimmedText;
+
+namespace L = ReceiptLineCol;
+namespace I = ReceiptLineItemCol;
+
+using text::Currency;
+
+QString Q(const QString &value)
+{
+    return db::SqlQuote(value);
+}
+
+// A refusal: the message (if any) is shown where it happens; the save rolls back and answers 1.
+struct Refused
+{};
+
+// The values of the line last posted (or the line that closed a split receipt).
+struct LineValues
+{
+    QString Reference, TransCode, Description, DiscCode, DiscPercent, AccountCode, ItemID, DrCr, GroupCode, FromCharge,
+        IDNum, SourceID, MSS, PackageCode, WTax, CheckerID, CardNum, CardDiscount, LoyaltyAmount, LoyaltyAmountDr,
+        SlipMark;
+    Currency Net, Gross, Discount, CardDiscountBase;
+};
+
+// One official receipt of the save: written inside the transaction, printed after the commit.
+struct ReceiptPart
+{
+    std::shared_ptr<clsReceiptPrinting> Printer;
+    QString ReceiptNumber;
+    Currency NetTotal;
+    // The other sums of the posted lines, kept with the receipt: gross, discount, withholding tax and the net of
+    // the professional fees ("FP").
+    Currency GrossTotal, DiscountTotal, WTaxTotal;
+    double FPNetTotal = 0;
+    QString PaymentText;
+    LineValues Last;
+    bool Split = false; // closed by a company split (printed directly, with the closing line's code)
+};
+
+// An amount box read as Currency: empty gives 0, a text that is not a number is an error.
+double BoxAmount(const QWidget *box)
+{
+    const QString text = TextOf(box);
+    if (text::Trim(text).isEmpty())
+        return 0;
+    if (!text::IsNumeric(text))
+        throw std::runtime_error("Type mismatch");
+    return text::ToDouble(text);
+}
+
+class ReceiptSave
+{
+public:
+    explicit ReceiptSave(frmReceiptEntry &window)
+        : w(window)
+        , engine(window.Engine())
+        , ws(engine.Workstation())
+        , site(ws.SiteSettings)
+        , series(ws.ReceiptSeries)
+        , sequenceWindow(window.Kind() == EntryWindowKind::SequenceMode)
+        , sequenceMode(sequenceWindow || site.ActivateCashierSeqORNumber == 1)
+        , savedSeries(ws.ReceiptSeries)
+        , savedRegisteredCashPayer(engine.RegisteredCashPayer)
+    {}
+
+    qint16 Run()
+    {
+        engine.LastSaveError.clear();
+        try {
+            db::Connection &connection = db::RequireConnection(engine.EntryConnection);
+            {
+                db::Transaction transaction(connection);
+                try {
+                    OpeningPhase(connection);
+                    PostLines(connection);
+                    CloseLastReceipt(connection);
+                } catch (const Refused &) {
+                    Undo();
+                    return 1;
+                }
+                postingPhase = false;
+                transaction.Commit();
+            }
+        } catch (const db::DbError &error) {
+            return Failed(error.Description);
+        } catch (const std::exception &error) {
+            return Failed(QString::fromUtf8(error.what()));
+        }
+        hourglass.reset();
+        engine.AcceptedLoyaltyCard.clear();
+        PrintParts();
+        return 0;
+    }
+
+private:
+    // ---- Opening --------------------------------------------------------------------------------------------
+
+    void OpeningPhase(db::Connection &connection)
+    {
+        code = PaymentCodeHead(w);
+        if (sequenceMode)
+            TakeSequenceNumber(connection);
+        totalAmount = Currency(BoxAmount(w.txtTotalAmount));
+        checkAmount = Currency(BoxAmount(w.txtCheckAmount));
+        cashTendered = Currency(BoxAmount(w.txtCashTendered));
+        change = cashTendered - totalAmount;
+        checkNumber = TextOf(w.txtCheckNum);
+        draweeBank = TextOf(w.txtDraweeBank);
+        engine.HasSeniorCitizenLine = false;
+        engine.ReferencedLineCount = 0;
+        CheckRevenueCodes();
+        BuildParticulars();
+        AskReceiptInformation();
+        AskDebitCard(connection);
+        AskSeniorCitizenID();
+
+        hourglass.emplace();
+        postingPhase = true;
+        AskLoyaltyCard();
+        if (site.isLoyaltyCard && engine.HasSeniorCitizenLine) {
+            // On the save's own connection, so a later failure leaves no stray ID row.
+            connection.Execute(QStringLiteral("DELETE BILLING..tbCashSeniorCitizenID where RefNum = ") +
+                               Q(PromptNumber()));
+            connection.Execute(QStringLiteral("INSERT INTO BILLING..tbCashSeniorCitizenID ( RefNum, SeniorCitizenID ) "
+                                              "VALUES (") +
+                               Q(PromptNumber()) + QStringLiteral(", ") + Q(seniorCitizenID) + QStringLiteral(")"));
+        }
+        if (site.isLoyaltyCard)
+            connection.Execute(QStringLiteral("BILLING..spCash_Init_CardTransaction_Deduct ") + Q(PromptNumber()));
+    }
+
+    // The number the dialogs and the opening rows are given.
+    QString PromptNumber() const { return sequenceMode ? sequenceNumber : TextOf(w.txtRefNum); }
+
+    // The next number of the hospital-wide sequence, under the table lock held until the transaction ends.
+    void TakeSequenceNumber(db::Connection &connection)
+    {
+        const QString table = QStringLiteral("billing..tbCashrefNumSequence");
+        QString tag;
+        qint64 number = 1;
+        if (sequenceWindow) {
+            db::Recordset rs = connection.OpenRecordset(QStringLiteral("SELECT isnull(Refnum,0) as Refnum FROM ") +
+                                                        table + QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)"));
+            if (rs.EOF_()) {
+                connection.Execute(QStringLiteral("INSERT INTO ") + table +
+                                   QStringLiteral("(RefNum, OPREfnum) VALUES (") + QString::number(number) +
+                                   QStringLiteral(",") + QString::number(number) + QStringLiteral(")"));
+            } else {
+                number = Next(rs.Value(QStringLiteral("Refnum")).toLongLong());
+                connection.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" set Refnum = ") +
+                                   QString::number(number));
+            }
+            rs.Close();
+        } else {
+            db::Recordset rs = connection.OpenRecordset(
+                QStringLiteral("SELECT isnull(Refnum,0) as Refnum, isnull(Suffix, '') as Suffix, isnull(OPRefnum,0) "
+                               "as OPRefnum, isnull(OPSuffix, '') as OPSuffix FROM ") +
+                table + QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)"));
+            if (rs.EOF_()) {
+                connection.Execute(QStringLiteral("INSERT INTO ") + table +
+                                   QStringLiteral("(RefNum, OPREfnum) VALUES (") + QString::number(number) +
+                                   QStringLiteral(",") + QString::number(number) + QStringLiteral(")"));
+            } else if (text::IsNumeric(TextOf(w.txtIDNum))) {
+                number = Next(rs.Value(QStringLiteral("Refnum")).toLongLong());
+                tag = QStringLiteral("IP");
+                connection.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" set Refnum = ") +
+                                   QString::number(number));
+            } else {
+                number = Next(rs.Value(QStringLiteral("OPRefnum")).toLongLong());
+                tag = QStringLiteral("OP");
+                connection.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" set OPRefnum = ") +
+                                   QString::number(number));
+            }
+            rs.Close();
+        }
+        sequenceNumber = QStringLiteral("OR") + tag +
+                         text::Format(static_cast<double>(number), QStringLiteral("000000#")) + series.ORSuffix;
+
+        clsOfficialReceipt receipt;
+        receipt.RetrieveReceipt(sequenceNumber);
+        if (receipt.ReceiptFound) {
+            ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used by ") + GetEmployeeName(receipt.UserID) +
+                           (sequenceWindow
+                                ? QStringLiteral(". Please contact IT Department for assistance.")
+                                : QStringLiteral(". Please contact IT Department for TRAIN law sequence activation.")),
+                       ui::vbInformation);
+            throw Refused();
+        }
+    }
+
+    // The sequence's counters are 32-bit: the next one past the last is an error, never a wrapped number.
+    static qint64 Next(qint64 last)
+    {
+        if (last >= std::numeric_limits<qint32>::max())
+            throw std::overflow_error("Overflow");
+        return last + 1;
+    }
+
+    void CheckRevenueCodes()
+    {
+        const ui::GridModel &items = engine.grdPentry;
+        if (items.Rows() < 2 || items.TextMatrix(1, I::ItemID).isEmpty() || code != QLatin1String("CA"))
+            return;
+        for (int row = 1; row < items.Rows(); ++row) {
+            if (!items.TextMatrix(row, I::ItemID).isEmpty() && items.TextMatrix(row, I::RevenueID).isEmpty()) {
+                ui::MsgBox(QStringLiteral("You Cannot Save With Blank Revenue.\r\nPlease Verify Your Entry Before "
+                                          "Proceeding!"),
+                           ui::vbCritical, QStringLiteral("Message Alert!"));
+                throw Refused();
+            }
+        }
+    }
+
+    void BuildParticulars()
+    {
+        const ui::GridModel &lines = engine.grdSlips;
+        const ReceiptLineColumns &cols = engine.LineCols();
+        for (int row = 1; row < lines.Rows(); ++row) {
+            const QString reference = lines.TextMatrix(row, L::Reference);
+            const QString description = lines.TextMatrix(row, L::Description);
+            if (code == QLatin1String("CO")) {
+                particulars = QStringLiteral("HOSPITAL BILLS");
+            } else if (reference.startsWith(QLatin1String("MD")) || reference == QLatin1String("HB")) {
+                Append(description, false);
+            } else if (reference.isEmpty()) {
+                if (!description.isEmpty())
+                    Append(description, false);
+            } else {
+                Append(reference, code == QLatin1String("LU") && site.isAllowLumpsumSeparate);
+            }
+            if (!text::Trim(reference).isEmpty())
+                ++engine.ReferencedLineCount;
+            if (!site.isLoyaltyCard)
+                continue;
+            if (lines.TextMatrix(row, L::DiscCode) == QLatin1String("CF"))
+                engine.HasSeniorCitizenLine = true;
+            if (cols.LoyaltyAmount != NoColumn)
+                loyaltyTotal += Amount(lines.TextMatrix(row, cols.LoyaltyAmount));
+            const QString transCode = lines.TextMatrix(row, L::TransCode);
+            if (transCode != QLatin1String("FP") && transCode != QLatin1String("MD"))
+                hospitalGross += Amount(lines.TextMatrix(row, L::GrossAmount));
+            if (cols.Hospnum != NoColumn && !lines.TextMatrix(row, cols.Hospnum).isEmpty())
+                engine.PatientHospnum = lines.TextMatrix(row, cols.Hospnum);
+        }
+        payorName = TextOf(w.txtPatientName);
+    }
+
+    void Append(const QString &text, bool replaces)
+    {
+        if (particulars.isEmpty() || replaces)
+            particulars = text;
+        else
+            particulars += QStringLiteral("; ") + text;
+    }
+
+    static Currency Amount(const QString &text) { return Currency(text::ToDouble(text)); }
+
+    void AskReceiptInformation()
+    {
+        frmReceiptsInfo &info = frmReceiptsInfo::Instance();
+        info.Hospnum = engine.PatientHospnum;
+        info.DiscountType =
+            engine.AssessmentDiscountType.isEmpty() ? engine.LineDiscountType : engine.AssessmentDiscountType;
+        info.RefNum = PromptNumber();
+        if (!sequenceWindow)
+            info.AccountNum =
+                code == QLatin1String("CO") || code == QLatin1String("LU") ? TextOf(w.txtIDNum) : QString();
+        info.Show();
+        if (!info.Accept)
+            throw Refused();
+        ws.DiscountHolderTIN = info.TIN;
+        ws.DiscountHolderBusiness = info.Business;
+        ws.DiscountHolderID = info.PWDID;
+        engine.PayorAddress = info.Address;
+        engine.ContactInfo = info.ContactInfo;
+        engine.Terms = info.Terms;
+        engine.DueDate = info.DueDate;
+    }
+
+    void AskDebitCard(db::Connection &connection)
+    {
+        engine.DebitCardDeposit = false;
+        static const QStringList codes{QStringLiteral("DE"), QStringLiteral("IN"), QStringLiteral("OP"),
+                                       QStringLiteral("CA")};
+        if (!site.IsAllowDebitCard || !codes.contains(code) || !PatientHasCard(engine.PatientHospnum))
+            return;
+        DebitCardRequest request;
+        // The receipt's total goes on or off the card, not the cash handed over with its change.
+        request.Amount = text::ToDouble(TextOf(w.txtTotalAmount));
+        request.RefNum = PromptNumber();
+        request.RevenueID = code == QLatin1String("DE") ? QStringLiteral("DE") : QStringLiteral("PY");
+        const auto &dialog = SaveHooks::Instance().DebitCard;
+        const DebitCardAnswer answer = dialog ? dialog(w, connection, request) : DebitCardAnswer();
+        if (!answer.Accept)
+            throw Refused();
+        engine.DebitCardDeposit = answer.DebitDeposit;
+    }
+
+    void AskSeniorCitizenID()
+    {
+        if (!site.isLoyaltyCard || !engine.HasSeniorCitizenLine)
+            return;
+        seniorCitizenID = ui::InputBox(QStringLiteral("Enter Senior Citizen ID:"));
+        if (seniorCitizenID.isEmpty())
+            throw Refused();
+    }
+
+    void AskLoyaltyCard()
+    {
+        if (!site.isLoyaltyCard)
+            return;
+        if (code != QLatin1String("CA")) {
+            if (code != QLatin1String("OP") && code != QLatin1String("IN"))
+                return;
+            if (sequenceWindow && !HasLoyaltyCard(engine.PatientHospnum))
+                return;
+            db::Recordset rs = SharedConnection().OpenRecordset(
+                QStringLiteral("BILLING..sp_DELK_ComputeHospitalBill_Loyalty ") + Q(TextOf(w.txtIDNum)));
+            if (rs.EOF_())
+                return;
+            const Currency services = Amount(rs.Value(QStringLiteral("Services")).toString());
+            const Currency loyalty = Amount(rs.Value(QStringLiteral("Loyalty")).toString());
+            const Currency discount = Amount(rs.Value(QStringLiteral("Discount")).toString());
+            rs.Close();
+            if (discount != Currency() || hospitalGross < services || loyalty <= Currency())
+                return;
+            if (engine.AcceptedLoyaltyCard.isEmpty())
+                OfferLoyaltyCard(loyalty);
+            else
+                loyaltyTotal = loyalty;
+            return;
+        }
+        const auto &sum = SaveHooks::Instance().SumLineAmounts;
+        const Currency discounts = sum ? sum(w) : Currency();
+        if (discounts == Currency() && loyaltyTotal > Currency() &&
+            (!sequenceWindow || HasLoyaltyCard(engine.PatientHospnum)) && engine.AcceptedLoyaltyCard.isEmpty())
+            OfferLoyaltyCard(loyaltyTotal);
+    }
+
+    void OfferLoyaltyCard(Currency amount)
+    {
+        const auto &dialog = SaveHooks::Instance().LoyaltyCard;
+        const LoyaltyCardAnswer answer = dialog ? dialog(w, amount) : LoyaltyCardAnswer();
+        if (answer.Accepted) {
+            engine.AcceptedLoyaltyCard = answer.CardNo;
+            loyaltyTotal = answer.Amount;
+        } else {
+            engine.AcceptedLoyaltyCard.clear();
+            loyaltyTotal = Currency();
+        }
+    }
+
+    // ---- Posting --------------------------------------------------------------------------------------------
+
+    void NewPart()
+    {
+        current = ReceiptPart();
+        current.Printer = std::make_shared<clsReceiptPrinting>();
+        current.Printer->UserID = CurrentUserEmployeeCode();
+        engine.ReceiptPrinter = current.Printer;
+    }
+
+    void PostLines(db::Connection &connection)
+    {
+        NewPart();
+        // The first receipt's printer clears the user's print buffer now; a later one when it prints.
+        current.Printer->SetConnect(ws.DBConnection);
+        current.ReceiptNumber = sequenceMode ? sequenceNumber : TextOf(w.txtRefNum);
+        engine.LinesSinceSplit = 0;
+
+        const ui::GridModel &lines = engine.grdSlips;
+        for (int row = 1; row < lines.Rows(); ++row) {
+            const LineValues line = ReadLine(static_cast<qint16>(row));
+            if (line.Gross != Currency())
+                PostLine(connection, static_cast<qint16>(row), line);
+            ++engine.LinesSinceSplit;
+            if (code == QLatin1String("CO") && engine.LinesSinceSplit == 10 && row < engine.ReferencedLineCount)
+                Split(connection, line);
+        }
+    }
+
+    LineValues ReadLine(qint16 row) const
+    {
+        const ui::GridModel &lines = engine.grdSlips;
+        const ReceiptLineColumns &cols = engine.LineCols();
+        auto cell = [&](int col) -> QString { return col == NoColumn ? QString() : lines.TextMatrix(row, col); };
+        LineValues v;
+        v.SlipMark = cell(L::SlipMark);
+        v.Reference = cell(L::Reference);
+        v.TransCode = cell(L::TransCode);
+        v.Description = cell(L::Description);
+        v.Net = Amount(cell(L::NetAmount));
+        v.Gross = Amount(cell(L::GrossAmount));
+        v.DiscCode = cell(L::DiscCode);
+        v.DiscPercent = cell(L::DiscPercent);
+        v.Discount = Amount(cell(L::DiscAmount));
+        v.AccountCode = cell(L::AccountCode);
+        v.ItemID = cell(L::ItemID);
+        v.DrCr = cell(L::DrCr);
+        v.GroupCode = cell(L::GroupCode);
+        v.FromCharge = cell(L::FromCharge);
+        v.IDNum = cell(L::IDNum);
+        v.SourceID = cell(L::SourceID);
+        v.MSS = cell(L::MSS);
+        v.PackageCode = cell(L::PackageCode);
+        v.WTax = cell(L::WTax);
+        v.CheckerID = cell(cols.CheckerID);
+        v.CardNum = cell(cols.CardNum);
+        v.CardDiscount = cell(cols.CardDiscount);
+        v.CardDiscountBase = Amount(cell(cols.CardDiscountBase));
+        v.LoyaltyAmount = cell(cols.LoyaltyAmount);
+        v.LoyaltyAmountDr = cell(cols.LoyaltyAmountDr);
+        return v;
+    }
+
+    void PostLine(db::Connection &connection, qint16 row, const LineValues &line)
+    {
+        current.Last = line;
+        if (!text::Trim(line.PackageCode).isEmpty())
+            current.PaymentText = GetPackageDescription(text::Trim(line.PackageCode));
+        else if (code == QLatin1String("CO"))
+            current.PaymentText += line.Reference + QStringLiteral(";");
+        else
+            current.PaymentText = line.Description;
+        current.NetTotal += line.Net;
+        current.GrossTotal += line.Gross;
+        current.DiscountTotal += line.Discount;
+        current.WTaxTotal += LineWTax(line);
+        if (line.TransCode == QLatin1String("FP"))
+            current.FPNetTotal += line.Net.toDouble();
+
+        const PostingRoutines &routines = SaveHooks::Instance().Postings(w.Kind());
+        const PostingRoutine &routine = ChooseRoutine(routines, line);
+        if (!routine)
+            throw std::runtime_error("No posting routine is installed for this kind of receipt line.");
+        routine(w, row, current.ReceiptNumber);
+
+        WriteChargeSlipRow(connection, line);
+        connection.Execute(QStringLiteral("Update Billing..tbCashChargeSlips set HospitalShare = ") +
+                           Q(line.LoyaltyAmount) + QStringLiteral(",  DoctorShareTax = ") + Q(line.LoyaltyAmountDr) +
+                           QStringLiteral(" where refnum = ") + Q(current.ReceiptNumber) +
+                           QStringLiteral("  and ItemID = ") + Q(line.ItemID) + QStringLiteral(" and Amount = ") +
+                           Q(text::CStr(line.Gross)));
+        if (!site.isLoyaltyCard)
+            return;
+        const QString negated = text::Format(-line.Gross, QStringLiteral("0.00"));
+        if (line.TransCode == QLatin1String("VR") && line.Reference == QLatin1String("VR")) {
+            connection.Execute(QStringLiteral("BILLING..spCash_Insert_CardTransaction_Deduct ") +
+                               Q(engine.PatientHospnum) + QStringLiteral(", ") + Q(line.IDNum) + QStringLiteral(", ") +
+                               Q(CurrentUserEmployeeCode()) + QStringLiteral(", ") + Q(current.ReceiptNumber) +
+                               QStringLiteral(", ") + Q(engine.AcceptedLoyaltyCard) + QStringLiteral(",") + negated);
+        }
+        if (line.TransCode == QLatin1String("DL") && line.Reference == QLatin1String("DL")) {
+            const QString kind = code.startsWith(QLatin1Char('C')) ? QStringLiteral("C")
+                                 : text::IsNumeric(line.IDNum)     ? QStringLiteral("I")
+                                                                   : QStringLiteral("O");
+            connection.Execute(QStringLiteral("BILLING..spDoctors_LoyaltyRedeem ") + Q(engine.AcceptedLoyaltyCard) +
+                               QStringLiteral(", ") + Q(line.IDNum) + QStringLiteral(", ") + Q(kind) +
+                               QStringLiteral(", ") + Q(current.ReceiptNumber) + QStringLiteral(", ") +
+                               Q(line.Reference) + QStringLiteral(", ") + negated + QStringLiteral(", 0.00"));
+            // The sequence-mode window prints the loyalty card as the item of a receipt closed by this line.
+            if (sequenceWindow)
+                current.Last.ItemID = engine.AcceptedLoyaltyCard;
+        }
+    }
+
+    // A company line's withholding tax; at FOTB also that of a "CR" or "28" line whatever the payment code.
+    Currency LineWTax(const LineValues &line) const
+    {
+        const bool fotbLine = site.ClientCode == QLatin1String("FOTB") &&
+                              (line.TransCode == QLatin1String("CR") || line.TransCode == QLatin1String("28"));
+        return code == QLatin1String("CO") || fotbLine ? Amount(line.WTax) : Currency();
+    }
+
+    const PostingRoutine &ChooseRoutine(const PostingRoutines &routines, const LineValues &line)
+    {
+        const QString first = code.left(1);
+        if (code == QLatin1String("OT") || first == QLatin1String("P") || first == QLatin1String("D")) {
+            if (TrimmedText(w.txtTransCode).isEmpty()) {
+                ui::MsgBox(QStringLiteral("Revenue Transaction Code is missing in the current process. Please Hit "
+                                          "the Reset Button to Start Over."),
+                           ui::vbCritical, QStringLiteral("IMPORTANT!"));
+                throw Refused();
+            }
+            return routines.PostDepositLine;
+        }
+        if (first == QLatin1String("I") || first == QLatin1String("O") || first == QLatin1String("L"))
+            return routines.PostBillPaymentLine;
+        if (code == QLatin1String("CO"))
+            return routines.PostCompanyPaymentLine;
+        const bool fromSlip = line.SlipMark == QLatin1String("*");
+        if (!fromSlip && engine.RegisteredCashPayer) {
+            // Only the first manual line makes the patient's cash assessment.
+            engine.RegisteredCashPayer = false;
+            return routines.PostAssessmentLine;
+        }
+        if (!fromSlip)
+            return routines.PostManualItemLine;
+        if (!text::Trim(line.PackageCode).isEmpty())
+            return routines.PostPackageLine;
+        if (line.FromCharge != QLatin1String("Y") && line.IDNum != QLatin1String("CASH") &&
+            line.SourceID != QLatin1String("PH"))
+            return routines.PostAssessedChargeLine;
+        if (line.FromCharge != QLatin1String("Y"))
+            return routines.PostAssessmentLine;
+        return routines.PostChargeSlipLine;
+    }
+
+    void WriteChargeSlipRow(db::Connection &connection, const LineValues &line)
+    {
+        const double cardDiscount = text::ToDouble(line.CardDiscount);
+        const bool cardForm = !line.CardNum.isEmpty() && cardDiscount != 0;
+        ChargeSlipValues v;
+        v.ORNumber = current.ReceiptNumber;
+        v.Reference = line.Reference;
+        v.TransCode = line.TransCode;
+        v.ItemID = line.ItemID;
+        v.GrossAmount = cardForm ? engine.AssessmentManuGross : line.Gross;
+        v.DiscCode = line.DiscCode;
+        const double percent = std::nearbyint(text::ToDouble(line.DiscPercent));
+        if (percent < std::numeric_limits<qint16>::min() || percent > std::numeric_limits<qint16>::max())
+            throw std::overflow_error("Overflow");
+        v.DiscPercent = static_cast<qint16>(percent);
+        v.DiscAmount = cardForm ? engine.AssessmentManuDiscount : line.Discount;
+        v.NetAmount = cardForm ? engine.AssessmentManuGross - engine.AssessmentManuDiscount : line.Net;
+        v.AccountCode = line.AccountCode;
+        v.PrincipalORNumber = series.PrincipalORNumber;
+        v.EmployeeCode = CurrentUserEmployeeCode();
+        v.Particulars = current.PaymentText;
+        v.MSS = line.MSS;
+        v.DrCr = line.DrCr;
+        v.GroupCode = line.GroupCode;
+        v.FromCharge = line.FromCharge;
+        v.IDNum = line.IDNum;
+        v.SourceID = line.SourceID;
+        v.CardDiscountAmount = Currency(line.CardDiscountBase * (cardDiscount / 100));
+        v.CardDiscountBase = line.CardDiscountBase;
+        v.CardDiscount = Currency(cardDiscount);
+        connection.Execute(BuildSaveChargeSlipsCommand(v));
+    }
+
+    // Closes the receipt of the last ten lines inside the transaction and opens the next one.
+    void Split(db::Connection &connection, const LineValues &closing)
+    {
+        engine.LinesSinceSplit = 0;
+        AdvanceCounter(connection);
+        WriteORMaster(connection, true);
+        current.Split = true;
+        current.Last = closing;
+        parts.append(current);
+        NewPart();
+        if (sequenceMode) {
+            TakeSequenceNumber(connection);
+            current.ReceiptNumber = sequenceNumber;
+        } else {
+            current.ReceiptNumber = GetNextFreeORNumber(w.optVat->isChecked(), w.optVarmina->isChecked());
+        }
+    }
+
+    // ---- Closing --------------------------------------------------------------------------------------------
+
+    void AdvanceCounter(db::Connection &connection)
+    {
+        const QString user = CurrentUserEmployeeCode();
+        if (site.isSepORVAT && !w.optNonVat->isChecked() &&
+            !(site.ClientCode == QLatin1String("FOTB") && w.optVat->isChecked())) {
+            if (w.optVarmina->isChecked()) {
+                series.NextVarminaORNumber += 1;
+                connection.Execute(QStringLiteral("Billing..Cash_UpdateORNumberVrm ") + Q(user) + QStringLiteral(", ") +
+                                   Q(text::Trim(text::CStr(series.NextVarminaORNumber))) + QStringLiteral(", ") +
+                                   Q(text::Trim(series.VarminaORSuffix)));
+                return;
+            }
+            series.NextVatORNumber += 1;
+        } else {
+            series.NextORNumber += 1;
+        }
+        UpdateReceiptValues v;
+        v.ORFrom = series.ORRangeFrom;
+        v.ORTo = series.ORRangeTo;
+        v.ORNumber = series.NextORNumber;
+        v.Suffix = series.ORSuffix;
+        v.PRNumber = text::Str(series.NextPRNumber);
+        v.DiagnosticNumber = text::Str(series.NextDiagnosticNumber);
+        v.ManualORNumber = series.NextManualORNumber;
+        v.ManualSuffix = series.ManualORSuffix;
+        v.ORNumberV = series.NextVatORNumber;
+        v.SuffixV = series.VatORSuffix;
+        connection.Execute(BuildUpdateReceiptCommand(v));
+    }
+
+    void WriteORMaster(db::Connection &connection, bool split)
+    {
+        const QString idNum = TextOf(w.txtIDNum);
+        ORMasterValues v;
+        v.ORNumber = current.ReceiptNumber;
+        v.CollectionDate = text::Format(series.CollectionDate, QStringLiteral("mm/dd/yyyy"));
+        v.Amount = current.NetTotal.toDouble();
+        v.CashAmount = BoxAmount(w.txtCashAmount);
+        v.CheckNumber = checkNumber;
+        v.DraweeBank = draweeBank;
+        v.CheckAmount = checkAmount.toDouble();
+        v.EmployeeCode = sequenceWindow ? CurrentUserEmployeeCode() : ws.LoginEmployeeCode;
+        v.IDNumber = idNum;
+        v.PayorName = payorName;
+        v.PatientType = text::IsNumeric(idNum) ? QStringLiteral("I") : QStringLiteral("O");
+        v.PaymentType = code == QLatin1String("CO") ? QStringLiteral("V") : code.left(1);
+        v.Particulars = particulars;
+        v.Remarks = current.PaymentText;
+        v.TransCode = current.Last.TransCode;
+        v.CheckDate = text::CStr(w.dtpCheckDate->date());
+        v.CardName = TextOf(w.cboCard);
+        v.CardApprovalNumber = TextOf(w.txtApproval);
+        v.CardDate = text::CStr(w.dtpCardDate->date());
+        v.CardAmount = BoxAmount(w.txtCardAmount);
+        v.CashTendered = cashTendered.toDouble();
+        v.Change = change.toDouble();
+        v.BankCode = TextOf(w.cboBank).left(2);
+        v.DiscountHolderTIN = ws.DiscountHolderTIN;
+        v.DiscountHolderBusiness = ws.DiscountHolderBusiness;
+        v.DiscountHolderID = ws.DiscountHolderID;
+        if (split) {
+            v.ContactInfo = engine.ContactInfo;
+            v.Terms = engine.Terms;
+            v.DueDate = engine.DueDate;
+        }
+        connection.Execute(BuildSaveORMasterCommand(v));
+    }
+
+    void CloseLastReceipt(db::Connection &connection)
+    {
+        const QString user = CurrentUserEmployeeCode();
+        const QString number = current.ReceiptNumber;
+        const QString idNum = TextOf(w.txtIDNum);
+        AdvanceCounter(connection);
+        WriteORMaster(connection, false);
+        if (site.isAllowPORefNum) {
+            connection.Execute(QStringLiteral("Update Billing..tbCashORMaster set PORefNum = ") +
+                               Q(engine.OverDepositORNumber) + QStringLiteral(" where RefNum = ") + Q(number));
+        }
+        if (!sequenceWindow && site.ActivateCashierVersionSaving == 1) {
+            connection.Execute(QStringLiteral("Update Billing..tbCashORMaster set Version = ") +
+                               Q(ProgramVersion::Current().Text()) + QStringLiteral(" where RefNum = ") + Q(number));
+        }
+        if (site.isLoyaltyCard) {
+            connection.Execute(QStringLiteral("BILLING..spCash_Insert_CardTransaction ") + Q(engine.PatientHospnum) +
+                               QStringLiteral(", ") + Q(current.Last.IDNum) + QStringLiteral(", ") + Q(user) +
+                               QStringLiteral(", ") + text::Format(loyaltyTotal, QStringLiteral("0.00")) +
+                               QStringLiteral(", ") + Q(number) + QStringLiteral(", ") + Q(engine.AcceptedLoyaltyCard));
+        }
+        if (HasDischargeNotice(idNum)) {
+            connection.Execute(QStringLiteral("Update Station..tbNurseDischargeNotice set PaidDate = ") +
+                               Q(text::CStr(series.CollectionDate)) + QStringLiteral(", AmountPaid = ") +
+                               Q(text::CStr(current.NetTotal)) + QStringLiteral(" where IDNum = ") + Q(idNum));
+        }
+        const ui::GridModel &applied = engine.grdTR;
+        for (int row = 0; row < applied.Rows(); ++row) {
+            connection.Execute(QStringLiteral("Billing..spCash_CancelPR ") +
+                               Q(applied.TextMatrix(row, AppliedTRCol::RefNum)) + QStringLiteral(", ") + Q(user) +
+                               QStringLiteral(", ") + Q(number));
+        }
+        const double cardAmount = text::ToDouble(TextOf(w.txtCardAmount));
+        if (cardAmount != 0) {
+            CardMasterValues v;
+            v.ORNumber = number;
+            v.Card = TextOf(w.cboCard);
+            v.CollectionDate = series.CollectionDate;
+            v.CardAmount = cardAmount;
+            v.EmployeeCode = user;
+            v.IDNumber = idNum;
+            v.PayorName = payorName;
+            v.Particulars = particulars;
+            v.EmployeeCode2 = user;
+            connection.Execute(BuildCardMasterCommand(v));
+        }
+        parts.append(current);
+    }
+
+    // ---- Printing -------------------------------------------------------------------------------------------
+
+    void PrintParts()
+    {
+        for (int i = 0; i < parts.size(); ++i) {
+            try {
+                Print(parts[i], i > 0);
+            } catch (const db::DbError &error) {
+                PrintingFailed(parts[i], error.Description);
+            } catch (const std::exception &error) {
+                PrintingFailed(parts[i], QString::fromUtf8(error.what()));
+            }
+        }
+        engine.ReceiptPrinter.reset();
+    }
+
+    static void PrintingFailed(const ReceiptPart &part, const QString &description)
+    {
+        ui::MsgBox(QStringLiteral("Receipt ") + part.ReceiptNumber +
+                       QStringLiteral(" is saved, but printing it failed.\r\n") + description,
+                   ui::vbExclamation);
+    }
+
+    void Print(const ReceiptPart &part, bool reconnect)
+    {
+        clsReceiptPrinting &p = *part.Printer;
+        if (reconnect)
+            p.SetConnect(ws.DBConnection);
+        const bool t4ve = site.ClientCode == QLatin1String("T4VE");
+        const bool kpv = site.ClientCode == QLatin1String("KPV");
+        if (t4ve) {
+            p.ItemID = part.Last.ItemID;
+            p.ReceiptNum = part.ReceiptNumber;
+        }
+        p.SaveBuffer();
+
+        const QString user = CurrentUserEmployeeCode();
+        p.RoomID = code == QLatin1String("CO") ? QString() : engine.PatientRoom;
+        p.Hospnum = TextOf(w.txtIDNum);
+        const bool company = code == QLatin1String("CO") || code == QLatin1String("LU");
+        p.Address = !sequenceWindow && company && site.ActivateCompanyAddressToReceipt == 1
+                        ? engine.PayingCompanyAddress
+                        : engine.PayorAddress;
+        p.Company = TextOf(w.txtAccountName);
+        p.DcrDate = engine.PatientDcrDate;
+        if (!t4ve)
+            p.ReceiptNum = part.ReceiptNumber;
+        p.SetPayor(payorName);
+        p.PayMode = QStringLiteral("CASH");
+        const auto mark = [](const QWidget *box) -> QString {
+            return TextOf(box).isEmpty() ? QString() : QStringLiteral("*");
+        };
+        p.CashMode = mark(w.txtCashAmount);
+        p.CheckMode = mark(w.txtCheckAmount);
+        p.CreditCardMode = mark(w.txtCardAmount);
+        p.CheckNo = TextOf(w.txtCheckNum);
+        p.CheckDate.clear();
+        p.Bank = draweeBank;
+        p.TotalAmount = part.NetTotal.toDouble();
+        p.CashAmount = BoxAmount(w.txtCashAmount);
+        p.CheckAmount = BoxAmount(w.txtCheckAmount);
+        p.CardAmount = BoxAmount(w.txtCardAmount);
+        p.CashTendered = BoxAmount(w.txtCashTendered);
+        p.ChangeAmount = p.CashTendered - p.CashAmount;
+        p.Card = TextOf(w.cboCard);
+        p.ApprovalNumber = TextOf(w.txtApproval);
+        if (part.Split)
+            p.ItemID = part.Last.ItemID;
+        const std::shared_ptr<clsCurrentUser> &currentUser = ws.CurrentUser;
+        p.Cashier = kpv ? GetEmployeeInitials(user) : (currentUser ? currentUser->EmployeeName() : QString());
+        p.UserID = user;
+        static const QStringList ofPayor{QStringLiteral("I"), QStringLiteral("P"), QStringLiteral("D"),
+                                         QStringLiteral("O")};
+        QString paymentOf = particulars;
+        if (ofPayor.contains(code.left(1)))
+            paymentOf += QStringLiteral(" of ") + payorName;
+        p.PaymentOf = paymentOf.left(255);
+        p.DirectPrint = part.Split || ws.DirectPrintMode;
+        p.PrinterName = ws.SelectedPrinter;
+        p.CheckerID = GetEmployeeInitials(text::Trim(part.Last.CheckerID));
+        p.AssessUserID = GetEmployeeInitials(text::Trim(engine.AssessmentUserID));
+        p.AssessNum = engine.AssessmentNumber;
+        p.Particulars = part.PaymentText;
+        p.DiscountCode = part.Last.DiscCode;
+        p.RevenueID = part.Last.SourceID;
+        if (part.Split || kpv)
+            p.PaymentType = part.Last.TransCode;
+        else if (w.optVarmina->isChecked())
+            p.PaymentType = QStringLiteral("VARMINA");
+        else if (w.optVat->isChecked())
+            p.PaymentType = QStringLiteral("V");
+        else
+            p.PaymentType = QStringLiteral("NV");
+        p.PrintReceipt();
+    }
+
+    // ---- Endings --------------------------------------------------------------------------------------------
+
+    // What a rollback cannot undo in the database: the workstation's counters and the payor's mark.
+    void Undo()
+    {
+        hourglass.reset();
+        series = savedSeries;
+        engine.RegisteredCashPayer = savedRegisteredCashPayer;
+        engine.ReceiptPrinter.reset();
+    }
+
+    qint16 Failed(const QString &description)
+    {
+        Undo();
+        engine.LastSaveError = description;
+        return postingPhase ? -2 : -1;
+    }
+
+    frmReceiptEntry &w;
+    clsReceiptEntry &engine;
+    WorkstationState &ws;
+    const SiteSettingsRecord &site;
+    ReceiptSeriesRecord &series;
+    const bool sequenceWindow;
+    const bool sequenceMode;
+    const ReceiptSeriesRecord savedSeries;
+    const bool savedRegisteredCashPayer;
+
+    std::optional<ui::Hourglass> hourglass;
+    bool postingPhase = false;
+    QString code;
+    QString sequenceNumber;
+    QString particulars;
+    QString payorName;
+    QString checkNumber, draweeBank;
+    QString seniorCitizenID;
+    Currency totalAmount, checkAmount, cashTendered, change;
+    Currency loyaltyTotal, hospitalGross;
+    ReceiptPart current;
+    QList<ReceiptPart> parts;
+};
+
+} // namespace
+
+qint16 SaveReceipt(frmReceiptEntry &window)
+{
+    return ReceiptSave(window).Run();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtGlobal>
+
+class frmReceiptEntry;
+
+// The save of an official receipt in the standard and sequence-mode OR windows: one transaction on the window's
+// own connection that takes the receipt's number, asks for the receipt information, the debit card, the senior
+// citizen's ID and the loyalty card, posts every line (SaveHooks' routines), cuts a company payment into
+// receipts of ten lines, writes each receipt's counter, terminal row and OR master and the last receipt's
+// follow-ups and card payment, and commits once. Then each receipt is written to the print buffer and printed.
+//
+// Results: 0 saved (a printing failure after the commit is reported and still counts as saved); 1 refused (a
+// message was shown or a dialog cancelled; nothing remains); -1 an error before the lines were posted; -2 an
+// error while they were posted. On 1, -1 and -2 the transaction is rolled back and the series counters and the
+// registered-cash-payer mark are back as they were; on -1 and -2 the error's description is left in the
+// window's LastSaveError for the Save command to show. The mouse pointer is the default again on every way out.
+qint16 SaveReceipt(frmReceiptEntry &window);

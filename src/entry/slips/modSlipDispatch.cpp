@@ -1,0 +1,203 @@
+#include "entry/slips/modSlipDispatch.h"
+
+#include "entry/slips/modChargeSlipLoader.h"
+#include "entry/slips/modSlipLine.h"
+#include "entry/window/EntryControls.h"
+#include "entry/window/frmReceiptEntry.h"
+#include "main/WorkstationState.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace slips {
+
+namespace {
+
+using entry::SetEnabled;
+using entry::SetFocusTo;
+using entry::SetTextOf;
+using entry::TextOf;
+using text::Currency;
+
+struct AssessmentStatus
+{
+    Currency Amount, Available, Revoked, Expired, Paid;
+};
+
+Currency Column(const db::Recordset &rs, const QString &name)
+{
+    bool ok = false;
+    const double value = rs.Value(name).toDouble(&ok);
+    return ok ? Currency(value) : Currency();
+}
+
+// The status of the reference as a cash assessment; all 0 when the procedure gives no row.
+AssessmentStatus ReadStatus(const QString &reference)
+{
+    AssessmentStatus status;
+    db::Recordset rs =
+        SharedConnection().OpenRecordset(QStringLiteral("BILLING..spCash_AssessStatus ") + db::SqlQuote(reference));
+    if (!rs.EOF_()) {
+        status.Amount = Column(rs, QStringLiteral("Amount"));
+        status.Available = Column(rs, QStringLiteral("Available"));
+        status.Revoked = Column(rs, QStringLiteral("Revoked"));
+        status.Expired = Column(rs, QStringLiteral("Expired"));
+        status.Paid = Column(rs, QStringLiteral("Paid"));
+    }
+    return status;
+}
+
+// A cash assessment with an amount: loaded when it can still be paid, else refused with its message.
+bool TakeAssessment(frmReceiptEntry &window, QString &reference, const AssessmentStatus &status)
+{
+    const Currency zero;
+    if (status.Available > zero)
+        return window.Slices().Slips->LoadCashAssessment(window, reference);
+    if (status.Revoked > zero) {
+        ui::MsgBox(QStringLiteral("This slip was revoked by the cost center. Please instruct the patient to secure a "
+                                  "new slip."),
+                   ui::vbExclamation);
+        return false;
+    }
+    if (status.Expired > zero) {
+        ui::MsgBox(QStringLiteral("This slip is already expired. Please instruct the patient to secure a new slip."),
+                   ui::vbExclamation);
+        return false;
+    }
+    if (status.Paid > zero) {
+        ui::MsgBox(QStringLiteral("This slip is already marked as paid. Please type another slip."), ui::vbInformation);
+        return false;
+    }
+    // An amount that is neither payable nor refused for a reason: nothing to load the line from.
+    return false;
+}
+
+// A charge patient's slip where the site does not take them: the window is emptied as a reset leaves it.
+void RefuseChargePatientSlip(frmReceiptEntry &window)
+{
+    clsReceiptEntry &entry = window.Engine();
+    ui::MsgBox(QStringLiteral("This slip is for charge patient. Please use assessment entry for CASH Transaction."),
+               ui::vbInformation);
+    entry.IgnorePaymentCodeClick = true;
+    window.ClearScreen();
+    if (window.Kind() == EntryWindowKind::Standard)
+        SetTextOf(window.txtRefNum, window.GetNextFreeORNumber());
+    if (QComboBox *list = window.cboPaymentCode) {
+        list->setEnabled(true);
+        if (list->count() > 0)
+            list->setCurrentIndex(0);
+        SetFocusTo(list);
+    }
+    entry.IgnorePaymentCodeClick = false;
+    SetEnabled(window.txtGrossAmount, true);
+    SetTextOf(window.txtTotalHospbill, QString());
+}
+
+// A reference on file as neither: from the charge-slip box, a discount reference that the site lets through,
+// else the manual-charge-slip question.
+bool TakeUnknownReference(frmReceiptEntry &window)
+{
+    const EntryWindowKind kind = window.Kind();
+    const QString typed = TextOf(window.txtChargeSlip);
+    const bool multipleDiscount = window.Engine().Workstation().SiteSettings.ActivateCashierMultipleDiscount == 1;
+    bool passes = false;
+    if (kind == EntryWindowKind::Standard) {
+        const bool cash = TextOf(window.cboPaymentCode).startsWith(QLatin1String("CA"));
+        for (const char *prefix : {"DISC", "MCHB", "MCPF"})
+            passes = passes || (typed.startsWith(QLatin1String(prefix)) && multipleDiscount && cash);
+    } else if (kind == EntryWindowKind::SequenceMode) {
+        passes = typed.startsWith(QLatin1String("DISC")) && multipleDiscount;
+    }
+    if (passes) {
+        SetEnabled(window.txtItemCode, true);
+        SetEnabled(window.txtGrossAmount, true);
+        return true;
+    }
+    const bool confirmed = window.Slices().Slips->ConfirmManualChargeSlip(window);
+    SetEnabled(window.txtItemCode, confirmed);
+    return confirmed;
+}
+
+bool Dispatch(frmReceiptEntry &window, QString &reference, const QString &origin)
+{
+    clsReceiptEntry &entry = window.Engine();
+    const bool orWindow = entry.IsORWindow();
+    const Currency zero;
+
+    const AssessmentStatus status = ReadStatus(reference);
+    bool outcome = true;
+    if (status.Amount > zero)
+        outcome = TakeAssessment(window, reference, status);
+    else if (status.Amount < zero)
+        outcome = false; // no assessment has a negative amount: nothing to load
+    if (orWindow && !CheckAssessmentDiscount(window, reference)) {
+        ui::MsgBox(QStringLiteral("This slip is contains invalid/blank discount from Pharmacy."), ui::vbInformation);
+        outcome = false;
+    }
+
+    if (status.Amount == zero) {
+        switch (LoadChargeSlip(window, reference)) {
+        case SlipLoad::Loaded:
+            outcome = true;
+            if (orWindow && !entry.Workstation().SiteSettings.isAllowChargeSlip) {
+                RefuseChargePatientSlip(window);
+                reference.clear();
+                return false;
+            }
+            break;
+        case SlipLoad::Refused:
+            // Refused with its message: not to be taken again as a manual slip.
+            return false;
+        case SlipLoad::NotOnFile: outcome = false; break;
+        }
+    }
+
+    if (outcome) {
+        if (!AddSlipLine(window))
+            return false;
+        SetEnabled(window.txtItemCode, false);
+        return true;
+    }
+    if (status.Amount != zero)
+        return false;
+
+    if (!origin.isEmpty()) {
+        entry.PayorNameReference.clear();
+        return true;
+    }
+    return TakeUnknownReference(window);
+}
+
+} // namespace
+
+bool CheckAssessmentDiscount(frmReceiptEntry &, const QString &reference)
+{
+    db::Recordset rs = SharedConnection().OpenRecordset(
+        QStringLiteral("select MAX(DiscountType) as DiscountType, SUM(Discount) as Discount from "
+                       "billing..tbcashassessment where refnum = ") +
+        db::SqlQuote(reference));
+    bool flag = false;
+    if (rs.RecordCount() > 0) {
+        const QVariant type = rs.Value(QStringLiteral("DiscountType"));
+        const QVariant discount = rs.Value(QStringLiteral("Discount"));
+        // A Null in either column makes the test not true.
+        const bool blankTypeWithDiscount =
+            !type.isNull() && !discount.isNull() && type.toString().isEmpty() && discount.toDouble() != 0;
+        flag = !blankTypeWithDiscount;
+    }
+    return !reference.startsWith(QLatin1String("PH")) || flag;
+}
+
+bool LoadSlipOrAssessment(frmReceiptEntry &window, QString &reference, const QString &origin)
+{
+    try {
+        return Dispatch(window, reference, origin);
+    } catch (const db::DbError &error) {
+        ui::MsgBox(error.Description, ui::vbCritical);
+        return false;
+    }
+}
+
+} // namespace slips

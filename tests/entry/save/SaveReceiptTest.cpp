@@ -1,0 +1,812 @@
+// The save of an official receipt in the OR windows: its phases, refusals and results, the lines handed to their
+// posting routines, the company split, the counters of each series, the sequence numbers and the printed parts.
+
+#include "entry/payments/PaymentsEntry.h"
+#include "entry/save/SaveHooks.h"
+#include "entry/save/modSaveReceipt.h"
+#include "entry/window/EntryHooks.h"
+#include "entry/window/ReceiptGridColumns.h"
+#include "entry/window/clsReceiptEntry.h"
+#include "fixtures/EntryWindowFixture.h"
+#include "fixtures/SqlTrace.h"
+#include "fixtures/WorkstationTest.h"
+#include "hospital/clsCurrentUser.h"
+#include "hospital/modHospitalConnection.h"
+#include "main/WorkstationState.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TestSeam.h"
+#include "platform/reports/Report.h"
+#include "platform/text/Conversions.h"
+#include "platform/ui/MessageScript.h"
+#include "platform/ui/ModalScript.h"
+#include "platform/ui/TestHooks.h"
+#include "platform/ui/support/UiTestSupport.h"
+#include "printing/clsReceiptPrinting.h"
+#include "printing/modReportRunner.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cstdio>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace L = ReceiptLineCol;
+namespace I = ReceiptLineItemCol;
+
+using Cells = std::vector<std::pair<int, QString>>;
+
+class SaveReceiptTest : public WorkstationTest
+{
+protected:
+    void SetUp() override
+    {
+        WorkstationTest::SetUp();
+        LogIn(QStringLiteral("C001"), QStringLiteral("cashier1"),
+              {{QStringLiteral("FirstName"), QStringLiteral("ANA")},
+               {QStringLiteral("LastName"), QStringLiteral("REYES")}});
+        if (HasFatalFailure())
+            return;
+        WorkstationState &ws = WorkstationState::Instance();
+        ws.LoginEmployeeCode = QStringLiteral("E0001");
+        ws.SiteSettings.ClientCode = QStringLiteral("DEMO");
+        ws.ReportFolder = QStringLiteral(NORVANE_PROGRAM_FOLDER) + QStringLiteral("\\Reports_DEMO");
+        ws.DirectPrintMode = true;
+        ReceiptSeriesRecord &rs = ws.ReceiptSeries;
+        rs.NextORNumber = 100;
+        rs.NextVatORNumber = 50;
+        rs.NextVarminaORNumber = 7;
+        rs.ORSuffix = QStringLiteral("A");
+        rs.VatORSuffix = QStringLiteral("V");
+        rs.VarminaORSuffix = QStringLiteral("M");
+        rs.ORRangeFrom = 1;
+        rs.ORRangeTo = 500;
+        rs.NextPRNumber = 25;
+        rs.PrincipalORNumber = QStringLiteral("P-1");
+        rs.CollectionDate = QDate(2026, 1, 5);
+        EntryHooks::Reset();
+        SaveHooks::Reset();
+        ScriptPostings();
+        SetReportPrintFunction([this](reports::Report &report, int) {
+            QVariantList values;
+            for (const reports::ParameterField &field : report.ParameterFields())
+                values.append(field.CurrentValue());
+            Printed.append(values);
+        });
+        window = MakeEntryWindow(EntryWindowKind::Standard);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        SetReportPrintFunction(nullptr);
+        SaveHooks::Reset();
+        EntryHooks::Reset();
+        WorkstationTest::TearDown();
+    }
+
+    // Each routine records its call and adds the line's print line, as the real ones do.
+    void ScriptPostings()
+    {
+        for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode})
+            ScriptPostings(SaveHooks::Instance().Postings(kind));
+    }
+
+    void ScriptPostings(PostingRoutines &routines)
+    {
+        auto script = [this](const QString &name) -> PostingRoutine {
+            return [this, name](frmReceiptEntry &w, qint16 row, const QString &number) {
+                Posted.append(name + QStringLiteral(" ") + QString::number(row) + QStringLiteral(" ") + number);
+                const ui::GridModel &lines = w.Engine().grdSlips;
+                w.Engine().ReceiptPrinter->AddDetail(
+                    QStringLiteral("1"), lines.TextMatrix(row, L::Reference), lines.TextMatrix(row, L::Description),
+                    text::Currency(text::ToDouble(lines.TextMatrix(row, L::GrossAmount))), number, 1, text::Currency(),
+                    QString(), text::Currency(), text::Currency(), text::Currency());
+            };
+        };
+        routines.PostDepositLine = script(QStringLiteral("Deposit"));
+        routines.PostBillPaymentLine = script(QStringLiteral("Bill"));
+        routines.PostCompanyPaymentLine = script(QStringLiteral("Company"));
+        routines.PostChargeSlipLine = script(QStringLiteral("ChargeSlip"));
+        routines.PostPackageLine = script(QStringLiteral("Package"));
+        routines.PostAssessmentLine = script(QStringLiteral("Assessment"));
+        routines.PostAssessedChargeLine = script(QStringLiteral("AssessedCharge"));
+        routines.PostManualItemLine = script(QStringLiteral("ManualItem"));
+    }
+
+    // The header of a receipt paid in cash, with its number and total.
+    // The line grid starts empty.
+    void Header(const QString &paymentCode, const QString &idNum, const QString &total)
+    {
+        Engine().grdSlips.SetRows(1);
+        Engine().grdSlips.SetRows(2);
+        ChoosePaymentCodeOnFirstLine(*window, paymentCode);
+        window->txtRefNum->setText(QStringLiteral("OR000100A"));
+        window->txtPatientName->setText(QStringLiteral("SANTOS, MARIA"));
+        window->txtIDNum->setText(idNum);
+        window->txtTransCode->setText(QStringLiteral("DE"));
+        window->txtTotalAmount->setText(total);
+        window->txtCashAmount->setText(total);
+        window->txtCashTendered->setText(total);
+    }
+
+    void SetLine(int row, const Cells &cells)
+    {
+        ui::GridModel &grid = window->Engine().grdSlips;
+        if (grid.Rows() <= row)
+            grid.SetRows(row + 1);
+        for (const auto &[col, text] : cells)
+            grid.SetTextMatrix(row, col, text);
+    }
+
+    // A line of a reference, its description and gross (net the same).
+    void Line(int row, const QString &reference, const QString &description, const QString &gross,
+              const Cells &more = {})
+    {
+        SetLine(row, {{L::Reference, reference},
+                      {L::TransCode, QStringLiteral("LB")},
+                      {L::Description, description},
+                      {L::GrossAmount, gross},
+                      {L::NetAmount, gross},
+                      {L::ItemID, QStringLiteral("IT") + QString::number(row)},
+                      {L::IDNum, window->txtIDNum->text()}});
+        SetLine(row, more);
+    }
+
+    // Saves with the receipt-information dialog accepted or cancelled, or refused before it shows.
+    enum class Info { Accepted, Cancelled, NotShown };
+    qint16 Save(Info info = Info::Accepted)
+    {
+        ui::ModalScript modals;
+        if (info != Info::NotShown) {
+            modals.On(QStringLiteral("frmReceiptsInfo"), [info](QDialog &dialog) {
+                dialog
+                    .findChild<QPushButton *>(info == Info::Accepted ? QStringLiteral("cmdAccept")
+                                                                     : QStringLiteral("cmdCancel"))
+                    ->click();
+            });
+        }
+        return SaveReceipt(*window);
+    }
+
+    QStringList Rows(const QString &sql)
+    {
+        QStringList out;
+        for (db::Recordset rs = Db()->OpenRecordset(sql); !rs.EOF_(); rs.MoveNext()) {
+            QStringList cells;
+            for (int c = 0; c < rs.FieldCount(); ++c)
+                cells.append(rs.Text(c));
+            out.append(cells.join(QLatin1Char('|')));
+        }
+        return out;
+    }
+
+    QStringList Masters()
+    {
+        return Rows(QStringLiteral("SELECT RefNum, Amount, UserID FROM BILLING..tbCashORMaster ORDER BY RefNum"));
+    }
+    QStringList Slips()
+    {
+        return Rows(QStringLiteral("SELECT RefNum, Reference FROM BILLING..tbCashChargeSlips ORDER BY RefNum, "
+                                   "Reference"));
+    }
+
+    static ReceiptSeriesRecord &Series() { return WorkstationState::Instance().ReceiptSeries; }
+    static SiteSettingsRecord &Site() { return WorkstationState::Instance().SiteSettings; }
+    clsReceiptEntry &Engine() { return window->Engine(); }
+
+    std::unique_ptr<frmReceiptEntry> window;
+    QStringList Posted;
+    QList<QVariantList> Printed;
+};
+
+TEST_F(SaveReceiptTest, ACashReceiptIsPostedWrittenCommittedAndPrinted)
+{
+    Header(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("1,500.00"));
+    Line(1, QStringLiteral("MD100"), QStringLiteral("DR. X"), QStringLiteral("1,000.00"));
+    Line(2, QStringLiteral("CS123"), QStringLiteral("CBC"), QStringLiteral("500.00"),
+         {{L::SlipMark, QStringLiteral("*")}, {L::FromCharge, QStringLiteral("Y")}});
+    Line(3, QString(), QStringLiteral("LAB"), QStringLiteral("0"));
+    SqlTrace trace;
+    ASSERT_TRUE(trace.Start());
+    EXPECT_EQ(Save(), 0);
+    SqlTrace::Stop();
+
+    EXPECT_EQ(Posted,
+              (QStringList{QStringLiteral("ManualItem 1 OR000100A"), QStringLiteral("ChargeSlip 2 OR000100A")}));
+    EXPECT_EQ(Masters(), QStringList{QStringLiteral("OR000100A|1500|E0001")});
+    EXPECT_EQ(Slips(), (QStringList{QStringLiteral("OR000100A|CS123"), QStringLiteral("OR000100A|MD100")}));
+    EXPECT_EQ(Series().NextORNumber, 101);
+    EXPECT_EQ(Engine().LastSaveError, QString());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_EQ(Printed.size(), 1);
+    EXPECT_EQ(Printed[0].value(0).toString(), QStringLiteral("OR000100A"));
+
+    // The writes of the save, in order, on its own connection.
+    QStringList writes;
+    for (const QString &line : trace.Lines()) {
+        for (const char *head : {"BILLING..spCash_SaveChargeSlips4", "Update Billing..tbCashChargeSlips",
+                                 "billing..spCash_UpdateReceipt3", "billing..spCash_SaveOR_Master"}) {
+            if (line.startsWith(QLatin1String(head)))
+                writes.append(QLatin1String(head));
+        }
+    }
+    EXPECT_EQ(writes, (QStringList{QStringLiteral("BILLING..spCash_SaveChargeSlips4"),
+                                   QStringLiteral("Update Billing..tbCashChargeSlips"),
+                                   QStringLiteral("BILLING..spCash_SaveChargeSlips4"),
+                                   QStringLiteral("Update Billing..tbCashChargeSlips"),
+                                   QStringLiteral("billing..spCash_UpdateReceipt3"),
+                                   QStringLiteral("billing..spCash_SaveOR_Master")}));
+    const QStringList lines = trace.Lines();
+    EXPECT_TRUE(lines.contains(QStringLiteral(
+        "Update Billing..tbCashChargeSlips set HospitalShare = '',  DoctorShareTax = '' where refnum = 'OR000100A'  "
+        "and ItemID = 'IT1' and Amount = '1000'")))
+        << qPrintable(lines.join(QLatin1Char('\n')));
+}
+
+TEST_F(SaveReceiptTest, ParticularsFollowThePaymentCodeAndTheLines)
+{
+    struct
+    {
+        const char *code;
+        bool lumpSumSeparate;
+        const char *expected;
+    } cases[] = {
+        {"CA", false, "DR. X; CS123; LAB"},
+        {"CO", false, "HOSPITAL BILLS"},
+        {"LU", true, "CS123; LAB"}, // a reference replaces what came before it
+        {"LU", false, "DR. X; CS123; LAB"},
+    };
+    for (const auto &c : cases) {
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
+        Site().isAllowLumpsumSeparate = c.lumpSumSeparate;
+        Header(QLatin1String(c.code), QStringLiteral("W-77"), QStringLiteral("1,500.00"));
+        Line(1, QStringLiteral("MD100"), QStringLiteral("DR. X"), QStringLiteral("1,000.00"));
+        Line(2, QStringLiteral("CS123"), QStringLiteral("CBC"), QStringLiteral("500.00"));
+        Line(3, QString(), QStringLiteral("LAB"), QStringLiteral("0"));
+        EXPECT_EQ(Save(), 0) << c.code;
+        EXPECT_EQ(Rows(QStringLiteral("SELECT PaymentFor FROM BILLING..tbCashORMaster")),
+                  QStringList{QLatin1String(c.expected)})
+            << c.code;
+    }
+}
+
+TEST_F(SaveReceiptTest, EachLineGoesToTheRoutineOfItsPaymentCodeAndMarks)
+{
+    const Cells slip{{L::SlipMark, QStringLiteral("*")}};
+    struct
+    {
+        const char *code;
+        bool registered;
+        Cells marks;
+        const char *expected;
+    } cases[] = {
+        {"DE", false, {}, "Deposit"},
+        {"PA", false, {}, "Deposit"},
+        {"IN", false, {}, "Bill"},
+        {"OP", false, {}, "Bill"},
+        {"LU", false, {}, "Bill"},
+        {"CO", false, {}, "Company"},
+        {"CA", true, {}, "Assessment,ManualItem"}, // only the first manual line makes the assessment
+        {"CA", false, {}, "ManualItem,ManualItem"},
+        {"CA", false, {{L::SlipMark, "*"}, {L::PackageCode, "PK1"}}, "Package,Package"},
+        {"CA", false, {{L::SlipMark, "*"}}, "AssessedCharge,AssessedCharge"},
+        {"CA", false, {{L::SlipMark, "*"}, {L::IDNum, "CASH"}}, "Assessment,Assessment"},
+        {"CA", false, {{L::SlipMark, "*"}, {L::SourceID, "PH"}}, "Assessment,Assessment"},
+        {"CA", false, {{L::SlipMark, "*"}, {L::FromCharge, "Y"}}, "ChargeSlip,ChargeSlip"},
+    };
+    for (const auto &c : cases) {
+        Posted.clear();
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
+        Header(QLatin1String(c.code), QStringLiteral("W-77"), QStringLiteral("300.00"));
+        Engine().RegisteredCashPayer = c.registered;
+        const int lines = QLatin1String(c.code) == QLatin1String("CA") ? 2 : 1;
+        for (int row = 1; row <= lines; ++row) {
+            Line(row, QStringLiteral("R") + QString::number(row), QStringLiteral("ITEM"), QStringLiteral("150.00"),
+                 c.marks);
+        }
+        EXPECT_EQ(Save(), 0) << c.code;
+        QStringList routines;
+        for (const QString &call : Posted)
+            routines.append(call.section(QLatin1Char(' '), 0, 0));
+        EXPECT_EQ(routines.join(QLatin1Char(',')), QLatin1String(c.expected)) << c.code;
+        EXPECT_FALSE(Engine().RegisteredCashPayer);
+    }
+}
+
+TEST_F(SaveReceiptTest, RefusalsAndErrorsLeaveNothingAndPutTheCountersBack)
+{
+    // A deposit without its transaction code.
+    Header(QStringLiteral("DE"), QStringLiteral("1001"), QStringLiteral("500.00"));
+    window->txtTransCode->clear();
+    Line(1, QString(), QStringLiteral("DEPOSIT"), QStringLiteral("500.00"));
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Revenue Transaction Code is missing in the current process. Please Hit the "
+                                       "Reset Button to Start Over."));
+        EXPECT_EQ(Save(), 1);
+    }
+    // An item without its revenue code under a cash payment.
+    Header(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("500.00"));
+    ui::GridModel &items = Engine().grdPentry;
+    items.SetRows(3);
+    items.SetTextMatrix(1, I::RevenueID, QStringLiteral("LB"));
+    items.SetTextMatrix(1, I::ItemID, QStringLiteral("CBC"));
+    items.SetTextMatrix(2, I::ItemID, QStringLiteral("XRAY"));
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("You Cannot Save With Blank Revenue.\r\nPlease Verify Your Entry Before "
+                                       "Proceeding!"));
+        EXPECT_EQ(Save(Info::NotShown), 1);
+    }
+    items.SetRows(2);
+    items.SetTextMatrix(1, I::ItemID, QString());
+    Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("500.00"));
+    // The receipt information cancelled.
+    EXPECT_EQ(Save(Info::Cancelled), 1);
+    // A posting routine that is not there: an error while the lines are posted.
+    Engine().RegisteredCashPayer = true;
+    SaveHooks::Instance().Postings(EntryWindowKind::Standard).PostAssessmentLine = nullptr;
+    EXPECT_EQ(Save(), -2);
+    EXPECT_FALSE(Engine().LastSaveError.isEmpty());
+    EXPECT_TRUE(Engine().RegisteredCashPayer);
+    // A tendered amount that is not a number: an error before the posting.
+    window->txtCashTendered->setText(QStringLiteral("12X"));
+    EXPECT_EQ(Save(Info::NotShown), -1);
+
+    EXPECT_EQ(Masters(), QStringList());
+    EXPECT_EQ(Slips(), QStringList());
+    EXPECT_EQ(Series().NextORNumber, 100);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(Printed.isEmpty());
+}
+
+TEST_F(SaveReceiptTest, ACompanyPaymentIsCutIntoReceiptsOfTenReferencedLines)
+{
+    struct
+    {
+        int lines;
+        QStringList numbers;
+    } cases[] = {
+        {25, {QStringLiteral("OR000100A"), QStringLiteral("OR000101A"), QStringLiteral("OR000102A")}},
+        {20, {QStringLiteral("OR000100A"), QStringLiteral("OR000101A")}},
+        {10, {QStringLiteral("OR000100A")}},
+    };
+    for (const auto &c : cases) {
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashChargeSlips"));
+        Series().NextORNumber = 100;
+        Printed.clear();
+        Engine().grdSlips.SetRows(1);
+        Header(QStringLiteral("CO"), QStringLiteral("ACME-1"), QString::number(c.lines * 100));
+        for (int row = 1; row <= c.lines; ++row)
+            Line(row, QStringLiteral("CS%1").arg(row, 2, 10, QLatin1Char('0')), QStringLiteral("BILL"),
+                 QStringLiteral("100.00"));
+        EXPECT_EQ(Save(), 0) << c.lines;
+        EXPECT_EQ(Series().NextORNumber, 100 + c.numbers.size()) << c.lines;
+        QStringList expected;
+        for (int i = 0; i < c.numbers.size(); ++i) {
+            const int count = qMin(10, c.lines - 10 * i);
+            expected.append(c.numbers[i] + QStringLiteral("|") + QString::number(count * 100) +
+                            QStringLiteral("|E0001"));
+        }
+        EXPECT_EQ(Masters(), expected) << c.lines;
+        ASSERT_EQ(Printed.size(), c.numbers.size()) << c.lines;
+        for (int i = 0; i < c.numbers.size(); ++i)
+            EXPECT_EQ(Printed[i].value(0).toString(), c.numbers[i]);
+    }
+    // The remarks of a part hold only its own references.
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Remarks FROM BILLING..tbCashORMaster")),
+              QStringList{QStringLiteral("CS01;CS02;CS03;CS04;CS05;CS06;CS07;CS08;CS09;CS10;")});
+}
+
+TEST_F(SaveReceiptTest, EachSeriesOptionRaisesItsOwnCounter)
+{
+    struct
+    {
+        bool sepVat;
+        const char *client;
+        int option; // 0 non-VAT, 1 VAT, 2 Varmina
+        double or_, vat, varmina;
+        bool terminalRow;
+    } cases[] = {
+        {false, "DEMO", 1, 101, 50, 7, true}, {true, "DEMO", 0, 101, 50, 7, true},  {true, "DEMO", 1, 100, 51, 7, true},
+        {true, "FOTB", 1, 101, 50, 7, true},  {true, "DEMO", 2, 100, 50, 8, false},
+    };
+    for (const auto &c : cases) {
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
+        Series().NextORNumber = 100;
+        Series().NextVatORNumber = 50;
+        Series().NextVarminaORNumber = 7;
+        Site().isSepORVAT = c.sepVat;
+        Site().ClientCode = QLatin1String(c.client);
+        (c.option == 0 ? window->optNonVat : c.option == 1 ? window->optVat : window->optVarmina)->setChecked(true);
+        Header(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
+        Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
+        SqlTrace trace;
+        ASSERT_TRUE(trace.Start());
+        EXPECT_EQ(Save(), 0);
+        SqlTrace::Stop();
+        EXPECT_EQ(Series().NextORNumber, c.or_) << c.client << c.option;
+        EXPECT_EQ(Series().NextVatORNumber, c.vat) << c.client << c.option;
+        EXPECT_EQ(Series().NextVarminaORNumber, c.varmina) << c.client << c.option;
+        const QStringList lines = trace.Lines();
+        const bool terminal = lines.filter(QStringLiteral("billing..spCash_UpdateReceipt3")).size() == 1;
+        EXPECT_EQ(terminal, c.terminalRow) << c.client << c.option;
+        if (!c.terminalRow) {
+            EXPECT_TRUE(lines.contains(QStringLiteral("Billing..Cash_UpdateORNumberVrm 'C001', '8', 'M'")))
+                << qPrintable(lines.join(QLatin1Char('\n')));
+        }
+    }
+}
+
+TEST_F(SaveReceiptTest, SequenceModeTakesTheNextNumberOfThePatientsCounter)
+{
+    Site().ActivateCashierSeqORNumber = 1;
+    WorkstationState::Instance().LoginEmployeeCode = QStringLiteral("C001");
+    struct
+    {
+        const char *idNum;
+        const char *expected;
+    } cases[] = {
+        {"1001", "OR0000001A"}, // an empty table starts both counters at 1, without a tag
+        {"1001", "ORIP0000002A"},
+        {"W-77", "OROP0000002A"},
+        {"W-78", "OROP0000003A"},
+    };
+    for (const auto &c : cases) {
+        Printed.clear();
+        Header(QStringLiteral("CA"), QLatin1String(c.idNum), QStringLiteral("100.00"));
+        Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
+        EXPECT_EQ(Save(), 0) << c.idNum;
+        ASSERT_EQ(Printed.size(), 1);
+        EXPECT_EQ(Printed[0].value(0).toString(), QLatin1String(c.expected));
+    }
+    EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum, OPRefnum FROM BILLING..tbCashrefNumSequence")),
+              QStringList{QStringLiteral("2|3")});
+
+    // A number already on file: refused with its user, and the counter stays where it was.
+    Exec(QStringLiteral("UPDATE BILLING..tbCashrefNumSequence SET OPRefnum = 2"));
+    Header(QStringLiteral("CA"), QStringLiteral("W-79"), QStringLiteral("100.00"));
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("OROP0000003A was already used by Ana Reyes. Please contact IT Department for "
+                                       "TRAIN law sequence activation."));
+        EXPECT_EQ(Save(Info::NotShown), 1);
+    }
+    EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum, OPRefnum FROM BILLING..tbCashrefNumSequence")),
+              QStringList{QStringLiteral("2|2")});
+
+    // Past the old 16-bit limit the numbers go on.
+    Exec(QStringLiteral("UPDATE BILLING..tbCashrefNumSequence SET RefNum = 32767"));
+    Header(QStringLiteral("CA"), QStringLiteral("1002"), QStringLiteral("100.00"));
+    Printed.clear();
+    EXPECT_EQ(Save(), 0);
+    ASSERT_EQ(Printed.size(), 1);
+    EXPECT_EQ(Printed[0].value(0).toString(), QStringLiteral("ORIP0032768A"));
+}
+
+TEST_F(SaveReceiptTest, TheLastReceiptsFollowUpsAndItsCardPayment)
+{
+    Site().isAllowPORefNum = true;
+    Site().ActivateCashierVersionSaving = 1;
+    Engine().OverDepositORNumber = QStringLiteral("OR000042A");
+    Header(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
+    window->txtCashAmount->clear();
+    window->txtCardAmount->setText(QStringLiteral("100.00"));
+    Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
+    for (const char *pr : {"PR0000010", "PR0000011"})
+        Insert(QStringLiteral("BILLING..tbCashORMaster"), {{QStringLiteral("RefNum"), QLatin1String(pr)}});
+    ui::GridModel &applied = Engine().grdTR;
+    applied.SetRows(2);
+    applied.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
+    applied.SetTextMatrix(1, AppliedTRCol::RefNum, QStringLiteral("PR0000011"));
+    SqlTrace trace;
+    ASSERT_TRUE(trace.Start());
+    Save();
+    SqlTrace::Stop();
+    const QStringList lines = trace.Lines();
+    QStringList followUps;
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("Update Billing..tbCashORMaster")) ||
+            line.startsWith(QLatin1String("Billing..spCash_CancelPR")) ||
+            line.startsWith(QLatin1String("BILLING..spCash_SaveCardMaster")))
+            followUps.append(line);
+    }
+    const QStringList expected{QStringLiteral("Update Billing..tbCashORMaster set PORefNum = 'OR000042A' where"),
+                               QStringLiteral("Update Billing..tbCashORMaster set Version = '"),
+                               QStringLiteral("Billing..spCash_CancelPR 'PR0000010', 'C001', 'OR000100A'"),
+                               QStringLiteral("Billing..spCash_CancelPR 'PR0000011', 'C001', 'OR000100A'"),
+                               QStringLiteral("BILLING..spCash_SaveCardMaster 'OR000100A', '', '01/05/2026', 100.00, "
+                                              "'C001', 'W-77', '', 'SANTOS, MARIA', 'LAB', 'C001', 'OR000100A'")};
+    ASSERT_EQ(followUps.size(), expected.size()) << qPrintable(lines.join(QLatin1Char('\n')));
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(followUps[i].startsWith(expected[i])) << qPrintable(followUps[i]);
+}
+
+TEST_F(SaveReceiptTest, LoyaltyCardSeniorCitizenIDAndDebitCardPrompts)
+{
+    Site().isLoyaltyCard = true;
+    Header(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
+    Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"),
+         {{L::DiscCode, QStringLiteral("CF")}, {L::LoyaltyAmount, QStringLiteral("5")}});
+
+    // The senior citizen's ID left empty refuses.
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Enter Senior Citizen ID:")).Answer(QString());
+        EXPECT_EQ(Save(), 1);
+    }
+    // Given, with the loyalty card accepted: one ID row, the card credited, the card forgotten after the save.
+    int offered = 0;
+    SaveHooks::Instance().LoyaltyCard = [&offered](frmReceiptEntry &, text::Currency amount) {
+        ++offered;
+        EXPECT_EQ(amount, text::Currency(5));
+        return LoyaltyCardAnswer{true, QStringLiteral("LC-9"), text::Currency(5)};
+    };
+    SqlTrace trace;
+    ASSERT_TRUE(trace.Start());
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Enter Senior Citizen ID:")).Answer(QStringLiteral("SC-123"));
+        EXPECT_EQ(Save(), 0);
+    }
+    SqlTrace::Stop();
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum, SeniorCitizenID FROM BILLING..tbCashSeniorCitizenID")),
+              QStringList{QStringLiteral("OR000100A|SC-123")});
+    EXPECT_TRUE(trace.Lines().contains(
+        QStringLiteral("BILLING..spCash_Insert_CardTransaction '', 'W-77', 'C001', 5.00, 'OR000100A', 'LC-9'")))
+        << qPrintable(trace.Lines().join(QLatin1Char('\n')));
+    EXPECT_EQ(Engine().AcceptedLoyaltyCard, QString());
+
+    // A patient with a debit card: the dialog gets the receipt's total and the save's own connection; cancelled
+    // (or not there), the save is refused.
+    Site().isLoyaltyCard = false;
+    Site().IsAllowDebitCard = true;
+    Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, CardNumber) VALUES ('H-1', 'DC-1')"));
+    Engine().PatientHospnum = QStringLiteral("H-1");
+    window->txtRefNum->setText(QStringLiteral("OR000101A"));
+    window->txtCashTendered->setText(QStringLiteral("500.00"));
+    EXPECT_EQ(Save(), 1);
+    DebitCardRequest asked;
+    db::Connection *given = nullptr;
+    SaveHooks::Instance().DebitCard = [&](frmReceiptEntry &, db::Connection &connection, const DebitCardRequest &r) {
+        asked = r;
+        given = &connection;
+        return DebitCardAnswer{true, true};
+    };
+    EXPECT_EQ(Save(), 0);
+    EXPECT_EQ(asked.Amount, 100);
+    EXPECT_EQ(asked.RevenueID, QStringLiteral("PY"));
+    EXPECT_EQ(asked.RefNum, QStringLiteral("OR000101A"));
+    EXPECT_EQ(given, Engine().EntryConnection.get());
+    EXPECT_TRUE(Engine().DebitCardDeposit);
+}
+
+TEST_F(SaveReceiptTest, APrintingFailureAfterTheCommitStillCountsAsSaved)
+{
+    SetReportPrintFunction([](reports::Report &, int) { throw std::runtime_error("printer offline"); });
+    Header(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
+    Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
+    ui::MessageScript messages;
+    messages.Expect(QStringLiteral("Receipt OR000100A is saved, but printing it failed.\r\nprinter offline"));
+    EXPECT_EQ(Save(), 0);
+    EXPECT_EQ(Masters(), QStringList{QStringLiteral("OR000100A|100|E0001")});
+}
+
+TEST_F(SaveReceiptTest, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing)
+{
+    // A company payment of twelve lines (two receipts), part by card, with an applied temporary receipt, a
+    // senior citizen's line and the loyalty steps, posted by the real company routine.
+    SaveHooks::Reset();
+    RegisterPaymentPostings(SaveHooks::Instance());
+    Site().isLoyaltyCard = true;
+    const QStringList tables{QStringLiteral("BILLING..tbCashORMaster"), QStringLiteral("BILLING..tbCashChargeSlips"),
+                             QStringLiteral("BILLING..tbCashPaymentDiscount"),
+                             QStringLiteral("BILLING..tbCashSeniorCitizenID"),
+                             QStringLiteral("BILLING..tbCashCardMaster")};
+    auto countRows = [&]() -> QStringList {
+        QStringList counts;
+        for (const QString &table : tables)
+            counts.append(Rows(QStringLiteral("SELECT count(*) FROM ") + table).value(0));
+        counts.append(
+            Rows(QStringLiteral("SELECT Status FROM BILLING..tbCashORMaster WHERE RefNum = 'PR0000010'")).value(0));
+        return counts;
+    };
+    auto reset = [&]() {
+        for (const QString &table : tables)
+            Exec(QStringLiteral("DELETE FROM ") + table);
+        Insert(QStringLiteral("BILLING..tbCashORMaster"), {{QStringLiteral("RefNum"), QStringLiteral("PR0000010")},
+                                                           {QStringLiteral("UserID"), QStringLiteral("C001")},
+                                                           {QStringLiteral("Status"), QString()}});
+        Series().NextORNumber = 100;
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashReceiptTerminal"));
+        Exec(QStringLiteral("INSERT INTO BILLING..tbCashReceiptTerminal (TerminalID, ORNumber) VALUES ('C001', 100)"));
+        Engine().grdSlips.SetRows(1);
+        Header(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("1,200.00"));
+        window->txtCashAmount->setText(QStringLiteral("1,100.00"));
+        window->txtCardAmount->setText(QStringLiteral("100.00"));
+        for (int row = 1; row <= 12; ++row)
+            Line(row, QStringLiteral("CS%1").arg(row, 2, 10, QLatin1Char('0')), QStringLiteral("BILL"),
+                 QStringLiteral("100.00"), {{L::DiscCode, row == 1 ? QStringLiteral("CF") : QString()}});
+        Engine().grdTR.SetRows(1);
+        Engine().grdTR.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
+    };
+    reset();
+    const QStringList nothing = countRows();
+
+    QStringList whole;
+    int n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        reset();
+        qint16 result = 0;
+        int sent = 0;
+        {
+            // A failure can stop the save before a prompt; the prompts it never reached are no fault here.
+            ui::SetFailureHook([](const QString &) {});
+            ui::MessageScript messages;
+            messages.Expect(QStringLiteral("Enter Senior Citizen ID:")).Answer(QStringLiteral("SC-1"));
+            db::testing::FailNthText(n);
+            result = Save();
+            sent = db::testing::TextsSent();
+            db::testing::Disarm();
+        }
+        InstallUiFailureHook();
+        const QStringList counts = countRows();
+        if (result == 0) {
+            if (whole.isEmpty())
+                whole = counts;
+            EXPECT_EQ(counts, whole);
+            EXPECT_EQ(Series().NextORNumber, 102);
+        } else {
+            EXPECT_EQ(counts, nothing) << result;
+            EXPECT_EQ(Series().NextORNumber, 100);
+        }
+        EXPECT_EQ(Rows(QStringLiteral("SELECT ORNumber FROM BILLING..tbCashReceiptTerminal")),
+                  QStringList{QString::number(Series().NextORNumber)});
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        if (sent < n)
+            break;
+    }
+    EXPECT_GT(n, 50); // every text of the save, prompts to print
+    EXPECT_EQ(whole.mid(0, 5), (QStringList{QStringLiteral("3"), QStringLiteral("12"), whole.value(2),
+                                            QStringLiteral("1"), QStringLiteral("1")}));
+    EXPECT_EQ(whole.value(5), QStringLiteral("P"));
+}
+
+TEST_F(SaveReceiptTest, TheSequenceModeWindowNumbersEveryReceiptFromTheOneCounter)
+{
+    window = MakeEntryWindow(EntryWindowKind::SequenceMode);
+    Site().ActivateCashierVersionSaving = 1;
+    Site().ActivateCompanyAddressToReceipt = 1;
+    Engine().PayingCompanyAddress = QStringLiteral("5 Industrial Road");
+
+    // An empty table starts both counters; an out-patient takes the same counter as an in-patient, without a tag.
+    for (const char *idNum : {"1001", "W-77"}) {
+        Header(QStringLiteral("CA"), QLatin1String(idNum), QStringLiteral("100.00"));
+        Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
+        EXPECT_EQ(Save(), 0) << idNum;
+    }
+    // A company payment of twelve lines: each part its own next number.
+    Header(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("1,200.00"));
+    for (int row = 1; row <= 12; ++row)
+        Line(row, QStringLiteral("CS%1").arg(row), QStringLiteral("BILL"), QStringLiteral("100.00"));
+    EXPECT_EQ(Save(), 0);
+
+    // The current user issues them; no version stamp.
+    EXPECT_EQ(Masters(), (QStringList{QStringLiteral("OR0000001A|100|C001"), QStringLiteral("OR0000002A|100|C001"),
+                                      QStringLiteral("OR0000003A|1000|C001"), QStringLiteral("OR0000004A|200|C001")}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM BILLING..tbCashORMaster WHERE Version IS NOT NULL")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum, OPRefnum FROM BILLING..tbCashrefNumSequence")),
+              QStringList{QStringLiteral("4|1")});
+    // The payor's own address (from the receipt information) is printed, also on a company's receipt.
+    ASSERT_EQ(Printed.size(), 4);
+    for (const QVariantList &receipt : Printed)
+        EXPECT_NE(receipt.value(4).toString(), QStringLiteral("5 Industrial Road"));
+
+    // A number on file is refused with this window's own words, and the counter stays.
+    Insert(QStringLiteral("BILLING..tbCashORMaster"), {{QStringLiteral("RefNum"), QStringLiteral("OR0000005A")},
+                                                       {QStringLiteral("UserID"), QStringLiteral("C001")}});
+    Header(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
+    Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
+    ui::MessageScript messages;
+    messages.Expect(
+        QStringLiteral("OR0000005A was already used by Ana Reyes. Please contact IT Department for assistance."));
+    EXPECT_EQ(Save(Info::NotShown), 1);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum FROM BILLING..tbCashrefNumSequence")),
+              QStringList{QStringLiteral("4")});
+}
+
+// A second workstation: this test program run again, saving on the hospital of the test that started it.
+// NORVANE_SAVE_CHILD is "<hospital folder>|<sequence or proposed>|<receipts>"; each save's result is written
+// to the standard output as "SAVED <result>".
+class SaveReceiptChild : public SaveReceiptTest
+{};
+
+TEST_F(SaveReceiptChild, Saves)
+{
+    const QStringList job = qEnvironmentVariable("NORVANE_SAVE_CHILD").split(QLatin1Char('|'));
+    if (job.size() != 3)
+        GTEST_SKIP() << "run by TwoWorkstationsNeverIssueOneNumberTwice";
+    window.reset();
+    settings::Write(ConnectionStringSetting, QStringLiteral("Provider=Norvane.Standin;Data Source=") + job[0]);
+    auto user = std::make_shared<clsCurrentUser>([](const QString &password) { return password; });
+    user->PasswordDeptCode = QStringLiteral("47");
+    QString message;
+    ASSERT_TRUE(user->LogIn(QStringLiteral("cashier1"), QStringLiteral("pw"), &message)) << qPrintable(message);
+    WorkstationState &ws = WorkstationState::Instance();
+    ws.CurrentUser = user;
+    ws.DBConnection = user->SQLConnection();
+    Site().ActivateCashierSeqORNumber = job[1] == QLatin1String("sequence") ? 1 : 0;
+    window = MakeEntryWindow(EntryWindowKind::Standard);
+    for (int i = 0; i < job[2].toInt(); ++i) {
+        Header(QStringLiteral("CA"), QStringLiteral("1001"), QStringLiteral("100.00"));
+        Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
+        const qint16 result = Save();
+        std::printf("SAVED %d\n", int(result));
+        std::fflush(stdout);
+    }
+    window.reset();
+}
+
+TEST_F(SaveReceiptTest, TwoWorkstationsNeverIssueOneNumberTwice)
+{
+    // Both run their saves at once, each in a process of its own; returns the results they wrote.
+    auto runBoth = [this](const QString &mode, int receipts) {
+        QList<std::shared_ptr<QProcess>> children;
+        for (int i = 0; i < 2; ++i) {
+            auto child = std::make_shared<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("NORVANE_SAVE_CHILD"),
+                       Folder() + QStringLiteral("|") + mode + QStringLiteral("|") + QString::number(receipts));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            child->setProcessEnvironment(env);
+            child->start(QCoreApplication::applicationFilePath(),
+                         {QStringLiteral("--gtest_filter=SaveReceiptChild.Saves")});
+            children.append(child);
+        }
+        QStringList results;
+        for (const auto &child : children) {
+            EXPECT_TRUE(child->waitForFinished(120000));
+            const QString out = QString::fromUtf8(child->readAllStandardOutput());
+            EXPECT_EQ(child->exitCode(), 0) << qPrintable(out);
+            for (const QString &line : out.split(QLatin1Char('\n')))
+                if (line.startsWith(QLatin1String("SAVED ")))
+                    results.append(line.mid(6));
+        }
+        results.sort();
+        return results;
+    };
+    window.reset();
+
+    // The hospital-wide sequence: every receipt its own number, one after the other.
+    Exec(QStringLiteral("INSERT INTO BILLING..tbCashrefNumSequence (RefNum, OPRefnum) VALUES (0, 0)"));
+    EXPECT_EQ(runBoth(QStringLiteral("sequence"), 4), QStringList(8, QStringLiteral("0")));
+    QStringList expected;
+    for (int n = 1; n <= 8; ++n)
+        expected.append(QStringLiteral("ORIP%1A").arg(n, 7, 10, QLatin1Char('0')));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum FROM BILLING..tbCashORMaster ORDER BY RefNum")), expected);
+
+    // One proposed number saved in both: one receipt; the other save is rolled back whole and says it failed.
+    Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
+    Exec(QStringLiteral("DELETE FROM BILLING..tbCashChargeSlips"));
+    EXPECT_EQ(runBoth(QStringLiteral("proposed"), 1), (QStringList{QStringLiteral("-2"), QStringLiteral("0")}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum FROM BILLING..tbCashORMaster")),
+              QStringList{QStringLiteral("OR000100A")});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM BILLING..tbCashChargeSlips")),
+              QStringList{QStringLiteral("1")});
+}
+
+} // namespace
