@@ -1,9 +1,13 @@
-// norvane-hospitaldb: creates a stand-in hospital from the files built into the program.
+// norvane-hospitaldb: creates a stand-in hospital from the files built into the program, and runs a text on
+// one, as the workstation's connection would (to change a hospital setting of the demo, for example).
 //
 //   norvane-hospitaldb create [--demo] <folder>
+//   norvane-hospitaldb exec <folder> <text>
 
 #include "hospitaldb/CreateHospital.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/sqlite/StandinBackend.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -13,8 +17,22 @@ namespace {
 
 int Usage()
 {
-    std::fputs("usage: norvane-hospitaldb create [--demo] <folder>\n", stderr);
+    std::fputs("usage: norvane-hospitaldb create [--demo] <folder>\n"
+               "       norvane-hospitaldb exec <folder> <text>\n",
+               stderr);
     return 2;
+}
+
+int Exec(const QString &folder, const QString &text)
+{
+    try {
+        const long rows = db::Connection::Open(db::standin::StandinConnectionString(folder))->Execute(text);
+        std::printf("%ld row(s) affected\n", rows);
+    } catch (const db::DbError &error) {
+        std::fprintf(stderr, "norvane-hospitaldb: %s\n", error.Description.toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -23,7 +41,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.isEmpty() || arguments.takeFirst() != QLatin1String("create"))
+    const QString command = arguments.isEmpty() ? QString() : arguments.takeFirst();
+    if (command == QLatin1String("exec"))
+        return arguments.size() == 2 ? Exec(arguments[0], arguments[1]) : Usage();
+    if (command != QLatin1String("create"))
         return Usage();
     const bool withDemo = arguments.removeAll(QStringLiteral("--demo")) > 0;
     if (arguments.size() != 1 || arguments.first().startsWith(QLatin1Char('-')))
