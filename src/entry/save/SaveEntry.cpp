@@ -18,12 +18,14 @@ bool Selected(const QRadioButton *option)
 
 QString clsSaveSlice::GetNextFreeORNumber(frmReceiptEntry &window)
 {
+    if (window.Kind() == EntryWindowKind::Manual)
+        return ::GetNextFreeManualORNumber();
     return ::GetNextFreeORNumber(Selected(window.optVat), Selected(window.optVarmina));
 }
 
 qint16 clsSaveSlice::SaveReceipt(frmReceiptEntry &window)
 {
-    if (window.Kind() == EntryWindowKind::Standard || window.Kind() == EntryWindowKind::SequenceMode)
+    if (window.Kind() != EntryWindowKind::Temporary)
         return ::SaveReceipt(window);
     return SaveSlice::SaveReceipt(window);
 }

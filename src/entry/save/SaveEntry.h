@@ -8,7 +8,7 @@ class clsSaveSlice : public SaveSlice
 {
 public:
     QString GetNextFreeORNumber(frmReceiptEntry &window) override;
-    // The two OR windows' save; the manual-OR and temporary-receipt windows' saves are not here yet (1).
+    // The save of the OR windows and the manual-OR window; the temporary-receipt window's is not here yet (1).
     qint16 SaveReceipt(frmReceiptEntry &window) override;
     bool IsORNumberUsedByBilling(frmReceiptEntry &window, const QString &number) override;
     bool HasPOCharge(frmReceiptEntry &window, const QString &idNumber) override;

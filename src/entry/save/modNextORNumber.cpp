@@ -52,3 +52,21 @@ QString GetNextFreeORNumber(bool optVatSelected, bool optVarminaSelected)
         *series.counter += 1;
     }
 }
+
+QString GetNextFreeManualORNumber()
+{
+    ui::Hourglass hourglass;
+    ReceiptSeriesRecord &series = WorkstationState::Instance().ReceiptSeries;
+    clsOfficialReceipt receipt;
+    for (;;) {
+        const QString candidate = QStringLiteral("OR") +
+                                  text::Format(series.NextManualORNumber, QStringLiteral("00000")) +
+                                  series.ManualORSuffix;
+        receipt.RetrieveReceipt(candidate);
+        if (!receipt.ReceiptFound)
+            return candidate;
+        ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used by ") + GetEmployeeName(receipt.UserID),
+                   ui::vbInformation);
+        series.NextManualORNumber += 1;
+    }
+}

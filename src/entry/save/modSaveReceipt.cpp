@@ -56,6 +56,13 @@ QString Q(const QString &value)
 struct Refused
 {};
 
+// The OR master's key refused a receipt number: another workstation saved it first.
+struct NumberRefused
+{
+    QString Number;
+    db::DbError Error;
+};
+
 // The values of the line last posted (or the line that closed a split receipt).
 struct LineValues
 {
@@ -101,7 +108,8 @@ public:
         , site(ws.SiteSettings)
         , series(ws.ReceiptSeries)
         , sequenceWindow(window.Kind() == EntryWindowKind::SequenceMode)
-        , sequenceMode(sequenceWindow || site.ActivateCashierSeqORNumber == 1)
+        , manual(window.Kind() == EntryWindowKind::Manual)
+        , sequenceMode(sequenceWindow || (!manual && site.ActivateCashierSeqORNumber == 1))
         , savedSeries(ws.ReceiptSeries)
         , savedRegisteredCashPayer(engine.RegisteredCashPayer)
     {}
@@ -111,10 +119,22 @@ public:
         engine.LastSaveError.clear();
         try {
             db::Connection &connection = db::RequireConnection(engine.EntryConnection);
-            {
+            // The manual window asks its questions before its transaction begins.
+            if (manual) {
+                try {
+                    ManualPrompts();
+                } catch (const Refused &) {
+                    Undo();
+                    return 1;
+                }
+            }
+            try {
                 db::Transaction transaction(connection);
                 try {
-                    OpeningPhase(connection);
+                    if (manual)
+                        ManualOpening(connection);
+                    else
+                        OpeningPhase(connection);
                     PostLines(connection);
                     CloseLastReceipt(connection);
                 } catch (const Refused &) {
@@ -123,6 +143,16 @@ public:
                 }
                 postingPhase = false;
                 transaction.Commit();
+            } catch (const NumberRefused &refused) {
+                // Rolled back: say whose receipt holds the number, when it is on file now.
+                clsOfficialReceipt receipt;
+                receipt.RetrieveReceipt(refused.Number);
+                if (!receipt.ReceiptFound)
+                    throw refused.Error;
+                ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used by ") + GetEmployeeName(receipt.UserID) +
+                               QStringLiteral(". The receipt was not saved."),
+                           ui::vbExclamation);
+                return Failed(refused.Error.Description);
             }
         } catch (const db::DbError &error) {
             return Failed(error.Description);
@@ -160,16 +190,48 @@ private:
         hourglass.emplace();
         postingPhase = true;
         AskLoyaltyCard();
-        if (site.isLoyaltyCard && engine.HasSeniorCitizenLine) {
-            // On the save's own connection, so a later failure leaves no stray ID row.
-            connection.Execute(QStringLiteral("DELETE BILLING..tbCashSeniorCitizenID where RefNum = ") +
-                               Q(PromptNumber()));
-            connection.Execute(QStringLiteral("INSERT INTO BILLING..tbCashSeniorCitizenID ( RefNum, SeniorCitizenID ) "
-                                              "VALUES (") +
-                               Q(PromptNumber()) + QStringLiteral(", ") + Q(seniorCitizenID) + QStringLiteral(")"));
-        }
+        WriteSeniorCitizenID(connection);
         if (site.isLoyaltyCard)
             connection.Execute(QStringLiteral("BILLING..spCash_Init_CardTransaction_Deduct ") + Q(PromptNumber()));
+    }
+
+    // The manual window's questions, before any transaction: the amounts, the particulars, the senior
+    // citizen's ID and the loyalty card.
+    void ManualPrompts()
+    {
+        code = PaymentCodeHead(w);
+        totalAmount = Currency(BoxAmount(w.txtTotalAmount));
+        checkAmount = Currency(BoxAmount(w.txtCheckAmount));
+        cashTendered = Currency(BoxAmount(w.txtCashTendered));
+        change = cashTendered - totalAmount;
+        checkNumber = TextOf(w.txtCheckNum);
+        draweeBank = TextOf(w.txtDraweeBank);
+        engine.HasSeniorCitizenLine = false;
+        engine.ReferencedLineCount = 0;
+        BuildParticulars();
+        AskSeniorCitizenID();
+        AskLoyaltyCard();
+    }
+
+    // The manual window's opening rows, inside its transaction.
+    void ManualOpening(db::Connection &connection)
+    {
+        hourglass.emplace();
+        postingPhase = true;
+        WriteSeniorCitizenID(connection);
+        if (site.isLoyaltyCard)
+            connection.Execute(QStringLiteral("BILLING..spCash_Init_CardTransaction_Deduct ") + Q(PromptNumber()));
+    }
+
+    void WriteSeniorCitizenID(db::Connection &connection)
+    {
+        if (!site.isLoyaltyCard || !engine.HasSeniorCitizenLine)
+            return;
+        // On the save's own connection, so a later failure leaves no stray ID row.
+        connection.Execute(QStringLiteral("DELETE BILLING..tbCashSeniorCitizenID where RefNum = ") + Q(PromptNumber()));
+        connection.Execute(QStringLiteral("INSERT INTO BILLING..tbCashSeniorCitizenID ( RefNum, SeniorCitizenID ) "
+                                          "VALUES (") +
+                           Q(PromptNumber()) + QStringLiteral(", ") + Q(seniorCitizenID) + QStringLiteral(")"));
     }
 
     // The number the dialogs and the opening rows are given.
@@ -269,7 +331,7 @@ private:
                 if (!description.isEmpty())
                     Append(description, false);
             } else {
-                Append(reference, code == QLatin1String("LU") && site.isAllowLumpsumSeparate);
+                Append(reference, !manual && code == QLatin1String("LU") && site.isAllowLumpsumSeparate);
             }
             if (!text::Trim(reference).isEmpty())
                 ++engine.ReferencedLineCount;
@@ -459,7 +521,7 @@ private:
     void PostLine(db::Connection &connection, qint16 row, const LineValues &line)
     {
         current.Last = line;
-        if (!text::Trim(line.PackageCode).isEmpty())
+        if (!manual && !text::Trim(line.PackageCode).isEmpty())
             current.PaymentText = GetPackageDescription(text::Trim(line.PackageCode));
         else if (code == QLatin1String("CO"))
             current.PaymentText += line.Reference + QStringLiteral(";");
@@ -479,11 +541,12 @@ private:
         routine(w, row, current.ReceiptNumber);
 
         WriteChargeSlipRow(connection, line);
-        connection.Execute(QStringLiteral("Update Billing..tbCashChargeSlips set HospitalShare = ") +
-                           Q(line.LoyaltyAmount) + QStringLiteral(",  DoctorShareTax = ") + Q(line.LoyaltyAmountDr) +
-                           QStringLiteral(" where refnum = ") + Q(current.ReceiptNumber) +
-                           QStringLiteral("  and ItemID = ") + Q(line.ItemID) + QStringLiteral(" and Amount = ") +
-                           Q(text::CStr(line.Gross)));
+        if (!manual)
+            connection.Execute(QStringLiteral("Update Billing..tbCashChargeSlips set HospitalShare = ") +
+                               Q(line.LoyaltyAmount) + QStringLiteral(",  DoctorShareTax = ") +
+                               Q(line.LoyaltyAmountDr) + QStringLiteral(" where refnum = ") + Q(current.ReceiptNumber) +
+                               QStringLiteral("  and ItemID = ") + Q(line.ItemID) + QStringLiteral(" and Amount = ") +
+                               Q(text::CStr(line.Gross)));
         if (!site.isLoyaltyCard)
             return;
         const QString negated = text::Format(-line.Gross, QStringLiteral("0.00"));
@@ -518,6 +581,25 @@ private:
     const PostingRoutine &ChooseRoutine(const PostingRoutines &routines, const LineValues &line)
     {
         const QString first = code.left(1);
+        if (manual) {
+            // The manual window has no OT code, no missing-code refusal, no cash assessment of a registered
+            // payer and no pharmacy case.
+            if (first == QLatin1String("P") || first == QLatin1String("D"))
+                return routines.PostDepositLine;
+            if (first == QLatin1String("I") || first == QLatin1String("O") || first == QLatin1String("L"))
+                return routines.PostBillPaymentLine;
+            if (code == QLatin1String("CO"))
+                return routines.PostCompanyPaymentLine;
+            if (line.SlipMark != QLatin1String("*"))
+                return routines.PostManualItemLine;
+            if (!text::Trim(line.PackageCode).isEmpty())
+                return routines.PostPackageLine;
+            if (line.FromCharge == QLatin1String("Y"))
+                return routines.PostChargeSlipLine;
+            if (line.IDNum == QLatin1String("CASH"))
+                return routines.PostAssessmentLine;
+            return routines.PostAssessedChargeLine;
+        }
         if (code == QLatin1String("OT") || first == QLatin1String("P") || first == QLatin1String("D")) {
             if (TrimmedText(w.txtTransCode).isEmpty()) {
                 ui::MsgBox(QStringLiteral("Revenue Transaction Code is missing in the current process. Please Hit "
@@ -595,6 +677,8 @@ private:
         if (sequenceMode) {
             TakeSequenceNumber(connection);
             current.ReceiptNumber = sequenceNumber;
+        } else if (manual) {
+            current.ReceiptNumber = GetNextFreeManualORNumber();
         } else {
             current.ReceiptNumber = GetNextFreeORNumber(w.optVat->isChecked(), w.optVarmina->isChecked());
         }
@@ -605,8 +689,11 @@ private:
     void AdvanceCounter(db::Connection &connection)
     {
         const QString user = CurrentUserEmployeeCode();
-        if (site.isSepORVAT && !w.optNonVat->isChecked() &&
-            !(site.ClientCode == QLatin1String("FOTB") && w.optVat->isChecked())) {
+        if (manual) {
+            // The manual series only: the other counters stay as they are.
+            series.NextManualORNumber += 1;
+        } else if (site.isSepORVAT && !w.optNonVat->isChecked() &&
+                   !(site.ClientCode == QLatin1String("FOTB") && w.optVat->isChecked())) {
             if (w.optVarmina->isChecked()) {
                 series.NextVarminaORNumber += 1;
                 connection.Execute(QStringLiteral("Billing..Cash_UpdateORNumberVrm ") + Q(user) + QStringLiteral(", ") +
@@ -643,7 +730,7 @@ private:
         v.CheckNumber = checkNumber;
         v.DraweeBank = draweeBank;
         v.CheckAmount = checkAmount.toDouble();
-        v.EmployeeCode = sequenceWindow ? CurrentUserEmployeeCode() : ws.LoginEmployeeCode;
+        v.EmployeeCode = sequenceWindow || manual ? CurrentUserEmployeeCode() : ws.LoginEmployeeCode;
         v.IDNumber = idNum;
         v.PayorName = payorName;
         v.PatientType = text::IsNumeric(idNum) ? QStringLiteral("I") : QStringLiteral("O");
@@ -658,16 +745,27 @@ private:
         v.CardAmount = BoxAmount(w.txtCardAmount);
         v.CashTendered = cashTendered.toDouble();
         v.Change = change.toDouble();
-        v.BankCode = TextOf(w.cboBank).left(2);
-        v.DiscountHolderTIN = ws.DiscountHolderTIN;
-        v.DiscountHolderBusiness = ws.DiscountHolderBusiness;
-        v.DiscountHolderID = ws.DiscountHolderID;
-        if (split) {
-            v.ContactInfo = engine.ContactInfo;
-            v.Terms = engine.Terms;
-            v.DueDate = engine.DueDate;
+        if (manual) {
+            // No bank code, no discount holder's data and no receipt information; the manual flag.
+            v.ReceiptKind = 1;
+        } else {
+            v.BankCode = TextOf(w.cboBank).left(2);
+            v.DiscountHolderTIN = ws.DiscountHolderTIN;
+            v.DiscountHolderBusiness = ws.DiscountHolderBusiness;
+            v.DiscountHolderID = ws.DiscountHolderID;
+            if (split) {
+                v.ContactInfo = engine.ContactInfo;
+                v.Terms = engine.Terms;
+                v.DueDate = engine.DueDate;
+            }
         }
-        connection.Execute(BuildSaveORMasterCommand(v));
+        try {
+            connection.Execute(BuildSaveORMasterCommand(v));
+        } catch (const db::DbError &error) {
+            if (!manual)
+                throw;
+            throw NumberRefused{v.ORNumber, error};
+        }
     }
 
     void CloseLastReceipt(db::Connection &connection)
@@ -677,11 +775,11 @@ private:
         const QString idNum = TextOf(w.txtIDNum);
         AdvanceCounter(connection);
         WriteORMaster(connection, false);
-        if (site.isAllowPORefNum) {
+        if (!manual && site.isAllowPORefNum) {
             connection.Execute(QStringLiteral("Update Billing..tbCashORMaster set PORefNum = ") +
                                Q(engine.OverDepositORNumber) + QStringLiteral(" where RefNum = ") + Q(number));
         }
-        if (!sequenceWindow && site.ActivateCashierVersionSaving == 1) {
+        if (!sequenceWindow && !manual && site.ActivateCashierVersionSaving == 1) {
             connection.Execute(QStringLiteral("Update Billing..tbCashORMaster set Version = ") +
                                Q(ProgramVersion::Current().Text()) + QStringLiteral(" where RefNum = ") + Q(number));
         }
@@ -691,7 +789,7 @@ private:
                                QStringLiteral(", ") + text::Format(loyaltyTotal, QStringLiteral("0.00")) +
                                QStringLiteral(", ") + Q(number) + QStringLiteral(", ") + Q(engine.AcceptedLoyaltyCard));
         }
-        if (HasDischargeNotice(idNum)) {
+        if (!manual && HasDischargeNotice(idNum)) {
             connection.Execute(QStringLiteral("Update Station..tbNurseDischargeNotice set PaidDate = ") +
                                Q(text::CStr(series.CollectionDate)) + QStringLiteral(", AmountPaid = ") +
                                Q(text::CStr(current.NetTotal)) + QStringLiteral(" where IDNum = ") + Q(idNum));
@@ -747,8 +845,9 @@ private:
         clsReceiptPrinting &p = *part.Printer;
         if (reconnect)
             p.SetConnect(ws.DBConnection);
-        const bool t4ve = site.ClientCode == QLatin1String("T4VE");
-        const bool kpv = site.ClientCode == QLatin1String("KPV");
+        // The manual window prints the same receipt at every site.
+        const bool t4ve = !manual && site.ClientCode == QLatin1String("T4VE");
+        const bool kpv = !manual && site.ClientCode == QLatin1String("KPV");
         if (t4ve) {
             p.ItemID = part.Last.ItemID;
             p.ReceiptNum = part.ReceiptNumber;
@@ -759,7 +858,7 @@ private:
         p.RoomID = code == QLatin1String("CO") ? QString() : engine.PatientRoom;
         p.Hospnum = TextOf(w.txtIDNum);
         const bool company = code == QLatin1String("CO") || code == QLatin1String("LU");
-        p.Address = !sequenceWindow && company && site.ActivateCompanyAddressToReceipt == 1
+        p.Address = !sequenceWindow && !manual && company && site.ActivateCompanyAddressToReceipt == 1
                         ? engine.PayingCompanyAddress
                         : engine.PayorAddress;
         p.Company = TextOf(w.txtAccountName);
@@ -785,7 +884,7 @@ private:
         p.ChangeAmount = p.CashTendered - p.CashAmount;
         p.Card = TextOf(w.cboCard);
         p.ApprovalNumber = TextOf(w.txtApproval);
-        if (part.Split)
+        if (part.Split && !manual)
             p.ItemID = part.Last.ItemID;
         const std::shared_ptr<clsCurrentUser> &currentUser = ws.CurrentUser;
         p.Cashier = kpv ? GetEmployeeInitials(user) : (currentUser ? currentUser->EmployeeName() : QString());
@@ -798,10 +897,16 @@ private:
         p.PaymentOf = paymentOf.left(255);
         p.DirectPrint = part.Split || ws.DirectPrintMode;
         p.PrinterName = ws.SelectedPrinter;
-        p.CheckerID = GetEmployeeInitials(text::Trim(part.Last.CheckerID));
-        p.AssessUserID = GetEmployeeInitials(text::Trim(engine.AssessmentUserID));
         p.AssessNum = engine.AssessmentNumber;
         p.Particulars = part.PaymentText;
+        if (manual) {
+            if (site.ClientCode == QLatin1String("HUZ"))
+                p.ORType = QStringLiteral("MANUAL");
+            p.PrintReceipt();
+            return;
+        }
+        p.CheckerID = GetEmployeeInitials(text::Trim(part.Last.CheckerID));
+        p.AssessUserID = GetEmployeeInitials(text::Trim(engine.AssessmentUserID));
         p.DiscountCode = part.Last.DiscCode;
         p.RevenueID = part.Last.SourceID;
         if (part.Split || kpv)
@@ -839,6 +944,7 @@ private:
     const SiteSettingsRecord &site;
     ReceiptSeriesRecord &series;
     const bool sequenceWindow;
+    const bool manual;
     const bool sequenceMode;
     const ReceiptSeriesRecord savedSeries;
     const bool savedRegisteredCashPayer;

@@ -2,6 +2,7 @@
 // posting routines, the company split, the counters of each series, the sequence numbers and the printed parts.
 
 #include "entry/payments/PaymentsEntry.h"
+#include "entry/save/SaveEntry.h"
 #include "entry/save/SaveHooks.h"
 #include "entry/save/modSaveReceipt.h"
 #include "entry/window/EntryHooks.h"
@@ -97,7 +98,7 @@ protected:
     // Each routine records its call and adds the line's print line, as the real ones do.
     void ScriptPostings()
     {
-        for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode})
+        for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode, EntryWindowKind::Manual})
             ScriptPostings(SaveHooks::Instance().Postings(kind));
     }
 
@@ -732,6 +733,216 @@ TEST_F(SaveReceiptTest, TheSequenceModeWindowNumbersEveryReceiptFromTheOneCounte
 // A second workstation: this test program run again, saving on the hospital of the test that started it.
 // NORVANE_SAVE_CHILD is "<hospital folder>|<sequence or proposed>|<receipts>"; each save's result is written
 // to the standard output as "SAVED <result>".
+// The manual-OR window: numbers typed from the booklet, its own counter, questions before the transaction.
+class ManualSaveTest : public SaveReceiptTest
+{
+protected:
+    void SetUp() override
+    {
+        SaveReceiptTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Series().NextManualORNumber = 10;
+        Series().ManualORSuffix = QStringLiteral("M");
+        window = MakeEntryWindow(EntryWindowKind::Manual);
+    }
+
+    void ManualHeader(const QString &paymentCode, const QString &idNum, const QString &total)
+    {
+        Header(paymentCode, idNum, total);
+        window->txtRefNum->setText(QStringLiteral("OR00010M"));
+    }
+
+    QStringList ManualMasters()
+    {
+        return Rows(QStringLiteral("SELECT RefNum, Amount, UserID, ReceiptKind FROM BILLING..tbCashORMaster ORDER BY "
+                                   "RefNum"));
+    }
+
+    void OnFile(const QString &number)
+    {
+        Insert(QStringLiteral("BILLING..tbCashORMaster"),
+               {{QStringLiteral("RefNum"), number}, {QStringLiteral("UserID"), QStringLiteral("C001")}});
+    }
+};
+
+TEST_F(ManualSaveTest, LinesGoToTheManualRoutinesUnderTheTypedNumberAndTheManualCounter)
+{
+    ManualHeader(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("1,000.00"));
+    const QString star = QStringLiteral("*");
+    Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
+    Line(2, QStringLiteral("CS2"), QStringLiteral("PKG"), QStringLiteral("100.00"),
+         {{L::SlipMark, star}, {L::PackageCode, QStringLiteral(" PK1 ")}});
+    Line(3, QStringLiteral("CS3"), QStringLiteral("CBC"), QStringLiteral("100.00"),
+         {{L::SlipMark, star}, {L::FromCharge, QStringLiteral("Y")}});
+    Line(4, QStringLiteral("CA4"), QStringLiteral("XRAY"), QStringLiteral("100.00"),
+         {{L::SlipMark, star}, {L::IDNum, QStringLiteral("CASH")}});
+    // A pharmacy line of a non-cash patient has no case of its own here.
+    Line(5, QStringLiteral("PH5"), QStringLiteral("MEDS"), QStringLiteral("600.00"),
+         {{L::SlipMark, star}, {L::SourceID, QStringLiteral("PH")}});
+    Line(6, QString(), QString(), QStringLiteral("0"));
+    Engine().RegisteredCashPayer = true; // never makes a cash assessment in this window
+    SqlTrace trace;
+    ASSERT_TRUE(trace.Start());
+    EXPECT_EQ(Save(Info::NotShown), 0);
+    SqlTrace::Stop();
+
+    EXPECT_EQ(Posted, (QStringList{QStringLiteral("ManualItem 1 OR00010M"), QStringLiteral("Package 2 OR00010M"),
+                                   QStringLiteral("ChargeSlip 3 OR00010M"), QStringLiteral("Assessment 4 OR00010M"),
+                                   QStringLiteral("AssessedCharge 5 OR00010M")}));
+    EXPECT_EQ(ManualMasters(), QStringList{QStringLiteral("OR00010M|1000|C001|1")});
+    EXPECT_EQ(Series().NextManualORNumber, 11);
+    EXPECT_EQ(Series().NextORNumber, 100);
+    EXPECT_EQ(Series().NextVatORNumber, 50);
+    for (const QString &line : trace.Lines()) {
+        EXPECT_FALSE(line.contains(QLatin1String("HospitalShare"))) << qPrintable(line);
+        EXPECT_FALSE(line.contains(QLatin1String("tbNurseDischargeNotice"))) << qPrintable(line);
+    }
+    ASSERT_EQ(Printed.size(), 1);
+    EXPECT_EQ(Printed[0].value(0).toString(), QStringLiteral("OR00010M"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ManualSaveTest, TheCommandsOfASaveInTheirOrder)
+{
+    Site().isLoyaltyCard = true;
+    ManualHeader(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
+    window->txtCardAmount->setText(QStringLiteral("40.00"));
+    window->txtCashAmount->setText(QStringLiteral("60.00"));
+    Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"), {{L::DiscCode, QStringLiteral("CF")}});
+    OnFile(QStringLiteral("PR0000010"));
+    Engine().grdTR.SetRows(1);
+    Engine().grdTR.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
+    SqlTrace trace;
+    ASSERT_TRUE(trace.Start());
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Enter Senior Citizen ID:")).Answer(QStringLiteral("SC-1"));
+        EXPECT_EQ(Save(Info::NotShown), 0) << qPrintable(Engine().LastSaveError);
+    }
+    SqlTrace::Stop();
+    // Inside the one transaction, in this order: the senior citizen's ID, the card transaction's start, the
+    // line, the manual counter, the OR master flagged manual, the loyalty row, the applied TR, the card payment.
+    const QStringList expected{
+        QStringLiteral("DELETE BILLING..tbCashSeniorCitizenID where RefNum = 'OR00010M'"),
+        QStringLiteral("INSERT INTO BILLING..tbCashSeniorCitizenID ( RefNum, SeniorCitizenID ) VALUES ('OR00010M', "
+                       "'SC-1')"),
+        QStringLiteral("BILLING..spCash_Init_CardTransaction_Deduct 'OR00010M'"),
+        QStringLiteral("delete from BILLING..tbCashDumpOR where userid = 'C001'"),
+        QStringLiteral("BILLING..spCash_SaveChargeSlips4 'OR00010M', '', 'LB', 'IT1', 100.00, 'CF', 0, 0.00, 100.00, "
+                       "'', 'P-1', 'C001', 'LAB', '', '', '', '', 'W-77', '', 0, 0, 0"),
+        QStringLiteral("billing..spCash_UpdateReceipt3 'C001','1','500','100','A','P-1','2','','', ' 25', ' 0', "
+                       "'11', 'M', '50','V', ''"),
+        QStringLiteral("billing..spCash_SaveOR_Master'OR00010M', '01/05/2026', '100', '60', '', '', '0', '', '0', "
+                       "'C001', 'W-77', '', 'SANTOS, MARIA', 'O', 'C','LAB', '','P-1','2', 'C001', 'LAB', 'LB', "
+                       "'1/1/2000', '', '', '1/1/2000', '40', '100', '0', '1', '', '', ''"),
+        QStringLiteral("BILLING..spCash_Insert_CardTransaction '', 'W-77', 'C001', 0.00, 'OR00010M', ''"),
+        QStringLiteral("Billing..spCash_CancelPR 'PR0000010', 'C001', 'OR00010M'"),
+        QStringLiteral("BILLING..spCash_SaveCardMaster 'OR00010M', '', '01/05/2026', 40.00, 'C001', 'W-77', '', "
+                       "'SANTOS, MARIA', 'LAB', 'C001', 'OR00010M'"),
+    };
+    EXPECT_EQ(trace.Lines().mid(0, expected.size()), expected) << qPrintable(trace.Lines().join(QLatin1Char('\n')));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum, SeniorCitizenID FROM BILLING..tbCashSeniorCitizenID")),
+              QStringList{QStringLiteral("OR00010M|SC-1")});
+}
+
+TEST_F(ManualSaveTest, ResultsOfRefusalsAndErrors)
+{
+    Site().isLoyaltyCard = true;
+    ManualHeader(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
+    Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"), {{L::DiscCode, QStringLiteral("CF")}});
+    // The senior citizen's ID not given: 1, before any transaction, nothing sent.
+    {
+        SqlTrace trace;
+        ASSERT_TRUE(trace.Start());
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Enter Senior Citizen ID:")).Answer(QString());
+        EXPECT_EQ(Save(Info::NotShown), 1);
+        SqlTrace::Stop();
+        EXPECT_EQ(trace.Lines(), QStringList());
+    }
+    Site().isLoyaltyCard = false;
+    // An error while the lines are posted: -2, the counter back.
+    SaveHooks::Instance().Postings(EntryWindowKind::Manual).PostManualItemLine = nullptr;
+    EXPECT_EQ(Save(Info::NotShown), -2);
+    EXPECT_FALSE(Engine().LastSaveError.isEmpty());
+    // An amount that is not a number, before the transaction: -1.
+    window->txtCashTendered->setText(QStringLiteral("12X"));
+    EXPECT_EQ(Save(Info::NotShown), -1);
+
+    EXPECT_EQ(ManualMasters(), QStringList());
+    EXPECT_EQ(Slips(), QStringList());
+    EXPECT_EQ(Series().NextManualORNumber, 10);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(Printed.isEmpty());
+}
+
+TEST_F(ManualSaveTest, ANumberAnotherWorkstationSavedFirstRollsTheWholeSaveBack)
+{
+    OnFile(QStringLiteral("OR00010M"));
+    ManualHeader(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
+    Line(1, QStringLiteral("CS1"), QStringLiteral("CBC"), QStringLiteral("100.00"),
+         {{L::SlipMark, QStringLiteral("*")}, {L::FromCharge, QStringLiteral("Y")}});
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("OR00010M was already used by Ana Reyes. The receipt was not saved."));
+        EXPECT_EQ(Save(Info::NotShown), -2);
+    }
+    EXPECT_EQ(Slips(), QStringList());
+    EXPECT_EQ(ManualMasters(), QStringList{QStringLiteral("OR00010M||C001|")});
+    EXPECT_EQ(Series().NextManualORNumber, 10);
+    EXPECT_TRUE(Printed.isEmpty());
+}
+
+TEST_F(ManualSaveTest, ACompanyPaymentIsCutIntoManualReceiptsOfTenLines)
+{
+    // The number after the first is on file: the search reports it and takes the next.
+    OnFile(QStringLiteral("OR00011M"));
+    ManualHeader(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("2500"));
+    for (int row = 1; row <= 25; ++row)
+        Line(row, QStringLiteral("CS%1").arg(row, 2, 10, QLatin1Char('0')), QStringLiteral("BILL"),
+             QStringLiteral("100.00"));
+    OnFile(QStringLiteral("PR0000010"));
+    Engine().grdTR.SetRows(1);
+    Engine().grdTR.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
+    SqlTrace trace;
+    ASSERT_TRUE(trace.Start());
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("OR00011M was already used by Ana Reyes"));
+        EXPECT_EQ(Save(Info::NotShown), 0) << qPrintable(Engine().LastSaveError);
+    }
+    SqlTrace::Stop();
+    EXPECT_EQ(ManualMasters(),
+              (QStringList{QStringLiteral("OR00010M|1000|C001|1"), QStringLiteral("OR00011M||C001|"),
+                           QStringLiteral("OR00012M|1000|C001|1"), QStringLiteral("OR00013M|500|C001|1"),
+                           QStringLiteral("PR0000010||C001|")}));
+    EXPECT_EQ(Series().NextManualORNumber, 14);
+    EXPECT_TRUE(trace.Lines().contains(QStringLiteral("Billing..spCash_CancelPR 'PR0000010', 'C001', 'OR00013M'")))
+        << qPrintable(trace.Lines().join(QLatin1Char('\n')));
+    ASSERT_EQ(Printed.size(), 3);
+    EXPECT_EQ(Printed[0].value(0).toString(), QStringLiteral("OR00010M"));
+    EXPECT_EQ(Printed[1].value(0).toString(), QStringLiteral("OR00012M"));
+    EXPECT_EQ(Printed[2].value(0).toString(), QStringLiteral("OR00013M"));
+}
+
+TEST_F(ManualSaveTest, TheNextFreeManualNumberKeepsEveryDigitAndReportsEachNumberOnFile)
+{
+    Series().NextManualORNumber = 7;
+    EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(*window), QStringLiteral("OR00007M"));
+    Series().NextManualORNumber = 123456;
+    EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(*window), QStringLiteral("OR123456M"));
+    OnFile(QStringLiteral("OR123456M"));
+    OnFile(QStringLiteral("OR123457M"));
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("OR123456M was already used by Ana Reyes"));
+        messages.Expect(QStringLiteral("OR123457M was already used by Ana Reyes"));
+        EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(*window), QStringLiteral("OR123458M"));
+    }
+    EXPECT_EQ(Series().NextManualORNumber, 123458);
+}
+
 class SaveReceiptChild : public SaveReceiptTest
 {};
 
