@@ -926,6 +926,85 @@ TEST_F(ManualSaveTest, ACompanyPaymentIsCutIntoManualReceiptsOfTenLines)
     EXPECT_EQ(Printed[2].value(0).toString(), QStringLiteral("OR00013M"));
 }
 
+TEST_F(ManualSaveTest, EveryStatementFailedInTurnLeavesTheWholeSaveOrNothing)
+{
+    // A company payment of twelve lines (two manual receipts), part by card, with an applied temporary receipt,
+    // a senior citizen's line and the loyalty steps, posted by the real company routine.
+    SaveHooks::Reset();
+    RegisterPaymentPostings(SaveHooks::Instance());
+    Site().isLoyaltyCard = true;
+    const QStringList tables{QStringLiteral("BILLING..tbCashORMaster"), QStringLiteral("BILLING..tbCashChargeSlips"),
+                             QStringLiteral("BILLING..tbCashSeniorCitizenID"),
+                             QStringLiteral("BILLING..tbCashCardMaster")};
+    auto countRows = [&]() -> QStringList {
+        QStringList counts;
+        for (const QString &table : tables)
+            counts.append(Rows(QStringLiteral("SELECT count(*) FROM ") + table).value(0));
+        counts.append(
+            Rows(QStringLiteral("SELECT Status FROM BILLING..tbCashORMaster WHERE RefNum = 'PR0000010'")).value(0));
+        return counts;
+    };
+    auto reset = [&]() {
+        for (const QString &table : tables)
+            Exec(QStringLiteral("DELETE FROM ") + table);
+        OnFile(QStringLiteral("PR0000010"));
+        Series().NextManualORNumber = 10;
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashReceiptTerminal"));
+        Exec(QStringLiteral("INSERT INTO BILLING..tbCashReceiptTerminal (TerminalID, ManualORNumber) VALUES ('C001', "
+                            "10)"));
+        Engine().grdSlips.SetRows(1);
+        ManualHeader(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("1,200.00"));
+        window->txtCashAmount->setText(QStringLiteral("1,100.00"));
+        window->txtCardAmount->setText(QStringLiteral("100.00"));
+        for (int row = 1; row <= 12; ++row)
+            Line(row, QStringLiteral("CS%1").arg(row, 2, 10, QLatin1Char('0')), QStringLiteral("BILL"),
+                 QStringLiteral("100.00"), {{L::DiscCode, row == 1 ? QStringLiteral("CF") : QString()}});
+        Engine().grdTR.SetRows(1);
+        Engine().grdTR.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
+    };
+    reset();
+    const QStringList nothing = countRows();
+
+    QStringList whole;
+    int n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        reset();
+        qint16 result = 0;
+        int sent = 0;
+        {
+            ui::SetFailureHook([](const QString &) {});
+            ui::MessageScript messages;
+            messages.Expect(QStringLiteral("Enter Senior Citizen ID:")).Answer(QStringLiteral("SC-1"));
+            db::testing::FailNthText(n);
+            result = Save(Info::NotShown);
+            sent = db::testing::TextsSent();
+            db::testing::Disarm();
+        }
+        InstallUiFailureHook();
+        const QStringList counts = countRows();
+        if (result == 0) {
+            if (whole.isEmpty())
+                whole = counts;
+            EXPECT_EQ(counts, whole);
+            EXPECT_EQ(Series().NextManualORNumber, 12);
+        } else {
+            EXPECT_EQ(result, -2);
+            EXPECT_EQ(counts, nothing) << result;
+            EXPECT_EQ(Series().NextManualORNumber, 10);
+        }
+        EXPECT_EQ(Rows(QStringLiteral("SELECT ManualORNumber FROM BILLING..tbCashReceiptTerminal")),
+                  QStringList{QString::number(Series().NextManualORNumber)});
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        if (sent < n)
+            break;
+    }
+    EXPECT_GT(n, 40);
+    EXPECT_EQ(whole.mid(0, 4),
+              (QStringList{QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("1"), QStringLiteral("1")}));
+    EXPECT_EQ(whole.value(4), QStringLiteral("P"));
+}
+
 TEST_F(ManualSaveTest, TheNextFreeManualNumberKeepsEveryDigitAndReportsEachNumberOnFile)
 {
     Series().NextManualORNumber = 7;
