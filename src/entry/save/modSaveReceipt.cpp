@@ -109,7 +109,9 @@ public:
         , series(ws.ReceiptSeries)
         , sequenceWindow(window.Kind() == EntryWindowKind::SequenceMode)
         , manual(window.Kind() == EntryWindowKind::Manual)
-        , sequenceMode(sequenceWindow || (!manual && site.ActivateCashierSeqORNumber == 1))
+        , temporary(window.Kind() == EntryWindowKind::Temporary)
+        , typedNumber(manual || temporary)
+        , sequenceMode(sequenceWindow || (!typedNumber && site.ActivateCashierSeqORNumber == 1))
         , savedSeries(ws.ReceiptSeries)
         , savedRegisteredCashPayer(engine.RegisteredCashPayer)
     {}
@@ -119,8 +121,9 @@ public:
         engine.LastSaveError.clear();
         try {
             db::Connection &connection = db::RequireConnection(engine.EntryConnection);
-            // The manual window asks its questions before its transaction begins.
-            if (manual) {
+            // The manual and temporary-receipt windows read the entry (and the manual window asks its
+            // questions) before their transaction begins.
+            if (typedNumber) {
                 try {
                     ManualPrompts();
                 } catch (const Refused &) {
@@ -131,7 +134,7 @@ public:
             try {
                 db::Transaction transaction(connection);
                 try {
-                    if (manual)
+                    if (typedNumber)
                         ManualOpening(connection);
                     else
                         OpeningPhase(connection);
@@ -196,7 +199,7 @@ private:
     }
 
     // The manual window's questions, before any transaction: the amounts, the particulars, the senior
-    // citizen's ID and the loyalty card.
+    // citizen's ID and the loyalty card. The temporary-receipt window reads the amounts and the particulars only.
     void ManualPrompts()
     {
         code = PaymentCodeHead(w);
@@ -209,15 +212,19 @@ private:
         engine.HasSeniorCitizenLine = false;
         engine.ReferencedLineCount = 0;
         BuildParticulars();
+        if (temporary)
+            return;
         AskSeniorCitizenID();
         AskLoyaltyCard();
     }
 
-    // The manual window's opening rows, inside its transaction.
+    // The manual window's opening rows, inside its transaction (the temporary-receipt window has none).
     void ManualOpening(db::Connection &connection)
     {
         hourglass.emplace();
         postingPhase = true;
+        if (temporary)
+            return;
         WriteSeniorCitizenID(connection);
         if (site.isLoyaltyCard)
             connection.Execute(QStringLiteral("BILLING..spCash_Init_CardTransaction_Deduct ") + Q(PromptNumber()));
@@ -323,7 +330,7 @@ private:
         for (int row = 1; row < lines.Rows(); ++row) {
             const QString reference = lines.TextMatrix(row, L::Reference);
             const QString description = lines.TextMatrix(row, L::Description);
-            if (code == QLatin1String("CO")) {
+            if (code == QLatin1String("CO") && !temporary) {
                 particulars = QStringLiteral("HOSPITAL BILLS");
             } else if (reference.startsWith(QLatin1String("MD")) || reference == QLatin1String("HB")) {
                 Append(description, false);
@@ -331,8 +338,10 @@ private:
                 if (!description.isEmpty())
                     Append(description, false);
             } else {
-                Append(reference, !manual && code == QLatin1String("LU") && site.isAllowLumpsumSeparate);
+                Append(reference, !typedNumber && code == QLatin1String("LU") && site.isAllowLumpsumSeparate);
             }
+            if (temporary)
+                continue;
             if (!text::Trim(reference).isEmpty())
                 ++engine.ReferencedLineCount;
             if (!site.isLoyaltyCard)
@@ -479,7 +488,8 @@ private:
             if (line.Gross != Currency())
                 PostLine(connection, static_cast<qint16>(row), line);
             ++engine.LinesSinceSplit;
-            if (code == QLatin1String("CO") && engine.LinesSinceSplit == 10 && row < engine.ReferencedLineCount)
+            if (!temporary && code == QLatin1String("CO") && engine.LinesSinceSplit == 10 &&
+                row < engine.ReferencedLineCount)
                 Split(connection, line);
         }
     }
@@ -521,7 +531,7 @@ private:
     void PostLine(db::Connection &connection, qint16 row, const LineValues &line)
     {
         current.Last = line;
-        if (!manual && !text::Trim(line.PackageCode).isEmpty())
+        if (!typedNumber && !text::Trim(line.PackageCode).isEmpty())
             current.PaymentText = GetPackageDescription(text::Trim(line.PackageCode));
         else if (code == QLatin1String("CO"))
             current.PaymentText += line.Reference + QStringLiteral(";");
@@ -541,13 +551,15 @@ private:
         routine(w, row, current.ReceiptNumber);
 
         WriteChargeSlipRow(connection, line);
-        if (!manual)
+        if (typedNumber)
+            CheckErrorList(connection);
+        else
             connection.Execute(QStringLiteral("Update Billing..tbCashChargeSlips set HospitalShare = ") +
                                Q(line.LoyaltyAmount) + QStringLiteral(",  DoctorShareTax = ") +
                                Q(line.LoyaltyAmountDr) + QStringLiteral(" where refnum = ") + Q(current.ReceiptNumber) +
                                QStringLiteral("  and ItemID = ") + Q(line.ItemID) + QStringLiteral(" and Amount = ") +
                                Q(text::CStr(line.Gross)));
-        if (!site.isLoyaltyCard)
+        if (!site.isLoyaltyCard || temporary)
             return;
         const QString negated = text::Format(-line.Gross, QStringLiteral("0.00"));
         if (line.TransCode == QLatin1String("VR") && line.Reference == QLatin1String("VR")) {
@@ -555,6 +567,8 @@ private:
                                Q(engine.PatientHospnum) + QStringLiteral(", ") + Q(line.IDNum) + QStringLiteral(", ") +
                                Q(CurrentUserEmployeeCode()) + QStringLiteral(", ") + Q(current.ReceiptNumber) +
                                QStringLiteral(", ") + Q(engine.AcceptedLoyaltyCard) + QStringLiteral(",") + negated);
+            if (manual)
+                CheckErrorList(connection);
         }
         if (line.TransCode == QLatin1String("DL") && line.Reference == QLatin1String("DL")) {
             const QString kind = code.startsWith(QLatin1Char('C')) ? QStringLiteral("C")
@@ -564,6 +578,8 @@ private:
                                QStringLiteral(", ") + Q(line.IDNum) + QStringLiteral(", ") + Q(kind) +
                                QStringLiteral(", ") + Q(current.ReceiptNumber) + QStringLiteral(", ") +
                                Q(line.Reference) + QStringLiteral(", ") + negated + QStringLiteral(", 0.00"));
+            if (manual)
+                CheckErrorList(connection);
             // The sequence-mode window prints the loyalty card as the item of a receipt closed by this line.
             if (sequenceWindow)
                 current.Last.ItemID = engine.AcceptedLoyaltyCard;
@@ -581,6 +597,25 @@ private:
     const PostingRoutine &ChooseRoutine(const PostingRoutines &routines, const LineValues &line)
     {
         const QString first = code.left(1);
+        if (temporary) {
+            // Only a deposit code posts deposits; no missing-code refusal, no cash assessment of a registered
+            // payer and no pharmacy case.
+            if (first == QLatin1String("D"))
+                return routines.PostDepositLine;
+            if (first == QLatin1String("I") || first == QLatin1String("O") || first == QLatin1String("L"))
+                return routines.PostBillPaymentLine;
+            if (code == QLatin1String("CO"))
+                return routines.PostCompanyPaymentLine;
+            if (line.SlipMark != QLatin1String("*"))
+                return routines.PostManualItemLine;
+            if (!text::Trim(line.PackageCode).isEmpty())
+                return routines.PostPackageLine;
+            if (line.FromCharge != QLatin1String("Y") && line.IDNum != QLatin1String("CASH"))
+                return routines.PostAssessedChargeLine;
+            if (line.FromCharge != QLatin1String("Y"))
+                return routines.PostAssessmentLine;
+            return routines.PostChargeSlipLine;
+        }
         if (manual) {
             // The manual window has no OT code, no missing-code refusal, no cash assessment of a registered
             // payer and no pharmacy case.
@@ -692,6 +727,8 @@ private:
         if (manual) {
             // The manual series only: the other counters stay as they are.
             series.NextManualORNumber += 1;
+        } else if (temporary) {
+            series.NextPRNumber += 1;
         } else if (site.isSepORVAT && !w.optNonVat->isChecked() &&
                    !(site.ClientCode == QLatin1String("FOTB") && w.optVat->isChecked())) {
             if (w.optVarmina->isChecked()) {
@@ -717,6 +754,15 @@ private:
         v.ORNumberV = series.NextVatORNumber;
         v.SuffixV = series.VatORSuffix;
         connection.Execute(BuildUpdateReceiptCommand(v));
+        if (typedNumber)
+            CheckErrorList(connection);
+    }
+
+    // The error list of the window's connection after a command: its first entry fails the save.
+    static void CheckErrorList(const db::Connection &connection)
+    {
+        if (!connection.Errors().isEmpty())
+            throw connection.Errors().first();
     }
 
     void WriteORMaster(db::Connection &connection, bool split)
@@ -730,13 +776,14 @@ private:
         v.CheckNumber = checkNumber;
         v.DraweeBank = draweeBank;
         v.CheckAmount = checkAmount.toDouble();
-        v.EmployeeCode = sequenceWindow || manual ? CurrentUserEmployeeCode() : ws.LoginEmployeeCode;
+        v.EmployeeCode = sequenceWindow || typedNumber ? CurrentUserEmployeeCode() : ws.LoginEmployeeCode;
         v.IDNumber = idNum;
         v.PayorName = payorName;
         v.PatientType = text::IsNumeric(idNum) ? QStringLiteral("I") : QStringLiteral("O");
         v.PaymentType = code == QLatin1String("CO") ? QStringLiteral("V") : code.left(1);
         v.Particulars = particulars;
-        v.Remarks = current.PaymentText;
+        // The temporary receipt keeps the particulars typed for it.
+        v.Remarks = temporary ? TextOf(w.txtParticulars) : current.PaymentText;
         v.TransCode = current.Last.TransCode;
         v.CheckDate = text::CStr(w.dtpCheckDate->date());
         v.CardName = TextOf(w.cboCard);
@@ -748,7 +795,7 @@ private:
         if (manual) {
             // No bank code, no discount holder's data and no receipt information; the manual flag.
             v.ReceiptKind = 1;
-        } else {
+        } else if (!temporary) {
             v.BankCode = TextOf(w.cboBank).left(2);
             v.DiscountHolderTIN = ws.DiscountHolderTIN;
             v.DiscountHolderBusiness = ws.DiscountHolderBusiness;
@@ -762,7 +809,7 @@ private:
         try {
             connection.Execute(BuildSaveORMasterCommand(v));
         } catch (const db::DbError &error) {
-            if (!manual)
+            if (!typedNumber)
                 throw;
             throw NumberRefused{v.ORNumber, error};
         }
@@ -775,27 +822,29 @@ private:
         const QString idNum = TextOf(w.txtIDNum);
         AdvanceCounter(connection);
         WriteORMaster(connection, false);
-        if (!manual && site.isAllowPORefNum) {
+        if (!typedNumber && site.isAllowPORefNum) {
             connection.Execute(QStringLiteral("Update Billing..tbCashORMaster set PORefNum = ") +
                                Q(engine.OverDepositORNumber) + QStringLiteral(" where RefNum = ") + Q(number));
         }
-        if (!sequenceWindow && !manual && site.ActivateCashierVersionSaving == 1) {
+        if (!sequenceWindow && !typedNumber && site.ActivateCashierVersionSaving == 1) {
             connection.Execute(QStringLiteral("Update Billing..tbCashORMaster set Version = ") +
                                Q(ProgramVersion::Current().Text()) + QStringLiteral(" where RefNum = ") + Q(number));
         }
-        if (site.isLoyaltyCard) {
+        if (site.isLoyaltyCard && !temporary) {
             connection.Execute(QStringLiteral("BILLING..spCash_Insert_CardTransaction ") + Q(engine.PatientHospnum) +
                                QStringLiteral(", ") + Q(current.Last.IDNum) + QStringLiteral(", ") + Q(user) +
                                QStringLiteral(", ") + text::Format(loyaltyTotal, QStringLiteral("0.00")) +
                                QStringLiteral(", ") + Q(number) + QStringLiteral(", ") + Q(engine.AcceptedLoyaltyCard));
+            if (manual)
+                CheckErrorList(connection);
         }
-        if (!manual && HasDischargeNotice(idNum)) {
+        if (!typedNumber && HasDischargeNotice(idNum)) {
             connection.Execute(QStringLiteral("Update Station..tbNurseDischargeNotice set PaidDate = ") +
                                Q(text::CStr(series.CollectionDate)) + QStringLiteral(", AmountPaid = ") +
                                Q(text::CStr(current.NetTotal)) + QStringLiteral(" where IDNum = ") + Q(idNum));
         }
         const ui::GridModel &applied = engine.grdTR;
-        for (int row = 0; row < applied.Rows(); ++row) {
+        for (int row = 0; !temporary && row < applied.Rows(); ++row) {
             connection.Execute(QStringLiteral("Billing..spCash_CancelPR ") +
                                Q(applied.TextMatrix(row, AppliedTRCol::RefNum)) + QStringLiteral(", ") + Q(user) +
                                QStringLiteral(", ") + Q(number));
@@ -814,6 +863,8 @@ private:
             v.EmployeeCode2 = user;
             connection.Execute(BuildCardMasterCommand(v));
         }
+        if (typedNumber)
+            CheckErrorList(connection);
         parts.append(current);
     }
 
@@ -845,6 +896,8 @@ private:
         clsReceiptPrinting &p = *part.Printer;
         if (reconnect)
             p.SetConnect(ws.DBConnection);
+        if (temporary)
+            return PrintTemporary(part);
         // The manual window prints the same receipt at every site.
         const bool t4ve = !manual && site.ClientCode == QLatin1String("T4VE");
         const bool kpv = !manual && site.ClientCode == QLatin1String("KPV");
@@ -920,6 +973,63 @@ private:
         p.PrintReceipt();
     }
 
+    // The temporary receipt: the account's name as the payor, the professional fees off the first mode of
+    // payment, shown in the viewer first.
+    void PrintTemporary(const ReceiptPart &part)
+    {
+        clsReceiptPrinting &p = *part.Printer;
+        p.SaveBuffer();
+        const QString first = code.left(1);
+        const bool ofPatient =
+            first == QLatin1String("I") || first == QLatin1String("D") || first == QLatin1String("O");
+        p.RoomID = code == QLatin1String("CO") ? QString() : engine.PatientRoom;
+        p.Hospnum = engine.PatientHospnum;
+        p.Address = engine.PayorAddress;
+        p.Company = TextOf(w.txtAccountName);
+        p.DcrDate = engine.PatientDcrDate;
+        p.ReceiptNum = part.ReceiptNumber;
+        QString payor = TrimmedText(w.txtAccountName).isEmpty() ? payorName : TextOf(w.txtAccountName);
+        if (ofPatient)
+            payor += QStringLiteral("    Adm. #: ") + TextOf(w.txtIDNum);
+        p.SetPayor(payor);
+        p.PayMode = QStringLiteral("CASH");
+        const auto mark = [](const QWidget *box) -> QString {
+            return TextOf(box).isEmpty() ? QString() : QStringLiteral("*");
+        };
+        p.CashMode = mark(w.txtCashAmount);
+        p.CheckMode = mark(w.txtCheckAmount);
+        p.CreditCardMode = mark(w.txtCardAmount);
+        p.CheckNo = TextOf(w.txtCheckNum);
+        p.CheckDate.clear();
+        p.Bank = draweeBank;
+        p.TotalAmount = part.NetTotal.toDouble();
+        // The professional fees come off once, from the first mode of payment that has an amount, so that the
+        // printed modes still add up to the total.
+        double amounts[] = {BoxAmount(w.txtCashAmount), BoxAmount(w.txtCheckAmount), BoxAmount(w.txtCardAmount)};
+        for (double &amount : amounts) {
+            if (amount != 0) {
+                amount -= part.FPNetTotal;
+                break;
+            }
+        }
+        p.CashAmount = amounts[0];
+        p.CheckAmount = amounts[1];
+        p.CardAmount = amounts[2];
+        p.CashTendered = BoxAmount(w.txtCashTendered);
+        p.ChangeAmount = p.CashTendered - BoxAmount(w.txtCashAmount);
+        p.Card = TextOf(w.cboCard);
+        p.ApprovalNumber = TextOf(w.txtApproval);
+        const std::shared_ptr<clsCurrentUser> &currentUser = ws.CurrentUser;
+        p.Cashier = currentUser ? currentUser->EmployeeName() : QString();
+        p.UserID = CurrentUserEmployeeCode();
+        p.PaymentOf = particulars + (ofPatient ? QStringLiteral(" of ") + payorName : QString());
+        if (site.ClientCode == QLatin1String("FOTB"))
+            p.ORType = QStringLiteral("TR");
+        p.DirectPrint = false;
+        p.PrinterName = ws.SelectedPrinter;
+        p.PrintReceipt();
+    }
+
     // ---- Endings --------------------------------------------------------------------------------------------
 
     // What a rollback cannot undo in the database: the workstation's counters and the payor's mark.
@@ -945,6 +1055,8 @@ private:
     ReceiptSeriesRecord &series;
     const bool sequenceWindow;
     const bool manual;
+    const bool temporary;
+    const bool typedNumber; // manual or temporary: the number is the one in the number box
     const bool sequenceMode;
     const ReceiptSeriesRecord savedSeries;
     const bool savedRegisteredCashPayer;

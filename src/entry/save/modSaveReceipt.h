@@ -21,4 +21,9 @@ class frmReceiptEntry;
 // error there gives -1), has no receipt-information or debit-card dialog, and flags its OR master as manual. A
 // number the OR master's key refuses (another workstation saved it first) rolls the whole save back with a
 // message naming the receipt on file, and gives -2.
+//
+// The temporary-receipt window saves under the PR number in its number box and raises the PR counter: it asks
+// nothing (so it never answers 1), posts every line by its own dispatch, never splits, writes no follow-ups,
+// keeps the typed particulars in its OR master, and shows the receipt in the viewer before it prints. A refused
+// number is handled as in the manual window.
 qint16 SaveReceipt(frmReceiptEntry &window);
