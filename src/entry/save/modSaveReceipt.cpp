@@ -125,7 +125,7 @@ public:
             // questions) before their transaction begins.
             if (typedNumber) {
                 try {
-                    ManualPrompts();
+                    PromptsBeforeTransaction();
                 } catch (const Refused &) {
                     Undo();
                     return 1;
@@ -135,7 +135,7 @@ public:
                 db::Transaction transaction(connection);
                 try {
                     if (typedNumber)
-                        ManualOpening(connection);
+                        OpenTypedNumberSave(connection);
                     else
                         OpeningPhase(connection);
                     PostLines(connection);
@@ -200,7 +200,7 @@ private:
 
     // The manual window's questions, before any transaction: the amounts, the particulars, the senior
     // citizen's ID and the loyalty card. The temporary-receipt window reads the amounts and the particulars only.
-    void ManualPrompts()
+    void PromptsBeforeTransaction()
     {
         code = PaymentCodeHead(w);
         totalAmount = Currency(BoxAmount(w.txtTotalAmount));
@@ -219,15 +219,17 @@ private:
     }
 
     // The manual window's opening rows, inside its transaction (the temporary-receipt window has none).
-    void ManualOpening(db::Connection &connection)
+    void OpenTypedNumberSave(db::Connection &connection)
     {
         hourglass.emplace();
         postingPhase = true;
         if (temporary)
             return;
         WriteSeniorCitizenID(connection);
-        if (site.isLoyaltyCard)
+        if (site.isLoyaltyCard) {
             connection.Execute(QStringLiteral("BILLING..spCash_Init_CardTransaction_Deduct ") + Q(PromptNumber()));
+            CheckErrorList(connection);
+        }
     }
 
     void WriteSeniorCitizenID(db::Connection &connection)
