@@ -381,3 +381,12 @@ VALUES ('AS0000106', '7', 'CASH', '', 'TORRES, LINDA', 'MS', 'OXY', 1, 80, 0, ''
 INSERT INTO tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, ORNumber)
 VALUES ('PH0000107', '8', 'CASH', '', 'TORRES, LINDA', 'PH', 'PH002', 30, 270, 54, '', '01/07/2024 11:00:00', '', NULL);
 -- ---- end of the charge slips block ------------------------------------------------------------------------------
+-- ---- Manual OR and TR saves: receipts on file in the manual and PR series --------------------------------------
+-- The demo cashier's terminal row (above) counts manual ORs from 1 with suffix M and PRs from 1 with the OR suffix
+-- A. Manual OR OR00001M and temporary receipt PR0000001A are on file already, so each window reports its first
+-- number as used and proposes the next one (OR00002M, PR0000002A).
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift, ReceiptKind)
+VALUES ('OR00001M', '01/07/2024 08:30:00', 120, 120, 0, 0, 'CASHIER1', 'CASH', 'DELA PAZ, PEDRO', 'URINALYSIS', 'C', '', '1', 1);
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift, ReceiptKind)
+VALUES ('PR0000001A', '01/07/2024 08:45:00', 300, 300, 0, 0, 'CASHIER1', '1001', 'SANTOS, MARIA', 'DEPOSIT', 'D', '', '1', 0);
+-- ---- end of the manual OR and TR saves block -------------------------------------------------------------------

@@ -768,3 +768,41 @@ ALTER TABLE tbDelkCharges ADD COLUMN DiscountRef varchar(20) NULL COLLATE NORVAN
 -- tbCashAssessment.RecordStatus 'R' marks an assessment revoked by the cost center and 'E' one that expired; an
 -- assessment is paid when it carries an ORNumber (spCash_AssessStatus).
 -- ---- end of the charge slips block ------------------------------------------------------------------------------
+-- ---- Manual OR and TR saves: the receipt-print procedure ------------------------------------------------------
+-- What spCash_ReceiptPrint is sent: the user, the receipt, two texts of the caller, the account line, the total
+-- with its hospital and professional-fee parts, ten line descriptions and ten amounts, the cheque's bank and
+-- number, and the user's name.
+CREATE TABLE tbCashReceiptPrint (
+    UserID varchar(10) NULL,
+    RefNum varchar(20) NULL,
+    Text1 varchar(255) NULL,
+    Text2 varchar(255) NULL,
+    Account varchar(100) NULL,
+    Total money NULL,
+    HospitalAmount money NULL,
+    PFAmount money NULL,
+    Description1 varchar(255) NULL,
+    Description2 varchar(255) NULL,
+    Description3 varchar(255) NULL,
+    Description4 varchar(255) NULL,
+    Description5 varchar(255) NULL,
+    Description6 varchar(255) NULL,
+    Description7 varchar(255) NULL,
+    Description8 varchar(255) NULL,
+    Description9 varchar(255) NULL,
+    Description10 varchar(255) NULL,
+    Amount1 money NULL,
+    Amount2 money NULL,
+    Amount3 money NULL,
+    Amount4 money NULL,
+    Amount5 money NULL,
+    Amount6 money NULL,
+    Amount7 money NULL,
+    Amount8 money NULL,
+    Amount9 money NULL,
+    Amount10 money NULL,
+    Bank varchar(50) NULL,
+    CheckNo varchar(50) NULL,
+    UserName varchar(100) NULL
+);
+-- ---- end of the manual OR and TR saves block -------------------------------------------------------------------
