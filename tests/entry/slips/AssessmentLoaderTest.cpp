@@ -697,3 +697,45 @@ TEST_F(AssessmentLoaderTest, TheRevenueGroupTestSendsTheCodeAsTyped)
         EXPECT_EQ(Trace(), c.command ? QStringList{Q(c.command)} : QStringList());
     }
 }
+
+// ---- The older windows through the reference check -------------------------------------------------------------
+
+TEST_F(AssessmentLoaderTest, TheOlderWindowsLoadSlipsAndAssessmentsByTheirOwnRules)
+{
+    EntryHooks::Instance().SetSlips(std::make_shared<clsSlipsSlice>());
+    Site().isLoyaltyCard = true;
+    AddSlip("CS0001", {{"CT", "CTH", 1, 3000, "", "Y", "Y"}, {"LB", "CBC", 1, 2500, "", "Y", "N"}});
+    AddItem("AS1", {{"Amount", 3000}, {"Description", "FIRST"}});
+    AddItem("AS1", {{"Amount", 2500}, {"ItemID", "FBS"}, {"Description", "SECOND"}});
+    const struct
+    {
+        EntryWindowKind kind;
+        const char *ref;
+        QStringList slipDiscounts;
+        QStringList loyaltyFlags;
+        const char *loyaltyAmount;
+        const char *description;
+    } cases[] = {
+        {EntryWindowKind::Manual, "CS0001", {"0.00", "500.00"}, {"Y", "Y"}, "5500", "LABORATORY"},
+        {EntryWindowKind::Temporary, "CS0001", {"0.00", "500.00"}, {"", ""}, "0", "LABORATORY"},
+        {EntryWindowKind::Manual, "AS1", {"0.00", "500.00"}, {"Y", "Y"}, "5500", "FIRST"},
+        {EntryWindowKind::Temporary, "AS1", {"0.00", "500.00"}, {"", ""}, "0", "FIRST"},
+        // The standard window, for contrast: 20 percent of every item, the descriptions joined.
+        {EntryWindowKind::Standard, "AS1", {"600.00", "500.00"}, {"Y", "Y"}, "5500", "FIRST SECOND"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.ref) + " " + std::to_string(int(c.kind)));
+        auto window = Open(c.kind);
+        QString reference = Q(c.ref);
+        ui::MessageScript script;
+        script.Answer(ui::vbYes); // the payee question, where it is asked
+        ASSERT_TRUE(window->Slices().Slips->LoadSlipOrAssessment(*window, reference, "name"));
+        EXPECT_EQ(LineCell(*window, 1, ReceiptLineCol::Reference), Q(c.ref));
+        EXPECT_EQ(Column(*window, I::SlipDiscount), c.slipDiscounts);
+        EXPECT_EQ(Column(*window, I::WithLoyaltyPoints), c.loyaltyFlags);
+        const LoadedSlipRecord &slip = window->Engine().LoadedSlip;
+        EXPECT_EQ(slip.LoyaltyAmount.toString(), Q(c.loyaltyAmount));
+        EXPECT_EQ(slip.Description, Q(c.description));
+        EXPECT_EQ(slip.Amount.toString(), "5500");
+    }
+}
