@@ -345,7 +345,11 @@ void frmReceiptEntry::LayOut()
         row->addWidget(optBatch1);
         row->addWidget(optBatch2);
     }
-    Place(header, Captioned(QStringLiteral("OR Number"), refNum), 0, 0);
+    // Each window names the series its number box holds.
+    const QString numberLabel = kind == EntryWindowKind::Manual      ? QStringLiteral("Manual OR #")
+                                : kind == EntryWindowKind::Temporary ? QStringLiteral("PR Number")
+                                                                     : QStringLiteral("OR Number");
+    Place(header, Captioned(numberLabel, refNum), 0, 0);
     Place(header, Captioned(QStringLiteral("Payment Code"), cboPaymentCode), 0, 1);
     Place(header, Captioned(QStringLiteral("User"), txtCollector), 0, 2);
     Place(header, Captioned(QStringLiteral("Collection Date"), txtCollectionDate), 0, 3);

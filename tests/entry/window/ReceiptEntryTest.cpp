@@ -452,11 +452,12 @@ TEST_F(ReceiptEntry, WindowsHaveTheirCaptionsAndCommandButtons)
         const char *caption;
         const char *edit;
         bool amountEnabled;
+        const char *numberLabel;
     } cases[] = {
-        {EntryWindowKind::Standard, "OR Data Entry", "E&dit Line", true},
-        {EntryWindowKind::SequenceMode, "OR Data Entry", "E&dit Line", false},
-        {EntryWindowKind::Manual, "Manual OR Data Entry", "&Edit Line", true},
-        {EntryWindowKind::Temporary, "Temporary Receipt Entry", "E&dit Line", false},
+        {EntryWindowKind::Standard, "OR Data Entry", "E&dit Line", true, "OR Number"},
+        {EntryWindowKind::SequenceMode, "OR Data Entry", "E&dit Line", false, "OR Number"},
+        {EntryWindowKind::Manual, "Manual OR Data Entry", "&Edit Line", true, "Manual OR #"},
+        {EntryWindowKind::Temporary, "Temporary Receipt Entry", "E&dit Line", false, "PR Number"},
     };
     for (const auto &c : cases) {
         auto form = MakeEntryWindow(c.kind);
@@ -465,6 +466,12 @@ TEST_F(ReceiptEntry, WindowsHaveTheirCaptionsAndCommandButtons)
         EXPECT_EQ(form->cmdNext->text(), QStringLiteral("&Next >>"));
         EXPECT_EQ(form->txtTotalAmount->isEnabled(), c.amountEnabled);
         EXPECT_EQ(form->lblAccountNum->text(), QStringLiteral("Acct  No."));
+        QStringList labels;
+        for (const QLabel *label : form->findChildren<QLabel *>())
+            labels << label->text();
+        EXPECT_EQ(labels.count(QString::fromLatin1(c.numberLabel)), 1) << c.caption;
+        if (c.kind == EntryWindowKind::Manual || c.kind == EntryWindowKind::Temporary)
+            EXPECT_FALSE(labels.contains(QStringLiteral("OR Number"))) << c.caption;
     }
     EXPECT_FALSE(frmManualOREntry().txtAccountNum->isEnabled());
 }
