@@ -381,3 +381,15 @@ VALUES ('AS0000106', '7', 'CASH', '', 'TORRES, LINDA', 'MS', 'OXY', 1, 80, 0, ''
 INSERT INTO tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, ORNumber)
 VALUES ('PH0000107', '8', 'CASH', '', 'TORRES, LINDA', 'PH', 'PH002', 30, 270, 54, '', '01/07/2024 11:00:00', '', NULL);
 -- ---- end of the charge slips block ------------------------------------------------------------------------------
+-- ---- Receipt entry: line look-ups, doctors' fees and the patient's account ------------------------------------
+-- Temporary receipts for the "TR #" panel: PR0000901 and PR0000902 open, PR0000903 cancelled, PR0000904 already
+-- applied to an OR.
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift)
+VALUES ('PR0000901', '01/08/2024 09:00:00', 500, 500, 0, 0, 'CASHIER1', '1002', 'DELA CRUZ, JUAN', 'DEPOSIT', 'D', '', '1');
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift)
+VALUES ('PR0000902', '01/08/2024 09:30:00', 250.5, 250.5, 0, 0, 'CASHIER1', '1002', 'DELA CRUZ, JUAN', 'DEPOSIT', 'D', '', '1');
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift, CancelDate)
+VALUES ('PR0000903', '01/08/2024 10:00:00', 300, 300, 0, 0, 'CASHIER1', '1001', 'SANTOS, MARIA', 'DEPOSIT', 'D', 'C', '1', '01/08/2024 10:30:00');
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift)
+VALUES ('PR0000904', '01/08/2024 11:00:00', 150, 150, 0, 0, 'CASHIER1', '1001', 'SANTOS, MARIA', 'DEPOSIT', 'D', 'P', '1');
+-- ---- end of the line look-ups block ---------------------------------------------------------------------------
