@@ -425,3 +425,15 @@ VALUES ('AS0000114', '34', 'CASH', '', 'GARCIA, ANA', 'LB', 'UA', 1, 120, 0, '',
 INSERT INTO tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, ORNumber, AccountCode, DepartmentID, CreditTrans, OriginalSlip, PackageCode, PackageAmount, CheckerID, AssessUserID, CardNum, CardTypeID, DiscountName, Description, RequestDocID, LocationID, Communication, QFSProc, CardDiscount, CashPrice, WithLoyaltyPoints, WithLoyaltyPointsDr, VatExemptMeds, VatExempt, VatDeduction, ManuGross, ManuDiscount, DiscountRate)
 VALUES ('AS0000114', '35', 'CASH', '', 'GARCIA, ANA', 'MS', 'NEB', 1, 150, 0, '', '01/08/2024 08:50:00', '', NULL, '4101', 'LAB', 'N', '', '', 0, 'CHK01', 'LAB01', '', '', '', 'CLINICAL MICROSCOPY', 'D001', 'LAB1', 0, '', 0, 150, 'N', 'N', 0, 0, 0, 150, 0, 0);
 -- ---- end of the cash-assessment loading block ------------------------------------------------------------------
+-- ---- Receipt entry: line look-ups, doctors' fees and the patient's account ------------------------------------
+-- Temporary receipts for the "TR #" panel: PR0000901 and PR0000902 open, PR0000903 cancelled, PR0000904 already
+-- applied to an OR.
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift)
+VALUES ('PR0000901', '01/08/2024 09:00:00', 500, 500, 0, 0, 'CASHIER1', '1002', 'DELA CRUZ, JUAN', 'DEPOSIT', 'D', '', '1');
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift)
+VALUES ('PR0000902', '01/08/2024 09:30:00', 250.5, 250.5, 0, 0, 'CASHIER1', '1002', 'DELA CRUZ, JUAN', 'DEPOSIT', 'D', '', '1');
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift, CancelDate)
+VALUES ('PR0000903', '01/08/2024 10:00:00', 300, 300, 0, 0, 'CASHIER1', '1001', 'SANTOS, MARIA', 'DEPOSIT', 'D', 'C', '1', '01/08/2024 10:30:00');
+INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom, PaymentFor, PaymentType, Status, Shift)
+VALUES ('PR0000904', '01/08/2024 11:00:00', 150, 150, 0, 0, 'CASHIER1', '1001', 'SANTOS, MARIA', 'DEPOSIT', 'D', 'P', '1');
+-- ---- end of the line look-ups block ---------------------------------------------------------------------------

@@ -80,3 +80,17 @@ INSERT INTO tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, BillingDate) VA
 -- ---- Charge slips: the site takes charge patients' slips in cash entry ------------------------------------------
 UPDATE tbHospitalInfo SET isAllowChargeSlip = 1;
 -- ---- end of the charge slips block ------------------------------------------------------------------------------
+-- ---- Receipt entry: line look-ups, doctors' fees and the patient's account ------------------------------------
+-- Doctors' fees split a 10 per cent doctor's share on in-patient bills.
+UPDATE tbHospitalInfo SET share2 = 10;
+-- Registered accounts: Santos (1001, several company accounts) on ACME; Dela Cruz (1002) on her own with a
+-- credit limit, so a deposit or her in-patient bill is taken; Garcia (1003) on BLUE SHIELD, so her in-patient
+-- bill is refused as a company account; Mendoza (5001B) on his hospital number; Villanueva (5002B) on ACME; the
+-- twelve city employees on their employer.
+UPDATE tbPatient SET AccountNum = 'C001', CreditLimit = 0 WHERE IDNum = '1001';
+UPDATE tbPatient SET AccountNum = 'INDIVIDUAL', CreditLimit = 250 WHERE IDNum = '1002';
+UPDATE tbPatient SET AccountNum = 'C002', CreditLimit = 50000 WHERE IDNum = '1003';
+UPDATE tbPatient SET AccountNum = 'C003' WHERE IDNum BETWEEN '2001' AND '2012';
+UPDATE tbOutpatient SET AccountNum = 'H0004' WHERE IDNum = '5001B';
+UPDATE tbOutpatient SET AccountNum = 'C001', CreditLimit = 1000 WHERE IDNum = '5002B';
+-- ---- end of the line look-ups block ---------------------------------------------------------------------------

@@ -78,3 +78,11 @@ ALTER TABLE tbPatient ADD COLUMN ClearanceDate datetime NULL COLLATE NORVANE;
 -- The patient's loyalty or debit card number; null or empty when the patient has none.
 ALTER TABLE tbMaster ADD COLUMN CardNumber varchar(20) NULL COLLATE NORVANE;
 -- ---- end of the save and OR numbering block --------------------------------------------------------------------
+-- ---- Receipt entry: line look-ups, doctors' fees and the patient's account ------------------------------------
+-- The account an admission or out-patient visit is registered on (a BUILD_FILE..tbCoCompany account, the
+-- hospital number or "INDIVIDUAL"; null reads as "INDIVIDUAL") and its credit limit (0 or null: no limit).
+ALTER TABLE tbPatient ADD COLUMN AccountNum varchar(15) NULL COLLATE NORVANE;
+ALTER TABLE tbPatient ADD COLUMN CreditLimit money NULL;
+ALTER TABLE tbOutpatient ADD COLUMN AccountNum varchar(15) NULL COLLATE NORVANE;
+ALTER TABLE tbOutpatient ADD COLUMN CreditLimit money NULL;
+-- ---- end of the line look-ups block ---------------------------------------------------------------------------

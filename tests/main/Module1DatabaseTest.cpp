@@ -77,7 +77,11 @@ TEST_F(SharedLookups, DischargeNoticesWithANoticeDateOnly)
 
 TEST_F(SharedLookups, CompanyAccountIsConfirmedOrAskedFor)
 {
-    // spCash_GetOtherInfo knows the reference CS-100, on account ACCT-01 of ACME TRADING.
+    // The patient CS-100 is registered on account ACCT-01 of ACME TRADING.
+    Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AccountNum) VALUES ('CS-100', 'H1', "
+                           "'ACCT-01')"));
+    Execute(
+        QStringLiteral("INSERT INTO BUILD_FILE..tbCoCompany (AccountNum, Company) VALUES ('ACCT-01', 'ACME TRADING')"));
     {
         ui::MessageScript none;
         EXPECT_FALSE(ConfirmCompanyAccount(QStringLiteral("CS-999"), QStringLiteral("ACCT-01")))

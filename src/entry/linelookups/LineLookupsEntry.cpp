@@ -1,22 +1,37 @@
 #include "entry/linelookups/LineLookupsEntry.h"
 
+#include "entry/linelookups/modAppliedTR.h"
 #include "entry/linelookups/modEntryFields.h"
+#include "entry/linelookups/modFeeLines.h"
+#include "entry/linelookups/modLineLookup.h"
 #include "entry/linelookups/modLineSums.h"
+#include "entry/linelookups/modPatientInfo.h"
 #include "entry/save/SaveHooks.h"
-#include "entry/window/EntryControls.h"
-#include "entry/window/clsReceiptEntry.h"
 #include "entry/window/frmReceiptEntry.h"
-
-#include <QLineEdit>
 
 bool clsLineLookupsSlice::LookupChargeSlip(frmReceiptEntry &window)
 {
-    clsReceiptEntry &entry = window.Engine();
-    QString reference = entry::TextOf(window.txtChargeSlip);
-    if (!reference.isEmpty() && reference != entry.PayorNameReference &&
-        window.Slices().Slips->LoadSlipOrAssessment(window, reference, QString()))
-        entry::SetEnabled(window.txtTransCode, true);
-    return true;
+    return linelookups::LookupChargeSlip(window);
+}
+
+void clsLineLookupsSlice::LoadPatientOtherInfo(frmReceiptEntry &window, const QString &idNumber)
+{
+    linelookups::LoadPatientOtherInfo(window, idNumber);
+}
+
+bool clsLineLookupsSlice::HasDischargeOrBillingDate(frmReceiptEntry &, const QString &idNumber)
+{
+    return linelookups::HasDischargeOrBillingDate(idNumber);
+}
+
+bool clsLineLookupsSlice::HasAssessmentToday(frmReceiptEntry &, const QString &idNumber)
+{
+    return linelookups::HasAssessmentToday(idNumber);
+}
+
+QString clsLineLookupsSlice::GetAssessmentRevenue(frmReceiptEntry &, const QString &reference)
+{
+    return linelookups::GetAssessmentRevenue(reference);
 }
 
 QString clsLineLookupsSlice::GetFocusColor(frmReceiptEntry &, qint16 &flag)
@@ -43,6 +58,17 @@ void clsLineLookupsSlice::DeductFromLine(frmReceiptEntry &window, const QString 
                                          text::Currency discount)
 {
     linelookups::DeductFromLine(window, reference, gross, discount);
+}
+
+void clsLineLookupsSlice::txtSearch_Validate(frmReceiptEntry &window, bool &cancel)
+{
+    linelookups::txtSearch_Validate(window, cancel);
+}
+
+bool clsLineLookupsSlice::EnterProfessionalFees(frmReceiptEntry &window, const QString &reference,
+                                                const QString &idNumber, const QString &payorName, const QString &query)
+{
+    return linelookups::EnterProfessionalFees(window, reference, idNumber, payorName, query);
 }
 
 void RegisterLineLookupsEntry(EntryHooks &hooks, SaveHooks &saveHooks)

@@ -4,21 +4,25 @@
 
 class SaveHooks;
 
-// Line look-ups of the four receipt-entry windows: the slice the windows call. It gives the tender total, the
-// entry fields' back colour, the card and bank lists and the deduction of a removed item; its other calls are
-// still the null slice's.
+// Line look-ups, doctors' fees and loyalty redemption of the four receipt-entry windows: the slice the windows
+// call. Each call runs the one routine of this folder; the window's kind chooses its variant.
 class clsLineLookupsSlice : public LineLookupsSlice
 {
 public:
-    // The charge-slip look-up of the reference in txtChargeSlip. Until the look-up of doctors and professional
-    // fees is here, the reference goes straight to the slip loader; the box never holds the focus.
     bool LookupChargeSlip(frmReceiptEntry &window) override;
+    void LoadPatientOtherInfo(frmReceiptEntry &window, const QString &idNumber) override;
+    bool HasDischargeOrBillingDate(frmReceiptEntry &window, const QString &idNumber) override;
+    bool HasAssessmentToday(frmReceiptEntry &window, const QString &idNumber) override;
+    QString GetAssessmentRevenue(frmReceiptEntry &window, const QString &reference) override;
     QString GetFocusColor(frmReceiptEntry &window, qint16 &flag) override;
     void LoadCards(frmReceiptEntry &window) override;
     void LoadBanks(frmReceiptEntry &window) override;
     void ComputeNetAmount(frmReceiptEntry &window) override;
     void DeductFromLine(frmReceiptEntry &window, const QString &reference, text::Currency gross,
                         text::Currency discount) override;
+    void txtSearch_Validate(frmReceiptEntry &window, bool &cancel) override;
+    bool EnterProfessionalFees(frmReceiptEntry &window, const QString &reference, const QString &idNumber,
+                               const QString &payorName, const QString &query) override;
 };
 
 // Registers the slice with the entry window's hook table and the sum of the lines' discounts with the receipt

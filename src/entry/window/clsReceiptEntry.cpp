@@ -218,10 +218,11 @@ void clsReceiptEntry::ResetState()
     AssessPicker.reset();
 
     for (QString *text :
-         {&CompanyClass,        &PatientRoomID,       &PatientHospnum,     &PatientAddress,    &PatientCompany,
-          &PatientDcrDate,      &PayorCompanyAddress, &PayorNameReference, &BillOnlyAmount,    &DepositTypeCode,
-          &OtherChargesRevenue, &RevenueWithItems,    &LineDrCr,           &DiscountClassCode, &DiscountTypeName,
-          &ReceiptLoyaltyCard,  &ReceiptContactInfo,  &ReceiptTerms,       &ReceiptDueDate,    &OverDepositPFORNumber})
+         {&CompanyClass,         &PatientRoomID,       &PatientHospnum,     &PatientAddress,    &PatientCompany,
+          &PatientDcrDate,       &PayorCompanyAddress, &PayorNameReference, &BillOnlyAmount,    &DepositTypeCode,
+          &OtherChargesRevenue,  &RevenueWithItems,    &LineDrCr,           &DiscountClassCode, &DiscountTypeName,
+          &ReceiptLoyaltyCard,   &LineLoyaltyCardNo,   &ReceiptContactInfo, &ReceiptTerms,      &ReceiptDueDate,
+          &OverDepositPFORNumber})
         text->clear();
     ItemUnitPrice = text::Currency();
     LoadedSlip = LoadedSlipRecord();

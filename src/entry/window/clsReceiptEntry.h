@@ -158,8 +158,9 @@ public:
     QString DiscountTypeName;
 
     // ---- Doctors' fees -------------------------------------------------------------------------------------
-    bool DoctorHasWTax = false;
-    bool DoctorShareFlag = false;
+    bool DoctorHasWTax = false;   // the line's doctor has withholding tax ("Y"/"N" in DoctorWithTax)
+    bool DoctorShareFlag = false; // the last answer to "With Doctor's share?" ("Y"/"N" in WithLoyaltyPoints)
+    QString LineLoyaltyCardNo;    // the card of an accepted doctors' redemption, for the line's LoyaltyCardNo
 
     // ---- Save ----------------------------------------------------------------------------------------------
     std::shared_ptr<clsReceiptPrinting> ReceiptPrinter;
@@ -190,6 +191,9 @@ public:
     bool &ManualChargeSlip = IsManualChargeSlip;
     bool &ManualSlipConfirmed = IsManualChargeSlip; // the manual-slip question was answered Yes (OR windows)
     bool &CurrentDoctorWithTax = DoctorHasWTax;
+    bool &DoctorWithTaxFlag = DoctorHasWTax;
+    bool &WithDoctorsShare = DoctorShareFlag;
+    QString &ReceiptLoyaltyCardNo = ReceiptLoyaltyCard;
     text::Currency &ItemRate = ItemUnitPrice;
     bool &IsDebitCardDeposit = DebitDepositUsed;
     QList<DiscountTotal> &PaymentTotals = DiscountTotals;

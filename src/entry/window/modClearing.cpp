@@ -26,6 +26,15 @@ void Empty(std::initializer_list<QLineEdit *> boxes)
         SetTextOf(box, QString());
 }
 
+// A loyalty redemption locks the amount and discount of its line; the next line can be typed again.
+void UnlockLineAmounts(frmReceiptEntry &window)
+{
+    for (QLineEdit *box : {window.txtGrossAmount, window.txtTotalDiscount}) {
+        if (box)
+            box->setReadOnly(false);
+    }
+}
+
 } // namespace
 
 void ClearLineEntry(frmReceiptEntry &window)
@@ -43,6 +52,7 @@ void ClearLineEntry(frmReceiptEntry &window)
     Empty({window.txtWTax, window.txtParticulars, window.txtGrossAmount, window.txtVatEntry});
     SetEnabled(window.txtGrossAmount, !small && engine.RegisteredCashPayer);
     Empty({window.txtPercent, window.txtTotalDiscount, window.txtNetAmount});
+    UnlockLineAmounts(window);
     SelectFirst(window.cboClass);
     SetEnabled(window.cboClass, true);
 
@@ -67,6 +77,7 @@ void ClearLineFields(frmReceiptEntry &window)
            window.txtVatEntry});
     SetEnabled(window.txtGrossAmount, false);
     Empty({window.txtPercent, window.txtTotalDiscount, window.txtNetAmount});
+    UnlockLineAmounts(window);
     SelectFirst(window.cboClass);
     SetEnabled(window.cboClass, true);
     if (PaymentCodeText(window).left(1) != QLatin1String("L"))
@@ -105,6 +116,7 @@ void ClearScreen(frmReceiptEntry &window)
         SetEnabled(window.txtWTax, false);
     }
     Empty({window.txtTotalDiscount, window.txtNetAmount, window.txtTotalAmount, window.txtCashTendered});
+    UnlockLineAmounts(window);
     // The manual-OR window keeps the last change on show.
     if (kind != EntryWindowKind::Manual)
         SetTextOf(window.txtChange, QString());

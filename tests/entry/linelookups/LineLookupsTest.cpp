@@ -1,6 +1,7 @@
 #include "LineLookupsTest.h"
 
 #include "entry/linelookups/LineLookupsEntry.h"
+#include "entry/linelookups/modLoyaltyRedeem.h"
 #include "entry/save/SaveHooks.h"
 #include "entry/totals/TotalsEntry.h"
 #include "fixtures/EntryWindowFixture.h"
@@ -22,6 +23,7 @@ void LineLookupsTest::SetUp()
 void LineLookupsTest::TearDown()
 {
     SqlTrace::Stop();
+    linelookups::SetLoyaltyCardRedeemDialog({});
     EntryHooks::Reset();
     SaveHooks::Reset();
     WorkstationTest::TearDown();
@@ -67,6 +69,89 @@ void LineLookupsTest::AddBank(const QString &code, const QString &bank, int repo
     Insert(
         QStringLiteral("BUILD_FILE..tbCoBanks"),
         {{QStringLiteral("Code"), code}, {QStringLiteral("Bank"), bank}, {QStringLiteral("ReportOrder"), reportOrder}});
+}
+
+bool ScriptedSlips::LoadSlipOrAssessment(frmReceiptEntry &, QString &number, const QString &mode)
+{
+    calls << QStringLiteral("LoadSlipOrAssessment ") + number + QLatin1Char('|') + mode;
+    return loads;
+}
+
+bool ScriptedPayor::SelectPatientForSlip(frmReceiptEntry &window, const QString &kind)
+{
+    calls << QStringLiteral("SelectPatientForSlip ") + kind;
+    if (pickedID.isEmpty())
+        return false;
+    window.txtChargeSlip->setText(pickedID);
+    return true;
+}
+
+bool ScriptedPayor::CountPatientCompanies(frmReceiptEntry &)
+{
+    calls << QStringLiteral("CountPatientCompanies");
+    return severalCompanies;
+}
+
+void ScriptedLines::LockLineEntryForPayment(frmReceiptEntry &)
+{
+    ++locks;
+}
+
+void LineLookupsTest::Script(frmReceiptEntry &window)
+{
+    window.Slices().Slips = slips;
+    window.Slices().Payor = payor;
+    window.Slices().Lines = lines;
+}
+
+void LineLookupsTest::AddPatient(const QString &idNum, const QString &hospNum, const QString &account,
+                                 double creditLimit)
+{
+    Insert(QStringLiteral("PATIENT_DATA..tbMaster"),
+           {{QStringLiteral("HospNum"), hospNum},
+            {QStringLiteral("LastName"), QStringLiteral("SANTOS")},
+            {QStringLiteral("HouseStreet"), QStringLiteral("12 Mabini St.")}});
+    Insert(QStringLiteral("PATIENT_DATA..tbPatient"), {{QStringLiteral("IDNum"), idNum},
+                                                       {QStringLiteral("HospNum"), hospNum},
+                                                       {QStringLiteral("RoomID"), QStringLiteral("201")},
+                                                       {QStringLiteral("AccountNum"), account},
+                                                       {QStringLiteral("CreditLimit"), creditLimit}});
+}
+
+void LineLookupsTest::AddCompany(const QString &account, const QString &name, const QString &cls)
+{
+    Insert(QStringLiteral("BUILD_FILE..tbCoCompany"), {{QStringLiteral("AccountNum"), account},
+                                                       {QStringLiteral("Company"), name},
+                                                       {QStringLiteral("Class"), cls},
+                                                       {QStringLiteral("HouseStreet"), QStringLiteral("1 Plaza")}});
+}
+
+void LineLookupsTest::AddDoctor(const QString &id, const QString &last, const QString &first,
+                                const QVariant &commonCode, const QVariant &withholdingTax)
+{
+    Insert(QStringLiteral("BUILD_FILE..tbCoDoctor"), {{QStringLiteral("DoctorID"), id},
+                                                      {QStringLiteral("LastName"), last},
+                                                      {QStringLiteral("FirstName"), first},
+                                                      {QStringLiteral("CommonCode"), commonCode},
+                                                      {QStringLiteral("WithHoldingTax"), withholdingTax}});
+}
+
+void LineLookupsTest::AddFee(const QString &refNum, const QString &idNum, const QString &doctor, double amount)
+{
+    Insert(QStringLiteral("BILLING..tbBillDailyBill"),
+           {{QStringLiteral("RefNum"), refNum},
+            {QStringLiteral("IDNum"), idNum},
+            {QStringLiteral("RevenueID"), QStringLiteral("MD")},
+            {QStringLiteral("ItemID"), doctor},
+            {QStringLiteral("Description"), QString(QStringLiteral("PF ") + doctor)},
+            {QStringLiteral("Amount"), amount}});
+}
+
+void LineLookupsTest::AddReceipt(const QString &refNum, double amount, const QString &status)
+{
+    Insert(
+        QStringLiteral("BILLING..tbCashORMaster"),
+        {{QStringLiteral("RefNum"), refNum}, {QStringLiteral("Amount"), amount}, {QStringLiteral("Status"), status}});
 }
 
 QStringList Entries(const QWidget *list)

@@ -215,10 +215,10 @@ TEST_F(SlipsTest, TheLineLookUpHandsTheBoxsReferenceToTheSlipLoader)
     EXPECT_EQ(ItemCell(*window, 2, I::ItemID), "FBS");
     EXPECT_TRUE(window->txtTransCode->isEnabled());
 
-    // An unknown reference is declined as a manual slip, and the focus still moves on.
+    // An unknown reference declined as a manual slip is refused: the cashier stays in the box.
     window->txtChargeSlip->setFocus();
     window->txtChargeSlip->setText("ZZ1");
     window->txtCashAmount->setFocus();
     EXPECT_EQ(slips->calls, QStringList{"ConfirmManualChargeSlip"});
-    EXPECT_NE(QApplication::focusWidget(), window->txtChargeSlip);
+    EXPECT_EQ(QApplication::focusWidget(), window->txtChargeSlip);
 }

@@ -1,0 +1,6 @@
+-- parameters: @RefNum varchar(20)
+-- A receipt of any kind (OR or TR) by its number: its status ("C" cancelled, "P" a temporary receipt already
+-- applied to an OR, anything else open), number and amount. No row when it is not on file.
+SELECT COALESCE(Status, '') AS Status, RefNum AS RefNum, Amount AS Amount
+  FROM BILLING.tbCashORMaster
+ WHERE RefNum = @RefNum;

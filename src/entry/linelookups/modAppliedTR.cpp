@@ -1,0 +1,80 @@
+#include "entry/linelookups/modAppliedTR.h"
+
+#include "entry/window/EntryControls.h"
+#include "entry/window/ReceiptGridColumns.h"
+#include "entry/window/clsReceiptEntry.h"
+#include "entry/window/frmReceiptEntry.h"
+#include "main/WorkstationState.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/text/Conversions.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowKit.h"
+
+#include <QLineEdit>
+
+namespace linelookups {
+
+using entry::SetTextOf;
+
+void txtSearch_Validate(frmReceiptEntry &window, bool &cancel)
+{
+    if (!window.txtSearch)
+        return;
+    ui::GridModel &applied = window.Engine().grdTR;
+    QString number = entry::TrimmedText(window.txtSearch);
+    SetTextOf(window.txtSearch, number);
+
+    if (number.isEmpty()) {
+        entry::SetEnabled(window.grdTR, false);
+        if (window.txtCashAmount && window.txtCashAmount->isVisible())
+            entry::SetFocusTo(window.txtCashAmount);
+        // Only listed PRs pay the receipt: with none the cash typed stays.
+        if (applied.Rows() > 0)
+            SetTextOf(window.txtCashAmount, entry::TextOf(window.txtTRAmount));
+        return;
+    }
+    if (!number.startsWith(QLatin1String("PR"))) {
+        number.prepend(QLatin1String("PR"));
+        SetTextOf(window.txtSearch, number);
+    }
+
+    const ui::Hourglass hourglass;
+    db::Recordset receipt =
+        SharedConnection().OpenRecordset(QStringLiteral("billing..sp_Cash_LoadORNumber ") + db::SqlQuote(number));
+    if (receipt.EOF_()) {
+        receipt.Close();
+        ui::MsgBox(QStringLiteral("Receipt ") + number + QStringLiteral(" is not on file."), ui::vbInformation);
+        cancel = true;
+        return;
+    }
+    const QString status = receipt.Text(QStringLiteral("Status"));
+    const QString refNum = receipt.Text(QStringLiteral("RefNum"));
+    const QString amount = text::CStr(text::ToDouble(receipt.Text(QStringLiteral("Amount"))));
+    receipt.Close();
+    if (status == QLatin1String("C") || status == QLatin1String("P")) {
+        ui::MsgBox(number + (status == QLatin1String("C") ? QStringLiteral(" is already cancelled.")
+                                                          : QStringLiteral(" is already posted.")),
+                   ui::vbExclamation, window.windowTitle());
+        cancel = true;
+        return;
+    }
+
+    entry::SetEnabled(window.grdTR, true);
+    for (int row = 0; row < applied.Rows(); ++row) {
+        if (applied.TextMatrix(row, AppliedTRCol::RefNum) == refNum) {
+            ui::MsgBox(QStringLiteral("PR # already added"), ui::vbInformation);
+            SetTextOf(window.txtSearch, QString());
+            return;
+        }
+    }
+    const int row = applied.Rows();
+    applied.SetRows(row + 1);
+    applied.SetTextMatrix(row, AppliedTRCol::RefNum, refNum);
+    applied.SetTextMatrix(row, AppliedTRCol::Amount, amount);
+    SetTextOf(window.txtSearch, QString());
+    SetTextOf(window.txtTRAmount, text::CStr(text::Val(entry::TextOf(window.txtTRAmount)) + text::Val(amount)));
+}
+
+} // namespace linelookups
