@@ -470,8 +470,9 @@ TEST_F(ReceiptEntry, WindowsHaveTheirCaptionsAndCommandButtons)
         for (const QLabel *label : form->findChildren<QLabel *>())
             labels << label->text();
         EXPECT_EQ(labels.count(QString::fromLatin1(c.numberLabel)), 1) << c.caption;
-        if (c.kind == EntryWindowKind::Manual || c.kind == EntryWindowKind::Temporary)
+        if (c.kind == EntryWindowKind::Manual || c.kind == EntryWindowKind::Temporary) {
             EXPECT_FALSE(labels.contains(QStringLiteral("OR Number"))) << c.caption;
+        }
     }
     EXPECT_FALSE(frmManualOREntry().txtAccountNum->isEnabled());
 }
