@@ -64,9 +64,12 @@ void PostOlderWindowAssessmentLine(frmReceiptEntry &window, qint16 row, const QS
                           QString(), Currency(), Currency(), Currency());
     }
 
-    // The count takes the items of every line of the receipt; the temporary receipt never itemises.
+    // The count takes the items of every line of the receipt; the temporary receipt never itemises and leaves
+    // the window's flag alone.
     const int lastItem = entry.grdPentry.Rows() - 1;
-    entry.PrintItemDetail = !temporary && lastItem <= MaxItemisedRows;
+    const bool itemised = !temporary && lastItem <= MaxItemisedRows;
+    if (!temporary)
+        entry.PrintItemDetail = itemised;
 
     const ui::GridModel &items = entry.grdPentry;
     for (int item = 1; item <= lastItem; ++item) {
@@ -155,7 +158,7 @@ void PostOlderWindowAssessmentLine(frmReceiptEntry &window, qint16 row, const QS
         if (cell(I::LGRP) == QLatin1String("F"))
             printer.AddDetail(QStringLiteral("8-84-900"), revenueID + itemID, description, Currency(gross),
                               receiptNumber, printQuantity, Currency(), QString(), Currency(), Currency(), Currency());
-        else if (entry.PrintItemDetail)
+        else if (itemised)
             printer.AddDetail(itemID, reference, description, Currency(gross), receiptNumber, printQuantity, Currency(),
                               QString(), Currency(), Currency(), Currency());
         else
