@@ -157,3 +157,6 @@ INSERT INTO tbCoBanks (Code, Bank, ReportOrder) VALUES ('BD', 'BDO UNIBANK', 2);
 INSERT INTO tbCoBanks (Code, Bank, ReportOrder) VALUES ('BP', 'BANK OF THE PHILIPPINE ISLANDS', 2);
 INSERT INTO tbCoBanks (Code, Bank, ReportOrder) VALUES ('MB', 'METROBANK', 1);
 -- ---- end of the line sums and entry lists block ----
+-- ---- Cash-assessment loading: the revenue groups (professional fees are group D) -------------------------------
+UPDATE tbCoRevenueCode SET LGRP = norvane_left(GroupCode, 1);
+-- ---- end of the cash-assessment loading block ------------------------------------------------------------------

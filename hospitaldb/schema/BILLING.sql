@@ -841,3 +841,75 @@ CREATE TABLE tbCashDiscountDetails (
     TransDate datetime NULL
 );
 -- ---- end of the assessed and package lines' postings block ------------------------------------------------------
+-- ---- Manual OR and TR saves: the receipt-print procedure ------------------------------------------------------
+-- What spCash_ReceiptPrint is sent: the user, the receipt, two texts of the caller, the account line, the total
+-- with its hospital and professional-fee parts, ten line descriptions and ten amounts, the cheque's bank and
+-- number, and the user's name.
+CREATE TABLE tbCashReceiptPrint (
+    UserID varchar(10) NULL,
+    RefNum varchar(20) NULL,
+    Text1 varchar(255) NULL,
+    Text2 varchar(255) NULL,
+    Account varchar(100) NULL,
+    Total money NULL,
+    HospitalAmount money NULL,
+    PFAmount money NULL,
+    Description1 varchar(255) NULL,
+    Description2 varchar(255) NULL,
+    Description3 varchar(255) NULL,
+    Description4 varchar(255) NULL,
+    Description5 varchar(255) NULL,
+    Description6 varchar(255) NULL,
+    Description7 varchar(255) NULL,
+    Description8 varchar(255) NULL,
+    Description9 varchar(255) NULL,
+    Description10 varchar(255) NULL,
+    Amount1 money NULL,
+    Amount2 money NULL,
+    Amount3 money NULL,
+    Amount4 money NULL,
+    Amount5 money NULL,
+    Amount6 money NULL,
+    Amount7 money NULL,
+    Amount8 money NULL,
+    Amount9 money NULL,
+    Amount10 money NULL,
+    Bank varchar(50) NULL,
+    CheckNo varchar(50) NULL,
+    UserName varchar(100) NULL
+);
+-- ---- end of the manual OR and TR saves block -------------------------------------------------------------------
+-- ---- Cash-assessment loading: what an assessment's rows carry for the cashier ------------------------------------
+-- Each row of tbCashAssessment is one assessed item. Beside the columns above it carries the assessment's header
+-- (the same on every row: account, department, credit flag and original slip, package and its amount, checker,
+-- the user who assessed, card number and type, discount name) and the item's own data: its description, the
+-- requesting doctor and location, the communication flag and QFS procedure, the card discount percent and the
+-- cash price, the two loyalty flags ("Y" earns points), the VAT-exempt-medicine flag, the VAT-exempt amount, the
+-- VAT deduction, the manual gross and discount, and the discount rate in percent.
+ALTER TABLE tbCashAssessment ADD COLUMN AccountCode varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCashAssessment ADD COLUMN DepartmentID varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCashAssessment ADD COLUMN CreditTrans varchar(1) NULL COLLATE NORVANE;
+ALTER TABLE tbCashAssessment ADD COLUMN OriginalSlip varchar(20) NULL COLLATE NORVANE;
+ALTER TABLE tbCashAssessment ADD COLUMN PackageCode varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCashAssessment ADD COLUMN PackageAmount money NULL;
+ALTER TABLE tbCashAssessment ADD COLUMN CheckerID varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCashAssessment ADD COLUMN AssessUserID varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCashAssessment ADD COLUMN CardNum varchar(20) NULL COLLATE NORVANE;
+ALTER TABLE tbCashAssessment ADD COLUMN CardTypeID varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCashAssessment ADD COLUMN DiscountName varchar(100) NULL COLLATE NORVANE;
+ALTER TABLE tbCashAssessment ADD COLUMN Description varchar(100) NULL COLLATE NORVANE;
+ALTER TABLE tbCashAssessment ADD COLUMN RequestDocID varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCashAssessment ADD COLUMN LocationID varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCashAssessment ADD COLUMN Communication bit NULL;
+ALTER TABLE tbCashAssessment ADD COLUMN QFSProc varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCashAssessment ADD COLUMN CardDiscount float NULL;
+ALTER TABLE tbCashAssessment ADD COLUMN CashPrice money NULL;
+ALTER TABLE tbCashAssessment ADD COLUMN WithLoyaltyPoints varchar(1) NULL COLLATE NORVANE;
+ALTER TABLE tbCashAssessment ADD COLUMN WithLoyaltyPointsDr varchar(1) NULL COLLATE NORVANE;
+ALTER TABLE tbCashAssessment ADD COLUMN VatExemptMeds bit NULL;
+ALTER TABLE tbCashAssessment ADD COLUMN VatExempt money NULL;
+ALTER TABLE tbCashAssessment ADD COLUMN VatDeduction money NULL;
+ALTER TABLE tbCashAssessment ADD COLUMN ManuGross money NULL;
+ALTER TABLE tbCashAssessment ADD COLUMN ManuDiscount money NULL;
+ALTER TABLE tbCashAssessment ADD COLUMN DiscountRate float NULL;
+-- ---- end of the cash-assessment loading block --------------------------------------------------------------------

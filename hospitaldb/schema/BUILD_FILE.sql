@@ -133,3 +133,8 @@ CREATE TABLE tbCoBanks (
     ReportOrder int NULL
 );
 -- ---- end of the line sums and entry lists block ----
+-- ---- Cash-assessment loading: the revenue group letter -------------------------------------------------------
+-- LGRP: the revenue's group letter, carried into the assessed items; group "D" credit lines take a negative
+-- amount at the cashier.
+ALTER TABLE tbCoRevenueCode ADD COLUMN LGRP varchar(1) NULL COLLATE NORVANE;
+-- ---- end of the cash-assessment loading block ------------------------------------------------------------------

@@ -9,7 +9,8 @@
 
 void RegisterPaymentPostings(SaveHooks &hooks)
 {
-    for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode}) {
+    for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode, EntryWindowKind::Manual,
+                                 EntryWindowKind::Temporary}) {
         PostingRoutines &routines = hooks.Postings(kind);
         routines.PostDepositLine = PostDepositLine;
         routines.PostBillPaymentLine = PostBillPaymentLine;

@@ -1,6 +1,7 @@
 #include "entry/save/SaveEntry.h"
 
 #include "entry/save/modNextORNumber.h"
+#include "entry/save/modReceiptPrintCommand.h"
 #include "entry/save/modSaveLookups.h"
 #include "entry/save/modSaveReceipt.h"
 #include "entry/window/frmReceiptEntry.h"
@@ -18,14 +19,16 @@ bool Selected(const QRadioButton *option)
 
 QString clsSaveSlice::GetNextFreeORNumber(frmReceiptEntry &window)
 {
+    if (window.Kind() == EntryWindowKind::Manual)
+        return ::GetNextFreeManualORNumber();
+    if (window.Kind() == EntryWindowKind::Temporary)
+        return ::GetNextFreePRNumber();
     return ::GetNextFreeORNumber(Selected(window.optVat), Selected(window.optVarmina));
 }
 
 qint16 clsSaveSlice::SaveReceipt(frmReceiptEntry &window)
 {
-    if (window.Kind() == EntryWindowKind::Standard || window.Kind() == EntryWindowKind::SequenceMode)
-        return ::SaveReceipt(window);
-    return SaveSlice::SaveReceipt(window);
+    return ::SaveReceipt(window);
 }
 
 bool clsSaveSlice::IsORNumberUsedByBilling(frmReceiptEntry &, const QString &number)
@@ -46,6 +49,11 @@ bool clsSaveSlice::FindReceiptByPORefNum(frmReceiptEntry &, const QString &numbe
 bool clsSaveSlice::FindReceiptByRefNum(frmReceiptEntry &, const QString &number)
 {
     return ::FindReceiptByRefNum(number);
+}
+
+void clsSaveSlice::ExecuteReceiptPrint(frmReceiptEntry &window, const QString &firstText, const QString &secondText)
+{
+    ::ExecuteReceiptPrint(window, firstText, secondText);
 }
 
 void RegisterSaveEntry(EntryHooks &hooks)

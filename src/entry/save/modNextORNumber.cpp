@@ -52,3 +52,36 @@ QString GetNextFreeORNumber(bool optVatSelected, bool optVarminaSelected)
         *series.counter += 1;
     }
 }
+
+namespace {
+
+// The first number of one series not on file; every number on file is reported and raises the counter.
+QString NextFreeOfSeries(const QString &prefix, double &counter, const QString &format, const QString &suffix)
+{
+    ui::Hourglass hourglass;
+    clsOfficialReceipt receipt;
+    for (;;) {
+        const QString candidate = prefix + text::Format(counter, format) + suffix;
+        receipt.RetrieveReceipt(candidate);
+        if (!receipt.ReceiptFound)
+            return candidate;
+        ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used by ") + GetEmployeeName(receipt.UserID),
+                   ui::vbInformation);
+        counter += 1;
+    }
+}
+
+} // namespace
+
+QString GetNextFreeManualORNumber()
+{
+    ReceiptSeriesRecord &series = WorkstationState::Instance().ReceiptSeries;
+    return NextFreeOfSeries(QStringLiteral("OR"), series.NextManualORNumber, QStringLiteral("00000"),
+                            series.ManualORSuffix);
+}
+
+QString GetNextFreePRNumber()
+{
+    ReceiptSeriesRecord &series = WorkstationState::Instance().ReceiptSeries;
+    return NextFreeOfSeries(QStringLiteral("PR"), series.NextPRNumber, QStringLiteral("0000000"), series.ORSuffix);
+}

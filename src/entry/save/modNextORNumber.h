@@ -9,3 +9,12 @@
 // is returned. Looked up on the shared connection; a database error reaches the caller as db::DbError. The
 // hourglass shows for the whole search and is gone on every way out.
 QString GetNextFreeORNumber(bool optVatSelected, bool optVarminaSelected);
+
+// The next manual receipt number not on file: "OR", the manual counter written "00000" (a larger counter keeps
+// every digit) and the manual suffix. Each number on file is reported in its own message and raises the counter.
+QString GetNextFreeManualORNumber();
+
+// The next temporary-receipt number not on file: "PR", the PR counter written "0000000" (a larger counter keeps
+// every digit) and the OR suffix; one series at every site. Each number on file is reported in its own message
+// and raises the counter.
+QString GetNextFreePRNumber();

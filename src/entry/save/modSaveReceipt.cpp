@@ -56,6 +56,13 @@ QString Q(const QString &value)
 struct Refused
 {};
 
+// The OR master's key refused a receipt number: another workstation saved it first.
+struct NumberRefused
+{
+    QString Number;
+    db::DbError Error;
+};
+
 // The values of the line last posted (or the line that closed a split receipt).
 struct LineValues
 {
@@ -101,7 +108,10 @@ public:
         , site(ws.SiteSettings)
         , series(ws.ReceiptSeries)
         , sequenceWindow(window.Kind() == EntryWindowKind::SequenceMode)
-        , sequenceMode(sequenceWindow || site.ActivateCashierSeqORNumber == 1)
+        , manual(window.Kind() == EntryWindowKind::Manual)
+        , temporary(window.Kind() == EntryWindowKind::Temporary)
+        , typedNumber(manual || temporary)
+        , sequenceMode(sequenceWindow || (!typedNumber && site.ActivateCashierSeqORNumber == 1))
         , savedSeries(ws.ReceiptSeries)
         , savedRegisteredCashPayer(engine.RegisteredCashPayer)
     {}
@@ -111,10 +121,23 @@ public:
         engine.LastSaveError.clear();
         try {
             db::Connection &connection = db::RequireConnection(engine.EntryConnection);
-            {
+            // The manual and temporary-receipt windows read the entry (and the manual window asks its
+            // questions) before their transaction begins.
+            if (typedNumber) {
+                try {
+                    PromptsBeforeTransaction();
+                } catch (const Refused &) {
+                    Undo();
+                    return 1;
+                }
+            }
+            try {
                 db::Transaction transaction(connection);
                 try {
-                    OpeningPhase(connection);
+                    if (typedNumber)
+                        OpenTypedNumberSave(connection);
+                    else
+                        OpeningPhase(connection);
                     PostLines(connection);
                     CloseLastReceipt(connection);
                 } catch (const Refused &) {
@@ -123,6 +146,16 @@ public:
                 }
                 postingPhase = false;
                 transaction.Commit();
+            } catch (const NumberRefused &refused) {
+                // Rolled back: say whose receipt holds the number, when it is on file now.
+                clsOfficialReceipt receipt;
+                receipt.RetrieveReceipt(refused.Number);
+                if (!receipt.ReceiptFound)
+                    throw refused.Error;
+                ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used by ") + GetEmployeeName(receipt.UserID) +
+                               QStringLiteral(". The receipt was not saved."),
+                           ui::vbExclamation);
+                return Failed(refused.Error.Description);
             }
         } catch (const db::DbError &error) {
             return Failed(error.Description);
@@ -160,16 +193,54 @@ private:
         hourglass.emplace();
         postingPhase = true;
         AskLoyaltyCard();
-        if (site.isLoyaltyCard && engine.HasSeniorCitizenLine) {
-            // On the save's own connection, so a later failure leaves no stray ID row.
-            connection.Execute(QStringLiteral("DELETE BILLING..tbCashSeniorCitizenID where RefNum = ") +
-                               Q(PromptNumber()));
-            connection.Execute(QStringLiteral("INSERT INTO BILLING..tbCashSeniorCitizenID ( RefNum, SeniorCitizenID ) "
-                                              "VALUES (") +
-                               Q(PromptNumber()) + QStringLiteral(", ") + Q(seniorCitizenID) + QStringLiteral(")"));
-        }
+        WriteSeniorCitizenID(connection);
         if (site.isLoyaltyCard)
             connection.Execute(QStringLiteral("BILLING..spCash_Init_CardTransaction_Deduct ") + Q(PromptNumber()));
+    }
+
+    // The manual window's questions, before any transaction: the amounts, the particulars, the senior
+    // citizen's ID and the loyalty card. The temporary-receipt window reads the amounts and the particulars only.
+    void PromptsBeforeTransaction()
+    {
+        code = PaymentCodeHead(w);
+        totalAmount = Currency(BoxAmount(w.txtTotalAmount));
+        checkAmount = Currency(BoxAmount(w.txtCheckAmount));
+        cashTendered = Currency(BoxAmount(w.txtCashTendered));
+        change = cashTendered - totalAmount;
+        checkNumber = TextOf(w.txtCheckNum);
+        draweeBank = TextOf(w.txtDraweeBank);
+        engine.HasSeniorCitizenLine = false;
+        engine.ReferencedLineCount = 0;
+        BuildParticulars();
+        if (temporary)
+            return;
+        AskSeniorCitizenID();
+        AskLoyaltyCard();
+    }
+
+    // The manual window's opening rows, inside its transaction (the temporary-receipt window has none).
+    void OpenTypedNumberSave(db::Connection &connection)
+    {
+        hourglass.emplace();
+        postingPhase = true;
+        if (temporary)
+            return;
+        WriteSeniorCitizenID(connection);
+        if (site.isLoyaltyCard) {
+            connection.Execute(QStringLiteral("BILLING..spCash_Init_CardTransaction_Deduct ") + Q(PromptNumber()));
+            CheckErrorList(connection);
+        }
+    }
+
+    void WriteSeniorCitizenID(db::Connection &connection)
+    {
+        if (!site.isLoyaltyCard || !engine.HasSeniorCitizenLine)
+            return;
+        // On the save's own connection, so a later failure leaves no stray ID row.
+        connection.Execute(QStringLiteral("DELETE BILLING..tbCashSeniorCitizenID where RefNum = ") + Q(PromptNumber()));
+        connection.Execute(QStringLiteral("INSERT INTO BILLING..tbCashSeniorCitizenID ( RefNum, SeniorCitizenID ) "
+                                          "VALUES (") +
+                           Q(PromptNumber()) + QStringLiteral(", ") + Q(seniorCitizenID) + QStringLiteral(")"));
     }
 
     // The number the dialogs and the opening rows are given.
@@ -261,7 +332,7 @@ private:
         for (int row = 1; row < lines.Rows(); ++row) {
             const QString reference = lines.TextMatrix(row, L::Reference);
             const QString description = lines.TextMatrix(row, L::Description);
-            if (code == QLatin1String("CO")) {
+            if (code == QLatin1String("CO") && !temporary) {
                 particulars = QStringLiteral("HOSPITAL BILLS");
             } else if (reference.startsWith(QLatin1String("MD")) || reference == QLatin1String("HB")) {
                 Append(description, false);
@@ -269,8 +340,10 @@ private:
                 if (!description.isEmpty())
                     Append(description, false);
             } else {
-                Append(reference, code == QLatin1String("LU") && site.isAllowLumpsumSeparate);
+                Append(reference, !typedNumber && code == QLatin1String("LU") && site.isAllowLumpsumSeparate);
             }
+            if (temporary)
+                continue;
             if (!text::Trim(reference).isEmpty())
                 ++engine.ReferencedLineCount;
             if (!site.isLoyaltyCard)
@@ -417,7 +490,8 @@ private:
             if (line.Gross != Currency())
                 PostLine(connection, static_cast<qint16>(row), line);
             ++engine.LinesSinceSplit;
-            if (code == QLatin1String("CO") && engine.LinesSinceSplit == 10 && row < engine.ReferencedLineCount)
+            if (!temporary && code == QLatin1String("CO") && engine.LinesSinceSplit == 10 &&
+                row < engine.ReferencedLineCount)
                 Split(connection, line);
         }
     }
@@ -459,7 +533,7 @@ private:
     void PostLine(db::Connection &connection, qint16 row, const LineValues &line)
     {
         current.Last = line;
-        if (!text::Trim(line.PackageCode).isEmpty())
+        if (!typedNumber && !text::Trim(line.PackageCode).isEmpty())
             current.PaymentText = GetPackageDescription(text::Trim(line.PackageCode));
         else if (code == QLatin1String("CO"))
             current.PaymentText += line.Reference + QStringLiteral(";");
@@ -479,12 +553,15 @@ private:
         routine(w, row, current.ReceiptNumber);
 
         WriteChargeSlipRow(connection, line);
-        connection.Execute(QStringLiteral("Update Billing..tbCashChargeSlips set HospitalShare = ") +
-                           Q(line.LoyaltyAmount) + QStringLiteral(",  DoctorShareTax = ") + Q(line.LoyaltyAmountDr) +
-                           QStringLiteral(" where refnum = ") + Q(current.ReceiptNumber) +
-                           QStringLiteral("  and ItemID = ") + Q(line.ItemID) + QStringLiteral(" and Amount = ") +
-                           Q(text::CStr(line.Gross)));
-        if (!site.isLoyaltyCard)
+        if (typedNumber)
+            CheckErrorList(connection);
+        else
+            connection.Execute(QStringLiteral("Update Billing..tbCashChargeSlips set HospitalShare = ") +
+                               Q(line.LoyaltyAmount) + QStringLiteral(",  DoctorShareTax = ") +
+                               Q(line.LoyaltyAmountDr) + QStringLiteral(" where refnum = ") + Q(current.ReceiptNumber) +
+                               QStringLiteral("  and ItemID = ") + Q(line.ItemID) + QStringLiteral(" and Amount = ") +
+                               Q(text::CStr(line.Gross)));
+        if (!site.isLoyaltyCard || temporary)
             return;
         const QString negated = text::Format(-line.Gross, QStringLiteral("0.00"));
         if (line.TransCode == QLatin1String("VR") && line.Reference == QLatin1String("VR")) {
@@ -492,6 +569,8 @@ private:
                                Q(engine.PatientHospnum) + QStringLiteral(", ") + Q(line.IDNum) + QStringLiteral(", ") +
                                Q(CurrentUserEmployeeCode()) + QStringLiteral(", ") + Q(current.ReceiptNumber) +
                                QStringLiteral(", ") + Q(engine.AcceptedLoyaltyCard) + QStringLiteral(",") + negated);
+            if (manual)
+                CheckErrorList(connection);
         }
         if (line.TransCode == QLatin1String("DL") && line.Reference == QLatin1String("DL")) {
             const QString kind = code.startsWith(QLatin1Char('C')) ? QStringLiteral("C")
@@ -501,6 +580,8 @@ private:
                                QStringLiteral(", ") + Q(line.IDNum) + QStringLiteral(", ") + Q(kind) +
                                QStringLiteral(", ") + Q(current.ReceiptNumber) + QStringLiteral(", ") +
                                Q(line.Reference) + QStringLiteral(", ") + negated + QStringLiteral(", 0.00"));
+            if (manual)
+                CheckErrorList(connection);
             // The sequence-mode window prints the loyalty card as the item of a receipt closed by this line.
             if (sequenceWindow)
                 current.Last.ItemID = engine.AcceptedLoyaltyCard;
@@ -518,6 +599,44 @@ private:
     const PostingRoutine &ChooseRoutine(const PostingRoutines &routines, const LineValues &line)
     {
         const QString first = code.left(1);
+        if (temporary) {
+            // Only a deposit code posts deposits; no missing-code refusal, no cash assessment of a registered
+            // payer and no pharmacy case.
+            if (first == QLatin1String("D"))
+                return routines.PostDepositLine;
+            if (first == QLatin1String("I") || first == QLatin1String("O") || first == QLatin1String("L"))
+                return routines.PostBillPaymentLine;
+            if (code == QLatin1String("CO"))
+                return routines.PostCompanyPaymentLine;
+            if (line.SlipMark != QLatin1String("*"))
+                return routines.PostManualItemLine;
+            if (!text::Trim(line.PackageCode).isEmpty())
+                return routines.PostPackageLine;
+            if (line.FromCharge != QLatin1String("Y") && line.IDNum != QLatin1String("CASH"))
+                return routines.PostAssessedChargeLine;
+            if (line.FromCharge != QLatin1String("Y"))
+                return routines.PostAssessmentLine;
+            return routines.PostChargeSlipLine;
+        }
+        if (manual) {
+            // The manual window has no OT code, no missing-code refusal, no cash assessment of a registered
+            // payer and no pharmacy case.
+            if (first == QLatin1String("P") || first == QLatin1String("D"))
+                return routines.PostDepositLine;
+            if (first == QLatin1String("I") || first == QLatin1String("O") || first == QLatin1String("L"))
+                return routines.PostBillPaymentLine;
+            if (code == QLatin1String("CO"))
+                return routines.PostCompanyPaymentLine;
+            if (line.SlipMark != QLatin1String("*"))
+                return routines.PostManualItemLine;
+            if (!text::Trim(line.PackageCode).isEmpty())
+                return routines.PostPackageLine;
+            if (line.FromCharge == QLatin1String("Y"))
+                return routines.PostChargeSlipLine;
+            if (line.IDNum == QLatin1String("CASH"))
+                return routines.PostAssessmentLine;
+            return routines.PostAssessedChargeLine;
+        }
         if (code == QLatin1String("OT") || first == QLatin1String("P") || first == QLatin1String("D")) {
             if (TrimmedText(w.txtTransCode).isEmpty()) {
                 ui::MsgBox(QStringLiteral("Revenue Transaction Code is missing in the current process. Please Hit "
@@ -595,6 +714,8 @@ private:
         if (sequenceMode) {
             TakeSequenceNumber(connection);
             current.ReceiptNumber = sequenceNumber;
+        } else if (manual) {
+            current.ReceiptNumber = GetNextFreeManualORNumber();
         } else {
             current.ReceiptNumber = GetNextFreeORNumber(w.optVat->isChecked(), w.optVarmina->isChecked());
         }
@@ -605,8 +726,13 @@ private:
     void AdvanceCounter(db::Connection &connection)
     {
         const QString user = CurrentUserEmployeeCode();
-        if (site.isSepORVAT && !w.optNonVat->isChecked() &&
-            !(site.ClientCode == QLatin1String("FOTB") && w.optVat->isChecked())) {
+        if (manual) {
+            // The manual series only: the other counters stay as they are.
+            series.NextManualORNumber += 1;
+        } else if (temporary) {
+            series.NextPRNumber += 1;
+        } else if (site.isSepORVAT && !w.optNonVat->isChecked() &&
+                   !(site.ClientCode == QLatin1String("FOTB") && w.optVat->isChecked())) {
             if (w.optVarmina->isChecked()) {
                 series.NextVarminaORNumber += 1;
                 connection.Execute(QStringLiteral("Billing..Cash_UpdateORNumberVrm ") + Q(user) + QStringLiteral(", ") +
@@ -630,6 +756,15 @@ private:
         v.ORNumberV = series.NextVatORNumber;
         v.SuffixV = series.VatORSuffix;
         connection.Execute(BuildUpdateReceiptCommand(v));
+        if (typedNumber)
+            CheckErrorList(connection);
+    }
+
+    // The error list of the window's connection after a command: its first entry fails the save.
+    static void CheckErrorList(const db::Connection &connection)
+    {
+        if (!connection.Errors().isEmpty())
+            throw connection.Errors().first();
     }
 
     void WriteORMaster(db::Connection &connection, bool split)
@@ -643,13 +778,14 @@ private:
         v.CheckNumber = checkNumber;
         v.DraweeBank = draweeBank;
         v.CheckAmount = checkAmount.toDouble();
-        v.EmployeeCode = sequenceWindow ? CurrentUserEmployeeCode() : ws.LoginEmployeeCode;
+        v.EmployeeCode = sequenceWindow || typedNumber ? CurrentUserEmployeeCode() : ws.LoginEmployeeCode;
         v.IDNumber = idNum;
         v.PayorName = payorName;
         v.PatientType = text::IsNumeric(idNum) ? QStringLiteral("I") : QStringLiteral("O");
         v.PaymentType = code == QLatin1String("CO") ? QStringLiteral("V") : code.left(1);
         v.Particulars = particulars;
-        v.Remarks = current.PaymentText;
+        // The temporary receipt keeps the particulars typed for it.
+        v.Remarks = temporary ? TextOf(w.txtParticulars) : current.PaymentText;
         v.TransCode = current.Last.TransCode;
         v.CheckDate = text::CStr(w.dtpCheckDate->date());
         v.CardName = TextOf(w.cboCard);
@@ -658,16 +794,27 @@ private:
         v.CardAmount = BoxAmount(w.txtCardAmount);
         v.CashTendered = cashTendered.toDouble();
         v.Change = change.toDouble();
-        v.BankCode = TextOf(w.cboBank).left(2);
-        v.DiscountHolderTIN = ws.DiscountHolderTIN;
-        v.DiscountHolderBusiness = ws.DiscountHolderBusiness;
-        v.DiscountHolderID = ws.DiscountHolderID;
-        if (split) {
-            v.ContactInfo = engine.ContactInfo;
-            v.Terms = engine.Terms;
-            v.DueDate = engine.DueDate;
+        if (manual) {
+            // No bank code, no discount holder's data and no receipt information; the manual flag.
+            v.ReceiptKind = 1;
+        } else if (!temporary) {
+            v.BankCode = TextOf(w.cboBank).left(2);
+            v.DiscountHolderTIN = ws.DiscountHolderTIN;
+            v.DiscountHolderBusiness = ws.DiscountHolderBusiness;
+            v.DiscountHolderID = ws.DiscountHolderID;
+            if (split) {
+                v.ContactInfo = engine.ContactInfo;
+                v.Terms = engine.Terms;
+                v.DueDate = engine.DueDate;
+            }
         }
-        connection.Execute(BuildSaveORMasterCommand(v));
+        try {
+            connection.Execute(BuildSaveORMasterCommand(v));
+        } catch (const db::DbError &error) {
+            if (!typedNumber)
+                throw;
+            throw NumberRefused{v.ORNumber, error};
+        }
     }
 
     void CloseLastReceipt(db::Connection &connection)
@@ -677,27 +824,29 @@ private:
         const QString idNum = TextOf(w.txtIDNum);
         AdvanceCounter(connection);
         WriteORMaster(connection, false);
-        if (site.isAllowPORefNum) {
+        if (!typedNumber && site.isAllowPORefNum) {
             connection.Execute(QStringLiteral("Update Billing..tbCashORMaster set PORefNum = ") +
                                Q(engine.OverDepositORNumber) + QStringLiteral(" where RefNum = ") + Q(number));
         }
-        if (!sequenceWindow && site.ActivateCashierVersionSaving == 1) {
+        if (!sequenceWindow && !typedNumber && site.ActivateCashierVersionSaving == 1) {
             connection.Execute(QStringLiteral("Update Billing..tbCashORMaster set Version = ") +
                                Q(ProgramVersion::Current().Text()) + QStringLiteral(" where RefNum = ") + Q(number));
         }
-        if (site.isLoyaltyCard) {
+        if (site.isLoyaltyCard && !temporary) {
             connection.Execute(QStringLiteral("BILLING..spCash_Insert_CardTransaction ") + Q(engine.PatientHospnum) +
                                QStringLiteral(", ") + Q(current.Last.IDNum) + QStringLiteral(", ") + Q(user) +
                                QStringLiteral(", ") + text::Format(loyaltyTotal, QStringLiteral("0.00")) +
                                QStringLiteral(", ") + Q(number) + QStringLiteral(", ") + Q(engine.AcceptedLoyaltyCard));
+            if (manual)
+                CheckErrorList(connection);
         }
-        if (HasDischargeNotice(idNum)) {
+        if (!typedNumber && HasDischargeNotice(idNum)) {
             connection.Execute(QStringLiteral("Update Station..tbNurseDischargeNotice set PaidDate = ") +
                                Q(text::CStr(series.CollectionDate)) + QStringLiteral(", AmountPaid = ") +
                                Q(text::CStr(current.NetTotal)) + QStringLiteral(" where IDNum = ") + Q(idNum));
         }
         const ui::GridModel &applied = engine.grdTR;
-        for (int row = 0; row < applied.Rows(); ++row) {
+        for (int row = 0; !temporary && row < applied.Rows(); ++row) {
             connection.Execute(QStringLiteral("Billing..spCash_CancelPR ") +
                                Q(applied.TextMatrix(row, AppliedTRCol::RefNum)) + QStringLiteral(", ") + Q(user) +
                                QStringLiteral(", ") + Q(number));
@@ -716,6 +865,8 @@ private:
             v.EmployeeCode2 = user;
             connection.Execute(BuildCardMasterCommand(v));
         }
+        if (typedNumber)
+            CheckErrorList(connection);
         parts.append(current);
     }
 
@@ -747,8 +898,11 @@ private:
         clsReceiptPrinting &p = *part.Printer;
         if (reconnect)
             p.SetConnect(ws.DBConnection);
-        const bool t4ve = site.ClientCode == QLatin1String("T4VE");
-        const bool kpv = site.ClientCode == QLatin1String("KPV");
+        if (temporary)
+            return PrintTemporary(part);
+        // The manual window prints the same receipt at every site.
+        const bool t4ve = !manual && site.ClientCode == QLatin1String("T4VE");
+        const bool kpv = !manual && site.ClientCode == QLatin1String("KPV");
         if (t4ve) {
             p.ItemID = part.Last.ItemID;
             p.ReceiptNum = part.ReceiptNumber;
@@ -759,7 +913,7 @@ private:
         p.RoomID = code == QLatin1String("CO") ? QString() : engine.PatientRoom;
         p.Hospnum = TextOf(w.txtIDNum);
         const bool company = code == QLatin1String("CO") || code == QLatin1String("LU");
-        p.Address = !sequenceWindow && company && site.ActivateCompanyAddressToReceipt == 1
+        p.Address = !sequenceWindow && !manual && company && site.ActivateCompanyAddressToReceipt == 1
                         ? engine.PayingCompanyAddress
                         : engine.PayorAddress;
         p.Company = TextOf(w.txtAccountName);
@@ -785,7 +939,7 @@ private:
         p.ChangeAmount = p.CashTendered - p.CashAmount;
         p.Card = TextOf(w.cboCard);
         p.ApprovalNumber = TextOf(w.txtApproval);
-        if (part.Split)
+        if (part.Split && !manual)
             p.ItemID = part.Last.ItemID;
         const std::shared_ptr<clsCurrentUser> &currentUser = ws.CurrentUser;
         p.Cashier = kpv ? GetEmployeeInitials(user) : (currentUser ? currentUser->EmployeeName() : QString());
@@ -798,10 +952,16 @@ private:
         p.PaymentOf = paymentOf.left(255);
         p.DirectPrint = part.Split || ws.DirectPrintMode;
         p.PrinterName = ws.SelectedPrinter;
-        p.CheckerID = GetEmployeeInitials(text::Trim(part.Last.CheckerID));
-        p.AssessUserID = GetEmployeeInitials(text::Trim(engine.AssessmentUserID));
         p.AssessNum = engine.AssessmentNumber;
         p.Particulars = part.PaymentText;
+        if (manual) {
+            if (site.ClientCode == QLatin1String("HUZ"))
+                p.ORType = QStringLiteral("MANUAL");
+            p.PrintReceipt();
+            return;
+        }
+        p.CheckerID = GetEmployeeInitials(text::Trim(part.Last.CheckerID));
+        p.AssessUserID = GetEmployeeInitials(text::Trim(engine.AssessmentUserID));
         p.DiscountCode = part.Last.DiscCode;
         p.RevenueID = part.Last.SourceID;
         if (part.Split || kpv)
@@ -812,6 +972,63 @@ private:
             p.PaymentType = QStringLiteral("V");
         else
             p.PaymentType = QStringLiteral("NV");
+        p.PrintReceipt();
+    }
+
+    // The temporary receipt: the account's name as the payor, the professional fees off the first mode of
+    // payment, shown in the viewer first.
+    void PrintTemporary(const ReceiptPart &part)
+    {
+        clsReceiptPrinting &p = *part.Printer;
+        p.SaveBuffer();
+        const QString first = code.left(1);
+        const bool ofPatient =
+            first == QLatin1String("I") || first == QLatin1String("D") || first == QLatin1String("O");
+        p.RoomID = code == QLatin1String("CO") ? QString() : engine.PatientRoom;
+        p.Hospnum = engine.PatientHospnum;
+        p.Address = engine.PayorAddress;
+        p.Company = TextOf(w.txtAccountName);
+        p.DcrDate = engine.PatientDcrDate;
+        p.ReceiptNum = part.ReceiptNumber;
+        QString payor = TrimmedText(w.txtAccountName).isEmpty() ? payorName : TextOf(w.txtAccountName);
+        if (ofPatient)
+            payor += QStringLiteral("    Adm. #: ") + TextOf(w.txtIDNum);
+        p.SetPayor(payor);
+        p.PayMode = QStringLiteral("CASH");
+        const auto mark = [](const QWidget *box) -> QString {
+            return TextOf(box).isEmpty() ? QString() : QStringLiteral("*");
+        };
+        p.CashMode = mark(w.txtCashAmount);
+        p.CheckMode = mark(w.txtCheckAmount);
+        p.CreditCardMode = mark(w.txtCardAmount);
+        p.CheckNo = TextOf(w.txtCheckNum);
+        p.CheckDate.clear();
+        p.Bank = draweeBank;
+        p.TotalAmount = part.NetTotal.toDouble();
+        // The professional fees come off once, from the first mode of payment that has an amount, so that the
+        // printed modes still add up to the total.
+        double amounts[] = {BoxAmount(w.txtCashAmount), BoxAmount(w.txtCheckAmount), BoxAmount(w.txtCardAmount)};
+        for (double &amount : amounts) {
+            if (amount != 0) {
+                amount -= part.FPNetTotal;
+                break;
+            }
+        }
+        p.CashAmount = amounts[0];
+        p.CheckAmount = amounts[1];
+        p.CardAmount = amounts[2];
+        p.CashTendered = BoxAmount(w.txtCashTendered);
+        p.ChangeAmount = p.CashTendered - BoxAmount(w.txtCashAmount);
+        p.Card = TextOf(w.cboCard);
+        p.ApprovalNumber = TextOf(w.txtApproval);
+        const std::shared_ptr<clsCurrentUser> &currentUser = ws.CurrentUser;
+        p.Cashier = currentUser ? currentUser->EmployeeName() : QString();
+        p.UserID = CurrentUserEmployeeCode();
+        p.PaymentOf = particulars + (ofPatient ? QStringLiteral(" of ") + payorName : QString());
+        if (site.ClientCode == QLatin1String("FOTB"))
+            p.ORType = QStringLiteral("TR");
+        p.DirectPrint = false;
+        p.PrinterName = ws.SelectedPrinter;
         p.PrintReceipt();
     }
 
@@ -839,6 +1056,9 @@ private:
     const SiteSettingsRecord &site;
     ReceiptSeriesRecord &series;
     const bool sequenceWindow;
+    const bool manual;
+    const bool temporary;
+    const bool typedNumber; // manual or temporary: the number is the one in the number box
     const bool sequenceMode;
     const ReceiptSeriesRecord savedSeries;
     const bool savedRegisteredCashPayer;

@@ -1,5 +1,6 @@
 #include "entry/slips/SlipsEntry.h"
 
+#include "entry/slips/modAssessmentLoader.h"
 #include "entry/slips/modChargeSlipBox.h"
 #include "entry/slips/modSlipDispatch.h"
 #include "entry/slips/modSlipLine.h"
@@ -25,6 +26,21 @@ void clsSlipsSlice::SelectVatReceiptForSlip(frmReceiptEntry &window, const QStri
 void clsSlipsSlice::RemoveSlipDetails(frmReceiptEntry &window, const QString &reference)
 {
     slips::RemoveSlipDetails(window, reference);
+}
+
+bool clsSlipsSlice::IsRevenueGroupD(frmReceiptEntry &window)
+{
+    return slips::IsRevenueGroupD(window);
+}
+
+bool clsSlipsSlice::LoadCashAssessment(frmReceiptEntry &window, QString &reference)
+{
+    return slips::LoadCashAssessment(window, reference);
+}
+
+bool clsSlipsSlice::ConfirmManualChargeSlip(frmReceiptEntry &window)
+{
+    return slips::ConfirmManualChargeSlip(window);
 }
 
 void InstallSlipsHandlers(frmReceiptEntry &window)

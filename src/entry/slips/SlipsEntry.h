@@ -10,6 +10,9 @@ public:
     bool LoadSlipOrAssessment(frmReceiptEntry &window, QString &number, const QString &mode) override;
     void SelectVatReceiptForSlip(frmReceiptEntry &window, const QString &chargeSlip) override;
     void RemoveSlipDetails(frmReceiptEntry &window, const QString &reference) override;
+    bool IsRevenueGroupD(frmReceiptEntry &window) override;
+    bool LoadCashAssessment(frmReceiptEntry &window, QString &reference) override;
+    bool ConfirmManualChargeSlip(frmReceiptEntry &window) override;
 };
 
 // Attaches the charge-slip box's handlers to the window's controls.

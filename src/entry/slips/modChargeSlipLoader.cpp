@@ -71,20 +71,6 @@ bool StatusAllowsLoading(db::Connection &connection, const QString &reference)
     return true;
 }
 
-// The first item row of the load: the row after the last filled one (column 1 not empty), appended when the
-// grid has none; filled rows are never overwritten or dropped.
-int StartRow(ui::GridModel &items)
-{
-    int last = 0;
-    for (int row = 1; row < items.Rows(); ++row) {
-        if (!items.TextMatrix(row, I::RevenueID).isEmpty())
-            last = row;
-    }
-    if (last + 1 >= items.Rows())
-        items.SetRows(last + 2);
-    return last + 1;
-}
-
 void LoadItems(frmReceiptEntry &window, db::Connection &connection, db::Recordset &rs, bool discountAll, bool loyalty);
 
 SlipLoad Load(frmReceiptEntry &window, const QString &reference)
@@ -203,6 +189,18 @@ void LoadItems(frmReceiptEntry &window, db::Connection &connection, db::Recordse
 }
 
 } // namespace
+
+int StartRow(ui::GridModel &items)
+{
+    int last = 0;
+    for (int row = 1; row < items.Rows(); ++row) {
+        if (!items.TextMatrix(row, I::RevenueID).isEmpty())
+            last = row;
+    }
+    if (last + 1 >= items.Rows())
+        items.SetRows(last + 2);
+    return last + 1;
+}
 
 SlipLoad LoadChargeSlip(frmReceiptEntry &window, const QString &reference)
 {

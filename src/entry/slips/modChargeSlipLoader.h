@@ -3,6 +3,9 @@
 #include <QString>
 
 class frmReceiptEntry;
+namespace ui {
+class GridModel;
+}
 
 namespace slips {
 
@@ -25,5 +28,9 @@ enum class SlipLoad {
 // case. The sequence-mode, manual-OR and temporary-receipt windows give the 20 percent slip discount only to an
 // item with a location or of at most 2500; the temporary-receipt window keeps no loyalty amounts.
 SlipLoad LoadChargeSlip(frmReceiptEntry &window, const QString &reference);
+
+// The first item row of a load into grdPentry: the row after the last filled one (column 1 not empty), appended
+// when the grid has none; filled rows are never overwritten or dropped.
+int StartRow(ui::GridModel &items);
 
 } // namespace slips

@@ -71,6 +71,7 @@ bool SaveSlice::FindReceiptByRefNum(frmReceiptEntry &, const QString &)
 {
     return false;
 }
+void SaveSlice::ExecuteReceiptPrint(frmReceiptEntry &, const QString &, const QString &) {}
 bool SlipsSlice::LoadSlipOrAssessment(frmReceiptEntry &, QString &, const QString &)
 {
     return false;

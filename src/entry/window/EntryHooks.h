@@ -104,6 +104,9 @@ public:
     virtual bool FindReceiptByPORefNum(frmReceiptEntry &window, const QString &number);
     // True when a receipt with that number exists.
     virtual bool FindReceiptByRefNum(frmReceiptEntry &window, const QString &number);
+    // The receipt-print command of the manual-OR and temporary-receipt windows, with the caller's two texts.
+    // Unfilled, it does nothing.
+    virtual void ExecuteReceiptPrint(frmReceiptEntry &window, const QString &firstText, const QString &secondText);
 };
 
 // Charge slips and cash assessments (entry/slips).

@@ -188,6 +188,7 @@ public:
     bool &PatientAccountAccepted = AccountAccepted;
     QString &CurrentDrCr = LineDrCr;
     bool &ManualChargeSlip = IsManualChargeSlip;
+    bool &ManualSlipConfirmed = IsManualChargeSlip; // the manual-slip question was answered Yes (OR windows)
     bool &CurrentDoctorWithTax = DoctorHasWTax;
     text::Currency &ItemRate = ItemUnitPrice;
     bool &IsDebitCardDeposit = DebitDepositUsed;

@@ -6,3 +6,8 @@ frmManualOREntry::frmManualOREntry(QWidget *parent)
 {
     Initialize();
 }
+
+void frmManualOREntry::ExecuteReceiptPrint(const QString &firstText, const QString &secondText)
+{
+    Slices().Save->ExecuteReceiptPrint(*this, firstText, secondText);
+}

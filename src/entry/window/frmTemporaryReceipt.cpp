@@ -6,3 +6,8 @@ frmTemporaryReceipt::frmTemporaryReceipt(QWidget *parent)
 {
     Initialize();
 }
+
+void frmTemporaryReceipt::ExecuteReceiptPrint(const QString &firstText, const QString &secondText)
+{
+    Slices().Save->ExecuteReceiptPrint(*this, firstText, secondText);
+}

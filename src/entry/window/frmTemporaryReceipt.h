@@ -10,4 +10,8 @@ class frmTemporaryReceipt : public frmReceiptEntry
 
 public:
     explicit frmTemporaryReceipt(QWidget *parent = nullptr);
+
+    // Sends the receipt in the window to the hospital's receipt-print procedure with the two texts (the save
+    // slice's ExecuteReceiptPrint); a database error reaches the caller. Nothing in the window calls it.
+    void ExecuteReceiptPrint(const QString &firstText, const QString &secondText);
 };

@@ -2,17 +2,21 @@
 // posting routines, the company split, the counters of each series, the sequence numbers and the printed parts.
 
 #include "entry/payments/PaymentsEntry.h"
+#include "entry/save/SaveEntry.h"
 #include "entry/save/SaveHooks.h"
 #include "entry/save/modSaveReceipt.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/ReceiptGridColumns.h"
 #include "entry/window/clsReceiptEntry.h"
+#include "entry/window/frmManualOREntry.h"
+#include "entry/window/frmTemporaryReceipt.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/SqlTrace.h"
 #include "fixtures/WorkstationTest.h"
 #include "hospital/clsCurrentUser.h"
 #include "hospital/modHospitalConnection.h"
 #include "main/WorkstationState.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TestSeam.h"
 #include "platform/reports/Report.h"
@@ -22,10 +26,12 @@
 #include "platform/ui/TestHooks.h"
 #include "platform/ui/support/UiTestSupport.h"
 #include "printing/clsReceiptPrinting.h"
+#include "printing/frmReportViewervbModal.h"
 #include "printing/modReportRunner.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
@@ -77,10 +83,8 @@ protected:
         SaveHooks::Reset();
         ScriptPostings();
         SetReportPrintFunction([this](reports::Report &report, int) {
-            QVariantList values;
-            for (const reports::ParameterField &field : report.ParameterFields())
-                values.append(field.CurrentValue());
-            Printed.append(values);
+            Printed.append(Parameters(report));
+            PrintedTemplates.append(QFileInfo(report.FilePath()).fileName());
         });
         window = MakeEntryWindow(EntryWindowKind::Standard);
     }
@@ -97,7 +101,8 @@ protected:
     // Each routine records its call and adds the line's print line, as the real ones do.
     void ScriptPostings()
     {
-        for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode})
+        for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode, EntryWindowKind::Manual,
+                                     EntryWindowKind::Temporary})
             ScriptPostings(SaveHooks::Instance().Postings(kind));
     }
 
@@ -200,6 +205,14 @@ protected:
                                    "Reference"));
     }
 
+    static QVariantList Parameters(reports::Report &report)
+    {
+        QVariantList values;
+        for (const reports::ParameterField &field : report.ParameterFields())
+            values.append(field.CurrentValue());
+        return values;
+    }
+
     static ReceiptSeriesRecord &Series() { return WorkstationState::Instance().ReceiptSeries; }
     static SiteSettingsRecord &Site() { return WorkstationState::Instance().SiteSettings; }
     clsReceiptEntry &Engine() { return window->Engine(); }
@@ -207,6 +220,7 @@ protected:
     std::unique_ptr<frmReceiptEntry> window;
     QStringList Posted;
     QList<QVariantList> Printed;
+    QStringList PrintedTemplates; // the template file of each printed receipt
 };
 
 TEST_F(SaveReceiptTest, ACashReceiptIsPostedWrittenCommittedAndPrinted)
@@ -732,6 +746,725 @@ TEST_F(SaveReceiptTest, TheSequenceModeWindowNumbersEveryReceiptFromTheOneCounte
 // A second workstation: this test program run again, saving on the hospital of the test that started it.
 // NORVANE_SAVE_CHILD is "<hospital folder>|<sequence or proposed>|<receipts>"; each save's result is written
 // to the standard output as "SAVED <result>".
+// The manual-OR window: numbers typed from the booklet, its own counter, questions before the transaction.
+class ManualSaveTest : public SaveReceiptTest
+{
+protected:
+    void SetUp() override
+    {
+        SaveReceiptTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Series().NextManualORNumber = 10;
+        Series().ManualORSuffix = QStringLiteral("M");
+        window = MakeEntryWindow(EntryWindowKind::Manual);
+    }
+
+    void ManualHeader(const QString &paymentCode, const QString &idNum, const QString &total)
+    {
+        Header(paymentCode, idNum, total);
+        window->txtRefNum->setText(QStringLiteral("OR00010M"));
+    }
+
+    QStringList ManualMasters()
+    {
+        return Rows(QStringLiteral("SELECT RefNum, Amount, UserID, ReceiptKind FROM BILLING..tbCashORMaster ORDER BY "
+                                   "RefNum"));
+    }
+
+    void OnFile(const QString &number)
+    {
+        Insert(QStringLiteral("BILLING..tbCashORMaster"),
+               {{QStringLiteral("RefNum"), number}, {QStringLiteral("UserID"), QStringLiteral("C001")}});
+    }
+};
+
+TEST_F(ManualSaveTest, LinesGoToTheManualRoutinesUnderTheTypedNumberAndTheManualCounter)
+{
+    ManualHeader(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("1,000.00"));
+    const QString star = QStringLiteral("*");
+    Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
+    Line(2, QStringLiteral("CS2"), QStringLiteral("PKG"), QStringLiteral("100.00"),
+         {{L::SlipMark, star}, {L::PackageCode, QStringLiteral(" PK1 ")}});
+    Line(3, QStringLiteral("CS3"), QStringLiteral("CBC"), QStringLiteral("100.00"),
+         {{L::SlipMark, star}, {L::FromCharge, QStringLiteral("Y")}});
+    Line(4, QStringLiteral("CA4"), QStringLiteral("XRAY"), QStringLiteral("100.00"),
+         {{L::SlipMark, star}, {L::IDNum, QStringLiteral("CASH")}});
+    // A pharmacy line of a non-cash patient has no case of its own here.
+    Line(5, QStringLiteral("PH5"), QStringLiteral("MEDS"), QStringLiteral("600.00"),
+         {{L::SlipMark, star}, {L::SourceID, QStringLiteral("PH")}});
+    Line(6, QString(), QString(), QStringLiteral("0"));
+    Engine().RegisteredCashPayer = true; // never makes a cash assessment in this window
+    SqlTrace trace;
+    ASSERT_TRUE(trace.Start());
+    EXPECT_EQ(Save(Info::NotShown), 0);
+    SqlTrace::Stop();
+
+    EXPECT_EQ(Posted, (QStringList{QStringLiteral("ManualItem 1 OR00010M"), QStringLiteral("Package 2 OR00010M"),
+                                   QStringLiteral("ChargeSlip 3 OR00010M"), QStringLiteral("Assessment 4 OR00010M"),
+                                   QStringLiteral("AssessedCharge 5 OR00010M")}));
+    EXPECT_EQ(ManualMasters(), QStringList{QStringLiteral("OR00010M|1000|C001|1")});
+    EXPECT_EQ(Series().NextManualORNumber, 11);
+    EXPECT_EQ(Series().NextORNumber, 100);
+    EXPECT_EQ(Series().NextVatORNumber, 50);
+    for (const QString &line : trace.Lines()) {
+        EXPECT_FALSE(line.contains(QLatin1String("HospitalShare"))) << qPrintable(line);
+        EXPECT_FALSE(line.contains(QLatin1String("tbNurseDischargeNotice"))) << qPrintable(line);
+    }
+    ASSERT_EQ(Printed.size(), 1);
+    EXPECT_EQ(Printed[0].value(0).toString(), QStringLiteral("OR00010M"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ManualSaveTest, TheCommandsOfASaveInTheirOrder)
+{
+    Site().isLoyaltyCard = true;
+    ManualHeader(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
+    window->txtCardAmount->setText(QStringLiteral("40.00"));
+    window->txtCashAmount->setText(QStringLiteral("60.00"));
+    Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"), {{L::DiscCode, QStringLiteral("CF")}});
+    OnFile(QStringLiteral("PR0000010"));
+    Engine().grdTR.SetRows(1);
+    Engine().grdTR.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
+    SqlTrace trace;
+    ASSERT_TRUE(trace.Start());
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Enter Senior Citizen ID:")).Answer(QStringLiteral("SC-1"));
+        EXPECT_EQ(Save(Info::NotShown), 0) << qPrintable(Engine().LastSaveError);
+    }
+    SqlTrace::Stop();
+    // Inside the one transaction, in this order: the senior citizen's ID, the card transaction's start, the
+    // line, the manual counter, the OR master flagged manual, the loyalty row, the applied TR, the card payment.
+    const QStringList expected{
+        QStringLiteral("DELETE BILLING..tbCashSeniorCitizenID where RefNum = 'OR00010M'"),
+        QStringLiteral("INSERT INTO BILLING..tbCashSeniorCitizenID ( RefNum, SeniorCitizenID ) VALUES ('OR00010M', "
+                       "'SC-1')"),
+        QStringLiteral("BILLING..spCash_Init_CardTransaction_Deduct 'OR00010M'"),
+        QStringLiteral("delete from BILLING..tbCashDumpOR where userid = 'C001'"),
+        QStringLiteral("BILLING..spCash_SaveChargeSlips4 'OR00010M', '', 'LB', 'IT1', 100.00, 'CF', 0, 0.00, 100.00, "
+                       "'', 'P-1', 'C001', 'LAB', '', '', '', '', 'W-77', '', 0, 0, 0"),
+        QStringLiteral("billing..spCash_UpdateReceipt3 'C001','1','500','100','A','P-1','2','','', ' 25', ' 0', "
+                       "'11', 'M', '50','V', ''"),
+        QStringLiteral("billing..spCash_SaveOR_Master'OR00010M', '01/05/2026', '100', '60', '', '', '0', '', '0', "
+                       "'C001', 'W-77', '', 'SANTOS, MARIA', 'O', 'C','LAB', '','P-1','2', 'C001', 'LAB', 'LB', "
+                       "'1/1/2000', '', '', '1/1/2000', '40', '100', '0', '1', '', '', ''"),
+        QStringLiteral("BILLING..spCash_Insert_CardTransaction '', 'W-77', 'C001', 0.00, 'OR00010M', ''"),
+        QStringLiteral("Billing..spCash_CancelPR 'PR0000010', 'C001', 'OR00010M'"),
+        QStringLiteral("BILLING..spCash_SaveCardMaster 'OR00010M', '', '01/05/2026', 40.00, 'C001', 'W-77', '', "
+                       "'SANTOS, MARIA', 'LAB', 'C001', 'OR00010M'"),
+    };
+    EXPECT_EQ(trace.Lines().mid(0, expected.size()), expected) << qPrintable(trace.Lines().join(QLatin1Char('\n')));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum, SeniorCitizenID FROM BILLING..tbCashSeniorCitizenID")),
+              QStringList{QStringLiteral("OR00010M|SC-1")});
+}
+
+TEST_F(ManualSaveTest, ResultsOfRefusalsAndErrors)
+{
+    Site().isLoyaltyCard = true;
+    ManualHeader(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
+    Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"), {{L::DiscCode, QStringLiteral("CF")}});
+    // The senior citizen's ID not given: 1, before any transaction, nothing sent.
+    {
+        SqlTrace trace;
+        ASSERT_TRUE(trace.Start());
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Enter Senior Citizen ID:")).Answer(QString());
+        EXPECT_EQ(Save(Info::NotShown), 1);
+        SqlTrace::Stop();
+        EXPECT_EQ(trace.Lines(), QStringList());
+    }
+    Site().isLoyaltyCard = false;
+    // An error while the lines are posted: -2, the counter back.
+    SaveHooks::Instance().Postings(EntryWindowKind::Manual).PostManualItemLine = nullptr;
+    EXPECT_EQ(Save(Info::NotShown), -2);
+    EXPECT_FALSE(Engine().LastSaveError.isEmpty());
+    // An amount that is not a number, before the transaction: -1.
+    window->txtCashTendered->setText(QStringLiteral("12X"));
+    EXPECT_EQ(Save(Info::NotShown), -1);
+
+    EXPECT_EQ(ManualMasters(), QStringList());
+    EXPECT_EQ(Slips(), QStringList());
+    EXPECT_EQ(Series().NextManualORNumber, 10);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(Printed.isEmpty());
+}
+
+TEST_F(ManualSaveTest, ANumberAnotherWorkstationSavedFirstRollsTheWholeSaveBack)
+{
+    OnFile(QStringLiteral("OR00010M"));
+    ManualHeader(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
+    Line(1, QStringLiteral("CS1"), QStringLiteral("CBC"), QStringLiteral("100.00"),
+         {{L::SlipMark, QStringLiteral("*")}, {L::FromCharge, QStringLiteral("Y")}});
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("OR00010M was already used by Ana Reyes. The receipt was not saved."));
+        EXPECT_EQ(Save(Info::NotShown), -2);
+    }
+    EXPECT_EQ(Slips(), QStringList());
+    EXPECT_EQ(ManualMasters(), QStringList{QStringLiteral("OR00010M||C001|")});
+    EXPECT_EQ(Series().NextManualORNumber, 10);
+    EXPECT_TRUE(Printed.isEmpty());
+}
+
+TEST_F(ManualSaveTest, ACompanyPaymentIsCutIntoManualReceiptsOfTenLines)
+{
+    // The number after the first is on file: the search reports it and takes the next.
+    OnFile(QStringLiteral("OR00011M"));
+    ManualHeader(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("2500"));
+    for (int row = 1; row <= 25; ++row)
+        Line(row, QStringLiteral("CS%1").arg(row, 2, 10, QLatin1Char('0')), QStringLiteral("BILL"),
+             QStringLiteral("100.00"));
+    OnFile(QStringLiteral("PR0000010"));
+    Engine().grdTR.SetRows(1);
+    Engine().grdTR.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
+    SqlTrace trace;
+    ASSERT_TRUE(trace.Start());
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("OR00011M was already used by Ana Reyes"));
+        EXPECT_EQ(Save(Info::NotShown), 0) << qPrintable(Engine().LastSaveError);
+    }
+    SqlTrace::Stop();
+    EXPECT_EQ(ManualMasters(),
+              (QStringList{QStringLiteral("OR00010M|1000|C001|1"), QStringLiteral("OR00011M||C001|"),
+                           QStringLiteral("OR00012M|1000|C001|1"), QStringLiteral("OR00013M|500|C001|1"),
+                           QStringLiteral("PR0000010||C001|")}));
+    EXPECT_EQ(Series().NextManualORNumber, 14);
+    EXPECT_TRUE(trace.Lines().contains(QStringLiteral("Billing..spCash_CancelPR 'PR0000010', 'C001', 'OR00013M'")))
+        << qPrintable(trace.Lines().join(QLatin1Char('\n')));
+    ASSERT_EQ(Printed.size(), 3);
+    EXPECT_EQ(Printed[0].value(0).toString(), QStringLiteral("OR00010M"));
+    EXPECT_EQ(Printed[1].value(0).toString(), QStringLiteral("OR00012M"));
+    EXPECT_EQ(Printed[2].value(0).toString(), QStringLiteral("OR00013M"));
+}
+
+TEST_F(ManualSaveTest, EveryStatementFailedInTurnLeavesTheWholeSaveOrNothing)
+{
+    // A company payment of twelve lines (two manual receipts), part by card, with an applied temporary receipt,
+    // a senior citizen's line and the loyalty steps, posted by the real company routine.
+    SaveHooks::Reset();
+    RegisterPaymentPostings(SaveHooks::Instance());
+    Site().isLoyaltyCard = true;
+    const QStringList tables{QStringLiteral("BILLING..tbCashORMaster"), QStringLiteral("BILLING..tbCashChargeSlips"),
+                             QStringLiteral("BILLING..tbCashSeniorCitizenID"),
+                             QStringLiteral("BILLING..tbCashCardMaster")};
+    auto countRows = [&]() -> QStringList {
+        QStringList counts;
+        for (const QString &table : tables)
+            counts.append(Rows(QStringLiteral("SELECT count(*) FROM ") + table).value(0));
+        counts.append(
+            Rows(QStringLiteral("SELECT Status FROM BILLING..tbCashORMaster WHERE RefNum = 'PR0000010'")).value(0));
+        return counts;
+    };
+    auto reset = [&]() {
+        for (const QString &table : tables)
+            Exec(QStringLiteral("DELETE FROM ") + table);
+        OnFile(QStringLiteral("PR0000010"));
+        Series().NextManualORNumber = 10;
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashReceiptTerminal"));
+        Exec(QStringLiteral("INSERT INTO BILLING..tbCashReceiptTerminal (TerminalID, ManualORNumber) VALUES ('C001', "
+                            "10)"));
+        Engine().grdSlips.SetRows(1);
+        ManualHeader(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("1,200.00"));
+        window->txtCashAmount->setText(QStringLiteral("1,100.00"));
+        window->txtCardAmount->setText(QStringLiteral("100.00"));
+        for (int row = 1; row <= 12; ++row)
+            Line(row, QStringLiteral("CS%1").arg(row, 2, 10, QLatin1Char('0')), QStringLiteral("BILL"),
+                 QStringLiteral("100.00"), {{L::DiscCode, row == 1 ? QStringLiteral("CF") : QString()}});
+        Engine().grdTR.SetRows(1);
+        Engine().grdTR.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
+    };
+    reset();
+    const QStringList nothing = countRows();
+
+    QStringList whole;
+    int n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        reset();
+        qint16 result = 0;
+        int sent = 0;
+        {
+            ui::SetFailureHook([](const QString &) {});
+            ui::MessageScript messages;
+            messages.Expect(QStringLiteral("Enter Senior Citizen ID:")).Answer(QStringLiteral("SC-1"));
+            db::testing::FailNthText(n);
+            result = Save(Info::NotShown);
+            sent = db::testing::TextsSent();
+            db::testing::Disarm();
+        }
+        InstallUiFailureHook();
+        const QStringList counts = countRows();
+        if (result == 0) {
+            if (whole.isEmpty())
+                whole = counts;
+            EXPECT_EQ(counts, whole);
+            EXPECT_EQ(Series().NextManualORNumber, 12);
+        } else {
+            EXPECT_EQ(result, -2);
+            EXPECT_EQ(counts, nothing) << result;
+            EXPECT_EQ(Series().NextManualORNumber, 10);
+        }
+        EXPECT_EQ(Rows(QStringLiteral("SELECT ManualORNumber FROM BILLING..tbCashReceiptTerminal")),
+                  QStringList{QString::number(Series().NextManualORNumber)});
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        if (sent < n)
+            break;
+    }
+    EXPECT_GT(n, 40);
+    EXPECT_EQ(whole.mid(0, 4),
+              (QStringList{QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("1"), QStringLiteral("1")}));
+    EXPECT_EQ(whole.value(4), QStringLiteral("P"));
+}
+
+TEST_F(ManualSaveTest, TheNextFreeManualNumberKeepsEveryDigitAndReportsEachNumberOnFile)
+{
+    Series().NextManualORNumber = 7;
+    EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(*window), QStringLiteral("OR00007M"));
+    Series().NextManualORNumber = 123456;
+    EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(*window), QStringLiteral("OR123456M"));
+    OnFile(QStringLiteral("OR123456M"));
+    OnFile(QStringLiteral("OR123457M"));
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("OR123456M was already used by Ana Reyes"));
+        messages.Expect(QStringLiteral("OR123457M was already used by Ana Reyes"));
+        EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(*window), QStringLiteral("OR123458M"));
+    }
+    EXPECT_EQ(Series().NextManualORNumber, 123458);
+}
+
+TEST_F(ManualSaveTest, PrintedPartsTakeTheManualTemplateAtHUZAndTheSplitPartsPrintDirectly)
+{
+    // Eleven company lines: a part of ten closed by the split, then the last part of one.
+    struct
+    {
+        const char *client;
+        const char *templateFile;
+    } cases[] = {{"HUZ", "ManualOR.rpt"}, {"KPV", "OR.rpt"}, {"T4VE", "OR.rpt"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.client);
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
+        Printed.clear();
+        PrintedTemplates.clear();
+        Series().NextManualORNumber = 10;
+        Site().ClientCode = QLatin1String(c.client);
+        Site().ActivateCompanyAddressToReceipt = 1;
+        WorkstationState::Instance().DirectPrintMode = false;
+        Engine().PayorAddress = QStringLiteral("12 MABINI ST");
+        Engine().PayingCompanyAddress = QStringLiteral("ACME TOWER");
+        Engine().AssessmentNumber = QStringLiteral("AS0000101");
+        Engine().grdSlips.SetRows(1);
+        ManualHeader(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("1,100.00"));
+        for (int row = 1; row <= 11; ++row)
+            Line(row, QStringLiteral("CS%1").arg(row, 2, 10, QLatin1Char('0')), QStringLiteral("BILL"),
+                 QStringLiteral("100.00"));
+        QStringList viewed;
+        QVariantList lastPart;
+        {
+            ui::ModalScript modals;
+            modals.On<frmReportViewervbModal>([&](frmReportViewervbModal &viewer) {
+                viewed.append(QFileInfo(viewer.ShownReport()->FilePath()).fileName());
+                lastPart = Parameters(*viewer.ShownReport());
+                viewer.close();
+            });
+            EXPECT_EQ(Save(Info::NotShown), 0) << qPrintable(Engine().LastSaveError);
+        }
+        // The split part goes to the printer whatever the setting; the last one follows it (the viewer here).
+        EXPECT_EQ(PrintedTemplates, QStringList{QLatin1String(c.templateFile)});
+        EXPECT_EQ(viewed, QStringList{QLatin1String(c.templateFile)});
+        ASSERT_EQ(Printed.size(), 1);
+        EXPECT_EQ(Printed[0].value(0).toString(), QStringLiteral("OR00010M"));
+        EXPECT_EQ(lastPart.value(0).toString(), QStringLiteral("OR00011M"));
+        // The same receipt at every site: the patient's address, the cashier's name, no checker or assessor.
+        for (const QVariantList &part : {Printed[0], lastPart}) {
+            EXPECT_EQ(part.value(4).toString(), QStringLiteral("12 MABINI ST"));
+            EXPECT_EQ(part.value(6).toString(), WorkstationState::Instance().CurrentUser->EmployeeName());
+            EXPECT_EQ(part.value(10).toString(), QString());
+            EXPECT_EQ(part.value(11).toString(), QString());
+            EXPECT_EQ(part.value(13).toString(), QStringLiteral("AS0000101"));
+        }
+    }
+}
+
+// The temporary-receipt window: PR numbers, its own dispatch, no prompts, no split, shown in the viewer.
+class TemporarySaveTest : public SaveReceiptTest
+{
+protected:
+    void SetUp() override
+    {
+        SaveReceiptTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Series().NextPRNumber = 10;
+        Series().NextManualORNumber = 3;
+        Series().ManualORSuffix = QStringLiteral("M");
+        window = MakeEntryWindow(EntryWindowKind::Temporary);
+    }
+
+    void TRHeader(const QString &paymentCode, const QString &idNum, const QString &total)
+    {
+        Header(paymentCode, idNum, total);
+        window->txtRefNum->setText(QStringLiteral("PR0000010A"));
+    }
+
+    // Saves; the receipt shown in the viewer (when the save gets that far) is closed and its template and
+    // parameters kept.
+    qint16 SaveTR(bool shown = true)
+    {
+        ui::ModalScript modals;
+        if (!shown)
+            return SaveReceipt(*window);
+        modals.On<frmReportViewervbModal>([this](frmReportViewervbModal &viewer) {
+            Viewed.append(QFileInfo(viewer.ShownReport()->FilePath()).fileName());
+            ViewedValues.append(Parameters(*viewer.ShownReport()));
+            viewer.close();
+        });
+        return SaveReceipt(*window);
+    }
+
+    QStringList TRMasters()
+    {
+        return Rows(QStringLiteral("SELECT RefNum, Amount, UserID, PaymentType, Remarks, ReceiptKind FROM "
+                                   "BILLING..tbCashORMaster ORDER BY RefNum"));
+    }
+
+    QStringList Viewed;
+    QList<QVariantList> ViewedValues;
+};
+
+TEST_F(TemporarySaveTest, TheCommandsOfACompanyPaymentInTheirOrder)
+{
+    // The loyalty card is on at the site: the temporary receipt still has no loyalty or card-transaction rows.
+    Site().isLoyaltyCard = true;
+    Site().isAllowPORefNum = true;
+    Site().ActivateCashierVersionSaving = 1;
+    TRHeader(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("300.00"));
+    window->txtCashAmount->setText(QStringLiteral("260.00"));
+    window->txtCardAmount->setText(QStringLiteral("40.00"));
+    window->txtParticulars->setText(QStringLiteral("FOR JANUARY"));
+    Line(1, QStringLiteral("R1"), QStringLiteral("BILL ONE"), QStringLiteral("100.00"),
+         {{L::DiscCode, QStringLiteral("CF")}, {L::DiscPercent, QStringLiteral("12.5")}});
+    Line(2, QStringLiteral("R2"), QStringLiteral("BILL TWO"), QStringLiteral("200.00"),
+         {{L::DiscPercent, QStringLiteral("13.5")}});
+    // A row of no amount: in the particulars, posted nowhere.
+    Line(3, QStringLiteral("R3"), QStringLiteral("NOTE"), QString());
+    SqlTrace trace;
+    ASSERT_TRUE(trace.Start());
+    EXPECT_EQ(SaveTR(), 0) << qPrintable(Engine().LastSaveError);
+    SqlTrace::Stop();
+
+    EXPECT_EQ(Posted, (QStringList{QStringLiteral("Company 1 PR0000010A"), QStringLiteral("Company 2 PR0000010A")}));
+    // The company references grow from line to line; only the PR counter moves; the OR master keeps the typed
+    // particulars, the current user, no bank, no discount holder.
+    const QStringList expected{
+        QStringLiteral("delete from BILLING..tbCashDumpOR where userid = 'C001'"),
+        QStringLiteral("BILLING..spCash_SaveChargeSlips4 'PR0000010A', 'R1', 'LB', 'IT1', 100.00, 'CF', 12, 0.00, "
+                       "100.00, '', 'P-1', 'C001', 'R1;', '', '', '', '', 'ACME-1', '', 0, 0, 0"),
+        QStringLiteral("BILLING..spCash_SaveChargeSlips4 'PR0000010A', 'R2', 'LB', 'IT2', 200.00, '', 14, 0.00, "
+                       "200.00, '', 'P-1', 'C001', 'R1;R2;', '', '', '', '', 'ACME-1', '', 0, 0, 0"),
+        QStringLiteral("billing..spCash_UpdateReceipt3 'C001','1','500','100','A','P-1','2','','', ' 11', ' 0', "
+                       "'3', 'M', '50','V', ''"),
+        QStringLiteral(
+            "billing..spCash_SaveOR_Master'PR0000010A', '01/05/2026', '300', '260', '', '', '0', '', '0', "
+            "'C001', 'ACME-1', '', 'SANTOS, MARIA', 'O', 'V','R1; R2; R3', '','P-1','2', "
+            "'C001', 'FOR JANUARY', 'LB', '1/1/2000', '', '', '1/1/2000', '40', '300', '0', '0', '', '', ''"),
+        QStringLiteral("BILLING..spCash_SaveCardMaster 'PR0000010A', '', '01/05/2026', 40.00, 'C001', 'ACME-1', '', "
+                       "'SANTOS, MARIA', 'R1; R2; R3', 'C001', 'PR0000010A'"),
+    };
+    EXPECT_EQ(trace.Lines().mid(0, expected.size()), expected) << qPrintable(trace.Lines().join(QLatin1Char('\n')));
+    for (const QString &line : trace.Lines()) {
+        for (const char *absent : {"HospitalShare", "CardTransaction", "SeniorCitizen", "PORefNum", "Version",
+                                   "CancelPR", "tbNurseDischargeNotice", "spCash_ReceiptPrint"})
+            EXPECT_FALSE(line.contains(QLatin1String(absent))) << qPrintable(line);
+    }
+    EXPECT_EQ(Series().NextPRNumber, 11);
+    EXPECT_EQ(Series().NextORNumber, 100);
+    EXPECT_EQ(Series().NextManualORNumber, 3);
+    EXPECT_EQ(TRMasters(), QStringList{QStringLiteral("PR0000010A|300|C001|V|FOR JANUARY|0")});
+    // Shown in the viewer, whatever the workstation's direct-print setting.
+    EXPECT_TRUE(Printed.isEmpty());
+    EXPECT_EQ(Viewed.size(), 1);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(TemporarySaveTest, EachLineGoesToTheRoutineOfTheTemporaryDispatch)
+{
+    const char *star = "*";
+    struct
+    {
+        const char *code;
+        std::vector<std::pair<int, const char *>> marks;
+        const char *expected;
+    } cases[] = {
+        {"DE", {}, "Deposit"},
+        {"IN", {}, "Bill"},
+        {"OP", {}, "Bill"},
+        {"LU", {}, "Bill"},
+        {"CO", {}, "Company"},
+        {"CA", {}, "ManualItem"}, // even for a registered cash payer
+        {"CA", {{L::SlipMark, star}, {L::PackageCode, " PK1 "}}, "Package"},
+        {"CA", {{L::SlipMark, star}}, "AssessedCharge"},
+        {"CA", {{L::SlipMark, star}, {L::SourceID, "PH"}}, "AssessedCharge"}, // no pharmacy case
+        {"CA", {{L::SlipMark, star}, {L::IDNum, "CASH"}}, "Assessment"},
+        {"CA", {{L::SlipMark, star}, {L::FromCharge, "Y"}}, "ChargeSlip"},
+        {"CA", {{L::SlipMark, star}, {L::FromCharge, "Y"}, {L::IDNum, "CASH"}}, "ChargeSlip"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        Posted.clear();
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
+        TRHeader(QLatin1String(c.code), QStringLiteral("1001"), QStringLiteral("150.00"));
+        window->txtTransCode->clear(); // a deposit without its code is no refusal here
+        Engine().RegisteredCashPayer = true;
+        Cells marks;
+        for (const auto &[col, text] : c.marks)
+            marks.emplace_back(col, QLatin1String(text));
+        Line(1, QStringLiteral("R1"), QStringLiteral("ITEM"), QStringLiteral("150.00"), marks);
+        EXPECT_EQ(SaveTR(), 0);
+        ASSERT_EQ(Posted.size(), 1);
+        EXPECT_EQ(Posted[0].section(QLatin1Char(' '), 0, 0), QLatin1String(c.expected));
+        EXPECT_TRUE(Engine().RegisteredCashPayer);
+    }
+}
+
+TEST_F(TemporarySaveTest, ResultsNeverOneAndEveryFailureRollsBack)
+{
+    TRHeader(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
+    Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
+    // An amount that is not a number, before the transaction: -1 and nothing sent.
+    window->txtCashTendered->setText(QStringLiteral("12X"));
+    {
+        SqlTrace trace;
+        ASSERT_TRUE(trace.Start());
+        EXPECT_EQ(SaveTR(false), -1);
+        SqlTrace::Stop();
+        EXPECT_EQ(trace.Lines(), QStringList());
+    }
+    window->txtCashTendered->setText(QStringLiteral("100.00"));
+    // A posting routine's error: -2, the counter back, nothing kept.
+    SaveHooks::Instance().Postings(EntryWindowKind::Temporary).PostManualItemLine = nullptr;
+    EXPECT_EQ(SaveTR(false), -2);
+    EXPECT_FALSE(Engine().LastSaveError.isEmpty());
+    EXPECT_EQ(Series().NextPRNumber, 10);
+    // The number saved first by another workstation: the OR master's key refuses it, all is rolled back and the
+    // cashier is told whose receipt holds it.
+    ScriptPostings(SaveHooks::Instance().Postings(EntryWindowKind::Temporary));
+    Insert(QStringLiteral("BILLING..tbCashORMaster"), {{QStringLiteral("RefNum"), QStringLiteral("PR0000010A")},
+                                                       {QStringLiteral("UserID"), QStringLiteral("C001")}});
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("PR0000010A was already used by Ana Reyes. The receipt was not saved."));
+        EXPECT_EQ(SaveTR(false), -2);
+    }
+    EXPECT_EQ(TRMasters(), QStringList{QStringLiteral("PR0000010A||C001|||")});
+    EXPECT_EQ(Slips(), QStringList());
+    EXPECT_EQ(Series().NextPRNumber, 10);
+    EXPECT_TRUE(Viewed.isEmpty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(TemporarySaveTest, PrintedPropertiesOfTheTemporaryReceipt)
+{
+    struct
+    {
+        const char *code;
+        const char *client;
+        const char *account;
+        const char *cash, *check, *card; // the boxes; the lines are a 500.00 fee ("FP") and a 300.00 test
+        const char *templateFile;
+        const char *payor;
+        const char *paymentOf;
+        double cashAmount, checkAmount, cardAmount;
+    } cases[] = {
+        // The fees come off the cash: the printed modes add up to the total.
+        {"CA", "DEMO", "", "800.00", "", "", "OR.rpt", "SANTOS, MARIA", "DR. X; LAB", 300, 0, 0},
+        // Off the first mode with an amount, once.
+        {"IN", "FOTB", "", "0", "600.00", "200.00", "TR.rpt", "SANTOS, MARIA    Adm. #: 1001",
+         "DR. X; LAB of SANTOS, MARIA", 0, 100, 200},
+        {"DE", "DEMO", "", "", "", "800.00", "OR.rpt", "SANTOS, MARIA    Adm. #: 1001", "DR. X; LAB of SANTOS, MARIA",
+         0, 0, 300},
+        // The company's name as the payor; a lump sum names no admission.
+        {"LU", "FOTB", "ACME CORP", "800.00", "", "", "TR.rpt", "ACME CORP", "DR. X; LAB", 300, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.client);
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
+        Viewed.clear();
+        ViewedValues.clear();
+        Site().ClientCode = QLatin1String(c.client);
+        TRHeader(QLatin1String(c.code), QStringLiteral("1001"), QStringLiteral("800.00"));
+        window->txtAccountName->setText(QLatin1String(c.account));
+        window->txtCashAmount->setText(QLatin1String(c.cash));
+        window->txtCheckAmount->setText(QLatin1String(c.check));
+        window->txtCardAmount->setText(QLatin1String(c.card));
+        window->txtCashTendered->setText(QStringLiteral("1,000.00"));
+        Engine().PatientHospnum = QStringLiteral("H0001");
+        Engine().PatientRoom = QStringLiteral("301");
+        Engine().PayorAddress = QStringLiteral("12 MABINI ST");
+        Engine().AssessmentNumber = QStringLiteral("AS0000101");
+        Line(1, QStringLiteral("MD100"), QStringLiteral("DR. X"), QStringLiteral("500.00"),
+             {{L::TransCode, QStringLiteral("FP")}});
+        Line(2, QString(), QStringLiteral("LAB"), QStringLiteral("300.00"), {{L::DiscCode, QStringLiteral("SC")}});
+        EXPECT_EQ(SaveTR(), 0) << qPrintable(Engine().LastSaveError);
+        EXPECT_TRUE(Printed.isEmpty());
+        EXPECT_EQ(Viewed, QStringList{QLatin1String(c.templateFile)});
+        ASSERT_EQ(ViewedValues.size(), 1);
+        const QVariantList &v = ViewedValues[0];
+        EXPECT_EQ(v.value(0).toString(), QStringLiteral("PR0000010A"));
+        EXPECT_EQ(v.value(1).toString(), QStringLiteral("301"));
+        EXPECT_EQ(v.value(2).toString(), QStringLiteral("H0001"));
+        EXPECT_EQ(v.value(3).toString(), QLatin1String(c.payor));
+        EXPECT_EQ(v.value(4).toString(), QStringLiteral("12 MABINI ST"));
+        EXPECT_EQ(v.value(5).toDouble(), 800);
+        EXPECT_EQ(v.value(6).toString(), WorkstationState::Instance().CurrentUser->EmployeeName());
+        EXPECT_EQ(v.value(9).toString(), QLatin1String(c.paymentOf));
+        // Not set in this mode: checker, assessor, assessment and particulars.
+        EXPECT_EQ(v.value(10).toString(), QString());
+        EXPECT_EQ(v.value(11).toString(), QString());
+        EXPECT_EQ(v.value(13).toString(), QString());
+        EXPECT_EQ(v.value(14).toString(), QString());
+        EXPECT_EQ(v.value(17).toDouble(), c.checkAmount);
+        EXPECT_EQ(v.value(20).toDouble(), c.cardAmount);
+        EXPECT_EQ(v.value(24).toDouble(), c.cashAmount);
+        EXPECT_EQ(v.value(23).toDouble(), 1000 - text::ToDouble(QLatin1String(c.cash)));
+    }
+}
+
+TEST_F(TemporarySaveTest, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing)
+{
+    // A company payment of three lines, part by card, posted by the real company routine.
+    SaveHooks::Reset();
+    RegisterPaymentPostings(SaveHooks::Instance());
+    const QStringList tables{QStringLiteral("BILLING..tbCashORMaster"), QStringLiteral("BILLING..tbCashChargeSlips"),
+                             QStringLiteral("BILLING..tbCashCardMaster")};
+    auto countRows = [&]() -> QStringList {
+        QStringList counts;
+        for (const QString &table : tables)
+            counts.append(Rows(QStringLiteral("SELECT count(*) FROM ") + table).value(0));
+        return counts;
+    };
+    auto reset = [&]() {
+        for (const QString &table : tables)
+            Exec(QStringLiteral("DELETE FROM ") + table);
+        Series().NextPRNumber = 10;
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashReceiptTerminal"));
+        Exec(QStringLiteral("INSERT INTO BILLING..tbCashReceiptTerminal (TerminalID, PRNumber) VALUES ('C001', 10)"));
+        Engine().grdSlips.SetRows(1);
+        TRHeader(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("300.00"));
+        window->txtCashAmount->setText(QStringLiteral("200.00"));
+        window->txtCardAmount->setText(QStringLiteral("100.00"));
+        for (int row = 1; row <= 3; ++row)
+            Line(row, QStringLiteral("CS%1").arg(row), QStringLiteral("BILL"), QStringLiteral("100.00"));
+    };
+    reset();
+    const QStringList nothing = countRows();
+
+    QStringList whole;
+    int n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        reset();
+        qint16 result = 0;
+        int sent = 0;
+        {
+            ui::SetFailureHook([](const QString &) {});
+            ui::MessageScript messages;
+            db::testing::FailNthText(n);
+            result = SaveTR();
+            sent = db::testing::TextsSent();
+            db::testing::Disarm();
+        }
+        InstallUiFailureHook();
+        const QStringList counts = countRows();
+        if (result == 0) {
+            if (whole.isEmpty())
+                whole = counts;
+            EXPECT_EQ(counts, whole);
+            EXPECT_EQ(Series().NextPRNumber, 11);
+        } else {
+            EXPECT_EQ(result, -2);
+            EXPECT_EQ(counts, nothing);
+            EXPECT_EQ(Series().NextPRNumber, 10);
+        }
+        EXPECT_EQ(Rows(QStringLiteral("SELECT PRNumber FROM BILLING..tbCashReceiptTerminal")),
+                  QStringList{QString::number(Series().NextPRNumber)});
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        if (sent < n)
+            break;
+    }
+    EXPECT_GT(n, 10);
+    EXPECT_EQ(whole, (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("1")}));
+}
+
+TEST_F(TemporarySaveTest, TheNextFreePRNumberReportsEachNumberOnFileAtEverySite)
+{
+    for (const char *client : {"DEMO", "QAV", "FOTB"}) {
+        SCOPED_TRACE(client);
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
+        Site().ClientCode = QLatin1String(client);
+        Site().isSepORVAT = true;
+        Series().ORSuffix.clear();
+        Series().NextPRNumber = 10;
+        for (const char *number : {"PR0000010", "PR0000011"})
+            Insert(QStringLiteral("BILLING..tbCashORMaster"), {{QStringLiteral("RefNum"), QLatin1String(number)},
+                                                               {QStringLiteral("UserID"), QStringLiteral("C001")}});
+        {
+            ui::MessageScript messages;
+            messages.Expect(QStringLiteral("PR0000010 was already used by Ana Reyes"));
+            messages.Expect(QStringLiteral("PR0000011 was already used by Ana Reyes"));
+            EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(*window), QStringLiteral("PR0000012"));
+        }
+        EXPECT_EQ(Series().NextPRNumber, 12);
+    }
+    Series().NextPRNumber = 12345678;
+    Series().ORSuffix = QStringLiteral("A");
+    EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(*window), QStringLiteral("PR12345678A"));
+}
+
+// The receipt-print command that both windows carry: the lines summed into the hospital and fee parts, ten
+// descriptions and amounts, "N/A" cheque values left empty, sent on the shared connection.
+TEST_F(TemporarySaveTest, TheReceiptPrintCommandOfBothWindows)
+{
+    RegisterSaveEntry(EntryHooks::Instance());
+    for (EntryWindowKind kind : {EntryWindowKind::Temporary, EntryWindowKind::Manual}) {
+        SCOPED_TRACE(int(kind));
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashReceiptPrint"));
+        window = MakeEntryWindow(kind);
+        TRHeader(QStringLiteral("IN"), QStringLiteral("1001"), QStringLiteral("1,650.00"));
+        window->txtDraweeBank->setText(QStringLiteral("N/A"));
+        window->txtCheckNum->setText(QStringLiteral("N/A"));
+        Line(1, QStringLiteral("MD100"), QStringLiteral("DR. O'NEIL"), QStringLiteral("500.00"),
+             {{L::TransCode, QStringLiteral("FP")}});
+        for (int row = 2; row <= 12; ++row)
+            Line(row, QString(), QStringLiteral("LAB %1").arg(row), QStringLiteral("100.00"));
+        Line(13, QString(), QStringLiteral("NOTHING"), QStringLiteral("0"));
+        Line(14, QString(), QStringLiteral("EXTRA"), QStringLiteral("50.00"));
+        SqlTrace trace;
+        ASSERT_TRUE(trace.Start());
+        if (kind == EntryWindowKind::Temporary)
+            static_cast<frmTemporaryReceipt &>(*window).ExecuteReceiptPrint(QStringLiteral("ONE"),
+                                                                            QStringLiteral("TWO"));
+        else
+            static_cast<frmManualOREntry &>(*window).ExecuteReceiptPrint(QStringLiteral("ONE"), QStringLiteral("TWO"));
+        SqlTrace::Stop();
+        EXPECT_EQ(trace.Lines(),
+                  QStringList{QStringLiteral(
+                      "spCash_ReceiptPrint 'C001', 'PR0000010A', 'ONE', 'TWO', 'ACCOUNT RE: ADMISSION #1001', 1650.00, "
+                      "1150.00, 500.00, 'DR. O''NEIL', 'LAB 2', 'LAB 3', 'LAB 4', 'LAB 5', 'LAB 6', 'LAB 7', 'LAB 8', "
+                      "'LAB 9', 'LAB 10', 500.00, 100.00, 100.00, 100.00, 100.00, 100.00, 100.00, 100.00, 100.00, "
+                      "100.00, '', '', 'ANA REYES'")});
+        EXPECT_EQ(
+            Rows(QStringLiteral("SELECT RefNum, Account, Total, HospitalAmount, PFAmount, Description10, Amount1, "
+                                "Bank, UserName FROM BILLING..tbCashReceiptPrint")),
+            QStringList{QStringLiteral("PR0000010A|ACCOUNT RE: ADMISSION #1001|1650|1150|500|LAB 10|500||ANA REYES")});
+    }
+    // A database error reaches the caller.
+    Exec(QStringLiteral("DROP TABLE BILLING..tbCashReceiptPrint"));
+    EXPECT_THROW(static_cast<frmManualOREntry &>(*window).ExecuteReceiptPrint(QString(), QString()), db::DbError);
+}
+
 class SaveReceiptChild : public SaveReceiptTest
 {};
 

@@ -68,3 +68,49 @@ TEST(DemoSlips, HoldEveryStateOfSlipsAndAssessments)
     EXPECT_EQ(query("BILLING..spCash_ItemName 'LB','NONE'"), "");
     EXPECT_EQ(query("select isAllowChargeSlip from PATIENT_DATA..tbHospitalInfo"), "True");
 }
+
+TEST(DemoSlips, HoldAssessmentsWithTheirItemsData)
+{
+    QTemporaryDir target;
+    hospitaldb::CreateHospital(target.path(), true);
+    db::ConnectionPtr db = db::Connection::Open(db::standin::StandinConnectionString(target.path()));
+    const auto query = [&db](const QString &sql) { return Rows(db->OpenRecordset(sql)); };
+
+    // Every new assessment can be paid.
+    for (const char *ref : {"AS0000110", "PH0000111", "AS0000112", "AS0000113", "AS0000114"}) {
+        const QString status = query(QStringLiteral("BILLING..spCash_AssessStatus '%1'").arg(QLatin1String(ref)));
+        EXPECT_TRUE(status.section('|', 0, 0) == status.section('|', 1, 1) && status.section('|', 0, 0) != "0")
+            << ref << " " << qPrintable(status);
+    }
+    // Both procedures give the same rows.
+    for (const char *ref : {"AS0000110", "PH0000111", "AS0000112", "AS0000113", "AS0000114"})
+        EXPECT_EQ(query(QStringLiteral("BILLING..spCash_LoadAssessment '%1'").arg(QLatin1String(ref))),
+                  query(QStringLiteral("BILLING..spCash_LoadAssessment_New '%1'").arg(QLatin1String(ref))));
+
+    const auto fields = [&db](const QString &sql, const QStringList &names) {
+        QStringList rows;
+        for (db::Recordset rs = db->OpenRecordset(sql); !rs.EOF_(); rs.MoveNext()) {
+            QStringList values;
+            for (const QString &name : names)
+                values << rs.Text(name);
+            rows << values.join('|');
+        }
+        return rows;
+    };
+    EXPECT_EQ(fields("BILLING..spCash_LoadAssessment 'AS0000114'", {"Description"}),
+              QStringList({"HEMATOLOGY", "HEMATOLOGY", "CLINICAL MICROSCOPY", "CLINICAL MICROSCOPY"}));
+    EXPECT_EQ(fields("BILLING..spCash_LoadAssessment 'AS0000110'", {"LocationID", "DRCR", "LGRP", "RWith"}),
+              QStringList({"LAB1|D|A|N", "LAB1|D|A|N", "|D|A|N"}));
+    EXPECT_EQ(fields("BILLING..spCash_LoadAssessment 'PH0000111'",
+                     {"CardNum", "CardTypeID", "CardDiscount", "CashPrice", "VatExemptMeds", "VatExempt", "Discount",
+                      "DiscountName", "DiscountType", "DiscountRate"}),
+              QStringList({"SC-000123|SC|20|5|True|10.71|17.86|SC-SENIOR CITIZEN DISCOUNT|SC|20",
+                           "SC-000123|SC|20|12.5|True|40.18|66.96|SC-SENIOR CITIZEN DISCOUNT|SC|20"}));
+    EXPECT_EQ(fields("BILLING..spCash_LoadAssessment 'AS0000112'", {"PackageCode", "PackageAmount"}).value(0),
+              "EXEC01|2500");
+    EXPECT_EQ(fields("BILLING..spCash_LoadAssessment 'AS0000113'", {"Name", "IDNum", "Hospnum"}).value(0),
+              "MENDOZA, JOSE|5001B|H0004");
+    // The professional fees are the revenue group D.
+    EXPECT_EQ(query("select 1 from BUILD_FILE..tbcorevenuecode where revenueid = 'MD' and LGRP = 'D'"), "1");
+    EXPECT_EQ(query("select 1 from BUILD_FILE..tbcorevenuecode where revenueid = 'LB' and LGRP = 'D'"), "");
+}

@@ -40,6 +40,12 @@ void ScriptedSlipTotals::PaintMDRPItems(frmReceiptEntry &)
     calls << QStringLiteral("PaintMDRPItems");
 }
 
+QString ScriptedSlipTotals::GetDiscountTypeName(frmReceiptEntry &, const QString &revenueCode)
+{
+    calls << QStringLiteral("GetDiscountTypeName ") + revenueCode;
+    return discountTypeName;
+}
+
 QString ScriptedSlipNumbers::GetNextFreeORNumber(frmReceiptEntry &)
 {
     return QStringLiteral("OR0000777");

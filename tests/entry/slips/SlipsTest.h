@@ -38,6 +38,9 @@ struct ScriptedSlipTotals : TotalsSlice
     void SelectClassByCode(frmReceiptEntry &window, const QString &text) override;
     text::Currency ComputeLineDiscount(frmReceiptEntry &window, const QString &discCode, qint16 row) override;
     void PaintMDRPItems(frmReceiptEntry &window) override;
+    // Logs "GetDiscountTypeName <code>" and gives `discountTypeName` for every code.
+    QString discountTypeName;
+    QString GetDiscountTypeName(frmReceiptEntry &window, const QString &revenueCode) override;
 };
 
 // The save's numbers and the line look-ups' revenue and look-up, scripted.
