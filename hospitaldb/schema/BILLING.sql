@@ -768,6 +768,79 @@ ALTER TABLE tbDelkCharges ADD COLUMN DiscountRef varchar(20) NULL COLLATE NORVAN
 -- tbCashAssessment.RecordStatus 'R' marks an assessment revoked by the cost center and 'E' one that expired; an
 -- assessment is paid when it carries an ORNumber (spCash_AssessStatus).
 -- ---- end of the charge slips block ------------------------------------------------------------------------------
+-- ---- Assessed and package lines' postings ----------------------------------------------------------------------
+-- The OPD transaction slips of a receipt (spCash_SaveOPDTrans_Slip), numbered by SlipID in the order written:
+-- the discount, VAT-exempt ("VE"), fee-discount ("FD") and withholding-tax ("WT") rows of the receipt's lines,
+-- TransCode the code, Amount negative for a deduction.
+CREATE TABLE tbCashOPDTransSlip (
+    SlipID int NOT NULL PRIMARY KEY,
+    TransCode varchar(10) NULL,
+    RefNum varchar(20) NULL,
+    ItemID varchar(20) NULL,
+    Quantity float NULL,
+    DrCr varchar(5) NULL,
+    PaymentFrom varchar(100) NULL,
+    Amount money NULL,
+    UserID varchar(10) NULL,
+    CollectionDate datetime NULL,
+    AccountCode varchar(20) NULL,
+    Flag smallint NULL,
+    Reference varchar(20) NULL,
+    PaymentCode varchar(2) NULL,
+    DoctorWithTax varchar(5) NULL,
+    DoctorOtherFlag varchar(5) NULL,
+    NetAmount money NULL,
+    InPatient varchar(1) NULL,
+    DebitCard bit NULL,
+    TransDate datetime NULL
+);
+-- The communication row of each posted assessment item (spCash_SaveToCommunication2): with RefNum and
+-- DiscountType above, the item, its amounts, the user and the assessment it pays.
+ALTER TABLE tbCashCommunication ADD COLUMN RevenueID varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCashCommunication ADD COLUMN PaymentFrom varchar(100) NULL COLLATE NORVANE;
+ALTER TABLE tbCashCommunication ADD COLUMN Amount money NULL;
+ALTER TABLE tbCashCommunication ADD COLUMN Quantity float NULL;
+ALTER TABLE tbCashCommunication ADD COLUMN UserID varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCashCommunication ADD COLUMN ItemID varchar(20) NULL COLLATE NORVANE;
+ALTER TABLE tbCashCommunication ADD COLUMN DepartmentID varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCashCommunication ADD COLUMN RequestDocID varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCashCommunication ADD COLUMN AssessID varchar(20) NULL COLLATE NORVANE;
+ALTER TABLE tbCashCommunication ADD COLUMN Hospnum varchar(10) NULL COLLATE NORVANE;
+ALTER TABLE tbCashCommunication ADD COLUMN NetAmount money NULL;
+-- The departments' master rows of paid assessment items: one row per master procedure (Master, named by its
+-- department: 'LB', 'RADIO', ..., 'GENERIC') and AssessID; calling a procedure again for an item changes nothing.
+CREATE TABLE tbCashDepartmentMaster (
+    Master varchar(20) NOT NULL,
+    AssessID varchar(20) NOT NULL,
+    TransDate datetime NULL
+);
+-- The pharmacy-card rows of stock items sold with a card discount (spCash_SaveTotbPharmaCardStockcard).
+CREATE TABLE tbPharmaCardStockcard (
+    CardNum varchar(30) NULL,
+    ItemID varchar(20) NULL,
+    RefNum varchar(20) NULL,
+    Quantity float NULL,
+    CardTypeID varchar(10) NULL,
+    GrossAmount money NULL,
+    CardDiscount money NULL,
+    NetAmount money NULL,
+    CardDiscountPercent varchar(20) NULL,
+    Value10 varchar(20) NULL,
+    Value11 varchar(20) NULL,
+    CashPrice money NULL,
+    TransDate datetime NULL
+);
+-- The discount of each item of a discounted assessed line (spCash_SaveDiscountDetails).
+CREATE TABLE tbCashDiscountDetails (
+    DepartmentID varchar(10) NULL,
+    DiscountCode varchar(10) NULL,
+    RefNum varchar(20) NULL,
+    Discount money NULL,
+    ItemID varchar(20) NULL,
+    Reference varchar(20) NULL,
+    TransDate datetime NULL
+);
+-- ---- end of the assessed and package lines' postings block ------------------------------------------------------
 -- ---- Manual OR and TR saves: the receipt-print procedure ------------------------------------------------------
 -- What spCash_ReceiptPrint is sent: the user, the receipt, two texts of the caller, the account line, the total
 -- with its hospital and professional-fee parts, ten line descriptions and ten amounts, the cheque's bank and

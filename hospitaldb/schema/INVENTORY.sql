@@ -8,3 +8,38 @@ CREATE TABLE tbInvmaster (
     isMDRP bit NULL,
     fixedprice money NULL
 );
+-- ---- Assessed and package lines' postings ----------------------------------------------------------------------
+-- The stock card of the cash sales (BILLING..spCash_SaveToStockCard): one row per sale of a stock item, the
+-- receipt in REFNUM, the stock card's revenue (PH or CS) in REVENUEID; PACKAGEID the package a PILOR package
+-- item was sold in.
+CREATE TABLE tbInvStockCard (
+    StockRevenueID varchar(10) NULL,
+    Value2 varchar(20) NULL,
+    IDNum varchar(20) NULL,
+    ITEMID varchar(20) NULL,
+    TransDate datetime NULL,
+    REVENUEID varchar(10) NULL,
+    REFNUM varchar(20) NULL,
+    Quantity float NULL,
+    Value9 varchar(10) NULL,
+    Amount money NULL,
+    UserID varchar(10) NULL,
+    Value12 varchar(20) NULL,
+    DiscountType varchar(10) NULL,
+    DrCr varchar(5) NULL,
+    Value15 varchar(20) NULL,
+    LocationID varchar(10) NULL,
+    Value17 varchar(20) NULL,
+    PatientType varchar(5) NULL,
+    Value19 varchar(20) NULL,
+    ChargeSlip varchar(20) NULL,
+    Kind varchar(5) NULL,
+    Value22 varchar(10) NULL,
+    TransType varchar(5) NULL,
+    Value24 varchar(20) NULL,
+    Value25 varchar(10) NULL,
+    WithDiscount varchar(1) NULL,
+    DiscountAmount money NULL,
+    PACKAGEID varchar(20) NULL
+);
+-- ---- end of the assessed and package lines' postings block ------------------------------------------------------

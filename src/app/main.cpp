@@ -7,6 +7,7 @@
 #include "controls/frmOPDClearance.h"
 #include "controls/frmTenderScreen.h"
 #include "controls/modOPDClearance.h"
+#include "entry/assessments/AssessmentsEntry.h"
 #include "entry/linelookups/LineLookupsEntry.h"
 #include "entry/lines/LinesEntry.h"
 #include "entry/payments/PaymentsEntry.h"
@@ -71,6 +72,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterSlipsEntry(EntryHooks::Instance());
     RegisterLineLookupsEntry(EntryHooks::Instance(), SaveHooks::Instance());
     RegisterPaymentPostings(SaveHooks::Instance());
+    RegisterAssessmentPostings(SaveHooks::Instance());
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);
     RegisterReportMenus(hooks);

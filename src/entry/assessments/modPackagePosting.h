@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class frmReceiptEntry;
+
+// The posting of a receipt line that pays a package: a line loaded from a cash assessment whose PackageCode is
+// set (SlipMark "*"). Posts the line at `row` of grdSlips under `receiptNumber` inside the save's transaction on
+// the window's EntryConnection:
+//   - the line's discount as a payment row (spCash_SavePayment_Discount) with its "D" print line;
+//   - for every item of the package (grdPentry rows whose SlipRef is the line's Reference): a communication
+//     row, a payment row (when its gross is not 0), its department's master row, a stock-card row (an item at a
+//     location), at client PILOR the package tag of its stock card, and the paid mark of its assessment item;
+//   - the package's print line (the line's description and gross).
+// Without a line discount the items' own discounts are ignored. The manual-OR and temporary-receipt windows post
+// a payment row for the whole line first, record the current user as every row's user and leave out the PILOR
+// tag; the temporary receipt sends no withholding tax, and the manual-OR window chooses the department by the
+// line's SourceID and prints the last item's quantity. After every guarded command a non-empty error list raises
+// its first error (db::DbError); it shows no message.
+void PostPackageLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber);

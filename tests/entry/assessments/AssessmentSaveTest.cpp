@@ -1,0 +1,267 @@
+// The receipt save of the standard OR window with the real postings of assessed lines: a walk-in's assessment
+// saved and marked paid, a registered cash payer's new assessment, and a save that fails in any statement or
+// stops at an item without a code leaves nothing.
+
+#include "entry/assessments/AssessmentsEntry.h"
+#include "entry/payments/PaymentsEntry.h"
+#include "entry/save/SaveHooks.h"
+#include "entry/save/modSaveReceipt.h"
+#include "entry/window/EntryHooks.h"
+#include "entry/window/ReceiptGridColumns.h"
+#include "entry/window/clsReceiptEntry.h"
+#include "fixtures/EntryWindowFixture.h"
+#include "fixtures/WorkstationTest.h"
+#include "main/WorkstationState.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TestSeam.h"
+#include "platform/reports/Report.h"
+#include "platform/ui/MessageScript.h"
+#include "platform/ui/ModalScript.h"
+#include "platform/ui/TestHooks.h"
+#include "platform/ui/support/UiTestSupport.h"
+#include "printing/modReportRunner.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace L = ReceiptLineCol;
+namespace I = ReceiptLineItemCol;
+
+class AssessmentSave : public WorkstationTest
+{
+protected:
+    void SetUp() override
+    {
+        WorkstationTest::SetUp();
+        LogIn(QStringLiteral("C001"), QStringLiteral("cashier1"));
+        if (HasFatalFailure())
+            return;
+        WorkstationState &ws = WorkstationState::Instance();
+        ws.LoginEmployeeCode = QStringLiteral("E0001");
+        ws.SiteSettings.ClientCode = QStringLiteral("DEMO");
+        ws.ServerDate = QStringLiteral("1/5/2026 8:30:00 AM");
+        ws.ReportFolder = QStringLiteral(NORVANE_PROGRAM_FOLDER) + QStringLiteral("\\Reports_DEMO");
+        ws.DirectPrintMode = true;
+        ReceiptSeriesRecord &rs = ws.ReceiptSeries;
+        rs.NextORNumber = 100;
+        rs.ORSuffix = QStringLiteral("A");
+        rs.ORRangeFrom = 1;
+        rs.ORRangeTo = 500;
+        rs.CollectionDate = QDate(2026, 1, 5);
+        EntryHooks::Reset();
+        SaveHooks::Reset();
+        RegisterPaymentPostings(SaveHooks::Instance());
+        RegisterAssessmentPostings(SaveHooks::Instance());
+        SetReportPrintFunction([this](reports::Report &, int) { ++Printed; });
+        window = MakeEntryWindow(EntryWindowKind::Standard);
+        Exec(QStringLiteral("INSERT INTO BILLING..tbCashReceiptTerminal (TerminalID, ORNumber) VALUES ('C001', 100)"));
+        for (const char *row : {"('AS0000101', '1', 'CASH', '', 'DELA PAZ, PEDRO', 'LB', 'CBC', 1, 250)",
+                                "('AS0000101', '2', 'CASH', '', 'DELA PAZ, PEDRO', 'LB', 'FBS', 1, 150)"})
+            Exec(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, "
+                                "RevenueID, ItemID, Quantity, Amount) VALUES ") +
+                 QLatin1String(row));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        SetReportPrintFunction(nullptr);
+        SaveHooks::Reset();
+        EntryHooks::Reset();
+        WorkstationTest::TearDown();
+    }
+
+    clsReceiptEntry &Engine() { return window->Engine(); }
+
+    void Header(const QString &payor, const QString &idNum, const QString &total)
+    {
+        Engine().grdSlips.SetRows(1);
+        Engine().grdSlips.SetRows(2);
+        ChoosePaymentCodeOnFirstLine(*window, QStringLiteral("CA"));
+        window->txtRefNum->setText(QStringLiteral("OR000100A"));
+        window->txtPatientName->setText(payor);
+        window->txtIDNum->setText(idNum);
+        window->txtTotalAmount->setText(total);
+        window->txtCashAmount->setText(total);
+        window->txtCashTendered->setText(total);
+    }
+
+    void SetLine(int row, const std::vector<std::pair<int, QString>> &cells)
+    {
+        for (const auto &[col, text] : cells)
+            Engine().grdSlips.SetTextMatrix(row, col, text);
+    }
+
+    void SetItems(const std::vector<std::vector<std::pair<int, QString>>> &items)
+    {
+        ui::GridModel &grid = Engine().grdPentry;
+        grid.SetRows(int(items.size()) + 1);
+        for (int row = 1; row <= int(items.size()); ++row) {
+            for (int col = 0; col < grid.Cols(); ++col)
+                grid.SetTextMatrix(row, col, QString());
+            for (const auto &[col, text] : items[size_t(row - 1)])
+                grid.SetTextMatrix(row, col, text);
+        }
+    }
+
+    // The walk-in's assessment AS0000101 as the loader leaves it, its two laboratory items unpaid.
+    void WalkInReceipt(const QString &secondAssessID = QStringLiteral("2"))
+    {
+        Header(QStringLiteral("DELA PAZ, PEDRO"), QStringLiteral("CASH"), QStringLiteral("400.00"));
+        SetLine(1, {{L::SlipMark, "*"},
+                    {L::Reference, "AS0000101"},
+                    {L::Description, "LABORATORY"},
+                    {L::GrossAmount, "400.00"},
+                    {L::NetAmount, "400.00"},
+                    {L::AccountCode, "4101"},
+                    {L::IDNum, "CASH"},
+                    {L::SourceID, "LB"}});
+        SetItems({{{I::SlipRef, "AS0000101"},
+                   {I::RevenueID, "LB"},
+                   {I::ItemID, "CBC"},
+                   {I::Description, "CBC"},
+                   {I::Quantity, "1.00"},
+                   {I::GrossAmount, "250.00"},
+                   {I::AssessID, "1"},
+                   {I::DepartmentID, "LB"}},
+                  {{I::SlipRef, "AS0000101"},
+                   {I::RevenueID, "LB"},
+                   {I::ItemID, "FBS"},
+                   {I::Description, "FBS"},
+                   {I::Quantity, "1.00"},
+                   {I::GrossAmount, "150.00"},
+                   {I::AssessID, secondAssessID},
+                   {I::DepartmentID, "LB"}}});
+    }
+
+    qint16 Save()
+    {
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmReceiptsInfo"),
+                  [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
+        return SaveReceipt(*window);
+    }
+
+    QStringList Rows(const QString &sql)
+    {
+        QStringList out;
+        for (db::Recordset rs = Db()->OpenRecordset(sql); !rs.EOF_(); rs.MoveNext()) {
+            QStringList cells;
+            for (int c = 0; c < rs.FieldCount(); ++c)
+                cells.append(rs.Text(c));
+            out.append(cells.join(QLatin1Char('|')));
+        }
+        return out;
+    }
+
+    // What the save leaves: the OR master, the posted lines, the lab master rows and the assessment's state.
+    QStringList Written()
+    {
+        QStringList out;
+        out << Rows(QStringLiteral("SELECT RefNum, Amount FROM BILLING..tbCashORMaster"));
+        out << Rows(
+            QStringLiteral("SELECT RefNum, ItemID, Amount, ChargeSlip FROM BILLING..tbCashTrans ORDER BY TransID"));
+        out << Rows(QStringLiteral("SELECT Master, AssessID FROM BILLING..tbCashDepartmentMaster ORDER BY AssessID"));
+        out << Rows(
+            QStringLiteral("SELECT AssessID, ifnull(ORNumber, '') FROM BILLING..tbCashAssessment ORDER BY AssessID"));
+        return out;
+    }
+
+    std::unique_ptr<frmReceiptEntry> window;
+    int Printed = 0;
+};
+
+TEST_F(AssessmentSave, AWalkInsAssessmentIsSavedWithItsItemsMarkedPaid)
+{
+    WalkInReceipt();
+    EXPECT_EQ(Save(), 0) << qPrintable(Engine().LastSaveError);
+    EXPECT_EQ(Written(),
+              (QStringList{QStringLiteral("OR000100A|400"), QStringLiteral("OR000100A|CBC|250|AS0000101"),
+                           QStringLiteral("OR000100A|FBS|150|AS0000101"), QStringLiteral("LB|1"),
+                           QStringLiteral("LB|2"), QStringLiteral("1|OR000100A"), QStringLiteral("2|OR000100A")}));
+    EXPECT_EQ(Rows(QStringLiteral("BILLING..spCash_AssessStatus 'AS0000101'")),
+              QStringList{QStringLiteral("400|0|0|0|1")}); // paid: typed again, it is refused
+    EXPECT_EQ(Printed, 1);
+}
+
+TEST_F(AssessmentSave, AnItemWithoutItsAssessmentCodeStopsTheSaveAndLeavesNothing)
+{
+    WalkInReceipt(QString());
+    const QStringList before = Written();
+    ui::MessageScript messages;
+    messages.Expect(
+        QStringLiteral("Assessment Code missing: Please reset the transaction and re-enter the assessment."));
+    EXPECT_EQ(Save(), -2); // the Save command's "Saving of data is not successful." follows
+    EXPECT_EQ(Engine().LastSaveError,
+              QStringLiteral("The assessment AS0000101 was not posted: one of its items lacks a code."));
+    EXPECT_EQ(Written(), before); // the first item's rows, posted before the second stopped, are gone too
+    EXPECT_EQ(WorkstationState::Instance().ReceiptSeries.NextORNumber, 100);
+}
+
+TEST_F(AssessmentSave, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing)
+{
+    const QStringList nothing = Written();
+    int n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashTrans"));
+        WalkInReceipt();
+        qint16 result = 0;
+        int sent = 0;
+        {
+            ui::SetFailureHook([](const QString &) {});
+            db::testing::FailNthText(n);
+            result = Save();
+            sent = db::testing::TextsSent();
+            db::testing::Disarm();
+        }
+        InstallUiFailureHook();
+        if (result == 0)
+            break; // every text of the save before printing was failed once
+        EXPECT_EQ(Written(), nothing) << result;
+        if (sent < n)
+            break;
+    }
+    EXPECT_GT(n, 10);
+}
+
+TEST_F(AssessmentSave, ARegisteredCashPayersFirstManualLineBecomesAPaidAssessment)
+{
+    Header(QStringLiteral("REYES, ANA"), QStringLiteral("1001"), QStringLiteral("250.00"));
+    Engine().RegisteredCashPayer = true;
+    SetLine(1, {{L::Reference, "H0001"},
+                {L::Description, "REYES, ANA"},
+                {L::GrossAmount, "250.00"},
+                {L::NetAmount, "250.00"},
+                {L::IDNum, "1001"}});
+    SetItems({{{I::SlipRef, "H0001"},
+               {I::RevenueID, "LB"},
+               {I::ItemID, "CBC"},
+               {I::Description, "CBC"},
+               {I::Quantity, "1"},
+               {I::GrossAmount, "250.00"},
+               {I::DepartmentID, "LB"},
+               {I::Hospnum, "H0001"}}});
+    EXPECT_EQ(Save(), 0) << qPrintable(Engine().LastSaveError);
+    EXPECT_FALSE(Engine().RegisteredCashPayer);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum, IDNum, HospNum, PatientName, RevenueID, ItemID, Amount, ORNumber "
+                                  "FROM BILLING..tbCashAssessment WHERE RefNum = 'OR000100A'")),
+              QStringList{QStringLiteral("OR000100A|1001|H0001|REYES, ANA|LB|CBC|250|OR000100A")});
+    // The new item has an AssessID of its own, under which its line is posted.
+    const QStringList created =
+        Rows(QStringLiteral("SELECT AssessID FROM BILLING..tbCashAssessment WHERE RefNum = 'OR000100A'"));
+    ASSERT_EQ(created.size(), 1);
+    EXPECT_EQ(created[0], QStringLiteral("3"));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT AssessID FROM BILLING..tbCashTrans")), created);
+    EXPECT_EQ(Rows(QStringLiteral("BILLING..spCash_AssessStatus 'OR000100A'")),
+              QStringList{QStringLiteral("250|0|0|0|1")});
+}
+
+} // namespace
