@@ -3,6 +3,7 @@
 #include "entry/window/ReceiptGridColumns.h"
 #include "entry/window/clsReceiptEntry.h"
 #include "entry/window/frmReceiptEntry.h"
+#include "fixtures/PostingFixture.h"
 #include "fixtures/WorkstationTest.h"
 #include "platform/db/Transaction.h"
 
@@ -16,8 +17,6 @@
 
 namespace L = ReceiptLineCol;
 namespace I = ReceiptLineItemCol;
-
-using Cells = std::vector<std::pair<int, QString>>;
 
 // The receipt header as the cashier typed it.
 struct Header
