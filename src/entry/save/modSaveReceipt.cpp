@@ -98,6 +98,22 @@ double BoxAmount(const QWidget *box)
     return text::ToDouble(text);
 }
 
+// The printed receipt's modes of payment: each mode with an amount marked, the cheque's number and bank, the total.
+void SetModesOfPayment(clsReceiptPrinting &p, const frmReceiptEntry &w, const QString &draweeBank, Currency total)
+{
+    const auto mark = [](const QWidget *box) -> QString {
+        return TextOf(box).isEmpty() ? QString() : QStringLiteral("*");
+    };
+    p.PayMode = QStringLiteral("CASH");
+    p.CashMode = mark(w.txtCashAmount);
+    p.CheckMode = mark(w.txtCheckAmount);
+    p.CreditCardMode = mark(w.txtCardAmount);
+    p.CheckNo = TextOf(w.txtCheckNum);
+    p.CheckDate.clear();
+    p.Bank = draweeBank;
+    p.TotalAmount = total.toDouble();
+}
+
 class ReceiptSave
 {
 public:
@@ -921,17 +937,7 @@ private:
         if (!t4ve)
             p.ReceiptNum = part.ReceiptNumber;
         p.SetPayor(payorName);
-        p.PayMode = QStringLiteral("CASH");
-        const auto mark = [](const QWidget *box) -> QString {
-            return TextOf(box).isEmpty() ? QString() : QStringLiteral("*");
-        };
-        p.CashMode = mark(w.txtCashAmount);
-        p.CheckMode = mark(w.txtCheckAmount);
-        p.CreditCardMode = mark(w.txtCardAmount);
-        p.CheckNo = TextOf(w.txtCheckNum);
-        p.CheckDate.clear();
-        p.Bank = draweeBank;
-        p.TotalAmount = part.NetTotal.toDouble();
+        SetModesOfPayment(p, w, draweeBank, part.NetTotal);
         p.CashAmount = BoxAmount(w.txtCashAmount);
         p.CheckAmount = BoxAmount(w.txtCheckAmount);
         p.CardAmount = BoxAmount(w.txtCardAmount);
@@ -994,17 +1000,7 @@ private:
         if (ofPatient)
             payor += QStringLiteral("    Adm. #: ") + TextOf(w.txtIDNum);
         p.SetPayor(payor);
-        p.PayMode = QStringLiteral("CASH");
-        const auto mark = [](const QWidget *box) -> QString {
-            return TextOf(box).isEmpty() ? QString() : QStringLiteral("*");
-        };
-        p.CashMode = mark(w.txtCashAmount);
-        p.CheckMode = mark(w.txtCheckAmount);
-        p.CreditCardMode = mark(w.txtCardAmount);
-        p.CheckNo = TextOf(w.txtCheckNum);
-        p.CheckDate.clear();
-        p.Bank = draweeBank;
-        p.TotalAmount = part.NetTotal.toDouble();
+        SetModesOfPayment(p, w, draweeBank, part.NetTotal);
         // The professional fees come off once, from the first mode of payment that has an amount, so that the
         // printed modes still add up to the total.
         double amounts[] = {BoxAmount(w.txtCashAmount), BoxAmount(w.txtCheckAmount), BoxAmount(w.txtCardAmount)};
