@@ -191,44 +191,16 @@ void LoadItems(frmReceiptEntry &window, db::Recordset &rs, int row, const Assess
 
     for (; !rs.EOF_(); rs.MoveNext(), ++row) {
         items.SetRows(row + 1);
-        const QString revenue = rs.Text(QStringLiteral("RevenueID"));
-        const QString item = rs.Text(QStringLiteral("ItemID"));
-        items.SetTextMatrix(row, I::RowMark, QStringLiteral("*"));
-        items.SetTextMatrix(row, I::RevenueID, revenue);
-        items.SetTextMatrix(row, I::ItemID, item);
-        items.SetTextMatrix(row, I::Description, rs.Text(QStringLiteral("Description")));
         if (rules.orWindow)
             JoinDescription(slip.Description, rs);
-        db::Recordset name = connection.OpenRecordset(QStringLiteral("BILLING..spCash_ItemName ") +
-                                                      db::SqlQuote(revenue) + QLatin1Char(',') + db::SqlQuote(item));
-        if (!name.EOF_())
-            items.SetTextMatrix(row, I::Description, name.Text(QStringLiteral("Description")));
-
         double quantity = Number(rs, QStringLiteral("Quantity"));
         if (quantity == 0)
             quantity = 1;
         const double amount = Number(rs, QStringLiteral("Amount"));
-        items.SetTextMatrix(row, I::Quantity, text::Format(quantity, QStringLiteral("0.00")));
-        items.SetTextMatrix(row, I::UnitCost, text::Format(amount / quantity, QStringLiteral("0.00")));
-        items.SetTextMatrix(row, I::GrossAmount, text::Format(amount, QStringLiteral("0.00")));
-
-        items.SetTextMatrix(row, I::DRCR, rs.Text(QStringLiteral("DRCR")));
-        items.SetTextMatrix(row, I::LGRP, rs.Text(QStringLiteral("LGRP")));
-        items.SetTextMatrix(row, I::RWith, rs.Text(QStringLiteral("RWith")));
+        WriteItemRow(items, row, rs, connection, slip.Reference, quantity, amount);
         items.SetTextMatrix(row, I::AssessID, rs.Text(QStringLiteral("AssessID")));
-        items.SetTextMatrix(row, I::DepartmentID, rs.Text(QStringLiteral("DepartmentID")));
-        items.SetTextMatrix(row, I::RequestDocID, rs.Text(QStringLiteral("RequestDocID")));
-        items.SetTextMatrix(row, I::LocationID, rs.Text(QStringLiteral("LocationID")));
-        const bool located = !items.TextMatrix(row, I::LocationID).isEmpty();
-        items.SetTextMatrix(row, I::HasLocation, located ? QStringLiteral("1") : QStringLiteral("0"));
-        const bool communication = rs.Value(QStringLiteral("Communication")).toBool();
-        items.SetTextMatrix(row, I::Communication, communication ? QStringLiteral("1") : QStringLiteral("0"));
-        items.SetTextMatrix(row, I::Hospnum, rs.Text(QStringLiteral("Hospnum")));
-        items.SetTextMatrix(row, I::SlipRef, slip.Reference);
-        items.SetTextMatrix(row, I::AccountCode, rs.Text(QStringLiteral("AccountCode")));
         items.SetTextMatrix(row, I::IDNum, rs.Text(QStringLiteral("IDNum")));
         items.SetTextMatrix(row, I::AssessUserID, rs.Text(QStringLiteral("AssessUserID")));
-        items.SetTextMatrix(row, I::QFSProc, rs.Text(QStringLiteral("QFSProc")));
         if (rules.orWindow) {
             items.SetTextMatrix(row, I::CheckerID, rs.Text(QStringLiteral("CheckerID")));
             items.SetTextMatrix(row, I::CardNum, rs.Text(QStringLiteral("CardNum")));
@@ -289,7 +261,7 @@ void LoadItems(frmReceiptEntry &window, db::Recordset &rs, int row, const Assess
 
         // The line's discount fields: the last item's.
         if (rules.orWindow || rules.pharmacyFields) {
-            const QString head = revenue.left(2);
+            const QString head = rs.Text(QStringLiteral("RevenueID")).left(2);
             const bool takes = rules.orWindow
                                    ? head == QLatin1String("PH") || head == QLatin1String("CS") || defaultProcess
                                    : head == QLatin1String("PH");

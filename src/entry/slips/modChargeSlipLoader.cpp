@@ -128,40 +128,12 @@ void LoadItems(frmReceiptEntry &window, db::Connection &connection, db::Recordse
     int row = StartRow(items);
     for (; !rs.EOF_(); rs.MoveNext(), ++row) {
         items.SetRows(row + 1);
-        const QString revenue = rs.Text(QStringLiteral("RevenueID"));
-        const QString item = rs.Text(QStringLiteral("ItemID"));
-        items.SetTextMatrix(row, I::RowMark, QStringLiteral("*"));
-        items.SetTextMatrix(row, I::RevenueID, revenue);
-        items.SetTextMatrix(row, I::ItemID, item);
-        items.SetTextMatrix(row, I::Description, rs.Text(QStringLiteral("Description")));
-        db::Recordset name = connection.OpenRecordset(QStringLiteral("BILLING..spCash_ItemName ") +
-                                                      db::SqlQuote(revenue) + QLatin1Char(',') + db::SqlQuote(item));
-        if (!name.EOF_())
-            items.SetTextMatrix(row, I::Description, name.Text(QStringLiteral("Description")));
-
         double quantity = Number(rs, QStringLiteral("Quantity"));
         if (quantity == 0)
             quantity = 1;
         const double amount = Number(rs, QStringLiteral("Amount"));
-        items.SetTextMatrix(row, I::Quantity, text::Format(quantity, QStringLiteral("0.00")));
-        items.SetTextMatrix(row, I::UnitCost, text::Format(amount / quantity, QStringLiteral("0.00")));
-        items.SetTextMatrix(row, I::GrossAmount, text::Format(amount, QStringLiteral("0.00")));
-
-        items.SetTextMatrix(row, I::DRCR, rs.Text(QStringLiteral("DRCR")));
-        items.SetTextMatrix(row, I::LGRP, rs.Text(QStringLiteral("LGRP")));
-        items.SetTextMatrix(row, I::RWith, rs.Text(QStringLiteral("RWith")));
+        WriteItemRow(items, row, rs, connection, slip.Reference, quantity, amount);
         items.SetTextMatrix(row, I::AssessID, QString());
-        items.SetTextMatrix(row, I::DepartmentID, rs.Text(QStringLiteral("DepartmentID")));
-        items.SetTextMatrix(row, I::RequestDocID, rs.Text(QStringLiteral("RequestDocID")));
-        items.SetTextMatrix(row, I::LocationID, rs.Text(QStringLiteral("LocationID")));
-        const bool hasLocation = !items.TextMatrix(row, I::LocationID).isEmpty();
-        items.SetTextMatrix(row, I::HasLocation, hasLocation ? QStringLiteral("1") : QStringLiteral("0"));
-        const bool communication = rs.Value(QStringLiteral("Communication")).toBool();
-        items.SetTextMatrix(row, I::Communication, communication ? QStringLiteral("1") : QStringLiteral("0"));
-        items.SetTextMatrix(row, I::Hospnum, rs.Text(QStringLiteral("Hospnum")));
-        items.SetTextMatrix(row, I::SlipRef, slip.Reference);
-        items.SetTextMatrix(row, I::AccountCode, rs.Text(QStringLiteral("AccountCode")));
-        items.SetTextMatrix(row, I::QFSProc, rs.Text(QStringLiteral("QFSProc")));
 
         Currency loyaltyPart;
         Currency doctorsPart;
@@ -176,7 +148,8 @@ void LoadItems(frmReceiptEntry &window, db::Connection &connection, db::Recordse
                 doctorsPart = Currency(amount);
         }
 
-        const bool discounted = discountAll || hasLocation || amount <= 2500;
+        const bool located = items.TextMatrix(row, I::HasLocation) == QLatin1String("1");
+        const bool discounted = discountAll || located || amount <= 2500;
         const Currency slipDiscount = discounted ? Currency(amount * 0.2) : Currency();
         items.SetTextMatrix(row, I::SlipDiscount, text::Format(slipDiscount, QStringLiteral("0.00")));
 
@@ -189,6 +162,40 @@ void LoadItems(frmReceiptEntry &window, db::Connection &connection, db::Recordse
 }
 
 } // namespace
+
+void WriteItemRow(ui::GridModel &items, int row, const db::Recordset &rs, db::Connection &connection,
+                  const QString &reference, double quantity, double amount)
+{
+    const QString revenue = rs.Text(QStringLiteral("RevenueID"));
+    const QString item = rs.Text(QStringLiteral("ItemID"));
+    items.SetTextMatrix(row, I::RowMark, QStringLiteral("*"));
+    items.SetTextMatrix(row, I::RevenueID, revenue);
+    items.SetTextMatrix(row, I::ItemID, item);
+    items.SetTextMatrix(row, I::Description, rs.Text(QStringLiteral("Description")));
+    db::Recordset name = connection.OpenRecordset(QStringLiteral("BILLING..spCash_ItemName ") + db::SqlQuote(revenue) +
+                                                  QLatin1Char(',') + db::SqlQuote(item));
+    if (!name.EOF_())
+        items.SetTextMatrix(row, I::Description, name.Text(QStringLiteral("Description")));
+
+    items.SetTextMatrix(row, I::Quantity, text::Format(quantity, QStringLiteral("0.00")));
+    items.SetTextMatrix(row, I::UnitCost, text::Format(amount / quantity, QStringLiteral("0.00")));
+    items.SetTextMatrix(row, I::GrossAmount, text::Format(amount, QStringLiteral("0.00")));
+
+    items.SetTextMatrix(row, I::DRCR, rs.Text(QStringLiteral("DRCR")));
+    items.SetTextMatrix(row, I::LGRP, rs.Text(QStringLiteral("LGRP")));
+    items.SetTextMatrix(row, I::RWith, rs.Text(QStringLiteral("RWith")));
+    items.SetTextMatrix(row, I::DepartmentID, rs.Text(QStringLiteral("DepartmentID")));
+    items.SetTextMatrix(row, I::RequestDocID, rs.Text(QStringLiteral("RequestDocID")));
+    items.SetTextMatrix(row, I::LocationID, rs.Text(QStringLiteral("LocationID")));
+    const bool located = !items.TextMatrix(row, I::LocationID).isEmpty();
+    items.SetTextMatrix(row, I::HasLocation, located ? QStringLiteral("1") : QStringLiteral("0"));
+    const bool communication = rs.Value(QStringLiteral("Communication")).toBool();
+    items.SetTextMatrix(row, I::Communication, communication ? QStringLiteral("1") : QStringLiteral("0"));
+    items.SetTextMatrix(row, I::Hospnum, rs.Text(QStringLiteral("Hospnum")));
+    items.SetTextMatrix(row, I::SlipRef, reference);
+    items.SetTextMatrix(row, I::AccountCode, rs.Text(QStringLiteral("AccountCode")));
+    items.SetTextMatrix(row, I::QFSProc, rs.Text(QStringLiteral("QFSProc")));
+}
 
 int StartRow(ui::GridModel &items)
 {

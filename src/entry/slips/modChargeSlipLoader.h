@@ -3,6 +3,10 @@
 #include <QString>
 
 class frmReceiptEntry;
+namespace db {
+class Connection;
+class Recordset;
+} // namespace db
 namespace ui {
 class GridModel;
 }
@@ -32,5 +36,12 @@ SlipLoad LoadChargeSlip(frmReceiptEntry &window, const QString &reference);
 // The first item row of a load into grdPentry: the row after the last filled one (column 1 not empty), appended
 // when the grid has none; filled rows are never overwritten or dropped.
 int StartRow(ui::GridModel &items);
+
+// The columns an item row of a loaded slip or assessment takes alike from its result row: the load mark, revenue
+// and item codes, the description (the item master's name where it has one), the quantity, unit cost and gross
+// (quantity and amount as the loader read them), the revenue's flags, department, requesting doctor, location,
+// communication flag, hospital number, the slip's reference, the account code and the QFS procedure.
+void WriteItemRow(ui::GridModel &items, int row, const db::Recordset &rs, db::Connection &connection,
+                  const QString &reference, double quantity, double amount);
 
 } // namespace slips
