@@ -59,10 +59,12 @@ void CheckErrors(db::Connection &connection)
         throw connection.Errors().first();
 }
 
-[[noreturn]] void MissingCode(const QString &message)
+// A missing code: the cashier is told, and the receipt must not be saved with the line half posted.
+[[noreturn]] void MissingCode(const QString &reference, const QString &message)
 {
     ui::MsgBox(message, ui::vbOKOnly);
-    throw PostingStopped(message.toStdString());
+    throw PostingStopped("The assessment " + reference.toStdString() +
+                         " was not posted: one of its items lacks a code.");
 }
 
 } // namespace
@@ -161,13 +163,16 @@ void PostAssessedChargeLine(frmReceiptEntry &window, qint16 row, const QString &
 
         if (policy.ChecksItemCodes) {
             if (revenueID.isEmpty())
-                MissingCode(QStringLiteral("Department Code missing: Please reset the transaction and re-enter the "
+                MissingCode(line.Reference,
+                            QStringLiteral("Department Code missing: Please reset the transaction and re-enter the "
                                            "assessment. Contact IT if this issue persist."));
             if (itemID.isEmpty() && revenueID != QLatin1String("VE"))
-                MissingCode(QStringLiteral("Item Code missing: Please reset the transaction and re-enter the "
+                MissingCode(line.Reference,
+                            QStringLiteral("Item Code missing: Please reset the transaction and re-enter the "
                                            "assessment."));
             if (assessID.isEmpty())
-                MissingCode(QStringLiteral("Assessment Code missing: Please reset the transaction and re-enter the "
+                MissingCode(line.Reference,
+                            QStringLiteral("Assessment Code missing: Please reset the transaction and re-enter the "
                                            "assessment."));
         }
 
