@@ -8,6 +8,7 @@
 #include "controls/frmTenderScreen.h"
 #include "controls/modOPDClearance.h"
 #include "entry/assessments/AssessmentsEntry.h"
+#include "entry/items/ItemsEntry.h"
 #include "entry/linelookups/LineLookupsEntry.h"
 #include "entry/lines/LinesEntry.h"
 #include "entry/payments/PaymentsEntry.h"
@@ -73,6 +74,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterLineLookupsEntry(EntryHooks::Instance(), SaveHooks::Instance());
     RegisterPaymentPostings(SaveHooks::Instance());
     RegisterAssessmentPostings(SaveHooks::Instance());
+    RegisterItemPostings(SaveHooks::Instance());
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);
     RegisterReportMenus(hooks);

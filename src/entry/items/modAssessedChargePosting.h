@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class frmReceiptEntry;
+
+// The posting of a registered patient's assessed charge line: a line loaded from a cash assessment (SlipMark
+// "*", no package, not from a charge slip) whose payer is not "CASH". Posts the line at `row` of grdSlips under
+// `receiptNumber` inside the save's transaction on the window's EntryConnection:
+//   - the line's discount row with its "D" print line (FOTB's "FD" lines instead get an "FD" row per item);
+//   - for each item of the line (grdPentry rows whose SlipRef is the line's Reference): the communication row,
+//     the payment row (and FD row), the department master row, for an item at a location its stock card, a
+//     package item's package stock card and a second department row, the paid mark and the item's print line;
+//   - in the standard OR window, the line's withholding-tax row and row 1's VAT-exempt row.
+// The window's kind chooses its differences (ItemPostingPolicy). After every guarded command the connection's
+// first error is raised (db::DbError). In the standard OR window an item without a revenue, item or assessment
+// code shows its message and ends the line with PostingStopped, on which the save rolls the receipt back.
+void PostAssessedChargeLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber);

@@ -1,0 +1,301 @@
+// The receipt save with the real postings of assessed charge lines and typed item lines: a registered patient's
+// assessment saved and marked paid, typed lines with their discount and tax, and, in the standard and manual-OR
+// windows, a save that fails in any statement or stops at an item without a code leaves nothing.
+
+#include "entry/assessments/AssessmentsEntry.h"
+#include "entry/items/ItemsEntry.h"
+#include "entry/payments/PaymentsEntry.h"
+#include "entry/save/SaveHooks.h"
+#include "entry/save/modSaveReceipt.h"
+#include "entry/window/EntryHooks.h"
+#include "entry/window/ReceiptGridColumns.h"
+#include "entry/window/clsReceiptEntry.h"
+#include "fixtures/EntryWindowFixture.h"
+#include "fixtures/WorkstationTest.h"
+#include "main/WorkstationState.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TestSeam.h"
+#include "platform/reports/Report.h"
+#include "platform/ui/MessageScript.h"
+#include "platform/ui/ModalScript.h"
+#include "platform/ui/TestHooks.h"
+#include "platform/ui/support/UiTestSupport.h"
+#include "printing/modReportRunner.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace L = ReceiptLineCol;
+namespace I = ReceiptLineItemCol;
+
+class ItemSave : public WorkstationTest
+{
+protected:
+    void SetUp() override
+    {
+        WorkstationTest::SetUp();
+        LogIn(QStringLiteral("C001"), QStringLiteral("cashier1"));
+        if (HasFatalFailure())
+            return;
+        WorkstationState &ws = WorkstationState::Instance();
+        ws.LoginEmployeeCode = QStringLiteral("E0001");
+        ws.SiteSettings.ClientCode = QStringLiteral("DEMO");
+        ws.ServerDate = QStringLiteral("1/5/2026 8:30:00 AM");
+        ws.ReportFolder = QStringLiteral(NORVANE_PROGRAM_FOLDER) + QStringLiteral("\\Reports_DEMO");
+        ws.DirectPrintMode = true;
+        ReceiptSeriesRecord &rs = ws.ReceiptSeries;
+        rs.NextORNumber = 100;
+        rs.ORSuffix = QStringLiteral("A");
+        rs.ORRangeFrom = 1;
+        rs.ORRangeTo = 500;
+        rs.CollectionDate = QDate(2026, 1, 5);
+        EntryHooks::Reset();
+        SaveHooks::Reset();
+        RegisterPaymentPostings(SaveHooks::Instance());
+        RegisterAssessmentPostings(SaveHooks::Instance());
+        RegisterItemPostings(SaveHooks::Instance());
+        SetReportPrintFunction([this](reports::Report &, int) { ++Printed; });
+        Exec(QStringLiteral("INSERT INTO BILLING..tbCashReceiptTerminal (TerminalID, ORNumber) VALUES ('C001', 100)"));
+        for (const char *row : {"('AS0000113', '30', '1001', 'H0004', 'MENDOZA, JOSE', 'XR', 'CXR', 1, 450)",
+                                "('AS0000113', '31', '1001', 'H0004', 'MENDOZA, JOSE', 'CS', 'KITP', 1, 150)"})
+            Exec(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, "
+                                "RevenueID, ItemID, Quantity, Amount) VALUES ") +
+                 QLatin1String(row));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        SetReportPrintFunction(nullptr);
+        SaveHooks::Reset();
+        EntryHooks::Reset();
+        WorkstationTest::TearDown();
+    }
+
+    clsReceiptEntry &Engine() { return window->Engine(); }
+
+    void Header(const QString &payor, const QString &idNum, const QString &total)
+    {
+        Engine().grdSlips.SetRows(1);
+        Engine().grdSlips.SetRows(2);
+        ChoosePaymentCodeOnFirstLine(*window, QStringLiteral("CA"));
+        window->txtRefNum->setText(QStringLiteral("OR000100A"));
+        window->txtPatientName->setText(payor);
+        window->txtIDNum->setText(idNum);
+        window->txtTotalAmount->setText(total);
+        window->txtCashAmount->setText(total);
+        window->txtCashTendered->setText(total);
+    }
+
+    void SetLine(int row, const std::vector<std::pair<int, QString>> &cells)
+    {
+        for (const auto &[col, text] : cells)
+            Engine().grdSlips.SetTextMatrix(row, col, text);
+    }
+
+    void SetItems(const std::vector<std::vector<std::pair<int, QString>>> &items)
+    {
+        ui::GridModel &grid = Engine().grdPentry;
+        grid.SetRows(int(items.size()) + 1);
+        for (int row = 1; row <= int(items.size()); ++row) {
+            for (int col = 0; col < grid.Cols(); ++col)
+                grid.SetTextMatrix(row, col, QString());
+            for (const auto &[col, text] : items[size_t(row - 1)])
+                grid.SetTextMatrix(row, col, text);
+        }
+    }
+
+    // The registered patient's assessment AS0000113 as the loader leaves it: an X-ray and a located package item.
+    void ChargeReceipt(const QString &secondAssessID = QStringLiteral("31"))
+    {
+        Header(QStringLiteral("MENDOZA, JOSE"), QStringLiteral("1001"), QStringLiteral("600.00"));
+        SetLine(1, {{L::SlipMark, "*"},
+                    {L::Reference, "AS0000113"},
+                    {L::Description, "RADIOLOGY"},
+                    {L::GrossAmount, "600.00"},
+                    {L::NetAmount, "600.00"},
+                    {L::AccountCode, "4102"},
+                    {L::IDNum, "1001"},
+                    {L::SourceID, "XR"}});
+        SetItems({{{I::SlipRef, "AS0000113"},
+                   {I::RevenueID, "XR"},
+                   {I::ItemID, "CXR"},
+                   {I::Description, "CHEST X-RAY"},
+                   {I::Quantity, "1.00"},
+                   {I::GrossAmount, "450.00"},
+                   {I::AssessID, "30"},
+                   {I::HasLocation, "0"}},
+                  {{I::SlipRef, "AS0000113"},
+                   {I::RevenueID, "CS"},
+                   {I::ItemID, "KITP"},
+                   {I::Description, "X-RAY KIT"},
+                   {I::Quantity, "1.00"},
+                   {I::GrossAmount, "150.00"},
+                   {I::AssessID, secondAssessID},
+                   {I::HasLocation, "1"},
+                   {I::LocationID, "21"}}});
+    }
+
+    // Two typed lines: a consultation of 100 with a discount of 20 and a tax of 10, and a certificate of 50.
+    void TypedReceipt()
+    {
+        Header(QStringLiteral("SANTOS, MARIA"), QStringLiteral("CASH"), QStringLiteral("130.00"));
+        Engine().grdSlips.SetRows(3);
+        SetLine(1, {{L::Reference, "MAN-1"},
+                    {L::TransCode, "CONS"},
+                    {L::Description, "CONSULTATION"},
+                    {L::GrossAmount, "100.00"},
+                    {L::NetAmount, "80.00"},
+                    {L::DiscCode, "SC"},
+                    {L::DiscAmount, "20.00"},
+                    {L::AccountCode, "4201"},
+                    {L::DrCr, "D"},
+                    {L::IDNum, "CASH"},
+                    {L::MSS, "SC-SENIOR CITIZEN"},
+                    {L::WTax, "10"}});
+        SetLine(2, {{L::Reference, "MAN-2"},
+                    {L::TransCode, "MCERT"},
+                    {L::Description, "MEDICAL CERTIFICATE"},
+                    {L::GrossAmount, "50.00"},
+                    {L::NetAmount, "50.00"},
+                    {L::AccountCode, "4202"},
+                    {L::DrCr, "D"},
+                    {L::IDNum, "CASH"}});
+        Engine().CurrentDrCr = QStringLiteral("D");
+    }
+
+    // What the save leaves of these receipts.
+    QStringList Written()
+    {
+        QStringList out;
+        out << Rows(QStringLiteral("SELECT RefNum, Amount FROM BILLING..tbCashORMaster"));
+        out << Rows(QStringLiteral("SELECT RevenueID, RefNum FROM BILLING..tbCashCommunication"));
+        out << Rows(QStringLiteral("SELECT TransCode, Amount FROM BILLING..tbCashOPDTransSlip ORDER BY SlipID"));
+        out << Rows(QStringLiteral("SELECT count(*) FROM BILLING..tbCashPaymentDiscount"));
+        out << Rows(QStringLiteral("SELECT ITEMID, PACKAGEID FROM INVENTORY..tbInvStockCard ORDER BY ITEMID"));
+        out << Rows(
+            QStringLiteral("SELECT AssessID, ifnull(ORNumber, '') FROM BILLING..tbCashAssessment ORDER BY AssessID"));
+        return out;
+    }
+
+    qint16 Save()
+    {
+        // The OR window asks for the receipt's particulars; the manual-OR window takes them as typed.
+        if (window->Kind() != EntryWindowKind::Standard)
+            return SaveReceipt(*window);
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmReceiptsInfo"),
+                  [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
+        return SaveReceipt(*window);
+    }
+
+    QStringList Rows(const QString &sql)
+    {
+        QStringList out;
+        for (db::Recordset rs = Db()->OpenRecordset(sql); !rs.EOF_(); rs.MoveNext()) {
+            QStringList cells;
+            for (int c = 0; c < rs.FieldCount(); ++c)
+                cells.append(rs.Text(c));
+            out.append(cells.join(QLatin1Char('|')));
+        }
+        return out;
+    }
+
+    std::unique_ptr<frmReceiptEntry> window;
+    int Printed = 0;
+};
+
+TEST_F(ItemSave, ARegisteredPatientsAssessmentIsSavedWithItsItemsMarkedPaid)
+{
+    for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::Manual}) {
+        SCOPED_TRACE(int(kind));
+        window = MakeEntryWindow(kind);
+        ChargeReceipt();
+        ASSERT_EQ(Save(), 0) << qPrintable(Engine().LastSaveError);
+        const QStringList written = Written();
+        EXPECT_TRUE(written.contains(QStringLiteral("XR|OR000100A")) &&
+                    written.contains(QStringLiteral("CS|OR000100A")))
+            << written.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(written.contains(QStringLiteral("KITP|KITP"))) << written.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(written.contains(QStringLiteral("30|OR000100A")) &&
+                    written.contains(QStringLiteral("31|OR000100A")));
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
+        Exec(QStringLiteral("UPDATE BILLING..tbCashAssessment SET ORNumber = NULL"));
+    }
+}
+
+TEST_F(ItemSave, TypedLinesAreSavedWithTheirDiscountAndTax)
+{
+    window = MakeEntryWindow(EntryWindowKind::Standard);
+    TypedReceipt();
+    ASSERT_EQ(Save(), 0) << qPrintable(Engine().LastSaveError);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT TransCode, Amount FROM BILLING..tbCashOPDTransSlip ORDER BY SlipID")),
+              (QStringList{"CONS|100", "SC|-20", "MCERT|50"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Amount FROM BILLING..tbCashPaymentDiscount WHERE TransCode = 'WT'")),
+              QStringList{"-10"});
+}
+
+TEST_F(ItemSave, AnItemWithoutItsAssessmentCodeStopsTheSaveAndLeavesNothing)
+{
+    window = MakeEntryWindow(EntryWindowKind::Standard);
+    ChargeReceipt(QString());
+    const QStringList before = Written();
+    ui::MessageScript messages;
+    messages.Expect(
+        QStringLiteral("Assessment Code missing: Please reset the transaction and re-enter the assessment."));
+    EXPECT_EQ(Save(), -2);
+    EXPECT_EQ(Engine().LastSaveError,
+              QStringLiteral("The assessment AS0000113 was not posted: one of its items lacks a code."));
+    EXPECT_EQ(Written(), before);
+}
+
+TEST_F(ItemSave, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing)
+{
+    for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::Manual}) {
+        for (bool typed : {false, true}) {
+            SCOPED_TRACE(std::to_string(int(kind)) + (typed ? " typed" : " assessed"));
+            window = MakeEntryWindow(kind);
+            const QStringList nothing = Written();
+            int n = 1;
+            for (;; ++n) {
+                SCOPED_TRACE(n);
+                if (typed)
+                    TypedReceipt();
+                else
+                    ChargeReceipt();
+                qint16 result = 0;
+                int sent = 0;
+                {
+                    ui::SetFailureHook([](const QString &) {});
+                    db::testing::FailNthText(n);
+                    result = Save();
+                    sent = db::testing::TextsSent();
+                    db::testing::Disarm();
+                }
+                InstallUiFailureHook();
+                if (result == 0)
+                    break; // every text of the save before printing was failed once
+                EXPECT_EQ(Written(), nothing) << result;
+                if (sent < n)
+                    break;
+            }
+            EXPECT_GT(n, 5);
+            Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
+            Exec(QStringLiteral("DELETE FROM BILLING..tbCashOPDTransSlip"));
+            Exec(QStringLiteral("DELETE FROM BILLING..tbCashPaymentDiscount"));
+            Exec(QStringLiteral("DELETE FROM BILLING..tbCashCommunication"));
+            Exec(QStringLiteral("DELETE FROM INVENTORY..tbInvStockCard"));
+            Exec(QStringLiteral("UPDATE BILLING..tbCashAssessment SET ORNumber = NULL"));
+        }
+    }
+}
+
+} // namespace

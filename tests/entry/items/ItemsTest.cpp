@@ -1,0 +1,123 @@
+#include "ItemsTest.h"
+
+#include "entry/window/EntryHooks.h"
+#include "fixtures/EntryWindowFixture.h"
+#include "main/WorkstationState.h"
+#include "printing/clsReceiptPrinting.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+
+void ItemsTest::SetUp()
+{
+    WorkstationTest::SetUp();
+    LogIn(QStringLiteral("E0042"));
+    WorkstationState &ws = WorkstationState::Instance();
+    ws.LoginEmployeeCode = QStringLiteral("E0001");
+    ws.ReceiptSeries.CollectionDate = QDate(2026, 1, 5);
+    ws.ServerDate = QStringLiteral("1/5/2026 8:30:00 AM");
+    ws.SiteSettings.ClientCode = QStringLiteral("DEMO");
+    EntryHooks::Reset();
+}
+
+void ItemsTest::TearDown()
+{
+    m_transaction.reset();
+    m_window.reset();
+    EntryHooks::Reset();
+    WorkstationTest::TearDown();
+}
+
+SiteSettingsRecord &ItemsTest::Site()
+{
+    return WorkstationState::Instance().SiteSettings;
+}
+
+frmReceiptEntry &ItemsTest::Open(EntryWindowKind kind, const QString &payor)
+{
+    m_transaction.reset();
+    m_window.reset();
+    m_window = MakeEntryWindow(kind);
+    frmReceiptEntry &w = *m_window;
+    const int index = w.cboPaymentCode->findText(QStringLiteral("CA"), Qt::MatchStartsWith);
+    EXPECT_GE(index, 0);
+    w.cboPaymentCode->setCurrentIndex(index);
+    w.txtPatientName->setText(payor);
+    w.txtIDNum->setText(QStringLiteral("CASH"));
+    w.txtAccountNum->setText(QStringLiteral("ACCT-9"));
+
+    auto printer = std::make_shared<clsReceiptPrinting>();
+    printer->SetConnect(WorkstationState::Instance().DBConnection);
+    printer->UserID = QStringLiteral("E0042");
+    w.Engine().ReceiptPrinter = printer;
+    m_transaction = std::make_unique<db::Transaction>(w.Engine().EntryConnection);
+    return w;
+}
+
+void ItemsTest::SetLine(int row, const Cells &cells)
+{
+    ui::GridModel &grid = Entry().grdSlips;
+    if (grid.Rows() <= row)
+        grid.SetRows(row + 1);
+    for (const auto &[col, text] : cells)
+        grid.SetTextMatrix(row, col, text);
+}
+
+void ItemsTest::SetItems(const std::vector<Cells> &items)
+{
+    ui::GridModel &grid = Entry().grdPentry;
+    grid.SetRows(int(items.size()) + 1);
+    for (int row = 1; row <= int(items.size()); ++row) {
+        for (int col = 0; col < grid.Cols(); ++col)
+            grid.SetTextMatrix(row, col, QString());
+        for (const auto &[col, text] : items[size_t(row - 1)])
+            grid.SetTextMatrix(row, col, text);
+    }
+}
+
+QStringList ItemsTest::Commands(const std::function<void()> &post)
+{
+    // A new file for each capture: the trace keeps its file open while the path stays the same.
+    const QString path = Folder() + QStringLiteral("/trace%1.sql").arg(++m_traces);
+    qputenv("NORVANE_SQL_TRACE", path.toLocal8Bit());
+    struct Unset
+    {
+        ~Unset() { qunsetenv("NORVANE_SQL_TRACE"); }
+    } unset;
+    post();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    lines.removeAll(QString());
+    return lines;
+}
+
+QStringList ItemsTest::Rows(const QString &sql)
+{
+    QStringList out;
+    for (db::Recordset rows = Entry().EntryConnection->OpenRecordset(sql); !rows.EOF_(); rows.MoveNext()) {
+        QStringList cells;
+        for (int c = 0; c < rows.FieldCount(); ++c)
+            cells.append(rows.Text(c));
+        out.append(cells.join(QLatin1Char('|')));
+    }
+    return out;
+}
+
+QStringList ItemsTest::PrintedLines()
+{
+    Entry().ReceiptPrinter->SaveBuffer();
+    QStringList out;
+    for (db::Recordset rows = WorkstationState::Instance().DBConnection->OpenRecordset(
+             QStringLiteral("SELECT AccountCode, ChargeSlip, Description, Quantity, Amount FROM BILLING..tbCashDumpOR "
+                            "WHERE userid = 'E0042' ORDER BY LineNum"));
+         !rows.EOF_(); rows.MoveNext()) {
+        QStringList cells;
+        for (int c = 0; c < rows.FieldCount(); ++c)
+            cells.append(rows.Text(c));
+        out.append(cells.join(QLatin1Char('|')));
+    }
+    return out;
+}
