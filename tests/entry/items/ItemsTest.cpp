@@ -6,7 +6,6 @@
 #include "printing/clsReceiptPrinting.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 
 void ItemsTest::SetUp()
@@ -57,41 +56,17 @@ frmReceiptEntry &ItemsTest::Open(EntryWindowKind kind, const QString &payor)
 
 void ItemsTest::SetLine(int row, const Cells &cells)
 {
-    ui::GridModel &grid = Entry().grdSlips;
-    if (grid.Rows() <= row)
-        grid.SetRows(row + 1);
-    for (const auto &[col, text] : cells)
-        grid.SetTextMatrix(row, col, text);
+    posting_fixture::SetLine(Entry().grdSlips, row, cells);
 }
 
 void ItemsTest::SetItems(const std::vector<Cells> &items)
 {
-    ui::GridModel &grid = Entry().grdPentry;
-    grid.SetRows(int(items.size()) + 1);
-    for (int row = 1; row <= int(items.size()); ++row) {
-        for (int col = 0; col < grid.Cols(); ++col)
-            grid.SetTextMatrix(row, col, QString());
-        for (const auto &[col, text] : items[size_t(row - 1)])
-            grid.SetTextMatrix(row, col, text);
-    }
+    posting_fixture::SetItems(Entry().grdPentry, items);
 }
 
 QStringList ItemsTest::Commands(const std::function<void()> &post)
 {
-    // A new file for each capture: the trace keeps its file open while the path stays the same.
-    const QString path = Folder() + QStringLiteral("/trace%1.sql").arg(++m_traces);
-    qputenv("NORVANE_SQL_TRACE", path.toLocal8Bit());
-    struct Unset
-    {
-        ~Unset() { qunsetenv("NORVANE_SQL_TRACE"); }
-    } unset;
-    post();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    lines.removeAll(QString());
-    return lines;
+    return posting_fixture::Commands(Folder() + QStringLiteral("/trace%1.sql").arg(++m_traces), post);
 }
 
 QStringList ItemsTest::Rows(const QString &sql)

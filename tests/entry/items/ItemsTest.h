@@ -3,6 +3,7 @@
 #include "entry/window/ReceiptGridColumns.h"
 #include "entry/window/clsReceiptEntry.h"
 #include "entry/window/frmReceiptEntry.h"
+#include "fixtures/PostingFixture.h"
 #include "fixtures/WorkstationTest.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Transaction.h"
@@ -17,8 +18,6 @@
 
 namespace L = ReceiptLineCol;
 namespace I = ReceiptLineItemCol;
-
-using Cells = std::vector<std::pair<int, QString>>;
 
 // A receipt line being posted in one receipt-entry window: the window on a fresh stand-in hospital, the current
 // user E0042 logged in after a start-up by E0001 (LoginEmployeeCode), collection date 01/05/2026, the server date
