@@ -10,6 +10,7 @@
 #include "entry/window/ReceiptGridColumns.h"
 #include "entry/window/clsReceiptEntry.h"
 #include "fixtures/EntryWindowFixture.h"
+#include "fixtures/PostingFixture.h"
 #include "fixtures/WorkstationTest.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Recordset.h"
@@ -43,18 +44,7 @@ protected:
         LogIn(QStringLiteral("C001"), QStringLiteral("cashier1"));
         if (HasFatalFailure())
             return;
-        WorkstationState &ws = WorkstationState::Instance();
-        ws.LoginEmployeeCode = QStringLiteral("E0001");
-        ws.SiteSettings.ClientCode = QStringLiteral("DEMO");
-        ws.ServerDate = QStringLiteral("1/5/2026 8:30:00 AM");
-        ws.ReportFolder = QStringLiteral(NORVANE_PROGRAM_FOLDER) + QStringLiteral("\\Reports_DEMO");
-        ws.DirectPrintMode = true;
-        ReceiptSeriesRecord &rs = ws.ReceiptSeries;
-        rs.NextORNumber = 100;
-        rs.ORSuffix = QStringLiteral("A");
-        rs.ORRangeFrom = 1;
-        rs.ORRangeTo = 500;
-        rs.CollectionDate = QDate(2026, 1, 5);
+        posting_fixture::PrepareSave(QStringLiteral(NORVANE_PROGRAM_FOLDER));
         EntryHooks::Reset();
         SaveHooks::Reset();
         RegisterPaymentPostings(SaveHooks::Instance());
@@ -93,23 +83,8 @@ protected:
         window->txtCashTendered->setText(total);
     }
 
-    void SetLine(int row, const std::vector<std::pair<int, QString>> &cells)
-    {
-        for (const auto &[col, text] : cells)
-            Engine().grdSlips.SetTextMatrix(row, col, text);
-    }
-
-    void SetItems(const std::vector<std::vector<std::pair<int, QString>>> &items)
-    {
-        ui::GridModel &grid = Engine().grdPentry;
-        grid.SetRows(int(items.size()) + 1);
-        for (int row = 1; row <= int(items.size()); ++row) {
-            for (int col = 0; col < grid.Cols(); ++col)
-                grid.SetTextMatrix(row, col, QString());
-            for (const auto &[col, text] : items[size_t(row - 1)])
-                grid.SetTextMatrix(row, col, text);
-        }
-    }
+    void SetLine(int row, const Cells &cells) { posting_fixture::SetLine(Engine().grdSlips, row, cells); }
+    void SetItems(const std::vector<Cells> &items) { posting_fixture::SetItems(Engine().grdPentry, items); }
 
     // The walk-in's assessment AS0000101 as the loader leaves it, its two laboratory items unpaid.
     void WalkInReceipt(const QString &secondAssessID = QStringLiteral("2"))

@@ -19,7 +19,7 @@
 namespace L = ReceiptLineCol;
 namespace I = ReceiptLineItemCol;
 
-// An assessed line being posted in one receipt-entry window: the window on a fresh stand-in hospital, the current
+// A receipt line being posted in one receipt-entry window: the window on a fresh stand-in hospital, the current
 // user E0042 logged in after a start-up by E0001 (LoginEmployeeCode), collection date 01/05/2026, the server date
 // of the start-up 01/05/2026 08:30 AM, the save's receipt printer made and its transaction open on the window's
 // connection. The hospital's settings are the defaults (every switch off, client DEMO).
