@@ -92,7 +92,7 @@ DoctorsShare ComputeDoctorsShare(text::Currency gross, double share2, bool withS
     if (withShare)
         result.Share = text::Currency(gross * share2 / 100);
     text::Currency base = gross - result.Share;
-    // The VAT part in whole units, halves away from zero, on the decimal value (28 / 1.12 x 0.12 is 3, 14 / 1.12 x
+    // The VAT share in whole units, halves away from zero, on the decimal value (28 / 1.12 x 0.12 is 3, 14 / 1.12 x
     // 0.12 is 1.5 and gives 2), not on the binary remainder of the division.
     if (hasCommonCode)
         base -= text::Currency::FromText(text::Format(gross / 1.12 * 0.12, QStringLiteral("0")));

@@ -62,7 +62,7 @@ QString YesNo(bool value)
     return value ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
-// Step 1: nothing typed.
+// Nothing typed.
 bool EmptyReference(Lookup &l)
 {
     const ui::GridModel &lines = l.entry.grdSlips;
@@ -90,7 +90,7 @@ bool EmptyReference(Lookup &l)
     return true;
 }
 
-// Step 3.4: a doctor's line from the doctor search; false when no doctor was chosen.
+// Cash payments: a doctor's line from the doctor search; false when no doctor was chosen.
 bool DoctorLine(Lookup &l)
 {
     clsPondrel *doctors = l.entry.Workstation().CodeLookup.get();
@@ -126,7 +126,7 @@ bool DoctorLine(Lookup &l)
     return true;
 }
 
-// Step 3: cash, deposit and partial payments.
+// Cash, deposit and partial payments.
 bool SlipPath(Lookup &l)
 {
     if (l.rules.dotManualLine && l.Reference() == QLatin1String(".")) {
@@ -173,7 +173,7 @@ QString BillOnlyText(Lookup &l, const QString &idForSingle)
     return payor::BillAmountText(bills.GetPatientHospBillOnly(idForSingle));
 }
 
-// Step 4.3: the hospital-bill line.
+// Bills: the hospital-bill line.
 void HospitalBillLine(Lookup &l)
 {
     SetTextOf(l.window.txtAccountCode, QStringLiteral("2"));
@@ -201,7 +201,7 @@ void HospitalBillLine(Lookup &l)
     SetEnabled(l.window.txtGrossAmount, true);
 }
 
-// Step 4.5 of the manual-OR window: one fee from the fee picker.
+// A doctor's fee under a bill in the manual-OR window: one fee from the fee picker.
 void FeeFromPicker(Lookup &l)
 {
     if (!l.entry.AssessPicker)
@@ -261,7 +261,7 @@ void FeeFromPicker(Lookup &l)
     SetFocusTo(l.window.txtParticulars);
 }
 
-// Step 4.5 of the other windows: the patient's fees through the professional-fee dialog.
+// A doctor's fee under a bill in the other windows: the patient's fees through the professional-fee dialog.
 void FeesFromDialog(Lookup &l)
 {
     const QString query =
@@ -280,7 +280,7 @@ void FeesFromDialog(Lookup &l)
     l.BackToReference();
 }
 
-// Step 4: company payments, lump sums and bills.
+// Company payments, lump sums and bills.
 bool PayorPath(Lookup &l)
 {
     bool result = true;

@@ -67,7 +67,7 @@ TEST(DoctorsShare, TheShareAndTheDoctorsTaxAsTheCashierAnswers)
         const char *share;
         const char *tax;
     } cases[] = {
-        {"500", 10, true, true, 10, "50", "39.6"},     // VAT part 53.57 taken as 54: base 396
+        {"500", 10, true, true, 10, "50", "39.6"},     // VAT share 53.57 taken as 54: base 396
         {"500", 10, false, true, 10, "0", "44.6"},     // base 446
         {"500", 10, true, false, 10, "50", "45"},      // no common code: base 450
         {"500", 10, true, true, 0, "50", "0"},         // no rate
@@ -75,8 +75,8 @@ TEST(DoctorsShare, TheShareAndTheDoctorsTaxAsTheCashierAnswers)
         {"0.125", 10, true, false, 0, "0.0125", "0"},  // 0.0125 exactly
         {"0.0005", 50, true, false, 0, "0.0002", "0"}, // 0.00025: half to even, down
         {"0.0015", 50, true, false, 0, "0.0008", "0"}, // 0.00075: half to even, up
-        {"28", 0, true, true, 100, "0", "25"},         // VAT part 3 exactly: base 25
-        {"14", 0, false, true, 100, "0", "12"},        // VAT part 1.5 rounds away from zero to 2
+        {"28", 0, true, true, 100, "0", "25"},         // VAT share 3 exactly: base 25
+        {"14", 0, false, true, 100, "0", "12"},        // VAT share 1.5 rounds away from zero to 2
         {"1000", 10, true, false, 15, "100", "135"},
         {"333.33", 12.5, true, false, 7.5, "41.6662", "21.8748"}, // 41.66625: half to even
     };
