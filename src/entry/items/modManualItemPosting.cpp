@@ -26,13 +26,6 @@ void CheckErrors(db::Connection &connection)
         throw connection.Errors().first();
 }
 
-void AddLine(clsReceiptPrinting &printer, const QString &accountCode, const QString &chargeSlip,
-             const QString &description, Currency amount, const QString &receiptNumber)
-{
-    printer.AddDetail(accountCode, chargeSlip, description, amount, receiptNumber, 1, Currency(), QString(), Currency(),
-                      Currency(), Currency());
-}
-
 } // namespace
 
 void PostManualItemLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber)
@@ -95,12 +88,11 @@ void PostManualItemLine(frmReceiptEntry &window, qint16 row, const QString &rece
         v.DoctorOtherFlag = cell(L::DoctorOtherFlag);
         if (policy.SlipNetAmount)
             v.NetAmount = net.toDouble();
-        connection.Execute(BuildSaveOPDTransSlipCommand(v));
-        CheckErrors(connection);
+        payments::ExecuteChecked(connection, BuildSaveOPDTransSlipCommand(v));
     }
 
     const QString chargeSlip = cell(L::GroupCode) == QLatin1String("F") ? transCode + itemValue : reference;
-    AddLine(printer, QString(), chargeSlip, description, gross, receiptNumber);
+    payments::AddPaymentPrintLine(printer, QString(), chargeSlip, description, gross, receiptNumber);
 
     // A withholding tax that is not a number counts as none.
     const double withholdingTax = policy.ManualWithholdingTax ? text::ToDouble(cell(L::WTax)) : 0;
@@ -142,8 +134,8 @@ void PostManualItemLine(frmReceiptEntry &window, qint16 row, const QString &rece
             connection.Execute(BuildSaveDumpTableCommand(dump));
         }
         CheckErrors(connection);
-        AddLine(printer, QStringLiteral("WT"), reference, QStringLiteral("WITHHOLDING TAX"), Currency(-withholdingTax),
-                receiptNumber);
+        payments::AddPaymentPrintLine(printer, QStringLiteral("WT"), reference, QStringLiteral("WITHHOLDING TAX"),
+                                      Currency(-withholdingTax), receiptNumber);
     }
 
     if (discount == Currency())
@@ -153,8 +145,7 @@ void PostManualItemLine(frmReceiptEntry &window, qint16 row, const QString &rece
         v.TransCode = QStringLiteral("DI");
         v.Amount = discount.toDouble();
         v.DoctorWithTax = QStringLiteral("Y");
-        connection.Execute(BuildSaveOPDTransSlipCommand(v));
-        CheckErrors(connection);
+        payments::ExecuteChecked(connection, BuildSaveOPDTransSlipCommand(v));
     }
     {
         OPDTransSlipValues v = slipRow();
@@ -163,9 +154,9 @@ void PostManualItemLine(frmReceiptEntry &window, qint16 row, const QString &rece
             v.ItemID = text::Trim(itemValue);
         v.Amount = (-discount).toDouble();
         v.DoctorWithTax = policy.DiscountSlipDoctorTax;
-        connection.Execute(BuildSaveOPDTransSlipCommand(v));
-        CheckErrors(connection);
+        payments::ExecuteChecked(connection, BuildSaveOPDTransSlipCommand(v));
     }
     // The discount's name follows its two-letter code and a hyphen; a shorter text prints no name.
-    AddLine(printer, QStringLiteral("D"), reference, cell(L::MSS).mid(3), -discount, receiptNumber);
+    payments::AddPaymentPrintLine(printer, QStringLiteral("D"), reference, cell(L::MSS).mid(3), -discount,
+                                  receiptNumber);
 }

@@ -17,6 +17,11 @@
 
 namespace linelookups {
 
+QString YesNo(bool value)
+{
+    return value ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
 namespace {
 
 namespace L = ReceiptLineCol;
@@ -28,11 +33,6 @@ void SetCell(frmReceiptEntry &window, int row, int col, const QString &text)
     ui::GridModel &lines = window.Engine().grdSlips;
     if (col != NoColumn && row >= 0 && row < lines.Rows())
         lines.SetTextMatrix(row, col, text);
-}
-
-QString YesNo(bool value)
-{
-    return value ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
 // The dialog's amounts as the grid shows them: two decimals with grouping ("1,234.50").

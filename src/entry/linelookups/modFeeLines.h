@@ -10,6 +10,9 @@ class frmReceiptEntry;
 // kept there becomes a manual line "FP" of grdSlips, from CurrentLine on.
 namespace linelookups {
 
+// A flag as the grid keeps it: "Y" or "N".
+QString YesNo(bool value);
+
 // The doctor's share of a fee line and the tax withheld on the doctor's part. The share is gross x share2 / 100
 // at four decimals (half to even), 0 when the cashier said No; with a common code the VAT share gross / 1.12 x
 // 0.12 at whole units (half away from zero) is taken off the base too; the tax is the doctor's rate of the base at

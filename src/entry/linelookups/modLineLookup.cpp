@@ -57,11 +57,6 @@ struct Lookup
     }
 };
 
-QString YesNo(bool value)
-{
-    return value ? QStringLiteral("Y") : QStringLiteral("N");
-}
-
 // Nothing typed.
 bool EmptyReference(Lookup &l)
 {

@@ -34,29 +34,10 @@ Series ChooseSeries(bool optVat, bool optVarmina)
     return {&rs.NextORNumber, sixDigits, rs.ORSuffix, client != QLatin1String("QAV")};
 }
 
-} // namespace
-
-QString GetNextFreeORNumber(bool optVatSelected, bool optVarminaSelected)
-{
-    ui::Hourglass hourglass;
-    clsOfficialReceipt receipt;
-    for (;;) {
-        const Series series = ChooseSeries(optVatSelected, optVarminaSelected);
-        const QString candidate = QStringLiteral("OR") + text::Format(*series.counter, series.format) + series.suffix;
-        receipt.RetrieveReceipt(candidate);
-        if (!receipt.ReceiptFound)
-            return candidate;
-        if (series.reportUsed)
-            ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used by ") + GetEmployeeName(receipt.UserID),
-                       ui::vbInformation);
-        *series.counter += 1;
-    }
-}
-
-namespace {
-
-// The first number of one series not on file; every number on file is reported and raises the counter.
-QString NextFreeOfSeries(const QString &prefix, double &counter, const QString &format, const QString &suffix)
+// The first number of one series not on file; every number on file raises the counter, and is reported when the
+// series says so.
+QString NextFreeOfSeries(const QString &prefix, double &counter, const QString &format, const QString &suffix,
+                         bool reportUsed = true)
 {
     ui::Hourglass hourglass;
     clsOfficialReceipt receipt;
@@ -65,13 +46,20 @@ QString NextFreeOfSeries(const QString &prefix, double &counter, const QString &
         receipt.RetrieveReceipt(candidate);
         if (!receipt.ReceiptFound)
             return candidate;
-        ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used by ") + GetEmployeeName(receipt.UserID),
-                   ui::vbInformation);
+        if (reportUsed)
+            ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used by ") + GetEmployeeName(receipt.UserID),
+                       ui::vbInformation);
         counter += 1;
     }
 }
 
 } // namespace
+
+QString GetNextFreeORNumber(bool optVatSelected, bool optVarminaSelected)
+{
+    const Series series = ChooseSeries(optVatSelected, optVarminaSelected);
+    return NextFreeOfSeries(QStringLiteral("OR"), *series.counter, series.format, series.suffix, series.reportUsed);
+}
 
 QString GetNextFreeManualORNumber()
 {
