@@ -23,6 +23,7 @@
 #include "main/MainHooks.h"
 #include "main/WorkstationLifetime.h"
 #include "main/frmMainCashier.h"
+#include "maintenance/MaintenanceCommands.h"
 #include "platform/db/DbError.h"
 #include "platform/reports/ReportError.h"
 #include "platform/settings/ProgramName.h"
@@ -111,6 +112,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterClearanceSlipCommands(hooks);
     RegisterDoctorsRefundWindow(hooks);
     RegisterBankWindows(hooks);
+    RegisterMaintenanceWindows(hooks);
     RegisterCardsWindows(hooks);
     // Reports read their tables through the workstation's connections from the start.
     UseWorkstationReportConnections();
