@@ -160,3 +160,7 @@ INSERT INTO tbCoBanks (Code, Bank, ReportOrder) VALUES ('MB', 'METROBANK', 1);
 -- ---- Cash-assessment loading: the revenue groups (professional fees are group D) -------------------------------
 UPDATE tbCoRevenueCode SET LGRP = norvane_left(GroupCode, 1);
 -- ---- end of the cash-assessment loading block ------------------------------------------------------------------
+-- ---- Sequence-mode postings: a revenue code whose typed lines have the "DI" source ------------------------------
+-- Typed under transaction code DI, a line has "DI" as its source: its discount row records account "0".
+INSERT INTO tbCoRevenueCode (RevenueID, ItemName, DRCR, GroupCode, RWith, LocationID, vat, cashieractive, isVAT, LGRP) VALUES ('DI', 'DIAGNOSTIC PACKAGE', 'D', 'A', 'N', '', 0, 'Y', 0, 'A');
+-- ---- end of the sequence-mode postings block -------------------------------------------------------------------

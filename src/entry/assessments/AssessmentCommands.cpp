@@ -23,10 +23,10 @@ QString QuotedList(const QStringList &values, const QString &separator)
 
 QString BuildCreateCashAssessmentCommand(const CashAssessmentValues &v)
 {
+    auto number = [&](double value) { return v.SignedNumbers ? text::Str(value) : text::CStr(value); };
     const QStringList values = {
-        v.ReceiptNumber,     v.PayorName,    v.ItemID,       v.RevenueID, text::Str(v.Quantity),
-        text::Str(v.Amount), v.DepartmentID, v.EmployeeCode, v.IDNum,     v.Hospnum,
-        QString(),           QString(),
+        v.ReceiptNumber, v.PayorName,    v.ItemID, v.RevenueID, number(v.Quantity), number(v.Amount),
+        v.DepartmentID,  v.EmployeeCode, v.IDNum,  v.Hospnum,   QString(),          QString(),
     };
     return QStringLiteral("Patient_Data..spPatient_data_Assessment ") + QuotedList(values, QStringLiteral(", "));
 }

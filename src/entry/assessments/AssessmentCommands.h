@@ -14,12 +14,13 @@ struct CashAssessmentValues
     QString PayorName; // unchanged: the quoting keeps an apostrophe in its value
     QString ItemID;
     QString RevenueID;
-    double Quantity = 0; // written with the sign-reserving conversion (" 1", "-2")
-    double Amount = 0;   // likewise
+    double Quantity = 0; // written with the sign-reserving conversion (" 1", "-2") while SignedNumbers is set,
+    double Amount = 0;   // else as plain number text ("1", "-2"); likewise the amount
     QString DepartmentID;
     QString EmployeeCode; // the current user's
     QString IDNum;        // the text of txtIDNum
     QString Hospnum;
+    bool SignedNumbers = true;
 };
 
 // "Patient_Data..spPatient_data_Assessment '...', '...', ..." with 12 quoted values, the last two empty.

@@ -7,7 +7,8 @@
 
 void RegisterAssessmentPostings(SaveHooks &hooks)
 {
-    for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::Manual, EntryWindowKind::Temporary}) {
+    for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode, EntryWindowKind::Manual,
+                                 EntryWindowKind::Temporary}) {
         PostingRoutines &routines = hooks.Postings(kind);
         routines.PostPackageLine = PostPackageLine;
         routines.PostAssessmentLine = PostAssessmentLine;

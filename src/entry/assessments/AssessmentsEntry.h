@@ -2,7 +2,6 @@
 
 class SaveHooks;
 
-// Hands the postings of assessed and package lines to the receipt save: the standard, manual-OR and
-// temporary-receipt windows' routines (the program's entry calls it). The sequence-mode window's forms are not
-// here.
+// Hands the postings of assessed and package lines to the receipt save, in all four windows (the program's entry
+// calls it); each routine posts by its window's policy.
 void RegisterAssessmentPostings(SaveHooks &hooks);

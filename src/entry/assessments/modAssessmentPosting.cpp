@@ -1,6 +1,7 @@
 #include "entry/assessments/modAssessmentPosting.h"
 
 #include "entry/assessments/AssessmentCommands.h"
+#include "entry/assessments/AssessmentPostingPolicy.h"
 #include "entry/payments/PaymentRows.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "main/StockCard.h"
@@ -49,6 +50,12 @@ bool TruthValue(const QString &text)
     return text::IsNumeric(trimmed) && text::ToDouble(trimmed) != 0;
 }
 
+// The user of a row that the window records by its policy: the start-up log-in, or the current user read now.
+QString RowUser(const AssessmentPostingPolicy &policy)
+{
+    return policy.RecordsLoginUser ? WorkstationState::Instance().LoginEmployeeCode : CurrentUserEmployeeCode();
+}
+
 // The OPD transaction-slip values that every row of an assessed line shares.
 OPDTransSlipValues SlipRow(frmReceiptEntry &window, const AssessedLine &line)
 {
@@ -56,7 +63,7 @@ OPDTransSlipValues SlipRow(frmReceiptEntry &window, const AssessedLine &line)
     v.ORNumber = line.ReceiptNumber;
     v.DrCr = QStringLiteral("D");
     v.PayorName = window.txtPatientName->text();
-    v.EmployeeCode = WorkstationState::Instance().LoginEmployeeCode;
+    v.EmployeeCode = RowUser(*line.Policy);
     v.CollectionDate = WorkstationState::Instance().ReceiptSeries.CollectionDate;
     v.AccountCode = line.AccountCode;
     v.Reference = line.Reference;
@@ -115,11 +122,7 @@ bool MissingCode(const QString &message)
 
 QString StandardDepartmentKey(const QString &departmentID, const QString &revenueID)
 {
-    static const QStringList stations = {QStringLiteral("IN"), QStringLiteral("KS"), QStringLiteral("NS"),
-                                         QStringLiteral("NU"), QStringLiteral("IC"), QStringLiteral("ER"),
-                                         QStringLiteral("DR"), QStringLiteral("OR"), QStringLiteral("PI"),
-                                         QStringLiteral("CU"), QStringLiteral("RR"), QStringLiteral("OP")};
-    return departmentID.isEmpty() || stations.contains(departmentID) ? revenueID : departmentID;
+    return AssessmentPostingPolicyOf(EntryWindowKind::Standard).DepartmentKey(departmentID, revenueID);
 }
 
 QString OlderWindowDepartmentKey(const QString &departmentID, const QString &revenueID)
@@ -131,7 +134,9 @@ bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow
 {
     clsReceiptEntry &entry = window.Engine();
     const SiteSettingsRecord &site = Site();
-    const QString login = WorkstationState::Instance().LoginEmployeeCode;
+    if (!line.Policy)
+        line.Policy = &AssessmentPostingPolicyOf(window.Kind());
+    const AssessmentPostingPolicy &policy = *line.Policy;
     db::Connection &connection = payments::PostingConnection(window);
     const ui::GridModel &items = entry.grdPentry;
     auto cell = [&](int col) { return items.TextMatrix(itemRow, col); };
@@ -159,16 +164,17 @@ bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow
     entry.LoadedSlip.CardTypeID = cell(I::CardTypeID);
     const QString cardDiscountText = cell(I::CardDiscount);
     const double cardPercent = text::ToDouble(cardDiscountText);
-    const bool vatExemptMed = site.ActivateBIRVatExemptMeds == 1 && TruthValue(cell(I::WithLoyaltyPoints));
+    const bool vatExemptForm = policy.VatExemptMedCashTrans && site.ActivateBIRVatExemptMeds == 1;
+    const bool vatExemptMed = vatExemptForm && TruthValue(cell(I::WithLoyaltyPoints));
     const QString discountText = cell(I::Discount);
 
-    if (revenueID.isEmpty())
+    if (policy.ChecksItemCodes && revenueID.isEmpty())
         return MissingCode(QStringLiteral("Department Code missing: Please reset the transaction and re-enter the "
                                           "assessment. Contact IT if this issue persist."));
-    if (itemID.isEmpty() && revenueID != QLatin1String("VE"))
+    if (policy.ChecksItemCodes && itemID.isEmpty() && revenueID != QLatin1String("VE"))
         return MissingCode(
             QStringLiteral("Item Code missing: Please reset the transaction and re-enter the assessment."));
-    if (assessID.isEmpty() && !line.CreatesAssessment)
+    if (policy.ChecksItemCodes && assessID.isEmpty() && !line.CreatesAssessment)
         return MissingCode(
             QStringLiteral("Assessment Code missing: Please reset the transaction and re-enter the assessment."));
 
@@ -195,6 +201,7 @@ bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow
         a.EmployeeCode = CurrentUserEmployeeCode();
         a.IDNum = window.txtIDNum->text();
         a.Hospnum = hospnum;
+        a.SignedNumbers = policy.SignedAssessmentNumbers;
         payments::ExecuteChecked(connection, BuildCreateCashAssessmentCommand(a));
         db::Recordset created = connection.OpenRecordset(
             BuildLoadCashAssessmentIDQuery(line.ReceiptNumber, hospnum, window.txtIDNum->text(), revenueID, itemID));
@@ -222,7 +229,7 @@ bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow
     cash.ORNumber = line.ReceiptNumber;
     cash.Amount = Currency(amount);
     cash.Quantity = float(quantity);
-    cash.EmployeeCode = login;
+    cash.EmployeeCode = RowUser(policy);
     cash.ItemID = itemID;
     cash.DepartmentID = departmentID;
     cash.RequestDocID = requestDocID;
@@ -234,7 +241,6 @@ bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow
     cash.InPatient = line.InPatient;
     cash.DebitDepositPayment = entry.DebitDepositUsed;
     cash.VatExemptMed = vatExemptMed;
-    const bool vatExemptForm = site.ActivateBIRVatExemptMeds == 1;
 
     if (stockItem) {
         Currency net = Currency(amount) - itemDiscount;
@@ -243,7 +249,7 @@ bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow
         else if (IsClient("FOTB") && line.DiscCode == QLatin1String("CO"))
             net = Currency(text::ToDouble(entry.grdSlips.TextMatrix(line.Row, L::NetAmount)));
 
-        communication.EmployeeCode = login;
+        communication.EmployeeCode = RowUser(policy);
         communication.NetAmount = net;
         payments::ExecuteChecked(connection, BuildSaveToCommunicationCommand(communication));
 
@@ -257,7 +263,7 @@ bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow
         card.RefNum = line.ReceiptNumber;
         card.Quantity = quantity;
         card.Amount = net.toDouble();
-        card.EmployeeCode = login;
+        card.EmployeeCode = RowUser(policy);
         card.LocationID = locationID;
         card.DiscCode = line.DiscCode;
         card.IDNum = QStringLiteral("CASH");
@@ -295,11 +301,11 @@ bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow
     }
     // A stock item's department is its own, by the same rule as any other item's, never the key of an item
     // posted before it.
-    const QString master = GetDepartmentSaveCommand(StandardDepartmentKey(departmentID, revenueID), assessID);
+    const QString master = GetDepartmentSaveCommand(policy.DepartmentKey(departmentID, revenueID), assessID);
     if (!master.isEmpty())
         payments::ExecuteChecked(connection, master);
 
-    if (line.Discount != Currency() && site.ActivateCashierPFDiscount == 1) {
+    if (line.Discount != Currency() && policy.FeeDiscountSwitch && site.ActivateCashierPFDiscount == 1) {
         const double feeDiscount = -text::ToDouble(text::Format(discountText, QStringLiteral("0.00")));
         const bool doctorsFee = cell(I::RevenueID) == QLatin1String("MD") && !line.DiscCode.isEmpty();
         if (doctorsFee || site.ActivateCashierDiscBreakdown == 1) {
@@ -313,7 +319,7 @@ bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow
         }
     }
 
-    if (line.Discount != Currency() && site.ActivateCashierDiscountDetails == 1)
+    if (line.Discount != Currency() && policy.DetailAndTaxRows && site.ActivateCashierDiscountDetails == 1)
         connection.Execute(BuildSaveDiscountDetailsCommand(departmentID, line.DiscCode, line.ReceiptNumber,
                                                            discountText, itemID, line.Reference));
 
@@ -336,15 +342,19 @@ bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow
 
 namespace {
 
-void PostStandardAssessmentLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber)
+// The two OR windows' form: the standard window's, with the sequence-mode window's differences switched by
+// its policy.
+void PostORWindowAssessmentLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber)
 {
     clsReceiptEntry &entry = window.Engine();
     const SiteSettingsRecord &site = Site();
+    const AssessmentPostingPolicy &policy = AssessmentPostingPolicyOf(window.Kind());
     db::Connection &connection = payments::PostingConnection(window);
     clsReceiptPrinting &printer = payments::PostingPrinter(window);
     const ui::GridModel &lines = entry.grdSlips;
 
     AssessedLine line;
+    line.Policy = &policy;
     line.Row = row;
     line.ReceiptNumber = receiptNumber;
     line.Reference = lines.TextMatrix(row, L::Reference);
@@ -359,11 +369,19 @@ void PostStandardAssessmentLine(frmReceiptEntry &window, qint16 row, const QStri
     line.CreatesAssessment = lines.TextMatrix(row, L::SlipMark) != QLatin1String("*");
     const QString mss = lines.TextMatrix(row, L::MSS);
     const QString lineItemID = lines.TextMatrix(row, L::ItemID);
-    // The receipt's VAT-exempt amount stands on its first line, whichever line is posted.
-    const Currency vatExempt = payments::AmountOf(lines.TextMatrix(1, L::VatExempt));
+    // The standard window takes the receipt's VAT-exempt amount from its first line, whichever line is posted
+    // (and leaves it to the items under ActivateBIRVatExemptMeds); the sequence-mode window the line's own, for
+    // ZERKU only (a typed line has none: 0).
+    Currency vatExempt;
+    if (policy.ReceiptVatExempt) {
+        if (site.ActivateBIRVatExemptMeds != 1)
+            vatExempt = payments::AmountOf(lines.TextMatrix(1, L::VatExempt));
+    } else if (IsClient("ZERKU")) {
+        vatExempt = payments::AmountOf(lines.TextMatrix(row, L::VatExempt));
+    }
 
     if (line.Discount != Currency()) {
-        if (site.ActivateCashierPFDiscount != 1) {
+        if (!policy.FeeDiscountSwitch || site.ActivateCashierPFDiscount != 1) {
             OPDTransSlipValues v = SlipRow(window, line);
             v.TransCode = DiscountKey(entry, line);
             v.ItemID = FeeDiscountItem(line, lineItemID);
@@ -377,7 +395,7 @@ void PostStandardAssessmentLine(frmReceiptEntry &window, qint16 row, const QStri
                           Currency(), QString(), Currency(), Currency(), Currency());
     }
 
-    if (vatExempt != Currency() && site.ActivateBIRVatExemptMeds != 1) {
+    if (vatExempt != Currency()) {
         OPDTransSlipValues v = SlipRow(window, line);
         v.TransCode = QStringLiteral("VE");
         v.DrCr.clear();
@@ -400,8 +418,8 @@ void PostStandardAssessmentLine(frmReceiptEntry &window, qint16 row, const QStri
                                  " was not posted: one of its items lacks a code.");
     }
 
-    if (line.Discount != Currency() && site.ActivateCashierPFDiscount == 1 && site.ActivateCashierDiscBreakdown != 1 &&
-        line.FeeDiscountTotal != Currency()) {
+    if (line.Discount != Currency() && policy.FeeDiscountSwitch && site.ActivateCashierPFDiscount == 1 &&
+        site.ActivateCashierDiscBreakdown != 1 && line.FeeDiscountTotal != Currency()) {
         OPDTransSlipValues v = SlipRow(window, line);
         v.TransCode = line.DiscCode;
         v.ItemID = FeeDiscountItem(line, lineItemID);
@@ -409,7 +427,8 @@ void PostStandardAssessmentLine(frmReceiptEntry &window, qint16 row, const QStri
         connection.Execute(BuildSaveOPDTransSlipCommand(v));
     }
 
-    if (site.ActivateCashierWTDeductions == 1 && !line.WTax.isEmpty() && text::ToDouble(line.WTax) != 0) {
+    if (policy.DetailAndTaxRows && site.ActivateCashierWTDeductions == 1 && !line.WTax.isEmpty() &&
+        text::ToDouble(line.WTax) != 0) {
         OPDTransSlipValues v = SlipRow(window, line);
         v.TransCode = QStringLiteral("WT");
         v.ItemID = QStringLiteral("WT");
@@ -426,6 +445,6 @@ void PostAssessmentLine(frmReceiptEntry &window, qint16 row, const QString &rece
     case EntryWindowKind::Manual:
     case EntryWindowKind::Temporary: PostOlderWindowAssessmentLine(window, row, receiptNumber); return;
     case EntryWindowKind::Standard:
-    case EntryWindowKind::SequenceMode: PostStandardAssessmentLine(window, row, receiptNumber); return;
+    case EntryWindowKind::SequenceMode: PostORWindowAssessmentLine(window, row, receiptNumber); return;
     }
 }

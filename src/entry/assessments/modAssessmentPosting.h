@@ -8,10 +8,11 @@
 #include <stdexcept>
 
 class frmReceiptEntry;
+struct AssessmentPostingPolicy;
 
 // The posting of a receipt line that pays assessed items: a line loaded from a walk-in's or the pharmacy's cash
-// assessment, or, in the standard OR window, the first manual line of a registered cash payer, whose items
-// become a new cash assessment. It runs inside the save's transaction on the window's EntryConnection and
+// assessment, or, in the two OR windows, the first manual line of a registered cash payer, whose items become a
+// new cash assessment. It runs inside the save's transaction on the window's EntryConnection and
 // hands its print lines to the save's receipt printer.
 //
 // PostAssessmentLine posts the line at `row` of grdSlips under `receiptNumber`; the window's kind chooses the
@@ -19,6 +20,10 @@ class frmReceiptEntry;
 //   - standard OR window: the line's discount row (or, under ActivateCashierPFDiscount, the items' fee-discount
 //     rows), the receipt's VAT-exempt row, each item through PostAssessmentItem, the summed fee-discount row
 //     and the withholding-tax row, with the discount's print line;
+//   - sequence-mode OR window: the same routine with the differences its AssessmentPostingPolicy switches: the
+//     discount row whatever the switches, the line's own VAT-exempt row for ZERKU only, no fee-discount,
+//     discount-detail or withholding-tax rows, no medicine flag on the cash rows, no code checks, "OP" items
+//     by their DepartmentID, the new assessment's numbers as plain text, and the current user on every row;
 //   - manual-OR and temporary-receipt windows: the older form, one discount row and per item the communication,
 //     cash-transaction, stock-card, department-master rows and the paid mark, without code checks.
 // Every command that fails raises its db::DbError; after a guarded one the connection's first error is raised.
@@ -43,6 +48,7 @@ public:
 // What an assessed line's items share (standard OR window).
 struct AssessedLine
 {
+    const AssessmentPostingPolicy *Policy = nullptr; // the window's (PostAssessmentItem fills it when not set)
     qint16 Row = 0;
     QString ReceiptNumber;
     QString Reference;

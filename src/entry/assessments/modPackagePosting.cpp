@@ -1,6 +1,7 @@
 #include "entry/assessments/modPackagePosting.h"
 
 #include "entry/assessments/AssessmentCommands.h"
+#include "entry/assessments/AssessmentPostingPolicy.h"
 #include "entry/payments/PaymentRows.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "main/StockCard.h"
@@ -35,13 +36,14 @@ struct PackageLine
     QString WTax;
 };
 
-// The values every payment row of the line shares.
-PaymentDiscountValues CommonValues(frmReceiptEntry &window, const PackageLine &line, const QString &receiptNumber)
+// The values every payment row of the line shares; the user is read as the row is built.
+PaymentDiscountValues CommonValues(frmReceiptEntry &window, const PackagePostingPolicy &policy, const PackageLine &line,
+                                   const QString &receiptNumber)
 {
-    const bool standard = window.Kind() == EntryWindowKind::Standard || window.Kind() == EntryWindowKind::SequenceMode;
     PaymentDiscountValues v;
     v.PayorName = window.txtPatientName->text();
-    v.EmployeeCode = standard ? WorkstationState::Instance().LoginEmployeeCode : CurrentUserEmployeeCode();
+    v.EmployeeCode =
+        policy.RecordsLoginUser ? WorkstationState::Instance().LoginEmployeeCode : CurrentUserEmployeeCode();
     v.CollectionDate = payments::CollectionDateText();
     v.PatientType = payments::PatientKindOf(line.IDNum);
     v.ORNumber = receiptNumber;
@@ -51,7 +53,7 @@ PaymentDiscountValues CommonValues(frmReceiptEntry &window, const PackageLine &l
     v.LineIDNum = line.IDNum;
     v.DoctorWithTax = QStringLiteral("N");
     v.DoctorOtherFlag = QStringLiteral("N");
-    if (window.Kind() != EntryWindowKind::Temporary)
+    if (policy.SendsWTax)
         v.WTax = line.WTax;
     v.AccountNumber = window.txtAccountNum->text();
     return v;
@@ -62,8 +64,8 @@ PaymentDiscountValues CommonValues(frmReceiptEntry &window, const PackageLine &l
 void PostPackageLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber)
 {
     clsReceiptEntry &entry = window.Engine();
-    const EntryWindowKind kind = window.Kind();
-    const bool olderWindow = kind == EntryWindowKind::Manual || kind == EntryWindowKind::Temporary;
+    const PackagePostingPolicy &policy = PackagePostingPolicyOf(window.Kind());
+    const bool pilor = WorkstationState::Instance().SiteSettings.ClientCode == QLatin1String("PILOR");
     db::Connection &connection = payments::PostingConnection(window);
     clsReceiptPrinting &printer = payments::PostingPrinter(window);
 
@@ -82,8 +84,9 @@ void PostPackageLine(frmReceiptEntry &window, qint16 row, const QString &receipt
     line.WTax = lines.TextMatrix(row, L::WTax);
     const bool hasDiscount = line.Discount != Currency();
 
-    if (olderWindow) {
-        PaymentDiscountValues v = CommonValues(window, line, receiptNumber);
+    // The package as a whole, at the line's gross amount; it prints nothing.
+    if (policy.WholeLineRow && (policy.WholeLineRowAtPilor || !pilor)) {
+        PaymentDiscountValues v = CommonValues(window, policy, line, receiptNumber);
         v.Amount = line.Gross.toDouble();
         v.RowType = QStringLiteral("D");
         v.IDNumber = QStringLiteral("CASH");
@@ -94,7 +97,7 @@ void PostPackageLine(frmReceiptEntry &window, qint16 row, const QString &receipt
     }
 
     if (hasDiscount) {
-        PaymentDiscountValues v = CommonValues(window, line, receiptNumber);
+        PaymentDiscountValues v = CommonValues(window, policy, line, receiptNumber);
         v.Amount = (-line.Discount).toDouble();
         v.RowType = QStringLiteral("D");
         v.AccountCode = line.SourceID == QLatin1String("DI") ? QStringLiteral("0") : line.AccountCode;
@@ -141,7 +144,7 @@ void PostPackageLine(frmReceiptEntry &window, qint16 row, const QString &receipt
         payments::ExecuteChecked(connection, BuildSaveToCommunicationCommand(communication));
 
         if (gross != Currency()) {
-            PaymentDiscountValues v = CommonValues(window, line, receiptNumber);
+            PaymentDiscountValues v = CommonValues(window, policy, line, receiptNumber);
             v.Amount = gross.toDouble();
             v.RowType = cell(I::LGRP) == QLatin1String("F") ? QStringLiteral("P") : QStringLiteral("D");
             v.IDNumber = QStringLiteral("CASH");
@@ -154,7 +157,7 @@ void PostPackageLine(frmReceiptEntry &window, qint16 row, const QString &receipt
         }
 
         const QString departmentKey =
-            kind == EntryWindowKind::Manual && !line.SourceID.isEmpty() ? line.SourceID : revenueID;
+            policy.DepartmentBySourceID && !line.SourceID.isEmpty() ? line.SourceID : revenueID;
         const QString master = GetDepartmentSaveCommand(departmentKey, assessID);
         if (!master.isEmpty())
             payments::ExecuteChecked(connection, master);
@@ -176,13 +179,13 @@ void PostPackageLine(frmReceiptEntry &window, qint16 row, const QString &receipt
         }
 
         // The tag has no check of its own: the mark's check below reads the same error list.
-        if (!olderWindow && WorkstationState::Instance().SiteSettings.ClientCode == QLatin1String("PILOR"))
+        if (policy.TagsPilorStockCards && pilor)
             connection.Execute(BuildTagStockCardPackageCommand(line.PackageCode, receiptNumber, itemID, revenueID));
 
         payments::ExecuteChecked(connection, BuildMarkAssessmentCommand(kMarkAssessmentLower, assessID, receiptNumber));
     }
 
-    const double printQuantity = kind == EntryWindowKind::Manual ? lastQuantity : 1;
+    const double printQuantity = policy.PrintsLastItemQuantity ? lastQuantity : 1;
     printer.AddDetail(QString(), line.Reference, line.Description, line.Gross, receiptNumber, printQuantity, Currency(),
                       QString(), Currency(), Currency(), Currency());
 }

@@ -1,5 +1,6 @@
-// The posting of an assessed line in the standard OR window: its rows in order, the client and switch variants,
-// the print lines, the items' codes and the registered cash payer's new assessment.
+// The posting of an assessed line in the two OR windows: its rows in order, the client and switch variants, the
+// print lines, the items' codes and the registered cash payer's new assessment; the sequence-mode window's older
+// form beside the standard one.
 
 #include "AssessmentsTest.h"
 
@@ -7,6 +8,7 @@
 
 #include <string>
 
+#include "entry/assessments/AssessmentPostingPolicy.h"
 #include "entry/assessments/modAssessmentPosting.h"
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
@@ -123,6 +125,93 @@ TEST_F(AssessmentPosting, WritesTheLineRowsAndEachOfItsItemsInOrder)
     EXPECT_EQ(PrintedLines(), (QStringList{QStringLiteral("D|AS0000101|SENIOR CITIZEN|1|-40"),
                                            QStringLiteral("CBC|AS0000101|ITEM `CBC`|1|250"),
                                            QStringLiteral("NEB|AS0000101|ITEM `NEB`|2|150")}));
+}
+
+TEST_F(AssessmentPosting, TheSequenceModeWindowPostsTheOlderFormWhateverTheSwitchesSay)
+{
+    // Every switch of the standard form on: the sequence-mode window reads none of them.
+    Site().ActivateCashierPFDiscount = 1;
+    Site().ActivateCashierDiscBreakdown = 1;
+    Site().ActivateCashierDiscountDetails = 1;
+    Site().ActivateCashierWTDeductions = 1;
+    Site().ActivateBIRVatExemptMeds = 1;
+    Open(EntryWindowKind::SequenceMode);
+    WalkInLine({{L::VatExempt, "12.00"}, {L::WTax, "5"}});
+    SetItems({Item("AS0000101", "LB", "CBC", "1.00", "250.00", "25", "1", {{I::WithLoyaltyPoints, "1"}}),
+              Item("AS0000101", "CS", "NEB", "2.00", "150.00", "15", "2",
+                   {{I::HasLocation, "1"},
+                    {I::LocationID, "21"},
+                    {I::DepartmentID, "ER"},
+                    {I::CardNum, "PC-1"},
+                    {I::CardTypeID, "GOLD"},
+                    {I::CardDiscount, "10"}})});
+    const QString slip = QStringLiteral("billing..spCash_SaveOPDTrans_Slip ");
+    const QString tail = QStringLiteral("'1/5/2026', '4101', '0','AS0000101','C', '','N', 0, 0, 'False'");
+    // The line's discount row, no VAT-exempt row (not ZERKU), the short cash-transaction form, no fee-discount,
+    // discount-detail or withholding-tax rows; the current user E0042 on every row.
+    EXPECT_EQ(
+        Post(),
+        (QStringList{
+            slip + "'SC', 'OR0000201', '', '0', 'D', 'DELA PAZ, PEDRO', '-40', 'E0042', " + tail,
+            "BILLING..spCash_SaveToCommunication2 'LB', 'OR0000201', 'DELA PAZ, PEDRO', '250.00', '1.00', 'E0042', "
+            "'CBC', 'LB', 'D001', '1', 'H0001', 'SC', '225.00' ",
+            "BILLING..spCash_SaveToCashTrans2 'LB', 'OR0000201', '01/05/2026', '250.00', '1.00', 'E0042', 'CBC', 'LB', "
+            "'D001', '1', '4101', 'SC', '225.00', 'CASH', '5', '','False'",
+            "BILLING..sp_Cash_SaveLabMaster '1'",
+            "Billing..spCash_MarkAssessment '1','OR0000201'",
+            "BILLING..spCash_SaveToCommunication2 'CS', 'OR0000201', 'DELA PAZ, PEDRO', '150.00', '2.00', 'E0042', "
+            "'NEB', 'ER', 'D001', '2', 'H0001', 'SC', '135.00' ",
+            "BILLING..spCash_SaveToCashTrans2 'CS', 'OR0000201', '01/05/2026', '150.00', '2.00', 'E0042', 'NEB', 'ER', "
+            "'D001', '2', '4101', 'SC', '135.00', 'CASH', '5', '0','False'",
+            "Billing..spCash_GetStockCardRevenueID 'CS'",
+            "BILLING..spCash_SaveToStockCard 'PH','','CASH','NEB','01/05/2026 08:30AM','PH','OR0000201','2','0','135',"
+            "'E0042','','SC','D','','21','','OPD','','AS0000101','O','0','1','','0','0','15.00'",
+            "Billing..spCash_SaveTotbPharmaCardStockcard 'PC-1', 'NEB', 'OR0000201', 2, 'GOLD', 150, 15, 135.00, '10', "
+            "'', '', '75'",
+            "Billing..spCash_MarkAssessment '2','OR0000201'",
+        }));
+    EXPECT_EQ(PrintedLines(), (QStringList{QStringLiteral("D|AS0000101|SENIOR CITIZEN|1|-40"),
+                                           QStringLiteral("CBC|AS0000101|ITEM `CBC`|1|250"),
+                                           QStringLiteral("NEB|AS0000101|ITEM `NEB`|2|150")}));
+}
+
+TEST_F(AssessmentPosting, TheVatExemptRowIsTheReceiptsOrTheLinesOwnByWindow)
+{
+    struct
+    {
+        EntryWindowKind kind;
+        const char *client;
+        int birVatExemptMeds;
+        const char *ownVatExempt; // the posted line's (row 2); row 1 holds 12
+        QStringList amounts;      // of the VE rows
+    } cases[] = {
+        {EntryWindowKind::Standard, "DEMO", 0, "7", {"-12"}},
+        {EntryWindowKind::Standard, "DEMO", 1, "7", {}},
+        {EntryWindowKind::SequenceMode, "DEMO", 0, "7", {}},
+        {EntryWindowKind::SequenceMode, "ZERKU", 1, "7", {"-7"}},
+        // A typed line has no VAT-exempt amount: no row, and the save goes on.
+        {EntryWindowKind::SequenceMode, "ZERKU", 0, "", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.kind)) + c.client + std::to_string(c.birVatExemptMeds) + c.ownVatExempt);
+        Site().ClientCode = QString::fromLatin1(c.client);
+        Site().ActivateBIRVatExemptMeds = c.birVatExemptMeds;
+        Open(c.kind, QStringLiteral("PEDRO")); // no comma: the test splits the values
+        WalkInLine({{L::VatExempt, "12.00"}});
+        SetLine(2, {{L::SlipMark, "*"},
+                    {L::Reference, "AS0000102"},
+                    {L::GrossAmount, "100.00"},
+                    {L::DiscAmount, "0"},
+                    {L::IDNum, "CASH"},
+                    {L::VatExempt, QString::fromLatin1(c.ownVatExempt)}});
+        SetItems({});
+        QStringList amounts;
+        for (const QString &row : SlipRows(Post(2))) {
+            EXPECT_TRUE(row.startsWith(QStringLiteral("billing..spCash_SaveOPDTrans_Slip 'VE', ")));
+            amounts << row.split(QStringLiteral(", "))[6].section(QLatin1Char('\''), 1, 1);
+        }
+        EXPECT_EQ(amounts, c.amounts);
+    }
 }
 
 TEST_F(AssessmentPosting, TheDiscountRowsKeyFollowsTheClientAndTheLoadedAssessment)
@@ -324,6 +413,36 @@ TEST_F(AssessmentPosting, UnreadableCellsReadAsZeroOrFalseInsteadOfEndingTheSave
                     .endsWith(QStringLiteral("'CO', '0.00' ")));
 }
 
+TEST_F(AssessmentPosting, TheSequenceModeWindowPostsBlankCodesAndOutPatientItemsUnderTheirOwnDepartment)
+{
+    for (EntryWindowKind kind : {EntryWindowKind::SequenceMode, EntryWindowKind::Standard}) {
+        SCOPED_TRACE(int(kind));
+        Open(kind);
+        WalkInLine({{L::DiscAmount, "0"}});
+        SetItems({Item("AS0000101", "XR", "CXR", "1", "450.00", "0", "5", {{I::DepartmentID, "OP"}}),
+                  Item("AS0000101", "", "", "1", "50.00", "0", "")});
+        if (kind == EntryWindowKind::Standard) {
+            // The standard window's department goes by the revenue code; the blank codes stop it.
+            ui::MessageScript messages;
+            messages.Expect(QStringLiteral("Department Code missing: Please reset the transaction and re-enter the "
+                                           "assessment. Contact IT if this issue persist."));
+            QStringList commands;
+            EXPECT_THROW(commands = Post(), PostingStopped);
+            EXPECT_EQ(Rows(QStringLiteral("SELECT Master, AssessID FROM BILLING..tbCashDepartmentMaster")),
+                      QStringList{"RADIO|5"});
+            continue;
+        }
+        // No message: the blank item is posted and marked with its blanks; "OP" has no master of its own.
+        const QStringList commands = Post();
+        EXPECT_TRUE(commands.filter(QStringLiteral("Master")).isEmpty());
+        EXPECT_EQ(commands.filter(QStringLiteral("MarkAssessment")),
+                  (QStringList{"Billing..spCash_MarkAssessment '5','OR0000201'",
+                               "Billing..spCash_MarkAssessment '','OR0000201'"}));
+        EXPECT_EQ(Rows(QStringLiteral("SELECT RevenueID, ItemID FROM BILLING..tbCashTrans ORDER BY TransID")),
+                  (QStringList{"XR|CXR", "|"}));
+    }
+}
+
 TEST_F(AssessmentPosting, AnEmptyItemCodeAtALocationIsAServiceOfThatLocation)
 {
     Open();
@@ -357,34 +476,55 @@ TEST_F(AssessmentPosting, AStockItemsDepartmentIsItsOwn)
         EXPECT_EQ(StandardDepartmentKey(QString::fromLatin1(station), QStringLiteral("XR")), QStringLiteral("XR"));
     EXPECT_EQ(OlderWindowDepartmentKey(QStringLiteral("ER"), QStringLiteral("XR")), QStringLiteral("ER"));
     EXPECT_EQ(OlderWindowDepartmentKey(QStringLiteral("IN"), QStringLiteral("XR")), QStringLiteral("XR"));
+    const AssessmentPostingPolicy &sequence = AssessmentPostingPolicyOf(EntryWindowKind::SequenceMode);
+    EXPECT_EQ(sequence.DepartmentKey(QStringLiteral("OP"), QStringLiteral("XR")), QStringLiteral("OP"));
+    EXPECT_EQ(sequence.DepartmentKey(QStringLiteral("RR"), QStringLiteral("XR")), QStringLiteral("XR"));
 }
 
 TEST_F(AssessmentPosting, OnlyTheRegisteredCashPayersManualLineCreatesAnAssessment)
 {
-    Open(EntryWindowKind::Standard, QStringLiteral("O'NEIL, ANA"));
-    Window().txtIDNum->setText(QStringLiteral("1001"));
-    SetLine(1, {{L::Reference, "H0001"}, {L::Description, "O'NEIL, ANA"}, {L::GrossAmount, "250"}, {L::IDNum, "1001"}});
-    SetItems({Item("H0001", "LB", "CBC", "1", "250.00", "0", "")});
-    const QStringList commands = Post();
-    ASSERT_GE(commands.size(), 3);
-    EXPECT_EQ(commands[0], QStringLiteral("Patient_Data..spPatient_data_Assessment 'OR0000201', 'O''NEIL, ANA', "
-                                          "'CBC', 'LB', ' 1', ' 250', 'LB', 'E0042', '1001', 'H0001', '', ''"));
-    EXPECT_EQ(commands[1],
-              QStringLiteral("BILLING..spCash_LoadCashAssessmentID 'OR0000201','H0001','1001','LB','CBC'"));
-    // The new AssessID is the one posted and marked.
-    const QStringList created =
-        Rows(QStringLiteral("SELECT AssessID FROM BILLING..tbCashAssessment WHERE RefNum = 'OR0000201'"));
-    ASSERT_EQ(created.size(), 1);
-    EXPECT_TRUE(commands.contains(QStringLiteral("Billing..spCash_MarkAssessment '") + created[0] +
-                                  QStringLiteral("','OR0000201'")));
-    EXPECT_TRUE(commands[2].contains(QStringLiteral("'O`NEIL, ANA'")));
+    struct
+    {
+        EntryWindowKind kind;
+        const char *numbers; // the new assessment's quantity and amount
+    } cases[] = {
+        {EntryWindowKind::Standard, "' 2', ' 250.5'"},
+        {EntryWindowKind::SequenceMode, "'2', '250.5'"}, // plain number text
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        Open(c.kind, QStringLiteral("O'NEIL, ANA"));
+        Entry().RegisteredCashPayer = true;
+        Window().txtIDNum->setText(QStringLiteral("1001"));
+        SetLine(
+            1,
+            {{L::Reference, "H0001"}, {L::Description, "O'NEIL, ANA"}, {L::GrossAmount, "250.50"}, {L::IDNum, "1001"}});
+        SetItems({Item("H0001", "LB", "CBC", "2", "250.50", "0", ""), Item("H0001", "LB", "FBS", "1", "150", "0", "")});
+        const QStringList commands = Post();
+        ASSERT_GE(commands.size(), 3);
+        EXPECT_EQ(commands[0], QStringLiteral("Patient_Data..spPatient_data_Assessment 'OR0000201', 'O''NEIL, ANA', "
+                                              "'CBC', 'LB', ") +
+                                   QLatin1String(c.numbers) +
+                                   QStringLiteral(", 'LB', 'E0042', '1001', 'H0001', '', ''"));
+        EXPECT_EQ(commands[1],
+                  QStringLiteral("BILLING..spCash_LoadCashAssessmentID 'OR0000201','H0001','1001','LB','CBC'"));
+        EXPECT_TRUE(commands[2].contains(QStringLiteral("'O`NEIL, ANA'")));
+        // One new assessment per item, each posted and marked under its own AssessID.
+        const QStringList created = Rows(QStringLiteral(
+            "SELECT AssessID FROM BILLING..tbCashAssessment WHERE RefNum = 'OR0000201' ORDER BY ItemID"));
+        ASSERT_EQ(created.size(), 2);
+        EXPECT_NE(created[0], created[1]);
+        EXPECT_EQ(commands.filter(QStringLiteral("MarkAssessment")),
+                  (QStringList{QStringLiteral("Billing..spCash_MarkAssessment '") + created[0] + "','OR0000201'",
+                               QStringLiteral("Billing..spCash_MarkAssessment '") + created[1] + "','OR0000201'"}));
 
-    // A loaded assessment line never creates one, even while the payer is registered.
-    Open();
-    Entry().RegisteredCashPayer = true;
-    WalkInLine({{L::DiscAmount, "0"}});
-    SetItems({Item("AS0000101", "LB", "CBC", "1", "250.00", "0", "1")});
-    EXPECT_TRUE(Post().filter(QStringLiteral("Assessment")).filter(QStringLiteral("Patient_Data")).isEmpty());
+        // A loaded assessment line never creates one, even while the payer is registered.
+        Open(c.kind);
+        Entry().RegisteredCashPayer = true;
+        WalkInLine({{L::DiscAmount, "0"}});
+        SetItems({Item("AS0000101", "LB", "CBC", "1", "250.00", "0", "1")});
+        EXPECT_TRUE(Post().filter(QStringLiteral("Patient_Data")).isEmpty());
+    }
 }
 
 TEST_F(AssessmentPosting, AFailingGuardedCommandEndsTheLineAndRollsBackWithTheSave)

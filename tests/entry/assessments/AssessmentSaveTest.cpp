@@ -1,6 +1,6 @@
-// The receipt save of the standard OR window with the real postings of assessed lines: a walk-in's assessment
-// saved and marked paid, a registered cash payer's new assessment, and a save that fails in any statement or
-// stops at an item without a code leaves nothing.
+// The receipt save of the two OR windows with the real postings of assessed and package lines: a walk-in's
+// assessment saved and marked paid, a package, a registered cash payer's new assessment, and a save that fails
+// in any statement or stops at an item without a code leaves nothing.
 
 #include "entry/assessments/AssessmentsEntry.h"
 #include "entry/payments/PaymentsEntry.h"
@@ -27,6 +27,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -183,28 +184,90 @@ TEST_F(AssessmentSave, AnItemWithoutItsAssessmentCodeStopsTheSaveAndLeavesNothin
 TEST_F(AssessmentSave, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing)
 {
     const QStringList nothing = Written();
-    int n = 1;
-    for (;; ++n) {
-        SCOPED_TRACE(n);
-        Exec(QStringLiteral("DELETE FROM BILLING..tbCashTrans"));
-        WalkInReceipt();
-        qint16 result = 0;
-        int sent = 0;
-        {
-            ui::SetFailureHook([](const QString &) {});
-            db::testing::FailNthText(n);
-            result = Save();
-            sent = db::testing::TextsSent();
-            db::testing::Disarm();
+    for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode}) {
+        window = MakeEntryWindow(kind);
+        int n = 1;
+        for (;; ++n) {
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(int(kind)).arg(n).toStdString());
+            Exec(QStringLiteral("DELETE FROM BILLING..tbCashTrans"));
+            WalkInReceipt();
+            qint16 result = 0;
+            int sent = 0;
+            {
+                ui::SetFailureHook([](const QString &) {});
+                db::testing::FailNthText(n);
+                result = Save();
+                sent = db::testing::TextsSent();
+                db::testing::Disarm();
+            }
+            InstallUiFailureHook();
+            if (result == 0)
+                break; // every text of the save before printing was failed once
+            EXPECT_EQ(Written(), nothing) << result;
+            if (sent < n)
+                break;
         }
-        InstallUiFailureHook();
-        if (result == 0)
-            break; // every text of the save before printing was failed once
-        EXPECT_EQ(Written(), nothing) << result;
-        if (sent < n)
-            break;
+        EXPECT_GT(n, 10);
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashTrans"));
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashDepartmentMaster"));
+        Exec(QStringLiteral("UPDATE BILLING..tbCashAssessment SET ORNumber = NULL"));
     }
-    EXPECT_GT(n, 10);
+}
+
+TEST_F(AssessmentSave, TheSequenceModeWindowSavesAWalkInsAssessmentAndAPackageUnderItsOwnNumber)
+{
+    window = MakeEntryWindow(EntryWindowKind::SequenceMode);
+    for (const char *row : {"('AS0000102', '3', 'CASH', '', 'DELA PAZ, PEDRO', 'XR', 'CXR', 1, 450)",
+                            "('AS0000102', '4', 'CASH', '', 'DELA PAZ, PEDRO', 'HS', 'ECG', 1, 250)"})
+        Exec(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, "
+                            "RevenueID, ItemID, Quantity, Amount) VALUES ") +
+             QLatin1String(row));
+    WalkInReceipt();
+    std::vector<Cells> items;
+    for (int item = 1; item < Engine().grdPentry.Rows(); ++item) {
+        Cells cells;
+        for (int col : {I::SlipRef, I::RevenueID, I::ItemID, I::Description, I::Quantity, I::GrossAmount, I::AssessID,
+                        I::DepartmentID})
+            cells.push_back({col, Engine().grdPentry.TextMatrix(item, col)});
+        items.push_back(cells);
+    }
+    for (const auto &[revenue, item, amount, assessID] :
+         {std::tuple{"XR", "CXR", "450.00", "3"}, std::tuple{"HS", "ECG", "250.00", "4"}})
+        items.push_back(Cells{{I::SlipRef, "AS0000102"},
+                              {I::RevenueID, QString::fromLatin1(revenue)},
+                              {I::ItemID, QString::fromLatin1(item)},
+                              {I::Description, QString::fromLatin1(item)},
+                              {I::Quantity, "1"},
+                              {I::GrossAmount, QString::fromLatin1(amount)},
+                              {I::AssessID, QString::fromLatin1(assessID)},
+                              {I::HasLocation, "0"}});
+    SetItems(items);
+    window->txtTotalAmount->setText(QStringLiteral("1,100.00"));
+    window->txtCashAmount->setText(QStringLiteral("1,100.00"));
+    window->txtCashTendered->setText(QStringLiteral("1,100.00"));
+    SetLine(2, {{L::SlipMark, "*"},
+                {L::Reference, "AS0000102"},
+                {L::Description, "EXECUTIVE PACKAGE"},
+                {L::GrossAmount, "700.00"},
+                {L::NetAmount, "700.00"},
+                {L::AccountCode, "4101"},
+                {L::IDNum, "CASH"},
+                {L::SourceID, "XR"},
+                {L::PackageCode, "EXEC01"}});
+
+    EXPECT_EQ(Save(), 0) << qPrintable(Engine().LastSaveError);
+    EXPECT_EQ(Written(), (QStringList{QStringLiteral("OR0000001A|1100"), QStringLiteral("OR0000001A|CBC|250|AS0000101"),
+                                      QStringLiteral("OR0000001A|FBS|150|AS0000101"), QStringLiteral("LB|1"),
+                                      QStringLiteral("LB|2"), QStringLiteral("RADIO|3"), QStringLiteral("CARDIO|4"),
+                                      QStringLiteral("1|OR0000001A"), QStringLiteral("2|OR0000001A"),
+                                      QStringLiteral("3|OR0000001A"), QStringLiteral("4|OR0000001A")}));
+    // The package's own row and its items' rows, each by the user logged in.
+    EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum, Amount, UserID, TransCode FROM BILLING..tbCashPaymentDiscount "
+                                  "WHERE PackageCode = 'EXEC01' ORDER BY PaymentID")),
+              (QStringList{QStringLiteral("OR0000001A|700|C001|XR"), QStringLiteral("OR0000001A|450|C001|XR"),
+                           QStringLiteral("OR0000001A|250|C001|HS")}));
+    EXPECT_EQ(Printed, 1);
 }
 
 TEST_F(AssessmentSave, ARegisteredCashPayersFirstManualLineBecomesAPaidAssessment)

@@ -1,8 +1,10 @@
-// The posting of a package line in the standard, manual-OR and temporary-receipt windows.
+// The posting of a package line in the four receipt-entry windows.
 
 #include "AssessmentsTest.h"
 
 #include "entry/assessments/modPackagePosting.h"
+#include "platform/db/DbError.h"
+#include "platform/db/TestSeam.h"
 
 namespace {
 
@@ -66,6 +68,8 @@ TEST_F(PackagePosting, EachWindowPostsTheLineItsItemsAndThePackagePrintLine)
         const char *printed;             // the package's print line
     } cases[] = {
         {EntryWindowKind::Standard, "E0001", "'5'", "", "|AS0000301|EXECUTIVE CHECK-UP|1|1000"},
+        // The sequence-mode window: the package's own row first and the current user, else as the standard.
+        {EntryWindowKind::SequenceMode, "E0042", "'5'", "", "|AS0000301|EXECUTIVE CHECK-UP|1|1000"},
         // The manual-OR window: the department by the line's SourceID, the last item's quantity printed.
         {EntryWindowKind::Manual, "E0042", "'5'", "BILLING..spCash_SaveRadioMaster '12'",
          "|AS0000301|EXECUTIVE CHECK-UP|2|1000"},
@@ -121,17 +125,18 @@ TEST_F(PackagePosting, EachWindowPostsTheLineItsItemsAndThePackagePrintLine)
     }
 }
 
-TEST_F(PackagePosting, PilorTagsTheStockCardOfEveryItemInTheStandardWindowOnly)
+TEST_F(PackagePosting, PilorTagsTheStockCardOfEveryItemInTheOrWindowsOnly)
 {
     Site().ClientCode = QStringLiteral("PILOR");
-    for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::Manual, EntryWindowKind::Temporary}) {
+    for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode, EntryWindowKind::Manual,
+                                 EntryWindowKind::Temporary}) {
         SCOPED_TRACE(int(kind));
         Open(kind);
         PackageLine();
         SetItems({Item("AS0000301", "PH", "PH002", "1", "90.00", "0", "11", {{I::HasLocation, "1"}}),
                   Item("AS0000301", "XR", "CXR", "1", "600.00", "0", "12")});
         const QStringList tags = Post().filter(QStringLiteral("UPDATE INVENTORY..TBINVSTOCKCARD"));
-        if (kind != EntryWindowKind::Standard) {
+        if (kind == EntryWindowKind::Manual || kind == EntryWindowKind::Temporary) {
             EXPECT_TRUE(tags.isEmpty());
             continue;
         }
@@ -169,6 +174,39 @@ TEST_F(PackagePosting, WithoutADiscountTheItemsDiscountsAreIgnored)
                              "0.00, '', 0.00, 'C', 'PKG-1', 'CASH', 'N', 'N', '5', 'ACCT-9', '','','','False'"));
     EXPECT_EQ(PrintedLines(), (QStringList{QStringLiteral("D|AS0000301||1|-100"),
                                            QStringLiteral("|AS0000301|EXECUTIVE CHECK-UP|1|1000")}));
+}
+
+TEST_F(PackagePosting, AtPilorTheSequenceModeWindowSendsTheStandardCommandsUnderTheCurrentUser)
+{
+    Site().ClientCode = QStringLiteral("PILOR");
+    QStringList sent[2];
+    const EntryWindowKind kinds[2] = {EntryWindowKind::Standard, EntryWindowKind::SequenceMode};
+    for (int k = 0; k < 2; ++k) {
+        Open(kinds[k]);
+        PackageLine();
+        SetItems({Item("AS0000301", "PH", "PH002", "1", "90.00", "9", "11", {{I::HasLocation, "1"}}),
+                  Item("AS0000301", "XR", "CXR", "1", "600.00", "60", "12")});
+        sent[k] = Post();
+    }
+    // No package row: only value 5 of the payment rows (the log-in's E0001, the current user's E0042) differs.
+    ASSERT_EQ(sent[1].size(), sent[0].size());
+    EXPECT_EQ(sent[1].filter(QStringLiteral("SavePayment_Discount")).size(), 3);
+    for (int i = 0; i < sent[0].size(); ++i)
+        EXPECT_EQ(sent[1][i],
+                  QString(sent[0][i]).replace(QStringLiteral("', 'E0001', '"), QStringLiteral("', 'E0042', '")));
+}
+
+TEST_F(PackagePosting, AFailingPackageRowEndsTheLineAndLeavesNothing)
+{
+    Open(EntryWindowKind::SequenceMode);
+    PackageLine();
+    SetItems({Item("AS0000301", "XR", "CXR", "1", "600.00", "60", "11")});
+    db::testing::FailNthText(1);
+    EXPECT_THROW(PostPackageLine(Window(), 1, kReceipt), db::DbError);
+    EXPECT_EQ(db::testing::TextsSent(), 1);
+    db::testing::Disarm();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM BILLING..tbCashPaymentDiscount")), QStringList{"0"});
+    EXPECT_EQ(PrintedLines(), QStringList{});
 }
 
 } // namespace
