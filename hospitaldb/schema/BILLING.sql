@@ -913,3 +913,12 @@ ALTER TABLE tbCashAssessment ADD COLUMN ManuGross money NULL;
 ALTER TABLE tbCashAssessment ADD COLUMN ManuDiscount money NULL;
 ALTER TABLE tbCashAssessment ADD COLUMN DiscountRate float NULL;
 -- ---- end of the cash-assessment loading block --------------------------------------------------------------------
+-- ---- Receipt maintenance: whole-receipt cancellation ------------------------------------------------------------
+-- A receipt's line records and posted items are reversed in their own tables (spCash_CancelORDetail_Slip): a
+-- reversal row carries the original's values with the amounts negated and IsReversal 1; a reversed item names
+-- the TransID it reverses in ReversedID. The receipts' line listing (spCash_ORDetail) leaves reversal rows out.
+ALTER TABLE tbCashChargeSlips ADD COLUMN IsReversal bit NULL;
+ALTER TABLE tbCashTrans ADD COLUMN IsReversal bit NULL;
+ALTER TABLE tbCashTrans ADD COLUMN ReversedID int NULL;
+CREATE INDEX ixCashTransRefNum ON tbCashTrans (RefNum);
+-- ---- end of the whole-receipt cancellation block ----------------------------------------------------------------
