@@ -91,9 +91,7 @@ TEST_F(ReceiptDetailProcedures, LinesListItemsOfALineAndALineWithoutItemsInFixed
     EXPECT_EQ(Rows(QStringLiteral("billing..spCash_ORDetail 'OR0000123', 'I'"), {1, 2, 4, 5, 12, 13, 14, 18, 25}),
               QStringLiteral("OR0000123|PH|60|1001|12/13/2026|MED1|2|AS-7|60;"
                              "OR0000123|PH|40|1001|12/13/2026|MED2|1|AS-7|40;"
-                             "OR0000123|XR|350|1001|")
-                  .append(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")))
-                  .append(QStringLiteral("|XR01|1|CS-100|350")));
+                             "OR0000123|XR|350|1001|12/13/2026|XR01|1|CS-100|350"));
     EXPECT_EQ(Rows(QStringLiteral("billing..spCash_ORDetail 'OR0000123', 'I'"), {15}), QStringLiteral(";;X-RAY CHEST"));
 }
 

@@ -5,7 +5,8 @@
 -- record one row of its own. Reversal rows are never listed. The patient type is accepted and not needed.
 -- Twenty-five columns whose positions the windows rely on: 1 the receipt, 2 the revenue code, 3 the discount
 -- type, 4 the line's (net) amount, 5 the patient's ID number, 6 the hospital number, 7 the account code, 8 the
--- debit/credit mark, 9 the requesting doctor, 10 the room, 11 the source, 12 the line's date, 13 the item,
+-- debit/credit mark, 9 the requesting doctor, 10 the room, 11 the source, 12 the line's date (an item's own,
+-- else the receipt's report date), 13 the item,
 -- 14 the quantity, 15 the description, 16 the gross amount, 17 the group, 18 the charge slip (the line's
 -- reference), 19 the discount code, 20 its percent, 21 the discount amount, 22 the from-charge mark,
 -- 23 the item's location, 24 the user, 25 the amount the item's stock card took.
@@ -33,7 +34,7 @@ SELECT c.RefNum AS RefNum, COALESCE(t.RevenueID, '') AS RevenueID, COALESCE(t.Di
 UNION ALL
 SELECT c.RefNum, COALESCE(c.TransCode, ''), COALESCE(c.DiscCode, ''), COALESCE(c.NetAmount, c.Amount, 0),
        COALESCE(NULLIF(c.IDNum, ''), m.IDNum, ''), COALESCE(m.Hospnum, ''), COALESCE(c.AccountCode, ''),
-       COALESCE(c.DrCr, ''), '', '', COALESCE(c.SourceID, ''), strftime('%m/%d/%Y', c.TransDate),
+       COALESCE(c.DrCr, ''), '', '', COALESCE(c.SourceID, ''), strftime('%m/%d/%Y', COALESCE(m.CutOffDate, c.TransDate)),
        COALESCE(c.ItemID, ''), 1, COALESCE(h.Description, c.MSS, ''), COALESCE(c.Amount, 0),
        COALESCE(c.GroupCode, ''), COALESCE(c.Reference, ''), COALESCE(c.DiscCode, ''), COALESCE(c.DiscPercent, 0),
        COALESCE(c.DiscAmount, 0), COALESCE(c.FromCharge, ''), '', COALESCE(c.UserID, ''),
