@@ -7,7 +7,10 @@
 #include "fixtures/MainHospitalTest.h"
 #include "fixtures/SqlTrace.h"
 #include "hospital/clsCurrentUser.h"
+#include "main/MainHooks.h"
 #include "main/WorkstationState.h"
+#include "main/frmMainCashier.h"
+#include "maintenance/MaintenanceCommands.h"
 #include "maintenance/frmORDisplay.h"
 #include "maintenance/modReceiptCancellation.h"
 #include "platform/ui/Grid.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/ModalScript.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -516,6 +520,38 @@ TEST_F(ReceiptCancellation, TwoWorkstationsCancellingOneReceiptGiveOneCancellati
                 (there == QLatin1String("done") && here == refusal))
         << qPrintable(here) << " / " << qPrintable(there);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from BILLING..tbCashCancelledOR where Refnum = 'OR0000300'")), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReceiptCancellation, MenuAndToolBarOpenTheWindowPreparedForANumber)
+{
+    MainHooks::Reset();
+    MainHooks &hooks = MainHooks::Instance();
+    RegisterMaintenanceWindows(hooks);
+    QStringList entry;
+    hooks.EntryWindowVisible = [](const QString &) { return true; };
+    hooks.UnloadEntryWindow = [&](const QString &window) { entry.append(QStringLiteral("unload ") + window); };
+    hooks.ShowEntryWindow = [&](const QString &window, frmMainCashier &) { entry.append(QStringLiteral("show ") + window); };
+    frmMainCashier main;
+    ui::ModalScript modals;
+    for (int i = 0; i < 2; ++i)
+        modals.On<frmORDisplay>([&](frmORDisplay &window) {
+            EXPECT_EQ(window.windowTitle(), QStringLiteral("OR Cancellation"));
+            EXPECT_EQ(window.findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(), QStringLiteral("Header"));
+            EXPECT_EQ(Box(window, "txtORNumber")->text(), QStringLiteral("OR"));
+            EXPECT_FALSE(Box(window, "txtORNumber")->isReadOnly());
+            entry.append(QStringLiteral("cancellation"));
+            window.cmdClose_Click();
+        });
+    EXPECT_TRUE(hooks.RunCommand(QStringLiteral("mnuCancel"), main));
+    main.tlbCashier_ButtonMenuClick(QStringLiteral("CancelOR"));
+    EXPECT_EQ(entry, (QStringList{"cancellation", "unload frmDataEntry", "cancellation", "show frmDataEntry"}));
+    EXPECT_EQ(Remarks(), QStringLiteral("Open OR# Cancellation;User Click Cancel/Adjust OR#;Open OR# Cancellation;"));
+    EXPECT_EQ(Cancellations(), 0);
+    MainHooks::Reset();
 }
 
 } // namespace
