@@ -162,6 +162,8 @@ void frmORDisplay::Form_Activate()
 {
     txtORNumber->deselect();
     txtORNumber->setCursorPosition(txtORNumber->text().length());
+    // The box has the focus from the start, before any focus change could colour it.
+    SetFocusColour(txtORNumber, 1);
 }
 
 void frmORDisplay::SetFocusColour(QLineEdit *box, qint16 flag)
