@@ -534,7 +534,9 @@ TEST_F(ReceiptCancellation, MenuAndToolBarOpenTheWindowPreparedForANumber)
     QStringList entry;
     hooks.EntryWindowVisible = [](const QString &) { return true; };
     hooks.UnloadEntryWindow = [&](const QString &window) { entry.append(QStringLiteral("unload ") + window); };
-    hooks.ShowEntryWindow = [&](const QString &window, frmMainCashier &) { entry.append(QStringLiteral("show ") + window); };
+    hooks.ShowEntryWindow = [&](const QString &window, frmMainCashier &) {
+        entry.append(QStringLiteral("show ") + window);
+    };
     frmMainCashier main;
     ui::ModalScript modals;
     for (int i = 0; i < 2; ++i)
