@@ -447,3 +447,37 @@ VALUES ('AS0000115', '37', '1001', 'H0001', 'SANTOS, MARIA', 'CS', 'CS001', 2, 3
 INSERT INTO tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, ORNumber, AccountCode, DepartmentID, CreditTrans, OriginalSlip, PackageCode, PackageAmount, CheckerID, AssessUserID, CardNum, CardTypeID, DiscountName, Description, RequestDocID, LocationID, Communication, QFSProc, CardDiscount, CashPrice, WithLoyaltyPoints, WithLoyaltyPointsDr, VatExemptMeds, VatExempt, VatDeduction, ManuGross, ManuDiscount, DiscountRate)
 VALUES ('AS0000115', '38', '1001', 'H0001', 'SANTOS, MARIA', 'CS', 'CS010P', 1, 850, 0, '', '01/08/2024 09:00:00', '', NULL, '4101', 'CSR', 'N', '', '', 0, 'CHK01', 'CSR01', '', '', '', 'PRENATAL KIT', 'D001', 'CSR', 0, '', 0, 850, 'N', 'N', 0, 0, 0, 850, 0, 0);
 -- ---- end of the sequence-mode postings block -------------------------------------------------------------------
+-- ---- Receipt maintenance: whole-receipt cancellation ------------------------------------------------------------
+-- Receipts of an earlier day (30 November 2026) as the receipt saves store them, each with one laboratory line
+-- of its charge slip (paid by it): OR0090001 a plain one, OR0090002 whose exam result is verified, OR0090003
+-- allocated as a lump sum that its company lines do not match, OR0090004 credited by the pharmacy. Only a user
+-- with the supervisor right (SUPERV1) loads them, with a supervisor's access code.
+INSERT INTO tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum,
+    Hospnum, PaymentFrom, PatientType, PaymentType, PaymentFor, Shift, PrincipalOR, Batch, EncoderID, Remarks,
+    TransCode, CashTendered, ChangeAmount, ReceiptKind, Status)
+VALUES ('OR0090001', '11/30/2026 09:10:00', '11/30/2026', 250, 250, 0, 0, 'CASHIER1', '5001B', 'H0004', 'MENDOZA, JOSE',
+    'O', 'C', 'LABORATORY', '1', 'PO-0001', '1', 'CASHIER1', 'LABORATORY', 'LB', 300, 50, 0, NULL),
+       ('OR0090002', '11/30/2026 09:40:00', '11/30/2026', 250, 250, 0, 0, 'CASHIER1', '5001B', 'H0004', 'MENDOZA, JOSE',
+    'O', 'C', 'LABORATORY', '1', 'PO-0001', '1', 'CASHIER1', 'LABORATORY', 'LB', 250, 0, 0, NULL),
+       ('OR0090003', '11/30/2026 10:15:00', '11/30/2026', 250, 250, 0, 0, 'CASHIER1', '5001B', 'H0004', 'MENDOZA, JOSE',
+    'O', 'C', 'LABORATORY', '1', 'PO-0001', '1', 'CASHIER1', 'LABORATORY', 'LB', 250, 0, 0, NULL),
+       ('OR0090004', '11/30/2026 11:05:00', '11/30/2026', 250, 250, 0, 0, 'CASHIER1', '5001B', 'H0004', 'MENDOZA, JOSE',
+    'O', 'C', 'LABORATORY', '1', 'PO-0001', '1', 'CASHIER1', 'LABORATORY', 'LB', 250, 0, 0, NULL);
+INSERT INTO tbBillChargeSlipHeader (ChargeSlip, TransDate, IDNum, Name, Description, AccountCode, DepartmentID, Revoked, Expired, PaidORNumber, PaidDate)
+VALUES ('CS-9001', '11/30/2026 08:30:00', '5001B', 'MENDOZA, JOSE', 'COMPLETE BLOOD COUNT', '', 'LAB', 0, 0, 'OR0090001', '11/30/2026 09:10:00'),
+       ('CS-9002', '11/30/2026 08:35:00', '5001B', 'MENDOZA, JOSE', 'COMPLETE BLOOD COUNT', '', 'LAB', 0, 0, 'OR0090002', '11/30/2026 09:40:00'),
+       ('CS-9003', '11/30/2026 08:40:00', '5001B', 'MENDOZA, JOSE', 'COMPLETE BLOOD COUNT', '', 'LAB', 0, 0, 'OR0090003', '11/30/2026 10:15:00'),
+       ('CS-9004', '11/30/2026 08:45:00', '5001B', 'MENDOZA, JOSE', 'COMPLETE BLOOD COUNT', '', 'LAB', 0, 0, 'OR0090004', '11/30/2026 11:05:00');
+INSERT INTO tbCashChargeSlips (RefNum, Reference, TransCode, ItemID, Amount, DiscCode, DiscPercent, DiscAmount, NetAmount,
+    AccountCode, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum, SourceID, CardDiscountAmount,
+    CardDiscountBase, CardDiscount, TransDate)
+VALUES ('OR0090001', 'CS-9001', 'LB', 'CBC', 250, '', 0, 0, 250, '', 'PO-0001', 'CASHIER1', 'LABORATORY', '', 'C', 'A', 'Y', '5001B', 'LB', 0, 0, 0, '11/30/2026 09:10:00'),
+       ('OR0090002', 'CS-9002', 'LB', 'CBC', 250, '', 0, 0, 250, '', 'PO-0001', 'CASHIER1', 'LABORATORY', '', 'C', 'A', 'Y', '5001B', 'LB', 0, 0, 0, '11/30/2026 09:40:00'),
+       ('OR0090003', 'CS-9003', 'LB', 'CBC', 250, '', 0, 0, 250, '', 'PO-0001', 'CASHIER1', 'LABORATORY', '', 'C', 'A', 'Y', '5001B', 'LB', 0, 0, 0, '11/30/2026 10:15:00'),
+       ('OR0090004', 'CS-9004', 'LB', 'CBC', 250, '', 0, 0, 250, '', 'PO-0001', 'CASHIER1', 'LABORATORY', '', 'C', 'A', 'Y', '5001B', 'LB', 0, 0, 0, '11/30/2026 11:05:00');
+INSERT INTO tbOPDExamRequest (IDNum, RefNum, RevenueID, ItemID, RequestStatus) VALUES ('5001B', 'OR0090002', 'LB', 'CBC', 'Y');
+INSERT INTO tbCashLumpSum (Refnum, AccountNum, Amount) VALUES ('OR0090003', '5001B', 250);
+INSERT INTO tbBillOPDailyOut (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate)
+VALUES ('OR0090003', '5001B', 'CP', 'C001', 'COMPANY SHARE', 1, 200, '11/30/2026 10:15:00');
+INSERT INTO tbCashCreditAdvise (ORNumber, AdviseNo, RecordStatus) VALUES ('OR0090004', 'CA-0001', 'R');
+-- ---- end of the whole-receipt cancellation block ----------------------------------------------------------------

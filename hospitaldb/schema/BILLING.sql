@@ -913,3 +913,45 @@ ALTER TABLE tbCashAssessment ADD COLUMN ManuGross money NULL;
 ALTER TABLE tbCashAssessment ADD COLUMN ManuDiscount money NULL;
 ALTER TABLE tbCashAssessment ADD COLUMN DiscountRate float NULL;
 -- ---- end of the cash-assessment loading block --------------------------------------------------------------------
+-- ---- Receipt maintenance: whole-receipt cancellation ------------------------------------------------------------
+-- A receipt's line records and posted items are reversed in their own tables (spCash_CancelORDetail_Slip): a
+-- reversal row carries the original's values with the amounts negated and IsReversal 1; a reversed item names
+-- the TransID it reverses in ReversedID. The receipts' line listing (spCash_ORDetail) leaves reversal rows out.
+ALTER TABLE tbCashChargeSlips ADD COLUMN IsReversal bit NULL;
+ALTER TABLE tbCashTrans ADD COLUMN IsReversal bit NULL;
+ALTER TABLE tbCashTrans ADD COLUMN ReversedID int NULL;
+CREATE INDEX ixCashTransRefNum ON tbCashTrans (RefNum);
+-- The cancelled and adjusted receipts: one row per cancellation, with the user, when and why.
+CREATE TABLE tbCashCancelledOR (
+    Refnum varchar(20) NOT NULL,
+    EmployeeID varchar(10) NULL,
+    CancelDate datetime NULL,
+    Reason varchar(500) NULL
+);
+CREATE INDEX ixCashCancelledORRefnum ON tbCashCancelledOR (Refnum);
+-- A receipt's payment allocated as a lump sum over a company's accounts (AccountNum, the patients' ID numbers):
+-- the allocated amount, to be matched by the receipt's professional-fee and company lines ("CP", "FP") of
+-- tbBillOPDailyOut.
+CREATE TABLE tbCashLumpSum (
+    Refnum varchar(20) NOT NULL,
+    AccountNum varchar(20) NULL,
+    Amount money NULL
+);
+-- The pharmacy's credit advises on a receipt's items: RecordStatus "R" once the advise was credited.
+CREATE TABLE tbCashCreditAdvise (
+    ORNumber varchar(20) NULL,
+    AdviseNo varchar(20) NULL,
+    RecordStatus varchar(1) NULL
+);
+-- The receipt a credit memo or refund voucher line of the out-patients' daily charges was taken from.
+ALTER TABLE tbBillOPDailyOut ADD COLUMN ORNumber varchar(20) NULL COLLATE NORVANE;
+-- The out-patients' exam requests paid by a receipt: the patient's ID number, the receipt, the revenue code and
+-- the exam; RequestStatus "W" (result being written) or "Y" (result verified) once the department has worked on it.
+CREATE TABLE tbOPDExamRequest (
+    IDNum varchar(15) NULL,
+    RefNum varchar(20) NULL,
+    RevenueID varchar(10) NULL,
+    ItemID varchar(20) NULL,
+    RequestStatus varchar(1) NULL
+);
+-- ---- end of the whole-receipt cancellation block ----------------------------------------------------------------

@@ -43,3 +43,7 @@ CREATE TABLE tbInvStockCard (
     PACKAGEID varchar(20) NULL
 );
 -- ---- end of the assessed and package lines' postings block ------------------------------------------------------
+-- ---- Receipt maintenance: whole-receipt cancellation ------------------------------------------------------------
+-- The credit memo that took a stock-card sale back (empty or null while none did).
+ALTER TABLE tbInvStockCard ADD COLUMN CreditMemoNum varchar(20) NULL COLLATE NORVANE;
+-- ---- end of the whole-receipt cancellation block ----------------------------------------------------------------

@@ -1,0 +1,267 @@
+#include "maintenance/modReceiptCancellation.h"
+
+#include "hospital/clsCurrentUser.h"
+#include "lookups/modSearchList.h"
+#include "main/HospitalLookups.h"
+#include "main/StockCard.h"
+#include "main/WorkstationState.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/GridModel.h"
+
+#include <QStringList>
+
+using db::SqlQuote;
+
+namespace {
+
+namespace C = ORDetailCol;
+
+db::Connection &UserConnection()
+{
+    db::ConnectionPtr connection = CurrentUserConnection();
+    if (!connection)
+        return SharedConnection();
+    return *connection;
+}
+
+bool HasRow(db::Connection &connection, const QString &sql)
+{
+    db::Recordset rows = connection.OpenRecordset(sql);
+    const bool found = !rows.EOF_();
+    rows.Close();
+    return found;
+}
+
+// The general date of a line's date, or of the server date when the cell is not a date.
+QString LineDateText(const QString &cell)
+{
+    const QString date = text::IsDate(cell) ? cell : WorkstationState::Instance().ServerDate;
+    return text::CStr(text::CDate(date));
+}
+
+} // namespace
+
+std::optional<ReceiptHeader> LoadReceiptHeader(db::Connection &connection, const QString &number)
+{
+    db::Recordset row = connection.OpenRecordset(QStringLiteral("billing..sp_Cash_LoadORNumber ") + SqlQuote(number));
+    if (row.EOF_()) {
+        row.Close();
+        return std::nullopt;
+    }
+    ReceiptHeader header;
+    header.Status = row.Text(QStringLiteral("Status"));
+    const QDateTime cutOff = row.Value(QStringLiteral("CutOffDate")).toDateTime();
+    header.CutOffDate = cutOff.date();
+    header.CutOffDateText = text::CStr(cutOff);
+    header.PaymentFrom = row.Text(QStringLiteral("PaymentFrom"));
+    header.IDNum = row.Text(QStringLiteral("IDNum"));
+    row.Close();
+    return header;
+}
+
+QString PatientKindOf(const QString &idNum)
+{
+    return text::IsNumeric(idNum) ? QStringLiteral("I") : QStringLiteral("O");
+}
+
+void LoadReceiptLines(db::Connection &connection, const QString &number, const QString &patientKind,
+                      ui::GridModel &grid)
+{
+    db::Recordset rows = connection.OpenRecordset(QStringLiteral("billing..spCash_ORDetail ") + SqlQuote(number) +
+                                                  QStringLiteral(", ") + SqlQuote(patientKind));
+    BindRecordset(grid, rows);
+    rows.Close();
+}
+
+void PrepareReceiptLinesGrid(ui::GridModel &grid)
+{
+    grid.SetCols(13);
+    grid.SetColWidth(0, 500);
+    for (int col = 6; col <= 12; ++col)
+        grid.SetColWidth(col, 0);
+}
+
+CashierRights LoadCashierRights(db::Connection &connection, const QString &employeeCode)
+{
+    db::Recordset row =
+        connection.OpenRecordset(QStringLiteral("Select * From Billing..tbFinancialUserSettings Where UserID = ") +
+                                 SqlQuote(employeeCode) + QStringLiteral(" and FormType = '1'"));
+    CashierRights rights;
+    if (!row.EOF_()) {
+        rights.AdjustReceipt = row.Value(QStringLiteral("AdjustReceipt")).toBool();
+        rights.SupervisorRights = row.Value(QStringLiteral("SupervisorRights")).toBool();
+    }
+    row.Close();
+    return rights;
+}
+
+bool IsCreditMemoOrRefunded(db::Connection &connection, const QString &number)
+{
+    const QString sql =
+        QStringLiteral("SELECT COUNT(A.Num) as Num FROM(") +
+        QStringLiteral(" SELECT 1 AS Num FROM BILLING..TBBILLOPDAILYOUT WHERE ORNUMBER = ") + SqlQuote(number) +
+        QStringLiteral(" and REVENUEID in ('CM') and LEFT(Refnum,2) in ('RV','CM')") + QStringLiteral(" UNION ALL") +
+        QStringLiteral(" SELECT 1 AS Num FROM INVENTORY..TBinvstockcard WHERE REFNUM = ") + SqlQuote(number) +
+        QStringLiteral(" and CreditMemoNum <> '') A");
+    db::Recordset row = connection.OpenRecordset(sql);
+    const int count = row.EOF_() ? 0 : row.Value(QStringLiteral("Num")).toInt();
+    row.Close();
+    return count >= 1;
+}
+
+bool NoCreditAdviseExists(db::Connection &connection, const QString &number)
+{
+    return !HasRow(connection, QStringLiteral("Select * from Billing..tbCashCreditAdvise ") +
+                                   QStringLiteral(" where Ornumber = ") + SqlQuote(number) +
+                                   QStringLiteral(" and isnull(RecordStatus,'') = 'R'"));
+}
+
+bool LumpSumIsBalanced(db::Connection &connection, const QString &number)
+{
+    return !HasRow(connection,
+                   QStringLiteral("Select isnull(MAX(A.Amount),0) as Amount from Billing..tbCashLumpSum A") +
+                       QStringLiteral(" left join BILLING..tbbillopdailyout B") +
+                       QStringLiteral(" on A.Refnum = B.Refnum and B.Revenueid in ('CP','FP') and A.AccountNum = "
+                                      "B.Idnum") +
+                       QStringLiteral(" where A.Refnum = ") + SqlQuote(number) + QStringLiteral(" GROUP BY B.Refnum") +
+                       QStringLiteral(" HAVING cast(MAX(A.Amount) as money) <> cast(SUM(B.Amount) as money)"));
+}
+
+bool ExamHasResult(db::Connection &connection, const QString &column5, const QString &number, const QString &revenueID,
+                   const QString &itemID)
+{
+    db::Recordset rows = connection.OpenRecordset(
+        QStringLiteral("Billing..spOPD_CheckIfWithResult ") + SqlQuote(column5) + QStringLiteral(", ") +
+        SqlQuote(number) + QStringLiteral(", ") + SqlQuote(revenueID) + QStringLiteral(", ") + SqlQuote(itemID));
+    bool verified = false;
+    if (!rows.EOF_()) {
+        const QString status = text::Trim(rows.Text(QStringLiteral("RequestStatus")));
+        verified = status == QLatin1String("W") || status == QLatin1String("Y");
+    }
+    rows.Close();
+    return verified;
+}
+
+std::optional<DebitCardDeposit> HasDebitCardDeposit(db::Connection &connection, const QString &number)
+{
+    db::Recordset row = connection.OpenRecordset(QStringLiteral("Select * from Billing..tbCashDebitDeposit ") +
+                                                 QStringLiteral(" where Refnum = ") + SqlQuote(number));
+    if (row.EOF_()) {
+        row.Close();
+        return std::nullopt;
+    }
+    DebitCardDeposit deposit;
+    deposit.CardNum = row.Text(QStringLiteral("CardNum"));
+    deposit.ReversalAmount = row.Value(QStringLiteral("Amount")).toDouble() * -1;
+    deposit.DebitFlag = row.Text(QStringLiteral("RevenueID")) != QLatin1String("DE");
+    row.Close();
+    return deposit;
+}
+
+QString BuildCancelledORCommand(const QString &number, const QString &employeeCode, const QString &reason)
+{
+    return QStringLiteral(" insert into BILLING..tbCashCancelledOR (Refnum,EmployeeID,CancelDate,Reason)") +
+           QStringLiteral(" Values (") + SqlQuote(number) + QLatin1Char(',') + SqlQuote(employeeCode) +
+           QStringLiteral(",GETDATE(),") + SqlQuote(reason) + QLatin1Char(')');
+}
+
+QString BuildDebitCardReversalCommand(const QString &revenueID, const DebitCardDeposit &deposit, const QString &number,
+                                      const QString &employeeCode)
+{
+    return QStringLiteral("Insert into Billing..tbCashDebitDeposit ( TransDate,RevenueID,CardNum,RefNum,Amount,UserID "
+                          ") values(getdate(), ") +
+           QStringList{SqlQuote(revenueID), SqlQuote(deposit.CardNum), SqlQuote(number),
+                       SqlQuote(text::CStr(deposit.ReversalAmount)), SqlQuote(employeeCode)}
+               .join(QLatin1Char(',')) +
+           QLatin1Char(')');
+}
+
+QString BuildCancelORDetailSlipCommand(const ui::GridModel &lines, int row, const QString &number, bool debitFlag)
+{
+    auto cell = [&](int col) { return lines.TextMatrix(row, col); };
+    auto quoted = [&](int col) { return SqlQuote(cell(col)); };
+    QStringList values{quoted(C::RevenueID), SqlQuote(number), quoted(C::Column5), quoted(6),
+                       SqlQuote(text::CStr(text::ToDouble(cell(C::Amount)) * -1)), quoted(C::Column3), quoted(7),
+                       quoted(8), quoted(9), quoted(10), quoted(11), SqlQuote(LineDateText(cell(C::LineDate))),
+                       quoted(15), quoted(C::ItemID), quoted(17), quoted(C::ChargeSlip), quoted(19), quoted(20),
+                       // The one bare value: written as the number the cell holds, never as its text.
+                       text::CStr(text::ToDouble(cell(C::Column21))), quoted(22), SqlQuote(QString()),
+                       SqlQuote(QString()), SqlQuote(debitFlag ? QStringLiteral("True") : QStringLiteral("False"))};
+    return QStringLiteral("billing..spCash_CancelORDetail_Slip ") + values.join(QLatin1Char(','));
+}
+
+void PostReceiptCancellation(const ReceiptCancellation &posting)
+{
+    WorkstationState &state = WorkstationState::Instance();
+    const QString number = text::Trim(posting.Number);
+    const QString employee = CurrentUserEmployeeCode();
+
+    db::ConnectionPtr connection = db::Connection::Open(SharedConnection().ConnectionString());
+    {
+        db::Transaction transaction(*connection);
+
+        // Read again under an update lock: a receipt cancelled, posted or removed since it was loaded, here or
+        // at another workstation, is refused before anything is written.
+        db::Recordset status = connection->OpenRecordset(
+            QStringLiteral("select isnull(Status, '') as Status from BILLING..tbCashORMaster with (UPDLOCK, "
+                           "HOLDLOCK) where RefNum = ") +
+            SqlQuote(number));
+        if (status.EOF_())
+            throw ReceiptNoLongerOpen{QStringLiteral("Receipt ") + number + QStringLiteral(" is not on file.")};
+        const QString current = status.Text(QStringLiteral("Status"));
+        status.Close();
+        if (current == QLatin1String("C") || current == QLatin1String("P"))
+            throw ReceiptNoLongerOpen{number + QStringLiteral(" is already cancelled.")};
+
+        connection->Execute(BuildCancelledORCommand(number, employee, posting.Reason));
+        connection->Execute(QStringLiteral("billing..spCash_CancelAssessReceipt ") + SqlQuote(number));
+        connection->Execute((posting.Adjust ? QStringLiteral("billing..spCash_AdjustORHeader ")
+                                            : QStringLiteral("billing..spCash_CancelORHeader ")) +
+                            SqlQuote(number) + QStringLiteral(", ") + SqlQuote(employee));
+
+        bool debitFlag = false;
+        bool firstLine = true;
+        const ui::GridModel &lines = *posting.Lines;
+        for (int row = 1; row < lines.Rows(); ++row) {
+            if (lines.TextMatrix(row, C::Marker).isEmpty())
+                continue;
+            const QString revenueID = lines.TextMatrix(row, C::RevenueID);
+            const QString location = GetRevenueLocationID(revenueID);
+            const QString stockRevenueID = GetStockCardRevenueID(revenueID);
+            if (!location.isEmpty()) {
+                StockCardValues card;
+                card.RevenueID = stockRevenueID;
+                card.ItemID = lines.TextMatrix(row, C::ItemID);
+                card.RefNum = number;
+                card.Quantity = text::ToDouble(lines.TextMatrix(row, C::Quantity)) * -1;
+                card.Amount = text::ToDouble(lines.TextMatrix(row, C::StockAmount)) * -1;
+                card.EmployeeCode = lines.TextMatrix(row, C::Column3);
+                card.LocationID = location;
+                card.IDNum = QStringLiteral("CASH");
+                card.WithDiscount = false;
+                card.ChargeSlip = lines.TextMatrix(row, C::ChargeSlip);
+                card.DiscountAmount = 0;
+                connection->Execute(BuildSaveToStockCardCommand(card));
+            }
+            if (firstLine && state.SiteSettings.IsAllowDebitCard) {
+                // In the posting's transaction, so a rollback never leaves a reversal of a receipt still open.
+                if (const auto deposit = HasDebitCardDeposit(UserConnection(), number)) {
+                    debitFlag = deposit->DebitFlag;
+                    connection->Execute(BuildDebitCardReversalCommand(revenueID, *deposit, number, employee));
+                }
+            }
+            firstLine = false;
+            connection->Execute(BuildCancelORDetailSlipCommand(lines, row, number, debitFlag));
+        }
+
+        // The number is released with the rest, so an adjusted receipt never keeps its number.
+        if (posting.Adjust)
+            connection->Execute(QStringLiteral("billing..spCash_AdjustORNumber ") + SqlQuote(number));
+        transaction.Commit();
+    }
+    connection->Close();
+}

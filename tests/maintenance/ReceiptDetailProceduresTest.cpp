@@ -1,0 +1,138 @@
+// The receipt procedures of the maintenance windows over receipts stored as the saves store them: the header
+// look-up, the line listing in its fixed column positions, and the line reversal in both of its forms.
+
+#include "ReceiptRecords.h"
+
+#include "fixtures/MainHospitalTest.h"
+#include "main/WorkstationState.h"
+
+#include <QStringList>
+
+namespace {
+
+class ReceiptDetailProcedures : public MainHospitalTest
+{
+protected:
+    void SetUp() override
+    {
+        MainHospitalTest::SetUp();
+        LogIn(QStringLiteral("CASHIER1"));
+        WorkstationState::Instance().ReceiptSeries.CollectionDate = QDate(2026, 12, 13);
+        Insert(QStringLiteral("BILLING..tbBillChargeSlipHeader"),
+               {{"ChargeSlip", "CS-100"}, {"Description", "X-RAY CHEST"}, {"IDNum", "1001"}});
+        Insert(QStringLiteral("BILLING..tbCashAssessment"),
+               {{"RefNum", "AS-7"}, {"AssessID", "A71"}, {"RevenueID", "PH"}, {"ItemID", "MED1"}, {"Amount", 60}});
+        Insert(QStringLiteral("BILLING..tbCashAssessment"),
+               {{"RefNum", "AS-7"}, {"AssessID", "A72"}, {"RevenueID", "PH"}, {"ItemID", "MED2"}, {"Amount", 40}});
+        receipts::Receipt r;
+        r.Number = QStringLiteral("OR0000123");
+        r.Lines = {
+            receipts::Line{QStringLiteral("AS-7"),
+                           QStringLiteral("PH"),
+                           QString(),
+                           100,
+                           {{QStringLiteral("PH"), QStringLiteral("MED1"), 2, 60, QStringLiteral("A71")},
+                            {QStringLiteral("PH"), QStringLiteral("MED2"), 1, 40, QStringLiteral("A72")}}},
+            receipts::Line{QStringLiteral("CS-100"), QStringLiteral("XR"), QStringLiteral("XR01"), 350, {}, true}};
+        receipts::Save(*this, r);
+    }
+
+    // Each row's fields joined with "|", rows joined with ";".
+    QString Rows(const QString &sql, const QList<int> &fields)
+    {
+        db::Recordset rows = Query(sql);
+        QStringList lines;
+        for (rows.MoveFirst(); !rows.EOF_(); rows.MoveNext()) {
+            QStringList values;
+            for (int field : fields)
+                values.append(rows.Text(field - 1));
+            lines.append(values.join(QLatin1Char('|')));
+        }
+        return lines.join(QLatin1Char(';'));
+    }
+
+    double Sum(const QString &table, const QString &column)
+    {
+        return Scalar(QStringLiteral("select sum(") + column + QStringLiteral(") from BILLING..") + table +
+                      QStringLiteral(" where RefNum = 'OR0000123'"))
+            .toDouble();
+    }
+
+    // A reversal as the cancellation sends it for one listed line (23 values) or as the TR posting does (16).
+    QString Reversal(const QString &revenue, const QString &item, const QString &slip, const QString &amount, bool full)
+    {
+        QString text = QStringLiteral("billing..spCash_CancelORDetail_Slip '") + revenue +
+                       QStringLiteral("','OR0000123','1001','','") + amount +
+                       QStringLiteral("','','','C','','','','12/14/2026','','") + item + QStringLiteral("','','") +
+                       slip + QLatin1Char('\'');
+        if (full)
+            text += QStringLiteral(",'','0',0,'','','','True'");
+        return text;
+    }
+};
+
+TEST_F(ReceiptDetailProcedures, HeaderLookUpGivesWhatTheWindowsRead)
+{
+    db::Recordset row = Query(QStringLiteral("billing..sp_Cash_LoadORNumber 'OR0000123'"));
+    ASSERT_FALSE(row.EOF_());
+    EXPECT_EQ(row.Text(QStringLiteral("Status")), QString());
+    EXPECT_EQ(row.Value(QStringLiteral("CutOffDate")).toDate(), QDate(2026, 12, 13));
+    EXPECT_EQ(row.Text(QStringLiteral("PaymentFrom")), QStringLiteral("DELA CRUZ, JUAN"));
+    EXPECT_EQ(row.Text(QStringLiteral("IDNum")), QStringLiteral("1001"));
+    EXPECT_EQ(row.Text(QStringLiteral("PaymentFor")), QStringLiteral("CASH"));
+    EXPECT_TRUE(Query(QStringLiteral("billing..sp_Cash_LoadORNumber 'OR9'")).EOF_());
+}
+
+TEST_F(ReceiptDetailProcedures, LinesListItemsOfALineAndALineWithoutItemsInFixedPositions)
+{
+    db::Recordset rows = Query(QStringLiteral("billing..spCash_ORDetail 'OR0000123', 'I'"));
+    EXPECT_GE(rows.FieldCount(), 25);
+    // 1 receipt, 2 revenue, 4 amount, 5 ID number, 12 date, 13 item, 14 quantity, 18 slip, 25 stock amount.
+    EXPECT_EQ(Rows(QStringLiteral("billing..spCash_ORDetail 'OR0000123', 'I'"), {1, 2, 4, 5, 12, 13, 14, 18, 25}),
+              QStringLiteral("OR0000123|PH|60|1001|12/13/2026|MED1|2|AS-7|60;"
+                             "OR0000123|PH|40|1001|12/13/2026|MED2|1|AS-7|40;"
+                             "OR0000123|XR|350|1001|12/13/2026|XR01|1|CS-100|350"));
+    EXPECT_EQ(Rows(QStringLiteral("billing..spCash_ORDetail 'OR0000123', 'I'"), {15}), QStringLiteral(";;X-RAY CHEST"));
+}
+
+TEST_F(ReceiptDetailProcedures, ReversalOfEveryLineLeavesTheReceiptAtZeroAndTheSlipPayable)
+{
+    for (bool full : {true, false}) {
+        SCOPED_TRACE(full ? "23 values" : "16 values");
+        Exec(QStringLiteral("delete from BILLING..tbCashTrans where IsReversal = 1"));
+        Exec(QStringLiteral("delete from BILLING..tbCashChargeSlips where IsReversal = 1"));
+        Exec(QStringLiteral("update BILLING..tbBillChargeSlipHeader set PaidORNumber = 'OR0000123'"));
+        Exec(Reversal(QStringLiteral("PH"), QStringLiteral("MED1"), QStringLiteral("AS-7"), QStringLiteral("-60"),
+                      full));
+        Exec(Reversal(QStringLiteral("PH"), QStringLiteral("MED2"), QStringLiteral("AS-7"), QStringLiteral("-40"),
+                      full));
+        Exec(Reversal(QStringLiteral("XR"), QStringLiteral("XR01"), QStringLiteral("CS-100"), QStringLiteral("-350"),
+                      full));
+        EXPECT_EQ(Sum(QStringLiteral("tbCashTrans"), QStringLiteral("NetAmount")), 0.0);
+        EXPECT_EQ(Sum(QStringLiteral("tbCashTrans"), QStringLiteral("Quantity")), 0.0);
+        // The line of two items is reversed once.
+        EXPECT_EQ(Sum(QStringLiteral("tbCashChargeSlips"), QStringLiteral("NetAmount")), 0.0);
+        EXPECT_EQ(Scalar(QStringLiteral("select count(*) from BILLING..tbCashChargeSlips where IsReversal = 1")),
+                  QVariant(2));
+        EXPECT_TRUE(Scalar(QStringLiteral("select PaidORNumber from BILLING..tbBillChargeSlipHeader")).isNull());
+        EXPECT_EQ(Scalar(QStringLiteral("select count(*) from BILLING..tbCashTrans where IsReversal = 1 and "
+                                        "DebitCard = 1"))
+                      .toInt(),
+                  full ? 2 : 0);
+        // The listing still shows the receipt's own lines, never the reversal rows.
+        EXPECT_EQ(Rows(QStringLiteral("billing..spCash_ORDetail 'OR0000123', 'O'"), {4}), QStringLiteral("60;40;350"));
+    }
+}
+
+TEST_F(ReceiptDetailProcedures, AReversalSentTwiceReversesOnce)
+{
+    const QString text =
+        Reversal(QStringLiteral("PH"), QStringLiteral("MED1"), QStringLiteral("AS-7"), QStringLiteral("-60"), true);
+    Exec(text);
+    Exec(text);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from BILLING..tbCashTrans where IsReversal = 1")), QVariant(1));
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from BILLING..tbCashChargeSlips where IsReversal = 1")),
+              QVariant(1));
+}
+
+} // namespace
