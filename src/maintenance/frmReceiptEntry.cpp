@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -108,9 +109,13 @@ void frmReceiptEntry::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    txtReceipt->setFocus();
-    txtReceipt->deselect();
-    txtReceipt->setCursorPosition(int(txtReceipt->text().size()));
+    // After the window's own activation, which would select the whole text: the caret after "OR".
+    QTimer::singleShot(0, this, [this] {
+        txtReceipt->setFocus();
+        txtReceipt->deselect();
+        txtReceipt->setCursorPosition(int(txtReceipt->text().size()));
+        ApplyFocusColour(txtReceipt, txtReceipt->hasFocus() ? 1 : 0);
+    });
 }
 
 void frmReceiptEntry::txtReceipt_Validate(bool &cancel)

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -86,6 +87,9 @@ frmTRPosting::frmTRPosting(QWidget *parent)
     ui::OnLostFocus(txtPRNumber, [this] { ApplyFocusColour(txtPRNumber, 0); });
     ui::OnValidate(txtPRNumber, [this](bool &cancel) { txtPRNumber_Validate(cancel); });
     ui::SetCausesValidation(cmdClose, false);
+    QWidget::setTabOrder(txtPRNumber, txtORNumber);
+    QWidget::setTabOrder(txtORNumber, cmdCancel0);
+    QWidget::setTabOrder(cmdCancel0, cmdClose);
     connect(cmdCancel0, &QPushButton::clicked, this, [this] { cmdCancel_Click(0); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 
@@ -105,8 +109,9 @@ void frmTRPosting::Form_Load()
 void frmTRPosting::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // After the window's own activation, which would select the whole text.
     if (!event->spontaneous())
-        Form_Activate();
+        QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
 
 void frmTRPosting::Form_Activate()
@@ -114,6 +119,7 @@ void frmTRPosting::Form_Activate()
     txtPRNumber->setFocus();
     txtPRNumber->deselect();
     txtPRNumber->setCursorPosition(int(txtPRNumber->text().size()));
+    ApplyFocusColour(txtPRNumber, txtPRNumber->hasFocus() ? 1 : 0);
 }
 
 void frmTRPosting::txtPRNumber_Validate(bool &cancel)

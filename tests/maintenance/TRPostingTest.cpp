@@ -224,7 +224,8 @@ TEST_F(TRPosting, PostsTheTRAsTheProposedORAndPrintsItsLines)
     EXPECT_EQ(v.value(24).toDouble(), 450);
     EXPECT_EQ(Rows(QStringLiteral("select LineNum, Description, Amount, RefNum, CashMode from BILLING..tbCashDumpOR "
                                   "where userid = 'C001' order by LineNum")),
-              QStringLiteral("1|PARACETAMOL 500MG|100|OR0000123A|*;2|X-RAY CHEST|350|OR0000123A|*"));
+              QStringLiteral("1|PARACETAMOL 500MG|60|OR0000123A|*;2|AMOXICILLIN 500MG|40|OR0000123A|*;"
+                             "3|X-RAY CHEST|350|OR0000123A|*"));
 }
 
 TEST_F(TRPosting, RefusesATRPostedMeanwhileAndANumberOnFileWritingNothing)
