@@ -481,3 +481,20 @@ INSERT INTO tbBillOPDailyOut (RefNum, IDNum, RevenueID, ItemID, Description, Qua
 VALUES ('OR0090003', '5001B', 'CP', 'C001', 'COMPANY SHARE', 1, 200, '11/30/2026 10:15:00');
 INSERT INTO tbCashCreditAdvise (ORNumber, AdviseNo, RecordStatus) VALUES ('OR0090004', 'CA-0001', 'R');
 -- ---- end of the whole-receipt cancellation block ----------------------------------------------------------------
+-- ---- Receipt maintenance: temporary-receipt posting and receipt reprint -------------------------------------------
+-- An open temporary receipt of three days ago (before the days the demo's reports show) with its lines, as the
+-- temporary-receipt save stores them, for TR Posting: PR0000905 of walk-in AQUINO, LIZA for laboratory assessment AS0000120 (a complete blood count and a fasting blood
+-- sugar, the assessment items marked paid by the TR), paid in cash, 500.00 tendered.
+INSERT INTO tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, Hospnum, PaymentFrom, PaymentFor, PaymentType, Status, Shift, PatientType, EncoderID, Remarks, TransCode, CashTendered, ChangeAmount, ReceiptKind, Particulars)
+VALUES ('PR0000905', datetime('now', 'localtime', 'start of day', '-3 days', '+9 hours'), date('now', 'localtime', '-3 days'), 400, 400, 0, 0, 'CASHIER1', 'CASH', '', 'AQUINO, LIZA', 'LABORATORY', 'C', '', '1', 'O', 'CASHIER1', 'LABORATORY', 'LB', 500, 100, 0, 'LABORATORY');
+INSERT INTO tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, ORNumber)
+VALUES ('AS0000120', '9051', 'CASH', '', 'AQUINO, LIZA', 'LB', 'CBC', 1, 250, 0, '', datetime('now', 'localtime', 'start of day', '-3 days', '+8 hours'), '', 'PR0000905');
+INSERT INTO tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, ORNumber)
+VALUES ('AS0000120', '9052', 'CASH', '', 'AQUINO, LIZA', 'LB', 'FBS', 1, 150, 0, '', datetime('now', 'localtime', 'start of day', '-3 days', '+8 hours'), '', 'PR0000905');
+INSERT INTO tbCashChargeSlips (RefNum, Reference, TransCode, ItemID, Amount, DiscCode, DiscPercent, DiscAmount, NetAmount, AccountCode, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum, SourceID, CardDiscountAmount, CardDiscountBase, CardDiscount, TransDate)
+VALUES ('PR0000905', 'AS0000120', 'LB', '', 400, '', 0, 0, 400, '4101', '', 'CASHIER1', 'LABORATORY', '', 'C', '', '', 'CASH', '', 0, 0, 0, datetime('now', 'localtime', 'start of day', '-3 days', '+9 hours'));
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
+VALUES (9051, 'PR0000905', 'LB', date('now', 'localtime', '-3 days'), 'AQUINO, LIZA', 250, 1, 'CASHIER1', 'CBC', 'LAB', 'D001', '9051', '4101', '', 0, 250, 'CASH', '', '', '0', 0, 0, 'AS0000120', 'COMPLETE BLOOD COUNT');
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
+VALUES (9052, 'PR0000905', 'LB', date('now', 'localtime', '-3 days'), 'AQUINO, LIZA', 150, 1, 'CASHIER1', 'FBS', 'LAB', 'D001', '9052', '4101', '', 0, 150, 'CASH', '', '', '0', 0, 0, 'AS0000120', 'FASTING BLOOD SUGAR');
+-- ---- end of the temporary-receipt posting and reprint block -------------------------------------------------------

@@ -955,3 +955,10 @@ CREATE TABLE tbOPDExamRequest (
     RequestStatus varchar(1) NULL
 );
 -- ---- end of the whole-receipt cancellation block ----------------------------------------------------------------
+-- ---- Receipt maintenance: temporary-receipt posting and receipt reprint -------------------------------------------
+-- What the OR master keeps for a receipt's reprint, as spCash_SaveOR_Master stores it: the receipt's particulars
+-- (value 16), the discount holder's TIN (value 28) and OSCA/PWD ID (value 30).
+ALTER TABLE tbCashORMaster ADD COLUMN Particulars varchar(500) NULL COLLATE NORVANE;
+ALTER TABLE tbCashORMaster ADD COLUMN Tin varchar(30) NULL COLLATE NORVANE;
+ALTER TABLE tbCashORMaster ADD COLUMN PWDID varchar(50) NULL COLLATE NORVANE;
+-- ---- end of the temporary-receipt posting and reprint block -------------------------------------------------------

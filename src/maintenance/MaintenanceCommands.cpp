@@ -3,7 +3,13 @@
 #include "lookups/clsCashier.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
+#include "main/frmMainCashier.h"
 #include "maintenance/frmORDisplay.h"
+#include "maintenance/frmReceiptEntry.h"
+#include "maintenance/frmTRPosting.h"
+#include "platform/ui/ShowModal.h"
+
+#include <QCheckBox>
 
 void RegisterMaintenanceWindows(MainHooks &hooks)
 {
@@ -25,5 +31,23 @@ void RegisterMaintenanceWindows(MainHooks &hooks)
     });
 
     // The temporary-receipt posting and reprint commands.
-    static_cast<void>(hooks);
+    hooks.RegisterCommand(QStringLiteral("mnuTRPosting"), [](frmMainCashier &main) {
+        MainHooks &entry = MainHooks::Instance();
+        for (const QString &window : {QStringLiteral("frmDataEntry"), QStringLiteral("frmTemporaryReceipt")}) {
+            if (entry.EntryWindowVisible && entry.EntryWindowVisible(window) && entry.UnloadEntryWindow)
+                entry.UnloadEntryWindow(window);
+        }
+        frmTRPosting window(&main);
+        ui::ShowModal(&window);
+        // After a posting the cashier goes on in the standard receipt-entry window.
+        if (window.Posted() && entry.ShowEntryWindow)
+            entry.ShowEntryWindow(QStringLiteral("frmDataEntry"), main);
+    });
+    hooks.RegisterCommand(QStringLiteral("mnuReprint"), [](frmMainCashier &main) {
+        clsCashier::Instance().Update_LogFile(WorkstationState::Instance().CollectorID,
+                                              QStringLiteral("Open Receipt Reprint;"));
+        maintenance::frmReceiptEntry window(&main);
+        window.Logo()->setVisible(true);
+        ui::ShowModal(&window);
+    });
 }

@@ -12,15 +12,18 @@
 -- nothing follows it (the discount holder's values are then left out, so null); elsewhere it is the receipt kind,
 -- followed by the discount holder's TIN, business style and ID, and, with the additional information switched on,
 -- the contact, terms and due date. The collection date is the receipt's report date (CutOffDate); TransDate is
--- when it was written. RefNum is the table's key: a second row of one number is refused.
+-- when it was written. RefNum is the table's key: a second row of one number is refused. The particulars (value 16)
+-- are also kept as Particulars, and the discount holder's TIN and ID as Tin and PWDID, for the receipt's reprint.
 INSERT INTO BILLING.tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, CheckNum, Bank, CheckAmount, PMO,
        PMOAmount, UserID, IDNum, Hospnum, PaymentFrom, PatientType, PaymentType, PaymentFor, Shift, PrincipalOR, Batch,
        EncoderID, Remarks, TransCode, CheckDate, Card, ApprovalNum, CardDate, CardAmount, CashTendered, ChangeAmount,
-       ReceiptKind, BankCode, DiscountHolderTIN, DiscountHolderBusiness, DiscountHolderID, ContactInfo, Terms, DueDate)
+       ReceiptKind, BankCode, DiscountHolderTIN, DiscountHolderBusiness, DiscountHolderID, ContactInfo, Terms, DueDate,
+       Particulars, Tin, PWDID)
 VALUES (@RefNum, getdate(), @CollectionDate, @Amount, @CashAmount, @CheckNum, @Bank, @CheckAmount, @PMO,
        @PMOAmount, @UserID, @IDNum, @Hospnum, @PaymentFrom, @PatientType, @PaymentType, @PaymentFor, @Shift,
        @PrincipalOR, @Batch, @EncoderID, @Remarks, @TransCode, @CheckDate, @Card, @ApprovalNum, @CardDate, @CardAmount,
        @CashTendered, @ChangeAmount,
        CASE WHEN @DiscountHolderTIN IS NULL THEN NULL ELSE @ReceiptKind END,
        CASE WHEN @DiscountHolderTIN IS NULL THEN @ReceiptKind ELSE NULL END,
-       @DiscountHolderTIN, @DiscountHolderBusiness, @DiscountHolderID, @ContactInfo, @Terms, @DueDate);
+       @DiscountHolderTIN, @DiscountHolderBusiness, @DiscountHolderID, @ContactInfo, @Terms, @DueDate,
+       @PaymentFor, @DiscountHolderTIN, @DiscountHolderID);

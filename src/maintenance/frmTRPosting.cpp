@@ -1,0 +1,210 @@
+#include "maintenance/frmTRPosting.h"
+
+#include "maintenance/modEntryBoxColour.h"
+#include "maintenance/modTRPosting.h"
+#include "platform/db/DbError.h"
+#include "platform/reports/ReportError.h"
+#include "platform/ui/FocusEvents.h"
+#include "platform/ui/FormRow.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/KeyEvents.h"
+#include "platform/ui/KeyFilters.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowKit.h"
+#include "printing/clsReceiptPrinting.h"
+
+#include <QAbstractItemView>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+// The description of an error that ended a posting or a print, as the cashier is shown it.
+QString ErrorText(const std::exception &error)
+{
+    if (const auto *db = dynamic_cast<const db::DbError *>(&error))
+        return db->Description;
+    if (const auto *report = dynamic_cast<const reports::ReportError *>(&error))
+        return report->Message();
+    return QString::fromLocal8Bit(error.what());
+}
+
+} // namespace
+
+frmTRPosting::frmTRPosting(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmTRPosting"));
+    setWindowTitle(QStringLiteral("TR Posting"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    // Controls.
+    Frame1 = ui::Named(new QGroupBox(QStringLiteral("TR Infrormation")), QStringLiteral("Frame1"));
+    txtPRNumber = ui::Named(new QLineEdit, QStringLiteral("txtPRNumber"));
+    txtReceivedFrom = ui::Named(new QLineEdit, QStringLiteral("txtReceivedFrom"));
+    txtCutOffDate = ui::Named(new QLineEdit, QStringLiteral("txtCutOffDate"));
+    txtORNumber = ui::Named(new QLineEdit, QStringLiteral("txtORNumber"));
+    txtReceivedFrom->setReadOnly(true);
+    txtCutOffDate->setReadOnly(true);
+    Frame2 = ui::Named(new QGroupBox(QStringLiteral("Details")), QStringLiteral("Frame2"));
+    grdDetails = ui::Named(new ui::Grid, QStringLiteral("grdDetails"));
+    grdDetails->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdDetails->setMinimumSize(640, 220);
+    cmdCancel0 = ui::Named(new QPushButton(QStringLiteral("&Post TR")), QStringLiteral("cmdCancel(0)"));
+    cmdClose = ui::Named(new QPushButton(QStringLiteral("&Close")), QStringLiteral("cmdClose"));
+    cmdCancel0->setAutoDefault(false);
+    cmdClose->setAutoDefault(false);
+
+    // Layout.
+    // clang-format off
+    auto *fields = new QGridLayout(Frame1);
+    ui::PlaceLabelled(fields, 0, 0, ui::Caption(QStringLiteral("TR Number"), QStringLiteral("lblLabel(1)")), txtPRNumber);
+    ui::PlaceLabelled(fields, 0, 2, ui::Caption(QStringLiteral("Report date"), QStringLiteral("lblLabel(3)")), txtCutOffDate);
+    ui::PlaceLabelled(fields, 1, 0, ui::Caption(QStringLiteral("Received From"), QStringLiteral("lblLabel(2)")), txtReceivedFrom, 3);
+    ui::PlaceLabelled(fields, 2, 0, ui::Caption(QStringLiteral("OR Number"), QStringLiteral("lblLabel(0)")), txtORNumber);
+    auto *details = new QVBoxLayout(Frame2);
+    details->addWidget(grdDetails);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Frame1);
+    layout->addWidget(Frame2, 1);
+    layout->addWidget(ui::Separator(this));
+    layout->addLayout(ui::ButtonRow({cmdCancel0, cmdClose}));
+    // clang-format on
+
+    // Events.
+    ui::OnKeyPress(txtPRNumber, [](int &keyAscii) { keyAscii = ui::UpperCaseKeyAscii(keyAscii); });
+    ui::EnterAsTab(txtPRNumber);
+    ui::OnGotFocus(txtPRNumber, [this] { ApplyFocusColour(txtPRNumber, 1); });
+    ui::OnLostFocus(txtPRNumber, [this] { ApplyFocusColour(txtPRNumber, 0); });
+    ui::OnValidate(txtPRNumber, [this](bool &cancel) { txtPRNumber_Validate(cancel); });
+    ui::SetCausesValidation(cmdClose, false);
+    QWidget::setTabOrder(txtPRNumber, txtORNumber);
+    QWidget::setTabOrder(txtORNumber, cmdCancel0);
+    QWidget::setTabOrder(cmdCancel0, cmdClose);
+    connect(cmdCancel0, &QPushButton::clicked, this, [this] { cmdCancel_Click(0); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+
+    Form_Load();
+    ui::CenterOnScreen(this);
+}
+
+void frmTRPosting::Form_Load()
+{
+    grdDetails->SetCols(13);
+    grdDetails->SetColWidth(0, 500);
+    for (int col = 6; col <= 12; ++col)
+        grdDetails->SetColWidth(col, 0);
+    cmdCancel0->setEnabled(false);
+}
+
+void frmTRPosting::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // After the window's own activation, which would select the whole text.
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, [this] { Form_Activate(); });
+}
+
+void frmTRPosting::Form_Activate()
+{
+    txtPRNumber->setFocus();
+    txtPRNumber->deselect();
+    txtPRNumber->setCursorPosition(int(txtPRNumber->text().size()));
+    ApplyFocusColour(txtPRNumber, txtPRNumber->hasFocus() ? 1 : 0);
+}
+
+void frmTRPosting::txtPRNumber_Validate(bool &cancel)
+{
+    // The number the posting takes is the one checked here, so the box shows it as checked.
+    const QString number = trposting::TRNumberOf(txtPRNumber->text());
+    txtPRNumber->setText(number);
+    ui::Hourglass hourglass;
+    try {
+        const std::optional<trposting::TRHeader> header = trposting::LoadTRHeader(number);
+        if (!header) {
+            ui::MsgBox(QStringLiteral("Receipt ") + number + QStringLiteral(" is not on file."), ui::vbInformation);
+            cancel = true;
+            return;
+        }
+        const QString refusal = trposting::StatusRefusal(number, header->Status);
+        if (!refusal.isEmpty()) {
+            ui::MsgBox(refusal, ui::vbExclamation, windowTitle());
+            cancel = true;
+            return;
+        }
+        txtCutOffDate->setText(header->CutOffDate);
+        txtReceivedFrom->setText(header->PaymentFrom);
+        m_idNum = header->IDNum;
+        m_patientKind = trposting::PatientKind(m_idNum);
+        trposting::LoadReceiptLines(*grdDetails->Model(), number, m_patientKind);
+        cmdCancel0->setEnabled(true);
+        txtORNumber->setText(trposting::NextFreeORNumber());
+    } catch (const std::exception &error) {
+        ui::MsgBox(ErrorText(error), ui::vbCritical);
+        cancel = true;
+    }
+}
+
+void frmTRPosting::cmdCancel_Click(int Index)
+{
+    if (Index != 0)
+        return;
+    if (ui::MsgBox(QStringLiteral("This will ") + QStringLiteral("CANCEL") +
+                       QStringLiteral(" the receipt. Do you want to proceed?"),
+                   ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2) != ui::vbYes)
+        return;
+    PostTemporaryReceipt();
+}
+
+void frmTRPosting::cmdClose_Click()
+{
+    reject();
+}
+
+void frmTRPosting::PostTemporaryReceipt()
+{
+    const QString trNumber = txtPRNumber->text().trimmed();
+    const QString orNumber = txtORNumber->text();
+    cmdCancel0->setEnabled(false);
+
+    clsReceiptPrinting printer;
+    trposting::Outcome outcome;
+    try {
+        ui::Hourglass hourglass;
+        outcome = trposting::PostTemporaryReceipt(printer, trNumber, orNumber, *grdDetails->Model());
+    } catch (const std::exception &error) {
+        // Rolled back: nothing of the posting is written, and the cashier may try again.
+        ui::MsgBox(ErrorText(error), ui::vbCritical);
+        cmdCancel0->setEnabled(true);
+        return;
+    }
+    if (outcome.Result != trposting::Outcome::Posted) {
+        ui::MsgBox(trposting::RefusalMessage(outcome, trNumber, orNumber), ui::vbExclamation, windowTitle());
+        // Another number may be typed for a used one; a TR refused by its status needs another TR.
+        if (outcome.Result == trposting::Outcome::NumberUsed) {
+            cmdCancel0->setEnabled(true);
+            txtORNumber->setFocus();
+        } else {
+            txtPRNumber->setFocus();
+        }
+        return;
+    }
+    m_posted = true;
+
+    // The posting is committed: a failed print is told, and the OR stays posted.
+    try {
+        trposting::PrintPostedOR(printer, orNumber, outcome);
+    } catch (const std::exception &error) {
+        ui::MsgBox(ErrorText(error), ui::vbCritical);
+    }
+    accept();
+}

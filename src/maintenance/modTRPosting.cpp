@@ -1,0 +1,321 @@
+#include "maintenance/modTRPosting.h"
+
+#include "hospital/clsCurrentUser.h"
+#include "lookups/modSearchList.h"
+#include "main/HospitalLookups.h"
+#include "main/ReceiptCommands.h"
+#include "main/StockCard.h"
+#include "main/WorkstationState.h"
+#include "maintenance/modReceiptInfo.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Format.h"
+#include "platform/ui/GridModel.h"
+#include "platform/ui/WindowKit.h"
+#include "printing/clsOfficialReceipt.h"
+#include "printing/clsReceiptPrinting.h"
+
+namespace trposting {
+
+namespace {
+
+QString Q(const QString &value)
+{
+    return db::SqlQuote(value);
+}
+
+// The line's date: column 12 when it reads as a date, else the server date; in the general date form.
+QString LineDate(const QString &cell)
+{
+    const QString date = text::IsDate(cell) ? cell : WorkstationState::Instance().ServerDate;
+    return text::CStr(text::CDate(date));
+}
+
+// The sixteen values of a line command, the second and fifth given by the caller. Values 1 to 13 are separated
+// by a comma and a blank, values 13 to 16 by a comma alone.
+QString LineCommand(const QString &procedure, const ui::GridModel &lines, int row, const QString &number,
+                    const QString &amount)
+{
+    const auto cell = [&](int c) { return lines.TextMatrix(row, c); };
+    const QString values[] = {cell(col::RevenueID),
+                              number,
+                              cell(col::Value3),
+                              cell(col::Hospnum),
+                              amount,
+                              cell(col::Value6),
+                              cell(col::Value7),
+                              cell(col::Value8),
+                              cell(col::Value9),
+                              cell(col::RoomID),
+                              cell(col::Value11),
+                              LineDate(cell(col::LineDate)),
+                              cell(col::Value13),
+                              cell(col::ItemID),
+                              cell(col::Value15),
+                              cell(col::ChargeSlip)};
+    QString sql = procedure + QLatin1Char(' ');
+    for (int i = 0; i < 16; ++i) {
+        if (i > 0)
+            sql += i >= 13 ? QStringLiteral(",") : QStringLiteral(", ");
+        sql += Q(values[i]);
+    }
+    return sql;
+}
+
+QString CurrentEmployeeName()
+{
+    const auto &user = WorkstationState::Instance().CurrentUser;
+    return user ? user->EmployeeName() : QString();
+}
+
+// A read of one row of the OR master inside the posting's transaction, under an update lock held to its end:
+// a second workstation posting the same TR, or the same OR number, waits here until this posting has ended.
+db::Recordset LockedMasterRow(db::Connection &posting, const QString &column, const QString &number)
+{
+    return posting.OpenRecordset(
+        QStringLiteral("select ") + column +
+        QStringLiteral(" from BILLING..tbCashORMaster with (UPDLOCK, HOLDLOCK) where RefNum = ") + Q(number));
+}
+
+} // namespace
+
+QString TRNumberOf(const QString &typed)
+{
+    const QString number = text::Trim(typed);
+    return number.startsWith(QLatin1String("PR")) ? number : QStringLiteral("PR") + number;
+}
+
+QString PatientKind(const QString &idNum)
+{
+    return text::IsNumeric(idNum) ? QStringLiteral("I") : QStringLiteral("O");
+}
+
+std::optional<TRHeader> LoadTRHeader(const QString &trNumber)
+{
+    db::Recordset rows =
+        SharedConnection().OpenRecordset(QStringLiteral("billing..sp_Cash_LoadORNumber ") + Q(trNumber));
+    if (rows.EOF_())
+        return std::nullopt;
+    const auto field = [&rows](const char *name) {
+        const QString column = QString::fromLatin1(name);
+        return rows.HasField(column) ? rows.Text(column) : QString();
+    };
+    TRHeader header{field("Status"), field("CutOffDate"), field("PaymentFrom"), field("IDNum")};
+    rows.Close();
+    return header;
+}
+
+QString StatusRefusal(const QString &trNumber, const QString &status)
+{
+    if (status == QLatin1String("C"))
+        return trNumber + QStringLiteral(" is already cancelled.");
+    if (status == QLatin1String("P"))
+        return trNumber + QStringLiteral(" is already posted.");
+    return QString();
+}
+
+void LoadReceiptLines(ui::GridModel &grid, const QString &number, const QString &patientKind)
+{
+    db::Recordset rows = SharedConnection().OpenRecordset(QStringLiteral("billing..spCash_ORDetail ") + Q(number) +
+                                                          QStringLiteral(", ") + Q(patientKind));
+    BindRecordset(grid, rows);
+    rows.Close();
+}
+
+QString NextFreeORNumber()
+{
+    ui::Hourglass hourglass;
+    ReceiptSeriesRecord &series = WorkstationState::Instance().ReceiptSeries;
+    clsOfficialReceipt receipt;
+    for (;;) {
+        const QString candidate =
+            QStringLiteral("OR") + text::Format(series.NextORNumber, QStringLiteral("0000000")) + series.ORSuffix;
+        receipt.RetrieveReceipt(candidate);
+        if (!receipt.ReceiptFound)
+            return candidate;
+        series.NextORNumber += 1;
+    }
+}
+
+QString BuildCancelTRLineCommand(const ui::GridModel &lines, int row, const QString &trNumber)
+{
+    const double amount = text::ToDouble(lines.TextMatrix(row, col::Amount));
+    return LineCommand(QStringLiteral("billing..spCash_CancelORDetail_Slip"), lines, row, trNumber,
+                       text::CStr(-amount));
+}
+
+QString BuildPostTRLineCommand(const ui::GridModel &lines, int row, const QString &orNumber)
+{
+    return LineCommand(QStringLiteral("billing..spCash_PostTR_Slip"), lines, row, orNumber,
+                       lines.TextMatrix(row, col::Amount));
+}
+
+QString BuildSaveChargeSlipPRtoORCommand(const QString &trNumber, const QString &orNumber, const QString &employeeCode)
+{
+    return QStringLiteral("Billing..spCash_SaveChargeSlipPRtoOR ") + Q(trNumber) + QStringLiteral(", ") + Q(orNumber) +
+           QStringLiteral(", ") + Q(employeeCode);
+}
+
+QString RefusalMessage(const Outcome &outcome, const QString &trNumber, const QString &orNumber)
+{
+    switch (outcome.Result) {
+    case Outcome::Posted: return QString();
+    case Outcome::NotOnFile: return QStringLiteral("Receipt ") + trNumber + QStringLiteral(" is not on file.");
+    case Outcome::Cancelled: return StatusRefusal(trNumber, QStringLiteral("C"));
+    case Outcome::AlreadyPosted: return StatusRefusal(trNumber, QStringLiteral("P"));
+    case Outcome::NumberUsed: return orNumber + QStringLiteral(" was already used.");
+    }
+    return QString();
+}
+
+namespace {
+
+// The posting's writes, under one transaction on the posting connection; a return before the commit (a refusal)
+// or an error rolls all of them back.
+Outcome PostInTransaction(db::Connection &posting, const QString &trNumber, const QString &orNumber,
+                          const ui::GridModel &lines, const QString &employeeCode)
+{
+    db::Transaction transaction(posting);
+    Outcome outcome;
+
+    db::Recordset tr = LockedMasterRow(posting, QStringLiteral("Status"), trNumber);
+    const bool onFile = !tr.EOF_();
+    const QString status = onFile ? tr.Text(QStringLiteral("Status")) : QString();
+    tr.Close();
+    if (!onFile)
+        outcome.Result = Outcome::NotOnFile;
+    else if (status == QLatin1String("C"))
+        outcome.Result = Outcome::Cancelled;
+    else if (status == QLatin1String("P"))
+        outcome.Result = Outcome::AlreadyPosted;
+    if (outcome.Result != Outcome::Posted)
+        return outcome;
+    db::Recordset used = LockedMasterRow(posting, QStringLiteral("RefNum"), orNumber);
+    const bool numberUsed = !used.EOF_();
+    used.Close();
+    if (numberUsed) {
+        outcome.Result = Outcome::NumberUsed;
+        return outcome;
+    }
+
+    for (int row = 1; row < lines.Rows(); ++row) {
+        if (lines.TextMatrix(row, col::Key).isEmpty())
+            continue;
+        const auto cell = [&](int c) { return lines.TextMatrix(row, c); };
+        const QString revenueID = cell(col::RevenueID);
+        // Looked up on the shared connections, outside the transaction.
+        const QString location = GetRevenueLocationID(revenueID);
+        const QString stockCardRevenue = GetStockCardRevenueID(revenueID);
+        if (!location.isEmpty()) {
+            DrugStockCardValues card;
+            card.RevenueID = stockCardRevenue;
+            card.ItemID = cell(col::ItemID);
+            card.EmployeeCode = cell(col::Value6);
+            card.LocationID = location;
+            card.DiscCode = cell(col::Value9);
+            card.IDNum = QStringLiteral("CASH");
+            card.ChargeSlip = cell(col::ChargeSlip);
+            const double quantity = text::ToDouble(cell(col::Quantity));
+            const double amount = text::ToDouble(cell(col::Amount));
+            card.RefNum = trNumber;
+            card.Quantity = -quantity;
+            card.Amount = -amount;
+            posting.Execute(BuildAppendDrugStockCardCommand(card));
+            card.RefNum = orNumber;
+            card.Quantity = quantity;
+            card.Amount = amount;
+            posting.Execute(BuildAppendDrugStockCardCommand(card));
+        }
+        posting.Execute(BuildCancelTRLineCommand(lines, row, trNumber));
+        posting.Execute(BuildPostTRLineCommand(lines, row, orNumber));
+        outcome.TotalAmount += text::ToDouble(cell(col::Amount));
+        outcome.RoomID = cell(col::RoomID);
+        outcome.Hospnum = cell(col::Hospnum);
+    }
+
+    ReceiptSeriesRecord &series = WorkstationState::Instance().ReceiptSeries;
+    series.NextORNumber += 1;
+    UpdateReceiptValues terminal;
+    terminal.ORFrom = series.ORRangeFrom;
+    terminal.ORTo = series.ORRangeTo;
+    terminal.ORNumber = series.NextORNumber;
+    terminal.Suffix = series.ORSuffix;
+    terminal.PRNumber = text::Str(series.NextPRNumber);
+    terminal.DiagnosticNumber = text::Str(series.NextDiagnosticNumber);
+    terminal.ManualORNumber = series.NextManualORNumber;
+    terminal.ManualSuffix = series.ManualORSuffix;
+    terminal.ORNumberV = series.NextVatORNumber;
+    terminal.SuffixV = series.VatORSuffix;
+    posting.Execute(BuildUpdateReceiptCommand(terminal));
+    // The TR's charge slips go to the OR in the same transaction, so that no OR is left without them.
+    posting.Execute(BuildSaveChargeSlipPRtoORCommand(trNumber, orNumber, employeeCode));
+    transaction.Commit();
+    return outcome;
+}
+
+} // namespace
+
+Outcome PostTemporaryReceipt(clsReceiptPrinting &printer, const QString &trNumber, const QString &orNumber,
+                             const ui::GridModel &lines)
+{
+    WorkstationState &ws = WorkstationState::Instance();
+    const QString employeeCode = CurrentUserEmployeeCode();
+    const QString connectionString = SharedConnection().ConnectionString();
+    // The printer empties the user's print buffer before the posting fills it.
+    printer.SetConnect(ws.DBConnection);
+    printer.UserID = employeeCode;
+
+    const double counterBefore = ws.ReceiptSeries.NextORNumber;
+    db::ConnectionPtr posting = db::Connection::Open(connectionString);
+    Outcome outcome;
+    try {
+        outcome = PostInTransaction(*posting, trNumber, orNumber, lines, employeeCode);
+    } catch (...) {
+        ws.ReceiptSeries.NextORNumber = counterBefore;
+        posting->Close();
+        throw;
+    }
+    posting->Close();
+    return outcome;
+}
+
+void FillORPrinter(clsReceiptPrinting &printer, const QString &orNumber, const Outcome &posted)
+{
+    const WorkstationState &ws = WorkstationState::Instance();
+    const ReceiptPaymentInfo payment = LoadReceiptPaymentInfo(orNumber).value_or(ReceiptPaymentInfo{});
+    const ReceiptOtherInfo other = LoadReceiptOtherInfo(payment.IDNum).value_or(ReceiptOtherInfo{});
+
+    printer.RoomID = posted.RoomID;
+    printer.Hospnum = posted.Hospnum;
+    printer.Address = other.Address;
+    printer.Company = other.Company;
+    printer.DcrDate = other.DcrDate;
+    printer.ReceiptNum = orNumber;
+    printer.SetPayor(payment.PaymentFrom);
+    printer.PayMode = QStringLiteral("CASH");
+    printer.CashMode = ModeMark(payment.CashAmount);
+    printer.CheckMode = ModeMark(payment.CheckAmount);
+    printer.CreditCardMode = ModeMark(payment.CardAmount);
+    printer.CheckNo = payment.CheckNum;
+    printer.CheckDate.clear();
+    printer.Bank = payment.Bank;
+    printer.TotalAmount = posted.TotalAmount;
+    printer.CashAmount = payment.CashAmount;
+    printer.CheckAmount = payment.CheckAmount;
+    printer.CardAmount = payment.CardAmount;
+    printer.ApprovalNumber = payment.ApprovalNum;
+    printer.Cashier = CurrentEmployeeName();
+    printer.UserID = CurrentUserEmployeeCode();
+    printer.DirectPrint = ws.DirectPrintMode;
+    printer.PrinterName = ws.SelectedPrinter;
+}
+
+void PrintPostedOR(clsReceiptPrinting &printer, const QString &orNumber, const Outcome &posted)
+{
+    FillORPrinter(printer, orNumber, posted);
+    printer.PrintReceipt();
+}
+
+} // namespace trposting
