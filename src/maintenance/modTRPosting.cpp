@@ -187,18 +187,7 @@ Outcome PostInTransaction(db::Connection &posting, const QString &trNumber, cons
 
     ReceiptSeriesRecord &series = WorkstationState::Instance().ReceiptSeries;
     series.NextORNumber += 1;
-    UpdateReceiptValues terminal;
-    terminal.ORFrom = series.ORRangeFrom;
-    terminal.ORTo = series.ORRangeTo;
-    terminal.ORNumber = series.NextORNumber;
-    terminal.Suffix = series.ORSuffix;
-    terminal.PRNumber = text::Str(series.NextPRNumber);
-    terminal.DiagnosticNumber = text::Str(series.NextDiagnosticNumber);
-    terminal.ManualORNumber = series.NextManualORNumber;
-    terminal.ManualSuffix = series.ManualORSuffix;
-    terminal.ORNumberV = series.NextVatORNumber;
-    terminal.SuffixV = series.VatORSuffix;
-    posting.Execute(BuildUpdateReceiptCommand(terminal));
+    posting.Execute(BuildUpdateReceiptCommand(TerminalRowValues(series)));
     // The TR's charge slips go to the OR in the same transaction, so that no OR is left without them.
     posting.Execute(BuildSaveChargeSlipPRtoORCommand(trNumber, orNumber, employeeCode));
     transaction.Commit();
