@@ -72,14 +72,7 @@ protected:
     {
         db::Recordset rows = Open(QStringLiteral("SELECT ") + columns +
                                   QStringLiteral(" FROM BILLING..tbCashDumpOR WHERE userid = 'C001' ORDER BY LineNum"));
-        QStringList out;
-        for (; !rows.EOF_(); rows.MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < rows.FieldCount(); ++c)
-                cells.append(rows.Text(c));
-            out.append(cells.join(QLatin1Char('|')));
-        }
-        return out;
+        return RowsOf(std::move(rows));
     }
 
     clsReceiptPrinting printer;

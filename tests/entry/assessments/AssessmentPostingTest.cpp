@@ -18,6 +18,9 @@
 namespace {
 
 const QString kReceipt = QStringLiteral("OR0000201");
+// The transaction-slip row of the walk-in's line: its head and its fixed tail.
+const QString kSlipRow = QStringLiteral("billing..spCash_SaveOPDTrans_Slip ");
+const QString kSlipTail = QStringLiteral("'1/5/2026', '4101', '0','AS0000101','C', '','N', 0, 0, 'False'");
 
 class AssessmentPosting : public AssessmentsTest
 {
@@ -62,6 +65,19 @@ protected:
         return cells;
     }
 
+    // A stock item with a pharmacy card; its department "ER" stands for its revenue code, which has no master of
+    // its own.
+    static Cells StockItemWithCard()
+    {
+        return Item("AS0000101", "CS", "NEB", "2.00", "150.00", "15", "2",
+                    {{I::HasLocation, "1"},
+                     {I::LocationID, "21"},
+                     {I::DepartmentID, "ER"},
+                     {I::CardNum, "PC-1"},
+                     {I::CardTypeID, "GOLD"},
+                     {I::CardDiscount, "10"}});
+    }
+
     QStringList Post(qint16 row = 1)
     {
         return Commands([&] { PostAssessmentLine(Window(), row, kReceipt); });
@@ -82,23 +98,13 @@ TEST_F(AssessmentPosting, WritesTheLineRowsAndEachOfItsItemsInOrder)
     Site().ActivateCashierWTDeductions = 1;
     SetItems({Item("AS0000101", "LB", "CBC", "1.00", "250.00", "25", "1"),
               Item("AS0000102", "XR", "CXR", "1.00", "450.00", "0", "3"), // another line's item
-              // A stock item with a pharmacy card; its department "ER" stands for its revenue code, which has no
-              // master of its own.
-              Item("AS0000101", "CS", "NEB", "2.00", "150.00", "15", "2",
-                   {{I::HasLocation, "1"},
-                    {I::LocationID, "21"},
-                    {I::DepartmentID, "ER"},
-                    {I::CardNum, "PC-1"},
-                    {I::CardTypeID, "GOLD"},
-                    {I::CardDiscount, "10"}})});
-    const QString slip = QStringLiteral("billing..spCash_SaveOPDTrans_Slip ");
-    const QString tail = QStringLiteral("'1/5/2026', '4101', '0','AS0000101','C', '','N', 0, 0, 'False'");
+              StockItemWithCard()});
     EXPECT_EQ(
         Post(),
         (QStringList{
-            slip + "'SC', 'OR0000201', '', '0', 'D', 'DELA PAZ, PEDRO', '-40', 'E0001', " + tail,
+            kSlipRow + "'SC', 'OR0000201', '', '0', 'D', 'DELA PAZ, PEDRO', '-40', 'E0001', " + kSlipTail,
             // The VAT-exempt row records the current user and never the debit card or the in-patient mark.
-            slip + "'VE', 'OR0000201', '', '0', '', 'DELA PAZ, PEDRO', '-12', 'E0042', " + tail,
+            kSlipRow + "'VE', 'OR0000201', '', '0', '', 'DELA PAZ, PEDRO', '-12', 'E0042', " + kSlipTail,
             // An item without stock: the current user on its communication row, no in-patient mark or debit
             // card on its cash row.
             "BILLING..spCash_SaveToCommunication2 'LB', 'OR0000201', 'DELA PAZ, PEDRO', '250.00', '1.00', 'E0042', "
@@ -118,7 +124,7 @@ TEST_F(AssessmentPosting, WritesTheLineRowsAndEachOfItsItemsInOrder)
             "Billing..spCash_SaveTotbPharmaCardStockcard 'PC-1', 'NEB', 'OR0000201', 2, 'GOLD', 150, 15, 135.00, '10', "
             "'', '', '75'",
             "Billing..spCash_MarkAssessment '2','OR0000201'",
-            slip + "'WT', 'OR0000201', 'WT', '0', 'D', 'DELA PAZ, PEDRO', '-5', 'E0001', " + tail,
+            kSlipRow + "'WT', 'OR0000201', 'WT', '0', 'D', 'DELA PAZ, PEDRO', '-5', 'E0001', " + kSlipTail,
         }));
     EXPECT_EQ(Entry().LoadedSlip.CardTypeID, QStringLiteral("GOLD"));
     // Three item rows in the grid: each item prints as a line of its own, under its code.
@@ -138,21 +144,13 @@ TEST_F(AssessmentPosting, TheSequenceModeWindowPostsTheOlderFormWhateverTheSwitc
     Open(EntryWindowKind::SequenceMode);
     WalkInLine({{L::VatExempt, "12.00"}, {L::WTax, "5"}});
     SetItems({Item("AS0000101", "LB", "CBC", "1.00", "250.00", "25", "1", {{I::WithLoyaltyPoints, "1"}}),
-              Item("AS0000101", "CS", "NEB", "2.00", "150.00", "15", "2",
-                   {{I::HasLocation, "1"},
-                    {I::LocationID, "21"},
-                    {I::DepartmentID, "ER"},
-                    {I::CardNum, "PC-1"},
-                    {I::CardTypeID, "GOLD"},
-                    {I::CardDiscount, "10"}})});
-    const QString slip = QStringLiteral("billing..spCash_SaveOPDTrans_Slip ");
-    const QString tail = QStringLiteral("'1/5/2026', '4101', '0','AS0000101','C', '','N', 0, 0, 'False'");
+              StockItemWithCard()});
     // The line's discount row, no VAT-exempt row (not ZERKU), the short cash-transaction form, no fee-discount,
     // discount-detail or withholding-tax rows; the current user E0042 on every row.
     EXPECT_EQ(
         Post(),
         (QStringList{
-            slip + "'SC', 'OR0000201', '', '0', 'D', 'DELA PAZ, PEDRO', '-40', 'E0042', " + tail,
+            kSlipRow + "'SC', 'OR0000201', '', '0', 'D', 'DELA PAZ, PEDRO', '-40', 'E0042', " + kSlipTail,
             "BILLING..spCash_SaveToCommunication2 'LB', 'OR0000201', 'DELA PAZ, PEDRO', '250.00', '1.00', 'E0042', "
             "'CBC', 'LB', 'D001', '1', 'H0001', 'SC', '225.00' ",
             "BILLING..spCash_SaveToCashTrans2 'LB', 'OR0000201', '01/05/2026', '250.00', '1.00', 'E0042', 'CBC', 'LB', "

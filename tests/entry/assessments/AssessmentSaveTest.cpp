@@ -11,6 +11,7 @@
 #include "entry/window/clsReceiptEntry.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/PostingFixture.h"
+#include "fixtures/ReceiptSaveFixture.h"
 #include "fixtures/WorkstationTest.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Recordset.h"
@@ -36,56 +37,18 @@ namespace {
 namespace L = ReceiptLineCol;
 namespace I = ReceiptLineItemCol;
 
-class AssessmentSave : public WorkstationTest
+class AssessmentSave : public ReceiptSaveTest
 {
 protected:
     void SetUp() override
     {
-        WorkstationTest::SetUp();
-        LogIn(QStringLiteral("C001"), QStringLiteral("cashier1"));
+        ReceiptSaveTest::SetUp();
         if (HasFatalFailure())
             return;
-        posting_fixture::PrepareSave(QStringLiteral(NORVANE_PROGRAM_FOLDER));
-        EntryHooks::Reset();
-        SaveHooks::Reset();
-        RegisterPaymentPostings(SaveHooks::Instance());
-        RegisterAssessmentPostings(SaveHooks::Instance());
-        SetReportPrintFunction([this](reports::Report &, int) { ++Printed; });
         window = MakeEntryWindow(EntryWindowKind::Standard);
-        Exec(QStringLiteral("INSERT INTO BILLING..tbCashReceiptTerminal (TerminalID, ORNumber) VALUES ('C001', 100)"));
-        for (const char *row : {"('AS0000101', '1', 'CASH', '', 'DELA PAZ, PEDRO', 'LB', 'CBC', 1, 250)",
-                                "('AS0000101', '2', 'CASH', '', 'DELA PAZ, PEDRO', 'LB', 'FBS', 1, 150)"})
-            Exec(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, "
-                                "RevenueID, ItemID, Quantity, Amount) VALUES ") +
-                 QLatin1String(row));
+        AddAssessment({"('AS0000101', '1', 'CASH', '', 'DELA PAZ, PEDRO', 'LB', 'CBC', 1, 250)",
+                       "('AS0000101', '2', 'CASH', '', 'DELA PAZ, PEDRO', 'LB', 'FBS', 1, 150)"});
     }
-
-    void TearDown() override
-    {
-        window.reset();
-        SetReportPrintFunction(nullptr);
-        SaveHooks::Reset();
-        EntryHooks::Reset();
-        WorkstationTest::TearDown();
-    }
-
-    clsReceiptEntry &Engine() { return window->Engine(); }
-
-    void Header(const QString &payor, const QString &idNum, const QString &total)
-    {
-        Engine().grdSlips.SetRows(1);
-        Engine().grdSlips.SetRows(2);
-        ChoosePaymentCodeOnFirstLine(*window, QStringLiteral("CA"));
-        window->txtRefNum->setText(QStringLiteral("OR000100A"));
-        window->txtPatientName->setText(payor);
-        window->txtIDNum->setText(idNum);
-        window->txtTotalAmount->setText(total);
-        window->txtCashAmount->setText(total);
-        window->txtCashTendered->setText(total);
-    }
-
-    void SetLine(int row, const Cells &cells) { posting_fixture::SetLine(Engine().grdSlips, row, cells); }
-    void SetItems(const std::vector<Cells> &items) { posting_fixture::SetItems(Engine().grdPentry, items); }
 
     // The walk-in's assessment AS0000101 as the loader leaves it, its two laboratory items unpaid.
     void WalkInReceipt(const QString &secondAssessID = QStringLiteral("2"))
@@ -117,26 +80,6 @@ protected:
                    {I::DepartmentID, "LB"}}});
     }
 
-    qint16 Save()
-    {
-        ui::ModalScript modals;
-        modals.On(QStringLiteral("frmReceiptsInfo"),
-                  [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
-        return SaveReceipt(*window);
-    }
-
-    QStringList Rows(const QString &sql)
-    {
-        QStringList out;
-        for (db::Recordset rs = Db()->OpenRecordset(sql); !rs.EOF_(); rs.MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < rs.FieldCount(); ++c)
-                cells.append(rs.Text(c));
-            out.append(cells.join(QLatin1Char('|')));
-        }
-        return out;
-    }
-
     // What the save leaves: the OR master, the posted lines, the lab master rows and the assessment's state.
     QStringList Written()
     {
@@ -149,9 +92,6 @@ protected:
             QStringLiteral("SELECT AssessID, ifnull(ORNumber, '') FROM BILLING..tbCashAssessment ORDER BY AssessID"));
         return out;
     }
-
-    std::unique_ptr<frmReceiptEntry> window;
-    int Printed = 0;
 };
 
 TEST_F(AssessmentSave, AWalkInsAssessmentIsSavedWithItsItemsMarkedPaid)
@@ -204,11 +144,8 @@ TEST_F(AssessmentSave, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing)
 TEST_F(AssessmentSave, TheSequenceModeWindowSavesAWalkInsAssessmentAndAPackageUnderItsOwnNumber)
 {
     window = MakeEntryWindow(EntryWindowKind::SequenceMode);
-    for (const char *row : {"('AS0000102', '3', 'CASH', '', 'DELA PAZ, PEDRO', 'XR', 'CXR', 1, 450)",
-                            "('AS0000102', '4', 'CASH', '', 'DELA PAZ, PEDRO', 'HS', 'ECG', 1, 250)"})
-        Exec(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, "
-                            "RevenueID, ItemID, Quantity, Amount) VALUES ") +
-             QLatin1String(row));
+    AddAssessment({"('AS0000102', '3', 'CASH', '', 'DELA PAZ, PEDRO', 'XR', 'CXR', 1, 450)",
+                   "('AS0000102', '4', 'CASH', '', 'DELA PAZ, PEDRO', 'HS', 'ECG', 1, 250)"});
     WalkInReceipt();
     std::vector<Cells> items;
     for (int item = 1; item < Engine().grdPentry.Rows(); ++item) {

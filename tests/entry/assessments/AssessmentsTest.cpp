@@ -71,28 +71,13 @@ QStringList AssessmentsTest::Commands(const std::function<void()> &post)
 
 QStringList AssessmentsTest::Rows(const QString &sql)
 {
-    QStringList out;
-    for (db::Recordset rows = Entry().EntryConnection->OpenRecordset(sql); !rows.EOF_(); rows.MoveNext()) {
-        QStringList cells;
-        for (int c = 0; c < rows.FieldCount(); ++c)
-            cells.append(rows.Text(c));
-        out.append(cells.join(QLatin1Char('|')));
-    }
-    return out;
+    return RowsOf(Entry().EntryConnection->OpenRecordset(sql));
 }
 
 QStringList AssessmentsTest::PrintedLines()
 {
     Entry().ReceiptPrinter->SaveBuffer();
-    QStringList out;
-    for (db::Recordset rows = WorkstationState::Instance().DBConnection->OpenRecordset(
-             QStringLiteral("SELECT AccountCode, ChargeSlip, Description, Quantity, Amount FROM BILLING..tbCashDumpOR "
-                            "WHERE userid = 'E0042' ORDER BY LineNum"));
-         !rows.EOF_(); rows.MoveNext()) {
-        QStringList cells;
-        for (int c = 0; c < rows.FieldCount(); ++c)
-            cells.append(rows.Text(c));
-        out.append(cells.join(QLatin1Char('|')));
-    }
-    return out;
+    return RowsOf(WorkstationState::Instance().DBConnection->OpenRecordset(
+        QStringLiteral("SELECT AccountCode, ChargeSlip, Description, Quantity, Amount FROM BILLING..tbCashDumpOR "
+                       "WHERE userid = 'E0042' ORDER BY LineNum")));
 }

@@ -12,6 +12,7 @@
 #include "entry/window/clsReceiptEntry.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/PostingFixture.h"
+#include "fixtures/ReceiptSaveFixture.h"
 #include "fixtures/WorkstationTest.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Recordset.h"
@@ -37,56 +38,18 @@ namespace {
 namespace L = ReceiptLineCol;
 namespace I = ReceiptLineItemCol;
 
-class ItemSave : public WorkstationTest
+class ItemSave : public ReceiptSaveTest
 {
 protected:
     void SetUp() override
     {
-        WorkstationTest::SetUp();
-        LogIn(QStringLiteral("C001"), QStringLiteral("cashier1"));
+        ReceiptSaveTest::SetUp();
         if (HasFatalFailure())
             return;
-        posting_fixture::PrepareSave(QStringLiteral(NORVANE_PROGRAM_FOLDER));
-        EntryHooks::Reset();
-        SaveHooks::Reset();
-        RegisterPaymentPostings(SaveHooks::Instance());
-        RegisterAssessmentPostings(SaveHooks::Instance());
         RegisterItemPostings(SaveHooks::Instance());
-        SetReportPrintFunction([this](reports::Report &, int) { ++Printed; });
-        Exec(QStringLiteral("INSERT INTO BILLING..tbCashReceiptTerminal (TerminalID, ORNumber) VALUES ('C001', 100)"));
-        for (const char *row : {"('AS0000113', '30', '1001', 'H0004', 'MENDOZA, JOSE', 'XR', 'CXR', 1, 450)",
-                                "('AS0000113', '31', '1001', 'H0004', 'MENDOZA, JOSE', 'CS', 'KITP', 1, 150)"})
-            Exec(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, "
-                                "RevenueID, ItemID, Quantity, Amount) VALUES ") +
-                 QLatin1String(row));
+        AddAssessment({"('AS0000113', '30', '1001', 'H0004', 'MENDOZA, JOSE', 'XR', 'CXR', 1, 450)",
+                       "('AS0000113', '31', '1001', 'H0004', 'MENDOZA, JOSE', 'CS', 'KITP', 1, 150)"});
     }
-
-    void TearDown() override
-    {
-        window.reset();
-        SetReportPrintFunction(nullptr);
-        SaveHooks::Reset();
-        EntryHooks::Reset();
-        WorkstationTest::TearDown();
-    }
-
-    clsReceiptEntry &Engine() { return window->Engine(); }
-
-    void Header(const QString &payor, const QString &idNum, const QString &total)
-    {
-        Engine().grdSlips.SetRows(1);
-        Engine().grdSlips.SetRows(2);
-        ChoosePaymentCodeOnFirstLine(*window, QStringLiteral("CA"));
-        window->txtRefNum->setText(QStringLiteral("OR000100A"));
-        window->txtPatientName->setText(payor);
-        window->txtIDNum->setText(idNum);
-        window->txtTotalAmount->setText(total);
-        window->txtCashAmount->setText(total);
-        window->txtCashTendered->setText(total);
-    }
-
-    void SetLine(int row, const Cells &cells) { posting_fixture::SetLine(Engine().grdSlips, row, cells); }
-    void SetItems(const std::vector<Cells> &items) { posting_fixture::SetItems(Engine().grdPentry, items); }
 
     // The registered patient's assessment AS0000113 as the loader leaves it: an X-ray and a located package item.
     void ChargeReceipt(const QString &secondAssessID = QStringLiteral("31"))
@@ -160,32 +123,6 @@ protected:
             QStringLiteral("SELECT AssessID, ifnull(ORNumber, '') FROM BILLING..tbCashAssessment ORDER BY AssessID"));
         return out;
     }
-
-    qint16 Save()
-    {
-        // The OR window asks for the receipt's particulars; the manual-OR window takes them as typed.
-        if (window->Kind() != EntryWindowKind::Standard)
-            return SaveReceipt(*window);
-        ui::ModalScript modals;
-        modals.On(QStringLiteral("frmReceiptsInfo"),
-                  [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
-        return SaveReceipt(*window);
-    }
-
-    QStringList Rows(const QString &sql)
-    {
-        QStringList out;
-        for (db::Recordset rs = Db()->OpenRecordset(sql); !rs.EOF_(); rs.MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < rs.FieldCount(); ++c)
-                cells.append(rs.Text(c));
-            out.append(cells.join(QLatin1Char('|')));
-        }
-        return out;
-    }
-
-    std::unique_ptr<frmReceiptEntry> window;
-    int Printed = 0;
 };
 
 TEST_F(ItemSave, ARegisteredPatientsAssessmentIsSavedWithItsItemsMarkedPaid)

@@ -70,22 +70,6 @@ QStringList PaymentsTest::Commands(const std::function<void()> &post)
     return posting_fixture::Commands(Folder() + QStringLiteral("/trace%1.sql").arg(++m_traces), post);
 }
 
-namespace {
-
-QStringList RowsOf(db::Recordset rows)
-{
-    QStringList out;
-    for (; !rows.EOF_(); rows.MoveNext()) {
-        QStringList cells;
-        for (int c = 0; c < rows.FieldCount(); ++c)
-            cells.append(rows.Text(c));
-        out.append(cells.join(QLatin1Char('|')));
-    }
-    return out;
-}
-
-} // namespace
-
 QStringList PaymentsTest::Payments(const QString &columns)
 {
     return RowsOf(Entry().EntryConnection->OpenRecordset(

@@ -183,18 +183,6 @@ protected:
         return SaveReceipt(*window);
     }
 
-    QStringList Rows(const QString &sql)
-    {
-        QStringList out;
-        for (db::Recordset rs = Db()->OpenRecordset(sql); !rs.EOF_(); rs.MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < rs.FieldCount(); ++c)
-                cells.append(rs.Text(c));
-            out.append(cells.join(QLatin1Char('|')));
-        }
-        return out;
-    }
-
     QStringList Masters()
     {
         return Rows(QStringLiteral("SELECT RefNum, Amount, UserID FROM BILLING..tbCashORMaster ORDER BY RefNum"));

@@ -40,18 +40,6 @@ protected:
 
     QStringList Sent() const { return m_trace.Lines(); }
 
-    // The rows of a query, "col|col|..." each.
-    QStringList Rows(const QString &sql)
-    {
-        QStringList out;
-        for (db::Recordset rows = Query(sql); !rows.EOF_(); rows.MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < rows.FieldCount(); ++c)
-                cells.append(rows.Text(c));
-            out.append(cells.join(QLatin1Char('|')));
-        }
-        return out;
-    }
     QStringList Counter() { return Rows(QStringLiteral("SELECT ControlNum FROM BILLING..tbDelkLastNumber")); }
     QStringList Details()
     {
