@@ -11,6 +11,7 @@
 #include "memos/modCreditMemo.h"
 #include "memos/modCreditMemoGrid.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MessageScript.h"
 
@@ -283,6 +284,33 @@ TEST_F(CreditMemo, DepositReferenceReplacesEveryCapitalOR)
 {
     EXPECT_EQ(DepositReference(QStringLiteral("OR0000123")), QStringLiteral("RP0000123"));
     EXPECT_EQ(DepositReference(QStringLiteral("ORDOR-or")), QStringLiteral("RPDRP-or"));
+}
+
+TEST_F(CreditMemo, AnAdvisePostedLowersTheBalanceMarksTheAdviseAndKeepsTheReceipt)
+{
+    ui::GridModel grid;
+    grid.SetCols(ColumnCount);
+    ASSERT_EQ(LoadAdviseLines(*Db(), QStringLiteral("PH0000001"), grid, AdviseLoad::All), 2);
+    grid.SetCurrentCell(1, colItemID);
+    CreditMemoPosting posting = Posting(MemoVariant::MemoAll, grid);
+    const PostedMemo memo = PostCreditMemo(posting);
+    EXPECT_EQ(memo.Credited, 180 + 200); // 2 of 10 at 900.00 net, 2 of 4 at 400.00
+    EXPECT_EQ(Scalar(QStringLiteral("select RecordStatus from BILLING..tbCashCreditAdvise where AdviseNo = "
+                                    "'PH0000001'"))
+                  .toString(),
+              QStringLiteral("P"));
+    EXPECT_EQ(Count(QStringLiteral("BILLING..tbCashCreditMemo where CMNumber = 'CM57'")), 2);
+    // The "CM" row that the receipt cancellation looks for.
+    EXPECT_EQ(Count(QStringLiteral("BILLING..tbBillOPDailyOut where RevenueID = 'CM' and RefNum = 'CM57' and "
+                                   "ORNumber = 'OR0000125'")),
+              2);
+    // What is left to return of each line.
+    db::Recordset rows = Query(QStringLiteral("Billing..spCash_ORDetailCredit 'OR0000125', ''"));
+    ASSERT_FALSE(rows.EOF_());
+    EXPECT_EQ(rows.Text(QStringLiteral("Status")), QStringLiteral("8"));
+    rows.MoveNext();
+    EXPECT_EQ(rows.Text(QStringLiteral("Status")), QStringLiteral("2"));
+    rows.Close();
 }
 
 // Each statement of a deposit posting fails in turn (its table is gone): nothing of the posting stays.
