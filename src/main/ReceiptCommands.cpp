@@ -149,3 +149,19 @@ QString BuildCardMasterCommand(const CardMasterValues &v)
     };
     return QStringLiteral("BILLING..spCash_SaveCardMaster ") + values.join(QStringLiteral(", "));
 }
+
+UpdateReceiptValues TerminalRowValues(const ReceiptSeriesRecord &series)
+{
+    UpdateReceiptValues values;
+    values.ORFrom = series.ORRangeFrom;
+    values.ORTo = series.ORRangeTo;
+    values.ORNumber = series.NextORNumber;
+    values.Suffix = series.ORSuffix;
+    values.PRNumber = text::Str(series.NextPRNumber);
+    values.DiagnosticNumber = text::Str(series.NextDiagnosticNumber);
+    values.ManualORNumber = series.NextManualORNumber;
+    values.ManualSuffix = series.ManualORSuffix;
+    values.ORNumberV = series.NextVatORNumber;
+    values.SuffixV = series.VatORSuffix;
+    return values;
+}

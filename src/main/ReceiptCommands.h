@@ -79,6 +79,11 @@ struct UpdateReceiptValues
 // become grave accents) and receipt layout among the 16 values.
 QString BuildUpdateReceiptCommand(const UpdateReceiptValues &values);
 
+// The terminal row's values as the log-in's receipt series holds them (the counters as numbers, the PR and
+// diagnostic numbers as their sign-reserving texts); the shift is left empty.
+struct ReceiptSeriesRecord;
+UpdateReceiptValues TerminalRowValues(const ReceiptSeriesRecord &series);
+
 // The values of one receipt line's command.
 struct ChargeSlipValues
 {

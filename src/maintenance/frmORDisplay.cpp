@@ -1,11 +1,12 @@
 #include "maintenance/frmORDisplay.h"
 
-#include "entry/linelookups/modEntryFields.h"
 #include "hospital/clsCurrentUser.h"
 #include "lookups/clsCashier.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
+#include "maintenance/modEntryBoxColour.h"
 #include "maintenance/modReceiptCancellation.h"
+#include "maintenance/modReceiptDetails.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
@@ -105,8 +106,7 @@ frmORDisplay::frmORDisplay(QWidget *parent)
     ui::UseUpperCase(txtORNumber);
     ui::EnterAsTab(txtORNumber);
     ui::OnValidate(txtORNumber, [this](bool &cancel) { txtORNumber_Validate(cancel); });
-    ui::OnGotFocus(txtORNumber, [this] { SetFocusColour(txtORNumber, 1); });
-    ui::OnLostFocus(txtORNumber, [this] { SetFocusColour(txtORNumber, 0); });
+    FollowFocusColour(txtORNumber);
     ui::SetCausesValidation(cmdClose, false);
     connect(cmdCancel[0], &QPushButton::clicked, this, [this] { cmdCancel_Click(0); });
     connect(cmdCancel[1], &QPushButton::clicked, this, [this] { cmdCancel_Click(1); });
@@ -163,27 +163,12 @@ void frmORDisplay::Form_Activate()
     txtORNumber->deselect();
     txtORNumber->setCursorPosition(txtORNumber->text().length());
     // The box has the focus from the start, before any focus change could colour it.
-    SetFocusColour(txtORNumber, 1);
-}
-
-void frmORDisplay::SetFocusColour(QLineEdit *box, qint16 flag)
-{
-    const qint32 value = linelookups::GetFocusColor(flag).toInt();
-    const quint32 bgr = quint32(value);
-    // A system colour (the window background) is the window's own white.
-    const QColor colour = (bgr & 0x80000000u)
-                              ? QColor(Qt::white)
-                              : QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, colour);
-    box->setPalette(palette);
+    ApplyFocusColour(txtORNumber, 1);
 }
 
 void frmORDisplay::txtORNumber_Validate(bool &cancel)
 {
-    QString number = text::Trim(txtORNumber->text());
-    if (!number.startsWith(QLatin1String("PR")) && !number.startsWith(QLatin1String("OR")))
-        number = QStringLiteral("OR") + number;
+    const QString number = ReceiptNumberOf(text::Trim(txtORNumber->text()));
     txtORNumber->setText(number);
     try {
         ui::Hourglass hourglass;
@@ -266,7 +251,7 @@ bool frmORDisplay::CheckClick(int Index)
         return false;
     }
     for (int row = 1; row < grdDetails->Rows(); ++row) {
-        if (ExamHasResult(userConnection, grdDetails->TextMatrix(row, C::Column5), number,
+        if (ExamHasResult(userConnection, grdDetails->TextMatrix(row, C::IDNum), number,
                           grdDetails->TextMatrix(row, C::RevenueID), grdDetails->TextMatrix(row, C::ItemID))) {
             ui::MsgBox(QStringLiteral("Exam Request is already verified!"), ui::vbCritical);
             return false;

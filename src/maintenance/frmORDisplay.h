@@ -45,7 +45,6 @@ private:
     bool CheckNumber();
     bool ConfirmPostedReceipt();
     bool CheckClick(int Index);
-    void SetFocusColour(QLineEdit *box, qint16 flag);
 
     bool m_cancelMode = false;
     QString m_caller;

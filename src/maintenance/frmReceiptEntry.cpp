@@ -3,8 +3,7 @@
 #include "lookups/clsCashier.h"
 #include "main/WorkstationState.h"
 #include "maintenance/modEntryBoxColour.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
+#include "maintenance/modReceiptDetails.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
@@ -30,15 +29,6 @@
 namespace maintenance {
 
 namespace {
-
-QString ErrorText(const std::exception &error)
-{
-    if (const auto *db = dynamic_cast<const db::DbError *>(&error))
-        return db->Description;
-    if (const auto *report = dynamic_cast<const reports::ReportError *>(&error))
-        return report->Message();
-    return QString::fromLocal8Bit(error.what());
-}
 
 QLabel *Picture(QStyle::StandardPixmap pixmap, const QString &name, QWidget *parent)
 {
@@ -86,8 +76,7 @@ frmReceiptEntry::frmReceiptEntry(QWidget *parent)
             keyAscii = ui::UpperCaseKeyAscii(keyAscii);
     });
     ui::EnterAsTab(txtReceipt);
-    ui::OnGotFocus(txtReceipt, [this] { ApplyFocusColour(txtReceipt, 1); });
-    ui::OnLostFocus(txtReceipt, [this] { ApplyFocusColour(txtReceipt, 0); });
+    FollowFocusColour(txtReceipt);
     ui::OnValidate(txtReceipt, [this](bool &cancel) { txtReceipt_Validate(cancel); });
     ui::SetCausesValidation(cmdClose, false);
     connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
@@ -110,17 +99,12 @@ void frmReceiptEntry::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     // After the window's own activation, which would select the whole text: the caret after "OR".
-    QTimer::singleShot(0, this, [this] {
-        txtReceipt->setFocus();
-        txtReceipt->deselect();
-        txtReceipt->setCursorPosition(int(txtReceipt->text().size()));
-        ApplyFocusColour(txtReceipt, txtReceipt->hasFocus() ? 1 : 0);
-    });
+    QTimer::singleShot(0, this, [this] { FocusAtEnd(txtReceipt); });
 }
 
 void frmReceiptEntry::txtReceipt_Validate(bool &cancel)
 {
-    const QString number = reprint::ReceiptNumberOf(txtReceipt->text());
+    const QString number = ReceiptNumberOf(txtReceipt->text());
     txtReceipt->setText(number);
     m_checked.clear();
     try {

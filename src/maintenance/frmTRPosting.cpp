@@ -1,9 +1,9 @@
 #include "maintenance/frmTRPosting.h"
 
+#include "main/WorkstationState.h"
 #include "maintenance/modEntryBoxColour.h"
+#include "maintenance/modReceiptDetails.h"
 #include "maintenance/modTRPosting.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/Grid.h"
@@ -24,20 +24,6 @@
 #include <QVBoxLayout>
 
 #include <exception>
-
-namespace {
-
-// The description of an error that ended a posting or a print, as the cashier is shown it.
-QString ErrorText(const std::exception &error)
-{
-    if (const auto *db = dynamic_cast<const db::DbError *>(&error))
-        return db->Description;
-    if (const auto *report = dynamic_cast<const reports::ReportError *>(&error))
-        return report->Message();
-    return QString::fromLocal8Bit(error.what());
-}
-
-} // namespace
 
 frmTRPosting::frmTRPosting(QWidget *parent)
     : QDialog(parent)
@@ -83,8 +69,7 @@ frmTRPosting::frmTRPosting(QWidget *parent)
     // Events.
     ui::OnKeyPress(txtPRNumber, [](int &keyAscii) { keyAscii = ui::UpperCaseKeyAscii(keyAscii); });
     ui::EnterAsTab(txtPRNumber);
-    ui::OnGotFocus(txtPRNumber, [this] { ApplyFocusColour(txtPRNumber, 1); });
-    ui::OnLostFocus(txtPRNumber, [this] { ApplyFocusColour(txtPRNumber, 0); });
+    FollowFocusColour(txtPRNumber);
     ui::OnValidate(txtPRNumber, [this](bool &cancel) { txtPRNumber_Validate(cancel); });
     ui::SetCausesValidation(cmdClose, false);
     QWidget::setTabOrder(txtPRNumber, txtORNumber);
@@ -99,10 +84,7 @@ frmTRPosting::frmTRPosting(QWidget *parent)
 
 void frmTRPosting::Form_Load()
 {
-    grdDetails->SetCols(13);
-    grdDetails->SetColWidth(0, 500);
-    for (int col = 6; col <= 12; ++col)
-        grdDetails->SetColWidth(col, 0);
+    PrepareReceiptLinesGrid(*grdDetails->Model());
     cmdCancel0->setEnabled(false);
 }
 
@@ -116,10 +98,7 @@ void frmTRPosting::showEvent(QShowEvent *event)
 
 void frmTRPosting::Form_Activate()
 {
-    txtPRNumber->setFocus();
-    txtPRNumber->deselect();
-    txtPRNumber->setCursorPosition(int(txtPRNumber->text().size()));
-    ApplyFocusColour(txtPRNumber, txtPRNumber->hasFocus() ? 1 : 0);
+    FocusAtEnd(txtPRNumber);
 }
 
 void frmTRPosting::txtPRNumber_Validate(bool &cancel)
@@ -129,7 +108,8 @@ void frmTRPosting::txtPRNumber_Validate(bool &cancel)
     txtPRNumber->setText(number);
     ui::Hourglass hourglass;
     try {
-        const std::optional<trposting::TRHeader> header = trposting::LoadTRHeader(number);
+        db::Connection &connection = SharedConnection();
+        const std::optional<ReceiptHeader> header = LoadReceiptHeader(connection, number);
         if (!header) {
             ui::MsgBox(QStringLiteral("Receipt ") + number + QStringLiteral(" is not on file."), ui::vbInformation);
             cancel = true;
@@ -141,11 +121,11 @@ void frmTRPosting::txtPRNumber_Validate(bool &cancel)
             cancel = true;
             return;
         }
-        txtCutOffDate->setText(header->CutOffDate);
+        txtCutOffDate->setText(header->CutOffDateText);
         txtReceivedFrom->setText(header->PaymentFrom);
         m_idNum = header->IDNum;
-        m_patientKind = trposting::PatientKind(m_idNum);
-        trposting::LoadReceiptLines(*grdDetails->Model(), number, m_patientKind);
+        m_patientKind = PatientKindOf(m_idNum);
+        LoadReceiptLines(connection, number, m_patientKind, *grdDetails->Model());
         cmdCancel0->setEnabled(true);
         txtORNumber->setText(trposting::NextFreeORNumber());
     } catch (const std::exception &error) {

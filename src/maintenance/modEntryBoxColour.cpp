@@ -1,8 +1,10 @@
 #include "maintenance/modEntryBoxColour.h"
 
 #include "entry/linelookups/modEntryFields.h"
+#include "platform/ui/FocusEvents.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -18,4 +20,18 @@ void ApplyFocusColour(QWidget *box, qint16 state)
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, colour);
     box->setPalette(palette);
+}
+
+void FollowFocusColour(QWidget *box)
+{
+    ui::OnGotFocus(box, [box] { ApplyFocusColour(box, 1); });
+    ui::OnLostFocus(box, [box] { ApplyFocusColour(box, 0); });
+}
+
+void FocusAtEnd(QLineEdit *box)
+{
+    box->setFocus();
+    box->deselect();
+    box->setCursorPosition(int(box->text().size()));
+    ApplyFocusColour(box, box->hasFocus() ? 1 : 0);
 }

@@ -1,7 +1,6 @@
 #include "maintenance/modReceiptCancellation.h"
 
 #include "hospital/clsCurrentUser.h"
-#include "lookups/modSearchList.h"
 #include "main/HospitalLookups.h"
 #include "main/StockCard.h"
 #include "main/WorkstationState.h"
@@ -36,54 +35,7 @@ bool HasRow(db::Connection &connection, const QString &sql)
     return found;
 }
 
-// The general date of a line's date, or of the server date when the cell is not a date.
-QString LineDateText(const QString &cell)
-{
-    const QString date = text::IsDate(cell) ? cell : WorkstationState::Instance().ServerDate;
-    return text::CStr(text::CDate(date));
-}
-
 } // namespace
-
-std::optional<ReceiptHeader> LoadReceiptHeader(db::Connection &connection, const QString &number)
-{
-    db::Recordset row = connection.OpenRecordset(QStringLiteral("billing..sp_Cash_LoadORNumber ") + SqlQuote(number));
-    if (row.EOF_()) {
-        row.Close();
-        return std::nullopt;
-    }
-    ReceiptHeader header;
-    header.Status = row.Text(QStringLiteral("Status"));
-    const QDateTime cutOff = row.Value(QStringLiteral("CutOffDate")).toDateTime();
-    header.CutOffDate = cutOff.date();
-    header.CutOffDateText = text::CStr(cutOff);
-    header.PaymentFrom = row.Text(QStringLiteral("PaymentFrom"));
-    header.IDNum = row.Text(QStringLiteral("IDNum"));
-    row.Close();
-    return header;
-}
-
-QString PatientKindOf(const QString &idNum)
-{
-    return text::IsNumeric(idNum) ? QStringLiteral("I") : QStringLiteral("O");
-}
-
-void LoadReceiptLines(db::Connection &connection, const QString &number, const QString &patientKind,
-                      ui::GridModel &grid)
-{
-    db::Recordset rows = connection.OpenRecordset(QStringLiteral("billing..spCash_ORDetail ") + SqlQuote(number) +
-                                                  QStringLiteral(", ") + SqlQuote(patientKind));
-    BindRecordset(grid, rows);
-    rows.Close();
-}
-
-void PrepareReceiptLinesGrid(ui::GridModel &grid)
-{
-    grid.SetCols(13);
-    grid.SetColWidth(0, 500);
-    for (int col = 6; col <= 12; ++col)
-        grid.SetColWidth(col, 0);
-}
 
 CashierRights LoadCashierRights(db::Connection &connection, const QString &employeeCode)
 {
@@ -184,13 +136,12 @@ QString BuildCancelORDetailSlipCommand(const ui::GridModel &lines, int row, cons
 {
     auto cell = [&](int col) { return lines.TextMatrix(row, col); };
     auto quoted = [&](int col) { return SqlQuote(cell(col)); };
-    QStringList values{quoted(C::RevenueID), SqlQuote(number), quoted(C::Column5), quoted(6),
-                       SqlQuote(text::CStr(text::ToDouble(cell(C::Amount)) * -1)), quoted(C::Column3), quoted(7),
-                       quoted(8), quoted(9), quoted(10), quoted(11), SqlQuote(LineDateText(cell(C::LineDate))),
-                       quoted(15), quoted(C::ItemID), quoted(17), quoted(C::ChargeSlip), quoted(19), quoted(20),
-                       // The one bare value: written as the number the cell holds, never as its text.
-                       text::CStr(text::ToDouble(cell(C::Column21))), quoted(22), SqlQuote(QString()),
-                       SqlQuote(QString()), SqlQuote(debitFlag ? QStringLiteral("True") : QStringLiteral("False"))};
+    QStringList values = LineCommandValues(lines, row, number, text::CStr(text::ToDouble(cell(C::Amount)) * -1));
+    values << quoted(19)
+           << quoted(20)
+           // The one bare value: written as the number the cell holds, never as its text.
+           << text::CStr(text::ToDouble(cell(C::Column21))) << quoted(22) << SqlQuote(QString()) << SqlQuote(QString())
+           << SqlQuote(debitFlag ? QStringLiteral("True") : QStringLiteral("False"));
     return QStringLiteral("billing..spCash_CancelORDetail_Slip ") + values.join(QLatin1Char(','));
 }
 
@@ -227,7 +178,7 @@ void PostReceiptCancellation(const ReceiptCancellation &posting)
         bool firstLine = true;
         const ui::GridModel &lines = *posting.Lines;
         for (int row = 1; row < lines.Rows(); ++row) {
-            if (lines.TextMatrix(row, C::Marker).isEmpty())
+            if (lines.TextMatrix(row, C::Key).isEmpty())
                 continue;
             const QString revenueID = lines.TextMatrix(row, C::RevenueID);
             const QString location = GetRevenueLocationID(revenueID);

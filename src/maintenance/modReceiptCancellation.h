@@ -1,8 +1,8 @@
 #pragma once
 
+#include "maintenance/modReceiptDetails.h"
 #include "platform/db/Connection.h"
 
-#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -15,44 +15,6 @@ class GridModel;
 // Every value enters the SQL texts through db::SqlQuote, so a typed number, a reason or a grid text with an
 // apostrophe is stored as typed and never changes what a command does. A database error reaches the caller as
 // db::DbError.
-
-// The receipt-line columns the cancellation reads from its grid (the result columns of spCash_ORDetail, grid
-// column n being result column n).
-namespace ORDetailCol {
-enum : int {
-    Marker = 1,       // non-empty on every line the posting handles
-    RevenueID = 2,    //
-    Column3 = 3,      // the discount type
-    Amount = 4,       //
-    Column5 = 5,      // the patient's ID number: first key of the exam-result check
-    LineDate = 12,    //
-    ItemID = 13,      //
-    Quantity = 14,    //
-    ChargeSlip = 18,  //
-    Column21 = 21,    // passed on bare
-    StockAmount = 25, //
-};
-}
-
-// The header row of "billing..sp_Cash_LoadORNumber '<number>'".
-struct ReceiptHeader
-{
-    QString Status;
-    QDate CutOffDate;
-    QString CutOffDateText; // the report date in its default text form
-    QString PaymentFrom;
-    QString IDNum;
-};
-std::optional<ReceiptHeader> LoadReceiptHeader(db::Connection &connection, const QString &number);
-
-// "I" when the receipt's ID number is numeric, else "O".
-QString PatientKindOf(const QString &idNum);
-
-// The receipt's lines (spCash_ORDetail) bound to the grid: result column n in grid column n.
-void LoadReceiptLines(db::Connection &connection, const QString &number, const QString &patientKind,
-                      ui::GridModel &grid);
-// The grid before a receipt is loaded: 13 columns, the fixed one 500 twips wide, columns 6 to 12 zero-wide.
-void PrepareReceiptLinesGrid(ui::GridModel &grid);
 
 // The user's cashier rights row of tbFinancialUserSettings (FormType '1'): AdjustReceipt and SupervisorRights.
 // No row gives neither right.

@@ -3,6 +3,7 @@
 #include "main/WorkstationState.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
+#include "printing/clsReceiptPrinting.h"
 
 namespace {
 
@@ -54,4 +55,22 @@ std::optional<ReceiptOtherInfo> LoadReceiptOtherInfo(const QString &idNumber)
 QString ModeMark(double amount)
 {
     return amount != 0 ? QStringLiteral("*") : QString();
+}
+
+void FillPrinterPayment(clsReceiptPrinting &printer, const ReceiptPaymentInfo &payment, const ReceiptOtherInfo &payor)
+{
+    printer.Address = payor.Address;
+    printer.Company = payor.Company;
+    printer.DcrDate = payor.DcrDate;
+    printer.PayMode = QStringLiteral("CASH");
+    printer.CashMode = ModeMark(payment.CashAmount);
+    printer.CheckMode = ModeMark(payment.CheckAmount);
+    printer.CreditCardMode = ModeMark(payment.CardAmount);
+    printer.CheckNo = payment.CheckNum;
+    printer.CheckDate.clear();
+    printer.Bank = payment.Bank;
+    printer.CashAmount = payment.CashAmount;
+    printer.CheckAmount = payment.CheckAmount;
+    printer.CardAmount = payment.CardAmount;
+    printer.ApprovalNumber = payment.ApprovalNum;
 }

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class clsReceiptPrinting;
+
 // What the TR posting and the receipt reprint read back about an issued receipt and its payor. Both read on the
 // current user's connection; a database error reaches the caller as db::DbError.
 
@@ -40,3 +42,8 @@ std::optional<ReceiptOtherInfo> LoadReceiptOtherInfo(const QString &idNumber);
 
 // "*" when the amount is not 0, else empty: the printer's mode marks.
 QString ModeMark(double amount);
+
+// The printer's properties of an issued receipt's payment and payor, as a posting's print and a reprint set them:
+// paid in cash, the mode marks, the check and card data, the amounts by mode, and the payor's address, company
+// and report date.
+void FillPrinterPayment(clsReceiptPrinting &printer, const ReceiptPaymentInfo &payment, const ReceiptOtherInfo &payor);

@@ -29,13 +29,6 @@ bool IsTrue(const QString &value)
 
 } // namespace
 
-QString ReceiptNumberOf(const QString &typed)
-{
-    if (typed.startsWith(QLatin1String("PR")) || typed.startsWith(QLatin1String("OR")))
-        return typed;
-    return QStringLiteral("OR") + typed;
-}
-
 ReceiptCheck CheckReceipt(const QString &number)
 {
     clsOfficialReceipt receipt;
@@ -132,25 +125,12 @@ void FillReprintPrinter(clsReceiptPrinting &printer, const ReprintValues &values
 {
     const WorkstationState &ws = WorkstationState::Instance();
     const ReceiptPaymentInfo &payment = values.Payment;
+    FillPrinterPayment(printer, payment, values.Payor);
     printer.RoomID = values.Payor.RoomID;
     printer.Hospnum = values.Payor.Hospnum;
-    printer.Address = values.Payor.Address;
-    printer.Company = values.Payor.Company;
-    printer.DcrDate = values.Payor.DcrDate;
     printer.ReceiptNum = receiptText;
     printer.SetPayor(payor);
-    printer.PayMode = QStringLiteral("CASH");
-    printer.CashMode = ModeMark(payment.CashAmount);
-    printer.CheckMode = ModeMark(payment.CheckAmount);
-    printer.CreditCardMode = ModeMark(payment.CardAmount);
-    printer.CheckNo = payment.CheckNum;
-    printer.CheckDate.clear();
-    printer.Bank = payment.Bank;
     printer.TotalAmount = values.Amount;
-    printer.CashAmount = payment.CashAmount;
-    printer.CheckAmount = payment.CheckAmount;
-    printer.CardAmount = payment.CardAmount;
-    printer.ApprovalNumber = payment.ApprovalNum;
     printer.Card = payment.CardName;
     printer.Cashier = ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString();
     printer.UserID = values.ReprintUser.isEmpty() ? CurrentUserEmployeeCode() : values.ReprintUser;

@@ -12,9 +12,6 @@ class clsReceiptPrinting;
 // SQL through db::SqlQuote, and a database error reaches the caller as db::DbError.
 namespace reprint {
 
-// The number as the check takes it: "OR" in front of one that begins neither with "PR" nor with "OR".
-QString ReceiptNumberOf(const QString &typed);
-
 // The receipt check: the record is read (clsOfficialReceipt) and counts as found when its RefNum is not empty.
 // A found receipt not cancelled is accepted with its payor; otherwise the refusal's text is given.
 struct ReceiptCheck

@@ -1,16 +1,15 @@
 #include "maintenance/modTRPosting.h"
 
 #include "hospital/clsCurrentUser.h"
-#include "lookups/modSearchList.h"
 #include "main/HospitalLookups.h"
 #include "main/ReceiptCommands.h"
 #include "main/StockCard.h"
 #include "main/WorkstationState.h"
+#include "maintenance/modReceiptDetails.h"
 #include "maintenance/modReceiptInfo.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
-#include "platform/text/Dates.h"
 #include "platform/text/Format.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/WindowKit.h"
@@ -19,6 +18,8 @@
 
 namespace trposting {
 
+namespace col = ORDetailCol;
+
 namespace {
 
 QString Q(const QString &value)
@@ -26,40 +27,17 @@ QString Q(const QString &value)
     return db::SqlQuote(value);
 }
 
-// The line's date: column 12 when it reads as a date, else the server date; in the general date form.
-QString LineDate(const QString &cell)
-{
-    const QString date = text::IsDate(cell) ? cell : WorkstationState::Instance().ServerDate;
-    return text::CStr(text::CDate(date));
-}
-
 // The sixteen values of a line command, the second and fifth given by the caller. Values 1 to 13 are separated
 // by a comma and a blank, values 13 to 16 by a comma alone.
 QString LineCommand(const QString &procedure, const ui::GridModel &lines, int row, const QString &number,
                     const QString &amount)
 {
-    const auto cell = [&](int c) { return lines.TextMatrix(row, c); };
-    const QString values[] = {cell(col::RevenueID),
-                              number,
-                              cell(col::Value3),
-                              cell(col::Hospnum),
-                              amount,
-                              cell(col::Value6),
-                              cell(col::Value7),
-                              cell(col::Value8),
-                              cell(col::Value9),
-                              cell(col::RoomID),
-                              cell(col::Value11),
-                              LineDate(cell(col::LineDate)),
-                              cell(col::Value13),
-                              cell(col::ItemID),
-                              cell(col::Value15),
-                              cell(col::ChargeSlip)};
+    const QStringList values = LineCommandValues(lines, row, number, amount);
     QString sql = procedure + QLatin1Char(' ');
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < values.size(); ++i) {
         if (i > 0)
             sql += i >= 13 ? QStringLiteral(",") : QStringLiteral(", ");
-        sql += Q(values[i]);
+        sql += values[i];
     }
     return sql;
 }
@@ -87,26 +65,6 @@ QString TRNumberOf(const QString &typed)
     return number.startsWith(QLatin1String("PR")) ? number : QStringLiteral("PR") + number;
 }
 
-QString PatientKind(const QString &idNum)
-{
-    return text::IsNumeric(idNum) ? QStringLiteral("I") : QStringLiteral("O");
-}
-
-std::optional<TRHeader> LoadTRHeader(const QString &trNumber)
-{
-    db::Recordset rows =
-        SharedConnection().OpenRecordset(QStringLiteral("billing..sp_Cash_LoadORNumber ") + Q(trNumber));
-    if (rows.EOF_())
-        return std::nullopt;
-    const auto field = [&rows](const char *name) {
-        const QString column = QString::fromLatin1(name);
-        return rows.HasField(column) ? rows.Text(column) : QString();
-    };
-    TRHeader header{field("Status"), field("CutOffDate"), field("PaymentFrom"), field("IDNum")};
-    rows.Close();
-    return header;
-}
-
 QString StatusRefusal(const QString &trNumber, const QString &status)
 {
     if (status == QLatin1String("C"))
@@ -114,14 +72,6 @@ QString StatusRefusal(const QString &trNumber, const QString &status)
     if (status == QLatin1String("P"))
         return trNumber + QStringLiteral(" is already posted.");
     return QString();
-}
-
-void LoadReceiptLines(ui::GridModel &grid, const QString &number, const QString &patientKind)
-{
-    db::Recordset rows = SharedConnection().OpenRecordset(QStringLiteral("billing..spCash_ORDetail ") + Q(number) +
-                                                          QStringLiteral(", ") + Q(patientKind));
-    BindRecordset(grid, rows);
-    rows.Close();
 }
 
 QString NextFreeORNumber()
@@ -212,9 +162,9 @@ Outcome PostInTransaction(db::Connection &posting, const QString &trNumber, cons
             DrugStockCardValues card;
             card.RevenueID = stockCardRevenue;
             card.ItemID = cell(col::ItemID);
-            card.EmployeeCode = cell(col::Value6);
+            card.EmployeeCode = cell(col::Column3);
             card.LocationID = location;
-            card.DiscCode = cell(col::Value9);
+            card.DiscCode = cell(col::Column9);
             card.IDNum = QStringLiteral("CASH");
             card.ChargeSlip = cell(col::ChargeSlip);
             const double quantity = text::ToDouble(cell(col::Quantity));
@@ -237,18 +187,7 @@ Outcome PostInTransaction(db::Connection &posting, const QString &trNumber, cons
 
     ReceiptSeriesRecord &series = WorkstationState::Instance().ReceiptSeries;
     series.NextORNumber += 1;
-    UpdateReceiptValues terminal;
-    terminal.ORFrom = series.ORRangeFrom;
-    terminal.ORTo = series.ORRangeTo;
-    terminal.ORNumber = series.NextORNumber;
-    terminal.Suffix = series.ORSuffix;
-    terminal.PRNumber = text::Str(series.NextPRNumber);
-    terminal.DiagnosticNumber = text::Str(series.NextDiagnosticNumber);
-    terminal.ManualORNumber = series.NextManualORNumber;
-    terminal.ManualSuffix = series.ManualORSuffix;
-    terminal.ORNumberV = series.NextVatORNumber;
-    terminal.SuffixV = series.VatORSuffix;
-    posting.Execute(BuildUpdateReceiptCommand(terminal));
+    posting.Execute(BuildUpdateReceiptCommand(TerminalRowValues(series)));
     // The TR's charge slips go to the OR in the same transaction, so that no OR is left without them.
     posting.Execute(BuildSaveChargeSlipPRtoORCommand(trNumber, orNumber, employeeCode));
     transaction.Commit();
@@ -287,25 +226,12 @@ void FillORPrinter(clsReceiptPrinting &printer, const QString &orNumber, const O
     const ReceiptPaymentInfo payment = LoadReceiptPaymentInfo(orNumber).value_or(ReceiptPaymentInfo{});
     const ReceiptOtherInfo other = LoadReceiptOtherInfo(payment.IDNum).value_or(ReceiptOtherInfo{});
 
+    FillPrinterPayment(printer, payment, other);
     printer.RoomID = posted.RoomID;
     printer.Hospnum = posted.Hospnum;
-    printer.Address = other.Address;
-    printer.Company = other.Company;
-    printer.DcrDate = other.DcrDate;
     printer.ReceiptNum = orNumber;
     printer.SetPayor(payment.PaymentFrom);
-    printer.PayMode = QStringLiteral("CASH");
-    printer.CashMode = ModeMark(payment.CashAmount);
-    printer.CheckMode = ModeMark(payment.CheckAmount);
-    printer.CreditCardMode = ModeMark(payment.CardAmount);
-    printer.CheckNo = payment.CheckNum;
-    printer.CheckDate.clear();
-    printer.Bank = payment.Bank;
     printer.TotalAmount = posted.TotalAmount;
-    printer.CashAmount = payment.CashAmount;
-    printer.CheckAmount = payment.CheckAmount;
-    printer.CardAmount = payment.CardAmount;
-    printer.ApprovalNumber = payment.ApprovalNum;
     printer.Cashier = CurrentEmployeeName();
     printer.UserID = CurrentUserEmployeeCode();
     printer.DirectPrint = ws.DirectPrintMode;

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <optional>
-
 class clsReceiptPrinting;
 namespace ui {
 class GridModel;
@@ -11,54 +9,16 @@ class GridModel;
 
 // The posting of a temporary receipt (TR, "PR" and digits) as the next official receipt: the TR's header and
 // lines, the free OR number, the posting in one transaction and the print of the OR. The window frmTRPosting
-// shows and asks; everything that reads or writes the database is here. Values enter SQL through db::SqlQuote.
+// shows and asks; everything that reads or writes the database is here (the TR's header and lines through
+// modReceiptDetails.h, on the shared connection). Values enter SQL through db::SqlQuote.
 namespace trposting {
-
-// The TR's lines are the rows of billing..spCash_ORDetail, bound to the detail grid so that result column n is
-// grid column n. The posting reads these columns by position.
-namespace col {
-inline constexpr int Key = 1; // a row whose column 1 is empty is skipped
-inline constexpr int RevenueID = 2;
-inline constexpr int Value6 = 3; // argument 6 of the line commands, text 6 of the stock card
-inline constexpr int Amount = 4;
-inline constexpr int Value3 = 5;
-inline constexpr int Hospnum = 6; // argument 4; the last posted line's is printed
-inline constexpr int Value7 = 7;
-inline constexpr int Value8 = 8;
-inline constexpr int Value9 = 9;  // also text 8 of the stock card
-inline constexpr int RoomID = 10; // argument 10; the last posted line's is printed
-inline constexpr int Value11 = 11;
-inline constexpr int LineDate = 12;
-inline constexpr int ItemID = 13;
-inline constexpr int Quantity = 14;
-inline constexpr int Value13 = 15;
-inline constexpr int Value15 = 17;
-inline constexpr int ChargeSlip = 18;
-} // namespace col
 
 // The TR number as the check takes it: trimmed, with "PR" in front unless it begins with it.
 QString TRNumberOf(const QString &typed);
 
-// "I" for a numeric ID number (an in-patient), else "O".
-QString PatientKind(const QString &idNum);
-
-// The TR's header from "billing..sp_Cash_LoadORNumber '<number>'" on the shared connection; nothing when the
-// number is not on file.
-struct TRHeader
-{
-    QString Status; // "C" cancelled, "P" posted, anything else open
-    QString CutOffDate;
-    QString PaymentFrom;
-    QString IDNum;
-};
-std::optional<TRHeader> LoadTRHeader(const QString &trNumber);
-
 // The refusal of a TR by its status: number + " is already cancelled." for "C", number + " is already posted."
 // for "P", empty for an open TR.
 QString StatusRefusal(const QString &trNumber, const QString &status);
-
-// "billing..spCash_ORDetail '<number>', '<patient kind>'" on the shared connection, bound to the grid.
-void LoadReceiptLines(ui::GridModel &grid, const QString &number, const QString &patientKind);
 
 // The next free number of the cashier's main OR series: "OR", NextORNumber written "0000000" and ORSuffix. Each
 // number on file raises NextORNumber by one, without a message; the counter is left at the number proposed.

@@ -50,19 +50,13 @@ protected:
         Rights(true, false);
         Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"), {{"RevenueID", "PH"}, {"LocationID", "PHARM"}});
         Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"), {{"RevenueID", "XR"}, {"LocationID", ""}});
-        Insert(QStringLiteral("BILLING..tbBillChargeSlipHeader"),
-               {{"ChargeSlip", "CS-100"}, {"Description", "X-RAY CHEST"}, {"IDNum", "1001"}});
-        Insert(QStringLiteral("BILLING..tbCashAssessment"),
-               {{"RefNum", "AS-7"}, {"AssessID", "A71"}, {"RevenueID", "PH"}, {"ItemID", "MED1"}, {"Amount", 60}});
         receipts::Receipt r;
         r.Number = kNumber;
         r.Lines = {
-            receipts::Line{QStringLiteral("AS-7"),
-                           QStringLiteral("PH"),
-                           QString(),
-                           60,
-                           {{QStringLiteral("PH"), QStringLiteral("MED1"), 2, 60, QStringLiteral("A71")}}},
-            receipts::Line{QStringLiteral("CS-100"), QStringLiteral("XR"), QStringLiteral("XR01"), 350, {}, true}};
+            receipts::AssessmentLine(*this, QStringLiteral("AS-7"),
+                                     {{QStringLiteral("PH"), QStringLiteral("MED1"), 2, 60, QStringLiteral("A71")}}),
+            receipts::SlipLine(*this, QStringLiteral("CS-100"), QStringLiteral("X-RAY CHEST"), QStringLiteral("1001"),
+                               QStringLiteral("XR"), QStringLiteral("XR01"), 350)};
         receipts::Save(*this, r);
         // The stock card the save wrote for the item.
         Insert(QStringLiteral("INVENTORY..tbInvStockCard"),
@@ -85,6 +79,31 @@ protected:
                 WorkstationState::Instance().ValidatedUserID = QStringLiteral("SUP01");
             dialog.accept();
         });
+    }
+
+    // The click of "&Cancel OR" (0) or "&Adjust" (1) confirmed, a supervisor accepted and the posting told; the
+    // texts sent meanwhile. False when the trace could not start.
+    static bool Post(frmORDisplay &window, int index, QStringList &sent)
+    {
+        SqlTrace trace;
+        if (!trace.Start())
+            return false;
+        {
+            ui::MessageScript messages;
+            messages
+                .Expect(QStringLiteral("This will ") +
+                        (index == 0 ? QStringLiteral("CANCEL") : QStringLiteral("ADJUST")) +
+                        QStringLiteral(" the receipt. Do you want to proceed?"))
+                .Answer(ui::vbYes);
+            messages.Expect(index == 0 ? QStringLiteral("OR has been CANCELLED.")
+                                       : QStringLiteral("OR has been ADJUSTED."));
+            ui::ModalScript modals;
+            Supervisor(modals, true);
+            window.cmdCancel_Click(index);
+        }
+        SqlTrace::Stop();
+        sent = trace.Lines();
+        return true;
     }
 
     std::unique_ptr<frmORDisplay> Open()
@@ -344,19 +363,10 @@ TEST_F(ReceiptCancellation, CancelSendsItsTextsAndLeavesTheReceiptRefusedAndItsC
     auto window = Open();
     ASSERT_TRUE(Enter(*window, kNumber));
     Box(*window, "txtReasonForORCancellation")->setText(QStringLiteral("payor's name wrong"));
-    SqlTrace trace;
-    ASSERT_TRUE(trace.Start());
-    {
-        ui::MessageScript messages;
-        messages.Expect(QStringLiteral("This will CANCEL the receipt. Do you want to proceed?")).Answer(ui::vbYes);
-        messages.Expect(QStringLiteral("OR has been CANCELLED."));
-        ui::ModalScript modals;
-        Supervisor(modals, true);
-        window->cmdCancel_Click(0);
-    }
-    SqlTrace::Stop();
+    QStringList sent;
+    ASSERT_TRUE(Post(*window, 0, sent));
     QStringList writes;
-    for (const QString &line : trace.Lines())
+    for (const QString &line : sent)
         if (!line.startsWith(QLatin1String("select"), Qt::CaseInsensitive) &&
             !line.contains(QLatin1String("GetStockCardRevenueID")) && !line.contains(QLatin1String("CheckIfWith")))
             writes.append(line);
@@ -400,18 +410,8 @@ TEST_F(ReceiptCancellation, AdjustReleasesTheNumberInTheSameTransaction)
     auto window = Open();
     ASSERT_TRUE(Enter(*window, kNumber));
     Box(*window, "txtReasonForORCancellation")->setText(QStringLiteral("amount"));
-    SqlTrace trace;
-    ASSERT_TRUE(trace.Start());
-    {
-        ui::MessageScript messages;
-        messages.Expect(QStringLiteral("This will ADJUST the receipt. Do you want to proceed?")).Answer(ui::vbYes);
-        messages.Expect(QStringLiteral("OR has been ADJUSTED."));
-        ui::ModalScript modals;
-        Supervisor(modals, true);
-        window->cmdCancel_Click(1);
-    }
-    SqlTrace::Stop();
-    const QStringList lines = trace.Lines();
+    QStringList lines;
+    ASSERT_TRUE(Post(*window, 1, lines));
     EXPECT_TRUE(lines.contains(QStringLiteral("billing..spCash_AdjustORHeader 'OR0000123', 'CASHIER1'")));
     EXPECT_FALSE(lines.filter(QStringLiteral("tbCashDebitDeposit (")).size()); // no card, no reversal row
     EXPECT_TRUE(lines.filter(QStringLiteral("spCash_CancelORDetail_Slip")).first().endsWith(QLatin1String("'False'")));

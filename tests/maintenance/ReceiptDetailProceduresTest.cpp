@@ -18,38 +18,19 @@ protected:
         MainHospitalTest::SetUp();
         LogIn(QStringLiteral("CASHIER1"));
         WorkstationState::Instance().ReceiptSeries.CollectionDate = QDate(2026, 12, 13);
-        Insert(QStringLiteral("BILLING..tbBillChargeSlipHeader"),
-               {{"ChargeSlip", "CS-100"}, {"Description", "X-RAY CHEST"}, {"IDNum", "1001"}});
-        Insert(QStringLiteral("BILLING..tbCashAssessment"),
-               {{"RefNum", "AS-7"}, {"AssessID", "A71"}, {"RevenueID", "PH"}, {"ItemID", "MED1"}, {"Amount", 60}});
-        Insert(QStringLiteral("BILLING..tbCashAssessment"),
-               {{"RefNum", "AS-7"}, {"AssessID", "A72"}, {"RevenueID", "PH"}, {"ItemID", "MED2"}, {"Amount", 40}});
         receipts::Receipt r;
         r.Number = QStringLiteral("OR0000123");
         r.Lines = {
-            receipts::Line{QStringLiteral("AS-7"),
-                           QStringLiteral("PH"),
-                           QString(),
-                           100,
-                           {{QStringLiteral("PH"), QStringLiteral("MED1"), 2, 60, QStringLiteral("A71")},
-                            {QStringLiteral("PH"), QStringLiteral("MED2"), 1, 40, QStringLiteral("A72")}}},
-            receipts::Line{QStringLiteral("CS-100"), QStringLiteral("XR"), QStringLiteral("XR01"), 350, {}, true}};
+            receipts::AssessmentLine(*this, QStringLiteral("AS-7"),
+                                     {{QStringLiteral("PH"), QStringLiteral("MED1"), 2, 60, QStringLiteral("A71")},
+                                      {QStringLiteral("PH"), QStringLiteral("MED2"), 1, 40, QStringLiteral("A72")}}),
+            receipts::SlipLine(*this, QStringLiteral("CS-100"), QStringLiteral("X-RAY CHEST"), QStringLiteral("1001"),
+                               QStringLiteral("XR"), QStringLiteral("XR01"), 350)};
         receipts::Save(*this, r);
     }
 
     // Each row's fields joined with "|", rows joined with ";".
-    QString Rows(const QString &sql, const QList<int> &fields)
-    {
-        db::Recordset rows = Query(sql);
-        QStringList lines;
-        for (rows.MoveFirst(); !rows.EOF_(); rows.MoveNext()) {
-            QStringList values;
-            for (int field : fields)
-                values.append(rows.Text(field - 1));
-            lines.append(values.join(QLatin1Char('|')));
-        }
-        return lines.join(QLatin1Char(';'));
-    }
+    QString Rows(const QString &sql, const QList<int> &fields) { return receipts::Rows(Query(sql), fields); }
 
     double Sum(const QString &table, const QString &column)
     {

@@ -6,11 +6,13 @@
 #include "fixtures/HospitalTest.h"
 #include "main/ReceiptCommands.h"
 #include "main/StoredProcs.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Currency.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace receipts {
 
@@ -42,6 +44,49 @@ struct Receipt
     QString Employee = QStringLiteral("CASHIER1");
     QList<Line> Lines;
 };
+
+// A line paying an assessment for its items, the items' assessment rows written first (each item's amount).
+inline Line AssessmentLine(HospitalTest &hospital, const QString &assessment, const QList<Item> &items)
+{
+    Line line{assessment, items.value(0).RevenueID, QString(), 0, items};
+    for (const Item &item : items) {
+        hospital.Insert(QStringLiteral("BILLING..tbCashAssessment"), {{QStringLiteral("RefNum"), assessment},
+                                                                      {QStringLiteral("AssessID"), item.AssessID},
+                                                                      {QStringLiteral("RevenueID"), item.RevenueID},
+                                                                      {QStringLiteral("ItemID"), item.ItemID},
+                                                                      {QStringLiteral("Amount"), item.Amount}});
+        line.Net += item.Amount;
+    }
+    return line;
+}
+
+// A line without items paying a department's charge slip (marked paid by the receipt), the slip's header
+// written first.
+inline Line SlipLine(HospitalTest &hospital, const QString &slip, const QString &description, const QString &idNum,
+                     const QString &revenueID, const QString &itemID, double net)
+{
+    hospital.Insert(QStringLiteral("BILLING..tbBillChargeSlipHeader"), {{QStringLiteral("ChargeSlip"), slip},
+                                                                        {QStringLiteral("Description"), description},
+                                                                        {QStringLiteral("IDNum"), idNum}});
+    return Line{slip, revenueID, itemID, net, {}, true};
+}
+
+// The rows' fields joined with "|", the rows joined with ";": the fields numbered from 1, all when none is named.
+inline QString Rows(db::Recordset rows, const QList<int> &fields = {})
+{
+    QStringList lines;
+    for (rows.MoveFirst(); !rows.EOF_(); rows.MoveNext()) {
+        QStringList values;
+        if (fields.isEmpty()) {
+            for (int field = 0; field < rows.FieldCount(); ++field)
+                values.append(rows.Text(field));
+        }
+        for (int field : fields)
+            values.append(rows.Text(field - 1));
+        lines.append(values.join(QLatin1Char('|')));
+    }
+    return lines.join(QLatin1Char(';'));
+}
 
 inline void Save(HospitalTest &hospital, const Receipt &receipt)
 {

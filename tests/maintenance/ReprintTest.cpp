@@ -35,17 +35,11 @@ protected:
             const QString assessment =
                 QLatin1String(number).endsWith(QLatin1String("0A")) ? QStringLiteral("AS-6") : QStringLiteral("AS-7");
             const QString item = assessment.right(1) + QStringLiteral("1");
-            Insert(
-                QStringLiteral("BILLING..tbCashAssessment"),
-                {{"RefNum", assessment}, {"AssessID", item}, {"RevenueID", "PH"}, {"ItemID", "MED1"}, {"Amount", 80}});
             receipts::Receipt receipt;
             receipt.Number = QString::fromLatin1(number);
             receipt.Employee = QStringLiteral("C009");
-            receipt.Lines = {receipts::Line{assessment,
-                                            QStringLiteral("PH"),
-                                            QString(),
-                                            80,
-                                            {{QStringLiteral("PH"), QStringLiteral("MED1"), 2, 80, item}}}};
+            receipt.Lines = {receipts::AssessmentLine(*this, assessment,
+                                                      {{QStringLiteral("PH"), QStringLiteral("MED1"), 2, 80, item}})};
             receipts::Save(*this, receipt);
         }
         Exec(QStringLiteral("update BILLING..tbCashORMaster set IDNum = '1002', CashAmount = 50, CardAmount = 30, "

@@ -5,6 +5,7 @@
 #include "hospital/clsCurrentUser.h"
 #include "hospital/modHospitalConnection.h"
 #include "main/WorkstationState.h"
+#include "maintenance/modReceiptDetails.h"
 #include "maintenance/modTRPosting.h"
 #include "platform/db/sqlite/StandinBackend.h"
 #include "platform/settings/Settings.h"
@@ -37,7 +38,7 @@ int main(int argc, char *argv[])
         ws.ReceiptSeries.NextORNumber = 500;
         ws.ReceiptSeries.ORSuffix = QStringLiteral("B");
         ui::GridModel lines;
-        trposting::LoadReceiptLines(lines, args[3], QStringLiteral("I"));
+        LoadReceiptLines(SharedConnection(), args[3], QStringLiteral("I"), lines);
         clsReceiptPrinting printer;
         const trposting::Outcome outcome = trposting::PostTemporaryReceipt(printer, args[3], args[4], lines);
         if (outcome.Result == trposting::Outcome::Posted)

@@ -7,6 +7,7 @@
 #include "main/frmMainCashier.h"
 #include "maintenance/MaintenanceCommands.h"
 #include "maintenance/frmTRPosting.h"
+#include "maintenance/modReceiptDetails.h"
 #include "maintenance/modTRPosting.h"
 #include "platform/db/TestSeam.h"
 #include "platform/ui/GridModel.h"
@@ -56,7 +57,7 @@ protected:
     // The TR's lines as the window loads them.
     static void LoadLines(ui::GridModel &grid)
     {
-        trposting::LoadReceiptLines(grid, QStringLiteral("PR0000050"), QStringLiteral("I"));
+        LoadReceiptLines(SharedConnection(), QStringLiteral("PR0000050"), QStringLiteral("I"), grid);
     }
 };
 
@@ -194,7 +195,7 @@ TEST_F(TRPosting, PostsTheTRAsTheProposedORAndPrintsItsLines)
                                   "where RefNum in ('OR0000123A', 'PR0000050') order by RefNum")),
               QStringLiteral("OR0000123A||DELA CRUZ, JUAN|1002|450;PR0000050|P|DELA CRUZ, JUAN|1002|450"));
     ui::GridModel orLines;
-    trposting::LoadReceiptLines(orLines, QStringLiteral("OR0000123A"), QStringLiteral("I"));
+    LoadReceiptLines(SharedConnection(), QStringLiteral("OR0000123A"), QStringLiteral("I"), orLines);
     QStringList listed;
     for (int row = 1; row < orLines.Rows(); ++row)
         listed.append(orLines.TextMatrix(row, 2) + QLatin1Char(' ') + orLines.TextMatrix(row, 13) + QLatin1Char(' ') +

@@ -4,9 +4,6 @@
 #include "printing/PrintingTest.h"
 
 #include "main/WorkstationState.h"
-#include "platform/db/Recordset.h"
-
-#include <QStringList>
 
 // The workstation of the receipt printer's tests (cashier C001, the demo client's templates, printed reports
 // recorded) with the cashier's OR series at OR0000123A and temporary receipts stored as the saves store them:
@@ -37,24 +34,16 @@ protected:
         Insert(QStringLiteral("INVENTORY..tbInvmaster"), {{"ItemID", "MED1"}, {"Description", "PARACETAMOL 500MG"}});
         Insert(QStringLiteral("INVENTORY..tbInvmaster"), {{"ItemID", "MED2"}, {"Description", "AMOXICILLIN 500MG"}});
         Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"), {{"RevenueID", "XR"}, {"LocationID", ""}});
-        Insert(QStringLiteral("BILLING..tbBillChargeSlipHeader"),
-               {{"ChargeSlip", "CS-300"}, {"Description", "X-RAY CHEST"}, {"IDNum", "1002"}});
-        Insert(QStringLiteral("BILLING..tbCashAssessment"),
-               {{"RefNum", "AS-5"}, {"AssessID", "A51"}, {"RevenueID", "PH"}, {"ItemID", "MED1"}, {"Amount", 60}});
-        Insert(QStringLiteral("BILLING..tbCashAssessment"),
-               {{"RefNum", "AS-5"}, {"AssessID", "A52"}, {"RevenueID", "PH"}, {"ItemID", "MED2"}, {"Amount", 40}});
         receipts::Receipt tr;
         tr.Number = QStringLiteral("PR0000050");
         tr.IDNum = QStringLiteral("1002");
         tr.Employee = QString::fromLatin1(Cashier);
         tr.Lines = {
-            receipts::Line{QStringLiteral("AS-5"),
-                           QStringLiteral("PH"),
-                           QString(),
-                           100,
-                           {{QStringLiteral("PH"), QStringLiteral("MED1"), 2, 60, QStringLiteral("A51")},
-                            {QStringLiteral("PH"), QStringLiteral("MED2"), 1, 40, QStringLiteral("A52")}}},
-            receipts::Line{QStringLiteral("CS-300"), QStringLiteral("XR"), QStringLiteral("CXR"), 350, {}, true}};
+            receipts::AssessmentLine(*this, QStringLiteral("AS-5"),
+                                     {{QStringLiteral("PH"), QStringLiteral("MED1"), 2, 60, QStringLiteral("A51")},
+                                      {QStringLiteral("PH"), QStringLiteral("MED2"), 1, 40, QStringLiteral("A52")}}),
+            receipts::SlipLine(*this, QStringLiteral("CS-300"), QStringLiteral("X-RAY CHEST"), QStringLiteral("1002"),
+                               QStringLiteral("XR"), QStringLiteral("CXR"), 350)};
         receipts::Save(*this, tr);
         for (const char *other : {"PR0000060", "PR0000070"}) {
             receipts::Receipt closed;
@@ -66,18 +55,7 @@ protected:
     }
 
     // Each row's fields joined with "|", rows joined with ";".
-    QString Rows(const QString &sql)
-    {
-        db::Recordset rows = Query(sql);
-        QStringList lines;
-        for (rows.MoveFirst(); !rows.EOF_(); rows.MoveNext()) {
-            QStringList values;
-            for (int field = 0; field < rows.FieldCount(); ++field)
-                values.append(rows.Text(field));
-            lines.append(values.join(QLatin1Char('|')));
-        }
-        return lines.join(QLatin1Char(';'));
-    }
+    QString Rows(const QString &sql) { return receipts::Rows(Query(sql)); }
 
     // What a posting may write, table by table, as one text.
     QString Written()

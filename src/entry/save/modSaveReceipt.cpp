@@ -760,18 +760,7 @@ private:
         } else {
             series.NextORNumber += 1;
         }
-        UpdateReceiptValues v;
-        v.ORFrom = series.ORRangeFrom;
-        v.ORTo = series.ORRangeTo;
-        v.ORNumber = series.NextORNumber;
-        v.Suffix = series.ORSuffix;
-        v.PRNumber = text::Str(series.NextPRNumber);
-        v.DiagnosticNumber = text::Str(series.NextDiagnosticNumber);
-        v.ManualORNumber = series.NextManualORNumber;
-        v.ManualSuffix = series.ManualORSuffix;
-        v.ORNumberV = series.NextVatORNumber;
-        v.SuffixV = series.VatORSuffix;
-        connection.Execute(BuildUpdateReceiptCommand(v));
+        connection.Execute(BuildUpdateReceiptCommand(TerminalRowValues(series)));
         if (typedNumber)
             CheckErrorList(connection);
     }

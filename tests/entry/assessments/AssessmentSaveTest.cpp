@@ -186,27 +186,13 @@ TEST_F(AssessmentSave, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing)
     const QStringList nothing = Written();
     for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode}) {
         window = MakeEntryWindow(kind);
-        int n = 1;
-        for (;; ++n) {
-            SCOPED_TRACE(QStringLiteral("%1: %2").arg(int(kind)).arg(n).toStdString());
-            Exec(QStringLiteral("DELETE FROM BILLING..tbCashTrans"));
-            WalkInReceipt();
-            qint16 result = 0;
-            int sent = 0;
-            {
-                ui::SetFailureHook([](const QString &) {});
-                db::testing::FailNthText(n);
-                result = Save();
-                sent = db::testing::TextsSent();
-                db::testing::Disarm();
-            }
-            InstallUiFailureHook();
-            if (result == 0)
-                break; // every text of the save before printing was failed once
-            EXPECT_EQ(Written(), nothing) << result;
-            if (sent < n)
-                break;
-        }
+        SCOPED_TRACE(int(kind));
+        const int n = posting_fixture::FailEachSaveTextInTurn(
+            [this] {
+                Exec(QStringLiteral("DELETE FROM BILLING..tbCashTrans"));
+                WalkInReceipt();
+            },
+            [this] { return Save(); }, [this] { return Written(); }, nothing);
         EXPECT_GT(n, 10);
         Exec(QStringLiteral("DELETE FROM BILLING..tbCashTrans"));
         Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));

@@ -239,29 +239,14 @@ TEST_F(ItemSave, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing)
             SCOPED_TRACE(std::to_string(int(kind)) + (typed ? " typed" : " assessed"));
             window = MakeEntryWindow(kind);
             const QStringList nothing = Written();
-            int n = 1;
-            for (;; ++n) {
-                SCOPED_TRACE(n);
-                if (typed)
-                    TypedReceipt();
-                else
-                    ChargeReceipt();
-                qint16 result = 0;
-                int sent = 0;
-                {
-                    ui::SetFailureHook([](const QString &) {});
-                    db::testing::FailNthText(n);
-                    result = Save();
-                    sent = db::testing::TextsSent();
-                    db::testing::Disarm();
-                }
-                InstallUiFailureHook();
-                if (result == 0)
-                    break; // every text of the save before printing was failed once
-                EXPECT_EQ(Written(), nothing) << result;
-                if (sent < n)
-                    break;
-            }
+            const int n = posting_fixture::FailEachSaveTextInTurn(
+                [this, typed] {
+                    if (typed)
+                        TypedReceipt();
+                    else
+                        ChargeReceipt();
+                },
+                [this] { return Save(); }, [this] { return Written(); }, nothing);
             EXPECT_GT(n, 5);
             Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
             Exec(QStringLiteral("DELETE FROM BILLING..tbCashOPDTransSlip"));
