@@ -6,18 +6,31 @@
 #include "fixtures/MainHospitalTest.h"
 #include "fixtures/SqlTrace.h"
 #include "hospital/clsCurrentUser.h"
+#include "lookups/frmPostedOR.h"
 #include "main/WorkstationState.h"
 #include "memos/frmCreditMemo.h"
 #include "memos/modCreditMemo.h"
 #include "memos/modCreditMemoGrid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/reports/ConnectionProvider.h"
+#include "platform/reports/RenderedReport.h"
+#include "platform/reports/Report.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MessageScript.h"
+#include "platform/ui/ModalScript.h"
+#include "printing/frmReportViewervbModal.h"
+#include "printing/modReportMenus.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace creditgrid;
 
@@ -44,9 +57,10 @@ protected:
         Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"), {{"RevenueID", "XR"}, {"LocationID", ""}});
         Insert(QStringLiteral("BILLING..tbCashShift"), {{"ShiftNum", "1"}, {"ShiftSched", "AM"}});
         Insert(QStringLiteral("BILLING..tbCashShift"), {{"ShiftNum", "2"}, {"ShiftSched", "PM"}});
-        Receipt(QStringLiteral("OR0000123"), QString(), QStringLiteral("MS"));
-        Receipt(QStringLiteral("OR0000124"), QStringLiteral("C"), QStringLiteral("MS"));
-        Receipt(QStringLiteral("OR0000125"), QString(), QStringLiteral("PH"));
+        // Stored as the receipt save stores them: the particulars (the charge slip) and the line's trans code.
+        Receipt(QStringLiteral("OR0000123"), QString(), QStringLiteral("CS0000923"), QStringLiteral("MS"));
+        Receipt(QStringLiteral("OR0000124"), QStringLiteral("C"), QStringLiteral("CS0000924"), QStringLiteral("MS"));
+        Receipt(QStringLiteral("OR0000125"), QString(), QStringLiteral("PH0000925"), QStringLiteral("PH"));
         Line(1, QStringLiteral("OR0000125"), QStringLiteral("MED1"), 10, 1000, 100);
         Line(2, QStringLiteral("OR0000125"), QStringLiteral("MED2"), 4, 400, 0);
         Advise(QStringLiteral("PH0000001"), QStringLiteral("OR0000125"), QString(), QStringLiteral("PH"));
@@ -60,12 +74,14 @@ protected:
                                                                          {"Quantity", 2}});
     }
 
-    void Receipt(const QString &number, const QString &status, const QString &paymentFor)
+    void Receipt(const QString &number, const QString &status, const QString &particulars, const QString &transCode)
     {
         Insert(QStringLiteral("BILLING..tbCashORMaster"), {{"RefNum", number},
                                                            {"TransDate", QStringLiteral("12/12/2026 10:00:00")},
                                                            {"Status", status},
-                                                           {"PaymentFor", paymentFor},
+                                                           {"PaymentFor", particulars},
+                                                           {"Particulars", particulars},
+                                                           {"TransCode", transCode},
                                                            {"PaymentFrom", "SANTOS, MARIA"},
                                                            {"IDNum", "1001"}});
     }
@@ -467,6 +483,275 @@ TEST_F(CreditMemo, RightsAreTheUsersAtTheClick)
     script.Expect(QStringLiteral("Sorry you are not authorized to process Credit Memo Advise!"));
     memo.window.cmdCancel_Click(0);
     EXPECT_EQ(Count(QStringLiteral("BILLING..tbCashCreditMemo")), 0);
+}
+
+// The windows driven as the cashier drives them.
+class CreditMemoWindow : public CreditMemo
+{
+protected:
+    void SetUp() override
+    {
+        CreditMemo::SetUp();
+        if (HasFatalFailure())
+            return;
+        WorkstationState::Instance().ReportFolder = QStringLiteral(NORVANE_REPORTS_FOLDER "/Reports_DEMO");
+        InstallHospitalLookups();
+        Insert(QStringLiteral("PATIENT_DATA..tbMaster"),
+               {{"HospNum", "H0002"}, {"LastName", "DELA CRUZ"}, {"FirstName", "JUAN"}, {"MiddleName", "REYES"}});
+        Insert(QStringLiteral("PATIENT_DATA..tbPatient"), {{"IDNum", "1002"}, {"HospNum", "H0002"}});
+        // Two returnable lines of the open receipt.
+        Line(3, QStringLiteral("OR0000123"), QStringLiteral("SYR"), 10, 500, 0);
+        Line(4, QStringLiteral("OR0000123"), QStringLiteral("GAUZE"), 2, 100, 0);
+    }
+
+    template <typename T>
+    static T *Child(QWidget &window, const char *name)
+    {
+        return window.findChild<T *>(QString::fromLatin1(name));
+    }
+    static ctlGrid &Grid(QWidget &window) { return *window.findChild<ctlGrid *>(); }
+
+    // A number typed and the box left, accepted.
+    static void Number(frmCreditMemo &window, const char *mode, const char *number)
+    {
+        Child<QRadioButton>(window, mode)->click();
+        Child<QLineEdit>(window, "txtORNumber")->setText(QString::fromLatin1(number));
+        bool cancel = false;
+        window.txtORNumber_Validate(cancel);
+        ASSERT_FALSE(cancel);
+    }
+
+    // The picker's line `line` (from 1), or Close when 0, into the grid's current row through the ITEMID browse.
+    static void Pick(frmCreditMemo &window, int line)
+    {
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmPostedOR"), [line](QDialog &picker) {
+            if (line == 0) {
+                Child<QPushButton>(picker, "cmdCancel")->click();
+                return;
+            }
+            Child<ui::Grid>(picker, "flexORDetails")->SetRow(line);
+            Child<QPushButton>(picker, "cmdSelect")->click();
+        });
+        Grid(window).SetCol(colItemID);
+        window.grdCreditMemo_Browse();
+    }
+
+    // Process All answered Yes; gives the template the viewer showed.
+    static QString ProcessAll(frmCreditMemo &window)
+    {
+        QString shown;
+        ui::MessageScript script;
+        script.Expect(QStringLiteral("Are you sure you want to process the Credit Memo Advise?")).Answer(ui::vbYes);
+        script.Expect(QStringLiteral("Credit Memo Advise has been processed."));
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmReportViewervbModal"), [&shown](QDialog &viewer) {
+            shown = QFileInfo(static_cast<frmReportViewervbModal &>(viewer).ShownReport()->FilePath()).fileName();
+            viewer.close();
+        });
+        window.cmdCancel_Click(0);
+        return shown;
+    }
+};
+
+TEST_F(CreditMemoWindow, ItemBrowsePicksTheReceiptsLinesOncePerItem)
+{
+    frmCreditMemo window;
+    Number(window, "optOR", "OR0000123");
+    ctlGrid &grid = Grid(window);
+    grid.SetRows(3);
+    grid.SetRow(1);
+    Pick(window, 2);
+    EXPECT_EQ(grid.GetText(1, colItemID), QStringLiteral("GAUZE"));
+    EXPECT_EQ(grid.GetText(1, colORNumber), QStringLiteral("OR0000123"));
+    EXPECT_EQ(grid.GetText(1, colQtyRet), QStringLiteral("2"));
+    EXPECT_EQ(grid.GetText(1, colNetAmountOrig), QStringLiteral("100.00"));
+
+    // The same item into another row is refused; a closed picker changes nothing and says nothing.
+    grid.SetRow(2);
+    {
+        ui::MessageScript script;
+        script.Expect(QStringLiteral("The same medicine was already requested"));
+        Pick(window, 2);
+    }
+    EXPECT_EQ(grid.GetText(2, colItemID), QString());
+    Pick(window, 0);
+    EXPECT_EQ(grid.GetText(2, colItemID), QString());
+
+    // An ITEMID emptied opens the picker for the same row.
+    {
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmPostedOR"), [](QDialog &picker) {
+            Child<ui::Grid>(picker, "flexORDetails")->SetRow(1);
+            Child<QPushButton>(picker, "cmdSelect")->click();
+        });
+        grid.SetCol(colItemID);
+        window.grdCreditMemo_AfterValidate();
+    }
+    EXPECT_EQ(grid.GetText(2, colItemID), QStringLiteral("SYR"));
+    EXPECT_EQ(grid.GetText(2, colQtyRec), QStringLiteral("10"));
+}
+
+TEST_F(CreditMemoWindow, TargetPatientCarriesTheMiddleNameAndSwitchesBothButtons)
+{
+    frmCreditMemoDeposit window;
+    QLineEdit *id = Child<QLineEdit>(window, "txtIDNum");
+    QPushButton *all = Child<QPushButton>(window, "cmdCancel(0)");
+    QPushButton *one = Child<QPushButton>(window, "cmdProcessInv");
+    EXPECT_FALSE(all->isEnabled());
+    id->setText(QStringLiteral("1002"));
+    bool cancel = true;
+    window.txtIDNum_Validate(cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(Child<QLineEdit>(window, "txtPatientName")->text(), QStringLiteral("DELA CRUZ, JUAN REYES"));
+    EXPECT_TRUE(all->isEnabled() && one->isEnabled());
+
+    // Nobody chosen from the list: the focus stays and both buttons go off.
+    id->setText(QStringLiteral("NOBODY"));
+    ui::ModalScript modals;
+    modals.On(QStringLiteral("frmPickList"), [](QDialog &list) { list.reject(); });
+    window.txtIDNum_Validate(cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_FALSE(all->isEnabled() || one->isEnabled());
+}
+
+TEST_F(CreditMemoWindow, CloseChecksTheNumberFirstOnlyInTheMemoWindow)
+{
+    for (bool deposit : {false, true}) {
+        SCOPED_TRACE(deposit ? "deposit" : "memo");
+        std::unique_ptr<frmCreditMemo> window(deposit ? new frmCreditMemoDeposit : new frmCreditMemo);
+        window->PrepareForOpening(QStringLiteral("Credit Memo"));
+        Child<QRadioButton>(*window, "optOR")->click();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QLineEdit *number = Child<QLineEdit>(*window, "txtORNumber");
+        number->setFocus();
+        number->setText(QStringLiteral("OR0000999"));
+        ui::MessageScript script;
+        if (!deposit)
+            script.Expect(QStringLiteral("Receipt OR0000999 is not on file."));
+        QTest::mouseClick(Child<QPushButton>(*window, "cmdClose"), Qt::LeftButton);
+        EXPECT_EQ(window->isVisible(), !deposit);
+        if (!deposit) {
+            EXPECT_EQ(QApplication::focusWidget(), number);
+        }
+    }
+}
+
+TEST_F(CreditMemoWindow, ProcessAllPostsARefundVoucherForThePickedLines)
+{
+    frmCreditMemo window;
+    Child<QLineEdit>(window, "txtCollectorID")->setText(QStringLiteral("CASHIER1"));
+    Child<QLineEdit>(window, "txtCollectorName")->setText(QStringLiteral("REYES, CARLA"));
+    Child<QComboBox>(window, "cmbShift")->setCurrentIndex(1);
+    Number(window, "optOR", "OR0000123");
+    Pick(window, 1);
+    ctlGrid &grid = Grid(window);
+    grid.SetCol(colQtyRet);
+    grid.SetText(1, colQtyRet, QStringLiteral("4"));
+    window.grdCreditMemo_AfterValidate();
+    EXPECT_EQ(ProcessAll(window), QStringLiteral("RefundVoucher.rpt"));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    db::Recordset line = Query(QStringLiteral("select CMNumber, ItemID, Quantity, Amount, ShiftCode, Collector from "
+                                              "BILLING..tbCashCreditMemo"));
+    ASSERT_FALSE(line.EOF_());
+    EXPECT_EQ(line.Text(QStringLiteral("CMNumber")), QStringLiteral("RV8"));
+    EXPECT_EQ(line.Text(QStringLiteral("ItemID")), QStringLiteral("SYR"));
+    EXPECT_EQ(line.Value(QStringLiteral("Quantity")).toDouble(), 4);
+    EXPECT_EQ(line.Value(QStringLiteral("Amount")).toDouble(), 200); // 4 of 10 at 500.00
+    EXPECT_EQ(line.Text(QStringLiteral("ShiftCode")), QStringLiteral("2"));
+    EXPECT_EQ(line.Text(QStringLiteral("Collector")), QStringLiteral("CASHIER1"));
+    line.MoveNext();
+    EXPECT_TRUE(line.EOF_());
+    line.Close();
+    EXPECT_EQ(Scalar(QStringLiteral("select RVNumber from BILLING..tbAssessmentNum")).toInt(), 9);
+}
+
+TEST_F(CreditMemoWindow, ProcessAllOfAnAdviseCreditsTheTargetPatient)
+{
+    frmCreditMemoDeposit window;
+    Number(window, "optCreditAdvise", "PH0000001");
+    Child<QLineEdit>(window, "txtIDNum")->setText(QStringLiteral("1002"));
+    bool cancel = false;
+    window.txtIDNum_Validate(cancel);
+    EXPECT_EQ(ProcessAll(window), QStringLiteral("CreditMemo.rpt"));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(Count(QStringLiteral("BILLING..tbCashCreditMemo where CMNumber = 'CM57' and ItemID = 'MED1'")), 1);
+    // The first advised line only: 2 of 10 at 900.00 net.
+    db::Recordset deposit = Query(QStringLiteral("select * from BILLING..tbCashPaymentDiscount"));
+    ASSERT_FALSE(deposit.EOF_());
+    EXPECT_EQ(deposit.Value(QStringLiteral("Amount")).toDouble(), 180);
+    EXPECT_EQ(deposit.Text(QStringLiteral("IDNum")), QStringLiteral("1002"));
+    EXPECT_EQ(deposit.Text(QStringLiteral("RefNum")), QStringLiteral("RP0000125"));
+    deposit.Close();
+}
+
+// The memo, the voucher and the two period reports rendered over posted lines: each template takes its values and
+// lists the lines of its number or series; the period's last day counts whole.
+TEST_F(CreditMemoWindow, TemplatesListThePostedLines)
+{
+    for (bool voucher : {false, true}) {
+        ui::GridModel grid;
+        NewGrid(grid, 1);
+        CreditMemoPosting posting = Posting(MemoVariant::MemoAll, grid);
+        posting.RefundVoucher = voucher;
+        PostCreditMemo(posting);
+    }
+    reports::SetConnectionProvider([this](const reports::LogOnInfo &) { return Db(); });
+    auto render = [](const QString &file, const QVariantList &values) {
+        const auto report = reports::Report::Open(QStringLiteral(NORVANE_REPORTS_FOLDER "/Reports_DEMO/") + file);
+        EXPECT_EQ(report->ParameterFields().size(), values.size()) << qPrintable(file);
+        for (int i = 0; i < std::min<int>(report->ParameterFields().size(), values.size()); ++i) {
+            reports::ParameterField &field = report->ParameterFields()[i];
+            const bool date = field.ValueType() == reports::FieldValueType::Date;
+            field.SetCurrentValue(date ? QVariant(text::CDate(values[i].toString())) : values[i]);
+        }
+        QStringList texts;
+        for (const reports::Page &page : report->Render().Pages)
+            for (const reports::PageItem &item : page.Items)
+                texts << item.Text;
+        return texts.join(QLatin1Char('|'));
+    };
+    const MemoReport memo = CreditMemoReport(false, true, QStringLiteral("CM57"));
+    const QString memoText = render(QStringLiteral("CreditMemo.rpt"), memo.Values);
+    EXPECT_TRUE(memoText.contains(QLatin1String("CM57"))) << qPrintable(memoText);
+    EXPECT_TRUE(memoText.contains(QLatin1String("1,000.00"))) << qPrintable(memoText);
+    const MemoReport voucherReport = CreditMemoReport(true, true, QStringLiteral("RV8"));
+    const QString voucherText = render(QStringLiteral("RefundVoucher.rpt"), voucherReport.Values);
+    EXPECT_TRUE(voucherText.contains(QLatin1String("RV8"))) << qPrintable(voucherText);
+    EXPECT_TRUE(voucherText.contains(QLatin1String("1,000.00"))) << qPrintable(voucherText);
+
+    struct Case
+    {
+        const char *item;
+        const char *from;
+        const char *to;
+        const char *shown;
+        const char *notShown;
+    };
+    const Case cases[] = {
+        {"mnuCM", "12/13/2026", "12/13/2026", "CM57", "RV8"},
+        {"mnuRV", "12/13/2026", "12/13/2026", "RV8", "CM57"},
+        {"mnuCM", "12/12/2026", "12/12/2026", "", "CM57"},
+        {"mnuCM", "12/14/2026", "12/15/2026", "", "CM57"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.from);
+        PeriodChoice choice;
+        choice.StartDate = QString::fromLatin1(c.from);
+        choice.EndDate = QString::fromLatin1(c.to);
+        std::optional<ReportLaunch> launch;
+        for (const ReportRow &row : ReportRows())
+            if (row.Item == QLatin1String(c.item))
+                launch = row.Build(choice);
+        ASSERT_TRUE(launch);
+        const QString text = render(launch->Template.mid(1), launch->Values);
+        if (*c.shown) {
+            EXPECT_TRUE(text.contains(QLatin1String(c.shown))) << qPrintable(text);
+        }
+        EXPECT_FALSE(text.contains(QLatin1String(c.notShown))) << qPrintable(text);
+    }
+    reports::SetConnectionProvider(nullptr);
 }
 
 } // namespace
