@@ -498,3 +498,28 @@ VALUES (9051, 'PR0000905', 'LB', date('now', 'localtime', '-3 days'), 'AQUINO, L
 INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
 VALUES (9052, 'PR0000905', 'LB', date('now', 'localtime', '-3 days'), 'AQUINO, LIZA', 150, 1, 'CASHIER1', 'FBS', 'LAB', 'D001', '9052', '4101', '', 0, 150, 'CASH', '', '', '0', 0, 0, 'AS0000120', 'FASTING BLOOD SUGAR');
 -- ---- end of the temporary-receipt posting and reprint block -------------------------------------------------------
+-- ---- Credit memos: returned items credited as a memo, a refund voucher or a deposit ------------------------------
+-- The counters: the next credit memo is CM1001, the next refund voucher RV501.
+INSERT INTO tbAssessmentNum (CMNumber, RVNumber) VALUES (1001, 501);
+-- The receipts are stored as the receipt save stores them: the particulars (the charge slip) in PaymentFor and
+-- Particulars, the last line's transaction code in TransCode.
+-- OR0000141: medical supplies of walk-in DELA CRUZ, JUAN paid three days ago (before the days the demo's reports show) (not a pharmacy receipt), ten syringes
+-- and two adult diapers, both returnable in OR mode.
+INSERT INTO tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, Hospnum, PaymentFrom, PaymentFor, PaymentType, Status, Shift, Batch, PatientType, EncoderID, TransCode, Particulars)
+VALUES ('OR0000141', datetime('now', 'localtime', 'start of day', '-3 days', '+10 hours'), date('now', 'localtime', '-3 days'), 1200, 1200, 0, 0, 'CASHIER1', 'CASH', '', 'DELA CRUZ, JUAN', 'CS0000941', 'C', '', '1', '1', 'O', 'CASHIER1', 'MS', 'CS0000941');
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
+VALUES (9141, 'OR0000141', 'MS', date('now', 'localtime', '-3 days'), 'DELA CRUZ, JUAN', 250, 10, 'CASHIER1', 'CS001', 'NSD', '', '', '4101', '', 0, 250, 'CASH', '', '', '0', 0, 0, 'CS0000941', 'SYRINGE 5CC');
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
+VALUES (9142, 'OR0000141', 'MS', date('now', 'localtime', '-3 days'), 'DELA CRUZ, JUAN', 950, 2, 'CASHIER1', 'CS002', 'NSD', '', '', '4101', '', 0, 950, 'CASH', '', '', '0', 0, 0, 'CS0000941', 'ADULT DIAPER');
+-- OR0000142: a pharmacy receipt of in-patient SANTOS, MARIA (1001) of the same day, twenty paracetamol and thirty amlodipine with
+-- the senior citizen's discount; the pharmacy's credit advise PH0000001 takes back five and ten of them.
+INSERT INTO tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, Hospnum, PaymentFrom, PaymentFor, PaymentType, Status, Shift, Batch, PatientType, EncoderID, TransCode, Particulars)
+VALUES ('OR0000142', datetime('now', 'localtime', 'start of day', '-3 days', '+11 hours'), date('now', 'localtime', '-3 days'), 1120, 1120, 0, 0, 'CASHIER1', '1001', 'H0001', 'SANTOS, MARIA', 'PH0000942', 'C', '', '1', '1', 'I', 'CASHIER1', 'PH', 'PH0000942');
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
+VALUES (9143, 'OR0000142', 'PH', date('now', 'localtime', '-3 days'), 'SANTOS, MARIA', 200, 20, 'CASHIER1', 'PH001', 'PHA', '', '', '4102', 'SC', 40, 160, '1001', 'H0001', '', '1', 0, 0, 'PH0000942', 'PARACETAMOL 500MG TAB');
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
+VALUES (9144, 'OR0000142', 'PH', date('now', 'localtime', '-3 days'), 'SANTOS, MARIA', 1200, 30, 'CASHIER1', 'PH002', 'PHA', '', '', '4102', 'SC', 240, 960, '1001', 'H0001', '', '1', 0, 0, 'PH0000942', 'AMLODIPINE 5MG TAB');
+INSERT INTO tbCashCreditAdvise (ORNumber, AdviseNo, RecordStatus, Payee, RevenueID) VALUES ('OR0000142', 'PH0000001', '', 'SANTOS, MARIA', 'PH');
+INSERT INTO tbCashCreditAdviseDetail (AdviseNo, ORNumber, RevenueID, ItemID, Quantity) VALUES ('PH0000001', 'OR0000142', 'PH', 'PH001', 5);
+INSERT INTO tbCashCreditAdviseDetail (AdviseNo, ORNumber, RevenueID, ItemID, Quantity) VALUES ('PH0000001', 'OR0000142', 'PH', 'PH002', 10);
+-- ---- end of the credit memos block -------------------------------------------------------------------------------

@@ -962,3 +962,60 @@ ALTER TABLE tbCashORMaster ADD COLUMN Particulars varchar(500) NULL COLLATE NORV
 ALTER TABLE tbCashORMaster ADD COLUMN Tin varchar(30) NULL COLLATE NORVANE;
 ALTER TABLE tbCashORMaster ADD COLUMN PWDID varchar(50) NULL COLLATE NORVANE;
 -- ---- end of the temporary-receipt posting and reprint block -------------------------------------------------------
+-- ---- Credit memos: returned items credited as a memo, a refund voucher or a deposit ------------------------------
+-- The counters of the credit memos ("CM") and refund vouchers ("RV"): one row, the next number of each series.
+CREATE TABLE tbAssessmentNum (
+    CMNumber bigint NULL,
+    RVNumber bigint NULL
+);
+-- A pharmacy credit advise: its payee and its department (RevenueID, "PH" for the pharmacy); RecordStatus "P"
+-- once a credit memo took its lines.
+ALTER TABLE tbCashCreditAdvise ADD COLUMN Payee varchar(100) NULL COLLATE NORVANE;
+ALTER TABLE tbCashCreditAdvise ADD COLUMN RevenueID varchar(10) NULL COLLATE NORVANE;
+-- The lines of a credit advise: the receipt line (OR, revenue, item) and the quantity the pharmacy took back.
+CREATE TABLE tbCashCreditAdviseDetail (
+    AdviseNo varchar(20) NOT NULL,
+    ORNumber varchar(20) NULL,
+    RevenueID varchar(10) NULL,
+    ItemID varchar(20) NULL,
+    Quantity float NULL
+);
+-- The lines of the credit memos and refund vouchers, one row per spCash_ProcessCMAdvise call, in its parameter
+-- order; CMNumber the memo's number, ORNumber the receipt the line was taken from, Amount the credited amount
+-- (net or gross as the posting sends it), GrossAmount the optional 29th value.
+CREATE TABLE tbCashCreditMemo (
+    LineID int NOT NULL PRIMARY KEY,
+    RevenueID varchar(10) NULL,
+    CMNumber varchar(20) NULL,
+    IDNum varchar(15) NULL,
+    Hospnum varchar(20) NULL,
+    Amount money NULL,
+    UserID varchar(10) NULL,
+    DrCr varchar(5) NULL,
+    TransType varchar(10) NULL,
+    ARCode varchar(20) NULL,
+    RoomID varchar(20) NULL,
+    DiscRevenue varchar(10) NULL,
+    ReportDate datetime NULL,
+    PxType varchar(5) NULL,
+    ItemID varchar(20) NULL,
+    RequestDocID varchar(10) NULL,
+    ChargeSlip varchar(20) NULL,
+    Tax varchar(20) NULL,
+    PFTaken varchar(10) NULL,
+    VTax float NULL,
+    AccountNum varchar(20) NULL,
+    CashIDNum varchar(20) NULL,
+    Reserved22 varchar(20) NULL,
+    Quantity float NULL,
+    CollectionDate datetime NULL,
+    Shift varchar(10) NULL,
+    ORNumber varchar(20) NULL,
+    Collector varchar(10) NULL,
+    ShiftCode varchar(10) NULL,
+    GrossAmount money NULL,
+    TransDate datetime NULL
+);
+CREATE INDEX ixCashCreditMemoCMNumber ON tbCashCreditMemo (CMNumber);
+CREATE INDEX ixCashCreditMemoORNumber ON tbCashCreditMemo (ORNumber);
+-- ---- end of the credit memos block -------------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "main/WorkstationLifetime.h"
 #include "main/frmMainCashier.h"
 #include "maintenance/MaintenanceCommands.h"
+#include "memos/MemosCommands.h"
 #include "platform/db/DbError.h"
 #include "platform/reports/ReportError.h"
 #include "platform/settings/ProgramName.h"
@@ -113,6 +114,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterDoctorsRefundWindow(hooks);
     RegisterBankWindows(hooks);
     RegisterMaintenanceWindows(hooks);
+    RegisterMemosWindows(hooks);
     RegisterCardsWindows(hooks);
     // Reports read their tables through the workstation's connections from the start.
     UseWorkstationReportConnections();

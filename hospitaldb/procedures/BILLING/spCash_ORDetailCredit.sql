@@ -1,26 +1,48 @@
 -- parameters: @ORNum varchar(20), @ItemID varchar(20) = ''
--- The posted lines of a receipt that a credit memo may take back: the lines of tbCashTrans under the OR number
--- of a receipt that is not cancelled, with a positive amount, in the order they were posted (the second
--- argument, when given, keeps one item). Thirty columns in this order: RefNum, RevenueID, ChargeSlip, ItemID,
--- the description, quantity, amount, discount and net amount, IDNum, HospNum, DrCr, TransType, ARCode, RoomID,
--- the discount's revenue and description, the report date, the patient type, the summary code, the requesting
--- doctor, the tax withheld, PFTaken, vTax, the account number, the cash ID number, the cash type, LGRP, the
--- user and the status.
-SELECT t.RefNum AS RefNum, t.RevenueID AS RevenueID, t.ChargeSlip AS ChargeSlip, t.ItemID AS ItemID,
-       t.ExamName AS "Item Description", t.Quantity AS Quantity, t.Amount AS Amount,
-       COALESCE(t.DiscountAmount, 0) AS Discount, COALESCE(t.NetAmount, t.Amount) AS "Net Amount",
-       t.IDNum AS IDNum, t.Hospnum AS HospNum, COALESCE(r.DRCR, 'C') AS DrCr, 'CASH' AS TransType,
-       t.AccountCode AS ARCode, '' AS RoomID, t.DiscountType AS "Disc. Revenue", t.DiscountType AS "Disc. Desc.",
+-- The lines a credit memo may take back, for a receipt number or a credit advise number.
+-- For a receipt: the lines of tbCashTrans under the OR number of a receipt that is not cancelled, with a positive
+-- amount, in the order they were posted (the second argument, when given, keeps one item). For a credit advise:
+-- the advised lines, each on its receipt line, with the advised quantity and that quantity's share of the line's
+-- amounts.
+-- The first thirty columns, in this order, are what the posted-line picker reads by position: RefNum, RevenueID,
+-- ChargeSlip, ItemID, the description, quantity, amount, discount and net amount, IDNum, HospNum, DrCr,
+-- TransType, ARCode, RoomID, the discount's revenue and description, the report date, the patient type, the
+-- summary code, the requesting doctor, the tax withheld, PFTaken, vTax, the account number, the cash ID number,
+-- the cash type, LGRP, the user and Status: the line's returnable balance, the posted quantity less what credit
+-- memo lines took from that line. Then, read by name by the credit memos' grid: ORNumber (the receipt),
+-- QuantityRec (the posted quantity) and the line's full amounts AmountOrig, DiscountOrig and "Net AmountOrig".
+WITH lines AS (
+    SELECT t.*, t.Quantity AS Posted, t.Quantity AS Taken, 0 AS Advised
+      FROM BILLING.tbCashTrans t
+     WHERE t.RefNum = @ORNum
+    UNION ALL
+    SELECT t.*, t.Quantity AS Posted, d.Quantity AS Taken, 1 AS Advised
+      FROM BILLING.tbCashCreditAdviseDetail d
+      JOIN BILLING.tbCashTrans t ON t.RefNum = d.ORNumber AND t.RevenueID = d.RevenueID AND t.ItemID = d.ItemID
+     WHERE d.AdviseNo = @ORNum
+)
+SELECT l.RefNum AS RefNum, l.RevenueID AS RevenueID, l.ChargeSlip AS ChargeSlip, l.ItemID AS ItemID,
+       l.ExamName AS "Item Description", l.Taken AS Quantity,
+       round(l.Amount * l.Taken / l.Posted, 2) AS Amount,
+       round(COALESCE(l.DiscountAmount, 0) * l.Taken / l.Posted, 2) AS Discount,
+       round(COALESCE(l.NetAmount, l.Amount) * l.Taken / l.Posted, 2) AS "Net Amount",
+       l.IDNum AS IDNum, l.Hospnum AS HospNum, COALESCE(r.DRCR, 'C') AS DrCr, 'CASH' AS TransType,
+       l.AccountCode AS ARCode, '' AS RoomID, l.DiscountType AS "Disc. Revenue", l.DiscountType AS "Disc. Desc.",
        strftime('%m/%d/%Y', m.TransDate) AS ReportDate,
-       CASE WHEN t.InPatient = '1' THEN 'I' ELSE 'O' END AS PxType, t.RevenueID AS SummaryCode,
-       t.RequestDocID AS RequestDocID, COALESCE(t.WTax, '') AS TaxWithheld, '' AS PFTaken,
-       CASE WHEN t.VatExempt = 1 THEN 'E' ELSE '' END AS vTax, t.AccountCode AS AccountNum, t.IDNum AS CashIDNum,
-       m.PaymentType AS "Cash Type", t.SourceID AS LGRP, t.UserID AS UserID, COALESCE(m.Status, '') AS Status
-  FROM BILLING.tbCashTrans t
-  JOIN BILLING.tbCashORMaster m ON m.RefNum = t.RefNum
-  LEFT JOIN BUILD_FILE.tbCoRevenueCode r ON r.RevenueID = t.RevenueID
- WHERE t.RefNum = @ORNum
-   AND COALESCE(m.Status, '') <> 'C'
-   AND t.Amount > 0
-   AND (@ItemID = '' OR t.ItemID = @ItemID)
- ORDER BY t.TransID;
+       CASE WHEN l.InPatient = '1' THEN 'I' ELSE 'O' END AS PxType, l.RevenueID AS SummaryCode,
+       l.RequestDocID AS RequestDocID, COALESCE(l.WTax, '') AS TaxWithheld, '' AS PFTaken,
+       CASE WHEN l.VatExempt = 1 THEN '1' ELSE '0' END AS vTax, l.AccountCode AS AccountNum,
+       l.IDNum AS CashIDNum, m.PaymentType AS "Cash Type", l.SourceID AS LGRP, l.UserID AS UserID,
+       l.Posted - COALESCE((SELECT sum(c.Quantity) FROM BILLING.tbCashCreditMemo c
+                             WHERE c.ORNumber = l.RefNum AND c.RevenueID = l.RevenueID AND c.ItemID = l.ItemID
+                               AND COALESCE(c.ChargeSlip, '') = COALESCE(l.ChargeSlip, '')), 0) AS Status,
+       l.RefNum AS ORNumber, l.Posted AS QuantityRec, l.Amount AS AmountOrig,
+       COALESCE(l.DiscountAmount, 0) AS DiscountOrig, COALESCE(l.NetAmount, l.Amount) AS "Net AmountOrig"
+  FROM lines l
+  JOIN BILLING.tbCashORMaster m ON m.RefNum = l.RefNum
+  LEFT JOIN BUILD_FILE.tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+ WHERE COALESCE(m.Status, '') <> 'C'
+   AND l.Amount > 0
+   AND l.Posted > 0
+   AND (@ItemID = '' OR l.ItemID = @ItemID)
+ ORDER BY l.Advised, l.TransID;

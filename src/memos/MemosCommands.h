@@ -1,0 +1,6 @@
+#pragma once
+
+class MainHooks;
+
+// Puts the credit-memo windows behind the main window's menu.
+void RegisterMemosWindows(MainHooks &hooks);

@@ -1,0 +1,406 @@
+#include "memos/modCreditMemo.h"
+
+#include "main/HospitalLookups.h"
+#include "main/StockCard.h"
+#include "main/StoredProcs.h"
+#include "main/WorkstationState.h"
+#include "memos/modCreditMemoGrid.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Format.h"
+#include "platform/ui/GridModel.h"
+
+#include <QSet>
+#include <cmath>
+
+using db::SqlQuote;
+using namespace creditgrid;
+
+namespace {
+
+// How the four postings differ; everything else they do alike.
+struct VariantRules
+{
+    bool allRows;             // every row with an OR #, else the current row
+    bool fixedStockRevenue;   // "PC" for "PH" and "CC" for "CS"
+    bool negativeQuantity;    // the stock card's quantity negated
+    bool grossStockAmount;    // the stock card's amount: the gross amount, else the net amount
+    bool negativeStockAmount; // ... negated
+    bool honoursDeductionOff; // ActivateCMDeductionOff = 1 leaves the stock cards out
+    bool grossValue5;         // value 5 of the memo line: the gross amount, else the net amount
+    bool cashierAndShift;     // values 27 and 28
+    bool grossValue29;        // value 29 (the gross amount) when ActivateCMNet is 1
+    const char *prefix;       // the memo line's procedure as written
+    bool opdSlip;             // the OPD transaction slip of a discounted line
+    bool depositLine;         // the deposit line of the target patient
+};
+
+const VariantRules &RulesOf(MemoVariant variant)
+{
+    static const VariantRules kMemoAll{
+        true, true, false, false, false, true, false, true, true, "Billing..spCash_ProcessCMAdvise ", false, false};
+    static const VariantRules kMemoItem{
+        false, false, false, true, true, true, true, true, false, "billing..spCash_ProcessCMAdvise ", true, false};
+    static const VariantRules kDepositAll{
+        true, false, true, false, true, false, false, false, false, "billing..spCash_ProcessCMAdvise ", false, true};
+    static const VariantRules kDepositItem{
+        false, false, true, false, true, false, false, false, false, "billing..spCash_ProcessCMAdvise ", false, true};
+    switch (variant) {
+    case MemoVariant::MemoAll: return kMemoAll;
+    case MemoVariant::MemoItem: return kMemoItem;
+    case MemoVariant::DepositAll: return kDepositAll;
+    case MemoVariant::DepositItem: break;
+    }
+    return kDepositItem;
+}
+
+bool HasRow(db::Connection &connection, const QString &sql)
+{
+    db::Recordset rows = connection.OpenRecordset(sql);
+    const bool found = !rows.EOF_();
+    rows.Close();
+    return found;
+}
+
+QString Plain(double value)
+{
+    return text::CStr(value);
+}
+
+// The report date of a line: the cell's date, or the server date when the cell holds none.
+QDateTime ReportDate(const QString &cell)
+{
+    return text::CDate(text::IsDate(cell) ? cell : WorkstationState::Instance().ServerDate);
+}
+
+} // namespace
+
+ShiftList LoadShiftList(db::Connection &connection)
+{
+    ShiftList list;
+    db::Recordset rows =
+        connection.OpenRecordset(QStringLiteral("select * from billing..tbCashShift Order by ShiftNum"));
+    for (; !rows.EOF_(); rows.MoveNext()) {
+        list.Numbers << rows.Text(QStringLiteral("Shiftnum"));
+        list.Schedules << rows.Text(QStringLiteral("ShiftSched"));
+    }
+    rows.Close();
+    return list;
+}
+
+QString LoadCashierShiftName(db::Connection &connection, const QString &employeeID)
+{
+    db::Recordset row =
+        connection.OpenRecordset(QStringLiteral("Billing..spCash_GetShiftName ") + SqlQuote(text::Trim(employeeID)));
+    const QString shift = row.EOF_() ? QString() : row.Text(QStringLiteral("Shift"));
+    row.Close();
+    return shift;
+}
+
+std::optional<ReceiptStatus> LoadReceiptStatus(db::Connection &connection, const QString &number)
+{
+    db::Recordset row = connection.OpenRecordset(QStringLiteral("billing..sp_Cash_LoadORNumber ") + SqlQuote(number));
+    if (row.EOF_()) {
+        row.Close();
+        return std::nullopt;
+    }
+    ReceiptStatus header{row.Text(QStringLiteral("Status")), row.Text(QStringLiteral("PaymentFor")),
+                         row.Text(QStringLiteral("PaymentFrom"))};
+    row.Close();
+    return header;
+}
+
+std::optional<AdviseHeader> LoadAdviseHeader(db::Connection &connection, const QString &number)
+{
+    db::Recordset row = connection.OpenRecordset(QStringLiteral("billing..sp_Cash_Load_CMNumber ") + SqlQuote(number));
+    if (row.EOF_()) {
+        row.Close();
+        return std::nullopt;
+    }
+    AdviseHeader header{row.Text(QStringLiteral("RecordStatus")), row.Text(QStringLiteral("Payee")),
+                        row.Text(QStringLiteral("RevenueID"))};
+    row.Close();
+    return header;
+}
+
+int LoadAdviseLines(db::Connection &connection, const QString &number, ui::GridModel &grid, AdviseLoad load)
+{
+    db::Recordset rows = connection.OpenRecordset(QStringLiteral("Billing..spCash_ORDetailCredit ") + SqlQuote(number) +
+                                                  QStringLiteral(",''"));
+    int count = 0;
+    if (load == AdviseLoad::FirstIntoCurrentRow) {
+        if (!rows.EOF_()) {
+            const int row = grid.Row();
+            FillRowFromAdvise(grid, row, rows);
+            grid.SetRow(row);
+            count = 1;
+        }
+        rows.Close();
+        return count;
+    }
+    int row = 1;
+    grid.SetRows(1);
+    for (; !rows.EOF_(); rows.MoveNext(), ++row) {
+        grid.SetRows(row + 1);
+        for (int col = 0; col < grid.Cols(); ++col)
+            grid.SetTextMatrix(row, col, QString());
+        FillRowFromAdvise(grid, row, rows);
+        ++count;
+    }
+    rows.Close();
+    return count;
+}
+
+bool ReceiptNotCancelled(db::Connection &connection, const QString &number)
+{
+    return !HasRow(connection, QStringLiteral("Select * from Billing..tbCashOrMaster") +
+                                   QStringLiteral(" where RefNum = ") + SqlQuote(number) +
+                                   QStringLiteral(" and isnull(Status,'') = 'C'"));
+}
+
+bool AdviseReceiptNotCancelled(db::Connection &connection, const QString &number)
+{
+    return !HasRow(connection, QStringLiteral("Select * from Billing..tbCashOrMaster z ") +
+                                   QStringLiteral(" left join Billing..tbCashCreditAdvise y") +
+                                   QStringLiteral(" on z.RefNum = y.ORNumber") +
+                                   QStringLiteral(" where y.AdviseNo = ") + SqlQuote(number) +
+                                   QStringLiteral(" and isnull(z.Status,'') = 'C'"));
+}
+
+bool EmployeeExists(db::Connection &connection, const QString &employeeID)
+{
+    return HasRow(connection, QStringLiteral("Select * from Password..tbPasswordMain where EmployeeID = ") +
+                                  SqlQuote(text::Trim(employeeID)));
+}
+
+QList<int> RowsToPost(const CreditMemoPosting &posting)
+{
+    const ui::GridModel &lines = *posting.Lines;
+    QList<int> rows;
+    if (RulesOf(posting.Variant).allRows) {
+        for (int row = 1; row < lines.Rows(); ++row)
+            if (!lines.TextMatrix(row, colORNumber).isEmpty())
+                rows << row;
+        return rows;
+    }
+    const int row = lines.Row();
+    const QString orNumber = row >= 0 && row < lines.Rows() ? lines.TextMatrix(row, colORNumber) : QString();
+    if (row >= 1 && !orNumber.isEmpty() && orNumber != QLatin1String("OR #"))
+        rows << row;
+    return rows;
+}
+
+QString TakeMemoNumber(db::Connection &connection, bool refundVoucher)
+{
+    const QString column = refundVoucher ? QStringLiteral("RVNumber") : QStringLiteral("CMNumber");
+    db::Recordset row = connection.OpenRecordset(QStringLiteral("Select * from Billing..tbAssessmentNum"));
+    if (row.EOF_()) {
+        row.Close();
+        throw db::DbError(0, QStringLiteral("tbAssessmentNum"),
+                          QStringLiteral("The credit memo and refund voucher counters are missing."));
+    }
+    const qlonglong value = row.Value(column).toLongLong();
+    row.Close();
+    // Raised only from the value read: a counter that another workstation raised meanwhile is left alone.
+    const long updated =
+        connection.Execute(QStringLiteral("update Billing..tbAssessmentNum set ") + column + QStringLiteral(" = ") +
+                           QString::number(value + 1) + QStringLiteral(" where ") + column + QStringLiteral(" = ") +
+                           QString::number(value));
+    if (updated < 1)
+        throw MemoCounterRefused{};
+    return (refundVoucher ? QStringLiteral("RV") : QStringLiteral("CM")) + QString::number(value);
+}
+
+QString BuildProcessCMAdviseCommand(const CreditMemoPosting &posting, const ui::GridModel &lines, int row,
+                                    const QString &memoNumber)
+{
+    const VariantRules &rules = RulesOf(posting.Variant);
+    const WorkstationState &state = WorkstationState::Instance();
+    auto cell = [&](int col) { return lines.TextMatrix(row, col); };
+    auto q = [](const QString &value) { return SqlQuote(value); };
+    QStringList values{
+        q(cell(colRevenueID)),
+        q(memoNumber),
+        q(cell(colIDNum)),
+        q(cell(colHospnum)),
+        q(Plain(CellAmount(lines, row, rules.grossValue5 ? colAmount : colNetAmount))),
+        q(CurrentUserEmployeeCode()),
+        q(cell(colDrCr)),
+        q(cell(colTransType)),
+        q(cell(colARCode)),
+        q(cell(colRoomID)),
+        q(cell(colDiscRev)),
+        q(text::CStr(ReportDate(cell(colReportDate)))),
+        q(cell(colPxType)),
+        q(cell(colItemID)),
+        q(cell(colDocID)),
+        q(cell(colChargeSlip)),
+        q(cell(colTax)),
+        q(cell(colPFTaken)),
+        // Bare: the number the cell holds, never its text.
+        Plain(text::ToDouble(cell(colVTax))),
+        q(cell(colAcctNum)),
+        q(cell(colCashIDNum)),
+        q(cell(colUnused28)),
+        Plain(std::fabs(text::ToDouble(cell(colQtyRet)))),
+        q(text::Format(state.ReceiptSeries.CollectionDate, QStringLiteral("mm/dd/yyyy"))),
+        q(state.ReceiptSeries.CurrentShift),
+        q(cell(colORNumber)),
+    };
+    if (rules.cashierAndShift) {
+        values << q(text::Trim(posting.Collector)) << q(posting.ShiftCode);
+        if (rules.grossValue29 && state.SiteSettings.ActivateCMNet == 1)
+            values << q(Plain(CellAmount(lines, row, colAmount)));
+    }
+    QString command = QString::fromLatin1(rules.prefix);
+    for (int i = 0; i < values.size(); ++i) {
+        if (i > 0) {
+            const int after = i; // the number of the value before the separator
+            const bool alone = after == 13 || after == 14 || after == 15 || after == 20 || after == 21 || after == 28;
+            command += alone ? QStringLiteral(",") : QStringLiteral(", ");
+        }
+        command += values[i];
+    }
+    return command;
+}
+
+QString BuildPharmaCardStockCommand(const ui::GridModel &lines, int row, const QString &memoNumber)
+{
+    const double net = std::fabs(CellAmount(lines, row, colNetAmount));
+    const double discount = std::fabs(CellAmount(lines, row, colDiscount));
+    const double quantity = std::fabs(text::ToDouble(lines.TextMatrix(row, colQtyRet)));
+    return QStringLiteral("Billing..spCash_SaveTotbPharmaCardStockcard '', ") +
+           SqlQuote(lines.TextMatrix(row, colItemID)) + QStringLiteral(", ") +
+           SqlQuote(lines.TextMatrix(row, colORNumber)) + QStringLiteral(", ") + Plain(quantity) +
+           QStringLiteral(", '', ") + Plain(net + discount) + QStringLiteral(", ") + Plain(discount) +
+           QStringLiteral(", ") + Plain(net) + QStringLiteral(", 0, 'CM', ") + SqlQuote(memoNumber);
+}
+
+QString DepositReference(const QString &orNumber)
+{
+    QString reference = orNumber;
+    return reference.replace(QStringLiteral("OR"), QStringLiteral("RP"), Qt::CaseSensitive);
+}
+
+QString BuildDepositLineCommand(const CreditMemoPosting &posting, const QString &reference, double credited,
+                                const QString &memoNumber)
+{
+    const QString admission = text::Trim(posting.PatientIDNum);
+    PaymentDiscountValues values;
+    values.PayorName = posting.PatientName;
+    values.Amount = credited;
+    values.EmployeeCode = CurrentUserEmployeeCode();
+    values.RowType = QStringLiteral("C");
+    values.CollectionDate =
+        text::Format(WorkstationState::Instance().ReceiptSeries.CollectionDate, QStringLiteral("MM/dd/yyyy"));
+    values.IDNumber = admission;
+    values.TransCode = QStringLiteral("RP");
+    values.PatientType = text::IsNumeric(admission) ? QStringLiteral("I") : QStringLiteral("O");
+    values.ORNumber = reference;
+    values.LineIDNum = admission;
+    values.DoctorWithTax = QStringLiteral("N");
+    values.DoctorOtherFlag = QStringLiteral("N");
+    values.Value30 = memoNumber;
+    values.DebitDepositPayment = false;
+    return BuildSavePaymentDiscountCommand(values);
+}
+
+PostedMemo PostCreditMemo(const CreditMemoPosting &posting)
+{
+    const VariantRules &rules = RulesOf(posting.Variant);
+    const WorkstationState &state = WorkstationState::Instance();
+    const ui::GridModel &lines = *posting.Lines;
+    const QList<int> rows = RowsToPost(posting);
+
+    db::ConnectionPtr user = CurrentUserConnection();
+    db::Connection &userConnection = user ? *user : SharedConnection();
+    PostedMemo memo;
+    memo.Number = TakeMemoNumber(userConnection, posting.RefundVoucher);
+
+    db::ConnectionPtr connection = db::Connection::Open(SharedConnection().ConnectionString());
+    {
+        db::Transaction transaction(*connection);
+        QString reference;
+        for (int row : rows) {
+            auto cell = [&](int col) { return lines.TextMatrix(row, col); };
+            const QString revenueID = cell(colRevenueID);
+            const QString location = GetRevenueLocationID(revenueID);
+            const bool stock =
+                !location.isEmpty() && !(rules.honoursDeductionOff && state.SiteSettings.ActivateCMDeductionOff == 1);
+            if (stock) {
+                StockCardValues card;
+                if (rules.fixedStockRevenue && revenueID == QLatin1String("PH"))
+                    card.RevenueID = QStringLiteral("PC");
+                else if (rules.fixedStockRevenue && revenueID == QLatin1String("CS"))
+                    card.RevenueID = QStringLiteral("CC");
+                else
+                    card.RevenueID = GetStockCardRevenueID(revenueID);
+                card.ItemID = cell(colItemID);
+                card.RefNum = memo.Number;
+                const double quantity = text::ToDouble(cell(colQtyRet));
+                card.Quantity = rules.negativeQuantity ? quantity * -1 : quantity;
+                const double amount = CellAmount(lines, row, rules.grossStockAmount ? colAmount : colNetAmount);
+                card.Amount = rules.negativeStockAmount ? amount * -1 : amount;
+                card.EmployeeCode = CurrentUserEmployeeCode();
+                card.LocationID = location;
+                card.IDNum = QStringLiteral("CASH");
+                card.WithDiscount = false;
+                card.ChargeSlip = cell(colChargeSlip);
+                card.DiscountAmount = 0;
+                connection->Execute(BuildSaveToStockCardCommand(card));
+                connection->Execute(BuildPharmaCardStockCommand(lines, row, memo.Number));
+            }
+            connection->Execute(BuildProcessCMAdviseCommand(posting, lines, row, memo.Number));
+            const double discount = CellAmount(lines, row, colDiscount);
+            if (rules.opdSlip && discount != 0) {
+                OPDTransSlipValues slip;
+                slip.TransCode = cell(colDiscRev);
+                slip.ORNumber = memo.Number;
+                slip.Quantity = 0;
+                slip.PayorName = posting.ReceivedFrom;
+                slip.Amount = discount;
+                slip.EmployeeCode = CurrentUserEmployeeCode();
+                slip.CollectionDate = ReportDate(cell(colReportDate)).date();
+                slip.AccountCode = cell(colChargeSlip);
+                slip.Flag = 0;
+                slip.Reference = cell(colORNumber);
+                slip.PaymentKind = QStringLiteral("C");
+                slip.DoctorOtherFlag = QStringLiteral("N");
+                slip.NetAmount = 0;
+                slip.InPatient = false;
+                slip.DebitDepositPayment = false;
+                connection->Execute(BuildSaveOPDTransSlipCommand(slip));
+            }
+            memo.Credited += CellAmount(lines, row, colNetAmount);
+            reference = DepositReference(cell(colORNumber));
+        }
+        // In the posting's transaction: a memo that fails leaves no deposit behind, and the reverse.
+        if (rules.depositLine)
+            connection->Execute(BuildDepositLineCommand(posting, reference, memo.Credited, memo.Number));
+        transaction.Commit();
+    }
+    connection->Close();
+    return memo;
+}
+
+MemoReport CreditMemoReport(bool refundVoucher, bool orMode, const QString &memoNumber)
+{
+    const WorkstationState &state = WorkstationState::Instance();
+    const int kind = orMode ? 2 : 1;
+    MemoReport report;
+    if (refundVoucher) {
+        report.Path = state.ReportFolder + QStringLiteral("\\RefundVoucher.rpt");
+        report.Values = {memoNumber, kind, state.SiteSettings.HospitalName, state.SiteSettings.HospitalAddress};
+        report.Caption = QStringLiteral("Refund Voucher");
+    } else {
+        report.Path = state.ReportFolder + QStringLiteral("\\CreditMemo.rpt");
+        report.Values = {memoNumber, kind, QString(), state.SiteSettings.HospitalName,
+                         state.SiteSettings.HospitalAddress};
+        report.Caption = QStringLiteral("Credit Memo");
+    }
+    return report;
+}

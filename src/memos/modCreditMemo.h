@@ -1,0 +1,117 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+
+namespace ui {
+class GridModel;
+}
+
+// The reads, checks and the posting of the two credit-memo windows (frmCreditMemo and frmCreditMemoDeposit).
+// Every value enters the SQL texts through db::SqlQuote, so a typed number, a cashier ID, a grid text or a
+// patient's name with an apostrophe is stored as typed and never changes what a command does. A database error
+// reaches the caller as db::DbError.
+
+// The shift list: the shift numbers and their schedule texts, by list position from 0.
+struct ShiftList
+{
+    QStringList Numbers;
+    QStringList Schedules;
+};
+ShiftList LoadShiftList(db::Connection &connection);
+// The schedule text of the shift the cashier is on; empty when the procedure knows none.
+QString LoadCashierShiftName(db::Connection &connection, const QString &employeeID);
+
+// The receipt header as the number check reads it (billing..sp_Cash_LoadORNumber).
+struct ReceiptStatus
+{
+    QString Status;
+    QString PaymentFor;
+    QString PaymentFrom;
+};
+std::optional<ReceiptStatus> LoadReceiptStatus(db::Connection &connection, const QString &number);
+
+// The header of a credit advise.
+struct AdviseHeader
+{
+    QString RecordStatus;
+    QString Payee;
+    QString RevenueID;
+};
+std::optional<AdviseHeader> LoadAdviseHeader(db::Connection &connection, const QString &number);
+
+// The advised lines of an advise into the grid. All: the grid gets one row per line after the caption row and
+// line n fills row n. First only (the deposit window): the first line alone fills the grid's current row and the
+// row count stays. Gives the number of lines read.
+enum class AdviseLoad { All, FirstIntoCurrentRow };
+int LoadAdviseLines(db::Connection &connection, const QString &number, ui::GridModel &grid, AdviseLoad load);
+
+// True when the receipt is not cancelled; the advise's form goes through the advise's receipt.
+bool ReceiptNotCancelled(db::Connection &connection, const QString &number);
+bool AdviseReceiptNotCancelled(db::Connection &connection, const QString &number);
+bool EmployeeExists(db::Connection &connection, const QString &employeeID);
+
+// The four postings: the two buttons of the two windows. What differs between them is a row of the table in
+// modCreditMemo.cpp.
+enum class MemoVariant { MemoAll, MemoItem, DepositAll, DepositItem };
+
+struct CreditMemoPosting
+{
+    MemoVariant Variant = MemoVariant::MemoAll;
+    const ui::GridModel *Lines = nullptr; // the rows posted: those with an OR # (all), or the current row
+    bool RefundVoucher = false;           // chkPrint: an "RV" number and the refund voucher
+    // The memo window's cashier and shift.
+    QString Collector;
+    QString ShiftCode;
+    QString ReceivedFrom; // the payor box, for the OPD transaction slip
+    // The deposit window's target patient.
+    QString PatientName;
+    QString PatientIDNum;
+};
+
+// The rows a posting posts: every row from 1 whose OR # is filled (all), or the current row when its OR # is
+// filled and is not the caption (one); empty when there is none.
+QList<int> RowsToPost(const CreditMemoPosting &posting);
+
+// The counter of the credit memos or refund vouchers moved on at once by another workstation between the read
+// and the update: the number is not taken.
+struct MemoCounterRefused
+{};
+
+// Takes the next "CM" or "RV" number on the connection and raises its counter (written at once, not given back).
+QString TakeMemoNumber(db::Connection &connection, bool refundVoucher);
+
+// What a completed posting leaves for the report.
+struct PostedMemo
+{
+    QString Number;
+    double Credited = 0;
+};
+
+// Takes the memo number (current user's connection), then in one transaction on a connection of its own posts
+// each row's stock cards, its memo line (and the memo window's OPD slip) and, for the deposit window, the deposit
+// line of the target patient; commits. Any error rolls the whole posting back and reaches the caller (the number
+// stays used). The rows must have been checked (RowsToPost not empty).
+PostedMemo PostCreditMemo(const CreditMemoPosting &posting);
+
+// The command texts, by row.
+QString BuildProcessCMAdviseCommand(const CreditMemoPosting &posting, const ui::GridModel &lines, int row,
+                                    const QString &memoNumber);
+QString BuildPharmaCardStockCommand(const ui::GridModel &lines, int row, const QString &memoNumber);
+QString BuildDepositLineCommand(const CreditMemoPosting &posting, const QString &reference, double credited,
+                                const QString &memoNumber);
+// The deposit reference of a receipt number: every "OR" (case-sensitive) becomes "RP".
+QString DepositReference(const QString &orNumber);
+
+// The memo or voucher report: template, parameter values by position and caption.
+struct MemoReport
+{
+    QString Path;
+    QVariantList Values;
+    QString Caption;
+};
+MemoReport CreditMemoReport(bool refundVoucher, bool orMode, const QString &memoNumber);

@@ -1,0 +1,757 @@
+// The credit-memo windows and their postings on receipts stored as the receipt saves store them: the number
+// checks per mode and window, the refusals before a posting, the command texts of the four postings, the
+// counter, the report, and a failed posting leaving nothing written.
+
+#include "controls/ctlGrid.h"
+#include "fixtures/MainHospitalTest.h"
+#include "fixtures/SqlTrace.h"
+#include "hospital/clsCurrentUser.h"
+#include "lookups/frmPostedOR.h"
+#include "main/WorkstationState.h"
+#include "memos/frmCreditMemo.h"
+#include "memos/modCreditMemo.h"
+#include "memos/modCreditMemoGrid.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/reports/ConnectionProvider.h"
+#include "platform/reports/RenderedReport.h"
+#include "platform/reports/Report.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/GridModel.h"
+#include "platform/ui/MessageScript.h"
+#include "platform/ui/ModalScript.h"
+#include "printing/frmReportViewervbModal.h"
+#include "printing/modReportMenus.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace creditgrid;
+
+namespace {
+
+class CreditMemo : public MainHospitalTest
+{
+protected:
+    void SetUp() override
+    {
+        MainHospitalTest::SetUp();
+        LogIn(QStringLiteral("CASHIER1"), QString(), {{QStringLiteral("UserRights"), QStringLiteral("S")}});
+        if (HasFatalFailure())
+            return;
+        WorkstationState &ws = WorkstationState::Instance();
+        ws.ReceiptSeries.CollectionDate = QDate(2026, 12, 13);
+        ws.ReceiptSeries.CurrentShift = QStringLiteral("1");
+        ws.ServerDate = QStringLiteral("12/13/2026 9:30:00 AM");
+        ws.ReportFolder = QStringLiteral("C:\\Norvane\\Reports_DEMO");
+        ws.SiteSettings.HospitalName = QStringLiteral("DEMO HOSPITAL");
+        ws.SiteSettings.HospitalAddress = QStringLiteral("MAIN ST.");
+        Insert(QStringLiteral("BILLING..tbAssessmentNum"), {{"CMNumber", 57}, {"RVNumber", 8}});
+        Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"), {{"RevenueID", "PH"}, {"LocationID", "PHARM"}});
+        Insert(QStringLiteral("BUILD_FILE..tbCoRevenueCode"), {{"RevenueID", "XR"}, {"LocationID", ""}});
+        Insert(QStringLiteral("BILLING..tbCashShift"), {{"ShiftNum", "1"}, {"ShiftSched", "AM"}});
+        Insert(QStringLiteral("BILLING..tbCashShift"), {{"ShiftNum", "2"}, {"ShiftSched", "PM"}});
+        // Stored as the receipt save stores them: the particulars (the charge slip) and the line's trans code.
+        Receipt(QStringLiteral("OR0000123"), QString(), QStringLiteral("CS0000923"), QStringLiteral("MS"));
+        Receipt(QStringLiteral("OR0000124"), QStringLiteral("C"), QStringLiteral("CS0000924"), QStringLiteral("MS"));
+        Receipt(QStringLiteral("OR0000125"), QString(), QStringLiteral("PH0000925"), QStringLiteral("PH"));
+        Line(1, QStringLiteral("OR0000125"), QStringLiteral("MED1"), 10, 1000, 100);
+        Line(2, QStringLiteral("OR0000125"), QStringLiteral("MED2"), 4, 400, 0);
+        Advise(QStringLiteral("PH0000001"), QStringLiteral("OR0000125"), QString(), QStringLiteral("PH"));
+        Advise(QStringLiteral("PH0000002"), QStringLiteral("OR0000125"), QStringLiteral("P"), QStringLiteral("PH"));
+        Advise(QStringLiteral("XR0000003"), QStringLiteral("OR0000125"), QString(), QStringLiteral("XR"));
+        for (const char *item : {"MED1", "MED2"})
+            Insert(QStringLiteral("BILLING..tbCashCreditAdviseDetail"), {{"AdviseNo", "PH0000001"},
+                                                                         {"ORNumber", "OR0000125"},
+                                                                         {"RevenueID", "PH"},
+                                                                         {"ItemID", item},
+                                                                         {"Quantity", 2}});
+    }
+
+    void Receipt(const QString &number, const QString &status, const QString &particulars, const QString &transCode)
+    {
+        Insert(QStringLiteral("BILLING..tbCashORMaster"), {{"RefNum", number},
+                                                           {"TransDate", QStringLiteral("12/12/2026 10:00:00")},
+                                                           {"Status", status},
+                                                           {"PaymentFor", particulars},
+                                                           {"Particulars", particulars},
+                                                           {"TransCode", transCode},
+                                                           {"PaymentFrom", "SANTOS, MARIA"},
+                                                           {"IDNum", "1001"}});
+    }
+    void Line(int id, const QString &number, const QString &item, double quantity, double amount, double discount)
+    {
+        Insert(QStringLiteral("BILLING..tbCashTrans"), {{"TransID", id},
+                                                        {"RefNum", number},
+                                                        {"RevenueID", "PH"},
+                                                        {"ItemID", item},
+                                                        {"Quantity", quantity},
+                                                        {"Amount", amount},
+                                                        {"DiscountAmount", discount},
+                                                        {"NetAmount", amount - discount},
+                                                        {"IDNum", "1001"},
+                                                        {"ChargeSlip", "CS-1"}});
+    }
+    void Advise(const QString &number, const QString &receipt, const QString &status, const QString &revenue)
+    {
+        Insert(QStringLiteral("BILLING..tbCashCreditAdvise"), {{"AdviseNo", number},
+                                                               {"ORNumber", receipt},
+                                                               {"RecordStatus", status},
+                                                               {"Payee", "SANTOS, MARIA"},
+                                                               {"RevenueID", revenue}});
+    }
+
+    // One returned line: 3 of 10 of item MED1 (a stocked revenue), gross 1,250.00, discount 250.00.
+    static void FillLine(ui::GridModel &grid, int row, const QString &receipt = QStringLiteral("OR0000123"))
+    {
+        const std::pair<int, const char *> cells[] = {
+            {colRevenueID, "PH"},
+            {colChargeSlip, "CS-1"},
+            {colItemID, "MED1"},
+            {colQtyRec, "10"},
+            {colQtyRet, "3"},
+            {colAmount, "1,250.00"},
+            {colDiscount, "250.00"},
+            {colNetAmount, "1,000.00"},
+            {colIDNum, "1001"},
+            {colHospnum, "H0001"},
+            {colDrCr, "C"},
+            {colTransType, "CASH"},
+            {colARCode, "4101"},
+            {colDiscRev, "SC"},
+            {colReportDate, "12/12/2026"},
+            {colPxType, "I"},
+            {colDocID, "D001"},
+            {colVTax, "0"},
+            {colAcctNum, "O'NEIL"},
+            {colCashIDNum, "1001"},
+        };
+        grid.SetTextMatrix(row, colORNumber, receipt);
+        for (const auto &[col, value] : cells)
+            grid.SetTextMatrix(row, col, QString::fromLatin1(value));
+    }
+
+public:
+    static void FillLineFor(ui::GridModel &grid, int row) { FillLine(grid, row); }
+
+protected:
+    static ui::GridModel &NewGrid(ui::GridModel &grid, int lines)
+    {
+        grid.SetCols(ColumnCount);
+        grid.SetRows(lines + 1);
+        for (int row = 1; row <= lines; ++row)
+            FillLine(grid, row);
+        grid.SetCurrentCell(1, colItemID);
+        return grid;
+    }
+
+    CreditMemoPosting Posting(MemoVariant variant, const ui::GridModel &grid)
+    {
+        CreditMemoPosting posting;
+        posting.Variant = variant;
+        posting.Lines = &grid;
+        posting.Collector = QStringLiteral(" CASHIER1 ");
+        posting.ShiftCode = QStringLiteral("2");
+        posting.ReceivedFrom = QStringLiteral("SANTOS, MARIA");
+        posting.PatientName = QStringLiteral("DELA CRUZ, JUAN REYES");
+        posting.PatientIDNum = QStringLiteral(" 1002 ");
+        return posting;
+    }
+
+    // The writes of a posting as sent, without the look-ups.
+    QStringList Writes()
+    {
+        QStringList writes;
+        for (const QString &line : m_trace.Lines())
+            if (!line.startsWith(QLatin1String("select"), Qt::CaseInsensitive) &&
+                !line.contains(QLatin1String("GetStockCardRevenueID")))
+                writes << line;
+        return writes;
+    }
+
+    qlonglong Count(const QString &table)
+    {
+        return Scalar(QStringLiteral("select count(*) from ") + table).toLongLong();
+    }
+
+    SqlTrace m_trace;
+};
+
+const QString kMemoLineMemoAll =
+    QStringLiteral("Billing..spCash_ProcessCMAdvise 'PH', 'CM57', '1001', 'H0001', '1000', 'CASHIER1', 'C', 'CASH', "
+                   "'4101', '', 'SC', '12/12/2026', 'I','MED1','D001','CS-1', '', '', 0, 'O''NEIL','1001','', 3, "
+                   "'12/13/2026', '1', 'OR0000123', 'CASHIER1', '2'");
+
+TEST_F(CreditMemo, EachPostingSendsItsOwnCommandsInOrder)
+{
+    const QString counter = QStringLiteral("update Billing..tbAssessmentNum set CMNumber = 58 where CMNumber = 57");
+    // The stock card of a returned line: the amount's sign gives the quantity's.
+    auto stock = [](const char *quantity, const char *amount) -> QString {
+        return QStringLiteral(
+                   "BILLING..spCash_SaveToStockCard 'PH','','CASH','MED1','12/13/2026 09:30AM','PH','CM57','") +
+               QString::fromLatin1(quantity) + QStringLiteral("','0','") + QString::fromLatin1(amount) +
+               QStringLiteral("','CASHIER1','','','D','','PHARM','','OPD','','CS-1','O','0','2','','0','0','0.00'");
+    };
+    // 'CM' also for a refund voucher; gross = |net| + |discount|.
+    const QString pharma = QStringLiteral("Billing..spCash_SaveTotbPharmaCardStockcard '', 'MED1', 'OR0000123', 3, '', "
+                                          "1250, 250, 1000, 0, 'CM', 'CM57'");
+    // Values 1 to 26; value 5 follows the variant, 19 (VTAX) and 23 (quantity) bare, 22 always empty.
+    auto memoLine = [](const char *prefix, const char *value5, const char *tail) -> QString {
+        return QString::fromLatin1(prefix) + QStringLiteral("spCash_ProcessCMAdvise 'PH', 'CM57', '1001', 'H0001', '") +
+               QString::fromLatin1(value5) +
+               QStringLiteral("', 'CASHIER1', 'C', 'CASH', '4101', '', 'SC', '12/12/2026', 'I','MED1','D001','CS-1', "
+                              "'', '', 0, 'O''NEIL','1001','', 3, '12/13/2026', '1', 'OR0000123'") +
+               QString::fromLatin1(tail);
+    };
+    const QString slip = QStringLiteral("billing..spCash_SaveOPDTrans_Slip 'SC', 'CM57', '', '0', '', 'SANTOS, MARIA', "
+                                        "'250', 'CASHIER1', '12/12/2026', 'CS-1', '0','OR0000123','C', '','N', 0, 0, "
+                                        "'False'");
+    const QString deposit =
+        QStringLiteral("billing..spCash_SavePayment_Discount 'DELA CRUZ, JUAN REYES', '', '', '1000', "
+                       "'CASHIER1', 'C', '', '', '', '', '12/13/2026', '1002', 'RP', '', 'I', "
+                       "'RP0000123', '', '',  0.00, '', 0.00, '', '', '1002', 'N', 'N', '', '', "
+                       "'','CM57','','False'");
+    struct Case
+    {
+        const char *name;
+        MemoVariant variant;
+        QStringList writes;
+    };
+    const Case cases[] = {
+        {"memoAll",
+         MemoVariant::MemoAll,
+         {counter, stock("3", "1000"), pharma, memoLine("Billing..", "1000", ", 'CASHIER1', '2'")}},
+        {"memoItem",
+         MemoVariant::MemoItem,
+         {counter, stock("-3", "-1250"), pharma, memoLine("billing..", "1250", ", 'CASHIER1', '2'"), slip}},
+        {"depositAll",
+         MemoVariant::DepositAll,
+         {counter, stock("-3", "-1000"), pharma, memoLine("billing..", "1000", ""), deposit}},
+        {"depositItem",
+         MemoVariant::DepositItem,
+         {counter, stock("-3", "-1000"), pharma, memoLine("billing..", "1000", ""), deposit}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(QStringLiteral("update BILLING..tbAssessmentNum set CMNumber = 57"));
+        ui::GridModel grid;
+        NewGrid(grid, 1);
+        ASSERT_TRUE(m_trace.Start());
+        m_trace.Clear();
+        const PostedMemo memo = PostCreditMemo(Posting(c.variant, grid));
+        SqlTrace::Stop();
+        EXPECT_EQ(memo.Number, QStringLiteral("CM57"));
+        EXPECT_EQ(memo.Credited, 1000);
+        EXPECT_EQ(Writes(), c.writes);
+    }
+}
+
+TEST_F(CreditMemo, SwitchesChangeTheMemoWindowsProcessAllOnly)
+{
+    WorkstationState &ws = WorkstationState::Instance();
+    ws.SiteSettings.ActivateCMNet = 1;
+    ws.SiteSettings.ActivateCMDeductionOff = 1;
+    for (MemoVariant variant : {MemoVariant::MemoAll, MemoVariant::DepositAll}) {
+        ui::GridModel grid;
+        NewGrid(grid, 1);
+        ASSERT_TRUE(m_trace.Start());
+        m_trace.Clear();
+        PostCreditMemo(Posting(variant, grid));
+        SqlTrace::Stop();
+        const QStringList writes = Writes();
+        const bool memoWindow = variant == MemoVariant::MemoAll;
+        // The deduction switch leaves out the memo window's stock cards; the deposit window ignores it.
+        EXPECT_EQ(writes.filter(QStringLiteral("SaveToStockCard")).size(), memoWindow ? 0 : 1);
+        // The gross amount as value 29 only in the memo window's Process All.
+        const QString line = writes.filter(QStringLiteral("ProcessCMAdvise")).value(0);
+        EXPECT_EQ(line.endsWith(QLatin1String("'CASHIER1', '2','1250'")), memoWindow) << line.toStdString();
+    }
+}
+
+TEST_F(CreditMemo, TakesTheNumberOfItsSeries)
+{
+    EXPECT_EQ(TakeMemoNumber(*Db(), false), QStringLiteral("CM57"));
+    EXPECT_EQ(TakeMemoNumber(*Db(), true), QStringLiteral("RV8"));
+    EXPECT_EQ(Scalar(QStringLiteral("select CMNumber from BILLING..tbAssessmentNum")).toInt(), 58);
+    EXPECT_EQ(Scalar(QStringLiteral("select RVNumber from BILLING..tbAssessmentNum")).toInt(), 9);
+}
+
+TEST_F(CreditMemo, ReportFollowsTheSeriesAndTheMode)
+{
+    const MemoReport voucher = CreditMemoReport(true, true, QStringLiteral("RV8"));
+    EXPECT_EQ(voucher.Path, QStringLiteral("C:\\Norvane\\Reports_DEMO\\RefundVoucher.rpt"));
+    EXPECT_EQ(voucher.Values,
+              (QVariantList{QStringLiteral("RV8"), 2, QStringLiteral("DEMO HOSPITAL"), QStringLiteral("MAIN ST.")}));
+    EXPECT_EQ(voucher.Caption, QStringLiteral("Refund Voucher"));
+    const MemoReport memo = CreditMemoReport(false, false, QStringLiteral("CM57"));
+    EXPECT_EQ(memo.Path, QStringLiteral("C:\\Norvane\\Reports_DEMO\\CreditMemo.rpt"));
+    EXPECT_EQ(memo.Values, (QVariantList{QStringLiteral("CM57"), 1, QString(), QStringLiteral("DEMO HOSPITAL"),
+                                         QStringLiteral("MAIN ST.")}));
+    EXPECT_EQ(memo.Caption, QStringLiteral("Credit Memo"));
+}
+
+TEST_F(CreditMemo, DepositReferenceReplacesEveryCapitalOR)
+{
+    EXPECT_EQ(DepositReference(QStringLiteral("OR0000123")), QStringLiteral("RP0000123"));
+    EXPECT_EQ(DepositReference(QStringLiteral("ORDOR-or")), QStringLiteral("RPDRP-or"));
+}
+
+TEST_F(CreditMemo, AnAdvisePostedLowersTheBalanceMarksTheAdviseAndKeepsTheReceipt)
+{
+    ui::GridModel grid;
+    grid.SetCols(ColumnCount);
+    ASSERT_EQ(LoadAdviseLines(*Db(), QStringLiteral("PH0000001"), grid, AdviseLoad::All), 2);
+    grid.SetCurrentCell(1, colItemID);
+    CreditMemoPosting posting = Posting(MemoVariant::MemoAll, grid);
+    const PostedMemo memo = PostCreditMemo(posting);
+    EXPECT_EQ(memo.Credited, 180 + 200); // 2 of 10 at 900.00 net, 2 of 4 at 400.00
+    EXPECT_EQ(Scalar(QStringLiteral("select RecordStatus from BILLING..tbCashCreditAdvise where AdviseNo = "
+                                    "'PH0000001'"))
+                  .toString(),
+              QStringLiteral("P"));
+    EXPECT_EQ(Count(QStringLiteral("BILLING..tbCashCreditMemo where CMNumber = 'CM57'")), 2);
+    // The "CM" row that the receipt cancellation looks for.
+    EXPECT_EQ(Count(QStringLiteral("BILLING..tbBillOPDailyOut where RevenueID = 'CM' and RefNum = 'CM57' and "
+                                   "ORNumber = 'OR0000125'")),
+              2);
+    // What is left to return of each line.
+    db::Recordset rows = Query(QStringLiteral("Billing..spCash_ORDetailCredit 'OR0000125', ''"));
+    ASSERT_FALSE(rows.EOF_());
+    EXPECT_EQ(rows.Text(QStringLiteral("Status")), QStringLiteral("8"));
+    rows.MoveNext();
+    EXPECT_EQ(rows.Text(QStringLiteral("Status")), QStringLiteral("2"));
+    rows.Close();
+}
+
+// Each statement of a deposit posting fails in turn (its table is gone): nothing of the posting stays.
+const char *const kPostingTables[] = {"INVENTORY..tbInvStockCard", "BILLING..tbPharmaCardStockcard",
+                                      "BILLING..tbCashCreditMemo", "BILLING..tbBillOPDailyOut",
+                                      "BILLING..tbCashPaymentDiscount"};
+
+class FailedStatement : public CreditMemo, public ::testing::WithParamInterface<const char *>
+{};
+
+TEST_P(FailedStatement, LeavesNoMemoLineAndNoDepositLine)
+{
+    const QString failing = QString::fromLatin1(GetParam());
+    Exec(QStringLiteral("drop table ") + failing);
+    ui::GridModel grid;
+    NewGrid(grid, 2);
+    EXPECT_THROW(PostCreditMemo(Posting(MemoVariant::DepositAll, grid)), db::DbError);
+    for (const char *kept : kPostingTables) {
+        if (QString::fromLatin1(kept) != failing) {
+            EXPECT_EQ(Count(QString::fromLatin1(kept)), 0) << kept;
+        }
+    }
+    // The number stays used.
+    EXPECT_EQ(Scalar(QStringLiteral("select CMNumber from BILLING..tbAssessmentNum")).toInt(), 58);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, FailedStatement, ::testing::ValuesIn(kPostingTables));
+
+struct NumberCase
+{
+    const char *name;
+    bool deposit;
+    bool orMode;
+    const char *number;
+    const char *message; // "" accepted
+    int rows;            // the grid's rows afterwards
+};
+
+const NumberCase kNumbers[] = {
+    {"notOnFile", false, true, "OR0000999", "Receipt OR0000999 is not on file.", 2},
+    {"cancelled", false, true, "OR0000124", "OR0000124 is already Posted.", 2},
+    {"pharmacyReceipt", false, true, "OR0000125", "Please use credit advise number from pharmacy department.", 2},
+    {"pharmacyReceiptInDeposit", true, true, "OR0000125", "", 2},
+    {"adviseLoadsEveryLine", false, false, "PH0000001", "", 3},
+    {"adviseFirstLineOnly", true, false, "PH0000001", "", 2},
+    {"advisePosted", false, false, "PH0000002", "PH0000002 is already Posted.", 2},
+    {"adviseNotPharmacy", true, false, "XR0000003", "This entry is for Pharmacy Credit Memos only.", 2},
+    {"adviseNotPharmacyInMemo", false, false, "XR0000003", "", 1},
+};
+
+class NumberCheck : public CreditMemo, public ::testing::WithParamInterface<NumberCase>
+{};
+
+TEST_P(NumberCheck, FollowsTheModeAndTheWindow)
+{
+    const NumberCase &c = GetParam();
+    std::unique_ptr<frmCreditMemo> window(c.deposit ? new frmCreditMemoDeposit : new frmCreditMemo);
+    window->findChild<QRadioButton *>(c.orMode ? QStringLiteral("optOR") : QStringLiteral("optCreditAdvise"))->click();
+    window->findChild<QLineEdit *>(QStringLiteral("txtORNumber"))->setText(QString::fromLatin1(c.number));
+    ui::MessageScript script;
+    if (*c.message)
+        script.Expect(QString::fromLatin1(c.message));
+    bool cancel = false;
+    window->txtORNumber_Validate(cancel);
+    EXPECT_EQ(cancel, *c.message != 0);
+    ctlGrid &grid = *window->findChild<ctlGrid *>();
+    EXPECT_EQ(grid.Rows(), c.rows);
+    if (!*c.message) {
+        EXPECT_EQ(window->findChild<QLineEdit *>(QStringLiteral("txtReceivedFrom"))->text(),
+                  QStringLiteral("SANTOS, MARIA"));
+    }
+    if (c.rows > 1 && !*c.message && !c.orMode) {
+        EXPECT_EQ(grid.GetText(1, colItemID), QStringLiteral("MED1"));
+        EXPECT_EQ(grid.GetText(1, colQtyRec), QStringLiteral("10"));
+        EXPECT_EQ(grid.GetText(1, colQtyRet), QStringLiteral("2"));
+        EXPECT_EQ(grid.GetText(1, colAmount), QStringLiteral("200.00"));
+        EXPECT_EQ(grid.GetText(1, colAmountOrig), QStringLiteral("1,000.00"));
+        EXPECT_EQ(grid.GetText(1, colStatus), QStringLiteral("10"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumberCheck, ::testing::ValuesIn(kNumbers),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The memo window with its cashier, shift and one line of the open receipt, ready to post.
+struct MemoWindow
+{
+    frmCreditMemo window;
+    ctlGrid &grid;
+    MemoWindow()
+        : grid(*window.findChild<ctlGrid *>())
+    {
+        window.findChild<QLineEdit *>(QStringLiteral("txtCollectorID"))->setText(QStringLiteral("CASHIER1"));
+        window.findChild<QLineEdit *>(QStringLiteral("txtCollectorName"))->setText(QStringLiteral("REYES, CARLA"));
+        window.findChild<QComboBox *>(QStringLiteral("cmbShift"))->setCurrentIndex(1);
+        window.findChild<QLineEdit *>(QStringLiteral("txtORNumber"))->setText(QStringLiteral("OR0000123"));
+        grid.SetRows(2);
+        CreditMemo::FillLineFor(*grid.Model(), 1);
+        grid.SetRow(1);
+    }
+};
+
+TEST_F(CreditMemo, RefusesBeforeTakingANumber)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(MemoWindow &)> arrange;
+        bool all;
+        const char *message;
+    };
+    const Case cases[] = {
+        // The individual posting checks the receipt of its line too.
+        {"cancelledLine", [](MemoWindow &m) { m.grid.SetText(1, colORNumber, QStringLiteral("OR0000124")); }, false,
+         "Sorry you are not allowed to Credit Memo. ORNumber has been Cancelled."},
+        {"noShiftWithoutName",
+         [](MemoWindow &m) {
+             m.window.findChild<QLineEdit *>(QStringLiteral("txtCollectorName"))->clear();
+             m.window.findChild<QComboBox *>(QStringLiteral("cmbShift"))->setCurrentIndex(-1);
+         },
+         true, "Please indicate the cashier's shift."},
+        {"unknownCashier",
+         [](MemoWindow &m) { m.window.findChild<QLineEdit *>(QStringLiteral("txtCollectorID"))->setText("NOBODY"); },
+         true, "The entered EmployeeID doesn't exists."},
+        {"noItems", [](MemoWindow &m) { m.grid.SetText(1, colORNumber, QString()); }, true,
+         "There are no items to process."},
+        {"zeroQuantityLeft", [](MemoWindow &m) { m.grid.SetText(1, colQtyRet, QStringLiteral("0")); }, true,
+         "INVALID ENTRY. ZERO QUANTITY IS NOT ALLOWED."},
+        {"nothingLeftToReturn", [](MemoWindow &m) { m.grid.SetText(1, colStatus, QStringLiteral("0")); }, false,
+         "INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoWindow memo;
+        c.arrange(memo);
+        memo.grid.SetCol(colAmount);
+        ui::MessageScript script;
+        script.Expect(QString::fromLatin1(c.message));
+        if (c.all)
+            memo.window.cmdCancel_Click(0);
+        else
+            memo.window.cmdProcessInv_Click();
+        EXPECT_EQ(Scalar(QStringLiteral("select CMNumber from BILLING..tbAssessmentNum")).toInt(), 57);
+        EXPECT_EQ(Count(QStringLiteral("BILLING..tbCashCreditMemo")), 0);
+    }
+}
+
+TEST_F(CreditMemo, RightsAreTheUsersAtTheClick)
+{
+    MemoWindow memo;
+    // A stand-by log-in of a user without the "S" right after the window opened.
+    LogIn(QStringLiteral("CASHIER2"));
+    ui::MessageScript script;
+    script.Expect(QStringLiteral("Sorry you are not authorized to process Credit Memo Advise!"));
+    memo.window.cmdCancel_Click(0);
+    EXPECT_EQ(Count(QStringLiteral("BILLING..tbCashCreditMemo")), 0);
+}
+
+// The windows driven as the cashier drives them.
+class CreditMemoWindow : public CreditMemo
+{
+protected:
+    void SetUp() override
+    {
+        CreditMemo::SetUp();
+        if (HasFatalFailure())
+            return;
+        WorkstationState::Instance().ReportFolder = QStringLiteral(NORVANE_REPORTS_FOLDER "/Reports_DEMO");
+        InstallHospitalLookups();
+        Insert(QStringLiteral("PATIENT_DATA..tbMaster"),
+               {{"HospNum", "H0002"}, {"LastName", "DELA CRUZ"}, {"FirstName", "JUAN"}, {"MiddleName", "REYES"}});
+        Insert(QStringLiteral("PATIENT_DATA..tbPatient"), {{"IDNum", "1002"}, {"HospNum", "H0002"}});
+        // Two returnable lines of the open receipt.
+        Line(3, QStringLiteral("OR0000123"), QStringLiteral("SYR"), 10, 500, 0);
+        Line(4, QStringLiteral("OR0000123"), QStringLiteral("GAUZE"), 2, 100, 0);
+    }
+
+    template <typename T>
+    static T *Child(QWidget &window, const char *name)
+    {
+        return window.findChild<T *>(QString::fromLatin1(name));
+    }
+    static ctlGrid &Grid(QWidget &window) { return *window.findChild<ctlGrid *>(); }
+
+    // A number typed and the box left, accepted.
+    static void Number(frmCreditMemo &window, const char *mode, const char *number)
+    {
+        Child<QRadioButton>(window, mode)->click();
+        Child<QLineEdit>(window, "txtORNumber")->setText(QString::fromLatin1(number));
+        bool cancel = false;
+        window.txtORNumber_Validate(cancel);
+        ASSERT_FALSE(cancel);
+    }
+
+    // The picker's line `line` (from 1), or Close when 0, into the grid's current row through the ITEMID browse.
+    static void Pick(frmCreditMemo &window, int line)
+    {
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmPostedOR"), [line](QDialog &picker) {
+            if (line == 0) {
+                Child<QPushButton>(picker, "cmdCancel")->click();
+                return;
+            }
+            Child<ui::Grid>(picker, "flexORDetails")->SetRow(line);
+            Child<QPushButton>(picker, "cmdSelect")->click();
+        });
+        Grid(window).SetCol(colItemID);
+        window.grdCreditMemo_Browse();
+    }
+
+    // Process All answered Yes; gives the template the viewer showed.
+    static QString ProcessAll(frmCreditMemo &window)
+    {
+        QString shown;
+        ui::MessageScript script;
+        script.Expect(QStringLiteral("Are you sure you want to process the Credit Memo Advise?")).Answer(ui::vbYes);
+        script.Expect(QStringLiteral("Credit Memo Advise has been processed."));
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmReportViewervbModal"), [&shown](QDialog &viewer) {
+            shown = QFileInfo(static_cast<frmReportViewervbModal &>(viewer).ShownReport()->FilePath()).fileName();
+            viewer.close();
+        });
+        window.cmdCancel_Click(0);
+        return shown;
+    }
+};
+
+TEST_F(CreditMemoWindow, ItemBrowsePicksTheReceiptsLinesOncePerItem)
+{
+    frmCreditMemo window;
+    Number(window, "optOR", "OR0000123");
+    ctlGrid &grid = Grid(window);
+    grid.SetRows(3);
+    grid.SetRow(1);
+    Pick(window, 2);
+    EXPECT_EQ(grid.GetText(1, colItemID), QStringLiteral("GAUZE"));
+    EXPECT_EQ(grid.GetText(1, colORNumber), QStringLiteral("OR0000123"));
+    EXPECT_EQ(grid.GetText(1, colQtyRet), QStringLiteral("2"));
+    EXPECT_EQ(grid.GetText(1, colNetAmountOrig), QStringLiteral("100.00"));
+
+    // The same item into another row is refused; a closed picker changes nothing and says nothing.
+    grid.SetRow(2);
+    {
+        ui::MessageScript script;
+        script.Expect(QStringLiteral("The same medicine was already requested"));
+        Pick(window, 2);
+    }
+    EXPECT_EQ(grid.GetText(2, colItemID), QString());
+    Pick(window, 0);
+    EXPECT_EQ(grid.GetText(2, colItemID), QString());
+
+    // An ITEMID emptied opens the picker for the same row.
+    {
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmPostedOR"), [](QDialog &picker) {
+            Child<ui::Grid>(picker, "flexORDetails")->SetRow(1);
+            Child<QPushButton>(picker, "cmdSelect")->click();
+        });
+        grid.SetCol(colItemID);
+        window.grdCreditMemo_AfterValidate();
+    }
+    EXPECT_EQ(grid.GetText(2, colItemID), QStringLiteral("SYR"));
+    EXPECT_EQ(grid.GetText(2, colQtyRec), QStringLiteral("10"));
+}
+
+TEST_F(CreditMemoWindow, TargetPatientCarriesTheMiddleNameAndSwitchesBothButtons)
+{
+    frmCreditMemoDeposit window;
+    QLineEdit *id = Child<QLineEdit>(window, "txtIDNum");
+    QPushButton *all = Child<QPushButton>(window, "cmdCancel(0)");
+    QPushButton *one = Child<QPushButton>(window, "cmdProcessInv");
+    EXPECT_FALSE(all->isEnabled());
+    id->setText(QStringLiteral("1002"));
+    bool cancel = true;
+    window.txtIDNum_Validate(cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(Child<QLineEdit>(window, "txtPatientName")->text(), QStringLiteral("DELA CRUZ, JUAN REYES"));
+    EXPECT_TRUE(all->isEnabled() && one->isEnabled());
+
+    // Nobody chosen from the list: the focus stays and both buttons go off.
+    id->setText(QStringLiteral("NOBODY"));
+    ui::ModalScript modals;
+    modals.On(QStringLiteral("frmPickList"), [](QDialog &list) { list.reject(); });
+    window.txtIDNum_Validate(cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_FALSE(all->isEnabled() || one->isEnabled());
+}
+
+TEST_F(CreditMemoWindow, CloseChecksTheNumberFirstOnlyInTheMemoWindow)
+{
+    for (bool deposit : {false, true}) {
+        SCOPED_TRACE(deposit ? "deposit" : "memo");
+        std::unique_ptr<frmCreditMemo> window(deposit ? new frmCreditMemoDeposit : new frmCreditMemo);
+        window->PrepareForOpening(QStringLiteral("Credit Memo"));
+        Child<QRadioButton>(*window, "optOR")->click();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QLineEdit *number = Child<QLineEdit>(*window, "txtORNumber");
+        number->setFocus();
+        number->setText(QStringLiteral("OR0000999"));
+        ui::MessageScript script;
+        if (!deposit)
+            script.Expect(QStringLiteral("Receipt OR0000999 is not on file."));
+        QTest::mouseClick(Child<QPushButton>(*window, "cmdClose"), Qt::LeftButton);
+        EXPECT_EQ(window->isVisible(), !deposit);
+        if (!deposit) {
+            EXPECT_EQ(QApplication::focusWidget(), number);
+        }
+    }
+}
+
+TEST_F(CreditMemoWindow, ProcessAllPostsARefundVoucherForThePickedLines)
+{
+    frmCreditMemo window;
+    Child<QLineEdit>(window, "txtCollectorID")->setText(QStringLiteral("CASHIER1"));
+    Child<QLineEdit>(window, "txtCollectorName")->setText(QStringLiteral("REYES, CARLA"));
+    Child<QComboBox>(window, "cmbShift")->setCurrentIndex(1);
+    Number(window, "optOR", "OR0000123");
+    Pick(window, 1);
+    ctlGrid &grid = Grid(window);
+    grid.SetCol(colQtyRet);
+    grid.SetText(1, colQtyRet, QStringLiteral("4"));
+    window.grdCreditMemo_AfterValidate();
+    EXPECT_EQ(ProcessAll(window), QStringLiteral("RefundVoucher.rpt"));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    db::Recordset line = Query(QStringLiteral("select CMNumber, ItemID, Quantity, Amount, ShiftCode, Collector from "
+                                              "BILLING..tbCashCreditMemo"));
+    ASSERT_FALSE(line.EOF_());
+    EXPECT_EQ(line.Text(QStringLiteral("CMNumber")), QStringLiteral("RV8"));
+    EXPECT_EQ(line.Text(QStringLiteral("ItemID")), QStringLiteral("SYR"));
+    EXPECT_EQ(line.Value(QStringLiteral("Quantity")).toDouble(), 4);
+    EXPECT_EQ(line.Value(QStringLiteral("Amount")).toDouble(), 200); // 4 of 10 at 500.00
+    EXPECT_EQ(line.Text(QStringLiteral("ShiftCode")), QStringLiteral("2"));
+    EXPECT_EQ(line.Text(QStringLiteral("Collector")), QStringLiteral("CASHIER1"));
+    line.MoveNext();
+    EXPECT_TRUE(line.EOF_());
+    line.Close();
+    EXPECT_EQ(Scalar(QStringLiteral("select RVNumber from BILLING..tbAssessmentNum")).toInt(), 9);
+}
+
+TEST_F(CreditMemoWindow, ProcessAllOfAnAdviseCreditsTheTargetPatient)
+{
+    frmCreditMemoDeposit window;
+    Number(window, "optCreditAdvise", "PH0000001");
+    Child<QLineEdit>(window, "txtIDNum")->setText(QStringLiteral("1002"));
+    bool cancel = false;
+    window.txtIDNum_Validate(cancel);
+    EXPECT_EQ(ProcessAll(window), QStringLiteral("CreditMemo.rpt"));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(Count(QStringLiteral("BILLING..tbCashCreditMemo where CMNumber = 'CM57' and ItemID = 'MED1'")), 1);
+    // The first advised line only: 2 of 10 at 900.00 net.
+    db::Recordset deposit = Query(QStringLiteral("select * from BILLING..tbCashPaymentDiscount"));
+    ASSERT_FALSE(deposit.EOF_());
+    EXPECT_EQ(deposit.Value(QStringLiteral("Amount")).toDouble(), 180);
+    EXPECT_EQ(deposit.Text(QStringLiteral("IDNum")), QStringLiteral("1002"));
+    EXPECT_EQ(deposit.Text(QStringLiteral("RefNum")), QStringLiteral("RP0000125"));
+    deposit.Close();
+}
+
+// The memo, the voucher and the two period reports rendered over posted lines: each template takes its values and
+// lists the lines of its number or series; the period's last day counts whole.
+TEST_F(CreditMemoWindow, TemplatesListThePostedLines)
+{
+    for (bool voucher : {false, true}) {
+        ui::GridModel grid;
+        NewGrid(grid, 1);
+        CreditMemoPosting posting = Posting(MemoVariant::MemoAll, grid);
+        posting.RefundVoucher = voucher;
+        PostCreditMemo(posting);
+    }
+    reports::SetConnectionProvider([this](const reports::LogOnInfo &) { return Db(); });
+    auto render = [](const QString &file, const QVariantList &values) {
+        const auto report = reports::Report::Open(QStringLiteral(NORVANE_REPORTS_FOLDER "/Reports_DEMO/") + file);
+        EXPECT_EQ(report->ParameterFields().size(), values.size()) << qPrintable(file);
+        for (int i = 0; i < std::min<int>(report->ParameterFields().size(), values.size()); ++i) {
+            reports::ParameterField &field = report->ParameterFields()[i];
+            const bool date = field.ValueType() == reports::FieldValueType::Date;
+            field.SetCurrentValue(date ? QVariant(text::CDate(values[i].toString())) : values[i]);
+        }
+        QStringList texts;
+        for (const reports::Page &page : report->Render().Pages)
+            for (const reports::PageItem &item : page.Items)
+                texts << item.Text;
+        return texts.join(QLatin1Char('|'));
+    };
+    const MemoReport memo = CreditMemoReport(false, true, QStringLiteral("CM57"));
+    const QString memoText = render(QStringLiteral("CreditMemo.rpt"), memo.Values);
+    EXPECT_TRUE(memoText.contains(QLatin1String("CM57"))) << qPrintable(memoText);
+    EXPECT_TRUE(memoText.contains(QLatin1String("1,000.00"))) << qPrintable(memoText);
+    const MemoReport voucherReport = CreditMemoReport(true, true, QStringLiteral("RV8"));
+    const QString voucherText = render(QStringLiteral("RefundVoucher.rpt"), voucherReport.Values);
+    EXPECT_TRUE(voucherText.contains(QLatin1String("RV8"))) << qPrintable(voucherText);
+    EXPECT_TRUE(voucherText.contains(QLatin1String("1,000.00"))) << qPrintable(voucherText);
+
+    struct Case
+    {
+        const char *item;
+        const char *from;
+        const char *to;
+        const char *shown;
+        const char *notShown;
+    };
+    const Case cases[] = {
+        {"mnuCM", "12/13/2026", "12/13/2026", "CM57", "RV8"},
+        {"mnuRV", "12/13/2026", "12/13/2026", "RV8", "CM57"},
+        {"mnuCM", "12/12/2026", "12/12/2026", "", "CM57"},
+        {"mnuCM", "12/14/2026", "12/15/2026", "", "CM57"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.from);
+        PeriodChoice choice;
+        choice.StartDate = QString::fromLatin1(c.from);
+        choice.EndDate = QString::fromLatin1(c.to);
+        std::optional<ReportLaunch> launch;
+        for (const ReportRow &row : ReportRows())
+            if (row.Item == QLatin1String(c.item))
+                launch = row.Build(choice);
+        ASSERT_TRUE(launch);
+        const QString text = render(launch->Template.mid(1), launch->Values);
+        if (*c.shown) {
+            EXPECT_TRUE(text.contains(QLatin1String(c.shown))) << qPrintable(text);
+        }
+        EXPECT_FALSE(text.contains(QLatin1String(c.notShown))) << qPrintable(text);
+    }
+    reports::SetConnectionProvider(nullptr);
+}
+
+} // namespace
