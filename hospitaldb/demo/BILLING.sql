@@ -498,3 +498,8 @@ VALUES (9051, 'PR0000905', 'LB', date('now', 'localtime', '-3 days'), 'AQUINO, L
 INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
 VALUES (9052, 'PR0000905', 'LB', date('now', 'localtime', '-3 days'), 'AQUINO, LIZA', 150, 1, 'CASHIER1', 'FBS', 'LAB', 'D001', '9052', '4101', '', 0, 150, 'CASH', '', '', '0', 0, 0, 'AS0000120', 'FASTING BLOOD SUGAR');
 -- ---- end of the temporary-receipt posting and reprint block -------------------------------------------------------
+-- ---- Debit cards ------------------------------------------------------------------------------------------------
+-- Santos's deposit OR0000104 went onto her debit card: a balance of 500.00.
+INSERT INTO tbCashDebitDeposit (TransDate, RevenueID, CardNum, RefNum, Amount, UserID)
+VALUES ('01/06/2024 15:40:00', 'DE', '6001-0001-0001', 'OR0000104', 500, 'CASHIER1');
+-- ---- end of the debit cards block -------------------------------------------------------------------------------

@@ -1,7 +1,10 @@
 #include "cards/CardsCommands.h"
 
 #include "cards/frmCard.h"
+#include "cards/frmDebitCardInfo.h"
+#include "cards/frmDebitCardInquiry.h"
 #include "cards/frmPettyCashEntry.h"
+#include "entry/save/SaveHooks.h"
 #include "main/MainHooks.h"
 #include "main/frmMainCashier.h"
 #include "platform/ui/ShowModal.h"
@@ -28,4 +31,7 @@ void RegisterCardsWindows(MainHooks &hooks)
         frmCard window(&main);
         ui::ShowModal(&window);
     });
+    hooks.RegisterCommand(QStringLiteral("mnuDebitCardInquiry"),
+                          [](frmMainCashier &) { frmDebitCardInquiry::Default().Show(); });
+    RegisterDebitCardDialog(SaveHooks::Instance());
 }
