@@ -1,6 +1,8 @@
 #include "cards/CardsCommands.h"
 
 #include "cards/frmCard.h"
+#include "cards/frmLoyaltyCardCompany.h"
+#include "cards/frmLoyaltyCardInquiry.h"
 #include "cards/frmPettyCashEntry.h"
 #include "main/MainHooks.h"
 #include "main/frmMainCashier.h"
@@ -26,6 +28,14 @@ void RegisterCardsWindows(MainHooks &hooks)
                           });
     hooks.RegisterCommand(QStringLiteral("mnuCard"), [](frmMainCashier &main) {
         frmCard window(&main);
+        ui::ShowModal(&window);
+    });
+    hooks.RegisterCommand(QStringLiteral("CARD"), [](frmMainCashier &main) {
+        frmLoyaltyCardInquiry window(&main);
+        ui::ShowModal(&window);
+    });
+    hooks.RegisterCommand(QStringLiteral("mnuLoyaltyCompany"), [](frmMainCashier &main) {
+        frmLoyaltyCardCompany window(&main);
         ui::ShowModal(&window);
     });
 }
