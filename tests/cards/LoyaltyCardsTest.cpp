@@ -129,9 +129,10 @@ TEST_F(LoyaltyCards, LooksCardsUpByKindWithTheirHolderAndBalance)
     LookUpCard(db, Kind::Doctor, QStringLiteral("D001"));
     EXPECT_EQ(Trace(),
               (QStringList{
-                  "select * from PATIENT_DATA..tbCardMaster where HospNum = 'O''H'",
-                  "select * from BUILD_FILE..tbCoDoctor where DoctorID = 'D001'",
-                  "select sum(HospitalPoints) Points from BILLING..DoctorsLoyaltyTrans where DoctorID = 'D001'",
+                  QStringLiteral("select * from PATIENT_DATA..tbCardMaster where HospNum = 'O''H'"),
+                  QStringLiteral("select * from BUILD_FILE..tbCoDoctor where DoctorID = 'D001'"),
+                  QStringLiteral(
+                      "select sum(HospitalPoints) Points from BILLING..DoctorsLoyaltyTrans where DoctorID = 'D001'"),
               }));
 }
 
@@ -200,7 +201,7 @@ TEST_F(LoyaltyCards, PaymentDialogGivesBackItsPropertiesByWayOut)
         ui::MessageScript none;
         ui::ShowModal(&dialog);
         EXPECT_EQ(dialog.Accepted, c.accepted) << c.name;
-        EXPECT_EQ(dialog.CardNo, QLatin1String(c.cardNo)) << c.name;
+        EXPECT_EQ(dialog.CardNo, QString::fromLatin1(c.cardNo)) << c.name;
         EXPECT_EQ(dialog.Amount, Currency(c.amount)) << c.name;
     }
 }
@@ -291,12 +292,15 @@ TEST_F(LoyaltyRedemption, DoctorsProgrammeProposesTheWholeChargeSlipAndAcceptChe
     const auto answer = Redeem(QStringLiteral("DL"), 55000.75, 0, QString(), [](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Doctors' Loyalty Program"));
         Find<QCheckBox>(d, "chkWithCard")->setChecked(true);
-        TypeAndTab(Find<QLineEdit>(d, "txtCardNo"), QStringLiteral("D001"));
+        // The card box is left back to the tick, so the amount box is never entered.
+        auto *card = Find<QLineEdit>(d, "txtCardNo");
+        card->setFocus();
+        card->setText(QStringLiteral("D001"));
+        Find<QCheckBox>(d, "chkWithCard")->setFocus();
         EXPECT_EQ(Find<QLineEdit>(d, "txtCardHolder")->text(), QStringLiteral("AQUINO, RAMON "));
         EXPECT_EQ(Find<QLineEdit>(d, "txtPoints")->text(), QStringLiteral("60000"));
         EXPECT_EQ(Find<QLineEdit>(d, "txtAmount")->text(), QStringLiteral("55000"));
         // The proposal was never left: Accept checks it all the same, and stays open.
-        Find<QCheckBox>(d, "chkWithCard")->setFocus();
         Find<QPushButton>(d, "cmdAccept")->click();
         EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(Find<QLineEdit>(d, "txtAmount")->hasFocus());
