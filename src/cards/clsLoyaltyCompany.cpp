@@ -55,4 +55,10 @@ QString BuildInsertPointsCommand(const QString &hospnum, const QString &admissio
            db::SqlQuote(cardNo);
 }
 
+void SavePoints(db::Connection &connection, const QString &hospnum, const QString &admission,
+                const QString &employeeCode, const QString &amountBox, const QString &cardNo)
+{
+    connection.Execute(BuildInsertPointsCommand(hospnum, admission, employeeCode, amountBox, cardNo));
+}
+
 } // namespace clsLoyaltyCompany

@@ -38,4 +38,8 @@ QString PointsText(text::Currency loyalty);
 QString BuildInsertPointsCommand(const QString &hospnum, const QString &admission, const QString &employeeCode,
                                  const QString &amountBox, const QString &cardNo);
 
+// Runs that command on the connection; a database error reaches the caller as db::DbError.
+void SavePoints(db::Connection &connection, const QString &hospnum, const QString &admission,
+                const QString &employeeCode, const QString &amountBox, const QString &cardNo);
+
 } // namespace clsLoyaltyCompany

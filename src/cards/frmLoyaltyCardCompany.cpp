@@ -201,10 +201,9 @@ void frmLoyaltyCardCompany::txtCardNo_Validate(bool &cancel)
 
 void frmLoyaltyCardCompany::cmdAccept_Click()
 {
-    const QString command = clsLoyaltyCompany::BuildInsertPointsCommand(
-        m_hospnum, txtIDNum->text(), CurrentUserEmployeeCode(), txtAmount->text(), txtCardNo->text());
     try {
-        loyalty::Shared().Execute(command);
+        clsLoyaltyCompany::SavePoints(loyalty::Shared(), m_hospnum, txtIDNum->text(), CurrentUserEmployeeCode(),
+                                      txtAmount->text(), txtCardNo->text());
     } catch (const db::DbError &error) {
         ui::MsgBox(error.Description, ui::vbCritical);
         return;
