@@ -99,3 +99,10 @@ UPDATE tbOutpatient SET AccountNum = 'C001', CreditLimit = 1000 WHERE IDNum = '5
 -- deposit or a payment of hers is saved.
 UPDATE tbHospitalInfo SET IsAllowDebitCard = 1;
 -- ---- end of the debit cards block -------------------------------------------------------------------------------
+-- ---- Loyalty cards --------------------------------------------------------------------------------------------
+-- The hospital runs the loyalty programme. Maria Santos (H0001) holds the one loyalty card; her confinement 1001
+-- is under ACME's account (class "C"), so the company patients' window credits the points her bill earns.
+UPDATE tbHospitalInfo SET isLoyaltyCard = 1;
+INSERT INTO tbCardMaster (HospNum, DateIssued) VALUES ('H0001', '06/01/2023');
+UPDATE tbPatient SET bclass = 'C' WHERE IDNum = '1001';
+-- ---- end of the loyalty cards block ---------------------------------------------------------------------------

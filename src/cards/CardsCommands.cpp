@@ -3,6 +3,8 @@
 #include "cards/frmCard.h"
 #include "cards/frmDebitCardInfo.h"
 #include "cards/frmDebitCardInquiry.h"
+#include "cards/frmLoyaltyCardCompany.h"
+#include "cards/frmLoyaltyCardInquiry.h"
 #include "cards/frmPettyCashEntry.h"
 #include "entry/save/SaveHooks.h"
 #include "main/MainHooks.h"
@@ -34,4 +36,12 @@ void RegisterCardsWindows(MainHooks &hooks)
     hooks.RegisterCommand(QStringLiteral("mnuDebitCardInquiry"),
                           [](frmMainCashier &) { frmDebitCardInquiry::Default().Show(); });
     RegisterDebitCardDialog(SaveHooks::Instance());
+    hooks.RegisterCommand(QStringLiteral("CARD"), [](frmMainCashier &main) {
+        frmLoyaltyCardInquiry window(&main);
+        ui::ShowModal(&window);
+    });
+    hooks.RegisterCommand(QStringLiteral("mnuLoyaltyCompany"), [](frmMainCashier &main) {
+        frmLoyaltyCardCompany window(&main);
+        ui::ShowModal(&window);
+    });
 }

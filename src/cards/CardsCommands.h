@@ -7,5 +7,7 @@ class MainHooks;
 //   owned by the main window; while it is open the command brings it to the front, never a second one.
 //   "mnuCard" ("Card Build File") shows the card build file modally.
 //   "mnuDebitCardInquiry" ("Debit Card Inquiry", F6) shows the debit-card inquiry modally.
-// It also fills the receipt save's debit-card dialog.
+
+//   "CARD" (the tool bar's "Card Inquiry") shows the loyalty card inquiry modally.
+//   "mnuLoyaltyCompany" ("Loyalty for Company-sponsored Patients") shows the company patients' points modally.
 void RegisterCardsWindows(MainHooks &hooks);
