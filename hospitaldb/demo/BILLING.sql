@@ -523,3 +523,17 @@ INSERT INTO tbCashCreditAdvise (ORNumber, AdviseNo, RecordStatus, Payee, Revenue
 INSERT INTO tbCashCreditAdviseDetail (AdviseNo, ORNumber, RevenueID, ItemID, Quantity) VALUES ('PH0000001', 'OR0000142', 'PH', 'PH001', 5);
 INSERT INTO tbCashCreditAdviseDetail (AdviseNo, ORNumber, RevenueID, ItemID, Quantity) VALUES ('PH0000001', 'OR0000142', 'PH', 'PH002', 10);
 -- ---- end of the credit memos block -------------------------------------------------------------------------------
+-- ---- Debit cards ------------------------------------------------------------------------------------------------
+-- Santos's deposit OR0000104 went onto her debit card: a balance of 500.00.
+INSERT INTO tbCashDebitDeposit (TransDate, RevenueID, CardNum, RefNum, Amount, UserID)
+VALUES ('01/06/2024 15:40:00', 'DE', '6001-0001-0001', 'OR0000104', 500, 'CASHIER1');
+-- ---- end of the debit cards block -------------------------------------------------------------------------------
+-- ---- Loyalty cards --------------------------------------------------------------------------------------------
+-- Maria Santos's card has earned 1,500.00 points on two earlier receipts; Dr. Aquino has 2,500.00 doctors' points.
+INSERT INTO CardTransaction (TransType, CardNumber, Points, Hospnum, IDNum, UserID, RefNum, TransDate)
+VALUES ('C', 'H0001', 1000, 'H0001', '1001', 'CASHIER1', 'OR0000090', '11/20/2023 10:00:00');
+INSERT INTO CardTransaction (TransType, CardNumber, Points, Hospnum, IDNum, UserID, RefNum, TransDate)
+VALUES ('C', 'H0001', 500, 'H0001', '1001', 'CASHIER1', 'OR0000091', '12/04/2023 15:30:00');
+INSERT INTO DoctorsLoyaltyTrans (DoctorID, HospitalPoints, RefNum, TransDate)
+VALUES ('D001', 2500, 'BL0000001', '12/15/2023 09:00:00');
+-- ---- end of the loyalty cards block ---------------------------------------------------------------------------

@@ -94,3 +94,15 @@ UPDATE tbPatient SET AccountNum = 'C003' WHERE IDNum BETWEEN '2001' AND '2012';
 UPDATE tbOutpatient SET AccountNum = 'H0004' WHERE IDNum = '5001B';
 UPDATE tbOutpatient SET AccountNum = 'C001', CreditLimit = 1000 WHERE IDNum = '5002B';
 -- ---- end of the line look-ups block ---------------------------------------------------------------------------
+-- ---- Debit cards ------------------------------------------------------------------------------------------------
+-- The site runs debit cards: Santos (card 6001-0001-0001, the only card holder) is asked for her card when a
+-- deposit or a payment of hers is saved.
+UPDATE tbHospitalInfo SET IsAllowDebitCard = 1;
+-- ---- end of the debit cards block -------------------------------------------------------------------------------
+-- ---- Loyalty cards --------------------------------------------------------------------------------------------
+-- The hospital runs the loyalty programme. Maria Santos (H0001) holds the one loyalty card; her confinement 1001
+-- is under ACME's account (class "C"), so the company patients' window credits the points her bill earns.
+UPDATE tbHospitalInfo SET isLoyaltyCard = 1;
+INSERT INTO tbCardMaster (HospNum, DateIssued) VALUES ('H0001', '06/01/2023');
+UPDATE tbPatient SET bclass = 'C' WHERE IDNum = '1001';
+-- ---- end of the loyalty cards block ---------------------------------------------------------------------------

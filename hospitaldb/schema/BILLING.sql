@@ -689,34 +689,8 @@ CREATE TABLE tbCashDebitDeposit (
 );
 CREATE INDEX ixCashDebitDepositRefNum ON tbCashDebitDeposit (RefNum);
 
--- The patients' loyalty-card transactions: TransType "C" the points a receipt credits to the patient
--- (spCash_Insert_CardTransaction), "D" the points a receipt's "VR" lines deduct (negative; written by
--- spCash_Insert_CardTransaction_Deduct and cleared per receipt by spCash_Init_CardTransaction_Deduct).
-CREATE TABLE tbCashCardTransaction (
-    TransType varchar(1) NOT NULL,
-    Hospnum varchar(10) NULL,
-    IDNum varchar(15) NULL,
-    UserID varchar(10) NULL,
-    Amount money NULL,
-    RefNum varchar(20) NULL,
-    CardNo varchar(20) NULL,
-    TransDate datetime NULL
-);
-CREATE INDEX ixCashCardTransactionRefNum ON tbCashCardTransaction (RefNum);
-
--- The doctors' loyalty redemptions ("DL" lines): the card, the patient's ID number, the patient kind ("C" cash,
--- "I" in-patient, "O" out-patient), the receipt, the line's reference and the two amounts as sent.
-CREATE TABLE tbDoctorsLoyaltyRedeem (
-    CardNo varchar(20) NULL,
-    IDNum varchar(15) NULL,
-    PatientKind varchar(1) NULL,
-    RefNum varchar(20) NULL,
-    Reference varchar(20) NULL,
-    Amount money NULL,
-    Amount2 money NULL,
-    TransDate datetime NULL
-);
-CREATE INDEX ixDoctorsLoyaltyRedeemRefNum ON tbDoctorsLoyaltyRedeem (RefNum);
+-- (The loyalty-card and doctors' loyalty movements are kept in CardTransaction and DoctorsLoyaltyTrans: see the
+-- loyalty cards block at the end.)
 
 -- The card payments of the receipts: one row per spCash_SaveCardMaster call, in its parameter order: the
 -- receipt, the card's name, the collection date, the card amount, the user, the payor's ID number, a reference
@@ -1019,3 +993,37 @@ CREATE TABLE tbCashCreditMemo (
 CREATE INDEX ixCashCreditMemoCMNumber ON tbCashCreditMemo (CMNumber);
 CREATE INDEX ixCashCreditMemoORNumber ON tbCashCreditMemo (ORNumber);
 -- ---- end of the credit memos block -------------------------------------------------------------------------------
+-- ---- Loyalty cards ------------------------------------------------------------------------------------------------
+-- One row per movement of a patient loyalty card's points; the card's balance is the sum of its Points. TransType
+-- "C" an earning (spCash_Insert_CardTransaction: the points a receipt or a company-sponsored bill earns), "D" a
+-- redemption of a receipt's "VR" line (spCash_Insert_CardTransaction_Deduct, minus the points; a receipt's "D"
+-- rows are cleared by spCash_Init_CardTransaction_Deduct before its save writes them again).
+CREATE TABLE CardTransaction (
+    TransType varchar(1) NOT NULL,
+    CardNumber varchar(20) NULL,
+    Points money NULL,
+    Hospnum varchar(10) NULL,
+    IDNum varchar(15) NULL,
+    UserID varchar(10) NULL,
+    RefNum varchar(20) NULL,
+    TransDate datetime NULL
+);
+CREATE INDEX ixCardTransactionCardNumber ON CardTransaction (CardNumber);
+CREATE INDEX ixCardTransactionRefNum ON CardTransaction (RefNum);
+
+-- One row per movement of a doctor's loyalty points; the doctor's balance is the sum of HospitalPoints. Earnings
+-- come from the billing side; a receipt's "DL" line redeems through spDoctors_LoyaltyRedeem (minus the points,
+-- with the patient's ID number, the patient kind "C" cash, "I" in-patient, "O" out-patient, the receipt, the
+-- line's reference and the second amount as sent).
+CREATE TABLE DoctorsLoyaltyTrans (
+    DoctorID varchar(10) NULL,
+    HospitalPoints money NULL,
+    IDNum varchar(15) NULL,
+    PatientKind varchar(1) NULL,
+    RefNum varchar(20) NULL,
+    Reference varchar(20) NULL,
+    Amount2 money NULL,
+    TransDate datetime NULL
+);
+CREATE INDEX ixDoctorsLoyaltyTransDoctorID ON DoctorsLoyaltyTrans (DoctorID);
+-- ---- end of the loyalty cards block --------------------------------------------------------------------------------

@@ -86,3 +86,15 @@ ALTER TABLE tbPatient ADD COLUMN CreditLimit money NULL;
 ALTER TABLE tbOutpatient ADD COLUMN AccountNum varchar(15) NULL COLLATE NORVANE;
 ALTER TABLE tbOutpatient ADD COLUMN CreditLimit money NULL;
 -- ---- end of the line look-ups block ---------------------------------------------------------------------------
+-- ---- Loyalty cards ------------------------------------------------------------------------------------------------
+-- The register of patients' loyalty cards: a card's number is the patient's hospital number; only a row's
+-- presence matters.
+CREATE TABLE tbCardMaster (
+    HospNum varchar(10) NOT NULL PRIMARY KEY,
+    DateIssued datetime NULL
+);
+-- The patient's billing class of an admission or out-patient visit: "R" (regular), "PN" or empty when the
+-- patient is not under a company account, any other class when the patient is.
+ALTER TABLE tbPatient ADD COLUMN bclass varchar(5) NULL COLLATE NORVANE;
+ALTER TABLE tbOutpatient ADD COLUMN bclass varchar(5) NULL COLLATE NORVANE;
+-- ---- end of the loyalty cards block --------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // scope: what the workstation holds is cleared before main() returns, the start-up refused or not.
 
 #include "cards/CardsCommands.h"
+#include "cards/LoyaltyCardDialogs.h"
 #include "controls/frmDiscount.h"
 #include "controls/frmOPDClearance.h"
 #include "controls/frmTenderScreen.h"
@@ -116,6 +117,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterMaintenanceWindows(hooks);
     RegisterMemosWindows(hooks);
     RegisterCardsWindows(hooks);
+    RegisterLoyaltyCardDialogs(SaveHooks::Instance());
     // Reports read their tables through the workstation's connections from the start.
     UseWorkstationReportConnections();
 }

@@ -279,14 +279,14 @@ TEST_F(ReceiptSaveProcedures, LoyaltyRowsOfAReceipt)
              QLatin1String(number) + QStringLiteral("', 'LC-1',-100.00"));
     // The start of a save clears that receipt's deductions only; its credit stays.
     Exec(QStringLiteral("BILLING..spCash_Init_CardTransaction_Deduct 'OR000123A'"));
-    EXPECT_EQ(Row(QStringLiteral("select TransType, Hospnum, IDNum, UserID, Amount, RefNum, CardNo from "
-                                 "BILLING..tbCashCardTransaction order by RefNum, TransType")),
+    EXPECT_EQ(Row(QStringLiteral("select TransType, Hospnum, IDNum, UserID, Points, RefNum, CardNumber from "
+                                 "BILLING..CardTransaction order by RefNum, TransType")),
               QStringLiteral("C|H0001|1001|E0099|12.5|OR000123A|LC-1;C|H0001|1001|E0099|0|OR000124A|;"
                              "D|H0001|1001|E0099|-100|OR000124A|LC-1"));
 
     Exec(QStringLiteral("BILLING..spDoctors_LoyaltyRedeem 'LC-1', '5001B', 'O', 'OR000123A', 'DL', -300.00, 0.00"));
-    EXPECT_EQ(Row(QStringLiteral("select CardNo, IDNum, PatientKind, RefNum, Reference, Amount, Amount2 from "
-                                 "BILLING..tbDoctorsLoyaltyRedeem")),
+    EXPECT_EQ(Row(QStringLiteral("select DoctorID, IDNum, PatientKind, RefNum, Reference, HospitalPoints, Amount2 "
+                                 "from BILLING..DoctorsLoyaltyTrans")),
               QStringLiteral("LC-1|5001B|O|OR000123A|DL|-300|0"));
 }
 

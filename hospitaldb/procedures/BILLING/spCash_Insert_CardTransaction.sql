@@ -1,5 +1,6 @@
 -- parameters: @Hospnum varchar(10), @IDNum varchar(15), @UserID varchar(10), @Amount money, @RefNum varchar(20)
 -- , @CardNo varchar(20)
--- Credits the loyalty points of a receipt to the patient: one "C" row, whatever the amount and card.
-INSERT INTO BILLING.tbCashCardTransaction (TransType, Hospnum, IDNum, UserID, Amount, RefNum, CardNo, TransDate)
-VALUES ('C', @Hospnum, @IDNum, @UserID, @Amount, @RefNum, @CardNo, getdate());
+-- Credits loyalty points to a card: one "C" row of the points as sent, whatever the amount and card (a receipt
+-- without a card writes its 0 points under an empty card number, which no card counts).
+INSERT INTO BILLING.CardTransaction (TransType, CardNumber, Points, Hospnum, IDNum, UserID, RefNum, TransDate)
+VALUES ('C', @CardNo, @Amount, @Hospnum, @IDNum, @UserID, @RefNum, getdate());

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -417,8 +418,9 @@ private:
         if (!site.IsAllowDebitCard || !codes.contains(code) || !PatientHasCard(engine.PatientHospnum))
             return;
         DebitCardRequest request;
-        // The receipt's total goes on or off the card, not the cash handed over with its change.
-        request.Amount = text::ToDouble(TextOf(w.txtTotalAmount));
+        // The cash tendered goes on or off the card; the change handed back never does, so a tender above the
+        // receipt's total counts as the total.
+        request.Amount = std::min(text::ToDouble(TextOf(w.txtCashTendered)), text::ToDouble(TextOf(w.txtTotalAmount)));
         request.RefNum = PromptNumber();
         request.RevenueID = code == QLatin1String("DE") ? QStringLiteral("DE") : QStringLiteral("PY");
         const auto &dialog = SaveHooks::Instance().DebitCard;

@@ -571,8 +571,8 @@ TEST_F(SaveReceiptTest, LoyaltyCardSeniorCitizenIDAndDebitCardPrompts)
         << qPrintable(trace.Lines().join(QLatin1Char('\n')));
     EXPECT_EQ(Engine().AcceptedLoyaltyCard, QString());
 
-    // A patient with a debit card: the dialog gets the receipt's total and the save's own connection; cancelled
-    // (or not there), the save is refused.
+    // A patient with a debit card: the dialog gets the cash tendered (never above the receipt's total) and the
+    // save's own connection; cancelled (or not there), the save is refused.
     Site().isLoyaltyCard = false;
     Site().IsAllowDebitCard = true;
     Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, CardNumber) VALUES ('H-1', 'DC-1')"));
@@ -588,11 +588,17 @@ TEST_F(SaveReceiptTest, LoyaltyCardSeniorCitizenIDAndDebitCardPrompts)
         return DebitCardAnswer{true, true};
     };
     EXPECT_EQ(Save(), 0);
-    EXPECT_EQ(asked.Amount, 100);
+    EXPECT_EQ(asked.Amount, 100); // 500.00 tendered on a total of 100.00: the change stays off the card
     EXPECT_EQ(asked.RevenueID, QStringLiteral("PY"));
     EXPECT_EQ(asked.RefNum, QStringLiteral("OR000101A"));
     EXPECT_EQ(given, Engine().EntryConnection.get());
     EXPECT_TRUE(Engine().DebitCardDeposit);
+    // Less cash than the total tendered: that cash is what the card moves.
+    window->txtRefNum->setText(QStringLiteral("OR000102A"));
+    window->txtCashTendered->setText(QStringLiteral("60.00"));
+    EXPECT_EQ(Save(), 0);
+    EXPECT_EQ(asked.Amount, 60);
+    EXPECT_EQ(asked.RefNum, QStringLiteral("OR000102A"));
 }
 
 TEST_F(SaveReceiptTest, APrintingFailureAfterTheCommitStillCountsAsSaved)
