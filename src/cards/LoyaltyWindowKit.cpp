@@ -43,15 +43,31 @@ void CheckPatientCard(QLineEdit *txtCardNo, QLineEdit *txtCardHolder, bool &canc
         return;
     const clsLoyaltyPoints::Card card =
         clsLoyaltyPoints::LookUpCard(Shared(), clsLoyaltyPoints::Kind::Patient, number, false);
+    ShowCard(card, number, txtCardHolder, cancel);
+}
+
+bool ShowCard(const clsLoyaltyPoints::Card &card, const QString &number, QLineEdit *txtCardHolder, bool &cancel)
+{
     if (!card.OnFile) {
         ui::MsgBox(QStringLiteral("Card number '") + number + QStringLiteral("' is not found on file."),
                    ui::vbInformation);
         cancel = true;
         txtCardHolder->clear();
-        return;
+        return false;
     }
     if (card.HolderFound)
         txtCardHolder->setText(card.Holder);
+    return true;
+}
+
+bool HasPoints(const clsLoyaltyPoints::Card &card, QLineEdit *txtCardHolder, bool &cancel)
+{
+    if (card.Balance != text::Currency())
+        return true;
+    ui::MsgBox(QStringLiteral("Card did not earned points yet."), ui::vbExclamation);
+    cancel = true;
+    txtCardHolder->clear();
+    return false;
 }
 
 void Guarded(bool &cancel, const std::function<void()> &lookUp)

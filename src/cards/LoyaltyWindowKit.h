@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cards/clsLoyaltyPoints.h"
+
 #include <QString>
 
 #include <functional>
@@ -25,6 +27,15 @@ void ButtonFont(QPushButton *button);
 // cancels and empties the holder box; a card on file puts its holder's name in the holder box when the patient
 // row exists.
 void CheckPatientCard(QLineEdit *txtCardNo, QLineEdit *txtCardHolder, bool &cancel);
+
+// Shows a looked-up card: a card not in the register shows "Card number '<number>' is not found on file."
+// (information icon), cancels and empties the holder box; a card on file puts its holder's name in the holder
+// box when the patient row exists. False when the card was refused.
+bool ShowCard(const clsLoyaltyPoints::Card &card, const QString &number, QLineEdit *txtCardHolder, bool &cancel);
+
+// A card on file with no points is refused with "Card did not earned points yet." (exclamation icon), cancels and
+// empties the holder box. False when the card was refused.
+bool HasPoints(const clsLoyaltyPoints::Card &card, QLineEdit *txtCardHolder, bool &cancel);
 
 // Runs a look-up; a database error is shown with its description (critical icon) and cancels the check.
 void Guarded(bool &cancel, const std::function<void()> &lookUp);

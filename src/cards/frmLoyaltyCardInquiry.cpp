@@ -77,20 +77,7 @@ void frmLoyaltyCardInquiry::LoadPatientCardPoints(bool &cancel)
     if (cancel)
         return;
     // A refused number shows no points either: the box never shows another card's figure.
-    if (!card.OnFile) {
-        ui::MsgBox(QStringLiteral("Card number '") + number + QStringLiteral("' is not found on file."),
-                   ui::vbInformation);
-        cancel = true;
-        txtCardHolder->clear();
-        txtPoints->clear();
-        return;
-    }
-    if (card.HolderFound)
-        txtCardHolder->setText(card.Holder);
-    if (card.Balance == text::Currency()) {
-        ui::MsgBox(QStringLiteral("Card did not earned points yet."), ui::vbExclamation);
-        cancel = true;
-        txtCardHolder->clear();
+    if (!loyalty::ShowCard(card, number, txtCardHolder, cancel) || !loyalty::HasPoints(card, txtCardHolder, cancel)) {
         txtPoints->clear();
         return;
     }

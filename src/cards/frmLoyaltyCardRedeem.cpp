@@ -141,21 +141,8 @@ void frmLoyaltyCardRedeem::LoadCardPoints(bool patient, bool &cancel)
     });
     if (cancel)
         return;
-    if (!card.OnFile) {
-        ui::MsgBox(QStringLiteral("Card number '") + number + QStringLiteral("' is not found on file."),
-                   ui::vbInformation);
-        cancel = true;
-        txtCardHolder->clear();
+    if (!loyalty::ShowCard(card, number, txtCardHolder, cancel) || !loyalty::HasPoints(card, txtCardHolder, cancel))
         return;
-    }
-    if (card.HolderFound)
-        txtCardHolder->setText(card.Holder);
-    if (card.Balance == text::Currency()) {
-        ui::MsgBox(QStringLiteral("Card did not earned points yet."), ui::vbExclamation);
-        cancel = true;
-        txtCardHolder->clear();
-        return;
-    }
     txtPoints->setText(QString::number(clsLoyaltyPoints::RedeemablePoints(card.Balance, UsedPoints)));
     const double S = text::ToDouble(txtChargeSlip->text());
     const double P = text::ToDouble(txtPoints->text());
