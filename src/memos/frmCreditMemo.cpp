@@ -2,13 +2,13 @@
 
 #include "controls/ctlGrid.h"
 #include "hospital/clsCurrentUser.h"
-#include "hospital/clsSivarro.h"
 #include "lookups/clsCashier.h"
 #include "lookups/frmPostedOR.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "memos/modCreditMemo.h"
 #include "memos/modCreditMemoGrid.h"
+#include "memos/modMemoPatients.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/FocusEvents.h"
@@ -378,13 +378,11 @@ void frmCreditMemo::txtIDNum_Validate(bool &cancel)
 
 bool frmCreditMemo::SelectInpatient()
 {
-    const std::shared_ptr<clsSivarro> lookup = WorkstationState::Instance().PatientLookup;
-    if (!lookup || !lookup->PatientListing(txtIDNum->text(), 104))
+    PickedPatient picked;
+    if (!SelectPatient(txtIDNum->text(), PatientKind::Inpatient, picked))
         return false;
-    const clsSivarro::PatientData &patient = lookup->Inpatient();
-    txtIDNum->setText(patient.IDNumber);
-    txtPatientName->setText(patient.LastName + QStringLiteral(", ") + patient.FirstName + QLatin1Char(' ') +
-                            patient.MiddleName);
+    txtIDNum->setText(picked.Data.IDNumber);
+    txtPatientName->setText(picked.Name);
     return true;
 }
 
