@@ -1027,3 +1027,33 @@ CREATE TABLE DoctorsLoyaltyTrans (
 );
 CREATE INDEX ixDoctorsLoyaltyTransDoctorID ON DoctorsLoyaltyTrans (DoctorID);
 -- ---- end of the loyalty cards block --------------------------------------------------------------------------------
+-- ---- Receipt maintenance: card transactions --------------------------------------------------------------------
+-- Card transactions: a charge paid by card under its own number ("CC" and six digits), with its lines. Status
+-- "C" cancelled, "A" adjusted, anything else open; the card cancellation procedures write Status and CancelDate
+-- of the header and Status of its lines.
+CREATE TABLE tbCashCardTransaction (
+    TransNum varchar(20) NOT NULL PRIMARY KEY,
+    TransDate datetime NULL,
+    PaymentFrom varchar(100) NULL,
+    Card varchar(50) NULL,
+    Amount money NULL,
+    IDNum varchar(15) NULL,
+    UserID varchar(10) NULL,
+    Status varchar(1) NULL,
+    CancelDate datetime NULL
+);
+
+-- The lines of a card transaction; a line of a stocked item carries its department (LocationID).
+CREATE TABLE tbCashCardTransactionDetail (
+    LineID int NOT NULL PRIMARY KEY,
+    TransNum varchar(20) NOT NULL,
+    RevenueID varchar(10) NULL,
+    ItemID varchar(20) NULL,
+    Description varchar(200) NULL,
+    Quantity float NULL,
+    Amount money NULL,
+    LocationID varchar(10) NULL,
+    Status varchar(1) NULL
+);
+CREATE INDEX ixCashCardTransactionDetailTransNum ON tbCashCardTransactionDetail (TransNum);
+-- ---- end of the card transactions block ------------------------------------------------------------------------

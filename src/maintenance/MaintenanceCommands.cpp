@@ -4,12 +4,16 @@
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
+#include "maintenance/frmCardCancel.h"
 #include "maintenance/frmORDisplay.h"
 #include "maintenance/frmReceiptEntry.h"
+#include "maintenance/frmReceiptInquiry.h"
+#include "maintenance/frmReprintSlip.h"
 #include "maintenance/frmTRPosting.h"
 #include "platform/ui/ShowModal.h"
 
 #include <QCheckBox>
+#include <QLabel>
 
 void RegisterMaintenanceWindows(MainHooks &hooks)
 {
@@ -48,6 +52,27 @@ void RegisterMaintenanceWindows(MainHooks &hooks)
                                               QStringLiteral("Open Receipt Reprint;"));
         maintenance::frmReceiptEntry window(&main);
         window.Logo()->setVisible(true);
+        ui::ShowModal(&window);
+    });
+
+    // The receipt inquiry (also the tool bar's "INQUIRY" key), the slip reprints and the card-transaction
+    // cancellation; the last two items stay hidden in the menu.
+    hooks.RegisterCommand(QStringLiteral("mnuReceiptInquiry"), [](frmMainCashier &main) {
+        frmReceiptInquiry window(&main);
+        ui::ShowModal(&window);
+    });
+    hooks.RegisterCommand(QStringLiteral("mnuReprinting"), [](frmMainCashier &main) {
+        frmReprintSlip window(&main);
+        window.ReportType = 1;
+        window.NumberCaption()->setText(QStringLiteral("CM Number:"));
+        ui::ShowModal(&window);
+    });
+    hooks.RegisterCommand(QStringLiteral("mnuReprintSlip"), [](frmMainCashier &main) {
+        frmReprintSlip window(&main);
+        ui::ShowModal(&window);
+    });
+    hooks.RegisterCommand(QStringLiteral("mnuCardTrans"), [](frmMainCashier &main) {
+        frmCardCancel window(&main);
         ui::ShowModal(&window);
     });
 }
