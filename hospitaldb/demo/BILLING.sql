@@ -537,3 +537,20 @@ VALUES ('C', 'H0001', 500, 'H0001', '1001', 'CASHIER1', 'OR0000091', '12/04/2023
 INSERT INTO DoctorsLoyaltyTrans (DoctorID, HospitalPoints, RefNum, TransDate)
 VALUES ('D001', 2500, 'BL0000001', '12/15/2023 09:00:00');
 -- ---- end of the loyalty cards block ---------------------------------------------------------------------------
+-- ---- Receipt maintenance: card transactions and an earlier credit memo -------------------------------------------
+-- Card transactions of the demo cashier: CC000701 open (a laboratory test and a stocked medicine), CC000702
+-- already cancelled.
+INSERT INTO tbCashCardTransaction (TransNum, TransDate, PaymentFrom, Card, Amount, IDNum, UserID, Status)
+VALUES ('CC000701', '01/09/2024 11:15:00', 'VILLANUEVA, ROSA', 'VISA', 650, '5002B', 'CASHIER1', '');
+INSERT INTO tbCashCardTransaction (TransNum, TransDate, PaymentFrom, Card, Amount, IDNum, UserID, Status, CancelDate)
+VALUES ('CC000702', '01/09/2024 13:40:00', 'DELA PAZ, PEDRO', 'MASTERCARD', 300, 'CASH', 'CASHIER1', 'C', '01/09/2024 14:00:00');
+INSERT INTO tbCashCardTransactionDetail (LineID, TransNum, RevenueID, ItemID, Description, Quantity, Amount, LocationID)
+VALUES (701, 'CC000701', 'LB', 'CBC', 'COMPLETE BLOOD COUNT', 1, 250, '');
+INSERT INTO tbCashCardTransactionDetail (LineID, TransNum, RevenueID, ItemID, Description, Quantity, Amount, LocationID)
+VALUES (702, 'CC000701', 'PH', 'MED001', 'PARACETAMOL 500MG TAB', 20, 400, 'PHARM');
+INSERT INTO tbCashCardTransactionDetail (LineID, TransNum, RevenueID, ItemID, Description, Quantity, Amount, LocationID)
+VALUES (703, 'CC000702', 'XR', 'CXR', 'CHEST X-RAY', 1, 300, '');
+-- Credit memo CM999, posted earlier on Dr. Castillo's fee of OR0000109, for the memo reprint.
+INSERT INTO tbCashCreditMemo (LineID, RevenueID, CMNumber, IDNum, Amount, UserID, DrCr, ItemID, Quantity, CollectionDate, ORNumber, GrossAmount, TransDate)
+VALUES (9401, 'MD', 'CM999', '5002B', 1000, 'CASHIER1', 'D', 'D003', 1, '01/10/2024', 'OR0000109', 1000, '01/10/2024 09:30:00');
+-- ---- end of the card transactions and earlier credit memo block --------------------------------------------------

@@ -1027,7 +1027,7 @@ CREATE TABLE DoctorsLoyaltyTrans (
 );
 CREATE INDEX ixDoctorsLoyaltyTransDoctorID ON DoctorsLoyaltyTrans (DoctorID);
 -- ---- end of the loyalty cards block --------------------------------------------------------------------------------
--- ---- Receipt maintenance: card transactions --------------------------------------------------------------------
+-- ---- Receipt maintenance: card transactions and refunded lines --------------------------------------------------------------------
 -- Card transactions: a charge paid by card under its own number ("CC" and six digits), with its lines. Status
 -- "C" cancelled, "A" adjusted, anything else open; the card cancellation procedures write Status and CancelDate
 -- of the header and Status of its lines.
@@ -1056,4 +1056,8 @@ CREATE TABLE tbCashCardTransactionDetail (
     Status varchar(1) NULL
 );
 CREATE INDEX ixCashCardTransactionDetailTransNum ON tbCashCardTransactionDetail (TransNum);
+
+-- A receipt line refunded by the receipt adjustment (spCash_RevokePaidItem): the line and its refund rows carry 1
+-- and are offered for refund no more.
+ALTER TABLE tbCashTrans ADD COLUMN Refunded bit NULL;
 -- ---- end of the card transactions block ------------------------------------------------------------------------

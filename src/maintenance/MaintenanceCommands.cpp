@@ -6,6 +6,7 @@
 #include "main/frmMainCashier.h"
 #include "maintenance/frmCardCancel.h"
 #include "maintenance/frmORDisplay.h"
+#include "maintenance/frmReceiptAdjustment.h"
 #include "maintenance/frmReceiptEntry.h"
 #include "maintenance/frmReceiptInquiry.h"
 #include "maintenance/frmReprintSlip.h"
@@ -73,6 +74,10 @@ void RegisterMaintenanceWindows(MainHooks &hooks)
     });
     hooks.RegisterCommand(QStringLiteral("mnuCardTrans"), [](frmMainCashier &main) {
         frmCardCancel window(&main);
+        ui::ShowModal(&window);
+    });
+    hooks.RegisterCommand(QStringLiteral("mnuItem"), [](frmMainCashier &main) {
+        frmReceiptAdjustment window(&main);
         ui::ShowModal(&window);
     });
 }

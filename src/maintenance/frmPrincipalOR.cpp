@@ -49,7 +49,7 @@ frmPrincipalOR::frmPrincipalOR(QWidget *parent)
     connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 
-    txtPrincipalOR->setText(WorkstationState::Instance().PrincipalORNumber);
+    txtPrincipalOR->setText(WorkstationState::Instance().ReceiptSeries.PrincipalORNumber);
     ui::CenterOnScreen(this);
 }
 

@@ -27,7 +27,8 @@ QList<IssuedRow> SearchReceipts(db::Connection &connection, const QString &searc
 {
     const WorkstationState &state = WorkstationState::Instance();
     QList<IssuedRow> found;
-    db::Recordset rows = connection.OpenRecordset(BuildInquiryListCommand(state.CollectionDate, search, past));
+    db::Recordset rows =
+        connection.OpenRecordset(BuildInquiryListCommand(state.ReceiptSeries.CollectionDate, search, past));
     for (; !rows.EOF_(); rows.MoveNext()) {
         IssuedRow row;
         for (const char *name : {"Receipt #", "Payment From", "Report Date", "Status", "Cashier", "Shift"})

@@ -63,7 +63,7 @@ void PrintPrincipalOR(clsReceiptPrinting &printer, const QString &principalOR)
     printer.CheckNo = QString();
     printer.CheckDate = QString();
     printer.Bank = QString();
-    printer.Cashier = GetEmployeeName(state.HeadCashierID);
+    printer.Cashier = GetEmployeeName(state.CashOptions.HeadCashierID);
     printer.UserID = CurrentUserEmployeeCode();
     printer.PrintPrincipal(collectionDate, remittanceDate);
 }

@@ -1,13 +1,14 @@
 -- parameters: @RefNum varchar(20)
 -- The lines of one receipt for the inquiry: "Code" (the revenue code and the item), "Description" and "Amount".
 -- A receipt's lines are the ones spCash_ORDetail lists (its posted items, else its line records; reversals
--- left out); a card transaction's ("CC" numbers) are its own lines.
+-- left out, and so are refunded lines); a card transaction's ("CC" numbers) are its own lines.
 SELECT Code AS "Code", Description AS "Description", Amount AS "Amount"
   FROM (
 SELECT COALESCE(t.RevenueID, '') || CASE WHEN COALESCE(t.ItemID, '') = '' THEN '' ELSE '-' || t.ItemID END AS Code,
        t.ExamName AS Description, COALESCE(t.NetAmount, t.Amount, 0) AS Amount, 0 AS LineOrder, t.TransID AS ItemOrder
   FROM BILLING.tbCashTrans t
- WHERE t.RefNum = @RefNum AND COALESCE(t.IsReversal, 0) = 0 AND @RefNum NOT LIKE 'CC%'
+ WHERE t.RefNum = @RefNum AND COALESCE(t.IsReversal, 0) = 0 AND COALESCE(t.Refunded, 0) = 0
+   AND @RefNum NOT LIKE 'CC%'
 UNION ALL
 SELECT COALESCE(c.TransCode, '') || CASE WHEN COALESCE(c.ItemID, '') = '' THEN '' ELSE '-' || c.ItemID END,
        COALESCE(h.Description, c.MSS), COALESCE(c.NetAmount, c.Amount, 0), c.rowid, 0

@@ -1,0 +1,338 @@
+#include "maintenance/modReceiptAdjustment.h"
+
+#include "main/StockCard.h"
+#include "main/StoredProcs.h"
+#include "main/WorkstationState.h"
+#include "main/clsMain.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/Format.h"
+#include "platform/ui/GridHelpers.h"
+#include "platform/ui/GridModel.h"
+#include "platform/ui/MsgBox.h"
+#include "printing/clsOfficialReceipt.h"
+#include "printing/clsReceiptDetails.h"
+
+#include <QList>
+
+using db::SqlQuote;
+using text::Currency;
+
+namespace adjustment {
+
+namespace C = RefundCol;
+
+void PrepareRefundGrid(ui::GridModel &grid)
+{
+    grid.SetRows(2);
+    grid.SetCols(C::Count);
+    const char *headings[] = {"", "Charge Slip", "Description", "Amount", "Discount", "Net Amount"};
+    const int widths[] = {200, 1500, 3500, 1500, 1500, 1500};
+    for (int col = 0; col < C::Count; ++col) {
+        grid.SetTextMatrix(0, col, col < 6 ? QString::fromLatin1(headings[col]) : QString());
+        grid.SetColWidth(col, col < 6 ? widths[col] : 0);
+    }
+}
+
+QString RefundReceiptNumberOf(const QString &typed)
+{
+    if (text::IsNumeric(typed))
+        return QStringLiteral("OR") + text::Format(text::ToDouble(typed), QStringLiteral("0000000"));
+    return typed;
+}
+
+ReceiptCheck CheckRefundReceipt(clsOfficialReceipt &receipt, const QString &typed)
+{
+    ReceiptCheck check;
+    if (typed.isEmpty())
+        return check;
+    check.Number = RefundReceiptNumberOf(typed);
+    // Read with the number the receipt is looked up by, so that the posting's pay mode is this receipt's.
+    check.PayMode = clsMain::Shared().GetPayMentMode(check.Number);
+    receipt.RetrieveReceipt(check.Number);
+    const WorkstationState &state = WorkstationState::Instance();
+    if (receipt.RefNum.isEmpty()) {
+        check.Result = ReceiptCheck::NotOnFile;
+        check.Message = QStringLiteral("The receipt is not on file.");
+        check.Icon = ui::vbExclamation;
+    } else if (receipt.UserID != CurrentUserEmployeeCode()) {
+        check.Result = ReceiptCheck::NotOwn;
+        check.Message = QStringLiteral("You are only allowed to adjust your own receipts.");
+        check.Icon = ui::vbInformation;
+    } else if (text::Format(receipt.CutOffDate, QStringLiteral("mm/dd/yyyy")) !=
+               text::Format(state.ReceiptSeries.CollectionDate, QStringLiteral("mm/dd/yyyy"))) {
+        check.Result = ReceiptCheck::Reported;
+        check.Message = QStringLiteral("The receipt is already reported.");
+        check.Icon = ui::vbInformation;
+    } else {
+        check.Result = ReceiptCheck::Accepted;
+    }
+    return check;
+}
+
+bool ItemNotYetListed(const ui::GridModel &grid, const QString &assessID)
+{
+    return !ui::GridHasDuplicate(grid, C::AssessID, assessID, 1);
+}
+
+void FillRefundRow(ui::GridModel &grid, int row, const clsReceiptDetails &line)
+{
+    const QStringList cells = {line.ChargeSlip,
+                               line.ExamName,
+                               text::FormatNumber(line.Amount),
+                               text::FormatNumber(line.DiscountAmount),
+                               text::FormatNumber(line.NetAmount),
+                               line.AssessID,
+                               line.RevenueID,
+                               line.ItemID,
+                               line.DiscountType,
+                               line.IDNum,
+                               text::CStr(double(line.Quantity)),
+                               line.SourceID,
+                               line.RequestDocID,
+                               line.ReferenceCode,
+                               line.LocationID};
+    for (int col = C::ChargeSlip; col < C::Count; ++col)
+        grid.SetTextMatrix(row, col, cells[col - 1]);
+}
+
+Currency ComputeRefundTotal(const ui::GridModel &grid)
+{
+    Currency total;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const QString net = grid.TextMatrix(row, C::NetAmount);
+        if (!grid.TextMatrix(row, C::ChargeSlip).isEmpty() && text::IsNumeric(net))
+            total += Currency::FromText(net);
+    }
+    return total;
+}
+
+void RemoveLine(ui::GridModel &grid)
+{
+    const int row = grid.Row();
+    if (row == grid.Rows() - 1) {
+        for (int col = C::ChargeSlip; col < C::Count; ++col)
+            grid.SetTextMatrix(row, col, QString());
+    } else if (row >= 1) {
+        grid.RemoveItem(row);
+    }
+}
+
+bool HasRefundItems(const ui::GridModel &grid)
+{
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (!grid.TextMatrix(row, C::ChargeSlip).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// One charge slip's refunded items, in the order the slips are first met.
+struct ChargeSlipRefund
+{
+    QString ChargeSlip;
+    Currency Amount;
+    Currency Discount;
+    Currency NetAmount;
+    QString IDNum;
+    QString DiscountType;
+    QString ReferenceCode;
+};
+
+QString PatientKindOf(const QString &idNum)
+{
+    return text::IsNumeric(idNum) ? QStringLiteral("I") : QStringLiteral("O");
+}
+
+QString Fixed2(Currency value)
+{
+    return text::Format(value, QStringLiteral("0.00"));
+}
+
+// The values every payment line of the refund shares.
+PaymentDiscountValues PaymentLine(const RefundPosting &posting)
+{
+    PaymentDiscountValues v;
+    v.PayorName = posting.PaymentFrom;
+    v.EmployeeCode = CurrentUserEmployeeCode();
+    v.CollectionDate =
+        text::Format(WorkstationState::Instance().ReceiptSeries.CollectionDate, QStringLiteral("MM/dd/yyyy"));
+    v.IDNumber = QStringLiteral("CASH");
+    v.PaymentKind = posting.PayMode;
+    v.DoctorWithTax = QStringLiteral("N");
+    v.DoctorOtherFlag = QStringLiteral("N");
+    v.DebitDepositPayment = false;
+    return v;
+}
+
+} // namespace
+
+QStringList RefundCommands(const RefundPosting &posting)
+{
+    const ui::GridModel &grid = *posting.Items;
+    const QString number = posting.Number;
+    QString asNumber = number;
+    asNumber.replace(QLatin1String("OR"), QLatin1String("AS"), Qt::CaseSensitive);
+    const QString employee = CurrentUserEmployeeCode();
+
+    QStringList commands;
+    QList<ChargeSlipRefund> slips;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const auto cell = [&](int col) { return grid.TextMatrix(row, col); };
+        if (cell(C::ChargeSlip).isEmpty())
+            continue;
+        const Currency amount = Currency::FromText(cell(C::Amount));
+        const Currency minusAmount = -amount;
+        const float minusQuantity = float(text::ToDouble(cell(C::Quantity))) * -1;
+        const Currency discount = Currency::FromText(cell(C::Discount));
+        const Currency minusNet(text::ToDouble(cell(C::NetAmount)) * -1);
+        const QString revenueID = cell(C::RevenueID);
+        const QString idNum = cell(C::IDNum);
+        QString discountType = cell(C::DiscountType);
+        const bool cashPayor = idNum == QLatin1String("CASH");
+
+        StockCardValues card;
+        card.RevenueID = revenueID;
+        card.ItemID = cell(C::ItemID);
+        card.Quantity = minusQuantity;
+        card.EmployeeCode = employee;
+        card.LocationID = cell(C::LocationID);
+        card.DiscCode = discountType;
+        card.ChargeSlip = cell(C::ChargeSlip);
+
+        if (cashPayor) {
+            CashTransValues item;
+            item.RevenueID = revenueID;
+            item.ORNumber = number;
+            item.Amount = minusAmount;
+            item.Quantity = minusQuantity;
+            item.EmployeeCode = employee;
+            item.ItemID = cell(C::ItemID);
+            item.DepartmentID = cell(C::SourceID);
+            item.RequestDocID = cell(C::RequestDocID);
+            item.AssessID = cell(C::AssessID);
+            item.AccountCode = cell(C::ReferenceCode);
+            item.DiscCode = discountType;
+            item.NetAmount = minusNet;
+            commands << BuildSaveToCashTransCommand(item);
+            if (!card.LocationID.isEmpty()) {
+                card.RefNum = number;
+                card.Amount = minusNet.toDouble();
+                card.IDNum = QStringLiteral("CASH");
+                card.WithDiscount = false;
+                card.DiscountAmount = discount.toDouble();
+                commands << BuildSaveToStockCardCommand(card);
+            }
+            if (discount != Currency()) {
+                // A discount without a type is taken back as a senior citizen's, and its slip keeps that type.
+                if (discountType.isEmpty())
+                    discountType = QStringLiteral("SE");
+                CashTransValues less;
+                less.RevenueID = discountType;
+                less.ORNumber = number;
+                less.Amount = discount;
+                less.EmployeeCode = employee;
+                less.DepartmentID = cell(C::SourceID);
+                less.RequestDocID = cell(C::RequestDocID);
+                less.AssessID = cell(C::AssessID);
+                less.AccountCode = cell(C::ReferenceCode);
+                commands << BuildSaveToCashTransCommand(less);
+            }
+        } else {
+            PaymentDiscountValues line = PaymentLine(posting);
+            line.Amount = minusAmount.toDouble();
+            line.RowType = revenueID == QLatin1String("MD") ? QStringLiteral("P") : QStringLiteral("D");
+            line.TransCode = revenueID;
+            line.ItemID = cell(C::ItemID);
+            line.PatientType = PatientKindOf(idNum);
+            line.ORNumber = asNumber;
+            line.Reference = cell(C::ChargeSlip);
+            line.Quantity = minusQuantity;
+            line.Value20 = discountType;
+            line.ItemAmount = minusNet;
+            line.LineIDNum = idNum;
+            commands << BuildSavePaymentDiscountCommand(line);
+            if (!card.LocationID.isEmpty()) {
+                card.RefNum = asNumber;
+                card.Amount = minusAmount.toDouble();
+                card.IDNum = idNum;
+                card.WithDiscount = discount != Currency();
+                card.DiscountAmount = 0;
+                commands << BuildSaveToStockCardCommand(card);
+            }
+        }
+
+        const QString chargeSlip = cell(C::ChargeSlip);
+        auto slip = std::find_if(slips.begin(), slips.end(),
+                                 [&](const ChargeSlipRefund &s) { return s.ChargeSlip == chargeSlip; });
+        if (slip == slips.end()) {
+            slips.append({chargeSlip, amount, discount, Currency(text::ToDouble(cell(C::NetAmount))), idNum,
+                          discountType, cell(C::ReferenceCode)});
+        } else {
+            slip->Amount += amount;
+            slip->Discount += discount;
+            slip->NetAmount += Currency(text::ToDouble(cell(C::NetAmount)));
+        }
+
+        commands << QStringLiteral("BILLING..spCash_RevokePaidItem ") + SqlQuote(cell(C::AssessID)) + QLatin1Char(',') +
+                        SqlQuote(number);
+    }
+
+    Currency netTotal;
+    for (const ChargeSlipRefund &slip : slips) {
+        // A slip whose items sum to nothing is left alone.
+        if (slip.Amount == Currency())
+            continue;
+        commands << QStringLiteral("BILLING..spCash_DeductChargeSlips ") +
+                        QStringList{SqlQuote(number), SqlQuote(slip.ChargeSlip), SqlQuote(Fixed2(slip.Amount)),
+                                    SqlQuote(Fixed2(slip.Discount)), SqlQuote(Fixed2(slip.NetAmount))}
+                            .join(QLatin1Char(','));
+        if (slip.IDNum != QLatin1String("CASH")) {
+            PaymentDiscountValues a = PaymentLine(posting);
+            a.AccountCode = slip.ReferenceCode;
+            a.ORNumber = number;
+            a.Reference = slip.ChargeSlip;
+            PaymentDiscountValues b = a;
+            PaymentDiscountValues c = a;
+            a.Amount = (-slip.NetAmount).toDouble();
+            a.RowType = QStringLiteral("C");
+            a.TransCode = QStringLiteral("CB");
+            a.PatientType = PatientKindOf(slip.IDNum);
+            a.LineIDNum = slip.IDNum;
+            b.Amount = slip.Discount.toDouble();
+            b.RowType = QStringLiteral("D");
+            b.TransCode = slip.DiscountType;
+            b.PatientType = PatientKindOf(slip.IDNum);
+            b.LineIDNum = slip.IDNum;
+            c.Amount = (-slip.Discount).toDouble();
+            c.RowType = QStringLiteral("D");
+            c.TransCode = QStringLiteral("IN");
+            c.PatientType = QStringLiteral("O");
+            c.LineIDNum = QStringLiteral("CASH");
+            commands << BuildSavePaymentDiscountCommand(a) << BuildSavePaymentDiscountCommand(b)
+                     << BuildSavePaymentDiscountCommand(c);
+        }
+        netTotal += slip.NetAmount;
+    }
+    commands << QStringLiteral("BILLING..spCash_DeductORMaster ") + SqlQuote(number) + QLatin1Char(',') +
+                    SqlQuote(Fixed2(netTotal));
+    return commands;
+}
+
+QString PostRefund(const RefundPosting &posting)
+{
+    if (!posting.Items || !HasRefundItems(*posting.Items))
+        return QLatin1String(NoItems);
+    db::Connection &connection = SharedConnection();
+    db::Transaction transaction(connection);
+    // Built inside the transaction: the stock-card revenue look-ups are part of the posting's reads.
+    for (const QString &command : RefundCommands(posting))
+        connection.Execute(command);
+    transaction.Commit();
+    return QString();
+}
+
+} // namespace adjustment

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/text/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+class clsOfficialReceipt;
+class clsReceiptDetails;
+namespace ui {
+class GridModel;
+}
+
+// The refund of single items of an issued receipt: the receipt check, the grid of refund items and the posting
+// of the refund. Every value enters SQL through db::SqlQuote (inside the command builders); a database error
+// reaches the caller as db::DbError.
+namespace adjustment {
+
+// The columns of the refund grid (flexDetails); row 0 the headings. A row whose ChargeSlip is empty is no item.
+namespace RefundCol {
+inline constexpr int ChargeSlip = 1;
+inline constexpr int Description = 2;
+inline constexpr int Amount = 3;
+inline constexpr int Discount = 4;
+inline constexpr int NetAmount = 5;
+inline constexpr int AssessID = 6; // one receipt line: listed once only
+inline constexpr int RevenueID = 7;
+inline constexpr int ItemID = 8;
+inline constexpr int DiscountType = 9;
+inline constexpr int IDNum = 10;
+inline constexpr int Quantity = 11;
+inline constexpr int SourceID = 12;
+inline constexpr int RequestDocID = 13;
+inline constexpr int ReferenceCode = 14;
+inline constexpr int LocationID = 15;
+inline constexpr int Count = 16;
+} // namespace RefundCol
+
+// The grid as the window loads it: the heading row and one empty row, 16 columns, columns 6 to 15 hidden.
+void PrepareRefundGrid(ui::GridModel &grid);
+
+// A number typed as digits alone becomes "OR" and seven digits (123 gives OR0000123); any other text stays.
+QString RefundReceiptNumberOf(const QString &typed);
+
+// The receipt check of the number box. Empty: nothing checked. Otherwise the pay mode is read with the expanded
+// number, the receipt is read into `receipt`, and it is refused when not on file, issued by another user than
+// the current one, or reported under another collection date than the log-in's.
+struct ReceiptCheck
+{
+    enum Outcome { Empty, NotOnFile, NotOwn, Reported, Accepted } Result = Empty;
+    QString Number; // the expanded number
+    QString PayMode;
+    QString Message; // the refusal's text; empty when accepted or empty
+    int Icon = 0;
+};
+ReceiptCheck CheckRefundReceipt(clsOfficialReceipt &receipt, const QString &typed);
+
+// True when no item row other than the grid's current one holds the line (column 6).
+bool ItemNotYetListed(const ui::GridModel &grid, const QString &assessID);
+
+// Columns 1 to 15 of the row from the chosen receipt line.
+void FillRefundRow(ui::GridModel &grid, int row, const clsReceiptDetails &line);
+
+// The sum of the net amounts (column 5) of the item rows whose net amount is numeric.
+text::Currency ComputeRefundTotal(const ui::GridModel &grid);
+
+// Remove Line: the last row is emptied (columns 1 to 15) and stays; any other current row is removed.
+void RemoveLine(ui::GridModel &grid);
+
+// True when the grid lists at least one item.
+bool HasRefundItems(const ui::GridModel &grid);
+
+// What the posting reads: the accepted receipt, its payor's text and pay mode, and the item rows.
+struct RefundPosting
+{
+    QString Number;
+    QString PaymentFrom;
+    QString PayMode;
+    const ui::GridModel *Items = nullptr;
+};
+
+// Every command of the posting, in the order they run: per item its payment reversal (cash transaction or
+// payment line), stock-card reversal and revocation, then per charge slip its deduction and payment lines, last
+// the OR master's deduction. Reads the stock-card revenue of stocked items from the database.
+QStringList RefundCommands(const RefundPosting &posting);
+
+// "There are no items to refund." for a grid without items (nothing is sent); otherwise runs RefundCommands in
+// one transaction on the shared connection and gives an empty text. An error rolls back and reaches the caller.
+QString PostRefund(const RefundPosting &posting);
+
+inline const char *const NoItems = "There are no items to refund.";
+inline const char *const Posted = "Refund has been posted and receipt has been updated.";
+
+} // namespace adjustment
