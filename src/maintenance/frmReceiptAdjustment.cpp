@@ -110,7 +110,9 @@ frmReceiptAdjustment::frmReceiptAdjustment(QWidget *parent)
     ui::OnValidate(txtEntry, [this](bool &cancel) { txtEntry_Validate(cancel); });
     ui::SetCausesValidation(cmdRemove, false);
     ui::SetCausesValidation(cmdIgnore, false);
-    QWidget::setTabOrder(txtRefNum, flexDetails);
+    // Leaving the entry box goes on to the grid, which opens the box again on its next cell.
+    QWidget::setTabOrder(txtRefNum, txtEntry);
+    QWidget::setTabOrder(txtEntry, flexDetails);
     QWidget::setTabOrder(flexDetails, cmdRemove);
     QWidget::setTabOrder(cmdRemove, cmdSave);
     QWidget::setTabOrder(cmdSave, cmdIgnore);

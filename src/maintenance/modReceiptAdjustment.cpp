@@ -16,6 +16,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 using db::SqlQuote;
 using text::Currency;
 

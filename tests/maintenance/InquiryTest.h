@@ -2,6 +2,8 @@
 
 #include "maintenance/TRPostingTest.h"
 
+#include <tuple>
+
 // The workstation of TRPostingTest (cashier C001, collection date 12/13/2026) with receipts to look up and
 // refund: OR0094001, a walk-in's ("CASH") receipt of today for an assessment AS-94 of two pharmacy items (A941,
 // MED1, two at 60.00, and A942, MED2, 40.00), issued by C001; OR0094002 of the day before, and OR0094003 of

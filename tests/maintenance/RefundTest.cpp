@@ -358,7 +358,7 @@ TEST_F(Refund, PostingTakesTheItemsBackAndOffersThemNoMore)
     EXPECT_EQ(Rows(QStringLiteral("select AssessID, ORNumber from BILLING..tbCashAssessment where RefNum = 'AS-95' "
                                   "order by AssessID")),
               QStringLiteral("A951|OR0094004;A952|"));
-    EXPECT_EQ(Rows(QStringLiteral("billing..spCash_SearchReceiptDetails '2','OR0094004','0'"), {17}),
+    EXPECT_EQ(receipts::Rows(Query(QStringLiteral("billing..spCash_SearchReceiptDetails '2','OR0094004','0'")), {17}),
               QStringLiteral("1"));
 }
 
