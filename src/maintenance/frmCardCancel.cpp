@@ -74,9 +74,6 @@ frmCardCancel::frmCardCancel(QWidget *parent)
     ui::OnValidate(txtSearch, [this](bool &cancel) { txtSearch_Validate(cancel); });
     ui::SetCausesValidation(cmdClose, false);
     ui::SetCausesValidation(cmdSearch, false);
-    QWidget::setTabOrder(txtSearch, cmdCancel0);
-    QWidget::setTabOrder(cmdCancel0, cmdCancel1);
-    QWidget::setTabOrder(cmdCancel1, cmdClose);
     connect(cmdSearch, &QToolButton::clicked, this, [this] { cmdSearch_Click(); });
     connect(cmdCancel0, &QPushButton::clicked, this, [this] { cmdCancel_Click(0); });
     connect(cmdCancel1, &QPushButton::clicked, this, [this] { cmdCancel_Click(1); });

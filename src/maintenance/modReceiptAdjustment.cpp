@@ -27,6 +27,7 @@ namespace C = RefundCol;
 
 void PrepareRefundGrid(ui::GridModel &grid)
 {
+    grid.Clear();
     grid.SetRows(2);
     grid.SetCols(C::Count);
     const char *headings[] = {"", "Charge Slip", "Description", "Amount", "Discount", "Net Amount"};

@@ -37,7 +37,8 @@ inline constexpr int LocationID = 15;
 inline constexpr int Count = 16;
 } // namespace RefundCol
 
-// The grid as the window loads it: the heading row and one empty row, 16 columns, columns 6 to 15 hidden.
+// The grid as the window loads it, or empty again: the heading row and one empty row, 16 columns, columns 6 to
+// 15 hidden.
 void PrepareRefundGrid(ui::GridModel &grid);
 
 // A number typed as digits alone becomes "OR" and seven digits (123 gives OR0000123); any other text stays.

@@ -127,8 +127,7 @@ TEST_F(CardCancel, CancelAndAdjustRunTheFourProceduresAndCloseTheWindow)
                                QStringLiteral("billing..spCash_CardCancelStockItems 'CC000701'")}));
         EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(
-            Scalar(QStringLiteral("select Status from BILLING..tbCashCardTransaction where TransNum = 'CC000701'"))
-                .toString(),
+            Scalar(QStringLiteral("select Status from BILLING..tbCashCardTransaction where TransNum = 'CC000701'")),
             QLatin1String(c.status));
         // The stocked line goes back on the stock card.
         EXPECT_EQ(Rows(QStringLiteral("select REFNUM, ITEMID, Quantity, Amount, LocationID from "

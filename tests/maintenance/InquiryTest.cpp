@@ -132,6 +132,7 @@ TEST_F(ReceiptInquiry, WindowRefusesABlankSearchAndKeepsTheDetailsAcrossSearches
 
     // A search that finds nothing leaves the lines of the chosen receipt on screen; Enter in the empty list
     // does nothing.
+    search->setFocus();
     search->setText(QStringLiteral("NOBODY"));
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_EQ(issued->topLevelItemCount(), 0);
@@ -142,6 +143,7 @@ TEST_F(ReceiptInquiry, WindowRefusesABlankSearchAndKeepsTheDetailsAcrossSearches
 
     // Ticked, the past issuances are searched too.
     Find<QCheckBox>(window, "chkPast")->setChecked(true);
+    search->setFocus();
     search->setText(QStringLiteral("O'BRIEN"));
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_EQ(issued->topLevelItemCount(), 2);

@@ -36,6 +36,9 @@ protected:
             other.Employee = QString::fromLatin1(employee);
             receipts::Save(*this, other);
         }
+        // The receipt save writes a payor's apostrophe as a grave accent; a payor may hold one all the same.
+        Exec(QStringLiteral("update BILLING..tbCashORMaster set PaymentFrom = 'O''BRIEN, ANN' where PaymentFrom like "
+                            "'O%BRIEN%'"));
 
         Insert(QStringLiteral("BILLING..tbCashCardTransaction"),
                {{"TransNum", "CC000701"},
@@ -69,7 +72,6 @@ protected:
     // The cashier's audit line so far.
     QString AuditLine()
     {
-        return Scalar(QStringLiteral("select Remarks from BILLING..tbBilling_UserLogin where EmployeeID = 'C001'"))
-            .toString();
+        return Scalar(QStringLiteral("select Remarks from BILLING..tbBilling_UserLogin where EmployeeID = 'C001'"));
     }
 };

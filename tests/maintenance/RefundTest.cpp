@@ -21,8 +21,8 @@ namespace {
 
 namespace C = adjustment::RefundCol;
 
-// OR0094004 besides: in-patient 1002's receipt of today by C001 for assessment AS-95, a laboratory test (A951,
-// 250.00) and a stocked medicine (A952, MED2, three at 90.00 less a 10.00 senior citizen's discount). The
+// OR0094004 besides: in-patient 1002's receipt of today by C001, 330.00 for assessment AS-95, a laboratory test
+// (A951, 250.00) and a stocked medicine (A952, MED2, three at 90.00 less a 10.00 senior citizen's discount). The
 // pharmacy items of both receipts carry their department, PHA.
 class Refund : public InquiryTest
 {
@@ -45,6 +45,9 @@ protected:
         Exec(QStringLiteral("update BILLING..tbCashTrans set LocationID = 'PHA' where RevenueID = 'PH'"));
         Exec(QStringLiteral("update BILLING..tbCashTrans set DiscountType = 'SC', DiscountAmount = 10, NetAmount = 80 "
                             "where AssessID = 'A952'"));
+        Exec(QStringLiteral("update BILLING..tbCashChargeSlips set DiscAmount = 10, NetAmount = 330 where RefNum = "
+                            "'OR0094004'"));
+        Exec(QStringLiteral("update BILLING..tbCashORMaster set Amount = 330 where RefNum = 'OR0094004'"));
     }
 
     // What a refund may write, table by table.
@@ -66,8 +69,7 @@ protected:
     clsReceiptDetails Line(const QString &receipt, const QString &assessID)
     {
         const QString key = Scalar(QStringLiteral("select TransID from BILLING..tbCashTrans where RefNum = '") +
-                                   receipt + QStringLiteral("' and AssessID = '") + assessID + QStringLiteral("'"))
-                                .toString();
+                                   receipt + QStringLiteral("' and AssessID = '") + assessID + QStringLiteral("'"));
         clsReceiptDetails line;
         ui::ModalScript modals;
         modals.On(QStringLiteral("frmReceiptDetails"), [&](QDialog &dialog) {
@@ -150,7 +152,7 @@ TEST_F(Refund, AcceptsOnlyTheCashiersOwnUnreportedReceipt)
             << qPrintable(trace.Lines().join(QLatin1Char('\n')));
         EXPECT_EQ(Find<QLineEdit>(window, "txtPaymentFrom")->text(), QStringLiteral("SANTOS, MARIA"));
         EXPECT_EQ(Find<QLineEdit>(window, "txtUserID")->text(), QStringLiteral("C001"));
-        EXPECT_EQ(Find<QLineEdit>(window, "txtCashierName")->text(), QStringLiteral("ANA L. REYES"));
+        EXPECT_EQ(Find<QLineEdit>(window, "txtCashierName")->text(), QStringLiteral("Ana L. Reyes"));
         EXPECT_EQ(Find<QLineEdit>(window, "txtAmount")->text(), QStringLiteral("100.00"));
     }
 }
@@ -320,8 +322,7 @@ TEST_F(Refund, PostingTextsForCashAndOtherPayors)
         posting.Number = QLatin1String(c.receipt);
         posting.PaymentFrom =
             Scalar(QStringLiteral("select PaymentFrom from BILLING..tbCashORMaster where RefNum = '") + posting.Number +
-                   QStringLiteral("'"))
-                .toString();
+                   QStringLiteral("'"));
         posting.PayMode = QStringLiteral("C");
         posting.Items = &grid;
         const QStringList sent = adjustment::RefundCommands(posting);

@@ -29,7 +29,7 @@ protected:
     {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (qobject_cast<frmReportViewer *>(widget))
-                delete widget;
+                widget->deleteLater();
         }
         InquiryTest::TearDown();
     }
@@ -37,7 +37,8 @@ protected:
     // The viewer window shown under the caption.
     static frmReportViewer *Viewer(const QString &caption)
     {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
+        // A top-level window, or a child of the main window when there is one.
+        for (QWidget *widget : QApplication::allWidgets()) {
             auto *viewer = qobject_cast<frmReportViewer *>(widget);
             if (viewer && viewer->windowTitle() == caption)
                 return viewer;
@@ -180,9 +181,12 @@ TEST_F(SlipReprint, PrincipalORPrintsOnEnterUnderTheHeadCashierAndClosesOnEscape
         viewer.close();
     });
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(values.value(QStringLiteral("RECEIPTNUM")).toString(), QStringLiteral("P0094"));
-    EXPECT_EQ(values.value(QStringLiteral("PAYOR")).toString(), QStringLiteral("ANA L. REYES"));
-    EXPECT_EQ(values.value(QStringLiteral("REMITTANCEDATE")).toString(), QStringLiteral("12/14/2026"));
+    EXPECT_EQ(values.value(QStringLiteral("RECEIPTNUM")), QStringLiteral("P0094"));
+    EXPECT_EQ(values.value(QStringLiteral("CASHIER")).toString(), QStringLiteral("Ana L. Reyes"));
+    EXPECT_EQ(values.value(QStringLiteral("PAYMODE")).toString(), QStringLiteral("CASH"));
+    EXPECT_EQ(values.value(QStringLiteral("USERID")).toString(), QString::fromLatin1(Cashier));
+    EXPECT_EQ(values.value(QStringLiteral("COLLECTIONDATE")).toString(), QStringLiteral("12/13/2026"));
+    EXPECT_EQ(values.value(QStringLiteral("REMITTANCEDATE")), QStringLiteral("12/14/2026"));
     EXPECT_TRUE(window.isVisible());
 
     QTest::keyClick(box, Qt::Key_Escape);
