@@ -77,9 +77,10 @@ frmReceiptInquiry::frmReceiptInquiry(QWidget *parent)
     lvwIssued = NewList({QStringLiteral("Receipt #"), QStringLiteral("Payment From"), QStringLiteral("Report Date"),
                          QStringLiteral("Status"), QStringLiteral("Cashier"), QStringLiteral("Shift")},
                         QStringLiteral("lvwIssued"));
-    lvwIssued->setColumnWidth(0, ui::Twips(1500));
-    lvwIssued->setColumnWidth(1, ui::Twips(3000));
-    lvwIssued->setMinimumSize(ui::Twips(9000), ui::Twips(2400));
+    const int widths[] = {1500, 3200, 1400, 800, 1400, 800};
+    for (int col = 0; col < 6; ++col)
+        lvwIssued->setColumnWidth(col, ui::Twips(widths[col]));
+    lvwIssued->setMinimumSize(ui::Twips(9600), ui::Twips(2400));
     fraReceiptDetails =
         ui::Named(new QGroupBox(QStringLiteral("Receipt Details")), QStringLiteral("fraReceiptDetails"));
     lvwDetails = NewInquiryDetailsList();
