@@ -537,3 +537,14 @@ VALUES ('C', 'H0001', 500, 'H0001', '1001', 'CASHIER1', 'OR0000091', '12/04/2023
 INSERT INTO DoctorsLoyaltyTrans (DoctorID, HospitalPoints, RefNum, TransDate)
 VALUES ('D001', 2500, 'BL0000001', '12/15/2023 09:00:00');
 -- ---- end of the loyalty cards block ---------------------------------------------------------------------------
+-- ---- Advance deposit requests ---------------------------------------------------------------------------------
+-- Requests 7101 to 7104: Santos and Mendoza pending, Dela Cruz paid by OR000790A, Garcia's revoked.
+INSERT INTO tbCashAdvanceDeposit (IDNum, PatientName, Amount, ORNumber, TransDate, PaymentType, RequestNum, Status, RequestStatus, UserID)
+VALUES ('1001', 'SANTOS, MARIA', 5000, '', '01/05/2024 09:00:00', 'CASH', '7101', 0, NULL, 'CASHIER1');
+INSERT INTO tbCashAdvanceDeposit (IDNum, PatientName, Amount, ORNumber, TransDate, PaymentType, RequestNum, Status, RequestStatus, UserID)
+VALUES ('5001B', 'MENDOZA, JOSE', 1500, '', '01/06/2024 09:30:00', 'CHECK', '7102', 0, NULL, 'CASHIER1');
+INSERT INTO tbCashAdvanceDeposit (IDNum, PatientName, Amount, ORNumber, TransDate, PaymentType, RequestNum, Status, RequestStatus, UserID)
+VALUES ('1002', 'DELA CRUZ, JUAN', 10000, 'OR000790A', '01/06/2024 14:30:00', 'CASH', '7103', 1, NULL, 'CASHIER1');
+INSERT INTO tbCashAdvanceDeposit (IDNum, PatientName, Amount, ORNumber, TransDate, PaymentType, RequestNum, Status, RequestStatus, UserID)
+VALUES ('1003', 'GARCIA, ANA', 2000, '', '12/29/2023 11:00:00', 'CASH', '7104', 0, 'R', 'CASHIER1');
+-- ---- end of the advance deposit requests block ----------------------------------------------------------------
