@@ -166,10 +166,11 @@ TEST_F(RefundToOtherPatient, TextBoxesTakeUpperCaseWithoutApostrophes)
     frmRefundToOtherPatient window;
     window.show();
     QApplication::setActiveWindow(&window);
-    QLineEdit *name = Box(window, "txtPatientName");
-    name->setFocus();
-    QTest::keyClicks(name, QStringLiteral("o'neil"));
-    EXPECT_EQ(name->text(), QStringLiteral("ONEIL"));
+    // The source ID box is the first to take the focus.
+    QLineEdit *id = Box(window, "txtIDNum");
+    ASSERT_EQ(QApplication::focusWidget(), id);
+    QTest::keyClicks(id, QStringLiteral("o'neil"));
+    EXPECT_EQ(id->text(), QStringLiteral("ONEIL"));
 }
 
 } // namespace
