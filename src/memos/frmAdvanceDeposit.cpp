@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -190,6 +191,11 @@ void frmAdvanceDeposit::Build()
     connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
     connect(cmdSearchPatientList, &QPushButton::clicked, this, [this] { cmdSearchPatientList_Click(); });
     connect(grdDetails, &QAbstractItemView::clicked, this, [this] { grdDetails_Click(); });
+    // Entering a cell selects its whole row.
+    connect(grdDetails->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &cell) {
+        if (cell.isValid())
+            grdDetails->selectRow(cell.row());
+    });
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdUpdateOR, &QPushButton::clicked, this, [this] { cmdUpdateOR_Click(); });
     connect(cmdRevoke, &QPushButton::clicked, this, [this] { cmdRevoke_Click(); });
