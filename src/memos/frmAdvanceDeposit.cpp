@@ -276,7 +276,7 @@ void frmAdvanceDeposit::cmdSave_Click()
             ui::MsgBox(kORNumberTaken, ui::vbCritical, QStringLiteral("Important!"));
             return;
         }
-        UserConnection().Execute(BuildSaveAdvanceDepositCommand(request, CurrentUserEmployeeCode()));
+        SaveAdvanceDeposit(UserConnection(), request, CurrentUserEmployeeCode());
     } catch (const db::DbError &error) {
         ui::MsgBox(error.Description, ui::vbCritical);
         return;

@@ -50,6 +50,11 @@ QString BuildSaveAdvanceDepositCommand(const NewDepositRequest &request, const Q
            SqlQuote(text::Trim(request.PaymentType)) + QStringLiteral(",") + SqlQuote(employeeCode);
 }
 
+void SaveAdvanceDeposit(db::Connection &connection, const NewDepositRequest &request, const QString &employeeCode)
+{
+    connection.Execute(BuildSaveAdvanceDepositCommand(request, employeeCode));
+}
+
 QString BuildSearchDepositPatientCommand(const QString &search, bool paid)
 {
     return QStringLiteral("Billing..spCash_SearchDepositPatient ") + SqlQuote(text::Trim(search)) +

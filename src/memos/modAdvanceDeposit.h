@@ -35,6 +35,7 @@ struct NewDepositRequest
     QString PaymentType;
 };
 QString BuildSaveAdvanceDepositCommand(const NewDepositRequest &request, const QString &employeeCode);
+void SaveAdvanceDeposit(db::Connection &connection, const NewDepositRequest &request, const QString &employeeCode);
 
 // The request search: the requests of patients matching the text, paid (status 1) or pending (status 0).
 QString BuildSearchDepositPatientCommand(const QString &search, bool paid);
