@@ -554,3 +554,14 @@ VALUES (703, 'CC000702', 'XR', 'CXR', 'CHEST X-RAY', 1, 300, '');
 INSERT INTO tbCashCreditMemo (LineID, RevenueID, CMNumber, IDNum, Amount, UserID, DrCr, ItemID, Quantity, CollectionDate, ORNumber, GrossAmount, TransDate)
 VALUES (9401, 'MD', 'CM999', '5002B', 1000, 'CASHIER1', 'D', 'D003', 1, '01/10/2024', 'OR0000109', 1000, '01/10/2024 09:30:00');
 -- ---- end of the card transactions and earlier credit memo block --------------------------------------------------
+-- ---- Advance deposit requests ---------------------------------------------------------------------------------
+-- Requests 7101 to 7104: Santos and Mendoza pending, Dela Cruz paid by OR000790A, Garcia's revoked.
+INSERT INTO tbCashAdvanceDeposit (IDNum, PatientName, Amount, ORNumber, TransDate, PaymentType, RequestNum, Status, RequestStatus, UserID)
+VALUES ('1001', 'SANTOS, MARIA', 5000, '', '01/05/2024 09:00:00', 'CASH', '7101', 0, NULL, 'CASHIER1');
+INSERT INTO tbCashAdvanceDeposit (IDNum, PatientName, Amount, ORNumber, TransDate, PaymentType, RequestNum, Status, RequestStatus, UserID)
+VALUES ('5001B', 'MENDOZA, JOSE', 1500, '', '01/06/2024 09:30:00', 'CHECK', '7102', 0, NULL, 'CASHIER1');
+INSERT INTO tbCashAdvanceDeposit (IDNum, PatientName, Amount, ORNumber, TransDate, PaymentType, RequestNum, Status, RequestStatus, UserID)
+VALUES ('1002', 'DELA CRUZ, JUAN', 10000, 'OR000790A', '01/06/2024 14:30:00', 'CASH', '7103', 1, NULL, 'CASHIER1');
+INSERT INTO tbCashAdvanceDeposit (IDNum, PatientName, Amount, ORNumber, TransDate, PaymentType, RequestNum, Status, RequestStatus, UserID)
+VALUES ('1003', 'GARCIA, ANA', 2000, '', '12/29/2023 11:00:00', 'CASH', '7104', 0, 'R', 'CASHIER1');
+-- ---- end of the advance deposit requests block ----------------------------------------------------------------

@@ -1061,3 +1061,21 @@ CREATE INDEX ixCashCardTransactionDetailTransNum ON tbCashCardTransactionDetail 
 -- and are offered for refund no more.
 ALTER TABLE tbCashTrans ADD COLUMN Refunded bit NULL;
 -- ---- end of the card transactions block ------------------------------------------------------------------------
+-- ---- Advance deposit requests -------------------------------------------------------------------------------------
+-- One row per request for an advance deposit: pending (Status 0) when saved, paid (Status 1) once given the OR
+-- number that paid it, revoked (RequestStatus 'R') while unpaid. A request is identified by IDNum and RequestNum.
+CREATE TABLE tbCashAdvanceDeposit (
+    IDNum varchar(15) NOT NULL,
+    PatientName varchar(100) NULL,
+    Amount money NULL,
+    ORNumber varchar(20) NULL,
+    TransDate datetime NULL,
+    PaymentType varchar(50) NULL,
+    RequestNum varchar(10) NOT NULL,
+    Status int NULL,
+    RequestStatus varchar(1) NULL,
+    UserID varchar(10) NULL
+);
+CREATE INDEX ixCashAdvanceDepositIDNum ON tbCashAdvanceDeposit (IDNum, RequestNum);
+CREATE INDEX ixCashAdvanceDepositORNumber ON tbCashAdvanceDeposit (ORNumber);
+-- ---- end of the advance deposit requests block --------------------------------------------------------------------

@@ -19,3 +19,8 @@ QString PatientDisplayName(const clsSivarro::PatientData &patient)
 {
     return patient.LastName + QStringLiteral(", ") + patient.FirstName + QLatin1Char(' ') + patient.MiddleName;
 }
+
+QString PatientShortName(const clsSivarro::PatientData &patient)
+{
+    return patient.LastName + QStringLiteral(", ") + patient.FirstName;
+}

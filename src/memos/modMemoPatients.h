@@ -24,3 +24,5 @@ bool SelectPatient(const QString &criterion, PatientKind kind, PickedPatient &pi
 
 // "Last, First Middle", as the memo windows show a patient's name.
 QString PatientDisplayName(const clsSivarro::PatientData &patient);
+// "Last, First", as the deposit-request and refund-transfer windows show it.
+QString PatientShortName(const clsSivarro::PatientData &patient);
