@@ -65,7 +65,8 @@ frmRegister *RegisterWindow()
 void RegisterSummariesWindows(MainHooks &hooks)
 {
     hooks.RegisterCommand(QStringLiteral("mnuDailyCashReportSummary"), [](frmMainCashier &main) {
-        if (WorkstationState::Instance().ClientCode.compare(QLatin1String("YOK"), Qt::CaseInsensitive) == 0) {
+        if (WorkstationState::Instance().SiteSettings.ClientCode.compare(QLatin1String("YOK"), Qt::CaseInsensitive) ==
+            0) {
             if (!OpenDailySummaryYOK()) {
                 OpenDailySummaryYOK() = new frmDailySummary_YOK(&main);
                 OpenDailySummaryYOK()->setAttribute(Qt::WA_DeleteOnClose);

@@ -23,6 +23,7 @@
 
 #include <QDateEdit>
 #include <QDateTime>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -207,7 +208,8 @@ void frmCCReport::PrintCreditCardReport()
             ui::Hourglass wait;
             OpenRunnerReport(report);
         }
-        const QString path = CreditCardExportPath(DocumentsFolder(), templatePath, QDateTime::currentDateTime());
+        const QString folder = DocumentsFolder();
+        const QString path = CreditCardExportPath(folder, templatePath, QDateTime::currentDateTime());
         if (ui::MsgBox(QStringLiteral("Do you want to export the file?"), ui::vbYesNo + ui::vbInformation) ==
             ui::vbYes) {
             reports::Report &current = *WorkstationState::Instance().CurrentReport;
@@ -216,6 +218,7 @@ void frmCCReport::PrintCreditCardReport()
             current.ExportOptions().FormatType = reports::ExportFormat::Excel50;
             current.ExportOptions().ExcelColumnHeadings = true;
             try {
+                QDir().mkpath(folder);
                 current.Export();
                 ui::MsgBox(QStringLiteral("Report was successfully exported to ") + path, ui::vbInformation,
                            QStringLiteral("Information"));

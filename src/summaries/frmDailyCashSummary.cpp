@@ -1,5 +1,6 @@
 #include "summaries/frmDailyCashSummary.h"
 
+#include "hospital/clsCurrentUser.h"
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
 #include "platform/reports/ReportError.h"
@@ -84,7 +85,7 @@ frmDailyCashSummary::frmDailyCashSummary(QWidget *parent)
 void frmDailyCashSummary::Form_Load()
 {
     const WorkstationState &ws = WorkstationState::Instance();
-    dtReportDate->setDate(ws.CollectionDate);
+    dtReportDate->setDate(ws.ReceiptSeries.CollectionDate);
     txtEncoder->setText(ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString());
     for (QLineEdit *box : {mskBalance, mskAR, mskExpenses})
         box->setText(QStringLiteral("0.00"));
@@ -130,7 +131,7 @@ void frmDailyCashSummary::ShowDailyCollectionReport()
     input.Balance = mskBalance->text();
     input.AR = mskAR->text();
     input.Expenses = mskExpenses->text();
-    input.ClientCode = ws.ClientCode;
+    input.ClientCode = ws.SiteSettings.ClientCode;
     {
         ui::Hourglass wait;
         OpenRunnerReport(DailyCollectionReport(input));

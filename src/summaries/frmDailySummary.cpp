@@ -1,5 +1,6 @@
 #include "summaries/frmDailySummary.h"
 
+#include "hospital/clsCurrentUser.h"
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
 #include "platform/reports/ReportError.h"
@@ -118,12 +119,12 @@ void frmDailySummary::SelectAll(QLineEdit *box)
 void frmDailySummary::Form_Load()
 {
     const WorkstationState &ws = WorkstationState::Instance();
-    dtReportDate->setDate(ws.CollectionDate);
-    dtReportEndDate->setDate(ws.CollectionDate);
+    dtReportDate->setDate(ws.ReceiptSeries.CollectionDate);
+    dtReportEndDate->setDate(ws.ReceiptSeries.CollectionDate);
     txtEncoder->setText(ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString());
     for (QLineEdit *box : {mskBalance, mskDeposit, mskCollectedCC, mskUncollectedCC})
         box->setText(QStringLiteral("0.00"));
-    if (ws.ClientCode.compare(QLatin1String("HUZ"), Qt::CaseInsensitive) == 0) {
+    if (ws.SiteSettings.ClientCode.compare(QLatin1String("HUZ"), Qt::CaseInsensitive) == 0) {
         lblBalance[1]->hide();
         mskDeposit->hide();
         lblBalance[3]->setText(QStringLiteral("Credit Card"));

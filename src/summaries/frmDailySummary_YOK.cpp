@@ -1,5 +1,6 @@
 #include "summaries/frmDailySummary_YOK.h"
 
+#include "hospital/clsCurrentUser.h"
 #include "main/WorkstationState.h"
 #include "platform/ui/MsgBox.h"
 #include "summaries/modSummaries.h"
@@ -16,7 +17,7 @@ frmDailySummary_YOK::frmDailySummary_YOK(QWidget *parent)
 void frmDailySummary_YOK::Form_Load()
 {
     const WorkstationState &ws = WorkstationState::Instance();
-    dtReportDate->setDate(ws.CollectionDate);
+    dtReportDate->setDate(ws.ReceiptSeries.CollectionDate);
     txtEncoder->setText(ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString());
     mskBalance->setText(QStringLiteral("0.00"));
     mskDeposit->setText(QStringLiteral("0.00"));

@@ -1,5 +1,6 @@
 #include "summaries/frmRegister.h"
 
+#include "hospital/clsCurrentUser.h"
 #include "main/FileSystemObject.h"
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
@@ -335,15 +336,16 @@ void frmRegister::cmdSave_Click()
     }
     ui::MsgBox(QStringLiteral("Data has been successfully saved."), ui::vbInformation, QStringLiteral("Message"));
 
-    const QString headCashier = GetEmployeeName(ws.HeadCashierID);
+    const QString headCashier = GetEmployeeName(ws.CashOptions.HeadCashierID);
     const QString path = ws.ReportFolder + QStringLiteral("\\DailyRegisterReport.rpt");
     if (!FileExists(path)) {
         ui::MsgBox(path + QStringLiteral(" does not exists!"), ui::vbOKOnly, QStringLiteral("Message"));
     } else {
         try {
             OpenReport(QStringLiteral("Billing"), path,
-                       {ReportDate, UserID, Shift, ws.HospitalName.toUpper(), ws.HospitalAddress,
-                        ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString(), headCashier});
+                       {ReportDate, UserID, Shift, ws.SiteSettings.HospitalName.toUpper(),
+                        ws.SiteSettings.HospitalAddress, ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString(),
+                        headCashier});
             ShowReport(false, QStringLiteral("Daily Cash Register Report"), false, false);
         } catch (const reports::ReportError &error) {
             ui::MsgBox(error.Message(), ui::vbCritical, QStringLiteral("Message"));

@@ -1,5 +1,6 @@
 #include "summaries/modSummaries.h"
 
+#include "hospital/clsCurrentUser.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -80,8 +81,8 @@ NamedValues DailySummaryValues(const DailySummaryInput &input)
         {QStringLiteral("INPATIENT"), input.Inpatient},
         {QStringLiteral("DEPOSITS"), text::ToDouble(input.Deposit)},
         {QStringLiteral("ENCODER"), EmployeeName()},
-        {QStringLiteral("HOSPITAL"), ws.HospitalName},
-        {QStringLiteral("ADDRESS"), ws.HospitalAddress},
+        {QStringLiteral("HOSPITAL"), ws.SiteSettings.HospitalName},
+        {QStringLiteral("ADDRESS"), ws.SiteSettings.HospitalAddress},
         {QStringLiteral("UNCOLLECTEDCC"), text::ToDouble(input.UncollectedCC)},
         {QStringLiteral("COLLECTEDCC"), text::ToDouble(input.CollectedCC)},
         {QStringLiteral("@REPORTENDDATE"), ReportDateText(input.EndDate)},
@@ -94,8 +95,8 @@ NamedValues DailySummaryValuesYOK(const QDate &reportDate, const QString &balanc
     // The amounts are read as the other daily summaries read them (a grouped "1,234.50" is 1234.5).
     return {
         {QStringLiteral("@REPORTDATE"), ReportDateText(reportDate)},
-        {QStringLiteral("HOSPITAL"), ws.HospitalName},
-        {QStringLiteral("ADDRESS"), ws.HospitalAddress},
+        {QStringLiteral("HOSPITAL"), ws.SiteSettings.HospitalName},
+        {QStringLiteral("ADDRESS"), ws.SiteSettings.HospitalAddress},
         {QStringLiteral("BALANCE"), text::ToDouble(balance)},
         {QStringLiteral("DEPOCIT"), text::ToDouble(deposit)},
         {QStringLiteral("@USERID"), CurrentUserEmployeeCode()},
@@ -116,7 +117,8 @@ RunnerReport DailyCollectionReport(const DailyCollectionInput &input)
     RunnerReport report;
     if (input.ClientCode.compare(QLatin1String("TAVIN"), Qt::CaseInsensitive) == 0) {
         report.TemplateName = QStringLiteral("CashierReport.rpt");
-        report.Values = {date, text::ToDouble(input.Balance), EmployeeName(), ws.HospitalName, ws.HospitalAddress};
+        report.Values = {date, text::ToDouble(input.Balance), EmployeeName(), ws.SiteSettings.HospitalName,
+                         ws.SiteSettings.HospitalAddress};
         report.Subreports = {
             {QStringLiteral("CHECKS"), {date, who, none, none}},
             {QStringLiteral("CREDIT CARD"), {date, who, none, none}},
@@ -133,8 +135,8 @@ RunnerReport DailyCollectionReport(const DailyCollectionInput &input)
                      text::ToDouble(input.Balance),
                      text::ToDouble(input.AR),
                      text::ToDouble(input.Expenses),
-                     ws.HospitalName,
-                     ws.HospitalAddress,
+                     ws.SiteSettings.HospitalName,
+                     ws.SiteSettings.HospitalAddress,
                      EmployeeName()};
     report.Subreports = {
         {QStringLiteral("CHECKS"), {date, who, none, none}},
@@ -171,7 +173,9 @@ RunnerReport CreditCardReport(const QDate &firstDate, const QDate &lastDate, boo
     const int flag = byCollectionDate ? 1 : 0;
     RunnerReport report;
     report.TemplateName = QStringLiteral("ReportCreditCardTrans.rpt");
-    report.Values = {first, ws.HospitalName.toUpper(), ws.HospitalAddress, QString(), last, flag, cardName};
+    report.Values = {
+        first,   ws.SiteSettings.HospitalName.toUpper(), ws.SiteSettings.HospitalAddress, QString(), last, flag,
+        cardName};
     const QVariantList sub = {first, last, flag, cardName};
     report.Subreports = {{QStringLiteral("sum_creditcard"), sub}, {QStringLiteral("sum_percollector"), sub}};
     return report;
