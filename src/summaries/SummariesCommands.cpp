@@ -78,6 +78,11 @@ void RegisterSummariesWindows(MainHooks &hooks)
         ui::ShowModal(&window);
     });
     hooks.RegisterCommand(QStringLiteral("mnuDailyCashCollection"), [](frmMainCashier &main) {
+        // A window closed by its report is loaded anew.
+        if (OpenDailyCashSummary() && OpenDailyCashSummary()->isHidden()) {
+            OpenDailyCashSummary()->deleteLater();
+            OpenDailyCashSummary() = nullptr;
+        }
         if (!OpenDailyCashSummary())
             OpenDailyCashSummary() = new frmDailyCashSummary(&main);
         BringForward(OpenDailyCashSummary());

@@ -100,15 +100,10 @@ void frmDailyCashSummary::optReportOption_Click()
     m_collector.txtCollectorID->setEnabled(optReportOption[1]->isChecked());
 }
 
-void frmDailyCashSummary::reject()
-{
-    cmdReport_Click(1);
-}
-
 void frmDailyCashSummary::cmdReport_Click(int index)
 {
     if (index == 1) {
-        close();
+        reject();
         return;
     }
     if (mskBalance->text().isEmpty())
@@ -137,5 +132,5 @@ void frmDailyCashSummary::ShowDailyCollectionReport()
         OpenRunnerReport(DailyCollectionReport(input));
     }
     ShowReport(false, QStringLiteral("Daily Collection Report"), false, false);
-    close();
+    accept();
 }

@@ -21,8 +21,6 @@ class frmDailyCashSummary : public QDialog
 public:
     explicit frmDailyCashSummary(QWidget *parent = nullptr);
 
-    void reject() override;
-
 private:
     void Form_Load();
     void cmdReport_Click(int index);

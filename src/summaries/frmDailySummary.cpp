@@ -132,11 +132,6 @@ void frmDailySummary::Form_Load()
     }
 }
 
-void frmDailySummary::reject()
-{
-    cmdReport_Click(1);
-}
-
 bool frmDailySummary::CheckAmounts()
 {
     if (mskBalance->text().isEmpty())
@@ -149,8 +144,7 @@ bool frmDailySummary::CheckAmounts()
 void frmDailySummary::cmdReport_Click(int index)
 {
     if (index == 1) {
-        done(QDialog::Rejected);
-        close();
+        reject();
         return;
     }
     if (!CheckAmounts())

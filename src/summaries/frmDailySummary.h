@@ -19,8 +19,6 @@ class frmDailySummary : public QDialog
 public:
     explicit frmDailySummary(QWidget *parent = nullptr);
 
-    void reject() override;
-
 protected:
     // The YOK variant's window: one date, the balance and the deposit.
     struct YOKLayout

@@ -3,6 +3,7 @@
 
 #include "SummariesTest.h"
 #include "main/MainHooks.h"
+#include "platform/db/SqlQuote.h"
 #include "summaries/SummariesCommands.h"
 #include "summaries/clsCashRegister.h"
 #include "summaries/frmRegister.h"

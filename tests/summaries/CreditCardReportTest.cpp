@@ -49,6 +49,8 @@ protected:
               ui::MessageScript &messages)
     {
         messages.Expect(QStringLiteral("Do you want to export the file?")).Answer(exportAnswer);
+        if (exportAnswer == ui::vbYes)
+            messages.Answer(ui::vbOK); // the export's outcome
         ui::ModalScript modals;
         modals.On(QStringLiteral("frmCCReport"), [&](QDialog &dialog) {
             choose(dialog);
@@ -103,7 +105,6 @@ TEST_F(CreditCardReport, TheExportGoesToTheDocumentsFolderAndListsTheDaysCardPay
     frmMainCashier main;
     main.show();
     ui::MessageScript messages;
-    messages.Answer(ui::vbOK);
     View(
         main, [](QDialog &) {}, ui::vbYes, messages);
     EXPECT_EQ(TraceStartingWith(QStringLiteral("BILLING..spCash_ReportCreditCard")),

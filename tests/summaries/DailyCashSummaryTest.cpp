@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -45,16 +46,21 @@ TEST_F(DailyCashSummary, OneCollectorTrimmedWithNineValuesAndFourSubreports)
     main.show();
     frmDailyCashSummary *window = OpenFromMenu(main);
     ASSERT_TRUE(window);
+    const QPointer<frmDailyCashSummary> guard(window);
     auto *code = Find<QLineEdit>(*window, QStringLiteral("txtCollectorID"));
     code->setFocus();
-    code->setText(QStringLiteral(" CASHIER2 "));
-    Find<QLineEdit>(*window, QStringLiteral("mskBalance"))->setText(QStringLiteral("1,000.50"));
+    Exec("INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, LastName, FirstName, departmentid) VALUES ('CASHIER2', "
+         "'LIM', 'ANA', '47')");
+    code->setText(QStringLiteral("CASHIER2  "));
+    auto *balance = Find<QLineEdit>(*window, QStringLiteral("mskBalance"));
+    balance->setFocus(); // leaving the code box looks it up
+    balance->setText(QStringLiteral("1,000.50"));
     Find<QLineEdit>(*window, QStringLiteral("mskAR"))->setText(QStringLiteral("200"));
     Find<QLineEdit>(*window, QStringLiteral("mskExpenses"))->setText(QStringLiteral("50"));
     Find<QPushButton>(*window, QStringLiteral("cmdReport(0)"))->click();
 
     EXPECT_EQ(TraceStartingWith(QStringLiteral("BILLING..spCash_CollectorValidate")),
-              QStringList{QStringLiteral("BILLING..spCash_CollectorValidate ' CASHIER2 '")})
+              QStringList{QStringLiteral("BILLING..spCash_CollectorValidate 'CASHIER2  '")})
         << "looked up as typed";
     const auto report = WorkstationState::Instance().CurrentReport;
     ASSERT_TRUE(report);
@@ -83,8 +89,7 @@ TEST_F(DailyCashSummary, OneCollectorTrimmedWithNineValuesAndFourSubreports)
     const QList<QMdiSubWindow *> viewers = main.mdiArea()->subWindowList();
     ASSERT_EQ(viewers.size(), 1);
     EXPECT_EQ(viewers[0]->windowTitle(), QStringLiteral("Daily Collection Report"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(main.findChild<frmDailyCashSummary *>(), nullptr) << "the window closes after the report";
+    EXPECT_TRUE(!guard || !guard->isVisible()) << "the window closes after the report";
 }
 
 TEST_F(DailyCashSummary, AllEncodersSendsNoCollectorAndTheReportCountsEveryReceiptNotCancelled)
@@ -136,19 +141,25 @@ TEST_F(DailyCashSummary, TavinRunsTheCashiersReportWithFiveValuesAndItsOwnSubrep
     QTemporaryDir folder;
     QFile file(folder.filePath(QStringLiteral("CashierReport.rpt")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const auto sub = [](const char *name, int count) {
-        QByteArray xml = QByteArray("<Subreport name=\"") + name + "\"><Report><Parameters>";
+    const auto sub = [](const char *name, int count) -> QByteArray {
+        QByteArray xml = QByteArray("<Subreport name=\"");
+        xml += name;
+        xml += "\"><Report><Parameters>";
         for (int i = 0; i < count; ++i)
             xml += "<Parameter name=\"P" + QByteArray::number(i) + "\" type=\"string\"/>";
-        return xml + "</Parameters></Report></Subreport>";
+        xml += "</Parameters></Report></Subreport>";
+        return xml;
     };
-    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Report><Parameters>"
-               "<Parameter name=\"ReportDate\" type=\"date\"/><Parameter name=\"Balance\" type=\"number\"/>"
-               "<Parameter name=\"Encoder\" type=\"string\"/><Parameter name=\"Hospital\" type=\"string\"/>"
-               "<Parameter name=\"Address\" type=\"string\"/><Parameter name=\"Extra\" type=\"string\"/>"
-               "</Parameters><Subreports>" +
-               sub("CHECKS", 4) + sub("CREDIT CARD", 4) + sub("CREDITMEMO", 3) + sub("ARInpatient", 2) +
-               sub("rptUsedReceipt", 3) + "</Subreports></Report>");
+    QByteArray xml("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Report><Parameters>"
+                   "<Parameter name=\"ReportDate\" type=\"date\"/><Parameter name=\"Balance\" type=\"number\"/>"
+                   "<Parameter name=\"Encoder\" type=\"string\"/><Parameter name=\"Hospital\" type=\"string\"/>"
+                   "<Parameter name=\"Address\" type=\"string\"/><Parameter name=\"Extra\" type=\"string\"/>"
+                   "</Parameters><Subreports>");
+    for (const auto &[name, count] :
+         {std::pair{"CHECKS", 4}, {"CREDIT CARD", 4}, {"CREDITMEMO", 3}, {"ARInpatient", 2}, {"rptUsedReceipt", 3}})
+        xml += sub(name, count);
+    xml += "</Subreports></Report>";
+    file.write(xml);
     file.close();
     WorkstationState &ws = WorkstationState::Instance();
     ws.ReportFolder = folder.path();

@@ -50,6 +50,7 @@ TEST_F(DailySummary, HandsTheTypedAmountsAndTheInpatientCollectionsByName)
     Exec("UPDATE BILLING..tbCashORMaster SET IDNum = '1001' WHERE RefNum = 'OR0000007'");
 
     frmDailySummary window;
+    Activate(window);
     Find<QDateEdit>(window, QStringLiteral("dtReportEndDate"))->setDate(QDate(2024, 1, 6)); // before the start
     Find<QLineEdit>(window, QStringLiteral("mskBalance"))->clear();
     Find<QLineEdit>(window, QStringLiteral("mskDeposit"))->setText(QStringLiteral("2,500.75"));
@@ -77,7 +78,7 @@ TEST_F(DailySummary, HandsTheTypedAmountsAndTheInpatientCollectionsByName)
     EXPECT_EQ(Param(*report, "Hospital").toString(), QStringLiteral("NORVANE TEST HOSPITAL"));
     EXPECT_EQ(TraceStartingWith(QStringLiteral("Billing..sp_Cash_DailyInpatient")),
               QStringList{QStringLiteral("Billing..sp_Cash_DailyInpatient '01/07/2024'")});
-    EXPECT_TRUE(window.isVisible() || !window.isHidden()) << "the window stays for another report";
+    EXPECT_TRUE(window.isVisible()) << "the window stays for another report";
 }
 
 TEST_F(DailySummary, NamesAreMatchedUpperCasedAndAnEmptyDayGivesNoInpatientAmount)
