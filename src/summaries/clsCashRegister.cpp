@@ -161,6 +161,11 @@ int clsCashRegister::ValidateRegister(const Boxes &boxes)
     return 0;
 }
 
+void clsCashRegister::Save(db::Connection &connection, const QString &command)
+{
+    connection.Execute(command);
+}
+
 QString clsCashRegister::SaveCommand(const QString &reportDate, const QString &userID, const QString &shift,
                                      const Boxes &boxes, const QString &printedRange, const QString &manualRange,
                                      const QString &employeeCode)

@@ -64,6 +64,8 @@ public:
     static int ValidateRegister(const Boxes &boxes);
 
     // "Billing..spCash_SaveDailyCashRegister " with the 26 values: amounts as plain numbers, texts quoted.
+    // Runs the save command on the connection.
+    static void Save(db::Connection &connection, const QString &command);
     static QString SaveCommand(const QString &reportDate, const QString &userID, const QString &shift,
                                const Boxes &boxes, const QString &printedRange, const QString &manualRange,
                                const QString &employeeCode);

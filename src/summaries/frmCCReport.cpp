@@ -4,8 +4,6 @@
 #include "lookups/clsCardBatch.h"
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
-#include "platform/db/Recordset.h"
-#include "platform/db/SqlQuote.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
 #include "platform/text/Dates.h"
@@ -126,11 +124,8 @@ void frmCCReport::Form_Load()
         picker->setDate(server);
     optCollection->setChecked(true);
     optDaily->setChecked(true);
-    db::Recordset options = SharedConnection().OpenRecordset(QStringLiteral("select * from BILLING..tbCashOptions"));
-    if (!options.EOF_()) {
-        const QVariant printed = options.Value(QStringLiteral("CardReportDate"));
-        txtPrintDate->setText(printed.isNull() ? QString() : text::CStr(printed.toDateTime()));
-    }
+    const QVariant printed = LastCardReportDate();
+    txtPrintDate->setText(printed.isNull() ? QString() : text::CStr(printed.toDateTime()));
 }
 
 void frmCCReport::txtCardID_KeyPress(int &keyAscii)
@@ -175,18 +170,18 @@ void frmCCReport::cmdView_Click()
     {
         ui::Hourglass wait;
         if (optPreview->isChecked()) {
-            command = QStringLiteral("BILLING..spCash_ReportCreditCard_Preview");
+            command = CreditCardModeCommand(CreditCardMode::Preview, QString());
         } else if (optBatch->isChecked()) {
-            command = QStringLiteral("BILLING..spCash_ReportCreditCard_Batch ") + db::SqlQuote(txtBatch->text());
+            command = CreditCardModeCommand(CreditCardMode::Batch, txtBatch->text());
         } else if (optFinal->isChecked()) {
-            command = QStringLiteral("BILLING..spCash_ReportCreditCard_Final");
+            command = CreditCardModeCommand(CreditCardMode::Final, QString());
         } else {
             m_selectedDate = text::Format(dtpReportDate[0]->date(), QStringLiteral("MM/dd/yyyy"));
             m_lastDate = text::Format(dtpReportDate[1]->date(), QStringLiteral("MM/dd/yyyy"));
             command = CreditCardDailyCommand(m_selectedDate, m_lastDate, optCollection->isChecked(), txtCardID->text());
         }
         try {
-            SharedConnection().Execute(command);
+            RunCreditCardCommand(command);
         } catch (const db::DbError &error) {
             ui::MsgBox(error.Description, ui::vbCritical, windowTitle());
             return;

@@ -325,10 +325,10 @@ void frmRegister::cmdSave_Click()
 
     const WorkstationState &ws = WorkstationState::Instance();
     try {
-        db::RequireConnection(CurrentUserConnection())
-            .Execute(clsCashRegister::SaveCommand(ReportDate, UserID, Shift, Boxes(),
-                                                  Label1[0]->property("Tag").toString(),
-                                                  Label1[1]->property("Tag").toString(), CurrentUserEmployeeCode()));
+        clsCashRegister::Save(
+            db::RequireConnection(CurrentUserConnection()),
+            clsCashRegister::SaveCommand(ReportDate, UserID, Shift, Boxes(), Label1[0]->property("Tag").toString(),
+                                         Label1[1]->property("Tag").toString(), CurrentUserEmployeeCode()));
     } catch (const db::DbError &error) {
         // Nothing was saved: the window stays with the figures, so the cashier can try again.
         ui::MsgBox(error.Description, ui::vbCritical, QStringLiteral("Message"));

@@ -192,6 +192,28 @@ QString CreditCardExportPath(const QString &folder, const QString &templatePath,
     return QDir::toNativeSeparators(QDir(folder).filePath(name));
 }
 
+QString CreditCardModeCommand(CreditCardMode mode, const QString &batch)
+{
+    switch (mode) {
+    case CreditCardMode::Preview: return QStringLiteral("BILLING..spCash_ReportCreditCard_Preview");
+    case CreditCardMode::Batch: return QStringLiteral("BILLING..spCash_ReportCreditCard_Batch ") + db::SqlQuote(batch);
+    case CreditCardMode::Final: return QStringLiteral("BILLING..spCash_ReportCreditCard_Final");
+    case CreditCardMode::Daily: break;
+    }
+    return QString();
+}
+
+void RunCreditCardCommand(const QString &command)
+{
+    SharedConnection().Execute(command);
+}
+
+QVariant LastCardReportDate()
+{
+    db::Recordset options = SharedConnection().OpenRecordset(QStringLiteral("select * from BILLING..tbCashOptions"));
+    return options.EOF_() ? QVariant() : options.Value(QStringLiteral("CardReportDate"));
+}
+
 QString DocumentsFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

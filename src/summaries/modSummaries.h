@@ -84,5 +84,12 @@ QString CreditCardDailyCommand(const QString &firstDate, const QString &lastDate
 RunnerReport CreditCardReport(const QDate &firstDate, const QDate &lastDate, bool byCollectionDate,
                               const QString &cardName);
 QString CreditCardExportPath(const QString &folder, const QString &templatePath, const QDateTime &moment);
+// The credit-card report's modes and the command each runs on the shared connection (the batch code for the
+// reprint); RunCreditCardCommand runs it. The last final batch's moment (tbCashOptions.CardReportDate), null when
+// there is none.
+enum class CreditCardMode { Daily, Preview, Batch, Final };
+QString CreditCardModeCommand(CreditCardMode mode, const QString &batch);
+void RunCreditCardCommand(const QString &command);
+QVariant LastCardReportDate();
 // The user's documents folder, where the export goes.
 QString DocumentsFolder();
