@@ -565,3 +565,38 @@ VALUES ('1002', 'DELA CRUZ, JUAN', 10000, 'OR000790A', '01/06/2024 14:30:00', 'C
 INSERT INTO tbCashAdvanceDeposit (IDNum, PatientName, Amount, ORNumber, TransDate, PaymentType, RequestNum, Status, RequestStatus, UserID)
 VALUES ('1003', 'GARCIA, ANA', 2000, '', '12/29/2023 11:00:00', 'CASH', '7104', 0, 'R', 'CASHIER1');
 -- ---- end of the advance deposit requests block ----------------------------------------------------------------
+-- ---- Collection summaries: two earlier collection dates ---------------------------------------------------------
+-- Receipts of the collection dates two and three days before the demo day, stored as the receipt saves store
+-- them (CutOffDate the collection date, a manual receipt with ReceiptKind 1): CASHIER1 and CASHIER2, paid in cash,
+-- by cheque and by card (with the card payments' rows), one cancelled, a deposit with its payment row, a credit
+-- memo (CM0999) on one of them, and the register CASHIER1 saved for the earlier day. The card payments of the
+-- demo day's receipts OR000801AV and OR000803B are there too, for the credit-card report of the day.
+INSERT INTO tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, CheckAmount, CardAmount, CheckNum, Bank,
+    UserID, IDNum, Hospnum, PaymentFrom, PaymentFor, PrintType, PaymentType, Status, CancelDate, Shift, ReceiptKind) VALUES
+ ('OR0095001', datetime('now', 'localtime', 'start of day', '-3 days', '+8 hours'), date('now', 'localtime', '-3 days'), 1200, 1200, 0, 0, NULL, NULL, 'CASHIER1', 'CASH', '', 'BAUTISTA, NOEL', 'LABORATORY', 'CA', 'C', '', NULL, '1', 0),
+ ('OR0095002', datetime('now', 'localtime', 'start of day', '-3 days', '+9 hours'), date('now', 'localtime', '-3 days'), 2600, 0, 2600, 0, '0045521', 'FIRST CITY BANK', 'CASHIER1', 'CASH', '', 'CRUZ, ANA', 'ULTRASOUND', 'CA', 'C', '', NULL, '1', 0),
+ ('OR0095003', datetime('now', 'localtime', 'start of day', '-3 days', '+13 hours'), date('now', 'localtime', '-3 days'), 3500, 500, 0, 3000, NULL, NULL, 'CASHIER1', '5001B', 'H0004', 'MENDOZA, JOSE', 'CT SCAN', 'CA', 'C', '', NULL, '2', 0),
+ ('OR0095004', datetime('now', 'localtime', 'start of day', '-3 days', '+14 hours'), date('now', 'localtime', '-3 days'), 800, 800, 0, 0, NULL, NULL, 'CASHIER1', 'CASH', '', 'BAUTISTA, NOEL', 'X-RAY', 'CA', 'C', 'C', datetime('now', 'localtime', 'start of day', '-3 days', '+14 hours', '+10 minutes'), '2', 0),
+ ('OR0095005', datetime('now', 'localtime', 'start of day', '-3 days', '+10 hours'), date('now', 'localtime', '-3 days'), 5000, 5000, 0, 0, NULL, NULL, 'CASHIER2', '1001', 'H0001', 'SANTOS, MARIA', 'DEPOSIT', 'IN', 'D', '', NULL, '1', 0),
+ ('OR0095006', datetime('now', 'localtime', 'start of day', '-3 days', '+16 hours'), date('now', 'localtime', '-3 days'), 1500, 0, 0, 1500, NULL, NULL, 'CASHIER2', 'CASH', '', 'LOPEZ, RAMON', 'HEART STATION', 'CA', 'C', '', NULL, '2', 0),
+ ('OR0095007M', datetime('now', 'localtime', 'start of day', '-3 days', '+11 hours'), date('now', 'localtime', '-3 days'), 350, 350, 0, 0, NULL, NULL, 'CASHIER1', 'CASH', '', 'VILLAR, JUAN', 'LABORATORY', 'CA', 'C', '', NULL, '1', 1),
+ ('OR0095008', datetime('now', 'localtime', 'start of day', '-2 days', '+8 hours', '+30 minutes'), date('now', 'localtime', '-2 days'), 950, 950, 0, 0, NULL, NULL, 'CASHIER1', 'CASH', '', 'CRUZ, ANA', 'LABORATORY', 'CA', 'C', '', NULL, '1', 0),
+ ('OR0095009', datetime('now', 'localtime', 'start of day', '-2 days', '+9 hours', '+45 minutes'), date('now', 'localtime', '-2 days'), 4200, 1200, 0, 3000, NULL, NULL, 'CASHIER2', '1002', 'H0002', 'GARCIA, JOSE', 'CT SCAN', 'IN', 'C', '', NULL, '1', 0),
+ ('OR0095010', datetime('now', 'localtime', 'start of day', '-2 days', '+15 hours'), date('now', 'localtime', '-2 days'), 1750, 0, 1750, 0, '0102299', 'BANK OF THE ISLANDS', 'CASHIER2', 'CASH', '', 'REYES, ANTONIO', 'ULTRASOUND', 'CA', 'C', '', NULL, '2', 0);
+INSERT INTO tbCashCardMaster (RefNum, Card, TransDate, Amount, UserID, IDNum, Reference, PaymentFrom, PaymentFor, EncoderID, ORNumber) VALUES
+ ('OR0095003', 'VISA', date('now', 'localtime', '-3 days'), 3000, 'CASHIER1', '5001B', '', 'MENDOZA, JOSE', 'CT SCAN', 'CASHIER1', 'OR0095003'),
+ ('OR0095006', 'BDO MASTERCARD', date('now', 'localtime', '-3 days'), 1500, 'CASHIER2', 'CASH', '', 'LOPEZ, RAMON', 'HEART STATION', 'CASHIER2', 'OR0095006'),
+ ('OR0095009', 'AMERICAN EXPRESS', date('now', 'localtime', '-2 days'), 3000, 'CASHIER2', '1002', '', 'GARCIA, JOSE', 'CT SCAN', 'CASHIER2', 'OR0095009'),
+ ('OR000801AV', 'VISA', date('now', 'localtime'), 3000, 'CASHIER1', '5002B', '', 'VILLANUEVA, ROSA', 'CT SCAN', 'CASHIER1', 'OR000801AV'),
+ ('OR000803B', 'BDO MASTERCARD', date('now', 'localtime'), 300, 'CASHIER2', 'CASH', '', 'LOPEZ, RAMON', 'HEART STATION', 'CASHIER2', 'OR000803B');
+INSERT INTO tbCashPaymentDiscount (PaymentID, PaymentFrom, Amount, UserID, RowType, CollectionDate, IDNum, TransCode, PatientType, RefNum, LineIDNum)
+VALUES (99501, 'SANTOS, MARIA', 5000, 'CASHIER2', 'C', date('now', 'localtime', '-3 days'), '1001', 'DE', 'I', 'OR0095005', '1001');
+INSERT INTO tbCashCreditMemo (LineID, RevenueID, CMNumber, IDNum, Amount, UserID, DrCr, TransType, ReportDate, PxType, ItemID, CollectionDate, Shift, ORNumber, Collector, TransDate)
+VALUES (99901, 'LB', 'CM0999', 'CASH', 300, 'CASHIER1', 'D', 'CM', date('now', 'localtime', '-3 days'), 'O', 'CBC', date('now', 'localtime', '-3 days'), '2', 'OR0095001', 'CASHIER1', datetime('now', 'localtime', 'start of day', '-3 days', '+15 hours'));
+INSERT INTO tbCashRegister (ReportDate, UserID, Shift, PrintedAmt, ManualAmt, PrintedReceipt, ManualReceipt, CashAmt, ChecksAmt, CardAmt,
+    BankAmt, Dollar, DollarRate, BankOtherA, BankOtherAmtA, BankOtherB, BankOtherAmtB, BankOtherC, BankOtherAmtC, UndepositedAmt, Remarks,
+    CashOnHand, Replenishment, Unreplenished, Unliquidated, UserCode, SaveDate)
+VALUES (date('now', 'localtime', '-3 days'), 'CASHIER1', '', 7300, 350, 'OR0095001 - OR0095003', 'OR0095007M - OR0095007M', 2050, 2600, 3000,
+    0, 100, 56.5, 'PETTY CASH RETURN', 150, '', 0, '', 0, 500, 'Late afternoon collections', 5000, 0, 0, 0, 'CASHIER1',
+    datetime('now', 'localtime', 'start of day', '-3 days', '+17 hours'));
+-- ---- end of the collection summaries block -------------------------------------------------------------------

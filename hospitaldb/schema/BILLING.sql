@@ -1079,3 +1079,38 @@ CREATE TABLE tbCashAdvanceDeposit (
 CREATE INDEX ixCashAdvanceDepositIDNum ON tbCashAdvanceDeposit (IDNum, RequestNum);
 CREATE INDEX ixCashAdvanceDepositORNumber ON tbCashAdvanceDeposit (ORNumber);
 -- ---- end of the advance deposit requests block --------------------------------------------------------------------
+-- ---- Cashier collection summaries ------------------------------------------------------------------------------
+-- The daily cash registers, one row per report date, collector (empty: all) and shift (empty: all), as
+-- spCash_SaveDailyCashRegister stores them; PrintedReceipt and ManualReceipt the receipt ranges ("first - last"),
+-- UserCode the employee who saved it.
+CREATE TABLE tbCashRegister (
+    ReportDate datetime NOT NULL,
+    UserID varchar(10) NOT NULL,
+    Shift varchar(10) NOT NULL,
+    PrintedAmt money NULL,
+    ManualAmt money NULL,
+    PrintedReceipt varchar(50) NULL,
+    ManualReceipt varchar(50) NULL,
+    CashAmt money NULL,
+    ChecksAmt money NULL,
+    CardAmt money NULL,
+    BankAmt money NULL,
+    Dollar money NULL,
+    DollarRate money NULL,
+    BankOtherA varchar(50) NULL,
+    BankOtherAmtA money NULL,
+    BankOtherB varchar(50) NULL,
+    BankOtherAmtB money NULL,
+    BankOtherC varchar(50) NULL,
+    BankOtherAmtC money NULL,
+    UndepositedAmt money NULL,
+    Remarks varchar(150) NULL,
+    CashOnHand money NULL,
+    Replenishment money NULL,
+    Unreplenished money NULL,
+    Unliquidated money NULL,
+    UserCode varchar(10) NULL,
+    SaveDate datetime NULL
+);
+CREATE UNIQUE INDEX ixCashRegisterKey ON tbCashRegister (ReportDate, UserID, Shift);
+-- ---- end of the collection summaries block -------------------------------------------------------------------

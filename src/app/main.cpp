@@ -40,6 +40,7 @@
 #include "settings/frmOptions.h"
 #include "settings/frmSequenceOptions.h"
 #include "settings/modSupervisorCommands.h"
+#include "summaries/SummariesCommands.h"
 #include "vouchers/VouchersCommands.h"
 
 #include <QApplication>
@@ -116,6 +117,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterBankWindows(hooks);
     RegisterMaintenanceWindows(hooks);
     RegisterMemosWindows(hooks);
+    RegisterSummariesWindows(hooks);
     RegisterCardsWindows(hooks);
     RegisterLoyaltyCardDialogs(SaveHooks::Instance());
     // Reports read their tables through the workstation's connections from the start.

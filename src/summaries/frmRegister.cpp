@@ -1,0 +1,362 @@
+#include "summaries/frmRegister.h"
+
+#include "hospital/clsCurrentUser.h"
+#include "main/FileSystemObject.h"
+#include "main/HospitalLookups.h"
+#include "main/WorkstationState.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/reports/ReportError.h"
+#include "platform/ui/FormRow.h"
+#include "platform/ui/KeyEvents.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/ValueEvents.h"
+#include "platform/ui/WindowKit.h"
+#include "printing/modReportRunner.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int RemarksBox = 19;
+constexpr int RemarksLength = 150;
+constexpr int DescriptionLength = 50;
+
+QLabel *Heading(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAutoFillBackground(true);
+    label->setStyleSheet(QStringLiteral("background-color: #C0C0FF; font-weight: bold;"));
+    return label;
+}
+
+QFrame *Rule(QWidget *parent)
+{
+    return ui::Separator(parent);
+}
+
+} // namespace
+
+frmRegister::frmRegister(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmRegister"));
+    setWindowTitle(QStringLiteral("Daily Register"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    for (const clsCashRegister::Box &box : clsCashRegister::BoxTable()) {
+        const QString name = QStringLiteral("txtAmount(%1)").arg(box.Index);
+        if (box.Index == RemarksBox) {
+            auto *remarks = ui::Named(new QPlainTextEdit(this), name);
+            remarks->setTabChangesFocus(true);
+            txtAmount[box.Index] = remarks;
+            continue;
+        }
+        auto *edit = ui::Named(new QLineEdit(this), name);
+        edit->setReadOnly(box.Locked);
+        if (box.IsText) {
+            edit->setMaxLength(DescriptionLength);
+        } else {
+            edit->setAlignment(Qt::AlignRight);
+            edit->setText(QStringLiteral("0.00"));
+        }
+        txtAmount[box.Index] = edit;
+    }
+    Label1[0] = ui::Caption(QStringLiteral(" Printed : "), QStringLiteral("Label1(0)"), this);
+    Label1[1] = ui::Caption(QStringLiteral(" Manual : "), QStringLiteral("Label1(1)"), this);
+    cmdRecompute = ui::Named(new QPushButton(QStringLiteral("Recompute"), this), QStringLiteral("cmdRecompute"));
+    cmdSave = ui::Named(new QPushButton(QStringLiteral("&Save && Print"), this), QStringLiteral("cmdSave"));
+    cmdClose = ui::Named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("cmdClose"));
+
+    const auto caption = [this](const char *text) { return new QLabel(QString::fromLatin1(text), this); };
+    auto *left = new QGridLayout;
+    int row = 0;
+    left->addWidget(Heading(QStringLiteral(" A. TOTAL DAILY COLLECTION"), this), row, 0, 1, 2);
+    left->addWidget(cmdRecompute, row++, 2);
+    left->addWidget(Label1[0], row, 0, 1, 2);
+    left->addWidget(txtAmount[0], row++, 2);
+    left->addWidget(Label1[1], row, 0, 1, 2);
+    left->addWidget(txtAmount[1], row++, 2);
+    left->addWidget(Rule(this), row++, 2);
+    left->addWidget(caption(" Total: "), row, 0, 1, 2);
+    left->addWidget(txtAmount[2], row++, 2);
+    left->addWidget(Heading(QStringLiteral(" B. BREAKDOWN OF COLLECTION"), this), row++, 0, 1, 3);
+    const std::pair<const char *, int> breakdown[] = {
+        {" Currencies in Peso", 3}, {" Checks Dated", 4}, {" Credit Card Payments", 5}};
+    for (const auto &[text, index] : breakdown) {
+        left->addWidget(caption(text), row, 0, 1, 2);
+        left->addWidget(txtAmount[index], row++, 2);
+    }
+    left->addWidget(Rule(this), row++, 2);
+    left->addWidget(caption(" Total: "), row, 0, 1, 2);
+    left->addWidget(txtAmount[6], row++, 2);
+    left->addWidget(caption(" Direct to Bank (EPS):"), row, 0, 1, 2);
+    left->addWidget(txtAmount[7], row++, 2);
+    auto *dollars = new QHBoxLayout;
+    dollars->addWidget(Heading(QStringLiteral(" Dollars  : "), this));
+    dollars->addWidget(txtAmount[8]);
+    dollars->addWidget(Heading(QStringLiteral(" at"), this));
+    dollars->addWidget(txtAmount[9]);
+    left->addLayout(dollars, row, 0, 1, 2);
+    left->addWidget(txtAmount[16], row++, 2);
+    left->addWidget(caption(" Others :"), row++, 0, 1, 3);
+    for (int i = 0; i < 3; ++i) {
+        left->addWidget(txtAmount[10 + i], row, 0, 1, 2);
+        left->addWidget(txtAmount[13 + i], row++, 2);
+    }
+    left->addWidget(Rule(this), row++, 2);
+    left->addWidget(caption(" Total: "), row, 0, 1, 2);
+    left->addWidget(txtAmount[17], row++, 2);
+
+    auto *right = new QGridLayout;
+    row = 0;
+    right->addWidget(Heading(QStringLiteral(" C. UNDEPOSITED COLLECTIONS"), this), row, 0);
+    right->addWidget(txtAmount[18], row++, 1);
+    right->addWidget(caption(" Reasons why undeposited:"), row++, 0, 1, 2);
+    right->addWidget(txtAmount[RemarksBox], row++, 0, 1, 2);
+    right->addWidget(Heading(QStringLiteral(" D. REVOLVING FUND"), this), row++, 0, 1, 2);
+    const std::pair<const char *, int> fund[] = {{" Cash on Hand", 20},
+                                                 {" Replenishment for check preparation", 21},
+                                                 {" Unreplenished Expenses", 22},
+                                                 {" Unliquidated Cash Advances", 23}};
+    for (const auto &[text, index] : fund) {
+        right->addWidget(caption(text), row, 0);
+        right->addWidget(txtAmount[index], row++, 1);
+    }
+    right->addWidget(Rule(this), row++, 1);
+    right->addWidget(caption(" Total: "), row, 0);
+    right->addWidget(txtAmount[24], row++, 1);
+    right->setRowStretch(row++, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdClose);
+    right->addLayout(buttons, row, 0, 1, 2);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(right, 1);
+
+    // Tab order: boxes 0 to 9, 16, 10, 13, 11, 14, 12, 15, 17 to 24, then the buttons.
+    const int order[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 10, 13, 11, 14, 12, 15, 17, 18, 19, 20, 21, 22, 23, 24};
+    QWidget *previous = nullptr;
+    for (int index : order) {
+        if (previous)
+            setTabOrder(previous, txtAmount[index]);
+        previous = txtAmount[index];
+    }
+    for (QWidget *button :
+         {static_cast<QWidget *>(cmdSave), static_cast<QWidget *>(cmdClose), static_cast<QWidget *>(cmdRecompute)}) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+
+    for (int i = 0; i < clsCashRegister::BoxCount; ++i) {
+        if (auto *edit = qobject_cast<QLineEdit *>(txtAmount[i]))
+            ui::OnChange(edit, [this, i] { txtAmount_Change(i); });
+        else
+            ui::OnChange(static_cast<QPlainTextEdit *>(txtAmount[i]), [this, i] { txtAmount_Change(i); });
+        ui::OnKeyPress(txtAmount[i], [this, i](int &keyAscii) { txtAmount_KeyPress(i, keyAscii); });
+    }
+    ui::OnClick(cmdRecompute, [this] { cmdRecompute_Click(); });
+    ui::OnClick(cmdSave, [this] { cmdSave_Click(); });
+    ui::OnClick(cmdClose, [this] { cmdClose_Click(); });
+
+    resize(ui::Twips(11880), ui::Twips(6585));
+}
+
+QString frmRegister::BoxText(int index) const
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(txtAmount[index]))
+        return edit->text();
+    return static_cast<QPlainTextEdit *>(txtAmount[index])->toPlainText();
+}
+
+void frmRegister::SetBoxText(int index, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(txtAmount[index]))
+        edit->setText(text);
+    else
+        static_cast<QPlainTextEdit *>(txtAmount[index])->setPlainText(text);
+}
+
+clsCashRegister::Boxes frmRegister::Boxes() const
+{
+    clsCashRegister::Boxes boxes;
+    for (int i = 0; i < clsCashRegister::BoxCount; ++i)
+        boxes[i] = BoxText(i);
+    return boxes;
+}
+
+void frmRegister::Load()
+{
+    Form_Load();
+}
+
+void frmRegister::Form_Load()
+{
+    cmdSave->setEnabled(false);
+    cmdRecompute->hide();
+    clsCashRegister::Loaded saved;
+    if (clsCashRegister::LoadSaved(db::RequireConnection(CurrentUserConnection()), ReportDate, UserID, Shift, saved) &&
+        ui::MsgBox(QStringLiteral("The Report Date you entered has already been reported.\r\nDo you wish to edit?"),
+                   ui::vbYesNo + ui::vbCritical, QStringLiteral("Warning!!!")) == ui::vbYes) {
+        cmdRecompute->show();
+        Label1[0]->setText(QStringLiteral("Printed: ") + saved.PrintedRange);
+        Label1[0]->setProperty("Tag", saved.PrintedRange);
+        Label1[1]->setText(QStringLiteral("Manual: ") + saved.ManualRange);
+        Label1[1]->setProperty("Tag", saved.ManualRange);
+        for (int i = 0; i < clsCashRegister::BoxCount; ++i)
+            SetBoxText(i, saved.Amounts[i]);
+        return;
+    }
+    if (!ComputeRegisterSummary())
+        ui::MsgBox(QStringLiteral("No data found on the report date entered."), ui::vbCritical,
+                   QStringLiteral("Warning!!!"));
+}
+
+bool frmRegister::ComputeRegisterSummary()
+{
+    clsCashRegister::Summary summary;
+    if (!clsCashRegister::ComputeSummary(db::RequireConnection(CurrentUserConnection()), ReportDate, UserID, Shift,
+                                         summary))
+        return false;
+    Label1[0]->setText(Label1[0]->text() + summary.PrintedRange);
+    Label1[0]->setProperty("Tag", summary.PrintedRange);
+    Label1[1]->setText(Label1[1]->text() + summary.ManualRange);
+    Label1[1]->setProperty("Tag", summary.ManualRange);
+    SetBoxText(0, summary.Printed);
+    SetBoxText(1, summary.Manual);
+    SetBoxText(3, summary.Cash);
+    SetBoxText(4, summary.Checks);
+    SetBoxText(5, summary.Card);
+    SetBoxText(2, summary.Total);
+    SetBoxText(6, summary.TotalB);
+    return true;
+}
+
+int frmRegister::ValidateRegister() const
+{
+    return clsCashRegister::ValidateRegister(Boxes());
+}
+
+void frmRegister::cmdRecompute_Click()
+{
+    Label1[0]->setText(QStringLiteral("Printed: "));
+    Label1[1]->setText(QStringLiteral("Manual: "));
+    if (ComputeRegisterSummary())
+        ui::MsgBox(QStringLiteral("Data was computed successfully."), ui::vbInformation, QStringLiteral("Information"));
+    else
+        ui::MsgBox(QStringLiteral("An error has occurred while computing.\r\nPlease ask assistance to your EDP "
+                                  "Administrator."),
+                   ui::vbInformation, QStringLiteral("Information"));
+}
+
+void frmRegister::txtAmount_Change(int index)
+{
+    if (index == RemarksBox) {
+        auto *remarks = static_cast<QPlainTextEdit *>(txtAmount[RemarksBox]);
+        const QString text = remarks->toPlainText();
+        if (text.length() > RemarksLength)
+            remarks->setPlainText(text.left(RemarksLength));
+    }
+    cmdSave->setEnabled(true);
+}
+
+void frmRegister::txtAmount_KeyPress(int index, int &keyAscii)
+{
+    if (keyAscii != ui::vbKeyReturn)
+        return;
+    const clsCashRegister::Boxes boxes = Boxes();
+    switch (index) {
+    case 7:
+    case 13:
+    case 14:
+    case 15:
+    case 16: SetBoxText(17, clsCashRegister::OthersTotal(boxes)); break;
+    case 9: SetBoxText(16, clsCashRegister::DollarsValue(boxes)); break;
+    case 20:
+    case 21:
+    case 22:
+    case 23: SetBoxText(24, clsCashRegister::FundTotal(boxes)); break;
+    default: break;
+    }
+    // The Enter is not swallowed: in the remarks it also breaks the line before the focus moves on.
+    if (index == RemarksBox)
+        static_cast<QPlainTextEdit *>(txtAmount[RemarksBox])->insertPlainText(QStringLiteral("\n"));
+    ui::SendTab();
+}
+
+void frmRegister::cmdSave_Click()
+{
+    switch (ValidateRegister()) {
+    case 0: break;
+    case 1:
+        ui::MsgBox(QStringLiteral("Please enter remarks."), ui::vbCritical, QStringLiteral("Important"));
+        txtAmount[RemarksBox]->setFocus();
+        return;
+    case 2:
+        ui::MsgBox(QStringLiteral("Please enter dollar rate."), ui::vbCritical, QStringLiteral("Important"));
+        txtAmount[9]->setFocus();
+        return;
+    case 3:
+    case 4:
+    case 5: {
+        const int failed = ValidateRegister();
+        ui::MsgBox(QStringLiteral("Please enter both amount and remarks."), ui::vbCritical,
+                   QStringLiteral("Important"));
+        txtAmount[10 + failed]->setFocus();
+        return;
+    }
+    default:
+        ui::MsgBox(QStringLiteral("There is no Data to save."), ui::vbCritical, QStringLiteral("Important"));
+        cmdSave->setEnabled(false);
+        cmdClose->setFocus();
+        return;
+    }
+
+    const WorkstationState &ws = WorkstationState::Instance();
+    try {
+        clsCashRegister::Save(
+            db::RequireConnection(CurrentUserConnection()),
+            clsCashRegister::SaveCommand(ReportDate, UserID, Shift, Boxes(), Label1[0]->property("Tag").toString(),
+                                         Label1[1]->property("Tag").toString(), CurrentUserEmployeeCode()));
+    } catch (const db::DbError &error) {
+        // Nothing was saved: the window stays with the figures, so the cashier can try again.
+        ui::MsgBox(error.Description, ui::vbCritical, QStringLiteral("Message"));
+        return;
+    }
+    ui::MsgBox(QStringLiteral("Data has been successfully saved."), ui::vbInformation, QStringLiteral("Message"));
+
+    const QString headCashier = GetEmployeeName(ws.CashOptions.HeadCashierID);
+    const QString path = ws.ReportFolder + QStringLiteral("\\DailyRegisterReport.rpt");
+    if (!FileExists(path)) {
+        ui::MsgBox(path + QStringLiteral(" does not exists!"), ui::vbOKOnly, QStringLiteral("Message"));
+    } else {
+        try {
+            OpenReport(QStringLiteral("Billing"), path,
+                       {ReportDate, UserID, Shift, ws.SiteSettings.HospitalName.toUpper(),
+                        ws.SiteSettings.HospitalAddress, ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString(),
+                        headCashier});
+            ShowReport(false, QStringLiteral("Daily Cash Register Report"), false, false);
+        } catch (const reports::ReportError &error) {
+            ui::MsgBox(error.Message(), ui::vbCritical, QStringLiteral("Message"));
+        } catch (const db::DbError &error) {
+            ui::MsgBox(error.Description, ui::vbCritical, QStringLiteral("Message"));
+        }
+    }
+    close();
+}
+
+void frmRegister::cmdClose_Click()
+{
+    close();
+}
