@@ -4,6 +4,7 @@
 #include "platform/reports/ReportError.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace reports {
 
@@ -40,6 +42,41 @@ QFont FontFor(const FontSpec &font)
     f.setItalic(font.Italic);
     f.setUnderline(font.Underline);
     return f;
+}
+
+namespace {
+
+struct MeasuredFont
+{
+    QFontMetricsF Metrics;
+    QHash<QString, double> Widths;
+};
+
+MeasuredFont &Measured(const FontSpec &spec)
+{
+    thread_local QHash<QString, std::shared_ptr<MeasuredFont>> fonts;
+    const QString key = (FamilyOverride().isEmpty() ? spec.Family : FamilyOverride()) + QLatin1Char('|') +
+                        QString::number(spec.Size) + QLatin1Char(spec.Bold ? 'b' : '-') +
+                        QLatin1Char(spec.Italic ? 'i' : '-') + QLatin1Char(spec.Underline ? 'u' : '-');
+    std::shared_ptr<MeasuredFont> &font = fonts[key];
+    if (!font)
+        font = std::make_shared<MeasuredFont>(MeasuredFont{QFontMetricsF(FontFor(spec)), {}});
+    return *font;
+}
+
+} // namespace
+
+double TextAdvance(const FontSpec &font, const QString &text)
+{
+    MeasuredFont &measured = Measured(font);
+    const auto found = measured.Widths.constFind(text);
+    if (found != measured.Widths.cend())
+        return *found;
+    if (measured.Widths.size() >= 50000)
+        measured.Widths.clear();
+    const double width = measured.Metrics.horizontalAdvance(text);
+    measured.Widths.insert(text, width);
+    return width;
 }
 
 void PaintPage(QPainter &painter, const Page &page)
@@ -82,7 +119,7 @@ void PaintPage(QPainter &painter, const Page &page)
             bool wider = false;
             double advance = 0.0;
             if (oneLine) {
-                advance = m.Measure.horizontalAdvance(item.Text);
+                advance = TextAdvance(item.Font, item.Text);
                 wider = advance > item.Rect.width();
             } else {
                 for (const QString &line : item.Text.split(QLatin1Char('\n')))

@@ -20,6 +20,10 @@ QFont FontFor(const FontSpec &font);
 // whatever fonts the machine has.
 void SetFontFamilyOverride(const QString &family);
 
+// The width in twips of one line of text in that font, as QFontMetricsF measures it. Widths are kept, so a text
+// measured again (an amount, a column's usual value) is not laid out again.
+double TextAdvance(const FontSpec &font, const QString &text);
+
 // Paints one page; the painter's unit must be the twip.
 void PaintPage(QPainter &painter, const Page &page);
 

@@ -63,12 +63,12 @@ int LineHeight(const FontSpec &font)
 NumberFit FitNumber(const QString &text, const FontSpec &font, int width)
 {
     NumberFit fit{text, font};
-    if (QFontMetricsF(FontFor(font)).horizontalAdvance(text) <= width)
+    if (TextAdvance(font, text) <= width)
         return fit;
     // Smaller by half points, down to half the size the template gives.
     for (double size = font.Size - 0.5; size >= font.Size / 2; size -= 0.5) {
         fit.Font.Size = size;
-        if (QFontMetricsF(FontFor(fit.Font)).horizontalAdvance(text) <= width)
+        if (TextAdvance(fit.Font, text) <= width)
             return fit;
     }
     // Too wide even then: the box is filled with "#" marks in the template's font, as a spreadsheet does.
