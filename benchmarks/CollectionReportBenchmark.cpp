@@ -5,7 +5,8 @@
 // export within 10 s, at a peak resident memory of 300 MB or less:
 //
 //   build/release/bin/norvane_collection_benchmark --benchmark_repetitions=3
-//   build/release/bin/norvane_collection_benchmark --peak-rss     (the month's PDF export alone, its peak RSS)
+//   build/release/bin/norvane_collection_benchmark --peak-rss     (the month's PDF export alone, its peak RSS;
+//                                                                  NORVANE_BENCH_PDF=<folder> keeps the PDF)
 //
 // The hospital is made once (the stand-in databases with a month of receipts stored as the receipt saves store
 // them: OR masters by collection date, collector and shift with their tenders, the card payments, the deposit
@@ -59,10 +60,10 @@ bool HospitalIsMade()
     return QFileInfo::exists(HospitalFolder() + QStringLiteral("/complete"));
 }
 
-// A month of receipts, 2,000 a day by six collectors in three shifts. Receipt i of the month: cheque when i % 10
-// is 3, card when it is 7 (with its card payment row), cash otherwise; every 25th a deposit of 200 applied (its
-// deposit payment row), every 40th a credit-memo line of 100 on it, every 100th cancelled. Made aside and moved
-// into place, so that a run stopped half-way leaves nothing to reuse.
+// A month of receipts, 2,000 a day by six collectors (three receipts in turn each) in three shifts. Receipt i of the
+// month: cheque when i % 10 is 3, card when it is 7 (with its card payment row), cash otherwise; every 25th a deposit
+// of 100 applied (its deposit payment row), every 40th a credit-memo line of 100 on it, every 100th cancelled. Made
+// aside and moved into place, so that a run stopped half-way leaves nothing to reuse.
 void MakeHospital()
 {
     if (HospitalIsMade())
@@ -79,10 +80,11 @@ void MakeHospital()
                                          .arg(db::standin::DatabaseFilePath(building, database), database));
     const QString count = QString::number(Days * ReceiptsPerDay);
     const QString receipts =
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1), "
-                       "r AS (SELECT i, printf('OR%07dB', i + 1) AS RefNum, "
-                       "date('%2', '+' || (i / %3) || ' days') AS Day, "
-                       "100 + (i * 37) % 4900 AS Total, printf('C%03d', 1 + i % %4) AS UserID FROM n) ")
+        QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1), "
+            "r AS (SELECT i, 'OR' || substr('0000000' || (i + 1), -7) || 'B' AS RefNum, "
+            "date('%2', '+' || (i / %3) || ' days') AS Day, "
+            "100 + (i * 37) % 4900 AS Total, 'C' || substr('000' || (1 + (i / 3) % %4), -3) AS UserID FROM n) ")
             .arg(count, FirstDay.toString(Qt::ISODate), QString::number(ReceiptsPerDay), QString::number(Collectors));
     db::standin::ExecuteSql(raw, QStringLiteral("BEGIN"));
     db::standin::ExecuteSql(
@@ -93,7 +95,7 @@ void MakeHospital()
                        "PaymentType, Status, Shift, ReceiptKind) "
                        "SELECT RefNum, Day || ' ' || printf('%02d:%02d:00.000', 7 + (i % 2000) / 200, (i * 7) % 60), "
                        "Day || ' 00:00:00.000', Total, "
-                       "CASE WHEN i % 10 IN (3, 7) THEN 0 WHEN i % 25 = 0 THEN Total - 200 ELSE Total END, "
+                       "CASE WHEN i % 10 IN (3, 7) THEN 0 WHEN i % 25 = 0 THEN Total - 100 ELSE Total END, "
                        "CASE WHEN i % 10 = 3 THEN Total ELSE 0 END, CASE WHEN i % 10 = 7 THEN Total ELSE 0 END, "
                        "CASE WHEN i % 10 = 3 THEN printf('%06d', i) END, CASE WHEN i % 10 = 3 THEN 'PNB' END, "
                        "UserID, 'W-' || (i % 5000), 'PATIENT ' || (i % 5000), "
@@ -110,8 +112,8 @@ void MakeHospital()
         raw, receipts + QStringLiteral("INSERT INTO BILLING.tbCashPaymentDiscount (PaymentID, PaymentFrom, Amount, "
                                        "UserID, RowType, CollectionDate, IDNum, TransCode, RefNum, DepositType, "
                                        "NetAmount, TransDate) "
-                                       "SELECT i + 1, 'PATIENT ' || (i % 5000), 200, UserID, 'C', "
-                                       "Day || ' 00:00:00.000', 'W-' || (i % 5000), 'PP', RefNum, 'D', 200, "
+                                       "SELECT i + 1, 'PATIENT ' || (i % 5000), 100, UserID, 'C', "
+                                       "Day || ' 00:00:00.000', 'W-' || (i % 5000), 'PP', RefNum, 'D', 100, "
                                        "Day || ' 00:00:00.000' FROM r WHERE i % 25 = 0"));
     db::standin::ExecuteSql(
         raw, receipts + QStringLiteral("INSERT INTO BILLING.tbCashCreditMemo (LineID, RevenueID, CMNumber, IDNum, "
@@ -209,7 +211,8 @@ int PeakRss()
     }
     UseHospital();
     QTemporaryDir dir;
-    ExportMonth(dir.path());
+    const QString kept = qEnvironmentVariable("NORVANE_BENCH_PDF"); // a folder to keep the PDF in, to look at
+    ExportMonth(kept.isEmpty() ? dir.path() : kept);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak resident memory of the month's PDF export: %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
