@@ -285,18 +285,31 @@ QByteArray WriteXls(const RenderedReport &report, bool columnHeadings)
     return book.Save(QStringLiteral("Sheet1"));
 }
 
+namespace {
+
+template <typename Pages>
+void PaintPdf(const Pages &report, const QString &title, QIODevice &device)
+{
+    QPdfWriter writer(&device);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Norvane"));
+    writer.setResolution(1440);
+    PaintPages(writer, report);
+}
+
+} // namespace
+
 QByteArray WritePdf(const RenderedReport &report, const QString &title)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Norvane"));
-        writer.setResolution(1440);
-        PaintPages(writer, report);
-    }
+    PaintPdf(report, title, buffer);
     return buffer.data();
+}
+
+void WritePdf(const PagedReport &report, const QString &title, QIODevice &device)
+{
+    PaintPdf(report, title, device);
 }
 
 } // namespace reports

@@ -4,8 +4,12 @@
 
 #include <QByteArray>
 
+class QIODevice;
+
 // The export formats' writers. Each takes a laid-out report and gives the file's bytes.
 namespace reports {
+
+class PagedReport;
 
 // Plain text: each page on a character grid of 120 x 240 twips (12 characters to the inch, 6 lines to the
 // inch) measured from the page's margins. A text starts at its box's column (ends at its last column when
@@ -29,5 +33,7 @@ QByteArray WriteXls(const RenderedReport &report, bool columnHeadings);
 
 // A PDF of the pages.
 QByteArray WritePdf(const RenderedReport &report, const QString &title);
+// The same written to a device as each page is laid out, keeping no page.
+void WritePdf(const PagedReport &report, const QString &title, QIODevice &device);
 
 } // namespace reports

@@ -1,8 +1,10 @@
 #include "platform/reports/PagePainter.h"
 
+#include "platform/reports/Renderer.h"
 #include "platform/reports/ReportError.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -11,6 +13,9 @@
 #include <QPrinterInfo>
 
 #include <cmath>
+#include <deque>
+#include <functional>
+#include <memory>
 
 namespace reports {
 
@@ -39,31 +44,108 @@ QFont FontFor(const FontSpec &font)
     return f;
 }
 
+namespace {
+
+struct MeasuredFont
+{
+    QFontMetricsF Metrics;
+    QHash<QString, double> Widths;
+};
+
+MeasuredFont &Measured(const FontSpec &spec)
+{
+    thread_local QHash<QString, std::shared_ptr<MeasuredFont>> fonts;
+    const QString key = (FamilyOverride().isEmpty() ? spec.Family : FamilyOverride()) + QLatin1Char('|') +
+                        QString::number(spec.Size) + QLatin1Char(spec.Bold ? 'b' : '-') +
+                        QLatin1Char(spec.Italic ? 'i' : '-') + QLatin1Char(spec.Underline ? 'u' : '-');
+    std::shared_ptr<MeasuredFont> &font = fonts[key];
+    if (!font)
+        font = std::make_shared<MeasuredFont>(MeasuredFont{QFontMetricsF(FontFor(spec)), {}});
+    return *font;
+}
+
+} // namespace
+
+double TextAdvance(const FontSpec &font, const QString &text)
+{
+    MeasuredFont &measured = Measured(font);
+    const auto found = measured.Widths.constFind(text);
+    if (found != measured.Widths.cend())
+        return *found;
+    if (measured.Widths.size() >= 50000)
+        measured.Widths.clear();
+    const double width = measured.Metrics.horizontalAdvance(text);
+    measured.Widths.insert(text, width);
+    return width;
+}
+
 void PaintPage(QPainter &painter, const Page &page)
 {
     painter.save();
     painter.setBrush(Qt::NoBrush);
+    // Items of a page share a few fonts: each is made, with its metrics, once per page.
+    struct Metrics
+    {
+        FontSpec Spec;
+        QFont Font;
+        QFontMetricsF Measure;
+    };
+    std::deque<Metrics> fonts; // stays where it is as it grows
+    const auto metricsFor = [&](const FontSpec &spec) -> const Metrics & {
+        for (const Metrics &m : fonts) {
+            if (m.Spec.Family == spec.Family && m.Spec.Size == spec.Size && m.Spec.Bold == spec.Bold &&
+                m.Spec.Italic == spec.Italic && m.Spec.Underline == spec.Underline)
+                return m;
+        }
+        const QFont font = FontFor(spec);
+        fonts.push_back({spec, font, QFontMetricsF(font)});
+        return fonts.back();
+    };
+    const QFont *current = nullptr;
     for (const PageItem &item : page.Items) {
         switch (item.Kind) {
         case PageItem::ItemKind::Text: {
             if (item.Text.isEmpty())
                 break;
-            const QFont font = FontFor(item.Font);
-            painter.setFont(font);
+            const Metrics &m = metricsFor(item.Font);
+            if (current != &m.Font) {
+                painter.setFont(m.Font);
+                current = &m.Font;
+            }
             painter.setPen(Qt::black);
+            const bool oneLine = !item.Text.contains(QLatin1Char('\n'));
             // Text wider than its box is cut at the box, as on the printed form (the layout has already made
             // every number fit its box).
-            const QFontMetricsF metrics(font);
             bool wider = false;
-            for (const QString &line : item.Text.split(QLatin1Char('\n')))
-                wider = wider || metrics.horizontalAdvance(line) > item.Rect.width();
+            double advance = 0.0;
+            if (oneLine) {
+                advance = TextAdvance(item.Font, item.Text);
+                wider = advance > item.Rect.width();
+            } else {
+                for (const QString &line : item.Text.split(QLatin1Char('\n')))
+                    wider = wider || m.Measure.horizontalAdvance(line) > item.Rect.width();
+            }
+            const Qt::Alignment horizontal = item.Align & Qt::AlignHorizontal_Mask;
+            if (oneLine && !wider &&
+                (horizontal == Qt::AlignLeft || horizontal == Qt::AlignRight || horizontal == Qt::AlignHCenter)) {
+                // One line that fits: drawn at its baseline, where the box would put it, without laying it out.
+                double x = item.Rect.left();
+                if (horizontal == Qt::AlignRight)
+                    x = item.Rect.left() + item.Rect.width() - advance;
+                else if (horizontal == Qt::AlignHCenter)
+                    x = item.Rect.left() + (item.Rect.width() - advance) / 2.0;
+                painter.drawText(QPointF(x, item.Rect.top() + m.Measure.ascent()), item.Text);
+                break;
+            }
             if (wider) {
                 painter.save();
                 painter.setClipRect(item.Rect);
             }
             painter.drawText(item.Rect, int(item.Align | Qt::AlignTop), item.Text);
-            if (wider)
+            if (wider) {
                 painter.restore();
+                current = nullptr; // the restore took the font back
+            }
             break;
         }
         case PageItem::ItemKind::Line:
@@ -79,11 +161,15 @@ void PaintPage(QPainter &painter, const Page &page)
     painter.restore();
 }
 
-void PaintPages(QPagedPaintDevice &device, const RenderedReport &report, int copies)
+namespace {
+
+// Paints the pages a source hands over, one device page each, copies times over. The source is called once per
+// copy with the painting of one page.
+void PaintEach(QPagedPaintDevice &device, const PageSetup &setup, int copies,
+               const std::function<void(const std::function<void(const Page &)> &)> &pages)
 {
-    if (copies <= 0 || report.Pages.isEmpty())
+    if (copies <= 0)
         return;
-    const PageSetup &setup = report.Setup;
     // A page size is given upright; landscape paper is the upright size turned.
     const bool landscape = setup.Width > setup.Height;
     const QSizeF upright(std::min(setup.Width, setup.Height) / 1440.0, std::max(setup.Width, setup.Height) / 1440.0);
@@ -96,36 +182,73 @@ void PaintPages(QPagedPaintDevice &device, const RenderedReport &report, int cop
     const double scaleX = device.logicalDpiX() / 1440.0;
     const double scaleY = device.logicalDpiY() / 1440.0;
     bool first = true;
-    for (int copy = 0; copy < copies; ++copy) {
-        for (const Page &page : report.Pages) {
-            if (!first)
-                device.newPage();
-            first = false;
-            painter.resetTransform();
-            painter.scale(scaleX, scaleY);
-            PaintPage(painter, page);
+    try {
+        for (int copy = 0; copy < copies; ++copy) {
+            pages([&](const Page &page) {
+                if (!first)
+                    device.newPage();
+                first = false;
+                painter.resetTransform();
+                painter.scale(scaleX, scaleY);
+                PaintPage(painter, page);
+            });
         }
+    } catch (...) {
+        painter.end();
+        throw;
     }
     painter.end();
 }
 
-void PrintPages(const RenderedReport &report, int copies, const QString &printerName)
+QPrinterInfo InstalledPrinter(const QString &printerName)
 {
-    if (copies <= 0)
-        return;
     const QPrinterInfo info =
         printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
     if (info.isNull()) {
         throw ReportError(printerName.isEmpty() ? QStringLiteral("No printer is installed.")
                                                 : QStringLiteral("The printer %1 is not installed.").arg(printerName));
     }
-    QPrinter printer(info, QPrinter::HighResolution);
+    return info;
+}
+
+// Prints through a page painter copies times: once when the printer makes its copies itself, else once per copy.
+void Print(const QString &printerName, int copies, const std::function<void(QPrinter &, int passes)> &paint)
+{
+    if (copies <= 0)
+        return;
+    QPrinter printer(InstalledPrinter(printerName), QPrinter::HighResolution);
     printer.setFullPage(true);
     printer.setDocName(QStringLiteral("Norvane report"));
-    // Where the printer makes its copies itself, send the pages once; otherwise send them once per copy.
     printer.setCopyCount(copies);
-    const int passes = printer.supportsMultipleCopies() ? 1 : copies;
-    PaintPages(printer, report, passes);
+    paint(printer, printer.supportsMultipleCopies() ? 1 : copies);
+}
+
+} // namespace
+
+void PaintPages(QPagedPaintDevice &device, const RenderedReport &report, int copies)
+{
+    if (report.Pages.isEmpty())
+        return;
+    PaintEach(device, report.Setup, copies, [&](const std::function<void(const Page &)> &paint) {
+        for (const Page &page : report.Pages)
+            paint(page);
+    });
+}
+
+void PaintPages(QPagedPaintDevice &device, const PagedReport &report, int copies)
+{
+    PaintEach(device, report.Setup(), copies,
+              [&](const std::function<void(const Page &)> &paint) { report.ForEachPage(paint); });
+}
+
+void PrintPages(const RenderedReport &report, int copies, const QString &printerName)
+{
+    Print(printerName, copies, [&](QPrinter &printer, int passes) { PaintPages(printer, report, passes); });
+}
+
+void PrintPages(const PagedReport &report, int copies, const QString &printerName)
+{
+    Print(printerName, copies, [&](QPrinter &printer, int passes) { PaintPages(printer, report, passes); });
 }
 
 } // namespace reports

@@ -63,12 +63,12 @@ int LineHeight(const FontSpec &font)
 NumberFit FitNumber(const QString &text, const FontSpec &font, int width)
 {
     NumberFit fit{text, font};
-    if (QFontMetricsF(FontFor(font)).horizontalAdvance(text) <= width)
+    if (TextAdvance(font, text) <= width)
         return fit;
     // Smaller by half points, down to half the size the template gives.
     for (double size = font.Size - 0.5; size >= font.Size / 2; size -= 0.5) {
         fit.Font.Size = size;
-        if (QFontMetricsF(FontFor(fit.Font)).horizontalAdvance(text) <= width)
+        if (TextAdvance(fit.Font, text) <= width)
             return fit;
     }
     // Too wide even then: the box is filled with "#" marks in the template's font, as a spreadsheet does.
@@ -96,10 +96,16 @@ struct GroupRun
     QList<GroupRun> Children;
 };
 
+// What one report (or sub-report) prints from: its rows in group order, its groups, and the values of its
+// parameters and descriptive texts as they were when its data was read, so that pages laid out later print
+// what the first page printed whatever the caller does to the report meanwhile.
 struct Prepared
 {
     DataSet Data;
     QList<GroupRun> Groups;
+    QHash<QString, QVariant> Parameters; // lower-case name -> value; the first field of a name
+    QString Title;
+    QString Comments;
 };
 
 struct Strip
@@ -141,6 +147,7 @@ struct Environment
 {
     const Report *Owner = nullptr;
     const DataSet *Data = nullptr;
+    const Prepared *Values = nullptr; // parameters and descriptive texts
     QHash<QString, const Expression *> Formulas;
     int TotalPages = 0;
     QDateTime PrintTime;
@@ -174,11 +181,7 @@ public:
         return m_env.Data->Rows.at(m_row).value(column);
     }
 
-    QVariant Parameter(const QString &name) const override
-    {
-        const ParameterField *field = m_env.Owner->ParameterFieldByName(name);
-        return field ? field->CurrentValue() : QVariant();
-    }
+    QVariant Parameter(const QString &name) const override { return m_env.Values->Parameters.value(name.toLower()); }
 
     QVariant Formula(const QString &name) const override
     {
@@ -206,8 +209,8 @@ public:
         case SpecialField::TotalPageCount: return m_env.TotalPages;
         case SpecialField::PrintDate: return m_env.PrintTime.date();
         case SpecialField::PrintTime: return m_env.PrintTime.time();
-        case SpecialField::ReportTitle: return m_env.Owner->ReportTitle();
-        case SpecialField::ReportComments: return m_env.Owner->ReportComments();
+        case SpecialField::ReportTitle: return m_env.Values->Title;
+        case SpecialField::ReportComments: return m_env.Values->Comments;
         case SpecialField::RecordNumber: return m_row + 1;
         }
         return {};
@@ -305,23 +308,31 @@ void Group(const ReportTemplate &t, const Environment &env, Prepared &prepared)
         for (const GroupDefinition &g : t.Groups)
             keys[r].append(g.Key.Evaluate(Scope(env, r, 0, int(data.Rows.size()), 1)));
     }
-    QList<int> order(data.Rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const auto before = [&](const QList<QVariant> &a, const QList<QVariant> &b) {
         for (int l = 0; l < levels; ++l) {
-            const int c = CompareValues(keys[a][l], keys[b][l]);
+            const int c = CompareValues(a[l], b[l]);
             if (c != 0)
                 return c < 0;
         }
         return false;
-    });
-    QList<QList<QVariant>> rows;
+    };
+    // Rows the query has already put in the groups' order (the usual case) stay as they are.
     QList<QList<QVariant>> sortedKeys;
-    for (int i : order) {
-        rows.append(data.Rows[i]);
-        sortedKeys.append(keys[i]);
+    if (std::is_sorted(keys.cbegin(), keys.cend(), before)) {
+        sortedKeys = std::move(keys);
+    } else {
+        QList<int> order(data.Rows.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return before(keys[a], keys[b]); });
+        QList<QList<QVariant>> rows;
+        rows.reserve(order.size());
+        sortedKeys.reserve(order.size());
+        for (int i : order) {
+            rows.append(data.Rows[i]);
+            sortedKeys.append(keys[i]);
+        }
+        data.Rows = rows;
     }
-    data.Rows = rows;
 
     std::function<QList<GroupRun>(int, int, int)> runs = [&](int level, int begin, int end) {
         QList<GroupRun> out;
@@ -616,29 +627,55 @@ std::pair<Strip, Strip> Cut(const Strip &strip, int room)
     return {head, tail};
 }
 
-// One layout pass over the prepared data; the page count of the previous pass is the total page count.
+// Whether a band's height is its template height whatever it prints: no text that grows, no sub-report.
+bool HasFixedHeight(const Band &band)
+{
+    if (band.Height <= 0)
+        return false;
+    return std::none_of(band.Objects.begin(), band.Objects.end(), [](const ReportObject &o) {
+        return o.Kind == ObjectKind::Subreport ||
+               ((o.Kind == ObjectKind::Text || o.Kind == ObjectKind::Field) && o.CanGrow);
+    });
+}
+
+// The band instances of a report's body in printing order.
+std::vector<Instance> Instances(const ReportTemplate &t, const Prepared &p)
+{
+    std::vector<Instance> all;
+    all.reserve(size_t(p.Data.Rows.size()) * 2 + 4);
+    Walk(t, p, [&](const Instance &i) { all.push_back(i); });
+    return all;
+}
+
+// One layout pass over the prepared data, a band instance at a time; the page count of the counting pass is the
+// total page count. A counting pass only finds where pages break and where groups begin: a band of fixed
+// height that fits where it stands is not laid out, and it keeps no page.
 class Layout
 {
 public:
-    Layout(const Report &report, const Prepared &main, std::function<const Prepared &(const Report &)> prepare,
-           const QDateTime &printTime, int totalPages)
+    Layout(const Report &report, const Prepared &main, const std::vector<Instance> &instances,
+           std::function<const Prepared &(const Report &)> prepare, const QDateTime &printTime, int totalPages,
+           bool counting)
         : m_report(report)
         , m_t(report.Template())
         , m_main(main)
+        , m_instances(instances)
         , m_prepare(std::move(prepare))
-        , m_env(MakeEnvironment(report, main.Data, printTime, totalPages))
+        , m_env(MakeEnvironment(report, main, printTime, totalPages))
         , m_printTime(printTime)
         , m_totalPages(totalPages)
+        , m_counting(counting)
     {
         m_result.Setup = m_t.Page;
     }
 
-    static Environment MakeEnvironment(const Report &report, const DataSet &data, const QDateTime &printTime,
+    static Environment MakeEnvironment(const Report &report, const Prepared &prepared, const QDateTime &printTime,
                                        int totalPages)
     {
         Environment env;
         env.Owner = &report;
-        env.Data = &data;
+        env.Data = &prepared.Data;
+        env.Values = &prepared;
         env.TotalPages = totalPages;
         env.PrintTime = printTime;
         for (const FormulaDefinition &f : report.Template().Formulas)
@@ -646,27 +683,57 @@ public:
         return env;
     }
 
-    RenderedReport Run()
+    // Places the next band instance (the first call starts the first page, the last one ends the last page);
+    // false once the report is laid out.
+    bool Step()
     {
-        const int n = int(m_main.Data.Rows.size());
-        StartPage(n > 0 ? 0 : -1, true);
-        Walk(m_t, m_main, [&](const Instance &instance) { Place(instance); });
+        if (m_finished)
+            return false;
+        if (!m_started) {
+            m_started = true;
+            StartPage(m_main.Data.Rows.isEmpty() ? -1 : 0, true);
+            return true;
+        }
+        if (m_next < m_instances.size()) {
+            Place(m_instances[m_next++]);
+            return true;
+        }
         FinishPage();
         for (const GroupRun &run : m_main.Groups)
             m_result.Groups.append(Node(run));
-        return m_result;
+        m_finished = true;
+        return false;
     }
+
+    RenderedReport Run()
+    {
+        while (Step()) {
+        }
+        return std::move(m_result);
+    }
+
+    // The pages finished since the last call, handed over.
+    QList<Page> TakePages()
+    {
+        QList<Page> pages;
+        pages.swap(m_result.Pages);
+        return pages;
+    }
+
+    int PagesFinished() const { return m_pagesFinished; }
+    const QList<GroupNode> &Groups() const { return m_result.Groups; }
+    const QList<PageItem> &Headings() const { return m_result.Headings; }
 
 private:
     GroupNode Node(const GroupRun &run) const
     {
-        GroupNode node{DisplayText(run.Key), m_groupPages.value(&run, int(m_result.Pages.size())), {}};
+        GroupNode node{DisplayText(run.Key), m_groupPages.value(&run, m_pagesFinished), {}};
         for (const GroupRun &child : run.Children)
             node.Children.append(Node(child));
         return node;
     }
 
-    int PageNumber() const { return int(m_result.Pages.size()) + 1; }
+    int PageNumber() const { return m_pagesFinished + 1; }
     int BodyBottom() const { return m_t.Page.Height - m_t.Page.BottomMargin - m_t.PageFooter.Height; }
 
     QList<Strip> SubreportStrips(const ReportObject &object, int page)
@@ -675,7 +742,7 @@ private:
         if (!sub)
             return {};
         const Prepared &prepared = m_prepare(*sub);
-        const Environment env = MakeEnvironment(*sub, prepared.Data, m_printTime, m_totalPages);
+        const Environment env = MakeEnvironment(*sub, prepared, m_printTime, m_totalPages);
         const auto noSubreports = [](const ReportObject &) { return QList<Strip>(); };
         QList<Strip> strips;
         // The sub-report's page header holds its column headings: printed above its first band and again at
@@ -710,9 +777,11 @@ private:
 
     void PutStrip(const Strip &strip)
     {
-        for (PageItem item : strip.Items) {
-            Translate(item, m_t.Page.LeftMargin, m_y);
-            m_page.Items.append(item);
+        if (!m_counting) {
+            for (PageItem item : strip.Items) {
+                Translate(item, m_t.Page.LeftMargin, m_y);
+                m_page.Items.append(item);
+            }
         }
         m_y += strip.Height;
         if (strip.Height > 0 || !strip.Items.isEmpty()) {
@@ -727,7 +796,7 @@ private:
         m_page = Page();
         m_y = m_t.Page.TopMargin;
         m_hasBody = false;
-        const qsizetype pages = m_result.Pages.size();
+        const int pages = m_pagesFinished;
         if (first && !IsEmpty(m_t.ReportHeader)) {
             // The report header comes first on the first page, above the page header.
             const BandOutput header = Render({&m_t.ReportHeader, row, 0, int(m_main.Data.Rows.size()), nullptr});
@@ -735,10 +804,14 @@ private:
                 PutFlowing(header.Strips, s, row);
             m_hasBody = true;
             m_reportHeaderDone = true;
-            if (m_result.Pages.size() != pages)
+            if (m_pagesFinished != pages)
                 return; // a report header longer than a page: the page it ends on has its page header already
         }
         if (!IsEmpty(m_t.PageHeader)) {
+            if (m_counting && HasFixedHeight(m_t.PageHeader)) {
+                PutStrip(Blank(m_t.PageHeader.Height));
+                return;
+            }
             Strip header = Flatten(Render({&m_t.PageHeader, row, 0, int(m_main.Data.Rows.size()), nullptr}).Strips);
             for (PageItem &item : header.Items) {
                 item.PageBand = true;
@@ -755,7 +828,8 @@ private:
 
     void FinishPage()
     {
-        if (!IsEmpty(m_t.PageFooter)) {
+        // The page footer stands at the bottom whatever its height: a counting pass has no need of it.
+        if (!m_counting && !IsEmpty(m_t.PageFooter)) {
             Strip footer =
                 Flatten(Render({&m_t.PageFooter, m_lastRow, 0, int(m_main.Data.Rows.size()), nullptr}).Strips);
             for (PageItem &item : footer.Items)
@@ -763,7 +837,9 @@ private:
             m_y = m_t.Page.Height - m_t.Page.BottomMargin - footer.Height;
             PutStrip(footer);
         }
-        m_result.Pages.append(m_page);
+        if (!m_counting)
+            m_result.Pages.append(std::move(m_page));
+        ++m_pagesFinished;
     }
 
     void NewPage(int row)
@@ -805,6 +881,20 @@ private:
             return;
         if (i.Section == &m_t.ReportHeader && m_reportHeaderDone)
             return;
+        if (m_counting && HasFixedHeight(*i.Section)) {
+            // A band of its template height is one strip of that height: where pages break does not depend on
+            // what it prints, unless it is taller than the room of a page and has to be cut between its lines.
+            const int height = i.Section->Height;
+            if (m_hasBody && m_y + height > BodyBottom())
+                NewPage(i.Row);
+            if (m_y + height <= BodyBottom()) {
+                PutStrip(Blank(height));
+                m_hasBody = true;
+                if (i.Row >= 0)
+                    m_lastRow = i.Row;
+                return;
+            }
+        }
         BandOutput out = Render(i);
         const Strip &first = out.Strips.first();
         const int firstNeed = first.Height + (first.KeepWithNext && out.Strips.size() > 1 ? out.Strips[1].Height : 0);
@@ -821,11 +911,17 @@ private:
     const Report &m_report;
     const ReportTemplate &m_t;
     const Prepared &m_main;
+    const std::vector<Instance> &m_instances;
     std::function<const Prepared &(const Report &)> m_prepare;
     Environment m_env;
     QDateTime m_printTime;
     int m_totalPages;
+    bool m_counting;
 
+    size_t m_next = 0;
+    bool m_started = false;
+    bool m_finished = false;
+    int m_pagesFinished = 0;
     RenderedReport m_result;
     Page m_page;
     int m_y = 0;
@@ -839,28 +935,118 @@ private:
 
 } // namespace
 
+// The data of a report and its sub-reports, read once, and the counting pass over it.
+struct PagedReport::State
+{
+    const Report &Main;
+    QDateTime PrintTime;
+    std::map<const Report *, Prepared> Cache;
+    std::function<const Prepared &(const Report &)> Prepare;
+    std::vector<Instance> Body;
+    int PageCount = 0;
+    QList<GroupNode> Groups;
+    // The pages laid out on demand, from the first.
+    std::unique_ptr<Layout> OnDemand;
+    QList<Page> Kept;
+
+    explicit State(const Report &report)
+        : Main(report)
+        , PrintTime(QDateTime::currentDateTime())
+    {
+        Prepare = [this](const Report &r) -> const Prepared & {
+            auto found = Cache.find(&r);
+            if (found != Cache.end())
+                return found->second;
+            Prepared &p = Cache[&r];
+            for (const ParameterField &field : r.ParameterFields()) {
+                const QString key = field.Name().toLower();
+                if (!p.Parameters.contains(key))
+                    p.Parameters.insert(key, field.CurrentValue());
+            }
+            p.Title = r.ReportTitle();
+            p.Comments = r.ReportComments();
+            try {
+                p.Data = Fetch(r);
+                const Environment env = Layout::MakeEnvironment(r, p, PrintTime, 0);
+                Group(r.Template(), env, p);
+            } catch (...) {
+                Cache.erase(&r);
+                throw;
+            }
+            return p;
+        };
+        const Prepared &main = Prepare(Main);
+        Body = Instances(Main.Template(), main);
+        // The counting pass, so that every page can print "page n of m" and the group tree knows its pages.
+        Layout counting(Main, main, Body, Prepare, PrintTime, 0, true);
+        while (counting.Step()) {
+        }
+        PageCount = counting.PagesFinished();
+        Groups = counting.Groups();
+    }
+
+    std::unique_ptr<Layout> NewLayout() const
+    {
+        return std::make_unique<Layout>(Main, Cache.at(&Main), Body, Prepare, PrintTime, PageCount, false);
+    }
+};
+
+PagedReport::PagedReport(const Report &report)
+    : d(std::make_unique<State>(report))
+{}
+
+PagedReport::~PagedReport() = default;
+
+const PageSetup &PagedReport::Setup() const
+{
+    return d->Main.Template().Page;
+}
+
+int PagedReport::PageCount() const
+{
+    return d->PageCount;
+}
+
+const QList<GroupNode> &PagedReport::Groups() const
+{
+    return d->Groups;
+}
+
+const Page &PagedReport::PageAt(int index)
+{
+    index = std::clamp(index, 0, d->PageCount - 1);
+    if (!d->OnDemand)
+        d->OnDemand = d->NewLayout();
+    while (d->Kept.size() <= index && d->OnDemand->Step())
+        d->Kept.append(d->OnDemand->TakePages());
+    d->Kept.append(d->OnDemand->TakePages());
+    return d->Kept.at(std::min<qsizetype>(index, d->Kept.size() - 1));
+}
+
+const QList<PageItem> &PagedReport::Headings()
+{
+    PageAt(0);
+    return d->OnDemand->Headings();
+}
+
+void PagedReport::ForEachPage(const std::function<void(const Page &)> &visit) const
+{
+    const std::unique_ptr<Layout> layout = d->NewLayout();
+    for (bool more = true; more;) {
+        more = layout->Step();
+        for (const Page &page : layout->TakePages())
+            visit(page);
+    }
+}
+
 Renderer::Renderer(const Report &report)
     : m_report(report)
-    , m_printTime(QDateTime::currentDateTime())
 {}
 
 RenderedReport Renderer::Run()
 {
-    std::map<const Report *, Prepared> cache;
-    auto prepare = [&](const Report &report) -> const Prepared & {
-        auto found = cache.find(&report);
-        if (found != cache.end())
-            return found->second;
-        Prepared &p = cache[&report];
-        p.Data = Fetch(report);
-        const Environment env = Layout::MakeEnvironment(report, p.Data, m_printTime, 0);
-        Group(report.Template(), env, p);
-        return p;
-    };
-    const Prepared &main = prepare(m_report);
-    // The first pass counts the pages, so that the second can print "page n of m".
-    const int pages = int(Layout(m_report, main, prepare, m_printTime, 0).Run().Pages.size());
-    return Layout(m_report, main, prepare, m_printTime, pages).Run();
+    const PagedReport::State state(m_report);
+    return state.NewLayout()->Run();
 }
 
 } // namespace reports

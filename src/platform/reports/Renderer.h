@@ -2,7 +2,8 @@
 
 #include "platform/reports/RenderedReport.h"
 
-#include <QDateTime>
+#include <functional>
+#include <memory>
 
 namespace reports {
 
@@ -19,11 +20,40 @@ class Renderer
 {
 public:
     explicit Renderer(const Report &report);
+    // Every page, laid out at once.
     RenderedReport Run();
 
 private:
     const Report &m_report;
-    QDateTime m_printTime;
+};
+
+// A report laid out as its pages are asked for. Made, it has read the data of the report and its sub-reports and
+// counted the pages (the count pass lays out only what can move a page break), so the page count and the group
+// tree are known before any page is laid out; parameter values and descriptive texts are those of that moment.
+// Its pages are exactly those Renderer::Run lays out. The report must outlive it.
+class PagedReport
+{
+public:
+    explicit PagedReport(const Report &report);
+    ~PagedReport();
+    PagedReport(const PagedReport &) = delete;
+    PagedReport &operator=(const PagedReport &) = delete;
+
+    const PageSetup &Setup() const;
+    int PageCount() const;
+    const QList<GroupNode> &Groups() const;
+    // Page index (from 0; out of range gives the nearest page), laid out on the first call and every page
+    // before it with it; the pages laid out are kept.
+    const Page &PageAt(int index);
+    // The column headings of the spreadsheet export (see RenderedReport::Headings).
+    const QList<PageItem> &Headings();
+    // Lays every page out in order in a pass of its own and hands each to visit as it is done, keeping none.
+    void ForEachPage(const std::function<void(const Page &)> &visit) const;
+
+private:
+    friend class Renderer;
+    struct State;
+    std::unique_ptr<State> d;
 };
 
 // The lines a text takes in a box of that width with that font: its own line breaks kept, words wrapped at

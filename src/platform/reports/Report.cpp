@@ -112,7 +112,24 @@ void Report::Export()
     default: throw ReportError(QStringLiteral("Export format %1 is not supported.").arg(options.FormatType));
     }
 
-    // Everything is laid out and encoded before the file is touched, so a failure leaves no file.
+    // The file is written aside and put in place only when it is whole, so a failure leaves no file.
+    QString path = options.DiskFileName;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QSaveFile file(path);
+    const auto failed = [&] {
+        return ReportError(
+            QStringLiteral("Cannot write the export file %1: %2.").arg(options.DiskFileName, file.errorString()));
+    };
+    if (options.FormatType == ExportFormat::Pdf) {
+        // Read and counted before the file is opened; then each page is written as it is laid out.
+        const PagedReport paged(*this);
+        if (!file.open(QIODevice::WriteOnly))
+            throw failed();
+        WritePdf(paged, ReportTitle().isEmpty() ? Name() : ReportTitle(), file);
+        if (!file.commit())
+            throw failed();
+        return;
+    }
     const RenderedReport rendered = Render();
     QByteArray bytes;
     switch (options.FormatType) {
@@ -120,22 +137,16 @@ void Report::Export()
     case ExportFormat::Text: bytes = WriteText(rendered, options.TextPageBreaks); break;
     case ExportFormat::Excel50:
     case ExportFormat::Excel97: bytes = WriteXls(rendered, options.ExcelColumnHeadings); break;
-    case ExportFormat::Pdf: bytes = WritePdf(rendered, ReportTitle().isEmpty() ? Name() : ReportTitle()); break;
     }
-
-    QString path = options.DiskFileName;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ReportError(
-            QStringLiteral("Cannot write the export file %1: %2.").arg(options.DiskFileName, file.errorString()));
+        throw failed();
 }
 
 void Report::PrintOut(int copies, const QString &printerName)
 {
     if (copies <= 0)
         return;
-    PrintPages(Render(), copies, printerName);
+    PrintPages(PagedReport(*this), copies, printerName);
 }
 
 std::shared_ptr<Report> Application::OpenReport(const QString &path, int openMethod)

@@ -1,6 +1,7 @@
 #include "platform/reports/ReportViewer.h"
 
 #include "platform/reports/PagePainter.h"
+#include "platform/reports/Renderer.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
 
@@ -43,7 +44,7 @@ public:
 
     QSize PaperSize() const
     {
-        const PageSetup &setup = m_viewer->m_pages.Setup;
+        const PageSetup &setup = m_viewer->Setup();
         const double scale = m_viewer->Scale();
         return QSize(int(std::ceil(setup.Width * scale)), int(std::ceil(setup.Height * scale)));
     }
@@ -63,7 +64,7 @@ protected:
         painter.fillRect(paper, Qt::white);
         painter.translate(PageGap, PageGap);
         painter.scale(m_viewer->Scale(), m_viewer->Scale());
-        PaintPage(painter, m_viewer->m_pages.Pages.at(m_viewer->m_page));
+        PaintPage(painter, m_viewer->m_pages->PageAt(m_viewer->m_page));
     }
 
 private:
@@ -145,8 +146,8 @@ ReportViewer::~ReportViewer() = default;
 
 void ReportViewer::SetReportSource(std::shared_ptr<Report> report)
 {
+    m_pages.reset();
     m_report = std::move(report);
-    m_pages = RenderedReport();
     m_page = 0;
     FillGroupTree();
     UpdateView();
@@ -154,13 +155,13 @@ void ReportViewer::SetReportSource(std::shared_ptr<Report> report)
 
 void ReportViewer::ViewReport()
 {
-    m_pages = RenderedReport();
+    m_pages.reset();
     m_page = 0;
     FillGroupTree();
     UpdateView();
     if (!m_report)
         return;
-    m_pages = m_report->Render();
+    m_pages = std::make_unique<PagedReport>(*m_report);
     FillGroupTree();
     UpdateView();
 }
@@ -169,7 +170,7 @@ void ReportViewer::PrintReport(int copies, const QString &printerName)
 {
     if (!IsViewing())
         throw ReportError(QStringLiteral("The viewer shows no report to print."));
-    PrintPages(m_pages, copies, printerName);
+    PrintPages(*m_pages, copies, printerName);
 }
 
 void ReportViewer::SetEnableGroupTree(bool enable)
@@ -197,7 +198,8 @@ void ReportViewer::UpdateGroupTree()
 void ReportViewer::FillGroupTree()
 {
     m_tvwGroupTree->clear();
-    AddGroups(nullptr, m_pages.Groups);
+    if (m_pages)
+        AddGroups(nullptr, m_pages->Groups());
 }
 
 void ReportViewer::AddGroups(QTreeWidgetItem *parent, const QList<GroupNode> &groups)
@@ -223,9 +225,20 @@ void ReportViewer::Zoom(int level)
     UpdateView();
 }
 
+int ReportViewer::PageCount() const
+{
+    return m_pages ? m_pages->PageCount() : 0;
+}
+
+const PageSetup &ReportViewer::Setup() const
+{
+    static const PageSetup none;
+    return m_pages ? m_pages->Setup() : none;
+}
+
 double ReportViewer::Scale() const
 {
-    const PageSetup &setup = m_pages.Setup;
+    const PageSetup &setup = Setup();
     const QSize view = m_scrPage->viewport()->size() - QSize(2 * PageGap, 2 * PageGap);
     const double fitWidth = std::max(1, view.width()) / double(setup.Width);
     switch (m_zoom) {

@@ -16,12 +16,13 @@ class QTreeWidgetItem;
 
 namespace reports {
 
+class PagedReport;
 class Report;
 
 // The report viewer control: a tool bar (first, previous, next and last page, the page "n of m", the zoom),
 // an optional group tree on the left and the page on the right, scrolled when it is larger than the view.
-// The viewer keeps the report it was given and the pages it laid out when asked to view it, so it goes on
-// showing that report whatever happens to the caller's reference.
+// The viewer keeps the report it was given, and what it read when asked to view it, so it goes on showing that
+// report whatever happens to the caller's reference. A page is laid out when it is first shown.
 class ReportViewer : public QWidget
 {
     Q_OBJECT
@@ -40,8 +41,7 @@ public:
     // Reads the report's data, lays it out and shows its first page. Errors of the report (ReportError,
     // db::DbError) reach the caller; the viewer then shows nothing.
     void ViewReport();
-    bool IsViewing() const { return !m_pages.Pages.isEmpty(); }
-    const RenderedReport &Pages() const { return m_pages; }
+    bool IsViewing() const { return m_pages != nullptr; }
 
     // Prints the pages shown, copies times, without a dialog (printer by name, or the default printer).
     // Throws ReportError when nothing is shown or the printer is not installed.
@@ -64,7 +64,7 @@ public:
     void ShowLastPage();
     void ShowNthPage(int pageNumber); // from 1; out of range goes to the nearest page
     int CurrentPageNumber() const { return m_page + 1; }
-    int PageCount() const { return int(m_pages.Pages.size()); }
+    int PageCount() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -79,9 +79,10 @@ private:
     void UpdateView();
     void UpdateGroupTree();
     double Scale() const; // device pixels per twip
+    const PageSetup &Setup() const;
 
     std::shared_ptr<Report> m_report;
-    RenderedReport m_pages;
+    std::unique_ptr<PagedReport> m_pages; // declared after the report it lays out, so it goes first
     int m_page = 0;
     int m_zoom = ZoomPageWidth;
     bool m_resizingPage = false; // the view is being resized by the page it shows

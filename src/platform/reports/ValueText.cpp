@@ -89,12 +89,20 @@ int CompareValues(const QVariant &a, const QVariant &b)
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     // As the server's collation compares: case-blind, trailing blanks ignored.
-    auto trimmed = [](QString s) {
+    auto trimmed = [](QStringView s) {
         while (s.endsWith(QLatin1Char(' ')))
             s.chop(1);
         return s;
     };
-    return QString::compare(trimmed(DisplayText(a)), trimmed(DisplayText(b)), Qt::CaseInsensitive);
+    if (a.metaType().id() == QMetaType::QString && b.metaType().id() == QMetaType::QString) {
+        // Texts as they are, without copies: the common case of group keys.
+        const QString &x = *static_cast<const QString *>(a.constData());
+        const QString &y = *static_cast<const QString *>(b.constData());
+        return trimmed(x).compare(trimmed(y), Qt::CaseInsensitive);
+    }
+    const QString x = DisplayText(a);
+    const QString y = DisplayText(b);
+    return trimmed(x).compare(trimmed(y), Qt::CaseInsensitive);
 }
 
 } // namespace reports

@@ -1,5 +1,7 @@
 #include "platform/db/sqlite/StandinValues.h"
 
+#include <QHash>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -294,7 +296,18 @@ int MonthOfName(QStringView word)
 
 QDateTime FromCanonicalDateTime(QStringView text)
 {
-    return ToDateTime(CanonicalParts(text), Qt::LocalTime);
+    // A local time costs the C library's time-zone look-up each time it is made; the rows of a result share
+    // few distinct values (dates above all), so the recent ones are kept.
+    thread_local QHash<QString, QDateTime> recent;
+    const QString key = text.toString();
+    const auto found = recent.constFind(key);
+    if (found != recent.cend())
+        return *found;
+    if (recent.size() >= 4096)
+        recent.clear();
+    const QDateTime value = ToDateTime(CanonicalParts(text), Qt::LocalTime);
+    recent.insert(key, value);
+    return value;
 }
 
 QDateTime FromCanonicalNaive(QStringView text)

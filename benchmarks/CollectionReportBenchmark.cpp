@@ -1,0 +1,239 @@
+// The report engine on a collection summary (benchmarks/reports/CollectionSummary.rpt: every receipt of the
+// period listed, totals by tender for each collector, each day and the period, grouped by collection date and
+// collector, "Page n of m"). Goals: the first page of a collection date of 2,000 receipts and of a month of
+// 60,000 shown in the viewer within 1 s each (from the report's open to the first page painted), the month's PDF
+// export within 10 s, at a peak resident memory of 300 MB or less:
+//
+//   build/release/bin/norvane_collection_benchmark --benchmark_repetitions=3
+//   build/release/bin/norvane_collection_benchmark --peak-rss     (the month's PDF export alone, its peak RSS;
+//                                                                  NORVANE_BENCH_PDF=<folder> keeps the PDF)
+//
+// The hospital is made once (the stand-in databases with a month of receipts stored as the receipt saves store
+// them: OR masters by collection date, collector and shift with their tenders, the card payments, the deposit
+// payment rows and the credit-memo lines) and kept in the folder NORVANE_BENCH_COLLECTION names, by default
+// bench-hospital-collection next to the program; a later run reuses it.
+
+#include "hospitaldb/CreateHospital.h"
+#include "platform/db/Connection.h"
+#include "platform/db/sqlite/StandinBackend.h"
+#include "platform/db/sqlite/StandinSchema.h"
+#include "platform/reports/ConnectionProvider.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportViewer.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int Days = 30;
+constexpr int ReceiptsPerDay = 2000;
+constexpr int Collectors = 6;
+const QDate FirstDay(2025, 6, 1);
+const QDate BusyDay(2025, 6, 15);
+
+QString HospitalFolder()
+{
+    const QString chosen = qEnvironmentVariable("NORVANE_BENCH_COLLECTION");
+    return chosen.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/bench-hospital-collection")
+                            : chosen;
+}
+
+QString TemplatePath()
+{
+    return QStringLiteral(NORVANE_BENCH_REPORTS "/CollectionSummary.rpt");
+}
+
+bool HospitalIsMade()
+{
+    return QFileInfo::exists(HospitalFolder() + QStringLiteral("/complete"));
+}
+
+// A month of receipts, 2,000 a day by six collectors (three receipts in turn each) in three shifts. Receipt i of the
+// month: cheque when i % 10 is 3, card when it is 7 (with its card payment row), cash otherwise; every 25th a deposit
+// of 100 applied (its deposit payment row), every 40th a credit-memo line of 100 on it, every 100th cancelled. Made
+// aside and moved into place, so that a run stopped half-way leaves nothing to reuse.
+void MakeHospital()
+{
+    if (HospitalIsMade())
+        return;
+    const QString folder = HospitalFolder();
+    const QString building = folder + QStringLiteral(".building");
+    QDir(building).removeRecursively();
+    QDir().mkpath(building);
+    hospitaldb::CreateHospital(building, false);
+
+    sqlite3 *raw = db::standin::OpenDatabaseFile(QStringLiteral(":memory:"));
+    for (const QString &database : db::standin::DatabaseNames())
+        db::standin::ExecuteSql(raw, QStringLiteral("ATTACH DATABASE '%1' AS %2")
+                                         .arg(db::standin::DatabaseFilePath(building, database), database));
+    const QString count = QString::number(Days * ReceiptsPerDay);
+    const QString receipts =
+        QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1), "
+            "r AS (SELECT i, 'OR' || substr('0000000' || (i + 1), -7) || 'B' AS RefNum, "
+            "date('%2', '+' || (i / %3) || ' days') AS Day, "
+            "100 + (i * 37) % 4900 AS Total, 'C' || substr('000' || (1 + (i / 3) % %4), -3) AS UserID FROM n) ")
+            .arg(count, FirstDay.toString(Qt::ISODate), QString::number(ReceiptsPerDay), QString::number(Collectors));
+    db::standin::ExecuteSql(raw, QStringLiteral("BEGIN"));
+    db::standin::ExecuteSql(
+        raw,
+        receipts + QStringLiteral(
+                       "INSERT INTO BILLING.tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, "
+                       "CheckAmount, CardAmount, CheckNum, Bank, UserID, IDNum, PaymentFrom, PaymentFor, PrintType, "
+                       "PaymentType, Status, Shift, ReceiptKind) "
+                       "SELECT RefNum, Day || ' ' || printf('%02d:%02d:00.000', 7 + (i % 2000) / 200, (i * 7) % 60), "
+                       "Day || ' 00:00:00.000', Total, "
+                       "CASE WHEN i % 10 IN (3, 7) THEN 0 WHEN i % 25 = 0 THEN Total - 100 ELSE Total END, "
+                       "CASE WHEN i % 10 = 3 THEN Total ELSE 0 END, CASE WHEN i % 10 = 7 THEN Total ELSE 0 END, "
+                       "CASE WHEN i % 10 = 3 THEN printf('%06d', i) END, CASE WHEN i % 10 = 3 THEN 'PNB' END, "
+                       "UserID, 'W-' || (i % 5000), 'PATIENT ' || (i % 5000), "
+                       "CASE i % 4 WHEN 0 THEN 'LABORATORY' WHEN 1 THEN 'PHARMACY' WHEN 2 THEN 'RADIOLOGY' "
+                       "ELSE 'HOSPITAL BILL' END, 'P', 'C', CASE WHEN i % 100 = 50 THEN 'C' END, "
+                       "CAST(1 + (i % 2000) / 700 AS TEXT), 0 FROM r"));
+    db::standin::ExecuteSql(
+        raw, receipts + QStringLiteral("INSERT INTO BILLING.tbCashCardMaster (RefNum, Card, TransDate, Amount, UserID, "
+                                       "IDNum, Reference, PaymentFrom, PaymentFor, EncoderID, ORNumber) "
+                                       "SELECT RefNum, 'VISA', Day || ' 00:00:00.000', Total, UserID, "
+                                       "'W-' || (i % 5000), printf('%06d', i), 'PATIENT ' || (i % 5000), "
+                                       "'HOSPITAL BILL', UserID, RefNum FROM r WHERE i % 10 = 7"));
+    db::standin::ExecuteSql(
+        raw, receipts + QStringLiteral("INSERT INTO BILLING.tbCashPaymentDiscount (PaymentID, PaymentFrom, Amount, "
+                                       "UserID, RowType, CollectionDate, IDNum, TransCode, RefNum, DepositType, "
+                                       "NetAmount, TransDate) "
+                                       "SELECT i + 1, 'PATIENT ' || (i % 5000), 100, UserID, 'C', "
+                                       "Day || ' 00:00:00.000', 'W-' || (i % 5000), 'PP', RefNum, 'D', 100, "
+                                       "Day || ' 00:00:00.000' FROM r WHERE i % 25 = 0"));
+    db::standin::ExecuteSql(
+        raw, receipts + QStringLiteral("INSERT INTO BILLING.tbCashCreditMemo (LineID, RevenueID, CMNumber, IDNum, "
+                                       "Amount, UserID, DrCr, ReportDate, CollectionDate, Shift, ORNumber, Collector, "
+                                       "GrossAmount, TransDate) "
+                                       "SELECT i + 1, 'PH', printf('CM%07d', i), 'W-' || (i % 5000), 100, UserID, "
+                                       "'C', Day || ' 00:00:00.000', Day || ' 00:00:00.000', '1', RefNum, UserID, "
+                                       "100, Day || ' 00:00:00.000' FROM r WHERE i % 40 = 11"));
+    db::standin::ExecuteSql(raw, QStringLiteral("COMMIT"));
+    db::standin::CloseDatabaseFile(raw);
+
+    QDir(folder).removeRecursively();
+    QDir().rename(building, folder);
+    QFile file(folder + QStringLiteral("/complete"));
+    if (!file.open(QIODevice::WriteOnly))
+        qWarning("cannot mark the hospital complete: %s", qPrintable(folder));
+}
+
+void UseHospital()
+{
+    static db::ConnectionPtr connection;
+    if (connection)
+        return;
+    MakeHospital();
+    connection = db::Connection::Open(db::standin::StandinConnectionString(HospitalFolder()));
+    reports::SetConnectionProvider([](const reports::LogOnInfo &) { return connection; });
+}
+
+std::shared_ptr<reports::Report> OpenSummary(const QDate &from, const QDate &to)
+{
+    std::shared_ptr<reports::Report> report = reports::Application().OpenReport(TemplatePath());
+    report->ParameterFieldByName(QStringLiteral("FromDate"))->SetCurrentValue(from);
+    report->ParameterFieldByName(QStringLiteral("ToDate"))->SetCurrentValue(to);
+    report->ParameterFieldByName(QStringLiteral("Collector"))->SetCurrentValue(QString());
+    return report;
+}
+
+// From the report's open to its first page painted in a viewer of a workstation's size.
+void FirstPage(benchmark::State &state, const QDate &from, const QDate &to)
+{
+    UseHospital();
+    int pages = 0;
+    for (auto _ : state) {
+        reports::ReportViewer viewer;
+        viewer.resize(1000, 800);
+        viewer.SetReportSource(OpenSummary(from, to));
+        viewer.ViewReport();
+        const QImage shown = viewer.grab().toImage();
+        benchmark::DoNotOptimize(shown.constBits());
+        pages = viewer.PageCount();
+    }
+    state.counters["pages"] = pages;
+}
+
+void BM_DayFirstPage(benchmark::State &state)
+{
+    FirstPage(state, BusyDay, BusyDay);
+}
+
+void BM_MonthFirstPage(benchmark::State &state)
+{
+    FirstPage(state, FirstDay, FirstDay.addDays(Days - 1));
+}
+
+QString ExportMonth(const QString &folder)
+{
+    std::shared_ptr<reports::Report> report = OpenSummary(FirstDay, FirstDay.addDays(Days - 1));
+    reports::ExportOptions &options = report->ExportOptions();
+    options.FormatType = reports::ExportFormat::Pdf;
+    options.DiskFileName = folder + QStringLiteral("/month.pdf");
+    report->Export();
+    return options.DiskFileName;
+}
+
+void BM_MonthPdfExport(benchmark::State &state)
+{
+    UseHospital();
+    QTemporaryDir dir;
+    qint64 size = 0;
+    for (auto _ : state)
+        size = QFileInfo(ExportMonth(dir.path())).size();
+    state.counters["pdf_MB"] = double(size) / (1024 * 1024);
+}
+
+BENCHMARK(BM_DayFirstPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthFirstPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthPdfExport)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The month's export alone in this process, so that the peak resident memory is the export's.
+int PeakRss()
+{
+    if (!HospitalIsMade()) {
+        std::fprintf(stderr, "The hospital is not made yet: run the benchmark once without --peak-rss.\n");
+        return 1;
+    }
+    UseHospital();
+    QTemporaryDir dir;
+    const QString kept = qEnvironmentVariable("NORVANE_BENCH_PDF"); // a folder to keep the PDF in, to look at
+    ExportMonth(kept.isEmpty() ? dir.path() : kept);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak resident memory of the month's PDF export: %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--peak-rss") == 0)
+            return PeakRss();
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
