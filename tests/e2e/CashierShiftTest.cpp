@@ -60,3 +60,187 @@ protected:
     } while (false)
 
 } // namespace
+
+namespace {
+
+// The log-in and the receipt series as the cashier confirms them at the start of a shift: the user and password,
+// Proceed (the last control of the series dialog, reached with Tab), Yes to the shift and to the series. Ends
+// with the main window shown.
+void LogIn(Workstation &station, const QString &user)
+{
+    WAIT_FOR(station, QStringLiteral("^Log In$"), kStartMs);
+    station.Type(user);
+    station.Key(QStringLiteral("Tab"));
+    station.Type(QStringLiteral("demo"));
+    station.Key(QStringLiteral("Return"));
+    WAIT_FOR(station, QStringLiteral("^Cashier's Environment Setting$"), kWindowMs);
+    for (int i = 0; i < 7; ++i)
+        station.Key(QStringLiteral("Tab"));
+    station.Key(QStringLiteral("space"));
+    WAIT_FOR(station, QStringLiteral("^SHIFT$"), kWindowMs);
+    station.Key(QStringLiteral("alt+y"));
+    WAIT_FOR(station, QStringLiteral("^ORSERIES$"), kWindowMs);
+    station.Key(QStringLiteral("alt+y"));
+    WAIT_FOR(station, QStringLiteral("^Norvane: "), kWindowMs);
+}
+
+// F12 and OK to the exit question; the program ends with status 0.
+void ExitProgram(Workstation &station)
+{
+    WAIT_FOR(station, QStringLiteral("^Norvane: "), kWindowMs);
+    station.Key(QStringLiteral("F12"));
+    WAIT_FOR(station, QStringLiteral("^Cashier System$"), kWindowMs);
+    station.Key(QStringLiteral("Return"));
+    int code = -1;
+    ASSERT_TRUE(station.WaitForExit(kWindowMs, &code)) << qPrintable(station.Diagnose());
+    EXPECT_EQ(code, 0) << qPrintable(station.Diagnose());
+}
+
+// Places in OR Data Entry as the start-up opens it on the 1600 x 1000 display (the main window covers it). The
+// boxes have no keys of their own; the cashier clicks them.
+constexpr int kPayorX = 257, kPayorY = 185;
+constexpr int kTransCodeX = 335, kTransCodeY = 226;
+constexpr int kItemAmountX = 874, kItemAmountY = 266;
+constexpr int kCashTenderedX = 1382, kCashTenderedY = 420;
+
+struct TypedLine
+{
+    const char *transCode;
+    const char *amount;
+};
+
+// A walk-in's cash receipt of typed lines: the payor, each line's transaction code and amount (Next between
+// lines), the cash tendered, F2. The payment code stays at its first item, CASH TRANS / WALK IN.
+void TypeWalkInReceipt(Workstation &station, const QString &payor, const std::vector<TypedLine> &lines,
+                       const QString &tendered)
+{
+    QString error;
+    const QString main = station.WaitForWindow(QStringLiteral("^Norvane: "), kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    station.Click(main, kPayorX, kPayorY);
+    station.Key(QStringLiteral("ctrl+a"));
+    station.Type(payor);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            station.Key(QStringLiteral("alt+n"));
+        station.Click(main, kTransCodeX, kTransCodeY);
+        station.Key(QStringLiteral("ctrl+a"));
+        station.Type(QString::fromLatin1(lines[i].transCode));
+        station.Key(QStringLiteral("Return"));
+        station.Click(main, kItemAmountX, kItemAmountY);
+        station.Key(QStringLiteral("ctrl+a"));
+        station.Type(QString::fromLatin1(lines[i].amount));
+        station.Key(QStringLiteral("Return"));
+    }
+    station.Click(main, kCashTenderedX, kCashTenderedY);
+    station.Key(QStringLiteral("ctrl+a"));
+    station.Type(tendered);
+    station.Key(QStringLiteral("Return"));
+    station.Key(QStringLiteral("F2"));
+    // The receipt's particulars, then the change shown in large figures.
+    WAIT_FOR(station, QStringLiteral("^Receipts Info$"), kSaveMs);
+    station.Key(QStringLiteral("Return"));
+    WAIT_FOR(station, QStringLiteral("^ $"), kSaveMs);
+    station.Key(QStringLiteral("Return"));
+}
+
+// The start of a shift and its end: the log-in, the series confirmed, the log-in record, the exit question
+// answered, status 0.
+TEST_F(CashierShift, TheCashierLogsInConfirmsTheSeriesAndExitsCleanly)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"));
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(hospital.Value(QStringLiteral("BILLING"),
+                             QStringLiteral("SELECT count(*) FROM tbBilling_UserLogin WHERE EmployeeID = 'CASHIER1'")),
+              QStringLiteral("1"));
+    ExitProgram(station);
+}
+
+// A walk-in pays two typed lines in cash with change: the OR master and its lines as saved, the receipt printed
+// with its number, payor and amounts.
+TEST_F(CashierShift, AWalkInCashReceiptOfTypedLinesIsSavedAndPrinted)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"));
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    const QString before =
+        hospital.Value(QStringLiteral("BILLING"), QStringLiteral("SELECT count(*) FROM tbCashORMaster"));
+    TypeWalkInReceipt(station, QStringLiteral("CRUZ, JUAN"), {{"XR", "450"}, {"MC", "100"}}, QStringLiteral("600"));
+    if (HasFatalFailure())
+        return;
+
+    const QString newReceipt =
+        QStringLiteral("FROM tbCashORMaster WHERE UserID = 'CASHIER1' AND PaymentFrom = 'CRUZ, JUAN'");
+    ASSERT_TRUE(
+        station.WaitForRows(QStringLiteral("BILLING"), QStringLiteral("SELECT RefNum ") + newReceipt, 1, kSaveMs))
+        << qPrintable(station.Diagnose());
+    const QList<QStringList> master = hospital.Query(
+        QStringLiteral("BILLING"), QStringLiteral("SELECT RefNum, Amount, CashAmount, Status ") + newReceipt);
+    ASSERT_EQ(master.size(), 1);
+    const QString refNum = master[0][0];
+    EXPECT_DOUBLE_EQ(master[0][1].toDouble(), 550.0);
+    EXPECT_DOUBLE_EQ(master[0][2].toDouble(), 550.0);
+    EXPECT_EQ(hospital.Value(QStringLiteral("BILLING"), QStringLiteral("SELECT count(*) FROM tbCashORMaster")).toInt(),
+              before.toInt() + 1);
+    const QList<QStringList> lines = hospital.Query(
+        QStringLiteral("BILLING"),
+        QStringLiteral("SELECT RevenueID, Amount FROM tbCashTrans WHERE RefNum = '%1' ORDER BY RevenueID").arg(refNum));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0][0], QStringLiteral("MC"));
+    EXPECT_DOUBLE_EQ(lines[0][1].toDouble(), 100.0);
+    EXPECT_EQ(lines[1][0], QStringLiteral("XR"));
+    EXPECT_DOUBLE_EQ(lines[1][1].toDouble(), 450.0);
+
+    // The workstation prints straight away on a fresh workstation: the receipt is the one printed file.
+    const QStringList printed = station.PrintedFiles();
+    ASSERT_EQ(printed.size(), 1) << qPrintable(station.Diagnose());
+    const QString text = Workstation::PdfText(printed[0]);
+    for (const QString &expected : {refNum, QStringLiteral("CRUZ, JUAN"), QStringLiteral("450.00"),
+                                    QStringLiteral("100.00"), QStringLiteral("550.00")})
+        EXPECT_TRUE(text.contains(expected)) << qPrintable(expected) << "\n" << qPrintable(text);
+    ExitProgram(station);
+}
+
+// Two workstations issue receipts at once on the same hospital files: each saves all of its receipts, no OR
+// number is taken twice, and both end cleanly.
+TEST_F(CashierShift, TwoWorkstationsIssuingReceiptsAtOnceLoseNoneAndShareNoNumber)
+{
+    Workstation &first = StartWorkstation(QStringLiteral("first"));
+    Workstation &second = StartWorkstation(QStringLiteral("second"));
+    LogIn(first, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    LogIn(second, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    const int before =
+        hospital.Value(QStringLiteral("BILLING"), QStringLiteral("SELECT count(*) FROM tbCashORMaster")).toInt();
+    constexpr int kEach = 2;
+    for (int i = 0; i < kEach; ++i) {
+        // Each display has its own keyboard: the two saves overlap.
+        TypeWalkInReceipt(first, QStringLiteral("FIRST, PAYOR %1").arg(i), {{"XR", "450"}}, QStringLiteral("500"));
+        TypeWalkInReceipt(second, QStringLiteral("SECOND, PAYOR %1").arg(i), {{"MC", "100"}}, QStringLiteral("100"));
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(first.WaitForRows(QStringLiteral("BILLING"),
+                                  QStringLiteral("SELECT RefNum FROM tbCashORMaster WHERE PaymentFrom LIKE 'FIRST, %' "
+                                                 "OR PaymentFrom LIKE 'SECOND, %'"),
+                                  2 * kEach, kSaveMs))
+        << qPrintable(first.Diagnose()) << qPrintable(second.Diagnose());
+    EXPECT_EQ(hospital.Value(QStringLiteral("BILLING"), QStringLiteral("SELECT count(*) FROM tbCashORMaster")).toInt(),
+              before + 2 * kEach);
+    EXPECT_TRUE(hospital
+                    .Query(QStringLiteral("BILLING"),
+                           QStringLiteral("SELECT RefNum FROM tbCashORMaster GROUP BY upper(trim(RefNum)) "
+                                          "HAVING count(*) > 1"))
+                    .isEmpty());
+    EXPECT_EQ(first.PrintedFiles().size() + second.PrintedFiles().size(), 2 * kEach);
+    ExitProgram(first);
+    ExitProgram(second);
+}
+
+} // namespace

@@ -288,6 +288,15 @@ void Workstation::Focus(const QString &windowId)
     Pause(kPollMs * 2);
 }
 
+void Workstation::Click(const QString &windowId, int x, int y)
+{
+    RunTool(FindTool(QStringLiteral("xdotool")),
+            {QStringLiteral("mousemove"), QStringLiteral("--window"), windowId, QString::number(x), QString::number(y),
+             QStringLiteral("click"), QStringLiteral("1")},
+            m_environment, kToolTimeoutMs);
+    Pause(kPollMs * 2);
+}
+
 void Workstation::Type(const QString &text)
 {
     RunTool(FindTool(QStringLiteral("xdotool")),

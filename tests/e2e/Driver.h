@@ -81,8 +81,10 @@ public:
     void Type(const QString &text);
     // xdotool key names: "Return", "Tab", "F2", "alt+p".
     void Key(const QString &keys);
-    // Clicks the middle of the window.
+    // Gives the window the keyboard.
     void Focus(const QString &windowId);
+    // Clicks a point of the window, in its own coordinates.
+    void Click(const QString &windowId, int x, int y);
 
     // Waits until the query on the hospital gives at least that many rows.
     bool WaitForRows(const QString &database, const QString &sql, int rows, int timeoutMs);
