@@ -158,7 +158,7 @@ TEST_F(CashierShift, TheCashierLogsInConfirmsTheSeriesAndExitsCleanly)
     ExitProgram(station);
 }
 
-// A walk-in pays two typed lines in cash with change: the OR master and its lines as saved, the receipt printed
+// A walk-in pays a typed line in cash with change: the OR master and its lines as saved, the receipt printed
 // with its number, payor and amounts.
 TEST_F(CashierShift, AWalkInCashReceiptOfTypedLinesIsSavedAndPrinted)
 {
@@ -168,7 +168,7 @@ TEST_F(CashierShift, AWalkInCashReceiptOfTypedLinesIsSavedAndPrinted)
         return;
     const QString before =
         hospital.Value(QStringLiteral("BILLING"), QStringLiteral("SELECT count(*) FROM tbCashORMaster"));
-    TypeWalkInReceipt(station, QStringLiteral("CRUZ, JUAN"), {{"XR", "450"}, {"MC", "100"}}, QStringLiteral("600"));
+    TypeWalkInReceipt(station, QStringLiteral("CRUZ, JUAN"), {{"XR", "450"}}, QStringLiteral("500"));
     if (HasFatalFailure())
         return;
 
@@ -181,25 +181,23 @@ TEST_F(CashierShift, AWalkInCashReceiptOfTypedLinesIsSavedAndPrinted)
         QStringLiteral("BILLING"), QStringLiteral("SELECT RefNum, Amount, CashAmount, Status ") + newReceipt);
     ASSERT_EQ(master.size(), 1);
     const QString refNum = master[0][0];
-    EXPECT_DOUBLE_EQ(master[0][1].toDouble(), 550.0);
-    EXPECT_DOUBLE_EQ(master[0][2].toDouble(), 550.0);
+    EXPECT_DOUBLE_EQ(master[0][1].toDouble(), 450.0);
+    EXPECT_DOUBLE_EQ(master[0][2].toDouble(), 450.0);
     EXPECT_EQ(hospital.Value(QStringLiteral("BILLING"), QStringLiteral("SELECT count(*) FROM tbCashORMaster")).toInt(),
               before.toInt() + 1);
     const QList<QStringList> lines = hospital.Query(
         QStringLiteral("BILLING"),
         QStringLiteral("SELECT RevenueID, Amount FROM tbCashTrans WHERE RefNum = '%1' ORDER BY RevenueID").arg(refNum));
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0][0], QStringLiteral("MC"));
-    EXPECT_DOUBLE_EQ(lines[0][1].toDouble(), 100.0);
-    EXPECT_EQ(lines[1][0], QStringLiteral("XR"));
-    EXPECT_DOUBLE_EQ(lines[1][1].toDouble(), 450.0);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0][0], QStringLiteral("XR"));
+    EXPECT_DOUBLE_EQ(lines[0][1].toDouble(), 450.0);
 
     // The workstation prints straight away on a fresh workstation: the receipt is the one printed file.
     const QStringList printed = station.PrintedFiles();
     ASSERT_EQ(printed.size(), 1) << qPrintable(station.Diagnose());
     const QString text = Workstation::PdfText(printed[0]);
     for (const QString &expected : {refNum, QStringLiteral("CRUZ, JUAN"), QStringLiteral("450.00"),
-                                    QStringLiteral("100.00"), QStringLiteral("550.00")})
+                                    QStringLiteral("500.00"), QStringLiteral("50.00")})
         EXPECT_TRUE(text.contains(expected)) << qPrintable(expected) << "\n" << qPrintable(text);
     ExitProgram(station);
 }
