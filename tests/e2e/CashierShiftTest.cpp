@@ -96,23 +96,30 @@ void ExitProgram(Workstation &station)
     EXPECT_EQ(code, 0) << qPrintable(station.Diagnose());
 }
 
-// Places in OR Data Entry as the start-up opens it on the 1600 x 1000 display (the main window covers it). The
-// boxes have no keys of their own; the cashier clicks them.
+// Places in OR Data Entry as the start-up opens it on the 1600 x 1000 display (the main window covers it from the
+// top left corner), and of the Receipts Info dialog over it. The boxes have no keys of their own: the cashier
+// clicks them.
 constexpr int kPayorX = 257, kPayorY = 185;
+constexpr int kChargeSlipX = 97, kChargeSlipY = 226;
 constexpr int kTransCodeX = 335, kTransCodeY = 226;
 constexpr int kItemAmountX = 874, kItemAmountY = 266;
+constexpr int kCashAmountX = 1226, kCashAmountY = 420;
 constexpr int kCashTenderedX = 1382, kCashTenderedY = 420;
+constexpr int kAcceptX = 881, kAcceptY = 600;
 
-struct TypedLine
+void ClickAndType(Workstation &station, const QString &window, int x, int y, const QString &text)
 {
-    const char *transCode;
-    const char *amount;
-};
+    station.Click(window, x, y);
+    station.Key(QStringLiteral("ctrl+a"));
+    station.Type(text);
+    station.Key(QStringLiteral("Return"));
+}
 
-// A walk-in's cash receipt of typed lines: the payor, each line's transaction code and amount (Next between
-// lines), the cash tendered, F2. The payment code stays at its first item, CASH TRANS / WALK IN.
-void TypeWalkInReceipt(Workstation &station, const QString &payor, const std::vector<TypedLine> &lines,
-                       const QString &tendered)
+// A walk-in's cash receipt of one typed line on a paper charge slip: the payor, the slip's number (not on file:
+// Yes, a manual charge slip), the line's transaction code and amount, the cash amount and the cash tendered, F2,
+// Accept in Receipts Info, and Enter to the change. The payment code stays at CASH TRANS / WALK IN.
+void TypeWalkInReceipt(Workstation &station, const QString &payor, const QString &slip, const QString &transCode,
+                       const QString &amount, const QString &tendered)
 {
     QString error;
     const QString main = station.WaitForWindow(QStringLiteral("^Norvane: "), kWindowMs, &error);
@@ -120,28 +127,20 @@ void TypeWalkInReceipt(Workstation &station, const QString &payor, const std::ve
     station.Click(main, kPayorX, kPayorY);
     station.Key(QStringLiteral("ctrl+a"));
     station.Type(payor);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            station.Key(QStringLiteral("alt+n"));
-        station.Click(main, kTransCodeX, kTransCodeY);
-        station.Key(QStringLiteral("ctrl+a"));
-        station.Type(QString::fromLatin1(lines[i].transCode));
-        station.Key(QStringLiteral("Return"));
-        station.Click(main, kItemAmountX, kItemAmountY);
-        station.Key(QStringLiteral("ctrl+a"));
-        station.Type(QString::fromLatin1(lines[i].amount));
-        station.Key(QStringLiteral("Return"));
-    }
-    station.Click(main, kCashTenderedX, kCashTenderedY);
-    station.Key(QStringLiteral("ctrl+a"));
-    station.Type(tendered);
-    station.Key(QStringLiteral("Return"));
+    ClickAndType(station, main, kChargeSlipX, kChargeSlipY, slip);
+    WAIT_FOR(station, kMessageBox, kWindowMs);
+    station.Key(QStringLiteral("alt+y"));
+    station.Focus(main);
+    ClickAndType(station, main, kTransCodeX, kTransCodeY, transCode);
+    ClickAndType(station, main, kItemAmountX, kItemAmountY, amount);
+    ClickAndType(station, main, kCashAmountX, kCashAmountY, amount);
+    ClickAndType(station, main, kCashTenderedX, kCashTenderedY, tendered);
     station.Key(QStringLiteral("F2"));
-    // The receipt's particulars, then the change shown in large figures.
     WAIT_FOR(station, QStringLiteral("^Receipts Info$"), kSaveMs);
-    station.Key(QStringLiteral("Return"));
+    station.Click(main, kAcceptX, kAcceptY);
     WAIT_FOR(station, QStringLiteral("^ $"), kSaveMs);
     station.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^ $"), kWindowMs)) << qPrintable(station.Diagnose());
 }
 
 // The start of a shift and its end: the log-in, the series confirmed, the log-in record, the exit question
@@ -168,7 +167,8 @@ TEST_F(CashierShift, AWalkInCashReceiptOfTypedLinesIsSavedAndPrinted)
         return;
     const QString before =
         hospital.Value(QStringLiteral("BILLING"), QStringLiteral("SELECT count(*) FROM tbCashORMaster"));
-    TypeWalkInReceipt(station, QStringLiteral("CRUZ, JUAN"), {{"XR", "450"}}, QStringLiteral("500"));
+    TypeWalkInReceipt(station, QStringLiteral("CRUZ, JUAN"), QStringLiteral("CS9001"), QStringLiteral("XR"),
+                      QStringLiteral("450"), QStringLiteral("500"));
     if (HasFatalFailure())
         return;
 
@@ -187,17 +187,23 @@ TEST_F(CashierShift, AWalkInCashReceiptOfTypedLinesIsSavedAndPrinted)
               before.toInt() + 1);
     const QList<QStringList> lines = hospital.Query(
         QStringLiteral("BILLING"),
-        QStringLiteral("SELECT RevenueID, Amount FROM tbCashTrans WHERE RefNum = '%1' ORDER BY RevenueID").arg(refNum));
+        QStringLiteral("SELECT TransCode, Reference, Amount, NetAmount FROM tbCashChargeSlips WHERE RefNum = '%1'")
+            .arg(refNum));
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0][0], QStringLiteral("XR"));
-    EXPECT_DOUBLE_EQ(lines[0][1].toDouble(), 450.0);
+    EXPECT_EQ(lines[0][1], QStringLiteral("CS9001"));
+    EXPECT_DOUBLE_EQ(lines[0][2].toDouble(), 450.0);
+    EXPECT_DOUBLE_EQ(lines[0][3].toDouble(), 450.0);
 
     // The workstation prints straight away on a fresh workstation: the receipt is the one printed file.
     const QStringList printed = station.PrintedFiles();
     ASSERT_EQ(printed.size(), 1) << qPrintable(station.Diagnose());
     const QString text = Workstation::PdfText(printed[0]);
-    for (const QString &expected : {refNum, QStringLiteral("CRUZ, JUAN"), QStringLiteral("450.00"),
-                                    QStringLiteral("500.00"), QStringLiteral("50.00")})
+    const QStringList receipt{
+        QString(QStringLiteral("No. ") + refNum), QStringLiteral("Received from:       CRUZ, JUAN"),
+        QStringLiteral("TOTAL                    450.00"), QStringLiteral("Four Hundred Fifty Pesos Only"),
+        QStringLiteral("Cash Tendered: 500.00      Change: 50.00")};
+    for (const QString &expected : receipt)
         EXPECT_TRUE(text.contains(expected)) << qPrintable(expected) << "\n" << qPrintable(text);
     ExitProgram(station);
 }
@@ -219,8 +225,10 @@ TEST_F(CashierShift, TwoWorkstationsIssuingReceiptsAtOnceLoseNoneAndShareNoNumbe
     constexpr int kEach = 2;
     for (int i = 0; i < kEach; ++i) {
         // Each display has its own keyboard: the two saves overlap.
-        TypeWalkInReceipt(first, QStringLiteral("FIRST, PAYOR %1").arg(i), {{"XR", "450"}}, QStringLiteral("500"));
-        TypeWalkInReceipt(second, QStringLiteral("SECOND, PAYOR %1").arg(i), {{"MC", "100"}}, QStringLiteral("100"));
+        TypeWalkInReceipt(first, QStringLiteral("FIRST, PAYOR %1").arg(i), QStringLiteral("CS910%1").arg(i),
+                          QStringLiteral("XR"), QStringLiteral("450"), QStringLiteral("500"));
+        TypeWalkInReceipt(second, QStringLiteral("SECOND, PAYOR %1").arg(i), QStringLiteral("CS920%1").arg(i),
+                          QStringLiteral("MC"), QStringLiteral("100"), QStringLiteral("100"));
         if (HasFatalFailure())
             return;
     }
