@@ -228,7 +228,7 @@ TEST_F(CashierShift, TwoWorkstationsIssuingReceiptsAtOnceLoseNoneAndShareNoNumbe
         TypeWalkInReceipt(first, QStringLiteral("FIRST, PAYOR %1").arg(i), QStringLiteral("CS910%1").arg(i),
                           QStringLiteral("XR"), QStringLiteral("450"), QStringLiteral("500"));
         TypeWalkInReceipt(second, QStringLiteral("SECOND, PAYOR %1").arg(i), QStringLiteral("CS920%1").arg(i),
-                          QStringLiteral("MC"), QStringLiteral("100"), QStringLiteral("100"));
+                          QStringLiteral("XR"), QStringLiteral("450"), QStringLiteral("500"));
         if (HasFatalFailure())
             return;
     }
