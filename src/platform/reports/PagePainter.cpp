@@ -3,6 +3,10 @@
 #include "platform/reports/Renderer.h"
 #include "platform/reports/ReportError.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPageLayout>
@@ -211,10 +215,43 @@ QPrinterInfo InstalledPrinter(const QString &printerName)
     return info;
 }
 
+// A workstation without a printer prints to PDF files: with NORVANE_PRINT_TO_FOLDER set, every print job is a new
+// PDF file in that folder instead, named by the time, the process and the job, whatever printer was asked for.
+// The file appears under its name only once it is whole.
+bool PrintToFolder(int copies, const std::function<void(QPrinter &, int passes)> &paint)
+{
+    const QString folder = qEnvironmentVariable("NORVANE_PRINT_TO_FOLDER");
+    if (folder.isEmpty())
+        return false;
+    static int job = 0;
+    ++job;
+    if (!QDir().mkpath(folder))
+        throw ReportError(QStringLiteral("The print folder %1 cannot be made.").arg(folder));
+    const QString name = QStringLiteral("%1-%2-%3.pdf")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(job, 4, 10, QLatin1Char('0'));
+    const QString path = QDir(folder).filePath(name);
+    const QString partial = path + QStringLiteral(".part");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(partial);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setFullPage(true);
+        printer.setDocName(QStringLiteral("Norvane report"));
+        paint(printer, copies);
+    }
+    if (!QFile::rename(partial, path))
+        throw ReportError(QStringLiteral("The printed file %1 cannot be written.").arg(path));
+    return true;
+}
+
 // Prints through a page painter copies times: once when the printer makes its copies itself, else once per copy.
 void Print(const QString &printerName, int copies, const std::function<void(QPrinter &, int passes)> &paint)
 {
     if (copies <= 0)
+        return;
+    if (PrintToFolder(copies, paint))
         return;
     QPrinter printer(InstalledPrinter(printerName), QPrinter::HighResolution);
     printer.setFullPage(true);

@@ -34,7 +34,8 @@ void PaintPages(QPagedPaintDevice &device, const RenderedReport &report, int cop
 void PaintPages(QPagedPaintDevice &device, const PagedReport &report, int copies = 1);
 
 // Prints the pages copies times without a dialog on the printer of that name, or on the default printer when
-// the name is empty. Zero copies print nothing. Throws ReportError when the printer is not installed.
+// the name is empty. Zero copies print nothing. Throws ReportError when the printer is not installed. With
+// NORVANE_PRINT_TO_FOLDER set, the pages go to a new PDF file in that folder instead (see PagePainter.cpp).
 void PrintPages(const RenderedReport &report, int copies, const QString &printerName);
 void PrintPages(const PagedReport &report, int copies, const QString &printerName);
 

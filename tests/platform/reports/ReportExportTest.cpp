@@ -6,6 +6,7 @@
 #include "platform/reports/PagePainter.h"
 #include "platform/reports/ReportError.h"
 
+#include <QDir>
 #include <QPdfWriter>
 
 using namespace reports;
@@ -190,6 +191,30 @@ TEST_F(ReportData, PrintingGoesToTheNamedPrinterOnlyWhenItExists)
     } catch (const ReportError &e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("No Such Printer"))) << qPrintable(e.Message());
     }
+}
+
+// With a print folder set, every print job is a new whole PDF file there, whatever printer was named; copies
+// are pages of the one file.
+TEST_F(ReportData, APrintFolderTakesEachPrintJobAsANewPdfFile)
+{
+    const QString folder = dir.filePath(QStringLiteral("printed"));
+    qputenv("NORVANE_PRINT_TO_FOLDER", folder.toLocal8Bit());
+    auto report = OpenReceipt(dir);
+    EXPECT_NO_THROW(report->PrintOut(1, QStringLiteral("No Such Printer")));
+    EXPECT_NO_THROW(report->PrintOut(2));
+    EXPECT_NO_THROW(report->PrintOut(0));
+    qunsetenv("NORVANE_PRINT_TO_FOLDER");
+
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 2) << qPrintable(files.join(u' '));
+    for (const QString &name : files)
+        EXPECT_TRUE(name.endsWith(QLatin1String(".pdf"))) << qPrintable(name);
+    const auto pages = [&](const QString &name) {
+        const QByteArray pdf = ReadAll(QDir(folder).filePath(name));
+        EXPECT_TRUE(pdf.startsWith("%PDF")) << qPrintable(name);
+        return pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
+    };
+    EXPECT_EQ(pages(files[1]), 2 * pages(files[0]));
 }
 
 TEST_F(ReportData, CopiesArePaintedOneAfterAnother)
