@@ -1,11 +1,19 @@
 #include "memos/MemosCommands.h"
 
 #include "main/MainHooks.h"
+#include "memos/frmCashAdvance.h"
 #include "memos/frmCreditMemo.h"
+#include "memos/frmRefund.h"
+#include "platform/ui/ShowModal.h"
 
 void RegisterMemosWindows(MainHooks &hooks)
 {
     hooks.RegisterCommand(QStringLiteral("mnuCreditMemo"), [](frmMainCashier &main) { ShowCreditMemo(main); });
     hooks.RegisterCommand(QStringLiteral("mnuCreditMemoDeposit"),
                           [](frmMainCashier &main) { ShowCreditMemoDeposit(main); });
+    hooks.RegisterCommand(QStringLiteral("mnuOverDepositRefund"), [](frmMainCashier &main) {
+        frmRefund window(&main);
+        ui::ShowModal(&window);
+    });
+    hooks.RegisterCommand(QStringLiteral("mnuCA"), [](frmMainCashier &main) { frmCashAdvance::ShowWindow(&main); });
 }
