@@ -110,12 +110,19 @@ void frmORDetailedCancellation::Form_Activate()
     // The window's own connection, for the header read and the adjustment; the shared one stays as it was.
     if (!m_connection) {
         try {
-            m_connection = OpenAdjustmentConnection();
+            WindowConnection();
         } catch (const db::DbError &error) {
             ui::MsgBox(error.Description, ui::vbCritical);
         }
         txtORNumber->setFocus();
     }
+}
+
+db::Connection &frmORDetailedCancellation::WindowConnection()
+{
+    if (!m_connection)
+        m_connection = OpenAdjustmentConnection();
+    return *m_connection;
 }
 
 void frmORDetailedCancellation::SetListEnabled(bool enabled)
@@ -141,7 +148,7 @@ void frmORDetailedCancellation::txtORNumber_Validate(bool &cancel)
         }
         SetListEnabled(true);
         ui::Hourglass busy;
-        const std::optional<ReceiptHeader> header = LoadReceiptHeader(db::RequireConnection(m_connection), number);
+        const std::optional<ReceiptHeader> header = LoadReceiptHeader(WindowConnection(), number);
         if (!header) {
             ui::MsgBox(QStringLiteral("Receipt ") + number + QStringLiteral(" not found on file."), ui::vbExclamation);
             SetListEnabled(false);
@@ -231,8 +238,7 @@ void frmORDetailedCancellation::cmdCancel_Click()
     try {
         ui::Hourglass busy;
         db::ConnectionPtr user = CurrentUserConnection();
-        AdjustReceiptLines(db::RequireConnection(m_connection), db::RequireConnection(user), txtORNumber->text(),
-                           ticked);
+        AdjustReceiptLines(WindowConnection(), db::RequireConnection(user), txtORNumber->text(), ticked);
     } catch (const db::DbError &error) {
         // Nothing was written: the window stays as it was for another try.
         cmdCancel->setEnabled(true);

@@ -27,7 +27,8 @@ public:
 protected:
     bool event(QEvent *event) override;
 
-private:
+public:
+    // The event procedures, as the window's controls raise them.
     void Form_Load();
     void Form_Activate();
     void txtORNumber_Validate(bool &cancel);
@@ -39,6 +40,11 @@ private:
     void LoadDetails(const QString &number);
     void SetListEnabled(bool enabled);
 
+    // The window's own connection, opened on first use.
+    db::Connection &WindowConnection();
+    const db::ConnectionPtr &OwnConnection() const { return m_connection; }
+
+private:
     db::ConnectionPtr m_connection;
     QList<DetailLine> m_lines; // by the row's position when loaded (kept on each item)
     int m_sortColumn = 0;

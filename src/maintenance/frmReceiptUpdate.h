@@ -24,7 +24,8 @@ public:
 protected:
     void reject() override;
 
-private:
+public:
+    // The event procedures, as the window's controls raise them.
     void txtRefNum_Validate(bool &cancel);
     void txtNewBatch_Validate(bool &cancel);
     void txtNewPrincipalOR_Validate(bool &cancel);
@@ -32,6 +33,7 @@ private:
     void cmdClose_Click();
     void ClearReceiptForm();
 
+private:
     clsOfficialReceipt m_receipt;
     QString m_userID; // the cashier who issued the receipt shown
 

@@ -1,6 +1,7 @@
 #include "memos/MemosCommands.h"
 
 #include "main/MainHooks.h"
+#include "main/frmMainCashier.h"
 #include "memos/frmCashAdvance.h"
 #include "memos/frmCreditMemo.h"
 #include "memos/frmRefund.h"

@@ -22,7 +22,7 @@ public:
     // The window when none is open: a new one; else the open one, brought to the front.
     static frmCashAdvance *ShowWindow(QWidget *owner);
 
-private:
+    // The event procedures, as the window's controls raise them.
     void Form_Load();
     void cboCAType_Click();
     void txtItemCode_Validate(bool &cancel);
@@ -32,6 +32,7 @@ private:
     void SaveCashAdvance();
     void ResetCashAdvanceType();
 
+private:
     QLineEdit *txtCollector = nullptr;
     QLineEdit *txtShift = nullptr;
     QLineEdit *txtCollectionDate = nullptr;

@@ -147,7 +147,10 @@ frmRefund::frmRefund(QWidget *parent)
     for (QWidget *box : {static_cast<QWidget *>(cboPaymentCode), static_cast<QWidget *>(txtRefNum),
                          static_cast<QWidget *>(txtIDNum), static_cast<QWidget *>(txtGrossAmount)})
         FollowFocusColour(box);
-    ui::OnGotFocus(txtRefNum, [this] { txtRefNum->deselect(), txtRefNum->end(false); });
+    ui::OnGotFocus(txtRefNum, [this] {
+        txtRefNum->deselect();
+        txtRefNum->end(false);
+    });
     ui::OnKeyPress(cboPaymentCode, [this](int &keyAscii) { cboPaymentCode_KeyPress(keyAscii); });
     ui::OnClick(cboPaymentCode, [this] { cboPaymentCode_Click(); });
     ui::OnValidate(cboPaymentCode, [this](bool &cancel) { cboPaymentCode_Validate(cancel); });

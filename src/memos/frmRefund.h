@@ -23,7 +23,7 @@ class frmRefund : public QDialog
 public:
     explicit frmRefund(QWidget *parent = nullptr);
 
-private:
+    // The event procedures, as the window's controls raise them.
     void Form_Load();
     void cboPaymentCode_KeyPress(int &keyAscii);
     void cboPaymentCode_Click();
@@ -41,6 +41,7 @@ private:
     bool SaveRefund();
     OverDepositRefund Entry() const;
 
+private:
     QLineEdit *txtRefNum = nullptr;
     QComboBox *cboPaymentCode = nullptr;
     QLineEdit *txtIDNum = nullptr;
