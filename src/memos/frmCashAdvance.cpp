@@ -213,18 +213,18 @@ void frmCashAdvance::txtPFAmount_Validate(bool &cancel)
     }
 }
 
-void frmCashAdvance::SaveCashAdvance()
+bool frmCashAdvance::SaveCashAdvance()
 {
     if (ui::MsgBox(QStringLiteral("Do you wish to continue with the Cash Advance?"), ui::vbYesNo,
                    QStringLiteral("Warning!")) != ui::vbYes)
-        return;
+        return true;
     if (text::Trim(txtItemName->text()).isEmpty()) {
         ui::MsgBox(QStringLiteral("Please enter Recepient of Cash Advance."));
-        return;
+        return true;
     }
     if (text::ToDouble(txtPFAmount->text()) == 0) {
         ui::MsgBox(QStringLiteral("Cash Advance was not processed! Invalid amount."));
-        return;
+        return true;
     }
     WorkstationState &state = WorkstationState::Instance();
     CashAdvanceEntry entry{cboCAType->currentText(), txtItemCode->text(),       txtItemName->text(),
@@ -235,10 +235,11 @@ void frmCashAdvance::SaveCashAdvance()
                                    state.ReceiptSeries.CollectionDate);
     } catch (const CashAdvanceNotSetUp &) {
         ui::MsgBox(QStringLiteral("Cash Advance was not processed! No cash advance number is set up."));
-        return;
+        return true;
     } catch (const db::DbError &error) {
+        // Nothing was written: the window keeps the entry for another try.
         ui::MsgBox(error.Description, ui::vbCritical);
-        return;
+        return false;
     }
     ui::MsgBox(QStringLiteral("Cash Advance Processed!"));
     try {
@@ -253,18 +254,19 @@ void frmCashAdvance::SaveCashAdvance()
     } catch (const std::exception &error) {
         ui::MsgBox(QString::fromUtf8(error.what()), ui::vbCritical);
     }
+    return true;
 }
 
 void frmCashAdvance::cmdSaveExit_Click()
 {
-    SaveCashAdvance();
-    close();
+    if (SaveCashAdvance())
+        close();
 }
 
 void frmCashAdvance::cmdSaveNext_Click()
 {
-    SaveCashAdvance();
-    ResetCashAdvanceType();
+    if (SaveCashAdvance())
+        ResetCashAdvanceType();
 }
 
 void frmCashAdvance::ResetCashAdvanceType()

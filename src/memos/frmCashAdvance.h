@@ -29,7 +29,8 @@ public:
     void txtPFAmount_Validate(bool &cancel);
     void cmdSaveExit_Click();
     void cmdSaveNext_Click();
-    void SaveCashAdvance();
+    // Asks, checks and saves; false only when the database refused the save (the window then keeps its entry).
+    bool SaveCashAdvance();
     void ResetCashAdvanceType();
 
 private:

@@ -257,6 +257,17 @@ TEST_F(CashAdvance, TheWindowAsksRefusesAndStillClosesAfterNo)
         messages.Expect(QStringLiteral("Do you wish to continue with the Cash Advance?")).Answer(ui::vbYes);
         messages.Expect(QStringLiteral("Cash Advance was not processed! Invalid amount."));
         window->cmdSaveNext_Click();
+        // A save the database refuses keeps the window and its entry.
+        Insert(QStringLiteral("BILLING..tbCashAdvancePaymentNumber"), {{"LastCANum", 0}, {"SUFFIX", "CA"}});
+        box("txtPFAmount(0)")->setText(QStringLiteral("25"));
+        db::testing::FailNthText(1);
+        messages.Expect(QStringLiteral("Do you wish to continue with the Cash Advance?")).Answer(ui::vbYes);
+        messages.Answer(ui::vbOK);
+        window->cmdSaveExit_Click();
+        db::testing::Disarm();
+        ASSERT_FALSE(open.isNull());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(box("txtPFAmount(0)")->text(), QStringLiteral("25"));
         messages.Expect(QStringLiteral("Do you wish to continue with the Cash Advance?")).Answer(ui::vbNo);
         window->cmdSaveExit_Click();
     }
