@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -304,7 +305,6 @@ TEST_F(ReceiptUpdateWindow, MovesTheReceiptToThePrincipalORsDateWithALogRow)
     {
         ui::MessageScript messages;
         messages.Expect(QStringLiteral("The Principal OR entered is already assigned to Samuel O. Dizon."));
-        messages.Answer(ui::vbOK);
         EXPECT_FALSE(LeaveWith("txtNewPrincipalOR", QStringLiteral("PO-3")));
     }
     ASSERT_TRUE(LeaveWith("txtNewPrincipalOR", QStringLiteral("PO-2")));
@@ -337,14 +337,12 @@ TEST_F(ReceiptUpdateWindow, RefusesInOrderWithTheirMessages)
         const char *number;
         const char *reason;
         const char *client;
-        bool supervisor;
         const char *message;
     } cases[] = {
-        {"OR0093100", "", "", false, "Please input reason for update before proceeding!"},
-        {"OR0093101", "wrong day", "", false, "You cannot update receipt that is already been revoked!"},
+        {"OR0093100", "", "", "Please input reason for update before proceeding!"},
+        {"OR0093101", "wrong day", "", "You cannot update receipt that is already been revoked!"},
         // The access code's dialog closed with Esc: nobody accepted.
-        {"OR0093100", "wrong day", "HUZ", false,
-         "You are not allowed to use this option. Please contact MIS Department!"},
+        {"OR0093100", "wrong day", "HUZ", "You are not allowed to use this option. Please contact MIS Department!"},
     };
     for (const Case &c : cases) {
         WorkstationState::Instance().SiteSettings.ClientCode = QLatin1String(c.client);
@@ -352,7 +350,8 @@ TEST_F(ReceiptUpdateWindow, RefusesInOrderWithTheirMessages)
         Box("txtNewCollectionDate")->setText(QStringLiteral("12/5/2026"));
         Box("txtRemarks")->setText(QLatin1String(c.reason));
         ui::ModalScript modals;
-        modals.On(QStringLiteral("frmTransaction_UserValidation"), [](QDialog &dialog) { dialog.reject(); });
+        if (c.client == std::string_view("HUZ"))
+            modals.On(QStringLiteral("frmTransaction_UserValidation"), [](QDialog &dialog) { dialog.reject(); });
         ui::MessageScript messages;
         messages.Expect(QLatin1String(c.message));
         window->cmdSave_Click();

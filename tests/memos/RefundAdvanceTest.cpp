@@ -64,7 +64,7 @@ using RefundSave = RefundAdvanceFixture;
 TEST_F(RefundSave, WritesTheMasterTheRefundLineAndTheFeeLines)
 {
     const QStringList commands = BuildOverDepositRefundCommands(Refund(), kCollectionDate);
-    ASSERT_EQ(commands.size(), 3);
+    ASSERT_EQ(commands.size(), 4);
     EXPECT_TRUE(commands[0].startsWith(QStringLiteral("billing..spCash_SaveOR_Master'OR0093500M', '12/03/2026', "
                                                       "'-7000', '-7000', '', '', '0', '', '0', 'CASHIER1', '3601', "
                                                       "'', 'VILLANUEVA, RAMON', 'I', 'O', 'OVER DEPOSIT REFUND',")))
@@ -259,6 +259,7 @@ TEST_F(CashAdvance, TheWindowAsksRefusesAndStillClosesAfterNo)
         window->cmdSaveNext_Click();
         // A save the database refuses keeps the window and its entry.
         Insert(QStringLiteral("BILLING..tbCashAdvancePaymentNumber"), {{"LastCANum", 0}, {"SUFFIX", "CA"}});
+        box("txtItemName(0)")->setText(QStringLiteral("OTHERS")); // the refusal's reset emptied it
         box("txtPFAmount(0)")->setText(QStringLiteral("25"));
         db::testing::FailNthText(1);
         messages.Expect(QStringLiteral("Do you wish to continue with the Cash Advance?")).Answer(ui::vbYes);
@@ -267,6 +268,7 @@ TEST_F(CashAdvance, TheWindowAsksRefusesAndStillClosesAfterNo)
         db::testing::Disarm();
         ASSERT_FALSE(open.isNull());
         EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Count(QStringLiteral("BILLING..TbCashAdvanceMaster")), 0);
         EXPECT_EQ(box("txtPFAmount(0)")->text(), QStringLiteral("25"));
         messages.Expect(QStringLiteral("Do you wish to continue with the Cash Advance?")).Answer(ui::vbNo);
         window->cmdSaveExit_Click();
