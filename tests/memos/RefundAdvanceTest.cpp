@@ -65,10 +65,12 @@ TEST_F(RefundSave, WritesTheMasterTheRefundLineAndTheFeeLines)
 {
     const QStringList commands = BuildOverDepositRefundCommands(Refund(), kCollectionDate);
     ASSERT_EQ(commands.size(), 4);
-    EXPECT_TRUE(commands[0].startsWith(QStringLiteral("billing..spCash_SaveOR_Master'OR0093500M', '12/03/2026', "
-                                                      "'-7000', '-7000', '', '', '0', '', '0', 'CASHIER1', '3601', "
-                                                      "'', 'VILLANUEVA, RAMON', 'I', 'O', 'OVER DEPOSIT REFUND',")))
-        << qPrintable(commands[0]);
+    // The builder adds the shift, principal OR, batch and employee after value 16; no bank code for this client.
+    EXPECT_EQ(commands[0],
+              QStringLiteral("billing..spCash_SaveOR_Master'OR0093500M', '12/03/2026', '-7000', '-7000', '', '', '0', "
+                             "'', '0', 'CASHIER1', '3601', '', 'VILLANUEVA, RAMON', 'I', 'O','OVER DEPOSIT REFUND', "
+                             "'1','PO-1','1', 'CASHIER1', 'OVER DEPOSIT REFUND', 'DO', '', '', '', '', '0', '0', '0', "
+                             "'0', '', '', ''"));
     EXPECT_EQ(commands[1],
               QStringLiteral("billing..spCash_SavePayment_Discount 'VILLANUEVA, RAMON', '', '', '-10000', 'CASHIER1', "
                              "'C', '', '', '', '', '12/03/2026', '3601', 'DO', '', 'I', 'OR0093500M', '', '',  1.00, "
