@@ -7,8 +7,6 @@
 #include "memos/modCashAdvance.h"
 #include "memos/modMemoKeys.h"
 #include "platform/db/DbError.h"
-#include "platform/db/Recordset.h"
-#include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"
@@ -178,20 +176,16 @@ void frmCashAdvance::txtItemCode_Validate(bool &cancel)
             frmSearchCompany &search = frmSearchCompany::Instance();
             search.SearchCaption = QStringLiteral("Employees");
             search.Criteria = QString();
-            search.Query = QStringLiteral("billing..sp_Delk_SearchEmployee ") + db::SqlQuote(txtItemCode->text());
+            search.Query = EmployeeSearchQuery(txtItemCode->text());
             search.Show();
             if (search.Valid()) {
-                db::Recordset row = SharedConnection().OpenRecordset(
-                    QStringLiteral("select * from BUILD_FILE..tbCoCompany where AccountNum = ") +
-                    db::SqlQuote(search.ResultCode()));
-                if (!row.EOF_()) {
-                    txtItemCode->setText(row.Text(QStringLiteral("AccountNum")));
-                    txtItemName->setText(row.Text(QStringLiteral("Company")));
+                if (const auto account = LoadCompanyAccount(SharedConnection(), search.ResultCode())) {
+                    txtItemCode->setText(account->AccountNum);
+                    txtItemName->setText(account->Company);
                 } else {
                     txtItemCode->clear();
                     txtItemName->setText(QStringLiteral("OTHERS"));
                 }
-                row.Close();
             }
         }
     } catch (const db::DbError &error) {

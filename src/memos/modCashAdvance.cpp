@@ -12,6 +12,22 @@
 
 using db::SqlQuote;
 
+QString EmployeeSearchQuery(const QString &code)
+{
+    return QStringLiteral("billing..sp_Delk_SearchEmployee ") + SqlQuote(code);
+}
+
+std::optional<CompanyAccount> LoadCompanyAccount(db::Connection &connection, const QString &code)
+{
+    db::Recordset row = connection.OpenRecordset(
+        QStringLiteral("select * from BUILD_FILE..tbCoCompany where AccountNum = ") + SqlQuote(code));
+    std::optional<CompanyAccount> account;
+    if (!row.EOF_())
+        account = CompanyAccount{row.Text(QStringLiteral("AccountNum")), row.Text(QStringLiteral("Company"))};
+    row.Close();
+    return account;
+}
+
 QString CashAdvanceNumberOf(qint64 counter, const QString &suffix)
 {
     return text::Format(double(counter), QStringLiteral("00000000")) +

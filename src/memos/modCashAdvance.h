@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 // The cash advance (frmCashAdvance): the advance's number from the counter of tbCashAdvancePaymentNumber, its row
 // of TbCashAdvanceMaster and its "CA" payment line, written in one transaction. Every value enters the SQL texts
@@ -23,6 +24,18 @@ struct CashAdvanceEntry
 // Thrown when the counter table has no row: nothing was written.
 struct CashAdvanceNotSetUp
 {};
+
+// The employee search of an advance of type "02": "billing..sp_Delk_SearchEmployee '<code>'".
+QString EmployeeSearchQuery(const QString &code);
+
+// The company account of the code chosen in the employee search (BUILD_FILE..tbCoCompany): its AccountNum and
+// Company; nothing when the code is not a company account.
+struct CompanyAccount
+{
+    QString AccountNum;
+    QString Company;
+};
+std::optional<CompanyAccount> LoadCompanyAccount(db::Connection &connection, const QString &code);
 
 // The counter formatted "00000000" followed by the suffix ("CA" for an empty one).
 QString CashAdvanceNumberOf(qint64 counter, const QString &suffix);
