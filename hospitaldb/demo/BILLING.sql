@@ -600,3 +600,43 @@ VALUES (date('now', 'localtime', '-3 days'), 'CASHIER1', '', 7300, 350, 'OR00950
     0, 100, 56.5, 'PETTY CASH RETURN', 150, '', 0, '', 0, 500, 'Late afternoon collections', 5000, 0, 0, 0, 'CASHIER1',
     datetime('now', 'localtime', 'start of day', '-3 days', '+17 hours'));
 -- ---- end of the collection summaries block -------------------------------------------------------------------
+-- ---- Receipt line adjustment, receipt update, over-deposit refund, cash advance ------------------------------------
+-- CASHIER1's receipts of yesterday under principal OR PO-9301: OR0093001 of walk-in VILLAR, ANA for charge slip
+-- CS-9301 (a complete blood count, a fasting blood sugar and a chest x-ray), whose lines the supervisor may adjust
+-- one by one, and OR0093002 (a urinalysis) to move to another collection date. PO-9302 is CASHIER1's principal OR
+-- of today, PO-9303 one of SUPERV1's.
+INSERT INTO tbCashPrincipalOR (PrincipalOR, ReportDate, RemitDate, UserID, Shift)
+VALUES ('PO-9301', date('now', 'localtime', '-1 days'), date('now', 'localtime'), 'CASHIER1', '1'),
+       ('PO-9302', date('now', 'localtime'), date('now', 'localtime', '+1 days'), 'CASHIER1', '1'),
+       ('PO-9303', date('now', 'localtime'), date('now', 'localtime', '+1 days'), 'SUPERV1', '1');
+INSERT INTO tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum,
+    Hospnum, PaymentFrom, PatientType, PaymentType, PaymentFor, Shift, PrincipalOR, Batch, EncoderID, Remarks,
+    TransCode, CashTendered, ChangeAmount, ReceiptKind, Status)
+VALUES ('OR0093001', datetime('now', 'localtime', 'start of day', '-1 days', '+9 hours'), date('now', 'localtime', '-1 days'),
+    800, 800, 0, 0, 'CASHIER1', 'CASH', '', 'VILLAR, ANA', 'O', 'C', 'LABORATORY', '1', 'PO-9301', '1', 'CASHIER1',
+    'LABORATORY', 'LB', 1000, 200, 0, NULL),
+       ('OR0093002', datetime('now', 'localtime', 'start of day', '-1 days', '+10 hours'), date('now', 'localtime', '-1 days'),
+    120, 120, 0, 0, 'CASHIER1', 'CASH', '', 'VILLAR, ANA', 'O', 'C', 'LABORATORY', '1', 'PO-9301', '1', 'CASHIER1',
+    'LABORATORY', 'LB', 120, 0, 0, NULL);
+INSERT INTO tbBillChargeSlipHeader (ChargeSlip, TransDate, IDNum, Name, Description, AccountCode, DepartmentID, Revoked, Expired, PaidORNumber, PaidDate)
+VALUES ('CS-9301', datetime('now', 'localtime', 'start of day', '-1 days', '+8 hours'), 'CASH', 'VILLAR, ANA',
+    'LABORATORY AND X-RAY', '', 'LAB', 0, 0, 'OR0093001', datetime('now', 'localtime', 'start of day', '-1 days', '+9 hours'));
+INSERT INTO tbCashChargeSlips (RefNum, Reference, TransCode, ItemID, Amount, DiscCode, DiscPercent, DiscAmount, NetAmount,
+    AccountCode, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum, SourceID, CardDiscountAmount,
+    CardDiscountBase, CardDiscount, TransDate)
+VALUES ('OR0093001', 'CS-9301', 'LB', '', 800, '', 0, 0, 800, '4101', 'PO-9301', 'CASHIER1', 'LABORATORY', '', 'C', 'A',
+    'Y', 'CASH', 'LB', 0, 0, 0, datetime('now', 'localtime', 'start of day', '-1 days', '+9 hours')),
+       ('OR0093002', 'CS-9302', 'LB', 'URI', 120, '', 0, 0, 120, '4101', 'PO-9301', 'CASHIER1', 'LABORATORY', '', 'C', 'A',
+    'Y', 'CASH', 'LB', 0, 0, 0, datetime('now', 'localtime', 'start of day', '-1 days', '+10 hours'));
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
+VALUES (93011, 'OR0093001', 'LB', date('now', 'localtime', '-1 days'), 'VILLAR, ANA', 250, 1, 'CASHIER1', 'CBC', '', 'D001', '', '4101', '', 0, 250, 'CASH', '', '', '0', 0, 0, 'CS-9301', 'COMPLETE BLOOD COUNT'),
+       (93012, 'OR0093001', 'LB', date('now', 'localtime', '-1 days'), 'VILLAR, ANA', 150, 1, 'CASHIER1', 'FBS', '', 'D001', '', '4101', '', 0, 150, 'CASH', '', '', '0', 0, 0, 'CS-9301', 'FASTING BLOOD SUGAR'),
+       (93013, 'OR0093001', 'XR', date('now', 'localtime', '-1 days'), 'VILLAR, ANA', 400, 1, 'CASHIER1', 'CXR', '', 'D001', '', '4101', '', 0, 400, 'CASH', '', '', '0', 0, 0, 'CS-9301', 'CHEST X-RAY PA');
+-- Patient 3601 (VILLANUEVA, RAMON), admitted, whose deposit of 20,000.00 exceeds his charges of 8,000.00.
+INSERT INTO tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate)
+VALUES ('RM0093601', '3601', 'RB', 'RB01', 'ROOM AND BOARD', 4, 8000, datetime('now', 'localtime', 'start of day', '-1 days')),
+       ('DP0093601', '3601', 'DP', 'DP', 'DEPOSIT', 1, -20000, datetime('now', 'localtime', 'start of day', '-4 days'));
+-- The cash-advance counter (the next advance is 00000001CA) and the revenue codes of the advances' matches.
+INSERT INTO tbCashAdvancePaymentNumber (LastCANum, SUFFIX) VALUES (0, 'CA');
+INSERT INTO tbBilling_RevenueMatch (Revenueid, MatchID) VALUES ('Z1', 'PF'), ('Z2', 'OT');
+-- ---- end of the line adjustment, receipt update, refund and cash advance block ------------------------------------

@@ -106,3 +106,7 @@ UPDATE tbHospitalInfo SET isLoyaltyCard = 1;
 INSERT INTO tbCardMaster (HospNum, DateIssued) VALUES ('H0001', '06/01/2023');
 UPDATE tbPatient SET bclass = 'C' WHERE IDNum = '1001';
 -- ---- end of the loyalty cards block ---------------------------------------------------------------------------
+-- ---- Over-deposit refund: an admitted patient with an excess deposit ----
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H3601', 'VILLANUEVA', 'RAMON', 'DELA CRUZ');
+INSERT INTO tbPatient (IDNum, HospNum, RoomID, AdmDate, DcrDate, BillingDate) VALUES ('3601', 'H3601', '410', '01/07/2024 11:00:00', NULL, NULL);
+-- ---- end of the over-deposit refund block ----

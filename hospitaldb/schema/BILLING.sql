@@ -1114,3 +1114,39 @@ CREATE TABLE tbCashRegister (
 );
 CREATE UNIQUE INDEX ixCashRegisterKey ON tbCashRegister (ReportDate, UserID, Shift);
 -- ---- end of the collection summaries block -------------------------------------------------------------------
+
+-- ---- Receipt line adjustment, receipt update, over-deposit refund, cash advance ---------------------------------
+-- The log of receipts moved to another collection date: the receipt, who moved it and when, the collection date
+-- before and after, and the reason.
+CREATE TABLE tbCashUpdateORLogs (
+    Refnum varchar(20) NULL,
+    UserID varchar(10) NULL,
+    TransDate datetime NULL,
+    OrigDate datetime NULL,
+    NewDate datetime NULL,
+    Remarks varchar(500) NULL
+);
+-- The cash-advance counter: the last number given and the suffix of the numbers (one row).
+CREATE TABLE tbCashAdvancePaymentNumber (
+    LastCANum int NULL,
+    SUFFIX varchar(10) NULL
+);
+-- One row per cash advance, in the column order the advance's insert relies on.
+CREATE TABLE TbCashAdvanceMaster (
+    CANumber varchar(20) NOT NULL PRIMARY KEY,
+    Amount money NULL,
+    CAType varchar(2) NULL,
+    RecipientCode varchar(20) NULL,
+    UserID varchar(10) NULL,
+    CollectionDate datetime NULL,
+    RecipientName varchar(200) NULL,
+    TransDate datetime NULL,
+    RevenueID varchar(10) NULL,
+    Collector varchar(100) NULL
+);
+-- A revenue code mapped to another, read when ActivateRevenueMatch is 1.
+CREATE TABLE tbBilling_RevenueMatch (
+    Revenueid varchar(10) NOT NULL PRIMARY KEY,
+    MatchID varchar(10) NULL
+);
+-- ---- end of the line adjustment, receipt update, refund and cash advance block ----------------------------------

@@ -1,20 +1,26 @@
 #include "maintenance/MaintenanceCommands.h"
 
+#include "hospital/clsCurrentUser.h"
 #include "lookups/clsCashier.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "maintenance/frmCardCancel.h"
+#include "maintenance/frmORDetailedCancellation.h"
 #include "maintenance/frmORDisplay.h"
 #include "maintenance/frmReceiptAdjustment.h"
 #include "maintenance/frmReceiptEntry.h"
 #include "maintenance/frmReceiptInquiry.h"
+#include "maintenance/frmReceiptUpdate.h"
 #include "maintenance/frmReprintSlip.h"
 #include "maintenance/frmTRPosting.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
+#include "settings/frmPassword.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 
 void RegisterMaintenanceWindows(MainHooks &hooks)
 {
@@ -53,6 +59,35 @@ void RegisterMaintenanceWindows(MainHooks &hooks)
                                               QStringLiteral("Open Receipt Reprint;"));
         maintenance::frmReceiptEntry window(&main);
         window.Logo()->setVisible(true);
+        ui::ShowModal(&window);
+    });
+
+    // The adjustment of chosen lines (the tool bar's drop-down entry) and the receipt's collection date.
+    hooks.RegisterCommand(QStringLiteral("INDIVIDUALADJUSTMENT"), [](frmMainCashier &main) {
+        static QPointer<frmORDetailedCancellation> open;
+        const auto user = WorkstationState::Instance().CurrentUser;
+        if (!user || !user->Have_Rights(QStringLiteral("S"))) {
+            ui::MsgBox(QStringLiteral("Sorry you are not authorized to adjust/cancel Official Receipts!"));
+            return;
+        }
+        if (open)
+            delete open.data();
+        frmPassword password(&main);
+        ui::ShowModal(&password);
+        if (!password.OKCharge) {
+            ui::MsgBox(QStringLiteral("You are not allowed to perform Individual OR Adjustment."), ui::vbOKOnly,
+                       QStringLiteral("MESSAGE"));
+            return;
+        }
+        open = new frmORDetailedCancellation(&main);
+        open->show();
+        open->raise();
+        open->activateWindow();
+    });
+    hooks.RegisterCommand(QStringLiteral("mnuAdjust"), [](frmMainCashier &main) {
+        clsCashier::Instance().Update_LogFile(WorkstationState::Instance().CollectorID,
+                                              QStringLiteral("Open Receipt Info Update;"));
+        frmReceiptUpdate window(&main);
         ui::ShowModal(&window);
     });
 

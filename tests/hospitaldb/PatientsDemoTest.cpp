@@ -37,6 +37,7 @@ TEST(DemoHospital, AnswersThePatientBatchAccountingAndBalanceProcedures)
               QStringLiteral("1002|DELA CRUZ, JUAN REYES|H0002|1/6/2024 2:10:00 PM|305;"
                              "5001B|MENDOZA, JOSE RAMOS|H0004|1/6/2024 9:15:00 AM|;"
                              "1001|SANTOS, MARIA LOPEZ|H0001|1/5/2024 8:30:00 AM|201;"
+                             "3601|VILLANUEVA, RAMON DELA CRUZ|H3601|1/7/2024 11:00:00 AM|410;"
                              "5002B|VILLANUEVA, ROSA AQUINO|H0005|1/6/2024 10:40:00 AM|"));
     EXPECT_EQ(query("BILLING..spGlobal_RegularPatients '0','0','gar'", 1), QStringLiteral("1003"));
     db::Recordset patient = db->OpenRecordset(QStringLiteral("BILLING..spGlobal_RegularPatients '','1', '1001'"));

@@ -1,0 +1,45 @@
+-- parameters: @RevenueID varchar(10), @RefNum varchar(20), @IDNum varchar(15), @Hospnum varchar(10)
+-- , @Amount money, @UserID varchar(10), @DrCr varchar(5), @TransType varchar(10), @Reserved9 varchar(20)
+-- , @RoomID varchar(10), @DiscountType varchar(10), @TransDate datetime, @ItemID varchar(20), @DoctorID varchar(10)
+-- , @Reserved15 varchar(20), @GroupCode varchar(10), @Reserved17 varchar(20), @Quantity float
+-- , @ChargeSlip varchar(20), @CashIDNum varchar(20), @TaxWithHeld varchar(20), @PFTaken varchar(20), @VTax money
+-- Reverses one line of a receipt as sp_Cash_OR_Detail listed it, in the tables spCash_CancelORDetail_Slip writes:
+-- the posted item (by its TransID when given, else the first unreversed item of the receipt with this revenue code,
+-- item and charge slip) gets a reversal row in tbCashTrans dated @TransDate; once no unreversed item of its charge
+-- slip is left, the receipt's line record of the slip gets its reversal row in tbCashChargeSlips and the
+-- department's charge slip paid by this receipt is payable again. A row already reversed is not reversed twice.
+INSERT INTO BILLING.tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID,
+       ItemID, LocationID, RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum,
+       Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName, SourceID, ReferenceCode, IsReversal,
+       ReversedID)
+SELECT (SELECT ifnull(max(TransID), 0) FROM BILLING.tbCashTrans) + 1, t.RefNum, t.RevenueID, @TransDate,
+       t.PaymentFrom, -t.Amount, -t.Quantity, @UserID, t.ItemID, t.LocationID, t.RequestDocID, t.AssessID,
+       t.AccountCode, t.DiscountType, -t.DiscountAmount, -t.NetAmount, t.IDNum, t.Hospnum, t.WTax, t.InPatient,
+       t.DebitCard, t.VatExempt, t.ChargeSlip, t.ExamName, t.SourceID, t.ReferenceCode, 1, t.TransID
+  FROM BILLING.tbCashTrans t
+ WHERE t.TransID = (SELECT min(o.TransID) FROM BILLING.tbCashTrans o
+                     WHERE o.RefNum = @RefNum AND COALESCE(o.IsReversal, 0) = 0
+                       AND ((@CashIDNum <> '' AND CAST(o.TransID AS TEXT) = @CashIDNum)
+                         OR (@CashIDNum = '' AND o.RevenueID = @RevenueID AND o.ItemID = @ItemID
+                             AND COALESCE(o.ChargeSlip, '') = @ChargeSlip))
+                       AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans r WHERE r.ReversedID = o.TransID));
+INSERT INTO BILLING.tbCashChargeSlips (RefNum, Reference, TransCode, ItemID, Amount, DiscCode, DiscPercent,
+       DiscAmount, NetAmount, AccountCode, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum,
+       SourceID, CardDiscountAmount, CardDiscountBase, CardDiscount, HospitalShare, DoctorShareTax, TransDate,
+       IsReversal)
+SELECT c.RefNum, c.Reference, c.TransCode, c.ItemID, -c.Amount, c.DiscCode, c.DiscPercent, -c.DiscAmount,
+       -c.NetAmount, c.AccountCode, c.PrincipalOR, @UserID, c.Particulars, c.MSS, c.DrCr, c.GroupCode, c.FromCharge,
+       c.IDNum, c.SourceID, -c.CardDiscountAmount, -c.CardDiscountBase, c.CardDiscount, -c.HospitalShare,
+       -c.DoctorShareTax, @TransDate, 1
+  FROM BILLING.tbCashChargeSlips c
+ WHERE c.RefNum = @RefNum AND COALESCE(c.Reference, '') = @ChargeSlip AND COALESCE(c.IsReversal, 0) = 0
+   AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashChargeSlips r
+                    WHERE r.RefNum = c.RefNum AND COALESCE(r.Reference, '') = @ChargeSlip AND r.IsReversal = 1)
+   AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans o
+                    WHERE o.RefNum = @RefNum AND COALESCE(o.ChargeSlip, '') = @ChargeSlip
+                      AND COALESCE(o.IsReversal, 0) = 0
+                      AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans r WHERE r.ReversedID = o.TransID));
+UPDATE BILLING.tbBillChargeSlipHeader SET PaidORNumber = NULL, PaidDate = NULL
+ WHERE ChargeSlip = @ChargeSlip AND PaidORNumber = @RefNum
+   AND EXISTS (SELECT 1 FROM BILLING.tbCashChargeSlips r
+                WHERE r.RefNum = @RefNum AND COALESCE(r.Reference, '') = @ChargeSlip AND r.IsReversal = 1);

@@ -1,0 +1,107 @@
+#include "maintenance/modORDetailedCancellation.h"
+
+#include "main/WorkstationState.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/Format.h"
+
+using db::SqlQuote;
+
+namespace {
+
+// The columns of sp_Cash_OR_Detail behind the list's columns; the three empty ones read nothing.
+const char *const kSourceColumns[DetailCol::Count] = {
+    "IDNum",     "RevenueID",  "ItemID",       "Description", "Amount", "UserID", "RoomID",
+    "TransType", "Hospnum",    "DiscountType", "GroupCode",   nullptr,  nullptr,  nullptr,
+    "Quantity",  "ChargeSlip", "CashIDNum",    "TaxWithHeld", "PFTaken"};
+
+QString FieldText(const db::Recordset &rows, const char *column)
+{
+    const QVariant value = rows.Value(QLatin1String(column));
+    if (value.isNull())
+        return QString();
+    return rows.Text(QLatin1String(column));
+}
+
+} // namespace
+
+bool ReceiptMayBeAdjusted(db::Connection &userConnection, const QString &number)
+{
+    db::Recordset rows = userConnection.OpenRecordset(QStringLiteral("billing..spcashcheckrefnum") + SqlQuote(number));
+    const bool found = !rows.EOF_();
+    rows.Close();
+    return found;
+}
+
+QList<DetailLine> LoadDetailLines(db::Connection &userConnection, const QString &number)
+{
+    db::Recordset rows = userConnection.OpenRecordset(QStringLiteral("billing..sp_Cash_OR_Detail ") + SqlQuote(number));
+    QList<DetailLine> lines;
+    while (!rows.EOF_()) {
+        DetailLine line;
+        for (const char *column : kSourceColumns)
+            line.Values << (column ? FieldText(rows, column) : QString());
+        line.VTax = FieldText(rows, "VTax");
+        lines << line;
+        rows.MoveNext();
+    }
+    rows.Close();
+    return lines;
+}
+
+QString RevenueDrCr(db::Connection &userConnection, const QString &revenueID)
+{
+    db::Recordset row = userConnection.OpenRecordset(
+        QStringLiteral("select * from build_file..tbcorevenuecode where revenueid = ") + SqlQuote(revenueID));
+    // A code not on file gives the empty mark, never the one read for an earlier line.
+    const QString drcr = row.EOF_() ? QString() : FieldText(row, "DRCR");
+    row.Close();
+    return drcr;
+}
+
+QString BuildCancelORDetailDetailedCommand(const DetailLine &line, const QString &number, const QString &employeeCode,
+                                           const QString &drcr, const QDate &collectionDate)
+{
+    namespace C = DetailCol;
+    auto q = [](const QString &value) { return SqlQuote(value); };
+    const QString amount = text::CStr(text::ToDouble(line.Value(C::Amount)) * -1);
+    const QString quantity = text::CStr(text::ToDouble(line.Value(C::Quantity)));
+    // The VAT goes in bare: a null is sent as 0, a text the system did not format never goes in unquoted.
+    const QString vtax = text::CStr(text::ToDouble(line.VTax));
+    const QString sep = QStringLiteral(", ");
+    const QString join = QStringLiteral(",");
+    return QStringLiteral("billing..sp_Cash_CancelORDetail_Detailed ") + q(line.Value(C::RevenueID)) + sep +
+           q(text::Trim(number)) + sep + q(line.Value(C::IDNum)) + sep + q(line.Value(C::Hospnum)) + sep + q(amount) +
+           sep + q(employeeCode) + sep + q(drcr) + sep + q(line.Value(C::TransType)) + sep + q(QString()) + sep +
+           q(line.Value(C::RoomID)) + sep + q(line.Value(C::DiscountType)) + sep +
+           q(text::Format(collectionDate, QStringLiteral("MM/dd/yyyy"))) + sep + q(line.Value(C::ItemID)) + join +
+           q(line.Value(C::DoctorID)) + sep + q(QString()) + join + q(line.Value(C::GroupCode)) + join + q(QString()) +
+           sep + q(quantity) + sep + q(line.Value(C::ChargeSlip)) + sep + q(line.Value(C::CashIDNum)) + sep +
+           q(line.Value(C::TaxWithHeld)) + sep + q(line.Value(C::PFTaken)) + sep + vtax;
+}
+
+db::ConnectionPtr OpenAdjustmentConnection()
+{
+    db::ConnectionPtr user = CurrentUserConnection();
+    const QString connectionString = user ? user->ConnectionString() : SharedConnection().ConnectionString();
+    db::ConnectionPtr connection = db::Connection::Open(connectionString, QStringLiteral("BILLING"), 120);
+    connection->SetCommandTimeout(120);
+    return connection;
+}
+
+void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userConnection, const QString &number,
+                        const QList<DetailLine> &lines)
+{
+    const QString employee = CurrentUserEmployeeCode();
+    const QDate collectionDate = WorkstationState::Instance().ReceiptSeries.CollectionDate;
+    db::Transaction transaction(windowConnection);
+    for (const DetailLine &line : lines) {
+        if (line.Value(DetailCol::Amount).isEmpty())
+            continue;
+        const QString drcr = RevenueDrCr(userConnection, line.Value(DetailCol::RevenueID));
+        windowConnection.Execute(BuildCancelORDetailDetailedCommand(line, number, employee, drcr, collectionDate));
+    }
+    transaction.Commit();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The reads and the posting of the detailed-cancellation window (frmORDetailedCancellation): whether a receipt may
+// have lines adjusted, its lines as the window lists them, and the adjustment of the ticked lines in one
+// transaction. Every value enters the SQL texts through db::SqlQuote. A database error reaches the caller as
+// db::DbError.
+
+// The list's columns, in the order the window shows them.
+namespace DetailCol {
+enum : int {
+    IDNum,
+    RevenueID,
+    ItemID,
+    Description,
+    Amount,
+    UserID,
+    RoomID,
+    TransType,
+    Hospnum,
+    DiscountType,
+    GroupCode,
+    NetFP,
+    VatFP,
+    DoctorID,
+    Quantity,
+    ChargeSlip,
+    CashIDNum,
+    TaxWithHeld,
+    PFTaken,
+    Count
+};
+}
+
+// One line of the receipt: the list's 19 texts (a null gives the empty text) and the VAT carried with the row.
+struct DetailLine
+{
+    QStringList Values; // DetailCol::Count texts
+    QString VTax;       // empty for a null
+    QString Value(int col) const { return Values.value(col); }
+};
+
+// "billing..spcashcheckrefnum'<number>'": true when a row comes back (the receipt may be adjusted).
+bool ReceiptMayBeAdjusted(db::Connection &userConnection, const QString &number);
+
+// "billing..sp_Cash_OR_Detail '<number>'": the receipt's lines in the order of the records.
+QList<DetailLine> LoadDetailLines(db::Connection &userConnection, const QString &number);
+
+// DRCR of the revenue code's row of build_file..tbcorevenuecode; empty without a row or for a null.
+QString RevenueDrCr(db::Connection &userConnection, const QString &revenueID);
+
+// "billing..sp_Cash_CancelORDetail_Detailed '...', ..." with the 23 values of one line. The collection date is
+// written "MM/dd/yyyy"; a null VAT is sent as 0.
+QString BuildCancelORDetailDetailedCommand(const DetailLine &line, const QString &number, const QString &employeeCode,
+                                           const QString &drcr, const QDate &collectionDate);
+
+// The connection the window works on: opened on the current user's connection string, with command and
+// connection time-outs of 120 seconds. The shared connection is left as it is.
+db::ConnectionPtr OpenAdjustmentConnection();
+
+// Adjusts the lines in one transaction on the window's connection: per line with an amount the revenue code's
+// DRCR is read on the user's connection and the adjustment command runs. Lines without an amount are skipped.
+// Any failure rolls back every line and reaches the caller.
+void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userConnection, const QString &number,
+                        const QList<DetailLine> &lines);

@@ -1,0 +1,121 @@
+#include "memos/modRefund.h"
+
+#include "main/ReceiptCommands.h"
+#include "main/StoredProcs.h"
+#include "main/WorkstationState.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/Format.h"
+
+namespace {
+
+const QString kParticulars = QStringLiteral("OVER DEPOSIT REFUND");
+
+PaymentDiscountValues RefundLineValues(const OverDepositRefund &refund, const QString &patientType,
+                                       const QString &paymentLetter, const QDate &collectionDate)
+{
+    PaymentDiscountValues v;
+    v.PayorName = refund.PatientName;
+    v.EmployeeCode = CurrentUserEmployeeCode();
+    v.CollectionDate = text::Format(collectionDate, QStringLiteral("MM/dd/yyyy"));
+    v.IDNumber = refund.IDNum;
+    v.PatientType = patientType;
+    v.ORNumber = refund.RefNum;
+    v.Quantity = 1;
+    v.ItemAmount = text::Currency();
+    v.PaymentKind = paymentLetter;
+    v.LineIDNum = refund.IDNum;
+    v.DoctorWithTax = QStringLiteral("N");
+    v.DoctorOtherFlag = QStringLiteral("N");
+    return v;
+}
+
+} // namespace
+
+QString RefundNumberOf(const QString &typed)
+{
+    if (typed.startsWith(QLatin1String("PR")) || typed.startsWith(QLatin1String("OR")))
+        return typed;
+    return QStringLiteral("OR") + typed;
+}
+
+QString RefundPatientType(const QString &idNum)
+{
+    return text::IsNumeric(idNum) ? QStringLiteral("I") : QStringLiteral("O");
+}
+
+double RefundFeeTotal(const OverDepositRefund &refund)
+{
+    double total = 0;
+    for (const RefundFeeLine &fee : refund.Fees)
+        total += text::ToDouble(fee.Amount);
+    return total;
+}
+
+QString DoctorWithHoldingTax(db::Connection &userConnection, const QString &doctorCode)
+{
+    db::Recordset row = userConnection.OpenRecordset(QStringLiteral("Select Billing.dbo.fn_GetWithHoldingTax(") +
+                                                     db::SqlQuote(doctorCode) + QStringLiteral(") as WTax"));
+    QString tax = QStringLiteral("0");
+    if (!row.EOF_() && !row.Value(QStringLiteral("WTax")).isNull())
+        tax = row.Text(QStringLiteral("WTax"));
+    row.Close();
+    return tax;
+}
+
+QStringList BuildOverDepositRefundCommands(const OverDepositRefund &refund, const QDate &collectionDate)
+{
+    // Amounts as the regional settings read them ("1,000" is 1000), the fee total from the boxes as they stand.
+    const double gross = text::ToDouble(refund.GrossAmount);
+    const double net = RefundFeeTotal(refund) - gross;
+    const QString patientType = RefundPatientType(refund.IDNum);
+    const QString paymentLetter = refund.PaymentCode.left(1);
+
+    ORMasterValues master;
+    master.ORNumber = refund.RefNum;
+    master.CollectionDate = text::Format(collectionDate, QStringLiteral("mm/dd/yyyy"));
+    master.Amount = net;
+    master.CashAmount = net;
+    master.EmployeeCode = CurrentUserEmployeeCode();
+    master.IDNumber = refund.IDNum;
+    master.PayorName = refund.PatientName;
+    master.PatientType = patientType;
+    master.PaymentType = paymentLetter;
+    master.Particulars = kParticulars;
+    master.Remarks = kParticulars;
+    master.TransCode = QStringLiteral("DO");
+    QStringList commands{BuildSaveORMasterCommand(master)};
+
+    if (gross != 0) {
+        PaymentDiscountValues line = RefundLineValues(refund, patientType, paymentLetter, collectionDate);
+        line.Amount = -gross;
+        line.RowType = QStringLiteral("C");
+        line.TransCode = QStringLiteral("DO");
+        line.WTax = QStringLiteral("0");
+        commands << BuildSavePaymentDiscountCommand(line);
+    }
+    for (const RefundFeeLine &fee : refund.Fees) {
+        const double amount = text::ToDouble(fee.Amount);
+        if (amount == 0)
+            continue;
+        PaymentDiscountValues line = RefundLineValues(refund, patientType, paymentLetter, collectionDate);
+        line.Amount = amount;
+        line.RowType = QStringLiteral("P");
+        line.TransCode = QStringLiteral("PO");
+        line.ItemID = fee.DoctorCode;
+        line.WTax = fee.WTax;
+        commands << BuildSavePaymentDiscountCommand(line);
+    }
+    return commands;
+}
+
+void SaveOverDepositRefund(db::Connection &userConnection, const OverDepositRefund &refund, const QDate &collectionDate)
+{
+    const QStringList commands = BuildOverDepositRefundCommands(refund, collectionDate);
+    db::Transaction transaction(userConnection);
+    for (const QString &command : commands)
+        userConnection.Execute(command);
+    transaction.Commit();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// The over-deposit refund (frmRefund): the refund OR's master row with its "DO" refund line and one "PO" line per
+// doctor's fee, written in one transaction. Every value enters the SQL texts through db::SqlQuote (the command
+// builders). A database error reaches the caller as db::DbError.
+
+constexpr int kRefundFeeLines = 15;
+
+struct RefundFeeLine
+{
+    QString DoctorCode;
+    QString Amount; // the fee box's text
+    QString WTax;   // the tax box's text
+};
+
+// What the window holds when it saves.
+struct OverDepositRefund
+{
+    QString RefNum;
+    QString PaymentCode; // the chosen item's text ("IN PATIENT BILL", "OPD BILL" or empty)
+    QString IDNum;
+    QString PatientName;
+    QString GrossAmount; // the box's text
+    std::array<RefundFeeLine, kRefundFeeLines> Fees;
+};
+
+// "OR" put in front of a number that begins neither with "PR" nor with "OR".
+QString RefundNumberOf(const QString &typed);
+
+// "I" when the ID number is numeric, else "O".
+QString RefundPatientType(const QString &idNum);
+
+// The sum of the fifteen fee texts as the regional settings read them (an empty or unreadable box counts 0).
+double RefundFeeTotal(const OverDepositRefund &refund);
+
+// The withholding tax of a doctor: "Select Billing.dbo.fn_GetWithHoldingTax('<code>') as WTax"; "0" without a row
+// or for a null.
+QString DoctorWithHoldingTax(db::Connection &userConnection, const QString &doctorCode);
+
+// The commands of the save, in their order: the OR master row, the "DO" line (a gross of 0 writes none) and the
+// "PO" line of each fee that is not 0. The fee total is the sum of the fifteen boxes at the time of the call.
+QStringList BuildOverDepositRefundCommands(const OverDepositRefund &refund, const QDate &collectionDate);
+
+// Writes the refund in one transaction on the connection: a number already on file (the OR master's key) or any
+// other failure leaves nothing written.
+void SaveOverDepositRefund(db::Connection &userConnection, const OverDepositRefund &refund,
+                           const QDate &collectionDate);
