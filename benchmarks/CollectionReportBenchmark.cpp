@@ -14,18 +14,24 @@
 // bench-hospital-collection next to the program; a later run reuses it.
 
 #include "hospitaldb/CreateHospital.h"
+#include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/sqlite/StandinBackend.h"
 #include "platform/db/sqlite/StandinSchema.h"
 #include "platform/reports/ConnectionProvider.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportViewer.h"
+#include "printing/frmReportViewer.h"
+#include "summaries/frmDailyCashSummary.h"
+#include "summaries/frmTotalMonthlyCollection.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -201,6 +207,72 @@ void BM_MonthPdfExport(benchmark::State &state)
 BENCHMARK(BM_DayFirstPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthFirstPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthPdfExport)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The windows themselves on the demo templates, as the cashier reaches them: the daily cash collection summary of
+// the busy day for every collector and the total monthly collection of the month, each from its button to the
+// first page painted in the modeless viewer.
+void UseWorkstation()
+{
+    UseHospital();
+    WorkstationState &ws = WorkstationState::Instance();
+    if (ws.DBConnection)
+        return;
+    ws.DBConnection = db::Connection::Open(db::standin::StandinConnectionString(HospitalFolder()));
+    ws.ReportFolder = QStringLiteral(NORVANE_BENCH_DEMO_REPORTS);
+    ws.SiteSettings.ClientCode = QStringLiteral("DEMO");
+    ws.SiteSettings.HospitalName = QStringLiteral("BENCH HOSPITAL");
+    ws.ReceiptSeries.CollectionDate = BusyDay;
+    ws.ServerDate = BusyDay.toString(QStringLiteral("M/d/yyyy")) + QStringLiteral(" 8:00:00 AM");
+}
+
+// Paints the first page of the viewer the button opened, then closes it.
+int PaintShownViewer()
+{
+    int pages = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *viewer = qobject_cast<frmReportViewer *>(widget);
+        if (!viewer || !viewer->isVisible())
+            continue;
+        const QImage shown = viewer->grab().toImage();
+        benchmark::DoNotOptimize(shown.constBits());
+        if (auto *control = viewer->findChild<reports::ReportViewer *>())
+            pages = control->PageCount();
+        viewer->close();
+        delete viewer;
+    }
+    return pages;
+}
+
+void BM_DailyCashSummaryWindow(benchmark::State &state)
+{
+    UseWorkstation();
+    int pages = 0;
+    for (auto _ : state) {
+        auto *window = new frmDailyCashSummary;
+        window->show();
+        window->findChild<QRadioButton *>(QStringLiteral("optReportOption(0)"))->click();
+        window->findChild<QPushButton *>(QStringLiteral("cmdReport(0)"))->click();
+        pages = PaintShownViewer();
+        delete window;
+    }
+    state.counters["pages"] = pages;
+}
+
+void BM_TotalMonthlyCollectionWindow(benchmark::State &state)
+{
+    UseWorkstation();
+    int pages = 0;
+    for (auto _ : state) {
+        frmTotalMonthlyCollection window;
+        window.show();
+        window.findChild<QPushButton *>(QStringLiteral("cmdView"))->click();
+        pages = PaintShownViewer();
+    }
+    state.counters["pages"] = pages;
+}
+
+BENCHMARK(BM_DailyCashSummaryWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TotalMonthlyCollectionWindow)->Unit(benchmark::kMillisecond);
 
 // The month's export alone in this process, so that the peak resident memory is the export's.
 int PeakRss()
