@@ -13,6 +13,8 @@
 // payment rows and the credit-memo lines) and kept in the folder NORVANE_BENCH_COLLECTION names, by default
 // bench-hospital-collection next to the program; a later run reuses it.
 
+#include "hospital/clsCurrentUser.h"
+#include "hospital/modHospitalConnection.h"
 #include "hospitaldb/CreateHospital.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
@@ -21,6 +23,7 @@
 #include "platform/reports/ConnectionProvider.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportViewer.h"
+#include "platform/settings/Settings.h"
 #include "printing/frmReportViewer.h"
 #include "summaries/frmDailyCashSummary.h"
 #include "summaries/frmTotalMonthlyCollection.h"
@@ -30,6 +33,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -217,7 +221,22 @@ void UseWorkstation()
     WorkstationState &ws = WorkstationState::Instance();
     if (ws.DBConnection)
         return;
-    ws.DBConnection = db::Connection::Open(db::standin::StandinConnectionString(HospitalFolder()));
+    // The cashier who runs them, logged in as at start-up (the hospital keeps the row).
+    static settings::ScopedTestStore store;
+    const QString connectionString = db::standin::StandinConnectionString(HospitalFolder());
+    settings::Write(ConnectionStringSetting, connectionString);
+    db::Connection::Open(connectionString)
+        ->Execute(QStringLiteral("IF NOT EXISTS (SELECT 1 FROM PASSWORD..tbPasswordMain WHERE EmployeeID = 'BENCH') "
+                                 "INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, UserID, Password, departmentid, "
+                                 "FirstName, LastName) VALUES ('BENCH', 'bench', 'pw', '47', 'BENCH', 'CASHIER')"));
+    auto user = std::make_shared<clsCurrentUser>([](const QString &password) { return password; });
+    user->PasswordDeptCode = QStringLiteral("47");
+    QString message;
+    if (!user->LogIn(QStringLiteral("bench"), QStringLiteral("pw"), &message))
+        qFatal("log-in failed: %s", qPrintable(message));
+    ws.CurrentUser = user;
+    ws.DBConnection = user->SQLConnection();
+    ws.CashOptions.HeadCashierID = QStringLiteral("BENCH");
     ws.ReportFolder = QStringLiteral(NORVANE_BENCH_DEMO_REPORTS);
     ws.SiteSettings.ClientCode = QStringLiteral("DEMO");
     ws.SiteSettings.HospitalName = QStringLiteral("BENCH HOSPITAL");
@@ -228,9 +247,13 @@ void UseWorkstation()
 // Paints the first page of the viewer the button opened, then closes it.
 int PaintShownViewer()
 {
-    int pages = 0;
+    QList<QPointer<frmReportViewer>> viewers;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *viewer = qobject_cast<frmReportViewer *>(widget);
+        if (auto *viewer = qobject_cast<frmReportViewer *>(widget))
+            viewers << viewer;
+    }
+    int pages = 0;
+    for (const QPointer<frmReportViewer> &viewer : viewers) {
         if (!viewer || !viewer->isVisible())
             continue;
         const QImage shown = viewer->grab().toImage();
