@@ -85,6 +85,9 @@ frmCashPosition::frmCashPosition(QWidget *parent)
     auto *notes = ui::Named(new QGroupBox(QStringLiteral("Note")), QStringLiteral("fraNote"));
     (new QVBoxLayout(notes))->addWidget(txtNotes);
     grid->addWidget(notes, 6, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    txtReceiptSeries->setMinimumWidth(220);
+    txtCheckSeries->setMinimumWidth(220);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(ui::ButtonRow({cmdSave, cmdClose}));
