@@ -2,7 +2,9 @@
 // period listed, totals by tender for each collector, each day and the period, grouped by collection date and
 // collector, "Page n of m"). Goals: the first page of a collection date of 2,000 receipts and of a month of
 // 60,000 shown in the viewer within 1 s each (from the report's open to the first page painted), the month's PDF
-// export within 10 s, at a peak resident memory of 300 MB or less:
+// export within 10 s, at a peak resident memory of 300 MB or less. Beside the engine alone, the same day and month
+// through the windows the cashier uses (BM_DailyCashSummaryWindow, BM_TotalMonthlyCollectionWindow: from "&Show"
+// or "&View Report" to the first page painted in the viewer, on the demo templates):
 //
 //   build/release/bin/norvane_collection_benchmark --benchmark_repetitions=3
 //   build/release/bin/norvane_collection_benchmark --peak-rss     (the month's PDF export alone, its peak RSS;
