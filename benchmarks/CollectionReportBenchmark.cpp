@@ -2,7 +2,9 @@
 // period listed, totals by tender for each collector, each day and the period, grouped by collection date and
 // collector, "Page n of m"). Goals: the first page of a collection date of 2,000 receipts and of a month of
 // 60,000 shown in the viewer within 1 s each (from the report's open to the first page painted), the month's PDF
-// export within 10 s, at a peak resident memory of 300 MB or less:
+// export within 10 s, at a peak resident memory of 300 MB or less. Beside the engine alone, the same day and month
+// through the windows the cashier uses (BM_DailyCashSummaryWindow, BM_TotalMonthlyCollectionWindow: from "&Show"
+// or "&View Report" to the first page painted in the viewer, on the demo templates):
 //
 //   build/release/bin/norvane_collection_benchmark --benchmark_repetitions=3
 //   build/release/bin/norvane_collection_benchmark --peak-rss     (the month's PDF export alone, its peak RSS;
@@ -13,19 +15,29 @@
 // payment rows and the credit-memo lines) and kept in the folder NORVANE_BENCH_COLLECTION names, by default
 // bench-hospital-collection next to the program; a later run reuses it.
 
+#include "hospital/clsCurrentUser.h"
+#include "hospital/modHospitalConnection.h"
 #include "hospitaldb/CreateHospital.h"
+#include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/sqlite/StandinBackend.h"
 #include "platform/db/sqlite/StandinSchema.h"
 #include "platform/reports/ConnectionProvider.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportViewer.h"
+#include "platform/settings/Settings.h"
+#include "printing/frmReportViewer.h"
+#include "summaries/frmDailyCashSummary.h"
+#include "summaries/frmTotalMonthlyCollection.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -201,6 +213,91 @@ void BM_MonthPdfExport(benchmark::State &state)
 BENCHMARK(BM_DayFirstPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthFirstPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthPdfExport)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The windows themselves on the demo templates, as the cashier reaches them: the daily cash collection summary of
+// the busy day for every collector and the total monthly collection of the month, each from its button to the
+// first page painted in the modeless viewer.
+void UseWorkstation()
+{
+    UseHospital();
+    WorkstationState &ws = WorkstationState::Instance();
+    if (ws.DBConnection)
+        return;
+    // The cashier who runs them, logged in as at start-up (the hospital keeps the row).
+    static settings::ScopedTestStore store;
+    const QString connectionString = db::standin::StandinConnectionString(HospitalFolder());
+    settings::Write(ConnectionStringSetting, connectionString);
+    db::Connection::Open(connectionString)
+        ->Execute(QStringLiteral("IF NOT EXISTS (SELECT 1 FROM PASSWORD..tbPasswordMain WHERE EmployeeID = 'BENCH') "
+                                 "INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, UserID, Password, departmentid, "
+                                 "FirstName, LastName) VALUES ('BENCH', 'bench', 'pw', '47', 'BENCH', 'CASHIER')"));
+    auto user = std::make_shared<clsCurrentUser>([](const QString &password) { return password; });
+    user->PasswordDeptCode = QStringLiteral("47");
+    QString message;
+    if (!user->LogIn(QStringLiteral("bench"), QStringLiteral("pw"), &message))
+        qFatal("log-in failed: %s", qPrintable(message));
+    ws.CurrentUser = user;
+    ws.DBConnection = user->SQLConnection();
+    ws.CashOptions.HeadCashierID = QStringLiteral("BENCH");
+    ws.ReportFolder = QStringLiteral(NORVANE_BENCH_DEMO_REPORTS);
+    ws.SiteSettings.ClientCode = QStringLiteral("DEMO");
+    ws.SiteSettings.HospitalName = QStringLiteral("BENCH HOSPITAL");
+    ws.ReceiptSeries.CollectionDate = BusyDay;
+    ws.ServerDate = BusyDay.toString(QStringLiteral("M/d/yyyy")) + QStringLiteral(" 8:00:00 AM");
+}
+
+// Paints the first page of the viewer the button opened, then closes it.
+int PaintShownViewer()
+{
+    QList<QPointer<frmReportViewer>> viewers;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *viewer = qobject_cast<frmReportViewer *>(widget))
+            viewers << viewer;
+    }
+    int pages = 0;
+    for (const QPointer<frmReportViewer> &viewer : viewers) {
+        if (!viewer || !viewer->isVisible())
+            continue;
+        const QImage shown = viewer->grab().toImage();
+        benchmark::DoNotOptimize(shown.constBits());
+        if (auto *control = viewer->findChild<reports::ReportViewer *>())
+            pages = control->PageCount();
+        viewer->close();
+        delete viewer;
+    }
+    return pages;
+}
+
+void BM_DailyCashSummaryWindow(benchmark::State &state)
+{
+    UseWorkstation();
+    int pages = 0;
+    for (auto _ : state) {
+        auto *window = new frmDailyCashSummary;
+        window->show();
+        window->findChild<QRadioButton *>(QStringLiteral("optReportOption(0)"))->click();
+        window->findChild<QPushButton *>(QStringLiteral("cmdReport(0)"))->click();
+        pages = PaintShownViewer();
+        delete window;
+    }
+    state.counters["pages"] = pages;
+}
+
+void BM_TotalMonthlyCollectionWindow(benchmark::State &state)
+{
+    UseWorkstation();
+    int pages = 0;
+    for (auto _ : state) {
+        frmTotalMonthlyCollection window;
+        window.show();
+        window.findChild<QPushButton *>(QStringLiteral("cmdView"))->click();
+        pages = PaintShownViewer();
+    }
+    state.counters["pages"] = pages;
+}
+
+BENCHMARK(BM_DailyCashSummaryWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TotalMonthlyCollectionWindow)->Unit(benchmark::kMillisecond);
 
 // The month's export alone in this process, so that the peak resident memory is the export's.
 int PeakRss()

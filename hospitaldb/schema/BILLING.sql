@@ -1113,6 +1113,26 @@ CREATE TABLE tbCashRegister (
     SaveDate datetime NULL
 );
 CREATE UNIQUE INDEX ixCashRegisterKey ON tbCashRegister (ReportDate, UserID, Shift);
+-- The cash position of a date, one row per date, as spCash_UpdatePosition stores it: the balance forwarded, the
+-- receipts of the date, the cheques disbursed and the net cash (the next date's forwarded balance).
+CREATE TABLE tbCashPosition (
+    ReportDate datetime NOT NULL PRIMARY KEY,
+    Balance money NULL,
+    ReceiptSeries varchar(100) NULL,
+    ReceiptAmount money NULL,
+    ReceiptNotes varchar(2000) NULL,
+    CheckSeries varchar(200) NULL,
+    CheckAmount money NULL,
+    Notes varchar(2000) NULL,
+    NetCash money NULL,
+    SaveDate datetime NULL
+);
+-- The receipts used in a month, as spCash_ReportTotalMonthlyCollection_Receipts leaves them for spCash_GetReceipts:
+-- at most one row, the month's first and last receipt ("first - last").
+CREATE TABLE tbCashMonthlyReceipts (
+    ReportMonth datetime NOT NULL,
+    Receipts varchar(1000) NULL
+);
 -- ---- end of the collection summaries block -------------------------------------------------------------------
 
 -- ---- Receipt line adjustment, receipt update, over-deposit refund, cash advance ---------------------------------

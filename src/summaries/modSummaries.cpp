@@ -218,3 +218,136 @@ QString DocumentsFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
+
+namespace {
+
+text::Currency CurrencyField(const db::Recordset &rows, const QString &name)
+{
+    return rows.IsNull(name) ? text::Currency() : text::Currency(rows.Value(name).toDouble());
+}
+
+QString TextField(const db::Recordset &rows, const QString &name)
+{
+    return rows.IsNull(name) ? QString() : rows.Value(name).toString();
+}
+
+QString Amount(text::Currency value)
+{
+    return text::Format(value, QStringLiteral("0.00"));
+}
+
+} // namespace
+
+CashPosition LoadCashPosition(const QString &reportDate)
+{
+    db::Connection &connection = SharedConnection();
+    const QString date = db::SqlQuote(reportDate);
+    CashPosition position;
+    {
+        db::Recordset rows = connection.OpenRecordset(QStringLiteral("BILLING..spCash_ForwardedBalance ") + date);
+        if (!rows.EOF_()) {
+            position.Balance = CurrencyField(rows, QStringLiteral("Balance"));
+            position.ReceiptSeries = TextField(rows, QStringLiteral("ReceiptSeries"));
+            position.ReceiptAmount = CurrencyField(rows, QStringLiteral("ReceiptAmount"));
+        }
+    }
+    if (position.ReceiptAmount == text::Currency() && position.ReceiptSeries.isEmpty()) {
+        db::Recordset rows =
+            connection.OpenRecordset(QStringLiteral("BILLING..spCash_CashPositionReceiptSeries ") + date);
+        if (!rows.EOF_()) {
+            position.ReceiptSeries = TextField(rows, QStringLiteral("ReceiptSeries"));
+            position.ReceiptAmount = CurrencyField(rows, QStringLiteral("ReceiptAmount"));
+        }
+    }
+    db::Recordset saved = connection.OpenRecordset(QStringLiteral("BILLING..spCash_LoadCashPosition ") + date);
+    if (!saved.EOF_()) {
+        position.ReceiptNotes = TextField(saved, QStringLiteral("ReceiptNotes"));
+        position.CheckSeries = TextField(saved, QStringLiteral("CheckSeries"));
+        // A saved position without a cheque amount counts 0, as the other amounts do.
+        position.CheckAmount = CurrencyField(saved, QStringLiteral("CheckAmount"));
+        position.Notes = TextField(saved, QStringLiteral("Notes"));
+    }
+    return position;
+}
+
+QString CashPositionSaveCommand(const QString &reportDate, const CashPosition &position, text::Currency netCash)
+{
+    const QChar comma(QLatin1Char(','));
+    return QStringLiteral("BILLING..spCash_UpdatePosition ") + db::SqlQuote(reportDate) + comma +
+           Amount(position.Balance) + comma + db::SqlQuote(position.ReceiptSeries) + comma +
+           Amount(position.ReceiptAmount) + comma + db::SqlQuote(position.ReceiptNotes) + comma +
+           db::SqlQuote(position.CheckSeries) + comma + Amount(position.CheckAmount) + comma +
+           db::SqlQuote(position.Notes) + comma + Amount(netCash);
+}
+
+void SaveCashPosition(const QString &command)
+{
+    SharedConnection().Execute(command);
+}
+
+QString MonthlySelectedDate(const QDate &picked)
+{
+    return text::Format(picked, QStringLiteral("MM")) + QStringLiteral("/01/") +
+           text::Format(picked, QStringLiteral("yyyy"));
+}
+
+QVariant ProposedMonthlyReceipts(const QString &selectedDate)
+{
+    db::Connection &connection = SharedConnection();
+    connection.Execute(QStringLiteral("BILLING..spCash_ReportTotalMonthlyCollection_Receipts ") +
+                       db::SqlQuote(selectedDate));
+    db::Recordset rows = connection.OpenRecordset(QStringLiteral("BILLING..spCash_GetReceipts"));
+    if (rows.EOF_())
+        return QVariant();
+    return TextField(rows, QStringLiteral("Receipts"));
+}
+
+RunnerReport TotalMonthlyCollectionReport(const QString &selectedDate, const QString &headCashier,
+                                          const QString &receipts)
+{
+    const WorkstationState &ws = WorkstationState::Instance();
+    RunnerReport report;
+    report.TemplateName = QStringLiteral("ReportTotalMonthlyCollection.rpt");
+    report.Values = {ws.SiteSettings.HospitalName.toUpper(), ws.SiteSettings.HospitalAddress, selectedDate, headCashier,
+                     receipts.left(254)};
+    return report;
+}
+
+QStringList ShiftEntries(const QString &clientCode)
+{
+    const bool kpv = clientCode.compare(QLatin1String("KPV"), Qt::CaseInsensitive) == 0;
+    QStringList entries;
+    db::Recordset rows = db::RequireConnection(CurrentUserConnection())
+                             .OpenRecordset(QStringLiteral("select * from billing..tbCashShift Order by ShiftNum"));
+    for (; !rows.EOF_(); rows.MoveNext()) {
+        const int begin = rows.Value(QStringLiteral("BeginHour")).toInt();
+        const int end = rows.Value(QStringLiteral("EndHour")).toInt();
+        const QString sched = TextField(rows, QStringLiteral("ShiftSched"));
+        if (!kpv || begin < end) {
+            entries << sched;
+        } else {
+            entries << sched + QStringLiteral(" (PM)");
+            entries << sched + QStringLiteral(" (AM)");
+        }
+    }
+    return entries;
+}
+
+double InpatientAmountByCollector(const QDate &start, const QDate &end, const QString &collector)
+{
+    db::Recordset rows =
+        db::RequireConnection(CurrentUserConnection())
+            .OpenRecordset(QStringLiteral("Billing..sp_Cash_DailySummary_ByShift_User ") +
+                           db::SqlQuote(ReportDateText(start)) + QLatin1Char(',') + db::SqlQuote(ReportDateText(end)) +
+                           QLatin1Char(',') + db::SqlQuote(collector));
+    if (rows.EOF_())
+        return 0;
+    return rows.IsNull(QStringLiteral("Amount")) ? 0 : rows.Value(QStringLiteral("Amount")).toDouble();
+}
+
+NamedValues DailySummaryValuesGERTA(const DailySummaryInput &input)
+{
+    NamedValues values = DailySummaryValues(input);
+    values.removeLast(); // no end date: the period reaches only the in-patient query
+    return values;
+}

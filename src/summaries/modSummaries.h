@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/text/Currency.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -93,3 +96,36 @@ void RunCreditCardCommand(const QString &command);
 QVariant LastCardReportDate();
 // The user's documents folder, where the export goes.
 QString DocumentsFolder();
+
+// The cash position of a date, as the database proposes it and as it was saved before.
+struct CashPosition
+{
+    text::Currency Balance;
+    QString ReceiptSeries;
+    text::Currency ReceiptAmount;
+    QString ReceiptNotes;
+    QString CheckSeries;
+    text::Currency CheckAmount;
+    QString Notes;
+    text::Currency NetCash() const { return Balance + ReceiptAmount - CheckAmount; }
+};
+// Reads the position of reportDate on the shared connection: the forwarded balance with its receipts, the
+// receipt series of the date when the balance's row names no receipts, and the saved notes and cheques. A null
+// amount counts 0, a null text is empty.
+CashPosition LoadCashPosition(const QString &reportDate);
+// "BILLING..spCash_UpdatePosition " and the nine values: the texts quoted, the amounts "0.00".
+QString CashPositionSaveCommand(const QString &reportDate, const CashPosition &position, text::Currency netCash);
+void SaveCashPosition(const QString &command);
+
+// The total monthly collection: the first day of the month as "MM/01/yyyy"; the month's receipts run for the
+// month, then the proposed receipts text (null when the database proposes none); the report's five values.
+QString MonthlySelectedDate(const QDate &picked);
+QVariant ProposedMonthlyReceipts(const QString &selectedDate);
+RunnerReport TotalMonthlyCollectionReport(const QString &selectedDate, const QString &headCashier,
+                                          const QString &receipts);
+
+// The daily summary by shift and encoder: the shift list's texts (client KPV splits a shift across midnight into
+// its PM and AM parts), the in-patient amount of a period and collector, and the cashier's report values.
+QStringList ShiftEntries(const QString &clientCode);
+double InpatientAmountByCollector(const QDate &start, const QDate &end, const QString &collector);
+NamedValues DailySummaryValuesGERTA(const DailySummaryInput &input);
