@@ -15,7 +15,7 @@ namespace {
 constexpr int kStartMs = 60000;   // the first window of a program starting on a loaded machine
 constexpr int kWindowMs = 20000;  // any later window
 constexpr int kSaveMs = 30000;    // a receipt saved and printed
-constexpr int kQuestionMs = 3000; // a message box that leaving a box may or may not raise
+constexpr int kQuestionMs = 5000; // a message box that leaving a box may or may not raise, on a slow machine
 
 // A message box shows the program's title.
 const QString kMessageBox = QStringLiteral("^Norvane$");
