@@ -12,9 +12,10 @@ using namespace e2e;
 
 namespace {
 
-constexpr int kStartMs = 60000;  // the first window of a program starting on a loaded machine
-constexpr int kWindowMs = 20000; // any later window
-constexpr int kSaveMs = 30000;   // a receipt saved and printed
+constexpr int kStartMs = 60000;   // the first window of a program starting on a loaded machine
+constexpr int kWindowMs = 20000;  // any later window
+constexpr int kSaveMs = 30000;    // a receipt saved and printed
+constexpr int kQuestionMs = 5000; // a message box that leaving a box may or may not raise, on a slow machine
 
 // A message box shows the program's title.
 const QString kMessageBox = QStringLiteral("^Norvane$");
@@ -118,13 +119,31 @@ void ClickAndType(Workstation &station, const QString &window, int x, int y, con
 // A walk-in's cash receipt of one typed line on a paper charge slip: the payor, the slip's number (not on file:
 // Yes, a manual charge slip), the line's transaction code and amount, the cash amount and the cash tendered, F2,
 // Accept in Receipts Info, and Enter to the change. The payment code stays at CASH TRANS / WALK IN.
-void TypeWalkInReceipt(Workstation &station, const QString &payor, const QString &slip, const QString &transCode,
-                       const QString &amount, const QString &tendered)
+//
+// Another workstation of the same series may have saved the number this one offers since the window showed it:
+// leaving the OR Number box then says "... was already used." and keeps the keyboard there. The cashier answers
+// it and types the series' next free number, read here from the hospital.
+void TypeWalkInReceipt(Workstation &station, const DemoHospital &hospital, const QString &payor, const QString &slip,
+                       const QString &transCode, const QString &amount, const QString &tendered)
 {
     QString error;
     const QString main = station.WaitForWindow(QStringLiteral("^Norvane: "), kWindowMs, &error);
     ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
     station.Click(main, kPayorX, kPayorY);
+    if (station.WaitForWindowShown(kMessageBox, kQuestionMs)) {
+        station.Key(QStringLiteral("Return"));
+        ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
+        station.Focus(main);
+        const QString last = hospital.Value(
+            QStringLiteral("BILLING"),
+            QStringLiteral(
+                "SELECT max(RefNum) FROM tbCashORMaster WHERE RefNum GLOB 'OR[0-9][0-9][0-9][0-9][0-9][0-9]A'"));
+        const QString next = QStringLiteral("OR%1A").arg(last.mid(2, 6).toInt() + 1, 6, 10, QLatin1Char('0'));
+        station.Key(QStringLiteral("ctrl+a"));
+        station.Type(next);
+        station.Click(main, kPayorX, kPayorY);
+        ASSERT_FALSE(station.WaitForWindowShown(kMessageBox, kQuestionMs)) << qPrintable(station.Diagnose());
+    }
     station.Key(QStringLiteral("ctrl+a"));
     station.Type(payor);
     ClickAndType(station, main, kChargeSlipX, kChargeSlipY, slip);
@@ -167,7 +186,7 @@ TEST_F(CashierShift, AWalkInCashReceiptOfTypedLinesIsSavedAndPrinted)
         return;
     const QString before =
         hospital.Value(QStringLiteral("BILLING"), QStringLiteral("SELECT count(*) FROM tbCashORMaster"));
-    TypeWalkInReceipt(station, QStringLiteral("CRUZ, JUAN"), QStringLiteral("CS9001"), QStringLiteral("XR"),
+    TypeWalkInReceipt(station, hospital, QStringLiteral("CRUZ, JUAN"), QStringLiteral("CS9001"), QStringLiteral("XR"),
                       QStringLiteral("450"), QStringLiteral("500"));
     if (HasFatalFailure())
         return;
@@ -225,9 +244,9 @@ TEST_F(CashierShift, TwoWorkstationsIssuingReceiptsAtOnceLoseNoneAndShareNoNumbe
     constexpr int kEach = 2;
     for (int i = 0; i < kEach; ++i) {
         // Each display has its own keyboard: the two saves overlap.
-        TypeWalkInReceipt(first, QStringLiteral("FIRST, PAYOR %1").arg(i), QStringLiteral("CS910%1").arg(i),
+        TypeWalkInReceipt(first, hospital, QStringLiteral("FIRST, PAYOR %1").arg(i), QStringLiteral("CS910%1").arg(i),
                           QStringLiteral("XR"), QStringLiteral("450"), QStringLiteral("500"));
-        TypeWalkInReceipt(second, QStringLiteral("SECOND, PAYOR %1").arg(i), QStringLiteral("CS920%1").arg(i),
+        TypeWalkInReceipt(second, hospital, QStringLiteral("SECOND, PAYOR %1").arg(i), QStringLiteral("CS920%1").arg(i),
                           QStringLiteral("XR"), QStringLiteral("450"), QStringLiteral("500"));
         if (HasFatalFailure())
             return;

@@ -97,7 +97,11 @@ bool VirtualDisplay::Start(QString *error)
     }
     // A display number is free when neither its lock file nor its socket exists; another run may take it between
     // the look and the start, and Xvfb then ends at once: the next number is tried.
-    for (int number = 90; number < 190; ++number) {
+    // NORVANE_E2E_FIRST_DISPLAY moves the range where other programs on the machine use displays from 90.
+    bool given = false;
+    const int first = qEnvironmentVariableIntValue("NORVANE_E2E_FIRST_DISPLAY", &given);
+    const int from = given && first > 0 ? first : 90;
+    for (int number = from; number < from + 100; ++number) {
         if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
             QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
             continue;
@@ -120,7 +124,7 @@ bool VirtualDisplay::Start(QString *error)
         m_xvfb.kill();
         m_xvfb.waitForFinished(5000);
     }
-    *error = QStringLiteral("no virtual display could be started on :90 to :189");
+    *error = QStringLiteral("no virtual display could be started on :%1 to :%2").arg(from).arg(from + 99);
     return false;
 }
 
@@ -261,6 +265,23 @@ QString Workstation::WaitForWindow(const QString &titlePattern, int timeoutMs, Q
             .arg(m_program.state() == QProcess::NotRunning ? QStringLiteral(" (the program has ended)") : QString(),
                  Diagnose());
     return {};
+}
+
+bool Workstation::WaitForWindowShown(const QString &titlePattern, int timeoutMs)
+{
+    const QString xdotool = FindTool(QStringLiteral("xdotool"));
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        const QString found =
+            RunTool(xdotool,
+                    {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--pid"), QString::number(Pid()), QStringLiteral("--name"), titlePattern},
+                    m_environment, kToolTimeoutMs);
+        if (!found.trimmed().isEmpty())
+            return true;
+        Pause(kPollMs);
+    }
+    return false;
 }
 
 bool Workstation::WaitForWindowGone(const QString &titlePattern, int timeoutMs)

@@ -74,6 +74,9 @@ public:
     // Waits until a visible window of this program whose title matches the regular expression is shown, and
     // gives it the keyboard. Empty on time-out, and *error then holds what was on the screen.
     QString WaitForWindow(const QString &titlePattern, int timeoutMs, QString *error);
+    // True when a visible window of the program matches the title within the time-out, without giving it the
+    // keyboard: for a window that may or may not come.
+    bool WaitForWindowShown(const QString &titlePattern, int timeoutMs);
     // True once no visible window of the program matches the title any more (within the time-out).
     bool WaitForWindowGone(const QString &titlePattern, int timeoutMs);
 
