@@ -56,17 +56,18 @@ function(norvane_library name)
   endif()
 endfunction()
 
-# norvane_test(<name> SOURCES ... [DEPENDS ...])
-# A GoogleTest program sharing tests/common's main (QApplication on the offscreen platform).
+# norvane_test(<name> SOURCES ... [DEPENDS ...] [PROPERTIES ...])
+# A GoogleTest program sharing tests/common's main (QApplication on the offscreen platform); PROPERTIES are further
+# test properties of each of its tests.
 function(norvane_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PROPERTIES" ${ARGN})
   add_executable(test_${name} ${ARG_SOURCES})
   target_link_libraries(test_${name} PRIVATE norvane_testmain ${ARG_DEPENDS})
   norvane_test_settings(test_${name})
   norvane_precompiled_header(test_${name} TEST)
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${ARG_PROPERTIES}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

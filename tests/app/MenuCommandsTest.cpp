@@ -48,25 +48,6 @@ const QSet<QString> kOwnItems = {QStringLiteral("mnuFileExit"),
 // The tool-bar buttons that do nothing by design.
 const QSet<QString> kInertButtons = {QStringLiteral("PRIN"), QStringLiteral("VARMINA")};
 
-// Expected to be registered: the commands of the windows being built alongside (receipt inquiry and reprinting,
-// advance deposits, over-deposit refunds, cash advances, individual adjustments, receipt information updates,
-// the daily summaries, the collection summary, the credit-card report, the cash register). Until they are
-// merged, these fail here by name, in their own message.
-const QSet<QString> kExpectedToBeRegistered = {QStringLiteral("mnuReceiptInquiry"),
-                                               QStringLiteral("INQUIRY"),
-                                               QStringLiteral("mnuReprint"),
-                                               QStringLiteral("REPRINT"),
-                                               QStringLiteral("mnuAdvanceDeposit"),
-                                               QStringLiteral("mnuOverDepositRefund"),
-                                               QStringLiteral("mnuCA"),
-                                               QStringLiteral("INDIVIDUALADJUSTMENT"),
-                                               QStringLiteral("mnuAdjust"),
-                                               QStringLiteral("mnuDailyCashCollection"),
-                                               QStringLiteral("mnuDailyCashReportSummary"),
-                                               QStringLiteral("mnuCreditCardReport"),
-                                               QStringLiteral("mnuDailyCashRegister"),
-                                               QStringLiteral("mnuCashRegisterSummary")};
-
 // True when the action and every menu that holds it are visible and enabled: what a cashier can reach.
 bool Reachable(const QAction *action)
 {
@@ -138,14 +119,13 @@ TEST_P(MenuCommands, EveryReachableItemAndButtonRunsSomething)
     const MainMenu &menu = window.Menu();
     const MainHooks &hooks = MainHooks::Instance();
 
-    QStringList silent;  // reachable, and nothing runs
-    QStringList pending; // the same, among the commands expected from the windows still being merged
+    QStringList silent; // reachable, and nothing runs
     int reachable = 0;
     const auto check = [&](const QString &label, const QString &command) {
         ++reachable;
         if (kOwnItems.contains(command) || hooks.HasCommand(command))
             return;
-        (kExpectedToBeRegistered.contains(command) ? pending : silent) << label;
+        silent << label;
     };
 
     for (const QAction *item : menu.Commands) {
@@ -175,8 +155,6 @@ TEST_P(MenuCommands, EveryReachableItemAndButtonRunsSomething)
 
     EXPECT_TRUE(silent.isEmpty()) << "reachable, and running nothing: "
                                   << qPrintable(silent.join(QStringLiteral(", ")));
-    EXPECT_TRUE(pending.isEmpty()) << "expected to be registered by the windows still being merged: "
-                                   << qPrintable(pending.join(QStringLiteral(", ")));
     // The walk saw the menu: the start-up left most of it within reach.
     EXPECT_GT(reachable, 40);
 }

@@ -114,7 +114,8 @@ void TodayRange(PeriodChoice &c)
 
 // Today's receipts: CASHIER1 OR000801A, OR000802A (cheque), OR000801AV (card) in the morning, OR000803A and the
 // cancelled OR000804A in the afternoon; CASHIER2 OR000801B, OR000801BV in the morning, OR000802B (cheque) and
-// OR000803B (card) in the afternoon: 15,420.00 in all. Yesterday's OR000791A, OR000791AV and OR000792B.
+// OR000803B (card) in the afternoon: 15,420.00 in all. Yesterday's OR000791A, OR000791AV, OR000792B and the
+// lines of OR0093001.
 TEST_F(DemoReports, EachTemplateTakesItsRowsValuesAndListsThePeriodsReceipts)
 {
     const auto detailed = [](PeriodChoice &c) {
@@ -162,13 +163,13 @@ TEST_F(DemoReports, EachTemplateTakesItsRowsValuesAndListsThePeriodsReceipts)
         {Item("mnuDailyCashReport"), Today, {"7,400.00", "8,020.00", "15,420.00"}, {}},
         {Item("mnuDailyCashReport"), detailed, {"1,070.00", "15,420.00"}, {}},
         {Item("mnuChecksReport"), TodayRange, {"Bank: FIRST CITY BANK", "OR000802A", "6,800.00"}, {"OR000801A"}},
-        {Item("mnuMonthlyCollection"), twoDays, {"1,470.00", "20,620.00", "0102234", "Summary of collections"}, {}},
+        {Item("mnuMonthlyCollection"), twoDays, {"1,870.00", "21,420.00", "0102234", "Summary of collections"}, {}},
         {Item("mnuMonthlyCollection"),
          [&](PeriodChoice &c) {
              twoDays(c);
              c.Detailed = true;
          },
-         {"OR000791A", "FASTING BLOOD SUGAR", "20,620.00", "0007781"},
+         {"OR000791A", "FASTING BLOOD SUGAR", "21,420.00", "0007781"},
          {}},
         {Item("mnuCancelledReceipt"), Today, {"OR000804A", "250.00"}, {"OR000801A"}},
         {[] { return DailyCollectionBySeriesRow(QStringLiteral("V")); },
