@@ -3,12 +3,12 @@
 #include "hospital/clsCurrentUser.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
+#include "maintenance/modEntryBoxColour.h"
 #include "memos/modAdvanceDeposit.h"
 #include "memos/modMemoPatients.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Dates.h"
-#include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
@@ -18,7 +18,6 @@
 #include "platform/ui/WindowKit.h"
 #include "printing/modReportRunner.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -28,24 +27,10 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-// The back colour of a box while it has the focus (cyan) and after (the window colour).
-void FollowFocusColour(QLineEdit *box)
-{
-    const auto apply = [box](bool focused) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base,
-                         focused ? QColor(0x00, 0xFF, 0xFF) : QApplication::palette().color(QPalette::Base));
-        box->setPalette(palette);
-    };
-    ui::OnGotFocus(box, [apply] { apply(true); });
-    ui::OnLostFocus(box, [apply] { apply(false); });
-}
 
 const QString kNoDataToSave = QStringLiteral("There are no data to save. Please check your entry before saving!");
 const QString kORNumberTaken = QStringLiteral("ORNumber is already exists.\r\nPlease use different ORNumber");

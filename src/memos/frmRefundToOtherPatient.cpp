@@ -2,6 +2,7 @@
 
 #include "main/clsMain.h"
 #include "main/frmMainCashier.h"
+#include "maintenance/modEntryBoxColour.h"
 #include "memos/modMemoPatients.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
@@ -21,25 +22,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
-
-// The back colour of a box while it has the focus (cyan) and after (the window colour).
-void FollowFocusColour(QLineEdit *box)
-{
-    const auto apply = [box](bool focused) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base,
-                         focused ? QColor(0x00, 0xFF, 0xFF) : QApplication::palette().color(QPalette::Base));
-        box->setPalette(palette);
-    };
-    ui::OnGotFocus(box, [apply] { apply(true); });
-    ui::OnLostFocus(box, [apply] { apply(false); });
-}
 
 const QString kNoAmount = QStringLiteral("Please input the Total Hospital Refund.");
 
