@@ -38,12 +38,9 @@ protected:
     void SetUp() override
     {
         MainHospitalTest::SetUp();
-        LogIn(QStringLiteral("CASHIER1"), QString(), {{QStringLiteral("UserRights"), QStringLiteral("S")}});
-        if (HasFatalFailure())
+        if (!LogInCashier(QStringLiteral("S"), QDate(2026, 12, 13), QStringLiteral("12/13/2026 9:30:00 AM")))
             return;
         WorkstationState &ws = WorkstationState::Instance();
-        ws.ReceiptSeries.CollectionDate = QDate(2026, 12, 13);
-        ws.ServerDate = QStringLiteral("12/13/2026 9:30:00 AM");
         ws.CollectorID = QStringLiteral("CASHIER1");
         Insert(QStringLiteral("BILLING..tbBilling_UserLogin"),
                {{"LogSequence", 1}, {"EmployeeID", "CASHIER1"}, {"Remarks", ""}, {"Module", "CASHIER"}});

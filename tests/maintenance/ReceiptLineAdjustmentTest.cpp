@@ -34,11 +34,10 @@ protected:
     void SetUp() override
     {
         MainHospitalTest::SetUp();
-        LogIn(QStringLiteral("CASHIER1"), QString(), {{QStringLiteral("UserRights"), QStringLiteral("S")}});
-        if (HasFatalFailure())
+        // a day of 12 or less: a day/month swap shows
+        if (!LogInCashier(QStringLiteral("S"), QDate(2026, 12, 3)))
             return;
         WorkstationState &ws = WorkstationState::Instance();
-        ws.ReceiptSeries.CollectionDate = QDate(2026, 12, 3); // a day of 12 or less: a day/month swap shows
         ws.CollectorID = QStringLiteral("CASHIER1");
         Insert(QStringLiteral("BILLING..tbBilling_UserLogin"),
                {{"LogSequence", 1}, {"EmployeeID", "CASHIER1"}, {"Remarks", ""}, {"Module", "CASHIER"}});

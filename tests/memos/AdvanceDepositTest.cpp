@@ -30,11 +30,9 @@ protected:
     void SetUp() override
     {
         MainHospitalTest::SetUp();
-        LogIn(QStringLiteral("CASHIER1"));
-        if (HasFatalFailure())
+        if (!LogInCashier(QString(), QDate(), QStringLiteral("12/13/2026 9:30:00 AM")))
             return;
         WorkstationState &ws = WorkstationState::Instance();
-        ws.ServerDate = QStringLiteral("12/13/2026 9:30:00 AM");
         ws.ReportFolder = QStringLiteral(NORVANE_REPORTS_FOLDER "/Reports_DEMO");
         ws.SiteSettings.HospitalName = QStringLiteral("DEMO HOSPITAL");
         ws.SiteSettings.HospitalAddress = QStringLiteral("MAIN ST.");

@@ -42,13 +42,10 @@ protected:
     void SetUp() override
     {
         MainHospitalTest::SetUp();
-        LogIn(QStringLiteral("CASHIER1"), QString(), {{QStringLiteral("UserRights"), QStringLiteral("S")}});
-        if (HasFatalFailure())
+        if (!LogInCashier(QStringLiteral("S"), QDate(2026, 12, 13), QStringLiteral("12/13/2026 9:30:00 AM")))
             return;
         WorkstationState &ws = WorkstationState::Instance();
-        ws.ReceiptSeries.CollectionDate = QDate(2026, 12, 13);
         ws.ReceiptSeries.CurrentShift = QStringLiteral("1");
-        ws.ServerDate = QStringLiteral("12/13/2026 9:30:00 AM");
         ws.ReportFolder = QStringLiteral("C:\\Norvane\\Reports_DEMO");
         ws.SiteSettings.HospitalName = QStringLiteral("DEMO HOSPITAL");
         ws.SiteSettings.HospitalAddress = QStringLiteral("MAIN ST.");

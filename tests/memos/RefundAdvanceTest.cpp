@@ -30,11 +30,9 @@ protected:
     void SetUp() override
     {
         MainHospitalTest::SetUp();
-        LogIn(QStringLiteral("CASHIER1"));
-        if (HasFatalFailure())
+        if (!LogInCashier(QString(), kCollectionDate))
             return;
         WorkstationState &ws = WorkstationState::Instance();
-        ws.ReceiptSeries.CollectionDate = kCollectionDate;
         ws.ReceiptSeries.CurrentShift = QStringLiteral("1");
         ws.ReceiptSeries.PrincipalORNumber = QStringLiteral("PO-1");
         ws.ReceiptSeries.CurrentBatch = QStringLiteral("1");
