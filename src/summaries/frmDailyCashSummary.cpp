@@ -1,9 +1,6 @@
 #include "summaries/frmDailyCashSummary.h"
 
-#include "hospital/clsCurrentUser.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/MsgBox.h"
@@ -11,17 +8,16 @@
 #include "platform/ui/WindowKit.h"
 #include "printing/ReportDialogParts.h"
 #include "printing/modReportRunner.h"
+#include "summaries/SummaryWindowParts.h"
 #include "summaries/modSummaries.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 frmDailyCashSummary::frmDailyCashSummary(QWidget *parent)
     : QDialog(parent)
@@ -45,10 +41,7 @@ frmDailyCashSummary::frmDailyCashSummary(QWidget *parent)
     }
     m_collector.txtCollectorName->setReadOnly(true);
     txtEncoder = ui::Named(new QLineEdit, QStringLiteral("txtEncoder"));
-    cmdReport[0] = ui::Named(new QPushButton(QStringLiteral("&Show")), QStringLiteral("cmdReport(0)"));
-    cmdReport[1] = ui::Named(new QPushButton(QStringLiteral("E&xit")), QStringLiteral("cmdReport(1)"));
-    for (QPushButton *button : cmdReport)
-        button->setAutoDefault(false);
+    NewReportButtons(cmdReport);
 
     auto *frame = ui::Named(new QGroupBox(QStringLiteral("Report Date")), QStringLiteral("fraReportDate"));
     auto *grid = new QGridLayout(frame);
@@ -59,18 +52,7 @@ frmDailyCashSummary::frmDailyCashSummary(QWidget *parent)
     grid->addWidget(m_collector.txtCollectorName, 2, 2);
     for (int i = 0; i < 3; ++i)
         ui::PlaceLabelled(grid, 3 + i, 0, lblBalance[i], *boxes[i], 2);
-    auto *encoder = ui::Named(new QGroupBox(QStringLiteral("Encoder")), QStringLiteral("fraEncoder"));
-    (new QHBoxLayout(encoder))->addWidget(txtEncoder);
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(cmdReport[0]);
-    buttons->addWidget(cmdReport[1]);
-    buttons->addStretch();
-    auto *body = new QVBoxLayout;
-    body->addWidget(frame);
-    body->addWidget(encoder);
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(buttons);
-    layout->addLayout(body);
+    LayOutSummaryWindow(this, cmdReport, {frame}, txtEncoder);
 
     for (int i = 0; i < 2; ++i) {
         ui::OnClick(cmdReport[i], [this, i] { cmdReport_Click(i); });
@@ -86,7 +68,7 @@ void frmDailyCashSummary::Form_Load()
 {
     const WorkstationState &ws = WorkstationState::Instance();
     dtReportDate->setDate(ws.ReceiptSeries.CollectionDate);
-    txtEncoder->setText(ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString());
+    txtEncoder->setText(SignedOnEncoderName());
     for (QLineEdit *box : {mskBalance, mskAR, mskExpenses})
         box->setText(QStringLiteral("0.00"));
     m_collector.txtCollectorID->clear();
@@ -108,13 +90,7 @@ void frmDailyCashSummary::cmdReport_Click(int index)
     }
     if (mskBalance->text().isEmpty())
         ui::MsgBox(QStringLiteral("Beginning balance has been left blank!"), ui::vbExclamation, windowTitle());
-    try {
-        ShowDailyCollectionReport();
-    } catch (const reports::ReportError &error) {
-        ui::MsgBox(error.Message(), ui::vbCritical, windowTitle());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, windowTitle());
-    }
+    RunSummaryReport(this, [this] { ShowDailyCollectionReport(); });
 }
 
 void frmDailyCashSummary::ShowDailyCollectionReport()

@@ -1,36 +1,21 @@
 #include "summaries/frmDailySummary.h"
 
-#include "hospital/clsCurrentUser.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
 #include "printing/ReportDialogParts.h"
+#include "summaries/SummaryWindowParts.h"
 #include "summaries/modSummaries.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
-
-namespace {
-
-QLineEdit *AmountBox(const QString &name)
-{
-    auto *box = ui::Named(new QLineEdit, name);
-    box->setAlignment(Qt::AlignRight);
-    return box;
-}
-
-} // namespace
 
 frmDailySummary::frmDailySummary(QWidget *parent)
     : QDialog(parent)
@@ -62,18 +47,15 @@ void frmDailySummary::Build(bool yok)
         lblBalance[i] = ui::Caption(QString::fromLatin1(captions[i]), QStringLiteral("lblBalance(%1)").arg(i), this);
 
     dtReportDate = NewDatePicker(QStringLiteral("dtReportDate"));
-    mskBalance = AmountBox(QStringLiteral("mskBalance"));
-    mskDeposit = AmountBox(QStringLiteral("mskDeposit"));
+    mskBalance = NewAmountBox(QStringLiteral("mskBalance"));
+    mskDeposit = NewAmountBox(QStringLiteral("mskDeposit"));
     if (!yok) {
         dtReportEndDate = NewDatePicker(QStringLiteral("dtReportEndDate"));
-        mskUncollectedCC = AmountBox(QStringLiteral("mskUncollectedCC"));
-        mskCollectedCC = AmountBox(QStringLiteral("mskCollectedCC"));
+        mskUncollectedCC = NewAmountBox(QStringLiteral("mskUncollectedCC"));
+        mskCollectedCC = NewAmountBox(QStringLiteral("mskCollectedCC"));
     }
     txtEncoder = ui::Named(new QLineEdit, QStringLiteral("txtEncoder"));
-    cmdReport[0] = ui::Named(new QPushButton(QStringLiteral("&Show")), QStringLiteral("cmdReport(0)"));
-    cmdReport[1] = ui::Named(new QPushButton(QStringLiteral("E&xit")), QStringLiteral("cmdReport(1)"));
-    for (QPushButton *button : cmdReport)
-        button->setAutoDefault(false);
+    NewReportButtons(cmdReport);
 
     auto *dates = ui::Named(new QGroupBox(QStringLiteral("Report Date")), QStringLiteral("fraReportDate"));
     auto *grid = new QGridLayout(dates);
@@ -91,19 +73,7 @@ void frmDailySummary::Build(bool yok)
         ui::PlaceLabelled(grid, 2, 0, lblBalance[3], mskUncollectedCC);
         ui::PlaceLabelled(grid, 2, 2, lblBalance[4], mskCollectedCC);
     }
-    auto *encoder = ui::Named(new QGroupBox(QStringLiteral("Encoder")), QStringLiteral("fraEncoder"));
-    (new QHBoxLayout(encoder))->addWidget(txtEncoder);
-
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(cmdReport[0]);
-    buttons->addWidget(cmdReport[1]);
-    buttons->addStretch();
-    auto *body = new QVBoxLayout;
-    body->addWidget(dates);
-    body->addWidget(encoder);
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(buttons);
-    layout->addLayout(body);
+    LayOutSummaryWindow(this, cmdReport, {dates}, txtEncoder);
 
     for (int i = 0; i < 2; ++i)
         ui::OnClick(cmdReport[i], [this, i] { cmdReport_Click(i); });
@@ -121,15 +91,10 @@ void frmDailySummary::Form_Load()
     const WorkstationState &ws = WorkstationState::Instance();
     dtReportDate->setDate(ws.ReceiptSeries.CollectionDate);
     dtReportEndDate->setDate(ws.ReceiptSeries.CollectionDate);
-    txtEncoder->setText(ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString());
+    txtEncoder->setText(SignedOnEncoderName());
     for (QLineEdit *box : {mskBalance, mskDeposit, mskCollectedCC, mskUncollectedCC})
         box->setText(QStringLiteral("0.00"));
-    if (ws.SiteSettings.ClientCode.compare(QLatin1String("HUZ"), Qt::CaseInsensitive) == 0) {
-        lblBalance[1]->hide();
-        mskDeposit->hide();
-        lblBalance[3]->setText(QStringLiteral("Credit Card"));
-        lblBalance[4]->setText(QStringLiteral("Check Payments"));
-    }
+    ApplyClientCaptions(lblBalance[1], mskDeposit, lblBalance[3], lblBalance[4]);
 }
 
 bool frmDailySummary::CheckAmounts()
@@ -149,19 +114,10 @@ void frmDailySummary::cmdReport_Click(int index)
     }
     if (!CheckAmounts())
         return;
-    try {
+    RunSummaryReport(this, [this] {
         ui::Hourglass wait;
         ShowCashierReport();
-    } catch (const reports::ReportError &error) {
-        ShowFailure(error.Message());
-    } catch (const db::DbError &error) {
-        ShowFailure(error.Description);
-    }
-}
-
-void frmDailySummary::ShowFailure(const QString &description)
-{
-    ui::MsgBox(description, ui::vbCritical, windowTitle());
+    });
 }
 
 void frmDailySummary::ShowCashierReport()

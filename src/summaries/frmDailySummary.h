@@ -29,8 +29,6 @@ protected:
     virtual void ShowCashierReport();
     void cmdReport_Click(int index);
     static void SelectAll(QLineEdit *box);
-    // Shows a failed report with its error's description.
-    void ShowFailure(const QString &description);
 
     QDateEdit *dtReportDate = nullptr;
     QDateEdit *dtReportEndDate = nullptr;

@@ -1,38 +1,24 @@
 #include "summaries/frmDailySummary_GERTA.h"
 
-#include "hospital/clsCurrentUser.h"
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
 #include "printing/ReportDialogParts.h"
+#include "summaries/SummaryWindowParts.h"
 #include "summaries/modSummaries.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
-
-namespace {
-
-QLineEdit *AmountBox(const QString &name)
-{
-    auto *box = ui::Named(new QLineEdit, name);
-    box->setAlignment(Qt::AlignRight);
-    return box;
-}
-
-} // namespace
 
 frmDailySummary_GERTA::frmDailySummary_GERTA(QWidget *parent)
     : QDialog(parent)
@@ -48,20 +34,17 @@ frmDailySummary_GERTA::frmDailySummary_GERTA(QWidget *parent)
     for (int i = 0; i < 5; ++i)
         lblBalance[i] = ui::Caption(QString::fromLatin1(captions[i]), QStringLiteral("lblBalance(%1)").arg(i), this);
     lblBalance[2]->hide();
-    mskBalance = AmountBox(QStringLiteral("mskBalance"));
-    mskDeposit = AmountBox(QStringLiteral("mskDeposit"));
-    mskUncollectedCC = AmountBox(QStringLiteral("mskUncollectedCC"));
-    mskCollectedCC = AmountBox(QStringLiteral("mskCollectedCC"));
+    mskBalance = NewAmountBox(QStringLiteral("mskBalance"));
+    mskDeposit = NewAmountBox(QStringLiteral("mskDeposit"));
+    mskUncollectedCC = NewAmountBox(QStringLiteral("mskUncollectedCC"));
+    mskCollectedCC = NewAmountBox(QStringLiteral("mskCollectedCC"));
     optReportOption[0] = NewOption(QStringLiteral("optReportOption(0)"), QStringLiteral("All Encoders"));
     optReportOption[1] = NewOption(QStringLiteral("optReportOption(1)"), QStringLiteral("Per Encoder"));
     optShift[0] = NewOption(QStringLiteral("optShift(0)"), QStringLiteral("All Shifts"));
     optShift[1] = NewOption(QStringLiteral("optShift(1)"), QStringLiteral("Specific Shift"));
     cmbShift = ui::Named(new QComboBox, QStringLiteral("cmbShift"));
     txtEncoder = ui::Named(new QLineEdit, QStringLiteral("txtEncoder"));
-    cmdReport[0] = ui::Named(new QPushButton(QStringLiteral("&Show")), QStringLiteral("cmdReport(0)"));
-    cmdReport[1] = ui::Named(new QPushButton(QStringLiteral("E&xit")), QStringLiteral("cmdReport(1)"));
-    for (QPushButton *button : cmdReport)
-        button->setAutoDefault(false);
+    NewReportButtons(cmdReport);
     ui::SetCausesValidation(cmdReport[1], false);
 
     auto *dates = ui::Named(new QGroupBox(QStringLiteral("Report Date")), QStringLiteral("fraReportDate"));
@@ -85,21 +68,7 @@ frmDailySummary_GERTA::frmDailySummary_GERTA(QWidget *parent)
     shiftGrid->addWidget(optShift[0], 0, 0);
     shiftGrid->addWidget(optShift[1], 1, 0);
     shiftGrid->addWidget(cmbShift, 1, 1);
-    auto *encoder = ui::Named(new QGroupBox(QStringLiteral("Encoder")), QStringLiteral("fraEncoder"));
-    (new QHBoxLayout(encoder))->addWidget(txtEncoder);
-
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(cmdReport[0]);
-    buttons->addWidget(cmdReport[1]);
-    buttons->addStretch();
-    auto *body = new QVBoxLayout;
-    body->addWidget(dates);
-    body->addWidget(options);
-    body->addWidget(shift);
-    body->addWidget(encoder);
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(buttons);
-    layout->addLayout(body);
+    LayOutSummaryWindow(this, cmdReport, {dates, options, shift}, txtEncoder);
 
     for (int i = 0; i < 2; ++i) {
         ui::OnClick(cmdReport[i], [this, i] { cmdReport_Click(i); });
@@ -120,7 +89,7 @@ void frmDailySummary_GERTA::Form_Load()
     const WorkstationState &ws = WorkstationState::Instance();
     dtReportDateStart->setDate(ws.ReceiptSeries.CollectionDate);
     dtReportDateEnd->setDate(ws.ReceiptSeries.CollectionDate);
-    txtEncoder->setText(ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString());
+    txtEncoder->setText(SignedOnEncoderName());
     for (QLineEdit *box : {mskBalance, mskDeposit, mskCollectedCC, mskUncollectedCC})
         box->setText(QStringLiteral("0.00"));
     // The code is put back unchanged after the name, so the name stays.
@@ -133,12 +102,7 @@ void frmDailySummary_GERTA::Form_Load()
     if (cmbShift->count() > 0)
         cmbShift->setCurrentIndex(0);
     optShift_Click();
-    if (ws.SiteSettings.ClientCode.compare(QLatin1String("HUZ"), Qt::CaseInsensitive) == 0) {
-        lblBalance[1]->hide();
-        mskDeposit->hide();
-        lblBalance[3]->setText(QStringLiteral("Credit Card"));
-        lblBalance[4]->setText(QStringLiteral("Check Payments"));
-    }
+    ApplyClientCaptions(lblBalance[1], mskDeposit, lblBalance[3], lblBalance[4]);
 }
 
 void frmDailySummary_GERTA::LoadShifts()
@@ -167,14 +131,10 @@ void frmDailySummary_GERTA::cmdReport_Click(int index)
         ui::MsgBox(QStringLiteral("Beginning balance has been left blank!"), ui::vbExclamation, windowTitle());
     if (mskDeposit->text().isEmpty())
         ui::MsgBox(QStringLiteral("Deposit has been left blank!"), ui::vbExclamation, windowTitle());
-    try {
+    RunSummaryReport(this, [this] {
         ui::Hourglass wait;
         ShowCashierReport();
-    } catch (const reports::ReportError &error) {
-        ui::MsgBox(error.Message(), ui::vbCritical, windowTitle());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, windowTitle());
-    }
+    });
 }
 
 void frmDailySummary_GERTA::ShowCashierReport()

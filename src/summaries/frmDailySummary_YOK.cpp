@@ -1,8 +1,8 @@
 #include "summaries/frmDailySummary_YOK.h"
 
-#include "hospital/clsCurrentUser.h"
 #include "main/WorkstationState.h"
 #include "platform/ui/MsgBox.h"
+#include "summaries/SummaryWindowParts.h"
 #include "summaries/modSummaries.h"
 
 #include <QDateEdit>
@@ -18,7 +18,7 @@ void frmDailySummary_YOK::Form_Load()
 {
     const WorkstationState &ws = WorkstationState::Instance();
     dtReportDate->setDate(ws.ReceiptSeries.CollectionDate);
-    txtEncoder->setText(ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString());
+    txtEncoder->setText(SignedOnEncoderName());
     mskBalance->setText(QStringLiteral("0.00"));
     mskDeposit->setText(QStringLiteral("0.00"));
 }

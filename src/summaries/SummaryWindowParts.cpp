@@ -1,0 +1,80 @@
+#include "summaries/SummaryWindowParts.h"
+
+#include "hospital/clsCurrentUser.h"
+#include "main/WorkstationState.h"
+#include "platform/db/DbError.h"
+#include "platform/reports/ReportError.h"
+#include "platform/ui/FormRow.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowKit.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QLineEdit *NewAmountBox(const QString &name)
+{
+    auto *box = ui::Named(new QLineEdit, name);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+void NewReportButtons(QPushButton *(&cmdReport)[2])
+{
+    cmdReport[0] = ui::Named(new QPushButton(QStringLiteral("&Show")), QStringLiteral("cmdReport(0)"));
+    cmdReport[1] = ui::Named(new QPushButton(QStringLiteral("E&xit")), QStringLiteral("cmdReport(1)"));
+    for (QPushButton *button : cmdReport)
+        button->setAutoDefault(false);
+}
+
+void LayOutSummaryWindow(QDialog *window, QPushButton *const (&cmdReport)[2], std::initializer_list<QWidget *> frames,
+                         QLineEdit *txtEncoder)
+{
+    auto *encoder = ui::Named(new QGroupBox(QStringLiteral("Encoder")), QStringLiteral("fraEncoder"));
+    (new QHBoxLayout(encoder))->addWidget(txtEncoder);
+
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(cmdReport[0]);
+    buttons->addWidget(cmdReport[1]);
+    buttons->addStretch();
+    auto *body = new QVBoxLayout;
+    for (QWidget *frame : frames)
+        body->addWidget(frame);
+    body->addWidget(encoder);
+    auto *layout = new QHBoxLayout(window);
+    layout->addLayout(buttons);
+    layout->addLayout(body);
+}
+
+QString SignedOnEncoderName()
+{
+    const WorkstationState &ws = WorkstationState::Instance();
+    return ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString();
+}
+
+void ApplyClientCaptions(QLabel *depositCaption, QLineEdit *deposit, QLabel *uncollectedCaption,
+                         QLabel *collectedCaption)
+{
+    const WorkstationState &ws = WorkstationState::Instance();
+    if (ws.SiteSettings.ClientCode.compare(QLatin1String("HUZ"), Qt::CaseInsensitive) != 0)
+        return;
+    depositCaption->hide();
+    deposit->hide();
+    uncollectedCaption->setText(QStringLiteral("Credit Card"));
+    collectedCaption->setText(QStringLiteral("Check Payments"));
+}
+
+void RunSummaryReport(QWidget *window, const std::function<void()> &show)
+{
+    try {
+        show();
+    } catch (const reports::ReportError &error) {
+        ui::MsgBox(error.Message(), ui::vbCritical, window->windowTitle());
+    } catch (const db::DbError &error) {
+        ui::MsgBox(error.Description, ui::vbCritical, window->windowTitle());
+    }
+}

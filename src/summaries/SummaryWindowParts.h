@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Pieces shared by the daily summary windows.
+
+// A right-aligned box for a typed amount.
+QLineEdit *NewAmountBox(const QString &name);
+// The "&Show" and "E&xit" buttons, cmdReport(0) and cmdReport(1), neither a default button.
+void NewReportButtons(QPushButton *(&cmdReport)[2]);
+// The window's layout: the two buttons down the left; to their right the frames, one under the other, then the
+// "Encoder" frame holding the encoder's box.
+void LayOutSummaryWindow(QDialog *window, QPushButton *const (&cmdReport)[2], std::initializer_list<QWidget *> frames,
+                         QLineEdit *txtEncoder);
+// The signed-on cashier's name; blank when nobody is signed on.
+QString SignedOnEncoderName();
+// For client HUZ the deposit is hidden and the two card boxes read "Credit Card" and "Check Payments".
+void ApplyClientCaptions(QLabel *depositCaption, QLineEdit *deposit, QLabel *uncollectedCaption,
+                         QLabel *collectedCaption);
+// Runs show; a report or database failure is shown with its description under the window's title.
+void RunSummaryReport(QWidget *window, const std::function<void()> &show);
