@@ -1,0 +1,109 @@
+// The shared steps of the end-to-end walks.
+
+#include "e2e/Walk.h"
+
+#include <stdexcept>
+
+namespace e2e {
+
+void ShiftTest::SetUp()
+{
+    QString error;
+    ASSERT_TRUE(hospital.Create(&error)) << qPrintable(error);
+}
+
+void ShiftTest::TearDown()
+{
+    workstations.clear();
+    displays.clear();
+}
+
+Workstation &ShiftTest::StartWorkstation(const QString &name)
+{
+    displays.push_back(std::make_unique<VirtualDisplay>());
+    QString error;
+    if (!displays.back()->Start(&error))
+        throw std::runtime_error(error.toStdString());
+    workstations.push_back(std::make_unique<Workstation>(*displays.back(), hospital, name));
+    if (!workstations.back()->Start(&error))
+        throw std::runtime_error(error.toStdString());
+    return *workstations.back();
+}
+
+void LogIn(Workstation &station, const QString &user)
+{
+    WAIT_FOR(station, QStringLiteral("^Log In$"), kStartMs);
+    station.Type(user);
+    station.Key(QStringLiteral("Tab"));
+    station.Type(QStringLiteral("demo"));
+    station.Key(QStringLiteral("Return"));
+    WAIT_FOR(station, QStringLiteral("^Cashier's Environment Setting$"), kWindowMs);
+    for (int i = 0; i < 7; ++i)
+        station.Key(QStringLiteral("Tab"));
+    station.Key(QStringLiteral("space"));
+    WAIT_FOR(station, QStringLiteral("^SHIFT$"), kWindowMs);
+    station.Key(QStringLiteral("alt+y"));
+    WAIT_FOR(station, QStringLiteral("^ORSERIES$"), kWindowMs);
+    station.Key(QStringLiteral("alt+y"));
+    WAIT_FOR(station, kMainWindow, kWindowMs);
+}
+
+void ExitProgram(Workstation &station)
+{
+    WAIT_FOR(station, kMainWindow, kWindowMs);
+    station.Key(QStringLiteral("F12"));
+    WAIT_FOR(station, QStringLiteral("^Cashier System$"), kWindowMs);
+    station.Key(QStringLiteral("Return"));
+    int code = -1;
+    ASSERT_TRUE(station.WaitForExit(kWindowMs, &code)) << qPrintable(station.Diagnose());
+    EXPECT_EQ(code, 0) << qPrintable(station.Diagnose());
+}
+
+void ClickAndType(Workstation &station, const QString &window, int x, int y, const QString &text)
+{
+    station.Click(window, x, y);
+    station.Key(QStringLiteral("ctrl+a"));
+    station.Type(text);
+    station.Key(QStringLiteral("Return"));
+}
+
+void TypeWalkInReceipt(Workstation &station, const DemoHospital &hospital, const QString &payor, const QString &slip,
+                       const QString &transCode, const QString &amount, const QString &tendered)
+{
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    station.Click(main, kPayorX, kPayorY);
+    if (station.WaitForWindowShown(kMessageBox, kQuestionMs)) {
+        station.Key(QStringLiteral("Return"));
+        ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
+        station.Focus(main);
+        const QString last = hospital.Value(
+            QStringLiteral("BILLING"),
+            QStringLiteral(
+                "SELECT max(RefNum) FROM tbCashORMaster WHERE RefNum GLOB 'OR[0-9][0-9][0-9][0-9][0-9][0-9]A'"));
+        const QString next = QStringLiteral("OR%1A").arg(last.mid(2, 6).toInt() + 1, 6, 10, QLatin1Char('0'));
+        station.Key(QStringLiteral("ctrl+a"));
+        station.Type(next);
+        station.Click(main, kPayorX, kPayorY);
+        ASSERT_FALSE(station.WaitForWindowShown(kMessageBox, kQuestionMs)) << qPrintable(station.Diagnose());
+    }
+    station.Key(QStringLiteral("ctrl+a"));
+    station.Type(payor);
+    ClickAndType(station, main, kChargeSlipX, kChargeSlipY, slip);
+    WAIT_FOR(station, kMessageBox, kWindowMs);
+    station.Key(QStringLiteral("alt+y"));
+    station.Focus(main);
+    ClickAndType(station, main, kTransCodeX, kTransCodeY, transCode);
+    ClickAndType(station, main, kItemAmountX, kItemAmountY, amount);
+    ClickAndType(station, main, kCashAmountX, kCashAmountY, amount);
+    ClickAndType(station, main, kCashTenderedX, kCashTenderedY, tendered);
+    station.Key(QStringLiteral("F2"));
+    WAIT_FOR(station, QStringLiteral("^Receipts Info$"), kSaveMs);
+    station.Click(main, kAcceptX, kAcceptY);
+    WAIT_FOR(station, QStringLiteral("^ $"), kSaveMs);
+    station.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^ $"), kWindowMs)) << qPrintable(station.Diagnose());
+}
+
+} // namespace e2e

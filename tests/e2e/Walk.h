@@ -1,0 +1,79 @@
+#pragma once
+
+// The steps of a shift that every walk shares: the fixture that makes the hospital and starts workstations, the
+// log-in with the receipt series, the exit, and a walk-in's cash receipt typed in OR Data Entry.
+
+#include "e2e/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace e2e {
+
+constexpr int kStartMs = 60000;   // the first window of a program starting on a loaded machine
+constexpr int kWindowMs = 20000;  // any later window
+constexpr int kSaveMs = 30000;    // a receipt saved and printed
+constexpr int kQuestionMs = 5000; // a message box that leaving a box may or may not raise, on a slow machine
+
+// A message box shows the program's title.
+inline const QString kMessageBox = QStringLiteral("^Norvane$");
+// The main window's title starts with the program's name and a colon.
+inline const QString kMainWindow = QStringLiteral("^Norvane: ");
+
+// A demo hospital made afresh for each test, and the workstations started on it.
+class ShiftTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A display of its own for each workstation, so that the keyboard of one never reaches the other.
+    Workstation &StartWorkstation(const QString &name);
+
+    DemoHospital hospital;
+    std::vector<std::unique_ptr<VirtualDisplay>> displays;
+    std::vector<std::unique_ptr<Workstation>> workstations;
+};
+
+// Waits for the window or fails the test with what was on the screen.
+#define WAIT_FOR(station, title, ms)                                                                                   \
+    do {                                                                                                               \
+        QString waitError;                                                                                             \
+        ASSERT_FALSE((station).WaitForWindow((title), (ms), &waitError).isEmpty()) << qPrintable(waitError);           \
+    } while (false)
+
+// The log-in and the receipt series as the cashier confirms them at the start of a shift: the user and password,
+// Proceed (the last control of the series dialog, reached with Tab), Yes to the shift and to the series. Ends
+// with the main window shown.
+void LogIn(Workstation &station, const QString &user);
+
+// F12 and OK to the exit question; the program ends with status 0.
+void ExitProgram(Workstation &station);
+
+// Clicks a box of the window, selects what it holds, types the text and presses Enter.
+void ClickAndType(Workstation &station, const QString &window, int x, int y, const QString &text);
+
+// Places in OR Data Entry as the start-up opens it on the 1600 x 1000 display (the main window covers it from the
+// top left corner), and of the Receipts Info dialog over it. The boxes have no keys of their own: the cashier
+// clicks them.
+constexpr int kPayorX = 257, kPayorY = 185;
+constexpr int kChargeSlipX = 97, kChargeSlipY = 226;
+constexpr int kTransCodeX = 335, kTransCodeY = 226;
+constexpr int kItemAmountX = 874, kItemAmountY = 266;
+constexpr int kCashAmountX = 1226, kCashAmountY = 420;
+constexpr int kCashTenderedX = 1382, kCashTenderedY = 420;
+constexpr int kAcceptX = 881, kAcceptY = 600;
+
+// A walk-in's cash receipt of one typed line on a paper charge slip: the payor, the slip's number (not on file:
+// Yes, a manual charge slip), the line's transaction code and amount, the cash amount and the cash tendered, F2,
+// Accept in Receipts Info, and Enter to the change. The payment code stays at CASH TRANS / WALK IN.
+//
+// Another workstation of the same series may have saved the number this one offers since the window showed it:
+// leaving the OR Number box then says "... was already used." and keeps the keyboard there. The cashier answers
+// it and types the series' next free number, read here from the hospital.
+void TypeWalkInReceipt(Workstation &station, const DemoHospital &hospital, const QString &payor, const QString &slip,
+                       const QString &transCode, const QString &amount, const QString &tendered);
+
+} // namespace e2e
