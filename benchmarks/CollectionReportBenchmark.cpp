@@ -4,7 +4,8 @@
 // 60,000 shown in the viewer within 1 s each (from the report's open to the first page painted), the month's PDF
 // export within 10 s, at a peak resident memory of 300 MB or less. Beside the engine alone, the same day and month
 // through the windows the cashier uses (BM_DailyCashSummaryWindow, BM_TotalMonthlyCollectionWindow: from "&Show"
-// or "&View Report" to the first page painted in the viewer, on the demo templates):
+// or "&View Report" to the first page painted in the viewer, on the demo templates; and the month's report as that
+// window shows it, exported to PDF, BM_TotalMonthlyCollectionPdfExport):
 //
 //   build/release/bin/norvane_collection_benchmark --benchmark_repetitions=3
 //   build/release/bin/norvane_collection_benchmark --peak-rss     (the month's PDF export alone, its peak RSS;
@@ -296,8 +297,42 @@ void BM_TotalMonthlyCollectionWindow(benchmark::State &state)
     state.counters["pages"] = pages;
 }
 
+// The month's report as the window opens it, exported to PDF from its viewer.
+QString ExportMonthFromWindow(const QString &folder)
+{
+    UseWorkstation();
+    frmTotalMonthlyCollection window;
+    window.show();
+    window.findChild<QPushButton *>(QStringLiteral("cmdView"))->click();
+    std::shared_ptr<reports::Report> report;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *viewer = qobject_cast<frmReportViewer *>(widget)) {
+            if (auto *control = viewer->findChild<reports::ReportViewer *>())
+                report = control->ReportSource();
+        }
+    }
+    PaintShownViewer();
+    if (!report)
+        qFatal("the month's report was not shown");
+    reports::ExportOptions &options = report->ExportOptions();
+    options.FormatType = reports::ExportFormat::Pdf;
+    options.DiskFileName = folder + QStringLiteral("/month-window.pdf");
+    report->Export();
+    return options.DiskFileName;
+}
+
+void BM_TotalMonthlyCollectionPdfExport(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    qint64 size = 0;
+    for (auto _ : state)
+        size = QFileInfo(ExportMonthFromWindow(dir.path())).size();
+    state.counters["pdf_MB"] = double(size) / (1024 * 1024);
+}
+
 BENCHMARK(BM_DailyCashSummaryWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TotalMonthlyCollectionWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TotalMonthlyCollectionPdfExport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The month's export alone in this process, so that the peak resident memory is the export's.
 int PeakRss()
