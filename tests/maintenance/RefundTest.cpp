@@ -84,6 +84,18 @@ protected:
         return line;
     }
 
+    // Shows the window and accepts the receipt typed in its number box; the box is returned.
+    QLineEdit *Accept(frmReceiptAdjustment &window, const QString &receipt)
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        auto *number = Find<QLineEdit>(window, "txtRefNum");
+        number->setFocus();
+        number->setText(receipt);
+        QTest::keyClick(number, Qt::Key_Return);
+        return number;
+    }
+
     // A grid holding the items, one row each, and the empty row below them.
     void Fill(ui::GridModel &grid, const QString &receipt, const QStringList &assessIDs)
     {
@@ -160,12 +172,7 @@ TEST_F(Refund, AcceptsOnlyTheCashiersOwnUnreportedReceipt)
 TEST_F(Refund, ItemsArePickedFromTheReceiptOnceEachAndTotalled)
 {
     frmReceiptAdjustment window;
-    window.show();
-    QApplication::setActiveWindow(&window);
-    auto *number = Find<QLineEdit>(window, "txtRefNum");
-    number->setFocus();
-    number->setText(QStringLiteral("OR0094004"));
-    QTest::keyClick(number, Qt::Key_Return);
+    Accept(window, QStringLiteral("OR0094004"));
     auto *grid = Find<ui::Grid>(window, "flexDetails");
     auto *entry = Find<QLineEdit>(window, "txtEntry");
     auto *total = Find<QLineEdit>(window, "txtRefund");
@@ -228,13 +235,8 @@ TEST_F(Refund, ItemsArePickedFromTheReceiptOnceEachAndTotalled)
 TEST_F(Refund, AnotherReceiptStartsAnEmptyListAndAnEmptyListIsRefused)
 {
     frmReceiptAdjustment window;
-    window.show();
-    QApplication::setActiveWindow(&window);
-    auto *number = Find<QLineEdit>(window, "txtRefNum");
+    auto *number = Accept(window, QStringLiteral("OR0094004"));
     auto *grid = Find<ui::Grid>(window, "flexDetails");
-    number->setFocus();
-    number->setText(QStringLiteral("OR0094004"));
-    QTest::keyClick(number, Qt::Key_Return);
     adjustment::FillRefundRow(*grid->Model(), 1, Line(QStringLiteral("OR0094004"), QStringLiteral("A951")));
 
     number->setFocus();
@@ -333,12 +335,7 @@ TEST_F(Refund, PostingTextsForCashAndOtherPayors)
 TEST_F(Refund, PostingTakesTheItemsBackAndOffersThemNoMore)
 {
     frmReceiptAdjustment window;
-    window.show();
-    QApplication::setActiveWindow(&window);
-    auto *number = Find<QLineEdit>(window, "txtRefNum");
-    number->setFocus();
-    number->setText(QStringLiteral("OR0094004"));
-    QTest::keyClick(number, Qt::Key_Return);
+    auto *number = Accept(window, QStringLiteral("OR0094004"));
     auto *grid = Find<ui::Grid>(window, "flexDetails");
     adjustment::FillRefundRow(*grid->Model(), 1, Line(QStringLiteral("OR0094004"), QStringLiteral("A952")));
     // An emptied box checks nothing; the refund still belongs to the receipt accepted.
@@ -394,12 +391,7 @@ TEST_F(Refund, EachCommandFailedInTurnLeavesNothingWrittenAndTheWindowOpen)
 TEST_F(Refund, AFailedPostingShowsItsErrorOnceAndKeepsTheWindow)
 {
     frmReceiptAdjustment window;
-    window.show();
-    QApplication::setActiveWindow(&window);
-    auto *number = Find<QLineEdit>(window, "txtRefNum");
-    number->setFocus();
-    number->setText(QStringLiteral("OR0094004"));
-    QTest::keyClick(number, Qt::Key_Return);
+    Accept(window, QStringLiteral("OR0094004"));
     auto *grid = Find<ui::Grid>(window, "flexDetails");
     adjustment::FillRefundRow(*grid->Model(), 1, Line(QStringLiteral("OR0094004"), QStringLiteral("A951")));
     const QString nothing = Written();
