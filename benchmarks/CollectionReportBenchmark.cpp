@@ -191,14 +191,28 @@ void BM_MonthFirstPage(benchmark::State &state)
     FirstPage(state, FirstDay, FirstDay.addDays(Days - 1));
 }
 
-QString ExportMonth(const QString &folder)
+QString ExportPdf(const QString &folder, const QDate &from, const QDate &to)
 {
-    std::shared_ptr<reports::Report> report = OpenSummary(FirstDay, FirstDay.addDays(Days - 1));
+    std::shared_ptr<reports::Report> report = OpenSummary(from, to);
     reports::ExportOptions &options = report->ExportOptions();
     options.FormatType = reports::ExportFormat::Pdf;
-    options.DiskFileName = folder + QStringLiteral("/month.pdf");
+    options.DiskFileName = folder + QStringLiteral("/summary.pdf");
     report->Export();
     return options.DiskFileName;
+}
+
+QString ExportMonth(const QString &folder)
+{
+    return ExportPdf(folder, FirstDay, FirstDay.addDays(Days - 1));
+}
+
+// The day's export: a small case, for profiling the export under valgrind.
+void BM_DayPdfExport(benchmark::State &state)
+{
+    UseHospital();
+    QTemporaryDir dir;
+    for (auto _ : state)
+        ExportPdf(dir.path(), BusyDay, BusyDay);
 }
 
 void BM_MonthPdfExport(benchmark::State &state)
@@ -213,6 +227,7 @@ void BM_MonthPdfExport(benchmark::State &state)
 
 BENCHMARK(BM_DayFirstPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthFirstPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayPdfExport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthPdfExport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The windows themselves on the demo templates, as the cashier reaches them: the daily cash collection summary of

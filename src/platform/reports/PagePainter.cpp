@@ -45,6 +45,8 @@ QFont FontFor(const FontSpec &font)
     f.setBold(font.Bold);
     f.setItalic(font.Italic);
     f.setUnderline(font.Underline);
+    // Report texts are Latin: the font's own advances and kerning, without complex-script shaping.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

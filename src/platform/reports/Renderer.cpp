@@ -14,9 +14,14 @@
 #include <QHash>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <numeric>
+#include <thread>
 #include <tuple>
 
 namespace reports {
@@ -985,6 +990,25 @@ struct PagedReport::State
         Groups = counting.Groups();
     }
 
+    // Reads the data of every sub-report the template places, where it has not been read yet.
+    void PrepareSubreports()
+    {
+        const ReportTemplate &t = Main.Template();
+        std::vector<const Band *> bands{&t.ReportHeader, &t.PageHeader, &t.Detail, &t.ReportFooter, &t.PageFooter};
+        for (const GroupDefinition &g : t.Groups) {
+            bands.push_back(&g.Header);
+            bands.push_back(&g.Footer);
+        }
+        for (const Band *band : bands) {
+            for (const ReportObject &object : band->Objects) {
+                if (object.Kind != ObjectKind::Subreport)
+                    continue;
+                if (const Report *sub = Main.Subreport(object.SubreportName))
+                    Prepare(*sub);
+            }
+        }
+    }
+
     std::unique_ptr<Layout> NewLayout() const
     {
         return std::make_unique<Layout>(Main, Cache.at(&Main), Body, Prepare, PrintTime, PageCount, false);
@@ -1031,12 +1055,67 @@ const QList<PageItem> &PagedReport::Headings()
 
 void PagedReport::ForEachPage(const std::function<void(const Page &)> &visit) const
 {
+    // The pages are laid out on a thread of their own while this one paints those already laid out, a few pages
+    // ahead and no more. The sub-reports' data is read here first, so that only this thread reads the database.
+    d->PrepareSubreports();
     const std::unique_ptr<Layout> layout = d->NewLayout();
-    for (bool more = true; more;) {
-        more = layout->Step();
-        for (const Page &page : layout->TakePages())
+    constexpr size_t Ahead = 8;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Page> ready;
+    bool finished = false;
+    bool abandoned = false;
+    std::exception_ptr failure;
+    std::thread laying([&] {
+        try {
+            for (bool more = true; more;) {
+                more = layout->Step();
+                QList<Page> pages = layout->TakePages();
+                if (pages.isEmpty())
+                    continue;
+                std::unique_lock<std::mutex> lock(mutex);
+                changed.wait(lock, [&] { return abandoned || ready.size() < Ahead; });
+                if (abandoned)
+                    return;
+                for (Page &page : pages)
+                    ready.push_back(std::move(page));
+                changed.notify_all();
+            }
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            failure = std::current_exception();
+        }
+        const std::lock_guard<std::mutex> lock(mutex);
+        finished = true;
+        changed.notify_all();
+    });
+    try {
+        for (;;) {
+            Page page;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                changed.wait(lock, [&] { return finished || !ready.empty(); });
+                if (ready.empty())
+                    break;
+                page = std::move(ready.front());
+                ready.pop_front();
+                changed.notify_all();
+            }
             visit(page);
+        }
+    } catch (...) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            abandoned = true;
+        }
+        changed.notify_all();
+        laying.join();
+        throw;
     }
+    laying.join();
+    // A layout that failed part-way has handed over the pages before the failure, as a layout on this thread would.
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 Renderer::Renderer(const Report &report)

@@ -5,6 +5,9 @@
 
 #include "platform/db/SqlQuote.h"
 #include "platform/reports/Renderer.h"
+#include "platform/reports/ReportError.h"
+
+#include <stdexcept>
 
 using namespace reports;
 
@@ -159,4 +162,31 @@ TEST_F(PagedLayout, PagesLaidOutLaterPrintTheValuesTheReportWasReadWith)
     ExpectSamePage(whole.Pages.first(), paged.PageAt(0), 1);
     ExpectSamePage(whole.Pages.last(), paged.PageAt(int(whole.Pages.size()) - 1), int(whole.Pages.size()));
     EXPECT_EQ(TextsOf(paged.PageAt(0)).value(0).Text, QStringLiteral("FIRST"));
+}
+
+// A streamed pass hands over the pages laid out before a failure and then the failure itself, whether the layout
+// fails part-way (a division by zero on one row, which only laying the detail out finds) or the caller stops it
+// (a page that cannot be painted); either way the pass ends.
+TEST_F(PagedLayout, AStreamedPassEndsWithTheFailureOfTheLayoutOrOfTheCaller)
+{
+    QString failing = LinesTemplate(false);
+    failing.replace(QStringLiteral("value=\"{Amount}\""), QStringLiteral("value=\"1 / ({Amount} - 600)\""));
+    auto report = Report::Open(WriteFile(dir, QStringLiteral("Failing.rpt"), failing));
+    PagedReport paged(*report);
+    ASSERT_GE(paged.PageCount(), 3);
+    int handed = 0;
+    EXPECT_THROW(paged.ForEachPage([&](const Page &) { ++handed; }), ReportError);
+    EXPECT_GE(handed, 1);
+    EXPECT_LT(handed, paged.PageCount());
+
+    auto whole = Report::Open(WriteFile(dir, QStringLiteral("Paged.rpt"), LinesTemplate(false)));
+    PagedReport stopped(*whole);
+    ASSERT_GE(stopped.PageCount(), 3);
+    handed = 0;
+    EXPECT_THROW(stopped.ForEachPage([&](const Page &) {
+        if (++handed == 2)
+            throw std::runtime_error("the printer went away");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(handed, 2);
 }
