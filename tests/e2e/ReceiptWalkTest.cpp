@@ -10,6 +10,44 @@ namespace {
 
 using ReceiptWalk = ShiftTest;
 
+// Places in OR Data Entry (see Walk.h) of the boxes and buttons these walks use besides the shared ones.
+constexpr int kPaymentCodeX = 377, kPaymentCodeY = 146;
+constexpr int kCompanyCodeX = 626, kCompanyCodeY = 186;
+constexpr int kNextX = 1268, kNextY = 870;
+
+QString Billing(const DemoHospital &hospital, const QString &sql)
+{
+    return hospital.Value(QStringLiteral("BILLING"), sql);
+}
+
+int SeriesCounter(const DemoHospital &hospital)
+{
+    return Billing(hospital, QStringLiteral("SELECT ORNumber FROM tbCashReceiptTerminal WHERE TerminalID = 'CASHIER1'"))
+        .toInt();
+}
+
+// Picks a payment code by its key letter in the Payment Code list (the list's popup closed first).
+void SelectPaymentCode(Workstation &station, const QString &main, const QString &letter)
+{
+    station.Click(main, kPaymentCodeX, kPaymentCodeY);
+    station.Key(QStringLiteral("Escape"));
+    station.Key(letter);
+    station.Key(QStringLiteral("Return"));
+}
+
+// Cash amount and cash tendered, F2, Accept in Receipts Info, Enter to the change.
+void PayCashAndSave(Workstation &station, const QString &main, const QString &amount, const QString &tendered)
+{
+    ClickAndType(station, main, kCashAmountX, kCashAmountY, amount);
+    ClickAndType(station, main, kCashTenderedX, kCashTenderedY, tendered);
+    station.Key(QStringLiteral("F2"));
+    WAIT_FOR(station, QStringLiteral("^Receipts Info$"), kSaveMs);
+    station.Click(main, kAcceptX, kAcceptY);
+    WAIT_FOR(station, QStringLiteral("^ $"), kSaveMs);
+    station.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^ $"), kWindowMs)) << qPrintable(station.Diagnose());
+}
+
 // Each expected text is on the printed page.
 void ExpectPrinted(const QString &text, const QStringList &expected)
 {
@@ -85,6 +123,133 @@ TEST_F(ReceiptWalk, ACashAssessmentIsPaidWithItsItems)
                    QStringLiteral("COMPLETE BLOOD COUNT"), QStringLiteral("FASTING BLOOD SUGAR"),
                    QStringLiteral("TOTAL                    400.00"), QStringLiteral("Four Hundred Pesos Only"),
                    QStringLiteral("Cash Tendered: 500.00      Change: 100.00")});
+    ExitProgram(station);
+}
+
+// A charge slip on file fills the payor and the lines from the slip; the slip's discount comes off its
+// examinations, not off the doctor's reading fee; the slip is marked paid with the OR number.
+TEST_F(ReceiptWalk, AChargeSlipOnFileIsPaidWithItsPayorAndLines)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"));
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    const int counter = SeriesCounter(hospital);
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    ClickAndType(station, main, kChargeSlipX, kChargeSlipY, QStringLiteral("CS0000601"));
+    // "Change Payee Name from [] to [MENDOZA, JOSE]?"
+    WAIT_FOR(station, kMessageBox, kWindowMs);
+    station.Key(QStringLiteral("alt+y"));
+    ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
+    station.Focus(main);
+    PayCashAndSave(station, main, QStringLiteral("620"), QStringLiteral("1000"));
+    if (HasFatalFailure())
+        return;
+
+    const QString paid =
+        QStringLiteral("SELECT PaidORNumber FROM tbBillChargeSlipHeader WHERE ChargeSlip = 'CS0000601'");
+    ASSERT_TRUE(
+        station.WaitForRows(QStringLiteral("BILLING"), paid + QStringLiteral(" AND PaidORNumber <> ''"), 1, kSaveMs))
+        << qPrintable(station.Diagnose());
+    const QString refNum = Billing(hospital, paid);
+    const QList<QStringList> master = hospital.Query(
+        QStringLiteral("BILLING"),
+        QStringLiteral("SELECT PaymentFrom, IDNum, PaymentFor, Amount, CashAmount, CashTendered, ChangeAmount "
+                       "FROM tbCashORMaster WHERE RefNum = '%1'")
+            .arg(refNum));
+    ASSERT_EQ(master.size(), 1);
+    EXPECT_EQ(master[0].mid(0, 3),
+              QStringList({QStringLiteral("MENDOZA, JOSE"), QStringLiteral("5001B"), QStringLiteral("CS0000601")}));
+    EXPECT_DOUBLE_EQ(master[0][3].toDouble(), 620.0);
+    EXPECT_DOUBLE_EQ(master[0][4].toDouble(), 620.0);
+    EXPECT_DOUBLE_EQ(master[0][5].toDouble(), 1000.0);
+    EXPECT_DOUBLE_EQ(master[0][6].toDouble(), 380.0);
+    const QList<QStringList> lines =
+        hospital.Query(QStringLiteral("BILLING"),
+                       QStringLiteral("SELECT Reference, printf('%.2f', Amount), printf('%.2f', DiscAmount), "
+                                      "printf('%.2f', NetAmount), IDNum FROM tbCashChargeSlips WHERE RefNum = '%1'")
+                           .arg(refNum));
+    const QList<QStringList> expectedLines{{QStringLiteral("CS0000601"), QStringLiteral("700.00"),
+                                            QStringLiteral("80.00"), QStringLiteral("620.00"),
+                                            QStringLiteral("5001B")}};
+    EXPECT_EQ(lines, expectedLines);
+    EXPECT_EQ(SeriesCounter(hospital), counter + 1);
+
+    const QStringList printed = station.PrintedFiles();
+    ASSERT_EQ(printed.size(), 1) << qPrintable(station.Diagnose());
+    ExpectPrinted(Workstation::PdfText(printed[0]),
+                  {QString(QStringLiteral("No. ") + refNum), QStringLiteral("Received from:    MENDOZA, JOSE"),
+                   QStringLiteral("COMPLETE BLOOD COUNT"), QStringLiteral("FASTING BLOOD SUGAR"),
+                   QStringLiteral("DR. LIZA BAUTISTA"), QStringLiteral("-80.00"),
+                   QStringLiteral("TOTAL                    620.00"), QStringLiteral("Six Hundred Twenty Pesos Only"),
+                   QStringLiteral("Cash Tendered: 1,000.00      Change: 380.00")});
+    ExitProgram(station);
+}
+
+// A company pays the bills of its twelve employees: the first ten lines are one receipt under the number offered,
+// the last two a second receipt under the series' next number, each printed with its own lines and total.
+TEST_F(ReceiptWalk, ACompanyPaymentOfTwelveLinesSplitsIntoTwoReceipts)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"));
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    const int counter = SeriesCounter(hospital);
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    SelectPaymentCode(station, main, QStringLiteral("v"));
+    ClickAndType(station, main, kCompanyCodeX, kCompanyCodeY, QStringLiteral("C003"));
+    for (int admission = 2001; admission <= 2012; ++admission) {
+        ClickAndType(station, main, kChargeSlipX, kChargeSlipY, QString::number(admission));
+        // HB, a hospital bill, becomes the company payment's code CP.
+        ClickAndType(station, main, kTransCodeX, kTransCodeY, QStringLiteral("HB"));
+        ClickAndType(station, main, kItemAmountX, kItemAmountY, QStringLiteral("1000"));
+        station.Click(main, kNextX, kNextY);
+    }
+    PayCashAndSave(station, main, QStringLiteral("12000"), QStringLiteral("12000"));
+    if (HasFatalFailure())
+        return;
+
+    const QString receipts = QStringLiteral("SELECT RefNum, printf('%.2f', Amount), PaymentFrom, IDNum FROM "
+                                            "tbCashORMaster WHERE IDNum = 'C003' ORDER BY RefNum");
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"), receipts, 2, kSaveMs)) << qPrintable(station.Diagnose());
+    const QList<QStringList> master = hospital.Query(QStringLiteral("BILLING"), receipts);
+    ASSERT_EQ(master.size(), 2);
+    const QString first = QStringLiteral("OR%1A").arg(counter, 6, 10, QLatin1Char('0'));
+    const QString second = QStringLiteral("OR%1A").arg(counter + 1, 6, 10, QLatin1Char('0'));
+    const QList<QStringList> expectedMaster{
+        {first, QStringLiteral("10000.00"), QStringLiteral("CITY GOVERNMENT EMPLOYEES"), QStringLiteral("C003")},
+        {second, QStringLiteral("2000.00"), QStringLiteral("CITY GOVERNMENT EMPLOYEES"), QStringLiteral("C003")}};
+    EXPECT_EQ(master, expectedMaster);
+    const auto references = [&](const QString &refNum) {
+        return Billing(hospital, QStringLiteral("SELECT group_concat(Reference || ':' || TransCode || ':' || "
+                                                "printf('%.2f', NetAmount), ' ') FROM (SELECT * FROM "
+                                                "tbCashChargeSlips WHERE RefNum = '%1' ORDER BY Reference)")
+                                     .arg(refNum));
+    };
+    QStringList firstLines;
+    for (int admission = 2001; admission <= 2010; ++admission)
+        firstLines << QStringLiteral("%1:CP:1000.00").arg(admission);
+    EXPECT_EQ(references(first), firstLines.join(QLatin1Char(' ')));
+    EXPECT_EQ(references(second), QStringLiteral("2011:CP:1000.00 2012:CP:1000.00"));
+    EXPECT_EQ(SeriesCounter(hospital), counter + 2);
+
+    const QStringList printed = station.PrintedFiles();
+    ASSERT_EQ(printed.size(), 2) << qPrintable(station.Diagnose());
+    const QString firstText = Workstation::PdfText(printed[0]);
+    ExpectPrinted(firstText,
+                  {QString(QStringLiteral("No. ") + first),
+                   QStringLiteral("Received from:    CITY GOVERNMENT EMPLOYEES"), QStringLiteral("ABAD, ANTONIO"),
+                   QStringLiteral("IBARRA, IRENE"), QStringLiteral("Ten Thousand Pesos Only")});
+    EXPECT_FALSE(firstText.contains(QStringLiteral("LACSON"))) << qPrintable(firstText);
+    const QString secondText = Workstation::PdfText(printed[1]);
+    ExpectPrinted(secondText, {QString(QStringLiteral("No. ") + second), QStringLiteral("LACSON, LOURDES"),
+                               QStringLiteral("MAGBANUA, MARIO"), QStringLiteral("TOTAL                   2,000.00"),
+                               QStringLiteral("Two Thousand Pesos Only")});
+    EXPECT_FALSE(secondText.contains(QStringLiteral("ABAD"))) << qPrintable(secondText);
     ExitProgram(station);
 }
 

@@ -106,33 +106,12 @@ void TypeWalkInReceipt(Workstation &station, const DemoHospital &hospital, const
     ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^ $"), kWindowMs)) << qPrintable(station.Diagnose());
 }
 
-void TakeFreeORNumber(Workstation &station, const DemoHospital &hospital, const QString &main)
-{
-    station.Click(main, kPayorX, kPayorY);
-    if (!station.WaitForWindowShown(kMessageBox, kQuestionMs))
-        return;
-    station.Key(QStringLiteral("Return"));
-    ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
-    station.Focus(main);
-    const QString last = hospital.Value(
-        QStringLiteral("BILLING"),
-        QStringLiteral("SELECT max(RefNum) FROM tbCashORMaster WHERE RefNum GLOB 'OR[0-9][0-9][0-9][0-9][0-9][0-9]A'"));
-    const QString next = QStringLiteral("OR%1A").arg(last.mid(2, 6).toInt() + 1, 6, 10, QLatin1Char('0'));
-    station.Key(QStringLiteral("ctrl+a"));
-    station.Type(next);
-    station.Click(main, kPayorX, kPayorY);
-    ASSERT_FALSE(station.WaitForWindowShown(kMessageBox, kQuestionMs)) << qPrintable(station.Diagnose());
-}
-
 void PayCashAssessment(Workstation &station, const DemoHospital &hospital, const QString &assessment,
                        const QString &amount, const QString &tendered, QString *refNum)
 {
     QString error;
     const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
     ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
-    TakeFreeORNumber(station, hospital, main);
-    if (::testing::Test::HasFatalFailure())
-        return;
     ClickAndType(station, main, kChargeSlipX, kChargeSlipY, assessment);
     // "Change Payee Name from [] to [...]?"
     WAIT_FOR(station, kMessageBox, kWindowMs);

@@ -76,11 +76,6 @@ constexpr int kAcceptX = 881, kAcceptY = 600;
 void TypeWalkInReceipt(Workstation &station, const DemoHospital &hospital, const QString &payor, const QString &slip,
                        const QString &transCode, const QString &amount, const QString &tendered);
 
-// Leaving the OR Number box of the main window: when another workstation of the series has saved the number
-// offered, the cashier answers "... was already used." and types the series' next free number, read from the
-// hospital. Ends with the keyboard in the PAYOR box.
-void TakeFreeORNumber(Workstation &station, const DemoHospital &hospital, const QString &main);
-
 // A cash assessment paid in cash in OR Data Entry at CASH TRANS / WALK IN: its number typed in the Charge Slip box
 // loads its items, Yes to the patient's name as the payor, the cash amount and the cash tendered, F2, Accept in
 // Receipts Info and Enter to the change. *refNum gets the OR number the receipt was saved under.
