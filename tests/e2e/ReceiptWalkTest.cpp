@@ -253,4 +253,63 @@ TEST_F(ReceiptWalk, ACompanyPaymentOfTwelveLinesSplitsIntoTwoReceipts)
     ExitProgram(station);
 }
 
+// An in-patient's deposit: the admission number gives the payor and the deposit line, the amount is typed; the
+// payment is posted to the patient's admission with its transaction code DE.
+TEST_F(ReceiptWalk, AnInPatientsDepositIsPostedToTheAdmission)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"));
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    const int counter = SeriesCounter(hospital);
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    SelectPaymentCode(station, main, QStringLiteral("d"));
+    // The Admission No. box is where the company code is in a company payment.
+    ClickAndType(station, main, kCompanyCodeX, kCompanyCodeY, QStringLiteral("1002"));
+    // "In Patient Deposit?"
+    WAIT_FOR(station, kMessageBox, kWindowMs);
+    station.Key(QStringLiteral("alt+y"));
+    ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
+    // The deposit line takes the patient's bills as its amount. The answer leaves the keyboard in the account box,
+    // which the cashier leaves with a click on the cash amount: focusing the window again first would open the
+    // company search.
+    PayCashAndSave(station, main, QStringLiteral("5000"), QStringLiteral("5000"));
+    if (HasFatalFailure())
+        return;
+
+    const QString refNum = QStringLiteral("OR%1A").arg(counter, 6, 10, QLatin1Char('0'));
+    const QString receipt =
+        QStringLiteral("SELECT PaymentFrom, IDNum, PaymentType, TransCode, PaymentFor, printf('%.2f', Amount), "
+                       "printf('%.2f', CashAmount) FROM tbCashORMaster WHERE RefNum = '%1'")
+            .arg(refNum);
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"), receipt, 1, kSaveMs)) << qPrintable(station.Diagnose());
+    const QList<QStringList> master = hospital.Query(QStringLiteral("BILLING"), receipt);
+    const QList<QStringList> expectedMaster{{QStringLiteral("DELA CRUZ, JUAN REYES"), QStringLiteral("1002"),
+                                             QStringLiteral("D"), QStringLiteral("DE"), QStringLiteral("DEPOSIT"),
+                                             QStringLiteral("5000.00"), QStringLiteral("5000.00")}};
+    EXPECT_EQ(master, expectedMaster);
+    EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"),
+                             QStringLiteral("SELECT TransCode, printf('%.2f', NetAmount) FROM tbCashChargeSlips "
+                                            "WHERE RefNum = '%1'")
+                                 .arg(refNum)),
+              QList<QStringList>({{QStringLiteral("DE"), QStringLiteral("5000.00")}}));
+    EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"),
+                             QStringLiteral("SELECT IDNum, TransCode, PaymentCode, printf('%.2f', Amount) FROM "
+                                            "tbCashPaymentDiscount WHERE RefNum = '%1'")
+                                 .arg(refNum)),
+              QList<QStringList>(
+                  {{QStringLiteral("1002"), QStringLiteral("DE"), QStringLiteral("D"), QStringLiteral("5000.00")}}));
+    EXPECT_EQ(SeriesCounter(hospital), counter + 1);
+
+    const QStringList printed = station.PrintedFiles();
+    ASSERT_EQ(printed.size(), 1) << qPrintable(station.Diagnose());
+    ExpectPrinted(Workstation::PdfText(printed[0]),
+                  {QString(QStringLiteral("No. ") + refNum), QStringLiteral("Received from:    DELA CRUZ, JUAN REYES"),
+                   QStringLiteral("DEPOSIT of DELA CRUZ, JUAN REYES"),
+                   QStringLiteral("TOTAL                   5,000.00"), QStringLiteral("Five Thousand Pesos Only")});
+    ExitProgram(station);
+}
+
 } // namespace
