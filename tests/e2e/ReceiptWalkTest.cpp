@@ -14,6 +14,8 @@ using ReceiptWalk = ShiftTest;
 constexpr int kPaymentCodeX = 377, kPaymentCodeY = 146;
 constexpr int kCompanyCodeX = 626, kCompanyCodeY = 186;
 constexpr int kNextX = 1268, kNextY = 870;
+constexpr int kDiscountTypeX = 1116, kDiscountTypeY = 281;
+constexpr int kSeniorIdX = 865, kSeniorIdY = 488; // OSCA/PWD ID in Receipts Info
 
 QString Billing(const DemoHospital &hospital, const QString &sql)
 {
@@ -35,13 +37,19 @@ void SelectPaymentCode(Workstation &station, const QString &main, const QString 
     station.Key(QStringLiteral("Return"));
 }
 
-// Cash amount and cash tendered, F2, Accept in Receipts Info, Enter to the change.
-void PayCashAndSave(Workstation &station, const QString &main, const QString &amount, const QString &tendered)
+// Cash amount and cash tendered, F2, the OSCA/PWD ID when one is given and Accept in Receipts Info, Enter to the
+// change.
+void PayCashAndSave(Workstation &station, const QString &main, const QString &amount, const QString &tendered,
+                    const QString &seniorId = QString())
 {
     ClickAndType(station, main, kCashAmountX, kCashAmountY, amount);
     ClickAndType(station, main, kCashTenderedX, kCashTenderedY, tendered);
     station.Key(QStringLiteral("F2"));
     WAIT_FOR(station, QStringLiteral("^Receipts Info$"), kSaveMs);
+    if (!seniorId.isEmpty()) {
+        station.Click(main, kSeniorIdX, kSeniorIdY);
+        station.Type(seniorId);
+    }
     station.Click(main, kAcceptX, kAcceptY);
     WAIT_FOR(station, QStringLiteral("^ $"), kSaveMs);
     station.Key(QStringLiteral("Return"));
@@ -309,6 +317,73 @@ TEST_F(ReceiptWalk, AnInPatientsDepositIsPostedToTheAdmission)
                   {QString(QStringLiteral("No. ") + refNum), QStringLiteral("Received from:    DELA CRUZ, JUAN REYES"),
                    QStringLiteral("DEPOSIT of DELA CRUZ, JUAN REYES"),
                    QStringLiteral("TOTAL                   5,000.00"), QStringLiteral("Five Thousand Pesos Only")});
+    ExitProgram(station);
+}
+
+// A senior citizen's assessment: the discount type SC takes 20 percent off the examination; the line, the posting
+// and the discount row carry it, the OR master the OSCA ID typed in Receipts Info, and the receipt prints the
+// discount as a line of its own.
+TEST_F(ReceiptWalk, ASeniorCitizensDiscountIsSavedLineByLineAndPrinted)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"));
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    ClickAndType(station, main, kChargeSlipX, kChargeSlipY, QStringLiteral("AS0000102"));
+    // "Change Payee Name from [] to [DELA PAZ, PEDRO]?"
+    WAIT_FOR(station, kMessageBox, kWindowMs);
+    station.Key(QStringLiteral("alt+y"));
+    ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
+    station.Focus(main);
+    // S picks SC-SENIOR CITIZEN DISCOUNT in the Type list.
+    station.Click(main, kDiscountTypeX, kDiscountTypeY);
+    station.Key(QStringLiteral("Escape"));
+    station.Key(QStringLiteral("s"));
+    station.Key(QStringLiteral("Return"));
+    PayCashAndSave(station, main, QStringLiteral("360"), QStringLiteral("400"), QStringLiteral("SC-000777"));
+    if (HasFatalFailure())
+        return;
+
+    const QString receipt = QStringLiteral("SELECT RefNum, printf('%.2f', Amount), printf('%.2f', ChangeAmount), "
+                                           "DiscountHolderID FROM tbCashORMaster WHERE PaymentFor = 'AS0000102'");
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"), receipt, 1, kSaveMs)) << qPrintable(station.Diagnose());
+    const QList<QStringList> master = hospital.Query(QStringLiteral("BILLING"), receipt);
+    ASSERT_EQ(master.size(), 1);
+    const QString refNum = master[0][0];
+    EXPECT_EQ(master[0].mid(1),
+              QStringList({QStringLiteral("360.00"), QStringLiteral("40.00"), QStringLiteral("SC-000777")}));
+    EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"),
+                             QStringLiteral("SELECT DiscCode, printf('%.2f', DiscPercent), printf('%.2f', Amount), "
+                                            "printf('%.2f', DiscAmount), printf('%.2f', NetAmount), MSS FROM "
+                                            "tbCashChargeSlips WHERE RefNum = '%1'")
+                                 .arg(refNum)),
+              QList<QStringList>(
+                  {{QStringLiteral("SC"), QStringLiteral("20.00"), QStringLiteral("450.00"), QStringLiteral("90.00"),
+                    QStringLiteral("360.00"), QStringLiteral("SC-SENIOR CITIZEN DISCOUNT")}}));
+    EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"),
+                             QStringLiteral("SELECT ItemID, DiscountType, printf('%.2f', Amount), "
+                                            "printf('%.2f', DiscountAmount), printf('%.2f', NetAmount) FROM "
+                                            "tbCashTrans WHERE RefNum = '%1'")
+                                 .arg(refNum)),
+              QList<QStringList>({{QStringLiteral("CXR"), QStringLiteral("SC"), QStringLiteral("450.00"),
+                                   QStringLiteral("90.00"), QStringLiteral("360.00")}}));
+    EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"),
+                             QStringLiteral("SELECT TransCode, DrCr, printf('%.2f', Amount) FROM tbCashOPDTransSlip "
+                                            "WHERE RefNum = '%1'")
+                                 .arg(refNum)),
+              QList<QStringList>({{QStringLiteral("SC"), QStringLiteral("D"), QStringLiteral("-90.00")}}));
+
+    const QStringList printed = station.PrintedFiles();
+    ASSERT_EQ(printed.size(), 1) << qPrintable(station.Diagnose());
+    ExpectPrinted(
+        Workstation::PdfText(printed[0]),
+        {QString(QStringLiteral("No. ") + refNum), QStringLiteral("Received from:    DELA PAZ, PEDRO"),
+         QStringLiteral("SENIOR CITIZEN DISCOUNT"), QStringLiteral("-90.00"), QStringLiteral("CHEST X-RAY PA"),
+         QStringLiteral("TOTAL                    360.00"), QStringLiteral("Three Hundred Sixty Pesos Only"),
+         QStringLiteral("Cash Tendered: 400.00           Change: 40.00"), QStringLiteral("SC/PWD ID No.: SC-000777")});
     ExitProgram(station);
 }
 
