@@ -11,7 +11,7 @@ namespace {
 using ReceiptWalk = ShiftTest;
 
 // Places in OR Data Entry (see Walk.h) of the boxes and buttons these walks use besides the shared ones.
-constexpr int kPaymentCodeX = 377, kPaymentCodeY = 146;
+constexpr int kORNumberX = 138, kORNumberY = 146;
 constexpr int kCompanyCodeX = 626, kCompanyCodeY = 186;
 constexpr int kNextX = 1268, kNextY = 870;
 constexpr int kDiscountTypeX = 1116, kDiscountTypeY = 281;
@@ -28,11 +28,12 @@ int SeriesCounter(const DemoHospital &hospital)
         .toInt();
 }
 
-// Picks a payment code by its key letter in the Payment Code list (the list's popup closed first).
+// Picks a payment code by its key letter in the Payment Code list, reached with Tab from the OR Number box (a
+// click would open the list's popup, which may or may not be up when the next key comes).
 void SelectPaymentCode(Workstation &station, const QString &main, const QString &letter)
 {
-    station.Click(main, kPaymentCodeX, kPaymentCodeY);
-    station.Key(QStringLiteral("Escape"));
+    station.Click(main, kORNumberX, kORNumberY);
+    station.Key(QStringLiteral("Tab"));
     station.Key(letter);
     station.Key(QStringLiteral("Return"));
 }
@@ -71,11 +72,7 @@ TEST_F(ReceiptWalk, ACashAssessmentIsPaidWithItsItems)
     LogIn(station, QStringLiteral("CASHIER1"));
     if (HasFatalFailure())
         return;
-    const int counter =
-        hospital
-            .Value(QStringLiteral("BILLING"),
-                   QStringLiteral("SELECT ORNumber FROM tbCashReceiptTerminal WHERE TerminalID = 'CASHIER1'"))
-            .toInt();
+    const int counter = SeriesCounter(hospital);
     QString refNum;
     PayCashAssessment(station, hospital, QStringLiteral("AS0000101"), QStringLiteral("400"), QStringLiteral("500"),
                       &refNum);
@@ -118,11 +115,7 @@ TEST_F(ReceiptWalk, ACashAssessmentIsPaidWithItsItems)
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0][0], QStringLiteral("AS0000101"));
     EXPECT_DOUBLE_EQ(lines[0][2].toDouble(), 400.0);
-    EXPECT_EQ(hospital
-                  .Value(QStringLiteral("BILLING"),
-                         QStringLiteral("SELECT ORNumber FROM tbCashReceiptTerminal WHERE TerminalID = 'CASHIER1'"))
-                  .toInt(),
-              counter + 1);
+    EXPECT_EQ(SeriesCounter(hospital), counter + 1);
 
     const QStringList printed = station.PrintedFiles();
     ASSERT_EQ(printed.size(), 1) << qPrintable(station.Diagnose());
