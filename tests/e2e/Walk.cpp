@@ -106,4 +106,29 @@ void TypeWalkInReceipt(Workstation &station, const DemoHospital &hospital, const
     ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^ $"), kWindowMs)) << qPrintable(station.Diagnose());
 }
 
+void PayCashAssessment(Workstation &station, const DemoHospital &hospital, const QString &assessment,
+                       const QString &amount, const QString &tendered, QString *refNum)
+{
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    ClickAndType(station, main, kChargeSlipX, kChargeSlipY, assessment);
+    // "Change Payee Name from [] to [...]?"
+    WAIT_FOR(station, kMessageBox, kWindowMs);
+    station.Key(QStringLiteral("alt+y"));
+    ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
+    station.Focus(main);
+    ClickAndType(station, main, kCashAmountX, kCashAmountY, amount);
+    ClickAndType(station, main, kCashTenderedX, kCashTenderedY, tendered);
+    station.Key(QStringLiteral("F2"));
+    WAIT_FOR(station, QStringLiteral("^Receipts Info$"), kSaveMs);
+    station.Click(main, kAcceptX, kAcceptY);
+    WAIT_FOR(station, QStringLiteral("^ $"), kSaveMs);
+    station.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^ $"), kWindowMs)) << qPrintable(station.Diagnose());
+    const QString saved = QStringLiteral("SELECT RefNum FROM tbCashORMaster WHERE PaymentFor = '%1'").arg(assessment);
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"), saved, 1, kSaveMs)) << qPrintable(station.Diagnose());
+    *refNum = hospital.Value(QStringLiteral("BILLING"), saved);
+}
+
 } // namespace e2e

@@ -76,4 +76,10 @@ constexpr int kAcceptX = 881, kAcceptY = 600;
 void TypeWalkInReceipt(Workstation &station, const DemoHospital &hospital, const QString &payor, const QString &slip,
                        const QString &transCode, const QString &amount, const QString &tendered);
 
+// A cash assessment paid in cash in OR Data Entry at CASH TRANS / WALK IN: its number typed in the Charge Slip box
+// loads its items, Yes to the patient's name as the payor, the cash amount and the cash tendered, F2, Accept in
+// Receipts Info and Enter to the change. *refNum gets the OR number the receipt was saved under.
+void PayCashAssessment(Workstation &station, const DemoHospital &hospital, const QString &assessment,
+                       const QString &amount, const QString &tendered, QString *refNum);
+
 } // namespace e2e
