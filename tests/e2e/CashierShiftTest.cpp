@@ -70,7 +70,7 @@ TEST_F(CashierShift, AWalkInCashReceiptOfTypedLinesIsSavedAndPrinted)
         QStringLiteral("TOTAL                    450.00"), QStringLiteral("Four Hundred Fifty Pesos Only"),
         QStringLiteral("Cash Tendered: 500.00      Change: 50.00")};
     for (const QString &expected : receipt)
-        EXPECT_TRUE(text.contains(expected)) << qPrintable(expected) << "\n" << qPrintable(text);
+        EXPECT_TRUE(text.contains(Workstation::OneSpace(expected))) << qPrintable(expected) << "\n" << qPrintable(text);
     ExitProgram(station);
 }
 

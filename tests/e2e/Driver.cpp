@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -375,8 +376,14 @@ QString Workstation::PdfText(const QString &pdf)
     const QString pdftotext = FindTool(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
         return QStringLiteral("(pdftotext is not installed)");
-    return RunTool(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")},
-                   QProcessEnvironment::systemEnvironment(), 30000);
+    return OneSpace(RunTool(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")},
+                            QProcessEnvironment::systemEnvironment(), 30000));
+}
+
+QString Workstation::OneSpace(QString text)
+{
+    static const QRegularExpression spaces(QStringLiteral("[ \\t]+"));
+    return text.replace(spaces, QStringLiteral(" "));
 }
 
 QString Workstation::Diagnose()

@@ -98,7 +98,11 @@ public:
 
     // The PDF files printed so far, oldest first, and the text of one as pdftotext reads it.
     QStringList PrintedFiles() const;
+    // The text keeps the lines of the page and one space wherever pdftotext put several, since the columns'
+    // spacing depends on the font's advances.
     static QString PdfText(const QString &pdf);
+    // The text with every run of spaces and tabs made one space, to compare with what PdfText gives.
+    static QString OneSpace(QString text);
 
     // What is on the screen now: a screenshot's path (when ImageMagick's import is there), the visible windows'
     // titles and the program's output so far.

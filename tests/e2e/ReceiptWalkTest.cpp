@@ -61,7 +61,7 @@ void PayCashAndSave(Workstation &station, const QString &main, const QString &am
 void ExpectPrinted(const QString &text, const QStringList &expected)
 {
     for (const QString &line : expected)
-        EXPECT_TRUE(text.contains(line)) << qPrintable(line) << "\n" << qPrintable(text);
+        EXPECT_TRUE(text.contains(Workstation::OneSpace(line))) << qPrintable(line) << "\n" << qPrintable(text);
 }
 
 // The assessment's items are the receipt's postings, each marked with the OR number; the slip is one line of the
