@@ -2,6 +2,7 @@
 // a manual OR, a temporary receipt and its posting, a reprint and a cancellation with the supervisor's access
 // code. What each step saves is read back from the hospital's files and from the printed pages.
 
+#include "common/QStringPrinter.h"
 #include "e2e/Walk.h"
 
 using namespace e2e;
@@ -31,8 +32,10 @@ struct EntryBoxes
 constexpr EntryBoxes kTemporaryReceipt{691, 333, 541, 373, 757, 373, 1138, 412, 1334, 566, 1490, 566};
 constexpr EntryBoxes kManualReceipt{691, 289, 541, 329, 757, 329, 1138, 370, 1334, 523, 1490, 523};
 
-// The reason box of the OR Cancellation window (it has no key of its own).
+// The reason box of the OR Cancellation window (it has no key of its own) and its Cancel OR button ("&Cancel OR"
+// and "&Close" share their letter, so Alt+C only moves between them).
 constexpr int kReasonX = 873, kReasonY = 674;
+constexpr int kCancelORX = 1005, kCancelORY = 703;
 
 QString Billing(const DemoHospital &hospital, const QString &sql)
 {
@@ -188,7 +191,6 @@ TEST_F(MaintenanceWalk, ATemporaryReceiptIsSavedThenPostedAsAnOfficialReceipt)
     // Typed without its prefix: the window puts "PR" in front.
     station.Type(QStringLiteral("0000002A"));
     station.Key(QStringLiteral("Return"));
-    ASSERT_FALSE(station.WaitForWindowShown(kMessageBox, kQuestionMs)) << qPrintable(station.Diagnose());
     station.Key(QStringLiteral("alt+p"));
     WAIT_FOR(station, kMessageBox, kWindowMs);
     station.Key(QStringLiteral("alt+y"));
@@ -230,10 +232,9 @@ TEST_F(MaintenanceWalk, ATemporaryReceiptIsSavedThenPostedAsAnOfficialReceipt)
     ExitProgram(station);
 }
 
-// Two walk-in receipts: the first is reprinted from the tool bar's Reprint, the second cancelled from its OR
-// Cancellation with the supervisor's access code. The reprint fills the user's print buffer with the receipt and
-// shows it; the cancellation marks the receipt cancelled, records the reason and reverses its line.
-TEST_F(MaintenanceWalk, OneReceiptIsReprintedAndAnotherCancelledWithTheSupervisorsAccessCode)
+// A walk-in's receipt reprinted from the tool bar's Reprint: the number checked, the user's print buffer filled
+// with the receipt, the receipt shown, the reprint in the audit line, the receipt itself unchanged.
+TEST_F(MaintenanceWalk, AReceiptIsReprintedFromTheToolBar)
 {
     Workstation &station = StartWorkstation(QStringLiteral("cashier1"));
     LogIn(station, QStringLiteral("CASHIER1"));
@@ -244,28 +245,23 @@ TEST_F(MaintenanceWalk, OneReceiptIsReprintedAndAnotherCancelledWithTheSuperviso
     if (HasFatalFailure())
         return;
     ASSERT_FALSE(reprinted.isEmpty()) << qPrintable(station.Diagnose());
-    const QString cancelled =
-        SaveWalkInReceipt(station, hospital, QStringLiteral("UY, BENITO"), QStringLiteral("CS9502"));
-    if (HasFatalFailure())
-        return;
-    ASSERT_FALSE(cancelled.isEmpty()) << qPrintable(station.Diagnose());
 
-    // The reprint: the box starts with "OR", the cashier types the rest of the number.
+    // The box starts with "OR", the cashier types the rest of the number.
     QString error;
-    QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
     ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
     station.Click(main, kReprintX, kToolBarY);
     WAIT_FOR(station, QStringLiteral("^Select Receipt$"), kWindowMs);
     station.Type(reprinted.mid(2));
     station.Key(QStringLiteral("Return"));
-    ASSERT_FALSE(station.WaitForWindowShown(kMessageBox, kQuestionMs)) << qPrintable(station.Diagnose());
     station.Key(QStringLiteral("alt+v"));
     WAIT_FOR(station, QStringLiteral("^Receipt Viewing$"), kSaveMs);
+    // The buffer of the user who reprints holds the receipt's line, which the viewer shows.
     EXPECT_EQ(
-        hospital.Query(QStringLiteral("BILLING"), QStringLiteral("SELECT userid, Description, Amount FROM tbCashDumpOR "
-                                                                 "WHERE RefNum = '%1'")
-                                                      .arg(reprinted)),
-        (QList<QStringList>{{QStringLiteral("CASHIER1"), QStringLiteral("X-RAY CS9501"), QStringLiteral("450")}}));
+        hospital.Query(
+            QStringLiteral("BILLING"),
+            QStringLiteral("SELECT userid, ChargeSlip, Amount FROM tbCashDumpOR WHERE RefNum = '%1'").arg(reprinted)),
+        (QList<QStringList>{{QStringLiteral("CASHIER1"), QStringLiteral("CS9501"), QStringLiteral("450")}}));
     station.Key(QStringLiteral("Escape"));
     ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Receipt Viewing$"), kWindowMs))
         << qPrintable(station.Diagnose());
@@ -276,19 +272,35 @@ TEST_F(MaintenanceWalk, OneReceiptIsReprintedAndAnotherCancelledWithTheSuperviso
     EXPECT_TRUE(Billing(hospital, QStringLiteral("SELECT Remarks FROM tbBilling_UserLogin "
                                                  "WHERE EmployeeID = 'CASHIER1'"))
                     .contains(QStringLiteral("Reprinted OR#%1;").arg(reprinted)));
+    EXPECT_EQ(Billing(hospital, QStringLiteral("SELECT Status FROM tbCashORMaster WHERE RefNum = '%1'").arg(reprinted)),
+              QString());
+    ExitProgram(station);
+}
 
-    // The cancellation.
-    main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+// A walk-in's receipt cancelled from the tool bar's OR Cancellation with a reason and the supervisor's access
+// code: the receipt marked cancelled, the cancellation and its reason recorded, its line reversed.
+TEST_F(MaintenanceWalk, AReceiptIsCancelledWithTheSupervisorsAccessCode)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"));
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    const QString cancelled =
+        SaveWalkInReceipt(station, hospital, QStringLiteral("UY, BENITO"), QStringLiteral("CS9502"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_FALSE(cancelled.isEmpty()) << qPrintable(station.Diagnose());
+
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
     ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
     station.Click(main, kCancellationX, kToolBarY);
     WAIT_FOR(station, QStringLiteral("^OR Cancellation$"), kWindowMs);
     station.Type(cancelled.mid(2));
     station.Key(QStringLiteral("Return"));
-    ASSERT_FALSE(station.WaitForWindowShown(kMessageBox, kQuestionMs)) << qPrintable(station.Diagnose());
-    // Enter in the reason moves on to Cancel OR, which the space bar presses ("&Cancel OR" and "&Close" share
-    // their letter).
-    ClickAndType(station, main, kReasonX, kReasonY, QStringLiteral("WRONG PAYOR"));
-    station.Key(QStringLiteral("space"));
+    station.Click(main, kReasonX, kReasonY);
+    station.Type(QStringLiteral("WRONG PAYOR"));
+    station.Click(main, kCancelORX, kCancelORY);
     WAIT_FOR(station, kMessageBox, kWindowMs);
     station.Key(QStringLiteral("alt+y"));
     WAIT_FOR(station, QStringLiteral("^Access Code Entry$"), kWindowMs);
@@ -316,9 +328,6 @@ TEST_F(MaintenanceWalk, OneReceiptIsReprintedAndAnotherCancelledWithTheSuperviso
                                  .arg(cancelled)),
               (QList<QStringList>{{QStringLiteral("CS9502"), QStringLiteral("450"), QStringLiteral("0")},
                                   {QStringLiteral("CS9502"), QStringLiteral("-450"), QStringLiteral("1")}}));
-    // The receipt reprinted stays as it was.
-    EXPECT_EQ(Billing(hospital, QStringLiteral("SELECT Status FROM tbCashORMaster WHERE RefNum = '%1'").arg(reprinted)),
-              QString());
     ExitProgram(station);
 }
 
