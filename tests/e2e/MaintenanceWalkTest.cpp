@@ -5,6 +5,11 @@
 #include "common/QStringPrinter.h"
 #include "e2e/Walk.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <utility>
+
 using namespace e2e;
 
 namespace {
@@ -36,6 +41,15 @@ constexpr EntryBoxes kManualReceipt{691, 289, 541, 329, 757, 329, 1138, 370, 133
 // and "&Close" share their letter, so Alt+C only moves between them).
 constexpr int kReasonX = 873, kReasonY = 674;
 constexpr int kCancelORX = 1005, kCancelORY = 703;
+
+// The File menu (Alt+F goes to OR Data Entry's own letter); in the Credit Memo window, the OR Number option, the
+// number box and the browse button of the first line's item (no keys of their own).
+constexpr int kFileMenuX = 20, kFileMenuY = 8;
+constexpr int kCreditMemoItemX = 311, kCreditMemoItemY = 161;
+constexpr int kMenuMs = 1000;
+constexpr int kORModeX = 439, kORModeY = 365;
+constexpr int kMemoNumberX = 775, kMemoNumberY = 407;
+constexpr int kItemBrowseX = 707, kItemBrowseY = 526;
 
 QString Billing(const DemoHospital &hospital, const QString &sql)
 {
@@ -91,6 +105,51 @@ void ExpectPrinted(const QString &text, const QStringList &expected)
 {
     for (const QString &line : expected)
         EXPECT_TRUE(text.contains(line)) << qPrintable(line) << "\n" << qPrintable(text);
+}
+
+// The demo walk-in's cash assessment paid in OR Data Entry: its number typed in the charge-slip box loads its
+// items, Yes takes its patient as the payor, cash with change, F2, Accept, no loyalty card (Reject), Enter to the
+// change. Gives the receipt's number.
+QString PayDemoAssessment(Workstation &station, const DemoHospital &hospital)
+{
+    const QString payor = QStringLiteral("REYES, CARLO");
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    EXPECT_FALSE(main.isEmpty()) << qPrintable(error);
+    if (main.isEmpty())
+        return QString();
+    ClickAndType(station, main, kChargeSlipX, kChargeSlipY, QStringLiteral("AS0000110"));
+    if (station.WaitForWindow(kMessageBox, kWindowMs, &error).isEmpty()) {
+        ADD_FAILURE() << qPrintable(error);
+        return QString();
+    }
+    station.Key(QStringLiteral("alt+y"));
+    station.WaitForWindowGone(kMessageBox, kWindowMs);
+    station.Focus(main);
+    ClickAndType(station, main, kCashAmountX, kCashAmountY, QStringLiteral("520"));
+    ClickAndType(station, main, kCashTenderedX, kCashTenderedY, QStringLiteral("600"));
+    station.Key(QStringLiteral("F2"));
+    for (const auto &[title, key] : {std::pair{QStringLiteral("^Receipts Info$"), QString()},
+                                     std::pair{QStringLiteral("^Loyalty Card$"), QStringLiteral("alt+r")},
+                                     std::pair{QStringLiteral("^ $"), QStringLiteral("Return")}}) {
+        if (station.WaitForWindow(title, kSaveMs, &error).isEmpty()) {
+            ADD_FAILURE() << qPrintable(error);
+            return QString();
+        }
+        if (key.isEmpty())
+            station.Click(main, kAcceptX, kAcceptY);
+        else
+            station.Key(key);
+    }
+    station.WaitForWindowGone(QStringLiteral("^ $"), kWindowMs);
+    const QString sql = QStringLiteral("SELECT RefNum FROM tbCashORMaster WHERE PaymentFrom = '%1'").arg(payor);
+    if (!station.WaitForRows(QStringLiteral("BILLING"), sql, 1, kSaveMs))
+        return QString();
+    // The save ends with the receipt printed; until then the program takes no command.
+    const QDeadlineTimer deadline(kSaveMs);
+    while (station.PrintedFiles().isEmpty() && !deadline.hasExpired())
+        QThread::msleep(100);
+    return Billing(hospital, sql);
 }
 
 // A walk-in's receipt saved in OR Data Entry; gives its number.
@@ -328,6 +387,74 @@ TEST_F(MaintenanceWalk, AReceiptIsCancelledWithTheSupervisorsAccessCode)
                                  .arg(cancelled)),
               (QList<QStringList>{{QStringLiteral("CS9502"), QStringLiteral("450"), QStringLiteral("0")},
                                   {QStringLiteral("CS9502"), QStringLiteral("-450"), QStringLiteral("1")}}));
+    ExitProgram(station);
+}
+
+// A credit memo for one item of a paid cash assessment, from File, Credit Memo: the cashier on duty and the
+// receipt, the item picked from the receipt's lines, Process All confirmed. The memo's line is recorded under the
+// next refund-voucher number, which advances, the refund voucher is shown and the window closes.
+TEST_F(MaintenanceWalk, ACreditMemoReturnsOneItemOfAPaidAssessment)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"));
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    const QString paid = PayDemoAssessment(station, hospital);
+    ASSERT_FALSE(paid.isEmpty()) << qPrintable(station.Diagnose());
+    const QString voucher = Billing(hospital, QStringLiteral("SELECT RVNumber FROM tbAssessmentNum"));
+
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    // File, the seventh visible item (Credit Memo) opened with the keyboard, and its first item clicked.
+    station.Click(main, kFileMenuX, kFileMenuY);
+    for (int i = 0; i < 7; ++i)
+        station.Key(QStringLiteral("Down"));
+    station.Key(QStringLiteral("Right"));
+    // A menu has no title to wait for: the submenu is given the time it takes to open.
+    QThread::msleep(kMenuMs);
+    station.Click(main, kCreditMemoItemX, kCreditMemoItemY);
+    WAIT_FOR(station, QStringLiteral("^Credit Memo$"), kWindowMs);
+    // Enter in the cashier's box finds the cashier and her shift.
+    station.Type(QStringLiteral("CASHIER1"));
+    station.Key(QStringLiteral("Return"));
+    station.Click(main, kORModeX, kORModeY);
+    ClickAndType(station, main, kMemoNumberX, kMemoNumberY, paid);
+    // Enter in Received From moves to the first line's item.
+    station.Key(QStringLiteral("Return"));
+    station.Click(main, kItemBrowseX, kItemBrowseY);
+    WAIT_FOR(station, QStringLiteral("^Posted Medicines$"), kWindowMs);
+    // The first of the receipt's lines: the complete blood count.
+    station.Key(QStringLiteral("alt+s"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Posted Medicines$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    WAIT_FOR(station, QStringLiteral("^Credit Memo$"), kWindowMs);
+    station.Key(QStringLiteral("alt+p"));
+    WAIT_FOR(station, kMessageBox, kWindowMs);
+    station.Key(QStringLiteral("alt+y"));
+
+    const QString memo = QStringLiteral("RV%1").arg(voucher);
+    ASSERT_TRUE(station.WaitForRows(
+        QStringLiteral("BILLING"),
+        QStringLiteral("SELECT CMNumber FROM tbCashCreditMemo WHERE ORNumber = '%1'").arg(paid), 1, kSaveMs))
+        << qPrintable(station.Diagnose());
+    EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"),
+                             QStringLiteral("SELECT CMNumber, RevenueID, ItemID, Quantity, Amount, UserID "
+                                            "FROM tbCashCreditMemo WHERE ORNumber = '%1'")
+                                 .arg(paid)),
+              (QList<QStringList>{{memo, QStringLiteral("LB"), QStringLiteral("CBC"), QStringLiteral("1.0"),
+                                   QStringLiteral("250"), QStringLiteral("CASHIER1")}}));
+    EXPECT_EQ(Billing(hospital, QStringLiteral("SELECT RVNumber FROM tbAssessmentNum")).toInt(), voucher.toInt() + 1);
+    // "Credit Memo Advise has been processed.", then the refund voucher.
+    WAIT_FOR(station, kMessageBox, kSaveMs);
+    station.Key(QStringLiteral("Return"));
+    WAIT_FOR(station, QStringLiteral("^Refund Voucher$"), kSaveMs);
+    station.Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Refund Voucher$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    // The completed posting has closed the window.
+    EXPECT_TRUE(station.WaitForWindowGone(QStringLiteral("^Credit Memo$"), kWindowMs))
+        << qPrintable(station.Diagnose());
     ExitProgram(station);
 }
 
