@@ -1,6 +1,7 @@
 // The second half of a shift's receipts and the maintenance of issued receipts, worked as a cashier works them:
-// a manual OR, a temporary receipt and its posting, a reprint and a cancellation with the supervisor's access
-// code. What each step saves is read back from the hospital's files and from the printed pages.
+// a manual OR, a temporary receipt and its posting, a reprint, a cancellation with the supervisor's access code and
+// a credit memo for an item of a paid assessment. What each step saves is read back from the hospital's files and
+// from the printed pages.
 
 #include "common/QStringPrinter.h"
 #include "e2e/Walk.h"
