@@ -1,0 +1,462 @@
+// The second half of a shift's receipts and the maintenance of issued receipts, worked as a cashier works them:
+// a manual OR, a temporary receipt and its posting, a reprint, a cancellation with the supervisor's access code and
+// a credit memo for an item of a paid assessment. What each step saves is read back from the hospital's files and
+// from the printed pages.
+
+#include "common/QStringPrinter.h"
+#include "e2e/Walk.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <utility>
+
+using namespace e2e;
+
+namespace {
+
+using MaintenanceWalk = ShiftTest;
+
+// Tool-bar buttons of the main window (its coordinates on the 1600 x 1000 display).
+constexpr int kToolBarY = 46;
+constexpr int kTREntryX = 120;
+constexpr int kManualEntryX = 293;
+constexpr int kTRPostingX = 381;
+constexpr int kCancellationX = 478;
+constexpr int kReprintX = 636;
+
+// The boxes of a receipt-entry window opened over OR Data Entry, where the start-up places it.
+struct EntryBoxes
+{
+    int payorX, payorY;
+    int slipX, slipY;
+    int transCodeX, transCodeY;
+    int amountX, amountY;
+    int cashX, cashY;
+    int tenderedX, tenderedY;
+};
+constexpr EntryBoxes kTemporaryReceipt{691, 333, 541, 373, 757, 373, 1138, 412, 1334, 566, 1490, 566};
+constexpr EntryBoxes kManualReceipt{691, 289, 541, 329, 757, 329, 1138, 370, 1334, 523, 1490, 523};
+
+// The reason box of the OR Cancellation window (it has no key of its own) and its Cancel OR button ("&Cancel OR"
+// and "&Close" share their letter, so Alt+C only moves between them).
+constexpr int kReasonX = 873, kReasonY = 674;
+constexpr int kCancelORX = 1005, kCancelORY = 703;
+
+// The File menu (Alt+F goes to OR Data Entry's own letter); in the Credit Memo window, the OR Number option, the
+// number box and the browse button of the first line's item (no keys of their own).
+constexpr int kFileMenuX = 20, kFileMenuY = 8;
+constexpr int kCreditMemoItemX = 311, kCreditMemoItemY = 161;
+constexpr int kMenuMs = 1000;
+constexpr int kORModeX = 439, kORModeY = 365;
+constexpr int kMemoNumberX = 775, kMemoNumberY = 407;
+constexpr int kItemBrowseX = 707, kItemBrowseY = 526;
+
+QString Billing(const DemoHospital &hospital, const QString &sql)
+{
+    return hospital.Value(QStringLiteral("BILLING"), sql);
+}
+
+// Opens a receipt-entry window from the tool bar. The window offers the next number of its series; when the demo
+// hospital holds that number already, the window says so and moves on to the next free one.
+void OpenEntryWindow(Workstation &station, int toolBarX)
+{
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    station.Click(main, toolBarX, kToolBarY);
+    if (station.WaitForWindowShown(kMessageBox, kQuestionMs)) {
+        station.Key(QStringLiteral("Return"));
+        ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
+    }
+}
+
+// One typed line on a paper charge slip (Yes, a manual charge slip), paid in cash with change, saved with Alt+S.
+void TypeLineAndSave(Workstation &station, const EntryBoxes &boxes, const QString &payor, const QString &slip,
+                     const QString &transCode, const QString &amount, const QString &tendered)
+{
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    ClickAndType(station, main, boxes.payorX, boxes.payorY, payor);
+    ClickAndType(station, main, boxes.slipX, boxes.slipY, slip);
+    WAIT_FOR(station, kMessageBox, kWindowMs);
+    station.Key(QStringLiteral("alt+y"));
+    ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
+    station.Focus(main);
+    ClickAndType(station, main, boxes.transCodeX, boxes.transCodeY, transCode);
+    ClickAndType(station, main, boxes.amountX, boxes.amountY, amount);
+    ClickAndType(station, main, boxes.cashX, boxes.cashY, amount);
+    ClickAndType(station, main, boxes.tenderedX, boxes.tenderedY, tendered);
+    station.Key(QStringLiteral("alt+s"));
+}
+
+// The printed file that has the text, as pdftotext reads it.
+QString PrintedText(const Workstation &station, const QString &contains)
+{
+    for (const QString &pdf : station.PrintedFiles()) {
+        const QString text = Workstation::PdfText(pdf);
+        if (text.contains(Workstation::OneSpace(contains)))
+            return text;
+    }
+    return QString();
+}
+
+void ExpectPrinted(const QString &text, const QStringList &expected)
+{
+    for (const QString &line : expected)
+        EXPECT_TRUE(text.contains(Workstation::OneSpace(line))) << qPrintable(line) << "\n" << qPrintable(text);
+}
+
+// The demo walk-in's cash assessment paid in OR Data Entry: its number typed in the charge-slip box loads its
+// items, Yes takes its patient as the payor, cash with change, F2, Accept, no loyalty card (Reject), Enter to the
+// change. Gives the receipt's number.
+QString PayDemoAssessment(Workstation &station, const DemoHospital &hospital)
+{
+    const QString payor = QStringLiteral("REYES, CARLO");
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    EXPECT_FALSE(main.isEmpty()) << qPrintable(error);
+    if (main.isEmpty())
+        return QString();
+    ClickAndType(station, main, kChargeSlipX, kChargeSlipY, QStringLiteral("AS0000110"));
+    if (station.WaitForWindow(kMessageBox, kWindowMs, &error).isEmpty()) {
+        ADD_FAILURE() << qPrintable(error);
+        return QString();
+    }
+    station.Key(QStringLiteral("alt+y"));
+    station.WaitForWindowGone(kMessageBox, kWindowMs);
+    station.Focus(main);
+    ClickAndType(station, main, kCashAmountX, kCashAmountY, QStringLiteral("520"));
+    ClickAndType(station, main, kCashTenderedX, kCashTenderedY, QStringLiteral("600"));
+    station.Key(QStringLiteral("F2"));
+    for (const auto &[title, key] : {std::pair{QStringLiteral("^Receipts Info$"), QString()},
+                                     std::pair{QStringLiteral("^Loyalty Card$"), QStringLiteral("alt+r")},
+                                     std::pair{QStringLiteral("^ $"), QStringLiteral("Return")}}) {
+        if (station.WaitForWindow(title, kSaveMs, &error).isEmpty()) {
+            ADD_FAILURE() << qPrintable(error);
+            return QString();
+        }
+        if (key.isEmpty())
+            station.Click(main, kAcceptX, kAcceptY);
+        else
+            station.Key(key);
+    }
+    station.WaitForWindowGone(QStringLiteral("^ $"), kWindowMs);
+    const QString sql = QStringLiteral("SELECT RefNum FROM tbCashORMaster WHERE PaymentFrom = '%1'").arg(payor);
+    if (!station.WaitForRows(QStringLiteral("BILLING"), sql, 1, kSaveMs))
+        return QString();
+    // The save ends with the receipt printed; until then the program takes no command.
+    const QDeadlineTimer deadline(kSaveMs);
+    while (station.PrintedFiles().isEmpty() && !deadline.hasExpired())
+        QThread::msleep(100);
+    return Billing(hospital, sql);
+}
+
+// A walk-in's receipt saved in OR Data Entry; gives its number.
+QString SaveWalkInReceipt(Workstation &station, const DemoHospital &hospital, const QString &payor, const QString &slip)
+{
+    TypeWalkInReceipt(station, hospital, payor, slip, QStringLiteral("XR"), QStringLiteral("450"),
+                      QStringLiteral("500"));
+    const QString sql = QStringLiteral("SELECT RefNum FROM tbCashORMaster WHERE PaymentFrom = '%1'").arg(payor);
+    if (!station.WaitForRows(QStringLiteral("BILLING"), sql, 1, kSaveMs))
+        return QString();
+    return Billing(hospital, sql);
+}
+
+// The manual OR: the number of the manual series, the line, the counter of the series and the printed receipt.
+TEST_F(MaintenanceWalk, AManualReceiptIsSavedUnderTheManualSeriesAndPrinted)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"));
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    OpenEntryWindow(station, kManualEntryX);
+    if (HasFatalFailure())
+        return;
+    TypeLineAndSave(station, kManualReceipt, QStringLiteral("TAN, ROSA"), QStringLiteral("CS9401"),
+                    QStringLiteral("XR"), QStringLiteral("300"), QStringLiteral("500"));
+    if (HasFatalFailure())
+        return;
+
+    const QString newReceipt = QStringLiteral("FROM tbCashORMaster WHERE PaymentFrom = 'TAN, ROSA'");
+    ASSERT_TRUE(
+        station.WaitForRows(QStringLiteral("BILLING"), QStringLiteral("SELECT RefNum ") + newReceipt, 1, kSaveMs))
+        << qPrintable(station.Diagnose());
+    const QList<QStringList> master = hospital.Query(
+        QStringLiteral("BILLING"), QStringLiteral("SELECT RefNum, Amount, CashAmount, Status, UserID ") + newReceipt);
+    ASSERT_EQ(master.size(), 1);
+    // The demo hospital holds OR00001M: the window passed over it.
+    EXPECT_EQ(master[0][0], QStringLiteral("OR00002M"));
+    EXPECT_DOUBLE_EQ(master[0][1].toDouble(), 300.0);
+    EXPECT_DOUBLE_EQ(master[0][2].toDouble(), 300.0);
+    EXPECT_EQ(master[0][3], QString());
+    EXPECT_EQ(master[0][4], QStringLiteral("CASHIER1"));
+    const QList<QStringList> lines = hospital.Query(
+        QStringLiteral("BILLING"), QStringLiteral("SELECT Reference, TransCode, NetAmount FROM tbCashChargeSlips "
+                                                  "WHERE RefNum = 'OR00002M'"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0], (QStringList{QStringLiteral("CS9401"), QStringLiteral("XR"), QStringLiteral("300")}));
+    EXPECT_EQ(Billing(hospital, QStringLiteral("SELECT ManualORNumber FROM tbCashReceiptTerminal "
+                                               "WHERE TerminalID = 'CASHIER1'")),
+              QStringLiteral("3"));
+
+    const QString text = PrintedText(station, QStringLiteral("OR00002M"));
+    ASSERT_FALSE(text.isEmpty()) << qPrintable(station.Diagnose());
+    ExpectPrinted(text, {QStringLiteral("No. OR00002M"), QStringLiteral("Received from:       TAN, ROSA"),
+                         QStringLiteral("TOTAL                    300.00"), QStringLiteral("Three Hundred Pesos Only"),
+                         QStringLiteral("Cash Tendered: 500.00      Change: 200.00")});
+    ExitProgram(station);
+}
+
+// A temporary receipt saved in its own window, then posted as an OR from the tool bar's TR Posting: the TR marked
+// posted, its line reversed and recorded again under the OR, the OR counter advanced and the OR printed.
+TEST_F(MaintenanceWalk, ATemporaryReceiptIsSavedThenPostedAsAnOfficialReceipt)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"));
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    OpenEntryWindow(station, kTREntryX);
+    if (HasFatalFailure())
+        return;
+    TypeLineAndSave(station, kTemporaryReceipt, QStringLiteral("LIM, ANA"), QStringLiteral("CS9301"),
+                    QStringLiteral("XR"), QStringLiteral("450"), QStringLiteral("500"));
+    if (HasFatalFailure())
+        return;
+    // The temporary receipt is shown before it is printed.
+    WAIT_FOR(station, QStringLiteral("^Receipt Viewing$"), kSaveMs);
+    station.Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Receipt Viewing$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+
+    // The demo hospital holds PR0000001A: the window passed over it.
+    const QString tr = QStringLiteral("PR0000002A");
+    const QList<QStringList> saved = hospital.Query(
+        QStringLiteral("BILLING"),
+        QStringLiteral("SELECT RefNum, Amount, Status FROM tbCashORMaster WHERE PaymentFrom = 'LIM, ANA'"));
+    ASSERT_EQ(saved.size(), 1) << qPrintable(station.Diagnose());
+    EXPECT_EQ(saved[0], (QStringList{tr, QStringLiteral("450"), QString()}));
+    EXPECT_EQ(Billing(hospital, QStringLiteral("SELECT PRNumber FROM tbCashReceiptTerminal "
+                                               "WHERE TerminalID = 'CASHIER1'")),
+              QStringLiteral("3"));
+    const QString orCounter =
+        Billing(hospital, QStringLiteral("SELECT ORNumber FROM tbCashReceiptTerminal WHERE TerminalID = 'CASHIER1'"));
+
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    station.Click(main, kTRPostingX, kToolBarY);
+    WAIT_FOR(station, QStringLiteral("^TR Posting$"), kWindowMs);
+    // Typed without its prefix: the window puts "PR" in front.
+    station.Type(QStringLiteral("0000002A"));
+    station.Key(QStringLiteral("Return"));
+    station.Key(QStringLiteral("alt+p"));
+    WAIT_FOR(station, kMessageBox, kWindowMs);
+    station.Key(QStringLiteral("alt+y"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^TR Posting$"), kSaveMs)) << qPrintable(station.Diagnose());
+
+    // The OR takes the next number of the cashier's OR series, in seven digits.
+    const QString posted = QStringLiteral("OR%1A").arg(orCounter.toInt(), 7, 10, QLatin1Char('0'));
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"),
+                                    QStringLiteral("SELECT RefNum FROM tbCashORMaster WHERE RefNum = '%1'").arg(posted),
+                                    1, kSaveMs))
+        << qPrintable(station.Diagnose());
+    EXPECT_EQ(Billing(hospital, QStringLiteral("SELECT Status FROM tbCashORMaster WHERE RefNum = '%1'").arg(tr)),
+              QStringLiteral("P"));
+    EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"),
+                             QStringLiteral("SELECT Amount, CashAmount, PaymentFrom FROM tbCashORMaster "
+                                            "WHERE RefNum = '%1'")
+                                 .arg(posted)),
+              (QList<QStringList>{{QStringLiteral("450"), QStringLiteral("450"), QStringLiteral("LIM, ANA")}}));
+    // The TR's line, its reversal, and the line under the OR.
+    EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"),
+                             QStringLiteral("SELECT RefNum, Reference, NetAmount, coalesce(IsReversal, 0) "
+                                            "FROM tbCashChargeSlips WHERE RefNum IN ('%1', '%2') "
+                                            "ORDER BY RefNum DESC, NetAmount DESC")
+                                 .arg(tr, posted)),
+              (QList<QStringList>{
+                  {tr, QStringLiteral("CS9301"), QStringLiteral("450"), QStringLiteral("0")},
+                  {tr, QStringLiteral("CS9301"), QStringLiteral("-450"), QStringLiteral("1")},
+                  {posted, QStringLiteral("CS9301"), QStringLiteral("450"), QStringLiteral("0")},
+              }));
+    EXPECT_EQ(Billing(hospital, QStringLiteral("SELECT ORNumber FROM tbCashReceiptTerminal "
+                                               "WHERE TerminalID = 'CASHIER1'"))
+                  .toInt(),
+              orCounter.toInt() + 1);
+
+    const QString text = PrintedText(station, posted);
+    ASSERT_FALSE(text.isEmpty()) << qPrintable(station.Diagnose());
+    ExpectPrinted(text, {QString(QStringLiteral("No. ") + posted), QStringLiteral("Received from:        LIM, ANA"),
+                         QStringLiteral("TOTAL                    450.00")});
+    ExitProgram(station);
+}
+
+// A walk-in's receipt reprinted from the tool bar's Reprint: the number checked, the user's print buffer filled
+// with the receipt, the receipt shown, the reprint in the audit line, the receipt itself unchanged.
+TEST_F(MaintenanceWalk, AReceiptIsReprintedFromTheToolBar)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"));
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    const QString reprinted =
+        SaveWalkInReceipt(station, hospital, QStringLiteral("REYES, ANTON"), QStringLiteral("CS9501"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_FALSE(reprinted.isEmpty()) << qPrintable(station.Diagnose());
+
+    // The box starts with "OR", the cashier types the rest of the number.
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    station.Click(main, kReprintX, kToolBarY);
+    WAIT_FOR(station, QStringLiteral("^Select Receipt$"), kWindowMs);
+    station.Type(reprinted.mid(2));
+    station.Key(QStringLiteral("Return"));
+    station.Key(QStringLiteral("alt+v"));
+    WAIT_FOR(station, QStringLiteral("^Receipt Viewing$"), kSaveMs);
+    // The buffer of the user who reprints holds the receipt's line, which the viewer shows.
+    EXPECT_EQ(
+        hospital.Query(
+            QStringLiteral("BILLING"),
+            QStringLiteral("SELECT userid, ChargeSlip, Amount FROM tbCashDumpOR WHERE RefNum = '%1'").arg(reprinted)),
+        (QList<QStringList>{{QStringLiteral("CASHIER1"), QStringLiteral("CS9501"), QStringLiteral("450")}}));
+    station.Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Receipt Viewing$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    WAIT_FOR(station, QStringLiteral("^Select Receipt$"), kWindowMs);
+    station.Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Select Receipt$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    EXPECT_TRUE(Billing(hospital, QStringLiteral("SELECT Remarks FROM tbBilling_UserLogin "
+                                                 "WHERE EmployeeID = 'CASHIER1'"))
+                    .contains(QStringLiteral("Reprinted OR#%1;").arg(reprinted)));
+    EXPECT_EQ(Billing(hospital, QStringLiteral("SELECT Status FROM tbCashORMaster WHERE RefNum = '%1'").arg(reprinted)),
+              QString());
+    ExitProgram(station);
+}
+
+// A walk-in's receipt cancelled from the tool bar's OR Cancellation with a reason and the supervisor's access
+// code: the receipt marked cancelled, the cancellation and its reason recorded, its line reversed.
+TEST_F(MaintenanceWalk, AReceiptIsCancelledWithTheSupervisorsAccessCode)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"));
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    const QString cancelled =
+        SaveWalkInReceipt(station, hospital, QStringLiteral("UY, BENITO"), QStringLiteral("CS9502"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_FALSE(cancelled.isEmpty()) << qPrintable(station.Diagnose());
+
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    station.Click(main, kCancellationX, kToolBarY);
+    WAIT_FOR(station, QStringLiteral("^OR Cancellation$"), kWindowMs);
+    station.Type(cancelled.mid(2));
+    station.Key(QStringLiteral("Return"));
+    station.Click(main, kReasonX, kReasonY);
+    station.Type(QStringLiteral("WRONG PAYOR"));
+    station.Click(main, kCancelORX, kCancelORY);
+    WAIT_FOR(station, kMessageBox, kWindowMs);
+    station.Key(QStringLiteral("alt+y"));
+    WAIT_FOR(station, QStringLiteral("^Access Code Entry$"), kWindowMs);
+    station.Type(QStringLiteral("SUPERV1"));
+    station.Key(QStringLiteral("Tab"));
+    station.Type(QStringLiteral("demo"));
+    station.Key(QStringLiteral("Return"));
+    WAIT_FOR(station, kMessageBox, kSaveMs);
+    station.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^OR Cancellation$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+
+    const QList<QStringList> master = hospital.Query(
+        QStringLiteral("BILLING"),
+        QStringLiteral("SELECT Status, CancelDate IS NOT NULL FROM tbCashORMaster WHERE RefNum = '%1'").arg(cancelled));
+    EXPECT_EQ(master, (QList<QStringList>{{QStringLiteral("C"), QStringLiteral("1")}}));
+    EXPECT_EQ(
+        hospital.Query(
+            QStringLiteral("BILLING"),
+            QStringLiteral("SELECT EmployeeID, Reason FROM tbCashCancelledOR WHERE Refnum = '%1'").arg(cancelled)),
+        (QList<QStringList>{{QStringLiteral("CASHIER1"), QStringLiteral("WRONG PAYOR")}}));
+    EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"),
+                             QStringLiteral("SELECT Reference, NetAmount, coalesce(IsReversal, 0) FROM "
+                                            "tbCashChargeSlips WHERE RefNum = '%1' ORDER BY NetAmount DESC")
+                                 .arg(cancelled)),
+              (QList<QStringList>{{QStringLiteral("CS9502"), QStringLiteral("450"), QStringLiteral("0")},
+                                  {QStringLiteral("CS9502"), QStringLiteral("-450"), QStringLiteral("1")}}));
+    ExitProgram(station);
+}
+
+// A credit memo for one item of a paid cash assessment, from File, Credit Memo: the cashier on duty and the
+// receipt, the item picked from the receipt's lines, Process All confirmed. The memo's line is recorded under the
+// next refund-voucher number, which advances, the refund voucher is shown and the window closes.
+TEST_F(MaintenanceWalk, ACreditMemoReturnsOneItemOfAPaidAssessment)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"));
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    const QString paid = PayDemoAssessment(station, hospital);
+    ASSERT_FALSE(paid.isEmpty()) << qPrintable(station.Diagnose());
+    const QString voucher = Billing(hospital, QStringLiteral("SELECT RVNumber FROM tbAssessmentNum"));
+
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    // File, the seventh visible item (Credit Memo) opened with the keyboard, and its first item clicked.
+    station.Click(main, kFileMenuX, kFileMenuY);
+    for (int i = 0; i < 7; ++i)
+        station.Key(QStringLiteral("Down"));
+    station.Key(QStringLiteral("Right"));
+    // A menu has no title to wait for: the submenu is given the time it takes to open.
+    QThread::msleep(kMenuMs);
+    station.Click(main, kCreditMemoItemX, kCreditMemoItemY);
+    WAIT_FOR(station, QStringLiteral("^Credit Memo$"), kWindowMs);
+    // Enter in the cashier's box finds the cashier and her shift.
+    station.Type(QStringLiteral("CASHIER1"));
+    station.Key(QStringLiteral("Return"));
+    station.Click(main, kORModeX, kORModeY);
+    ClickAndType(station, main, kMemoNumberX, kMemoNumberY, paid);
+    // Enter in Received From moves to the first line's item.
+    station.Key(QStringLiteral("Return"));
+    station.Click(main, kItemBrowseX, kItemBrowseY);
+    WAIT_FOR(station, QStringLiteral("^Posted Medicines$"), kWindowMs);
+    // The first of the receipt's lines: the complete blood count.
+    station.Key(QStringLiteral("alt+s"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Posted Medicines$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    WAIT_FOR(station, QStringLiteral("^Credit Memo$"), kWindowMs);
+    station.Key(QStringLiteral("alt+p"));
+    WAIT_FOR(station, kMessageBox, kWindowMs);
+    station.Key(QStringLiteral("alt+y"));
+
+    const QString memo = QStringLiteral("RV%1").arg(voucher);
+    ASSERT_TRUE(station.WaitForRows(
+        QStringLiteral("BILLING"),
+        QStringLiteral("SELECT CMNumber FROM tbCashCreditMemo WHERE ORNumber = '%1'").arg(paid), 1, kSaveMs))
+        << qPrintable(station.Diagnose());
+    EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"),
+                             QStringLiteral("SELECT CMNumber, RevenueID, ItemID, Quantity, Amount, UserID "
+                                            "FROM tbCashCreditMemo WHERE ORNumber = '%1'")
+                                 .arg(paid)),
+              (QList<QStringList>{{memo, QStringLiteral("LB"), QStringLiteral("CBC"), QStringLiteral("1.0"),
+                                   QStringLiteral("250"), QStringLiteral("CASHIER1")}}));
+    EXPECT_EQ(Billing(hospital, QStringLiteral("SELECT RVNumber FROM tbAssessmentNum")).toInt(), voucher.toInt() + 1);
+    // "Credit Memo Advise has been processed.", then the refund voucher.
+    WAIT_FOR(station, kMessageBox, kSaveMs);
+    station.Key(QStringLiteral("Return"));
+    WAIT_FOR(station, QStringLiteral("^Refund Voucher$"), kSaveMs);
+    station.Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Refund Voucher$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    // The completed posting has closed the window.
+    EXPECT_TRUE(station.WaitForWindowGone(QStringLiteral("^Credit Memo$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    ExitProgram(station);
+}
+
+} // namespace
