@@ -108,51 +108,6 @@ void ExpectPrinted(const QString &text, const QStringList &expected)
         EXPECT_TRUE(text.contains(Workstation::OneSpace(line))) << qPrintable(line) << "\n" << qPrintable(text);
 }
 
-// The demo walk-in's cash assessment paid in OR Data Entry: its number typed in the charge-slip box loads its
-// items, Yes takes its patient as the payor, cash with change, F2, Accept, no loyalty card (Reject), Enter to the
-// change. Gives the receipt's number.
-QString PayDemoAssessment(Workstation &station, const DemoHospital &hospital)
-{
-    const QString payor = QStringLiteral("REYES, CARLO");
-    QString error;
-    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
-    EXPECT_FALSE(main.isEmpty()) << qPrintable(error);
-    if (main.isEmpty())
-        return QString();
-    ClickAndType(station, main, kChargeSlipX, kChargeSlipY, QStringLiteral("AS0000110"));
-    if (station.WaitForWindow(kMessageBox, kWindowMs, &error).isEmpty()) {
-        ADD_FAILURE() << qPrintable(error);
-        return QString();
-    }
-    station.Key(QStringLiteral("alt+y"));
-    station.WaitForWindowGone(kMessageBox, kWindowMs);
-    station.Focus(main);
-    ClickAndType(station, main, kCashAmountX, kCashAmountY, QStringLiteral("520"));
-    ClickAndType(station, main, kCashTenderedX, kCashTenderedY, QStringLiteral("600"));
-    station.Key(QStringLiteral("F2"));
-    for (const auto &[title, key] : {std::pair{QStringLiteral("^Receipts Info$"), QString()},
-                                     std::pair{QStringLiteral("^Loyalty Card$"), QStringLiteral("alt+r")},
-                                     std::pair{QStringLiteral("^ $"), QStringLiteral("Return")}}) {
-        if (station.WaitForWindow(title, kSaveMs, &error).isEmpty()) {
-            ADD_FAILURE() << qPrintable(error);
-            return QString();
-        }
-        if (key.isEmpty())
-            station.Click(main, kAcceptX, kAcceptY);
-        else
-            station.Key(key);
-    }
-    station.WaitForWindowGone(QStringLiteral("^ $"), kWindowMs);
-    const QString sql = QStringLiteral("SELECT RefNum FROM tbCashORMaster WHERE PaymentFrom = '%1'").arg(payor);
-    if (!station.WaitForRows(QStringLiteral("BILLING"), sql, 1, kSaveMs))
-        return QString();
-    // The save ends with the receipt printed; until then the program takes no command.
-    const QDeadlineTimer deadline(kSaveMs);
-    while (station.PrintedFiles().isEmpty() && !deadline.hasExpired())
-        QThread::msleep(100);
-    return Billing(hospital, sql);
-}
-
 // A walk-in's receipt saved in OR Data Entry; gives its number.
 QString SaveWalkInReceipt(Workstation &station, const DemoHospital &hospital, const QString &payor, const QString &slip)
 {
@@ -400,8 +355,17 @@ TEST_F(MaintenanceWalk, ACreditMemoReturnsOneItemOfAPaidAssessment)
     LogIn(station, QStringLiteral("CASHIER1"));
     if (HasFatalFailure())
         return;
-    const QString paid = PayDemoAssessment(station, hospital);
+    // The walk-in's assessment of the shift's receipts: a blood count and a blood sugar test, paid in cash.
+    QString paid;
+    PayCashAssessment(station, hospital, QStringLiteral("AS0000101"), QStringLiteral("400"), QStringLiteral("500"),
+                      &paid);
+    if (HasFatalFailure())
+        return;
     ASSERT_FALSE(paid.isEmpty()) << qPrintable(station.Diagnose());
+    // The save ends with the receipt printed; until then the program takes no command.
+    const QDeadlineTimer printed(kSaveMs);
+    while (station.PrintedFiles().isEmpty() && !printed.hasExpired())
+        QThread::msleep(100);
     const QString voucher = Billing(hospital, QStringLiteral("SELECT RVNumber FROM tbAssessmentNum"));
 
     QString error;
