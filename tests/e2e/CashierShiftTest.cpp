@@ -64,13 +64,10 @@ TEST_F(CashierShift, AWalkInCashReceiptOfTypedLinesIsSavedAndPrinted)
     // The workstation prints straight away on a fresh workstation: the receipt is the one printed file.
     const QStringList printed = station.PrintedFiles();
     ASSERT_EQ(printed.size(), 1) << qPrintable(station.Diagnose());
-    const QString text = Workstation::PdfText(printed[0]);
-    const QStringList receipt{
-        QString(QStringLiteral("No. ") + refNum), QStringLiteral("Received from:       CRUZ, JUAN"),
-        QStringLiteral("TOTAL                    450.00"), QStringLiteral("Four Hundred Fifty Pesos Only"),
-        QStringLiteral("Cash Tendered: 500.00      Change: 50.00")};
-    for (const QString &expected : receipt)
-        EXPECT_TRUE(text.contains(Workstation::OneSpace(expected))) << qPrintable(expected) << "\n" << qPrintable(text);
+    ExpectPrinted(Workstation::PdfText(printed[0]),
+                  {QString(QStringLiteral("No. ") + refNum), QStringLiteral("Received from:       CRUZ, JUAN"),
+                   QStringLiteral("TOTAL                    450.00"), QStringLiteral("Four Hundred Fifty Pesos Only"),
+                   QStringLiteral("Cash Tendered: 500.00      Change: 50.00")});
     ExitProgram(station);
 }
 

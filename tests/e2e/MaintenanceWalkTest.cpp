@@ -102,12 +102,6 @@ QString PrintedText(const Workstation &station, const QString &contains)
     return QString();
 }
 
-void ExpectPrinted(const QString &text, const QStringList &expected)
-{
-    for (const QString &line : expected)
-        EXPECT_TRUE(text.contains(Workstation::OneSpace(line))) << qPrintable(line) << "\n" << qPrintable(text);
-}
-
 // A walk-in's receipt saved in OR Data Entry; gives its number.
 QString SaveWalkInReceipt(Workstation &station, const DemoHospital &hospital, const QString &payor, const QString &slip)
 {

@@ -15,7 +15,6 @@ constexpr int kORNumberX = 138, kORNumberY = 146;
 constexpr int kCompanyCodeX = 626, kCompanyCodeY = 186;
 constexpr int kNextX = 1268, kNextY = 870;
 constexpr int kDiscountTypeX = 1116, kDiscountTypeY = 281;
-constexpr int kSeniorIdX = 865, kSeniorIdY = 488; // OSCA/PWD ID in Receipts Info
 
 QString Billing(const DemoHospital &hospital, const QString &sql)
 {
@@ -36,32 +35,6 @@ void SelectPaymentCode(Workstation &station, const QString &main, const QString 
     station.Key(QStringLiteral("Tab"));
     station.Key(letter);
     station.Key(QStringLiteral("Return"));
-}
-
-// Cash amount and cash tendered, F2, the OSCA/PWD ID when one is given and Accept in Receipts Info, Enter to the
-// change.
-void PayCashAndSave(Workstation &station, const QString &main, const QString &amount, const QString &tendered,
-                    const QString &seniorId = QString())
-{
-    ClickAndType(station, main, kCashAmountX, kCashAmountY, amount);
-    ClickAndType(station, main, kCashTenderedX, kCashTenderedY, tendered);
-    station.Key(QStringLiteral("F2"));
-    WAIT_FOR(station, QStringLiteral("^Receipts Info$"), kSaveMs);
-    if (!seniorId.isEmpty()) {
-        station.Click(main, kSeniorIdX, kSeniorIdY);
-        station.Type(seniorId);
-    }
-    station.Click(main, kAcceptX, kAcceptY);
-    WAIT_FOR(station, QStringLiteral("^ $"), kSaveMs);
-    station.Key(QStringLiteral("Return"));
-    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^ $"), kWindowMs)) << qPrintable(station.Diagnose());
-}
-
-// Each expected text is on the printed page.
-void ExpectPrinted(const QString &text, const QStringList &expected)
-{
-    for (const QString &line : expected)
-        EXPECT_TRUE(text.contains(Workstation::OneSpace(line))) << qPrintable(line) << "\n" << qPrintable(text);
 }
 
 // The assessment's items are the receipt's postings, each marked with the OR number; the slip is one line of the

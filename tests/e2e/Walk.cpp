@@ -96,14 +96,30 @@ void TypeWalkInReceipt(Workstation &station, const DemoHospital &hospital, const
     station.Focus(main);
     ClickAndType(station, main, kTransCodeX, kTransCodeY, transCode);
     ClickAndType(station, main, kItemAmountX, kItemAmountY, amount);
+    PayCashAndSave(station, main, amount, tendered);
+}
+
+void PayCashAndSave(Workstation &station, const QString &main, const QString &amount, const QString &tendered,
+                    const QString &seniorId)
+{
     ClickAndType(station, main, kCashAmountX, kCashAmountY, amount);
     ClickAndType(station, main, kCashTenderedX, kCashTenderedY, tendered);
     station.Key(QStringLiteral("F2"));
     WAIT_FOR(station, QStringLiteral("^Receipts Info$"), kSaveMs);
+    if (!seniorId.isEmpty()) {
+        station.Click(main, kSeniorIdX, kSeniorIdY);
+        station.Type(seniorId);
+    }
     station.Click(main, kAcceptX, kAcceptY);
     WAIT_FOR(station, QStringLiteral("^ $"), kSaveMs);
     station.Key(QStringLiteral("Return"));
     ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^ $"), kWindowMs)) << qPrintable(station.Diagnose());
+}
+
+void ExpectPrinted(const QString &text, const QStringList &expected)
+{
+    for (const QString &line : expected)
+        EXPECT_TRUE(text.contains(Workstation::OneSpace(line))) << qPrintable(line) << "\n" << qPrintable(text);
 }
 
 void PayCashAssessment(Workstation &station, const DemoHospital &hospital, const QString &assessment,
@@ -118,14 +134,7 @@ void PayCashAssessment(Workstation &station, const DemoHospital &hospital, const
     station.Key(QStringLiteral("alt+y"));
     ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
     station.Focus(main);
-    ClickAndType(station, main, kCashAmountX, kCashAmountY, amount);
-    ClickAndType(station, main, kCashTenderedX, kCashTenderedY, tendered);
-    station.Key(QStringLiteral("F2"));
-    WAIT_FOR(station, QStringLiteral("^Receipts Info$"), kSaveMs);
-    station.Click(main, kAcceptX, kAcceptY);
-    WAIT_FOR(station, QStringLiteral("^ $"), kSaveMs);
-    station.Key(QStringLiteral("Return"));
-    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^ $"), kWindowMs)) << qPrintable(station.Diagnose());
+    PayCashAndSave(station, main, amount, tendered);
     const QString saved = QStringLiteral("SELECT RefNum FROM tbCashORMaster WHERE PaymentFor = '%1'").arg(assessment);
     ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"), saved, 1, kSaveMs)) << qPrintable(station.Diagnose());
     *refNum = hospital.Value(QStringLiteral("BILLING"), saved);

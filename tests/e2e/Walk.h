@@ -66,6 +66,16 @@ constexpr int kCashAmountX = 1226, kCashAmountY = 420;
 constexpr int kCashTenderedX = 1382, kCashTenderedY = 420;
 constexpr int kAcceptX = 881, kAcceptY = 600;
 
+constexpr int kSeniorIdX = 865, kSeniorIdY = 488; // OSCA/PWD ID in Receipts Info
+
+// The cash amount and the cash tendered, F2, the OSCA/PWD ID when one is given and Accept in Receipts Info, Enter
+// to the change.
+void PayCashAndSave(Workstation &station, const QString &main, const QString &amount, const QString &tendered,
+                    const QString &seniorId = QString());
+
+// Each expected text is on the printed page (as Workstation::PdfText gives it).
+void ExpectPrinted(const QString &text, const QStringList &expected);
+
 // A walk-in's cash receipt of one typed line on a paper charge slip: the payor, the slip's number (not on file:
 // Yes, a manual charge slip), the line's transaction code and amount, the cash amount and the cash tendered, F2,
 // Accept in Receipts Info, and Enter to the change. The payment code stays at CASH TRANS / WALK IN.
