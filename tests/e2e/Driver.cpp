@@ -301,6 +301,27 @@ bool Workstation::WaitForWindowGone(const QString &titlePattern, int timeoutMs)
     return false;
 }
 
+int Workstation::CountWindows(const QString &titlePattern)
+{
+    return RunTool(FindTool(QStringLiteral("xdotool")),
+                   {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--pid"), QString::number(Pid()), QStringLiteral("--name"), titlePattern},
+                   m_environment, kToolTimeoutMs)
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+        .size();
+}
+
+bool Workstation::WaitForWindowCount(const QString &titlePattern, int count, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (CountWindows(titlePattern) >= count)
+            return true;
+        Pause(kPollMs);
+    }
+    return false;
+}
+
 void Workstation::Focus(const QString &windowId)
 {
     // There is no window manager: the keyboard goes where the X input focus is, set here on the window.

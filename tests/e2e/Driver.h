@@ -79,6 +79,10 @@ public:
     bool WaitForWindowShown(const QString &titlePattern, int timeoutMs);
     // True once no visible window of the program matches the title any more (within the time-out).
     bool WaitForWindowGone(const QString &titlePattern, int timeoutMs);
+    // How many visible windows of the program match the title, and a wait until at least that many do. An open
+    // menu is a window of its own, untitled or titled as the program is.
+    int CountWindows(const QString &titlePattern);
+    bool WaitForWindowCount(const QString &titlePattern, int count, int timeoutMs);
 
     // Typing and keys go to the window that has the keyboard.
     void Type(const QString &text);
