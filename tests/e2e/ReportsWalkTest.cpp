@@ -22,6 +22,8 @@ constexpr int kSummaryViewerExportX = 358, kSummaryViewerExportY = 13;
 // key it shares with "&Close".
 constexpr int kReasonX = 416, kReasonY = 385;
 constexpr int kCancelORX = 548, kCancelORY = 413;
+// The cash register's "Cash on Hand" box (the window at the top left corner of the display).
+constexpr int kCashOnHandX = 705, kCashOnHandY = 287;
 
 // The money format of the reports: 15,420.00.
 QString Money(double amount)
@@ -228,6 +230,82 @@ TEST_F(DailyReports, TheDaysReportsTotalTheReceiptsLessTheCancelledOne)
     station.Key(QStringLiteral("alt+x"));
     ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Daily Summary$"), kWindowMs))
         << qPrintable(station.Diagnose());
+    ExitProgram(station);
+}
+
+using CashRegister = ShiftTest;
+
+// Client SOKAN reaches the cash register from Daily Reports, "Cash Register Summary": the day's figures of the
+// collector come from the receipts, the cashier types the cash on hand, Save & Print stores the register under its
+// date, collector and shift and shows it in the menus' viewer.
+TEST_F(CashRegister, ClientSokanSavesTheDaysRegisterAndShowsIt)
+{
+    int code = -1;
+    RunTool(QStringLiteral(NORVANE_HOSPITALDB),
+            {QStringLiteral("exec"), hospital.Folder(),
+             QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = 'SOKAN'")},
+            QProcessEnvironment::systemEnvironment(), 30000, &code);
+    ASSERT_EQ(code, 0);
+    Workstation &station = StartWorkstation(QStringLiteral("sokan"));
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    const QString day = hospital.Value(QStringLiteral("BILLING"), QStringLiteral("SELECT date('now', 'localtime')"));
+    const QList<QStringList> collected = hospital.Query(
+        QStringLiteral("BILLING"),
+        QStringLiteral("SELECT sum(Amount), sum(CashAmount), min(RefNum) || ' - ' || max(RefNum) FROM tbCashORMaster "
+                       "WHERE ifnull(Status, '') <> 'C' AND ifnull(ReceiptKind, 0) <> 1 AND UserID = 'CASHIER1' "
+                       "AND date(coalesce(CutOffDate, TransDate)) = '%1'")
+            .arg(day));
+    ASSERT_EQ(collected.size(), 1);
+    ASSERT_GT(collected[0][0].toDouble(), 0.0) << "the demo's collector has receipts of the day";
+
+    // Daily Reports for SOKAN: Daily Collection Report, Daily Cash Collection Report Summary, by OR Sequence,
+    // Daily Cash Report Summary, By OR Range, List of Official Receipts, List of Payments, List of Deposits,
+    // Daily Cash Report, Credit Card, Checks, Other Payments, Monthly Collection Summary Per Department, Cash
+    // Register Detailed, Cash Register Summary.
+    ChooseDailyReport(station, 14);
+    if (HasFatalFailure())
+        return;
+    WAIT_FOR(station, QStringLiteral("^ $"), kWindowMs); // the report date with the collector, per encoder
+    station.Key(QStringLiteral("alt+v"));
+    QString error;
+    const QString reg = station.WaitForWindow(QStringLiteral("^Daily Register$"), kWindowMs, &error);
+    ASSERT_FALSE(reg.isEmpty()) << qPrintable(error);
+    ClickAndType(station, reg, kCashOnHandX, kCashOnHandY, QStringLiteral("1500"));
+    station.Key(QStringLiteral("alt+s"));
+    WAIT_FOR(station, QStringLiteral("^Message$"), kWindowMs); // Data has been successfully saved.
+    station.Key(QStringLiteral("Return"));
+
+    const QList<QStringList> saved =
+        hospital.Query(QStringLiteral("BILLING"),
+                       QStringLiteral("SELECT PrintedAmt, CashAmt, PrintedReceipt, CashOnHand, UserCode FROM "
+                                      "tbCashRegister WHERE UserID = 'CASHIER1' AND Shift = '' AND "
+                                      "date(ReportDate) = '%1'")
+                           .arg(day));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_DOUBLE_EQ(saved[0][0].toDouble(), collected[0][0].toDouble());
+    EXPECT_DOUBLE_EQ(saved[0][1].toDouble(), collected[0][1].toDouble());
+    EXPECT_EQ(saved[0][2], collected[0][2]);
+    EXPECT_DOUBLE_EQ(saved[0][3].toDouble(), 1500.0);
+    EXPECT_EQ(saved[0][4], QStringLiteral("CASHIER1"));
+
+    const QString main =
+        station.WaitForWindow(QStringLiteral("^Norvane: .*\\[Daily Cash Register Report\\]$"), kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    QTemporaryDir exports;
+    ASSERT_TRUE(exports.isValid());
+    const QString pdf = exports.filePath(QStringLiteral("register.pdf"));
+    ExportToPdf(station, main, kMenuViewerExportX, kMenuViewerExportY, pdf);
+    if (HasFatalFailure())
+        return;
+    const QString text = Workstation::PdfText(pdf);
+    for (const QString &expected :
+         {QStringLiteral("DAILY CASH REGISTER"), QString(QStringLiteral("Printed: ") + collected[0][2]),
+          Money(collected[0][0].toDouble()), Money(collected[0][1].toDouble()), QStringLiteral("1,500.00")})
+        EXPECT_TRUE(text.contains(expected)) << qPrintable(expected) << "\n" << qPrintable(text);
+    station.Focus(main);
+    station.Key(QStringLiteral("ctrl+x"));
     ExitProgram(station);
 }
 
