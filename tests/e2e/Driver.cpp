@@ -382,6 +382,12 @@ void Workstation::Kill()
     m_program.waitForFinished(5000);
 }
 
+QString Workstation::SqlTrace() const
+{
+    QFile trace(m_home.path() + QStringLiteral("/sql.log"));
+    return trace.open(QIODevice::ReadOnly) ? QString::fromUtf8(trace.readAll()) : QString();
+}
+
 QStringList Workstation::PrintedFiles() const
 {
     const QDir folder(m_home.path() + QStringLiteral("/printed"));

@@ -100,6 +100,9 @@ public:
     bool WaitForExit(int timeoutMs, int *exitCode);
     void Kill();
 
+    // What the program has asked of the database so far: its SQL trace, one text a line, as sent.
+    QString SqlTrace() const;
+
     // The PDF files printed so far, oldest first, and the text of one as pdftotext reads it.
     QStringList PrintedFiles() const;
     static QString PdfText(const QString &pdf);
