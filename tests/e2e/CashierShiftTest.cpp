@@ -72,10 +72,8 @@ TEST_F(CashierShift, AWalkInCashReceiptOfTypedLinesIsSavedAndPrinted)
 }
 
 // Two workstations issue receipts at once on the same hospital files: each saves all of its receipts, no OR
-// number is taken twice, and both end cleanly. Disabled for now: in some runs the second workstation's typed payor
-// and amount do not reach its boxes, so the walk, not the program, fails; it runs with
-// --gtest_also_run_disabled_tests.
-TEST_F(CashierShift, DISABLED_TwoWorkstationsIssuingReceiptsAtOnceLoseNoneAndShareNoNumber)
+// number is taken twice, and both end cleanly.
+TEST_F(CashierShift, TwoWorkstationsIssuingReceiptsAtOnceLoseNoneAndShareNoNumber)
 {
     Workstation &first = StartWorkstation(QStringLiteral("first"));
     Workstation &second = StartWorkstation(QStringLiteral("second"));

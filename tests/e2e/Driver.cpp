@@ -302,6 +302,27 @@ bool Workstation::WaitForWindowGone(const QString &titlePattern, int timeoutMs)
     return false;
 }
 
+int Workstation::CountWindows(const QString &titlePattern)
+{
+    return RunTool(FindTool(QStringLiteral("xdotool")),
+                   {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--pid"), QString::number(Pid()), QStringLiteral("--name"), titlePattern},
+                   m_environment, kToolTimeoutMs)
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+        .size();
+}
+
+bool Workstation::WaitForWindowCount(const QString &titlePattern, int count, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (CountWindows(titlePattern) >= count)
+            return true;
+        Pause(kPollMs);
+    }
+    return false;
+}
+
 void Workstation::Focus(const QString &windowId)
 {
     // There is no window manager: the keyboard goes where the X input focus is, set here on the window.
@@ -360,6 +381,12 @@ void Workstation::Kill()
         return;
     m_program.kill();
     m_program.waitForFinished(5000);
+}
+
+QString Workstation::SqlTrace() const
+{
+    QFile trace(m_home.path() + QStringLiteral("/sql.log"));
+    return trace.open(QIODevice::ReadOnly) ? QString::fromUtf8(trace.readAll()) : QString();
 }
 
 QStringList Workstation::PrintedFiles() const

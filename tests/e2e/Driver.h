@@ -79,6 +79,10 @@ public:
     bool WaitForWindowShown(const QString &titlePattern, int timeoutMs);
     // True once no visible window of the program matches the title any more (within the time-out).
     bool WaitForWindowGone(const QString &titlePattern, int timeoutMs);
+    // How many visible windows of the program match the title, and a wait until at least that many do. An open
+    // menu is a window of its own, untitled or titled as the program is.
+    int CountWindows(const QString &titlePattern);
+    bool WaitForWindowCount(const QString &titlePattern, int count, int timeoutMs);
 
     // Typing and keys go to the window that has the keyboard.
     void Type(const QString &text);
@@ -95,6 +99,9 @@ public:
     // The program's end: true when it ended within the time-out, with its exit code.
     bool WaitForExit(int timeoutMs, int *exitCode);
     void Kill();
+
+    // What the program has asked of the database so far: its SQL trace, one text a line, as sent.
+    QString SqlTrace() const;
 
     // The PDF files printed so far, oldest first, and the text of one as pdftotext reads it.
     QStringList PrintedFiles() const;

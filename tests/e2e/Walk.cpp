@@ -2,6 +2,9 @@
 
 #include "e2e/Walk.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <stdexcept>
 
 namespace e2e {
@@ -67,14 +70,45 @@ void ClickAndType(Workstation &station, const QString &window, int x, int y, con
     station.Key(QStringLiteral("Return"));
 }
 
+namespace {
+
+// Whether leaving the OR Number box finds its number taken, and so says "... was already used.". The box looks
+// its number up as the focus leaves it; the number looked up, read from the program's SQL trace after the offset,
+// is then looked for in the hospital. Deciding by the look-up rather than by waiting a while for a message that
+// may or may not come keeps a slow machine, whose message comes late, from typing the payor into the message.
+// No look-up within the question's time means the focus was not in the box: nothing is said.
+bool OfferedNumberWasTaken(Workstation &station, const DemoHospital &hospital, qsizetype offset)
+{
+    const QString lookUp = QStringLiteral("from BILLING..tbCashORMaster where RefNum = '");
+    const QDeadlineTimer deadline(kQuestionMs);
+    while (!deadline.hasExpired()) {
+        const QString trace = station.SqlTrace().mid(offset);
+        const qsizetype at = trace.indexOf(lookUp, 0, Qt::CaseInsensitive);
+        const qsizetype end = at < 0 ? -1 : trace.indexOf(QLatin1Char('\''), at + lookUp.size());
+        if (end >= 0) {
+            const QString number = trace.mid(at + lookUp.size(), end - at - lookUp.size());
+            return hospital
+                       .Value(QStringLiteral("BILLING"),
+                              QStringLiteral("SELECT count(*) FROM tbCashORMaster WHERE RefNum = '%1'").arg(number))
+                       .toInt() > 0;
+        }
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+} // namespace
+
 void TypeWalkInReceipt(Workstation &station, const DemoHospital &hospital, const QString &payor, const QString &slip,
                        const QString &transCode, const QString &amount, const QString &tendered)
 {
     QString error;
     const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
     ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    const qsizetype traced = station.SqlTrace().size();
     station.Click(main, kPayorX, kPayorY);
-    if (station.WaitForWindowShown(kMessageBox, kQuestionMs)) {
+    if (OfferedNumberWasTaken(station, hospital, traced)) {
+        WAIT_FOR(station, kMessageBox, kWindowMs);
         station.Key(QStringLiteral("Return"));
         ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
         station.Focus(main);

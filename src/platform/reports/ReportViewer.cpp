@@ -1,12 +1,16 @@
 #include "platform/reports/ReportViewer.h"
 
+#include "platform/db/DbError.h"
 #include "platform/reports/PagePainter.h"
 #include "platform/reports/Renderer.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/ShowModal.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -24,6 +28,19 @@ namespace reports {
 namespace {
 
 constexpr int PageGap = 12; // pixels of grey around the page
+
+// The file types the export offers, each with its format.
+struct ExportType
+{
+    const char *filter;
+    int format;
+};
+const ExportType kExportTypes[] = {
+    {"Portable Document Format (*.pdf)", ExportFormat::Pdf},
+    {"Rich Text Format (*.rtf)", ExportFormat::RichText},
+    {"Microsoft Excel (*.xls)", ExportFormat::Excel97},
+    {"Text (*.txt)", ExportFormat::Text},
+};
 
 } // namespace
 
@@ -102,6 +119,10 @@ ReportViewer::ReportViewer(QWidget *parent)
     for (int percent : {50, 75, 100, 150, 200})
         m_cboZoom->addItem(QStringLiteral("%1%").arg(percent), percent);
     m_toolBar->addWidget(m_cboZoom);
+    m_toolBar->addSeparator();
+    m_actExport = m_toolBar->addAction(QStringLiteral("Export"));
+    m_actExport->setObjectName(QStringLiteral("actExport"));
+    m_actExport->setToolTip(QStringLiteral("Export Report"));
 
     m_tvwGroupTree = new QTreeWidget(this);
     m_tvwGroupTree->setObjectName(QStringLiteral("tvwGroupTree"));
@@ -133,6 +154,7 @@ ReportViewer::ReportViewer(QWidget *parent)
     connect(m_actPrevious, &QAction::triggered, this, &ReportViewer::ShowPreviousPage);
     connect(m_actNext, &QAction::triggered, this, &ReportViewer::ShowNextPage);
     connect(m_actLast, &QAction::triggered, this, &ReportViewer::ShowLastPage);
+    connect(m_actExport, &QAction::triggered, this, [this] { ExportReport(); });
     connect(m_cboZoom, &QComboBox::activated, this, [this](int index) { Zoom(m_cboZoom->itemData(index).toInt()); });
     connect(m_tvwGroupTree, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { ShowNthPage(item->data(0, Qt::UserRole).toInt()); });
@@ -171,6 +193,48 @@ void ReportViewer::PrintReport(int copies, const QString &printerName)
     if (!IsViewing())
         throw ReportError(QStringLiteral("The viewer shows no report to print."));
     PrintPages(*m_pages, copies, printerName);
+}
+
+void ReportViewer::ExportReport()
+{
+    QFileDialog dialog(this, QStringLiteral("Export Report"));
+    dialog.setObjectName(QStringLiteral("dlgExport"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QStringList filters;
+    for (const ExportType &type : kExportTypes)
+        filters.append(QString::fromLatin1(type.filter));
+    dialog.setNameFilters(filters);
+    if (ui::ShowModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString fileName = dialog.selectedFiles().first();
+    const qsizetype type = filters.indexOf(dialog.selectedNameFilter());
+    try {
+        ExportReport(fileName, kExportTypes[std::max<qsizetype>(type, 0)].format);
+    } catch (const ReportError &error) {
+        ui::MsgBox(error.Message(), ui::vbCritical);
+    } catch (const db::DbError &error) {
+        ui::MsgBox(error.Description, ui::vbCritical);
+    }
+}
+
+void ReportViewer::ExportReport(const QString &fileName, int format)
+{
+    if (!IsViewing())
+        throw ReportError(QStringLiteral("The viewer shows no report to export."));
+    // The report's own export options are the caller's: they are left as they were.
+    ExportOptions &options = m_report->ExportOptions();
+    const ExportOptions kept = options;
+    options.DestinationType = ExportDestination::DiskFile;
+    options.FormatType = format;
+    options.DiskFileName = fileName;
+    try {
+        m_report->Export();
+    } catch (...) {
+        options = kept;
+        throw;
+    }
+    options = kept;
 }
 
 void ReportViewer::SetEnableGroupTree(bool enable)

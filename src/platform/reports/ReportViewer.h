@@ -19,8 +19,8 @@ namespace reports {
 class PagedReport;
 class Report;
 
-// The report viewer control: a tool bar (first, previous, next and last page, the page "n of m", the zoom),
-// an optional group tree on the left and the page on the right, scrolled when it is larger than the view.
+// The report viewer control: a tool bar (first, previous, next and last page, the page "n of m", the zoom, the
+// export), an optional group tree on the left and the page on the right, scrolled when it is larger than the view.
 // The viewer keeps the report it was given, and what it read when asked to view it, so it goes on showing that
 // report whatever happens to the caller's reference. A page is laid out when it is first shown.
 class ReportViewer : public QWidget
@@ -46,6 +46,14 @@ public:
     // Prints the pages shown, copies times, without a dialog (printer by name, or the default printer).
     // Throws ReportError when nothing is shown or the printer is not installed.
     void PrintReport(int copies = 1, const QString &printerName = {});
+
+    // The tool bar's export, as the bought control's export button: the save dialog "Export Report" asks for a
+    // file and its type (PDF, rich text, Excel, plain text), and the report shown is written to it. A cancelled
+    // dialog writes nothing; a failed export says why in a message and leaves no file.
+    void ExportReport();
+    // Writes the report shown to the file in an export format of ExportFormat, without asking. Throws
+    // ReportError when nothing is shown or the file cannot be written.
+    void ExportReport(const QString &fileName, int format);
 
     // The group tree lists the report's group values, nested, and turns to a group's page when one is
     // clicked. It is shown when it is both enabled and displayed; both are off at first.
@@ -94,6 +102,7 @@ private:
     QAction *m_actPrevious = nullptr;
     QAction *m_actNext = nullptr;
     QAction *m_actLast = nullptr;
+    QAction *m_actExport = nullptr;
     QLabel *m_lblPage = nullptr;
     QComboBox *m_cboZoom = nullptr;
     QSplitter *m_splitter = nullptr;

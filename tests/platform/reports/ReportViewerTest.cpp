@@ -3,11 +3,18 @@
 #include "ReportDataFixture.h"
 #include "common/Find.h"
 
+#include "platform/reports/ExportOptions.h"
+#include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
 #include "platform/reports/ReportViewer.h"
+#include "platform/ui/MessageScript.h"
+#include "platform/ui/ModalScript.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -123,6 +130,59 @@ TEST_F(ReportData, ViewerPrintsOnlyWhatItShows)
     viewer.SetReportSource(OpenReceipt(dir));
     viewer.ViewReport();
     EXPECT_THROW(viewer.PrintReport(1, QStringLiteral("No Such Printer")), ReportError);
+}
+
+// The tool bar's export writes the report shown in the type chosen in the save dialog, and leaves the report's
+// own export options as its caller set them; a cancelled dialog writes nothing, a file that cannot be written is
+// told and leaves nothing behind.
+TEST_F(ReportData, ViewerExportsTheReportShownToTheFileAndTypeChosen)
+{
+    ReportViewer viewer;
+    EXPECT_THROW(viewer.ExportReport(dir.filePath(QStringLiteral("none.pdf")), ExportFormat::Pdf), ReportError)
+        << "nothing shown yet";
+    auto report = OpenReceipt(dir);
+    report->ExportOptions().FormatType = ExportFormat::Text;
+    report->ExportOptions().DiskFileName = QStringLiteral("callers.txt");
+    viewer.SetReportSource(report);
+    viewer.ViewReport();
+
+    const QString pdf = dir.filePath(QStringLiteral("shown.pdf"));
+    const QString rtf = dir.filePath(QStringLiteral("shown.rtf"));
+    const QString unwritable = dir.filePath(QStringLiteral("no-such-folder/shown.pdf"));
+    ui::ModalScript modals;
+    auto answer = [](const QString &file, const QString &type) {
+        return [file, type](QDialog &dialog) {
+            auto &save = static_cast<QFileDialog &>(dialog);
+            EXPECT_EQ(save.windowTitle(), QStringLiteral("Export Report"));
+            save.selectNameFilter(type);
+            // Typed in the file name box, as the cashier does.
+            auto *name = save.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(file);
+            dialog.accept();
+        };
+    };
+    modals.On(QStringLiteral("dlgExport"), answer(pdf, QStringLiteral("Portable Document Format (*.pdf)")))
+        .On(QStringLiteral("dlgExport"), answer(rtf, QStringLiteral("Rich Text Format (*.rtf)")))
+        .On(QStringLiteral("dlgExport"), [](QDialog &dialog) { dialog.reject(); })
+        .On(QStringLiteral("dlgExport"), answer(unwritable, QStringLiteral("Portable Document Format (*.pdf)")));
+    ui::MessageScript messages;
+    messages.Answer(ui::vbOK);
+    auto *export_ = Find<QAction>(viewer, QStringLiteral("actExport"));
+    ASSERT_NE(export_, nullptr);
+    for (int i = 0; i < 4; ++i)
+        export_->trigger();
+
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
+    QFile richText(rtf);
+    ASSERT_TRUE(richText.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(richText.readAll().startsWith("{\\rtf"));
+    EXPECT_FALSE(QFile::exists(unwritable));
+    ASSERT_EQ(messages.Prompts().size(), 1) << "the failed export is told";
+    EXPECT_EQ(report->ExportOptions().FormatType, ExportFormat::Text);
+    EXPECT_EQ(report->ExportOptions().DiskFileName, QStringLiteral("callers.txt"));
 }
 
 } // namespace

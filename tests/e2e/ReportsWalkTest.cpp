@@ -1,0 +1,310 @@
+// The end of a cashier's day, worked as a cashier works it: receipts issued, one cancelled with the supervisor's
+// access code, then the day's reports of the Reports menu shown and exported from their viewers to PDF, whose
+// totals are read back; and the cash register, which only client SOKAN is offered, saved and shown.
+
+#include "e2e/Walk.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QLocale>
+#include <QThread>
+
+using namespace e2e;
+
+namespace {
+
+// Places in the report viewers, in their windows' own coordinates: the viewer's tool bar button Export. The menus'
+// viewer is a maximized child window of the main window, under its menu bar, tool bar and command buttons; the
+// summary windows' viewer is a window of its own with the viewer's tool bar at its top.
+constexpr int kMenuViewerExportX = 357, kMenuViewerExportY = 139;
+constexpr int kSummaryViewerExportX = 358, kSummaryViewerExportY = 13;
+// Places in OR Cancellation (the window centred on the 1600 x 1000 display): the reason box and "&Cancel OR", whose
+// key it shares with "&Close".
+constexpr int kReasonX = 416, kReasonY = 385;
+constexpr int kCancelORX = 548, kCancelORY = 413;
+// The cash register's "Cash on Hand" box (the window at the top left corner of the display).
+constexpr int kCashOnHandX = 705, kCashOnHandY = 287;
+
+// The money format of the reports: 15,420.00.
+QString Money(double amount)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(amount, 'f', 2);
+}
+
+// The first line of a printed text holding the words, simplified (runs of blanks made one).
+QString LineOf(const QString &text, const QString &words)
+{
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        if (line.contains(words))
+            return line.simplified();
+    return {};
+}
+
+// The receipts of the collection date that are not cancelled: their count and total, as the day's reports read
+// them.
+QStringList DayTotals(const DemoHospital &hospital, const QString &collectionDay)
+{
+    const QList<QStringList> rows = hospital.Query(
+        QStringLiteral("BILLING"),
+        QStringLiteral("SELECT count(*), ifnull(sum(Amount), 0) FROM tbCashORMaster WHERE ifnull(Status, '') <> 'C' "
+                       "AND date(coalesce(CutOffDate, TransDate)) = '%1'")
+            .arg(collectionDay));
+    return rows.isEmpty() ? QStringList() : rows.first();
+}
+
+// Opens an item of the menu that the key opens: the key, then Right into the submenu of the first item when
+// `submenu` is set, then Down `downs` times and Enter. A key pressed while a menu is still opening can be lost,
+// so each step waits for its menu to show: one more window of the program.
+void ChooseMenuItem(Workstation &station, const QString &key, bool submenu, int downs)
+{
+    const QString any = QStringLiteral(".*");
+    WAIT_FOR(station, kMainWindow, kWindowMs);
+    const int windows = station.CountWindows(any);
+    station.Key(key);
+    ASSERT_TRUE(station.WaitForWindowCount(any, windows + 1, kWindowMs)) << qPrintable(station.Diagnose());
+    QThread::msleep(300);
+    if (submenu) {
+        // The first Right after the menu opened from its key is sometimes swallowed by the menu bar's handling
+        // of the Alt key's release, so it is pressed again when no submenu came.
+        bool opened = false;
+        for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+            station.Key(QStringLiteral("Right"));
+            opened = station.WaitForWindowCount(any, windows + 2, 3000);
+        }
+        ASSERT_TRUE(opened) << qPrintable(station.Diagnose());
+        QThread::msleep(300);
+    }
+    for (int i = 0; i < downs; ++i)
+        station.Key(QStringLiteral("Down"));
+    station.Key(QStringLiteral("Return"));
+}
+
+// The Reports menu's Daily Reports: the item `downs` places below the first.
+void ChooseDailyReport(Workstation &station, int downs)
+{
+    ChooseMenuItem(station, QStringLiteral("alt+p"), true, downs);
+}
+
+// Receipt Cancellation from the File menu: the OR number, the reason, "&Cancel OR", Yes to the question, the
+// supervisor's access code and password, and OK to "OR has been CANCELLED.".
+void CancelReceipt(Workstation &station, const QString &refNum, const QString &reason)
+{
+    // File: Debit Card Inquiry, Receipt Inquiry, Receipt Cancellation.
+    ChooseMenuItem(station, QStringLiteral("alt+f"), false, 2);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    QString error;
+    const QString window = station.WaitForWindow(QStringLiteral("^OR Cancellation$"), kWindowMs, &error);
+    ASSERT_FALSE(window.isEmpty()) << qPrintable(error);
+    station.Key(QStringLiteral("ctrl+a"));
+    station.Type(refNum);
+    station.Key(QStringLiteral("Tab"));
+    ClickAndType(station, window, kReasonX, kReasonY, reason);
+    station.Click(window, kCancelORX, kCancelORY);
+    WAIT_FOR(station, kMessageBox, kWindowMs); // This will CANCEL the receipt. Do you want to proceed?
+    station.Key(QStringLiteral("alt+y"));
+    WAIT_FOR(station, QStringLiteral("^Access Code Entry$"), kWindowMs);
+    station.Type(QStringLiteral("SUPERV1"));
+    station.Key(QStringLiteral("Return"));
+    station.Type(QStringLiteral("demo"));
+    station.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Access Code Entry$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    WAIT_FOR(station, kMessageBox, kWindowMs); // OR has been CANCELLED.
+    station.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^OR Cancellation$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+}
+
+// The viewer's Export: the button, the file's full path typed in the save dialog (PDF is the type offered first),
+// Enter; waits until the file is written.
+void ExportToPdf(Workstation &station, const QString &viewer, int x, int y, const QString &pdf)
+{
+    station.Focus(viewer);
+    station.Click(viewer, x, y);
+    WAIT_FOR(station, QStringLiteral("^Export Report$"), kWindowMs);
+    station.Type(pdf);
+    station.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Export Report$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    const QDeadlineTimer deadline(kSaveMs);
+    while (!deadline.hasExpired() && QFileInfo(pdf).size() == 0)
+        QThread::msleep(100);
+    ASSERT_GT(QFileInfo(pdf).size(), 0) << qPrintable(station.Diagnose());
+}
+
+using DailyReports = ShiftTest;
+
+// Three receipts of the day, one of them cancelled: the daily cash collection summary and the cashier's daily
+// summary, each shown and exported to PDF from its viewer, total the day's receipts less the cancelled one.
+TEST_F(DailyReports, TheDaysReportsTotalTheReceiptsLessTheCancelledOne)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("reports"));
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    const QString day = hospital.Value(QStringLiteral("BILLING"), QStringLiteral("SELECT date('now', 'localtime')"));
+    const QStringList before = DayTotals(hospital, day);
+    ASSERT_EQ(before.size(), 2);
+
+    struct Receipt
+    {
+        const char *payor, *slip, *amount, *tendered;
+    };
+    const Receipt receipts[] = {{"REPORTS, ANNA", "CS9301", "450", "500"},
+                                {"REPORTS, BEN", "CS9302", "300", "300"},
+                                {"REPORTS, CARL", "CS9303", "125.50", "200"}};
+    for (const Receipt &receipt : receipts) {
+        TypeWalkInReceipt(station, hospital, QString::fromLatin1(receipt.payor), QString::fromLatin1(receipt.slip),
+                          QStringLiteral("XR"), QString::fromLatin1(receipt.amount),
+                          QString::fromLatin1(receipt.tendered));
+        if (HasFatalFailure())
+            return;
+    }
+    const QString ours = QStringLiteral("FROM tbCashORMaster WHERE PaymentFrom LIKE 'REPORTS, %'");
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"), QStringLiteral("SELECT RefNum ") + ours, 3, kSaveMs))
+        << qPrintable(station.Diagnose());
+    const QString cancelled =
+        hospital.Value(QStringLiteral("BILLING"),
+                       QStringLiteral("SELECT RefNum FROM tbCashORMaster WHERE PaymentFrom = 'REPORTS, BEN'"));
+
+    CancelReceipt(station, cancelled, QStringLiteral("PAYOR CHANGED HIS MIND"));
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(hospital.Value(QStringLiteral("BILLING"),
+                             QStringLiteral("SELECT Status FROM tbCashORMaster WHERE RefNum = '%1'").arg(cancelled)),
+              QStringLiteral("C"));
+    const QStringList after = DayTotals(hospital, day);
+    ASSERT_EQ(after.size(), 2);
+    const double expected = before[1].toDouble() + 450.0 + 125.50;
+    EXPECT_DOUBLE_EQ(after[1].toDouble(), expected);
+    const int receiptsOfTheDay = before[0].toInt() + 2;
+
+    QTemporaryDir exports;
+    ASSERT_TRUE(exports.isValid());
+
+    // Daily Reports, "Daily Cash Collection Report Summary": Show with the beginning balance as it stands; the
+    // report opens in the menus' viewer.
+    ChooseDailyReport(station, 1);
+    if (HasFatalFailure())
+        return;
+    WAIT_FOR(station, QStringLiteral("^Daily Summary$"), kWindowMs);
+    station.Key(QStringLiteral("alt+s"));
+    QString error;
+    const QString main =
+        station.WaitForWindow(QStringLiteral("^Norvane: .*\\[Daily Collection Report\\]$"), kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    const QString collection = exports.filePath(QStringLiteral("collection.pdf"));
+    ExportToPdf(station, main, kMenuViewerExportX, kMenuViewerExportY, collection);
+    if (HasFatalFailure())
+        return;
+    const QString collectionText = Workstation::PdfText(collection);
+    EXPECT_EQ(LineOf(collectionText, QStringLiteral("DAY'S TOTAL")).section(QLatin1Char(' '), -1), Money(expected))
+        << qPrintable(collectionText);
+    EXPECT_TRUE(collectionText.contains(QStringLiteral("DAY'S TOTAL (%1 receipts)").arg(receiptsOfTheDay)))
+        << qPrintable(collectionText);
+    EXPECT_FALSE(collectionText.contains(cancelled)) << qPrintable(collectionText);
+    // The viewer's Options, Exit (Ctrl+X): its "&Print" shares its key with the menu bar's "Re&ports".
+    station.Focus(main);
+    station.Key(QStringLiteral("ctrl+x"));
+
+    // Daily Reports, "Daily Cash Report Summary": Show opens the cashier's report in a viewer window of its own.
+    ChooseDailyReport(station, 3);
+    if (HasFatalFailure())
+        return;
+    WAIT_FOR(station, QStringLiteral("^Daily Summary$"), kWindowMs);
+    station.Key(QStringLiteral("alt+s"));
+    const QString viewer = station.WaitForWindow(QStringLiteral("^Cashier's Report \\("), kWindowMs, &error);
+    ASSERT_FALSE(viewer.isEmpty()) << qPrintable(error);
+    const QString cashier = exports.filePath(QStringLiteral("cashier.pdf"));
+    ExportToPdf(station, viewer, kSummaryViewerExportX, kSummaryViewerExportY, cashier);
+    if (HasFatalFailure())
+        return;
+    const QString cashierText = Workstation::PdfText(cashier);
+    EXPECT_EQ(LineOf(cashierText, QStringLiteral("TOTAL COLLECTIONS")).section(QLatin1Char(' '), -1), Money(expected))
+        << qPrintable(cashierText);
+    EXPECT_FALSE(cashierText.contains(cancelled)) << qPrintable(cashierText);
+    station.Focus(viewer);
+    station.Key(QStringLiteral("ctrl+x"));
+    WAIT_FOR(station, QStringLiteral("^Daily Summary$"), kWindowMs);
+    station.Key(QStringLiteral("alt+x"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Daily Summary$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    ExitProgram(station);
+}
+
+using CashRegister = ShiftTest;
+
+// Client SOKAN reaches the cash register from Daily Reports, "Cash Register Summary": the day's figures of the
+// collector come from the receipts, the cashier types the cash on hand, Save & Print stores the register under its
+// date, collector and shift and shows it in the menus' viewer.
+TEST_F(CashRegister, ClientSokanSavesTheDaysRegisterAndShowsIt)
+{
+    int code = -1;
+    RunTool(QStringLiteral(NORVANE_HOSPITALDB),
+            {QStringLiteral("exec"), hospital.Folder(),
+             QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = 'SOKAN'")},
+            QProcessEnvironment::systemEnvironment(), 30000, &code);
+    ASSERT_EQ(code, 0);
+    Workstation &station = StartWorkstation(QStringLiteral("sokan"));
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    const QString day = hospital.Value(QStringLiteral("BILLING"), QStringLiteral("SELECT date('now', 'localtime')"));
+    const QList<QStringList> collected = hospital.Query(
+        QStringLiteral("BILLING"),
+        QStringLiteral("SELECT sum(Amount), sum(CashAmount), min(RefNum) || ' - ' || max(RefNum) FROM tbCashORMaster "
+                       "WHERE ifnull(Status, '') <> 'C' AND ifnull(ReceiptKind, 0) <> 1 AND UserID = 'CASHIER1' "
+                       "AND date(coalesce(CutOffDate, TransDate)) = '%1'")
+            .arg(day));
+    ASSERT_EQ(collected.size(), 1);
+    ASSERT_GT(collected[0][0].toDouble(), 0.0) << "the demo's collector has receipts of the day";
+
+    // Daily Reports for SOKAN: Daily Collection Report, Daily Cash Collection Report Summary, by OR Sequence,
+    // Daily Cash Report Summary, By OR Range, List of Official Receipts, List of Payments, List of Deposits,
+    // Daily Cash Report, Credit Card, Checks, Other Payments, Monthly Collection Summary Per Department, Cash
+    // Register Detailed, Cash Register Summary.
+    ChooseDailyReport(station, 14);
+    if (HasFatalFailure())
+        return;
+    WAIT_FOR(station, QStringLiteral("^ $"), kWindowMs); // the report date with the collector, per encoder
+    station.Key(QStringLiteral("alt+v"));
+    QString error;
+    const QString reg = station.WaitForWindow(QStringLiteral("^Daily Register$"), kWindowMs, &error);
+    ASSERT_FALSE(reg.isEmpty()) << qPrintable(error);
+    ClickAndType(station, reg, kCashOnHandX, kCashOnHandY, QStringLiteral("1500"));
+    station.Key(QStringLiteral("alt+s"));
+    WAIT_FOR(station, QStringLiteral("^Message$"), kWindowMs); // Data has been successfully saved.
+    station.Key(QStringLiteral("Return"));
+
+    const QList<QStringList> saved =
+        hospital.Query(QStringLiteral("BILLING"),
+                       QStringLiteral("SELECT PrintedAmt, CashAmt, PrintedReceipt, CashOnHand, UserCode FROM "
+                                      "tbCashRegister WHERE UserID = 'CASHIER1' AND Shift = '' AND "
+                                      "date(ReportDate) = '%1'")
+                           .arg(day));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_DOUBLE_EQ(saved[0][0].toDouble(), collected[0][0].toDouble());
+    EXPECT_DOUBLE_EQ(saved[0][1].toDouble(), collected[0][1].toDouble());
+    EXPECT_EQ(saved[0][2], collected[0][2]);
+    EXPECT_DOUBLE_EQ(saved[0][3].toDouble(), 1500.0);
+    EXPECT_EQ(saved[0][4], QStringLiteral("CASHIER1"));
+
+    const QString main =
+        station.WaitForWindow(QStringLiteral("^Norvane: .*\\[Daily Cash Register Report\\]$"), kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    QTemporaryDir exports;
+    ASSERT_TRUE(exports.isValid());
+    const QString pdf = exports.filePath(QStringLiteral("register.pdf"));
+    ExportToPdf(station, main, kMenuViewerExportX, kMenuViewerExportY, pdf);
+    if (HasFatalFailure())
+        return;
+    ExpectPrinted(Workstation::PdfText(pdf),
+                  {QStringLiteral("DAILY CASH REGISTER"), QString(QStringLiteral("Printed: ") + collected[0][2]),
+                   Money(collected[0][0].toDouble()), Money(collected[0][1].toDouble()), QStringLiteral("1,500.00")});
+    station.Focus(main);
+    station.Key(QStringLiteral("ctrl+x"));
+    ExitProgram(station);
+}
+
+} // namespace
