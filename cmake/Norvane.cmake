@@ -67,7 +67,7 @@ function(norvane_test name)
   norvane_precompiled_header(test_${name} TEST)
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${ARG_PROPERTIES}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${ARG_PROPERTIES}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -170,7 +170,9 @@ frmRegister::frmRegister(QWidget *parent)
     ui::OnClick(cmdSave, [this] { cmdSave_Click(); });
     ui::OnClick(cmdClose, [this] { cmdClose_Click(); });
 
-    resize(ui::Twips(11880), ui::Twips(6585));
+    // The client area's size, or the layout's least where the fonts make that larger; centred on the screen.
+    resize(QSize(ui::Twips(11880), ui::Twips(6585)).expandedTo(minimumSizeHint()));
+    ui::MoveToScreenCenter(this);
 }
 
 QString frmRegister::BoxText(int index) const

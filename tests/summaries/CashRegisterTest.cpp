@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -56,6 +57,8 @@ TEST_F(CashRegister, TheMenuFillsTheDaysSummaryAndSavesWithOneCommand)
     frmRegister *window = OpenFromMenu(main);
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
+    // Centred on the screen, give or take the window's frame.
+    EXPECT_LE((window->frameGeometry().center() - window->screen()->availableGeometry().center()).manhattanLength(), 8);
     EXPECT_EQ(window->ReportDate, QStringLiteral("01/07/2024"));
     EXPECT_EQ(window->UserID, QStringLiteral("CASHIER1"));
     EXPECT_EQ(window->Shift, QString());

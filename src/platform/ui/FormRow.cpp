@@ -26,6 +26,11 @@ QLabel *AddCaptionedRow(QFormLayout *form, const QString &caption, QWidget *cont
 void CenterOnScreen(QWidget *window)
 {
     window->adjustSize();
+    MoveToScreenCenter(window);
+}
+
+void MoveToScreenCenter(QWidget *window)
+{
     if (const QScreen *screen = window->screen())
         window->move(screen->availableGeometry().center() - window->rect().center());
 }

@@ -39,5 +39,7 @@ Control *AddRow(QFormLayout *form, const QString &caption, Control *control, con
 // Sizes a laid-out window to its layout and places it in the middle of its screen's free area: the start-up
 // position of the windows documented as centred on the screen. Called last in the constructor.
 void CenterOnScreen(QWidget *window);
+// Moves the window, at the size it has, to the centre of its screen.
+void MoveToScreenCenter(QWidget *window);
 
 } // namespace ui
