@@ -5,6 +5,7 @@
 #include "maintenance/modSlipReprint.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 #include "printing/clsReceiptPrinting.h"
@@ -42,10 +43,7 @@ frmPrincipalOR::frmPrincipalOR(QWidget *parent)
     layout->addLayout(ui::ButtonRow({cmdView, cmdClose}));
 
     // Events. Esc closes through the dialog's own reject.
-    ui::OnKeyPress(txtPrincipalOR, [](int &keyAscii) {
-        if (keyAscii > ui::vbKeySpace)
-            keyAscii = QChar(char16_t(keyAscii)).toUpper().unicode();
-    });
+    ui::UseUpperCase(txtPrincipalOR);
     connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 

@@ -116,10 +116,7 @@ frmReceiptUpdate::frmReceiptUpdate(QWidget *parent)
     // Events.
     for (QLineEdit *box : {txtRefNum, txtNewBatch, txtNewPrincipalOR})
         ui::EnterAsTab(box);
-    ui::OnKeyPress(txtRefNum, [](int &keyAscii) {
-        if (keyAscii > 31 && keyAscii <= 0xFFFF)
-            keyAscii = QChar(char16_t(keyAscii)).toUpper().unicode();
-    });
+    ui::UseUpperCase(txtRefNum);
     SelectAllOnEntry(txtNewBatch);
     SelectAllOnEntry(txtNewPrincipalOR);
     ui::OnValidate(txtRefNum, [this](bool &cancel) { txtRefNum_Validate(cancel); });

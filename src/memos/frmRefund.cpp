@@ -1,5 +1,6 @@
 #include "memos/frmRefund.h"
 
+#include "entry/window/modReceiptNumber.h"
 #include "lookups/clsRevenue.h"
 #include "main/WorkstationState.h"
 #include "main/clsMain.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
-#include "printing/clsOfficialReceipt.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -260,17 +260,8 @@ void frmRefund::txtRefNum_Validate(bool &cancel)
 {
     const QString number = RefundNumberOf(txtRefNum->text());
     txtRefNum->setText(number);
-    try {
-        clsOfficialReceipt receipt;
-        receipt.RetrieveReceipt(number);
-        if (receipt.ReceiptFound) {
-            ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used."), ui::vbInformation);
-            cancel = true;
-        }
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (entry::CheckReceiptNumberFree(number) != entry::NumberLookup::Free)
         cancel = true;
-    }
 }
 
 void frmRefund::txtGrossAmount_Validate(bool &cancel)

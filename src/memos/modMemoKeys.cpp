@@ -1,6 +1,7 @@
 #include "memos/modMemoKeys.h"
 
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/KeyFilters.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,7 +19,6 @@ void InstallRefundKeyPreview(QWidget *window)
             keyAscii = 0;
             return;
         }
-        if (keyAscii > 0 && keyAscii <= 0xFFFF)
-            keyAscii = QChar(char16_t(keyAscii)).toUpper().unicode();
+        keyAscii = ui::UpperCaseKeyAscii(keyAscii);
     });
 }

@@ -15,6 +15,7 @@
 #include "platform/text/Currency.h"
 #include "platform/text/Format.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 
@@ -77,8 +78,7 @@ void Form_KeyPress(frmReceiptEntry &, int &keyAscii)
         keyAscii = 0;
         return;
     }
-    if (keyAscii > 0 && keyAscii <= 0xFFFF)
-        keyAscii = QChar(char16_t(keyAscii)).toUpper().unicode();
+    keyAscii = ui::UpperCaseKeyAscii(keyAscii);
 }
 
 void PharmacyDiscount(frmReceiptEntry &window)

@@ -100,6 +100,21 @@ void txtRefNum_GotFocus(frmReceiptEntry &window)
     SetTextOf(window.txtRefNum, WindowSeries(window).Number());
 }
 
+NumberLookup CheckReceiptNumberFree(const QString &number)
+{
+    try {
+        clsOfficialReceipt receipt;
+        receipt.RetrieveReceipt(number);
+        if (!receipt.ReceiptFound)
+            return NumberLookup::Free;
+        ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used."), ui::vbInformation);
+        return NumberLookup::Used;
+    } catch (const db::DbError &error) {
+        ui::MsgBox(error.Description, ui::vbCritical);
+        return NumberLookup::Failed;
+    }
+}
+
 void txtRefNum_Validate(frmReceiptEntry &window, bool &cancel)
 {
     const bool sequence = window.Kind() == EntryWindowKind::SequenceMode ||
@@ -123,18 +138,11 @@ void txtRefNum_Validate(frmReceiptEntry &window, bool &cancel)
     SetTextOf(window.txtRefNum, rewrite.Text);
 
     const QString number = TextOf(window.txtRefNum);
-    try {
-        clsOfficialReceipt receipt;
-        receipt.RetrieveReceipt(number);
-        if (receipt.ReceiptFound) {
-            ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used."), ui::vbInformation);
-            cancel = true;
-        }
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    const NumberLookup looked = CheckReceiptNumberFree(number);
+    if (looked != NumberLookup::Free)
         cancel = true;
+    if (looked == NumberLookup::Failed)
         return;
-    }
     if (!number.startsWith(series.Prefix)) {
         ui::MsgBox(number + invalid, ui::vbInformation);
         cancel = true;

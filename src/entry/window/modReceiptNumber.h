@@ -45,6 +45,11 @@ struct NumberRewrite
 };
 NumberRewrite RewriteReceiptNumber(const QString &working, NumberSeries &series);
 
+// A typed receipt number looked up among the issued receipts: Free when it is not on file; Used after saying
+// "<number> was already used."; Failed after saying the database's error.
+enum class NumberLookup { Free, Used, Failed };
+NumberLookup CheckReceiptNumberFree(const QString &number);
+
 // The window's handlers.
 void txtRefNum_GotFocus(frmReceiptEntry &window);
 void txtRefNum_Validate(frmReceiptEntry &window, bool &cancel);
