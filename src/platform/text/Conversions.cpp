@@ -206,4 +206,11 @@ double TrimToDouble(const QString &text)
     return ToDouble(Trim(text));
 }
 
+bool IsMoneyAmount(const QString &text)
+{
+    bool ok = false;
+    const double value = ToNumber(text, &ok);
+    return ok && std::fabs(value) <= MaxTypedAmount;
+}
+
 } // namespace text

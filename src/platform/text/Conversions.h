@@ -71,4 +71,14 @@ double ToDouble(const QString &text);
 // ToDouble of the text with leading and trailing blanks removed.
 double TrimToDouble(const QString &text);
 
+// The largest amount a typed box takes: the widest amount the receipts and reports print ("###,###,##0.00"), and
+// small enough that a line's amount times its quantity and the receipt's totals stay within Currency's range.
+inline constexpr double MaxTypedAmount = 999999999.99;
+
+// Whether a typed amount is one the system can hold as money: numeric (IsNumeric) and, in magnitude, at most
+// MaxTypedAmount. An amount box's check refuses any other text with the message it gives for an amount that is
+// not valid, so that no conversion to Currency can overflow later:
+//   "1,500.00" and "-20" are amounts; "1000000000000000", "1e20", "-1e20" and "1,000,000,000,000.00" are not.
+bool IsMoneyAmount(const QString &text);
+
 } // namespace text

@@ -211,3 +211,34 @@ TEST(Trim, RemovesOnlyBlanksAtBothEnds)
 }
 
 } // namespace
+
+namespace {
+
+struct MoneyCase
+{
+    const char *typed;
+    bool amount;
+};
+
+void PrintTo(const MoneyCase &c, std::ostream *os)
+{
+    PrintText(c.typed, os);
+}
+
+class MoneyAmount : public ::testing::TestWithParam<MoneyCase>
+{};
+
+TEST_P(MoneyAmount, TakesOnlyWhatMoneyCanHold)
+{
+    EXPECT_EQ(text::IsMoneyAmount(QString::fromUtf8(GetParam().typed)), GetParam().amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MoneyAmount,
+                         ::testing::Values(MoneyCase{"1,500.00", true}, MoneyCase{"-20", true},
+                                           MoneyCase{"999999999.99", true}, MoneyCase{"-999999999.99", true},
+                                           MoneyCase{"1000000000", false}, // one past the widest printed amount
+                                           MoneyCase{"1000000000000000", false}, MoneyCase{"1e20", false},
+                                           MoneyCase{"-1e20", false}, MoneyCase{"1,000,000,000,000.00", false},
+                                           MoneyCase{"", false}, MoneyCase{"abc", false}));
+
+} // namespace
