@@ -1,6 +1,7 @@
 // The program's entry: checks that there is a screen to show windows on, fills in the main window's hooks with
-// the subsystems built after it, and runs the main window's start-up. The workstation's lifetime is main()'s
-// scope: what the workstation holds is cleared before main() returns, the start-up refused or not.
+// the subsystems built after it, and runs the main window's start-up and its event loop on the application object,
+// whose net shows what a handler lets through. The workstation's lifetime is main()'s scope: what the workstation
+// holds is cleared before main() returns, the start-up refused or not.
 
 #include "cards/CardsCommands.h"
 #include "cards/LoyaltyCardDialogs.h"
@@ -29,6 +30,8 @@
 #include "platform/db/DbError.h"
 #include "platform/reports/ReportError.h"
 #include "platform/settings/ProgramName.h"
+#include "platform/ui/Failures.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "printing/frmDoctorsFeeReport.h"
 #include "printing/frmDoctorsReport.h"
@@ -45,6 +48,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -135,17 +139,27 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     // Everything the workstation holds for the process ends with this scope, before the application object.
     WorkstationLifetime workstation;
     // The application name alone names the user's data folder (the demo hospital's default place).
     QApplication::setApplicationName(ProgramName());
     QApplication::setApplicationVersion(QStringLiteral(NORVANE_VERSION));
 
-    WireSubsystems(MainHooks::Instance());
+    // Every handler runs inside the application's last-resort net; what still reaches here ends the program, with
+    // a word and a status that says it failed.
+    try {
+        WireSubsystems(MainHooks::Instance());
 
-    frmMainCashier mainWindow;
-    if (!mainWindow.MDIForm_Load())
-        return 0;
-    return app.exec();
+        frmMainCashier mainWindow;
+        if (!mainWindow.MDIForm_Load())
+            return 0;
+        return app.exec();
+    } catch (const std::exception &error) {
+        ui::ShowFailure(error);
+    } catch (...) {
+        ui::RestorePointer();
+        ui::MsgBox(QStringLiteral("An unexpected error ended the program."), ui::vbOKOnly + ui::vbCritical);
+    }
+    return 1;
 }

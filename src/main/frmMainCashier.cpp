@@ -27,6 +27,7 @@
 #include "platform/settings/ProgramName.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/HelpEngine.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QAction>
@@ -69,23 +70,25 @@ frmMainCashier::frmMainCashier(QWidget *parent)
     setCentralWidget(m_mdiArea);
     m_menu = BuildMainMenu(*this);
 
-    // Events.
+    // Events. Every command, from its item, button or key, runs inside the last-resort net.
     for (QAction *item : std::as_const(m_menu.Commands)) {
         const QString name = item->objectName();
-        connect(item, &QAction::triggered, this, [this, name] { RunItem(name); });
+        connect(item, &QAction::triggered, this, [this, name] { ui::RunHandler([&] { RunItem(name); }); });
     }
     for (QAction *button : std::as_const(m_menu.Buttons)) {
         const QString key = button->data().toString();
-        connect(button, &QAction::triggered, this, [this, key] { tlbCashier_ButtonClick(key); });
+        connect(button, &QAction::triggered, this,
+                [this, key] { ui::RunHandler([&] { tlbCashier_ButtonClick(key); }); });
     }
     for (const QList<QAction *> &dropDown : std::as_const(m_menu.ButtonMenus)) {
         for (QAction *item : dropDown) {
             const QString key = item->data().toString();
-            connect(item, &QAction::triggered, this, [this, key] { tlbCashier_ButtonMenuClick(key); });
+            connect(item, &QAction::triggered, this,
+                    [this, key] { ui::RunHandler([&] { tlbCashier_ButtonMenuClick(key); }); });
         }
     }
     connect(m_menu.Command1, &QAction::triggered, this,
-            [this] { MainHooks::Instance().RunCommand(QStringLiteral("Command1"), *this); });
+            [this] { ui::RunHandler([&] { MainHooks::Instance().RunCommand(QStringLiteral("Command1"), *this); }); });
     // The menu's shortcuts come before a text box's own use of the key (Ctrl+C is Cash Transactions, not copy).
     qApp->installEventFilter(this);
 }

@@ -1,17 +1,17 @@
-// Shared main of every test program: a QApplication on the offscreen platform (unless the caller chose one),
-// so widget tests never need a display.
+// Shared main of every test program: the program's application object on the offscreen platform (unless the caller
+// chose one), so widget tests never need a display and see the same last-resort net as the program.
 
 #include "platform/settings/ProgramName.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/support/UiTestSupport.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QApplication::setApplicationName(ProgramName());
     ::testing::InitGoogleTest(&argc, argv);
     // An unscripted message box or modal window fails the running test.

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/Backend.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/TestSeam.h"
 #include "platform/db/odbc/OdbcBackend.h"
@@ -117,6 +118,8 @@ template <typename F>
 auto Connection::Run(F &&f) -> decltype(f())
 {
     m_errors.clear();
+    // A wait for another workstation's lock that began during the text ends with it.
+    const LockWaitScope wait;
     try {
         RequireOpen();
         return f();

@@ -1,5 +1,7 @@
 #include "platform/ui/ControlEvents.h"
 
+#include "platform/ui/LastResort.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -100,6 +102,26 @@ bool IsEditLike(const QWidget *widget)
     }
     return false;
 }
+
+// Marks a window as one whose focus changes raise nothing, for as long as it lives; a failure that goes on to the
+// code that moved the focus leaves the window as it was.
+class BusyRoot
+{
+public:
+    BusyRoot(QSet<QWidget *> &roots, QWidget *root)
+        : m_roots(roots)
+        , m_root(root)
+    {
+        m_roots.insert(m_root);
+    }
+    ~BusyRoot() { m_roots.remove(m_root); }
+    BusyRoot(const BusyRoot &) = delete;
+    BusyRoot &operator=(const BusyRoot &) = delete;
+
+private:
+    QSet<QWidget *> &m_roots;
+    QWidget *m_root;
+};
 
 } // namespace
 
@@ -205,8 +227,10 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
                 continue;
             const ValidateHandler validate = hooks->validate; // the handler may register another
             bool cancel = false;
-            m_busyRoots.insert(root);
-            validate(cancel);
+            const BusyRoot busy(m_busyRoots, root);
+            // A handler that failed refuses, as one that cancels does: the focus stays in its control.
+            if (!RunHandler([&] { validate(cancel); }))
+                cancel = true;
             if (cancel) {
                 // A handler that refused and sent the focus to another control of the window itself (a list
                 // to choose again from) leaves it there; otherwise the focus goes back to the control.
@@ -218,10 +242,8 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
                         back->setFocus(Qt::OtherFocusReason);
                 }
                 m_refused = to;
-            }
-            m_busyRoots.remove(root);
-            if (cancel)
                 return;
+            }
         }
     }
 
@@ -229,7 +251,8 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
         const Hooks *hooks = control ? FindHooks(control) : nullptr;
         if (hooks && hooks->lostFocus) {
             const auto lostFocus = hooks->lostFocus;
-            lostFocus();
+            if (!RunHandler(lostFocus))
+                return;
         }
     }
     // A LostFocus handler may have put the focus elsewhere; then the control it was going to does not get it.
@@ -239,7 +262,8 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
         const Hooks *hooks = control ? FindHooks(control) : nullptr;
         if (hooks && hooks->gotFocus) {
             const auto gotFocus = hooks->gotFocus;
-            gotFocus();
+            if (!RunHandler(gotFocus))
+                return;
         }
     }
 }
@@ -267,7 +291,9 @@ bool ControlEvents::KeyPressed(QWidget *receiver, QKeyEvent *event)
             if (!hooks || !hooks->keyDown)
                 continue;
             const KeyDownHandler keyDown = hooks->keyDown; // the handler may register another
-            keyDown(keyCode, shift);
+            // A handler that failed swallows its key: nothing further runs on it.
+            if (!RunHandler([&] { keyDown(keyCode, shift); }))
+                return true;
             if (keyCode == 0)
                 return true;
         }
@@ -282,7 +308,8 @@ bool ControlEvents::KeyPressed(QWidget *receiver, QKeyEvent *event)
             const Hooks *hooks = w ? FindHooks(w) : nullptr;
             if (hooks && hooks->keyPress) {
                 const KeyPressHandler keyPress = hooks->keyPress;
-                keyPress(keyAscii);
+                if (!RunHandler([&] { keyPress(keyAscii); }))
+                    return true;
                 if (keyAscii == 0)
                     return true;
                 hooks = w ? FindHooks(w) : nullptr;

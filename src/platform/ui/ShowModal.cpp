@@ -1,5 +1,6 @@
 #include "platform/ui/ShowModal.h"
 
+#include "platform/ui/LastResort.h"
 #include "platform/ui/ModalScript.h"
 #include "platform/ui/TestHooks.h"
 
@@ -40,7 +41,21 @@ int ShowModal(QDialog *dialog)
     // Focus and validation work only in the active window, so the script can type and tab as a user would.
     QApplication::setActiveWindow(dialog);
 
-    handler(*dialog);
+    {
+        // The script stands in for the user of a modal loop: each of its clicks and keys is a dispatch of its own,
+        // as in the program, so a handler's failure is shown and the window stays open.
+        const NewDispatch dispatch;
+        try {
+            handler(*dialog);
+        } catch (...) {
+            // What the script itself let through goes on to the opener; the window does not stay modal.
+            if (guard)
+                dialog->reject();
+            if (opener && opener->isVisible())
+                QApplication::setActiveWindow(opener);
+            throw;
+        }
+    }
     int result = QDialog::Rejected;
     if (guard) {
         if (dialog->isVisible()) {

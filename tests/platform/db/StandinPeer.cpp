@@ -2,13 +2,15 @@
 // processes. It prints one line per step so that the test can follow it.
 //
 //   standin_peer <folder> write <timeout>   inserts a row into BILLING..tbPeer; prints "ok" or "error <number>"
-//   standin_peer <folder> hold              begins a transaction, inserts a row, prints "holding", then reads
-//                                           "commit" or "rollback" from its input, does it and prints "done"
+//   standin_peer <folder> hold [<ms>]       begins a transaction, inserts a row, prints "holding", then reads
+//                                           "commit" or "rollback" from its input (or, given <ms>, commits that
+//                                           many milliseconds later), does it and prints "done"
 
 #include "platform/db/Connection.h"
 #include "platform/db/sqlite/StandinBackend.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -33,7 +35,12 @@ int main(int argc, char **argv)
             std::printf("holding\n");
             std::fflush(stdout);
             std::string line;
-            std::getline(std::cin, line);
+            if (arguments.size() > 3) {
+                QThread::msleep(arguments.at(3).toULong());
+                line = "commit";
+            } else {
+                std::getline(std::cin, line);
+            }
             if (line == "commit")
                 connection->CommitTrans();
             else

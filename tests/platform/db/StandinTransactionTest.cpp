@@ -4,6 +4,7 @@
 
 #include "StandinFixture.h"
 
+#include "platform/db/LockWait.h"
 #include "platform/db/sqlite/StandinBackend.h"
 
 #include <QProcess>
@@ -183,7 +184,7 @@ TEST_F(TwoWorkstations, AWriteWaitsForTheOtherWorkstationThenTimesOutWithAnError
         ADD_FAILURE() << "the write did not wait for the other workstation";
     } catch (const db::DbError &error) {
         EXPECT_EQ(error.Number, db::DbError::QueryTimeout);
-        EXPECT_TRUE(error.Description.contains(QLatin1String("tbPeer"))) << error.Description.toStdString();
+        EXPECT_EQ(error.Description, QStringLiteral("Query timeout expired"));
     }
     // Reading never waits: the other workstation's row is not committed yet.
     EXPECT_EQ(Who(), QString());
@@ -191,6 +192,39 @@ TEST_F(TwoWorkstations, AWriteWaitsForTheOtherWorkstationThenTimesOutWithAnError
     ASSERT_EQ(peer.ReadLine(), QStringLiteral("done"));
     Exec(QStringLiteral("INSERT INTO BILLING..tbPeer (Who) VALUES ('me')"));
     EXPECT_EQ(Who(), QStringLiteral("held;me"));
+}
+
+// The windows show the busy pointer while a text waits: the wait is reported when it begins and when the text is
+// done, whether it timed out or went through; a text that does not wait reports nothing.
+TEST_F(TwoWorkstations, AWaitForTheOtherWorkstationsLockIsReportedWhileItLasts)
+{
+    QList<bool> told;
+    const db::LockWaitObserver previous = db::SetLockWaitObserver([&told](bool waiting) { told.append(waiting); });
+    {
+        Peer peer(Folder(), {QStringLiteral("hold")});
+        ASSERT_EQ(peer.ReadLine(), QStringLiteral("holding"));
+        Db()->SetCommandTimeout(1);
+        EXPECT_THROW(Exec(QStringLiteral("INSERT INTO BILLING..tbPeer (Who) VALUES ('timed out')")), db::DbError);
+        EXPECT_EQ(told, (QList<bool>{true, false}));
+        told.clear();
+        Who();
+        EXPECT_TRUE(told.isEmpty()) << "a read never waits";
+        peer.Send("rollback");
+        ASSERT_EQ(peer.ReadLine(), QStringLiteral("done"));
+    }
+    {
+        Peer peer(Folder(), {QStringLiteral("hold"), QStringLiteral("1000")});
+        ASSERT_EQ(peer.ReadLine(), QStringLiteral("holding"));
+        Db()->SetCommandTimeout(30);
+        Exec(QStringLiteral("INSERT INTO BILLING..tbPeer (Who) VALUES ('me')"));
+        EXPECT_EQ(told, (QList<bool>{true, false}));
+        EXPECT_EQ(peer.ReadLine(), QStringLiteral("done"));
+    }
+    told.clear();
+    Exec(QStringLiteral("INSERT INTO BILLING..tbPeer (Who) VALUES ('me again')"));
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(Who(), QStringLiteral("held;me;me again"));
+    db::SetLockWaitObserver(previous);
 }
 
 TEST_F(TwoWorkstations, TheOtherWorkstationTimesOutWhileThisOneHoldsItsTransaction)

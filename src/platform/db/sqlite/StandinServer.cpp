@@ -52,6 +52,7 @@
 
 #include "platform/db/sqlite/StandinServer.h"
 
+#include "platform/db/LockWait.h"
 #include "platform/db/sqlite/SqlTokenizer.h"
 #include "platform/db/sqlite/StandinFunctions.h"
 #include "platform/db/sqlite/StandinSchema.h"
@@ -61,6 +62,9 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QVarLengthArray>
+#include <algorithm>
+#include <chrono>
+#include <iterator>
 #include <optional>
 #include <sqlite3.h>
 
@@ -85,15 +89,13 @@ bool IsBusy(int code)
 
 DbError SqliteError(sqlite3 *db, int code, const QString &origin, const QString &sql)
 {
+    // A wait for another workstation's lock that ran past the time-out: the words the server's client gives.
+    if (IsBusy(code))
+        return DbError(DbError::QueryTimeout, Source, QStringLiteral("Query timeout expired"));
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
     QString where = origin;
     if (!sql.isEmpty() && sql != origin)
         where += QStringLiteral(" [stand-in: ") + sql + QLatin1Char(']');
-    if (IsBusy(code))
-        return DbError(
-            DbError::QueryTimeout, Source,
-            QStringLiteral("Query timeout expired: the database is locked by another workstation (%1) in: %2")
-                .arg(message, where));
     return DbError(DbError::ErrorsInCommand, Source, message + QStringLiteral(" in: ") + where);
 }
 
@@ -450,6 +452,7 @@ void StandinServer::Open()
                               .arg(m_folder, QFileInfo(path).fileName()));
     }
     m_db = OpenDatabaseFile(QStringLiteral(":memory:"));
+    sqlite3_busy_handler(m_db, &StandinServer::WaitForLock, this);
     sqlite3_create_function_v2(m_db, "norvane_fn", -1, SQLITE_UTF8, this, FunctionTrampoline, nullptr, nullptr,
                                nullptr);
     try {
@@ -494,11 +497,30 @@ void StandinServer::Exec(const QString &sql)
 
 void StandinServer::SetTimeout(int seconds)
 {
-    if (seconds == m_timeout)
-        return;
     m_timeout = seconds;
+}
+
+int StandinServer::WaitForLock(void *server, int attempt)
+{
+    auto *self = static_cast<StandinServer *>(server);
+    const qint64 now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    if (attempt == 0) {
+        self->m_waitStarted = now;
+        LockWaitBegins();
+    }
     // 0 waits for ever, as the server's command time-out does.
-    sqlite3_busy_timeout(m_db, seconds > 0 ? seconds * 1000 : INT_MAX);
+    const qint64 waited = now - self->m_waitStarted;
+    if (self->m_timeout > 0 && waited >= qint64(self->m_timeout) * 1000)
+        return 0;
+    // Short naps at first, so that a lock held for a moment costs a moment; then a tenth of a second at most.
+    static constexpr int naps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50};
+    qint64 nap = attempt < int(std::size(naps)) ? naps[attempt] : 100;
+    if (self->m_timeout > 0)
+        nap = std::min(nap, qint64(self->m_timeout) * 1000 - waited);
+    sqlite3_sleep(int(std::max<qint64>(nap, 1)));
+    return 1;
 }
 
 void StandinServer::BeginImmediate(int timeoutSeconds)

@@ -109,6 +109,8 @@ private:
               Recordset::Data *rows, std::vector<QVariant> *firstRow, const QString &origin,
               const QHash<QString, FieldType> *fieldTypes);
     void SetTimeout(int seconds);
+    // SQLite's busy handler: waits for another process's write lock up to the time-out (see SetTimeout).
+    static int WaitForLock(void *server, int attempt);
     void BeginImmediate(int timeoutSeconds);
     // Ends the session's transaction on the session's side; gives the transaction's number when it had written
     // (so the SQLite transaction and the write log need settling), 0 when it had not.
@@ -128,7 +130,8 @@ private:
 
     QString m_folder;
     sqlite3 *m_db = nullptr;
-    int m_timeout = -1;
+    int m_timeout = 30;       // the lock wait's time-out in seconds, that of the text in hand; 0 waits for ever
+    qint64 m_waitStarted = 0; // when the lock wait in hand began, in milliseconds of the steady clock
 
     QHash<QString, Prepared *> m_statements;
     quint64 m_generation = 1;                                          // raised whenever prepared statements are let go

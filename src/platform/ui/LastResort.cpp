@@ -1,0 +1,114 @@
+#include "platform/ui/LastResort.h"
+
+#include "platform/db/LockWait.h"
+#include "platform/ui/Failures.h"
+
+#include <QGuiApplication>
+#include <QThread>
+
+#include <exception>
+
+namespace ui {
+
+namespace {
+
+// How many handlers of the current dispatch are running: the outermost one (depth 0 when it starts) catches.
+thread_local int handlerDepth = 0;
+
+class Nested
+{
+public:
+    Nested() { ++handlerDepth; }
+    ~Nested() { --handlerDepth; }
+    Nested(const Nested &) = delete;
+    Nested &operator=(const Nested &) = delete;
+};
+
+// Shows the failure that a handler let through; called once the handler's frames are gone.
+void ShowEscaped(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &error) {
+        ShowFailure(error);
+    }
+}
+
+bool OnGuiThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+} // namespace
+
+NewDispatch::NewDispatch()
+    : m_saved(handlerDepth)
+{
+    handlerDepth = 0;
+}
+
+NewDispatch::~NewDispatch()
+{
+    handlerDepth = m_saved;
+}
+
+bool RunHandler(const std::function<void()> &handler)
+{
+    if (handlerDepth > 0 || !OnGuiThread()) {
+        const Nested nested;
+        handler();
+        return true;
+    }
+    std::exception_ptr failure;
+    {
+        const Nested outermost;
+        try {
+            handler();
+        } catch (const std::exception &) {
+            failure = std::current_exception();
+        }
+    }
+    if (!failure)
+        return true;
+    ShowEscaped(failure);
+    return false;
+}
+
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    // The busy pointer while a text waits for another workstation's lock; the time-out's error ends it.
+    db::SetLockWaitObserver([](bool waiting) {
+        if (waiting)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
+}
+
+Application::~Application()
+{
+    db::SetLockWaitObserver({});
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    // Windows live on the program's one thread; other threads' events are theirs to handle.
+    if (!OnGuiThread())
+        return QApplication::notify(receiver, event);
+    // Each event is a dispatch of its own: Qt's code lies between it and whatever code sent it, and a failure must
+    // not travel through that code.
+    std::exception_ptr failure;
+    {
+        const NewDispatch dispatch;
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception &) {
+            failure = std::current_exception();
+        }
+    }
+    ShowEscaped(failure);
+    return true;
+}
+
+} // namespace ui

@@ -1,0 +1,385 @@
+// Every window a cashier reaches from the main window's menu, tool bar or keys, opened while the database fails
+// the 1st, the 2nd, ... text the command sends: the program goes on, the cashier is told, and nothing is written.
+// Each command runs once as it is (what it sends, which modal windows it shows, which messages it gives), then
+// once for each of its texts with that text failing. Every modal window is closed as soon as it shows, every box
+// gets the answer that does the least, and whatever the command left open is closed before the next run.
+
+// The program's source, with its entry point renamed so that the test's own main runs.
+#define main NorvaneProgramMain
+#include "app/main.cpp"
+#undef main
+
+#include "common/Find.h"
+#include "hospital/modHospitalConnection.h"
+#include "hospitaldb/CreateHospital.h"
+#include "main/modMainMenu.h"
+#include "main/modSingleInstance.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/db/TestSeam.h"
+#include "platform/db/sqlite/StandinBackend.h"
+#include "platform/db/sqlite/StandinSchema.h"
+#include "platform/db/sqlite/StandinServer.h"
+#include "platform/settings/MemoryStore.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/MessageScript.h"
+#include "platform/ui/ModalScript.h"
+#include "platform/ui/TestHooks.h"
+#include "platform/ui/support/UiTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+// Run by the main window itself without the database (settings, help, the calculator, the exit question), or
+// hidden for every client (mnuRemit).
+const QSet<QString> kOwnItems = {QStringLiteral("mnuFileExit"),
+                                 QStringLiteral("mnuDirectPrint"),
+                                 QStringLiteral("mnuViewBeforePrinting"),
+                                 QStringLiteral("mnuPrintEpsonLX300"),
+                                 QStringLiteral("mnuPrintEpsonLQ580"),
+                                 QStringLiteral("mnuOtherPrinter"),
+                                 QStringLiteral("mnuDualAutoShow"),
+                                 QStringLiteral("mnuDualRemember"),
+                                 QStringLiteral("mnuHelpContents"),
+                                 QStringLiteral("mnuHelpSearchForHelpOn"),
+                                 QStringLiteral("mnuHelpAbout"),
+                                 QStringLiteral("mnuCalculator"),
+                                 QStringLiteral("mnuRemit")};
+
+// The cashier's audit line and the log-in record: written on the shared connection, outside any save, by design.
+const QString kAuditTable = QStringLiteral("BILLING.tbBilling_UserLogin");
+
+bool Reachable(const QAction *action)
+{
+    if (!action->isVisible() || !action->isEnabled())
+        return false;
+    for (QObject *holder : action->associatedObjects()) {
+        if (auto *menu = qobject_cast<QMenu *>(holder)) {
+            if (!Reachable(menu->menuAction()))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A command as the cashier reaches it: the action to trigger, named for the report.
+struct Command
+{
+    QString name;
+    QAction *action;
+};
+
+// Every command within reach once, by what it runs: a tool-bar key that stands for a menu item is that item.
+QList<Command> ReachableCommands(const MainMenu &menu)
+{
+    QList<Command> commands;
+    QSet<QString> seen;
+    const auto add = [&](const QString &runs, const QString &name, QAction *action) {
+        if (kOwnItems.contains(runs) || seen.contains(runs) || !Reachable(action))
+            return;
+        seen.insert(runs);
+        commands.append({name, action});
+    };
+    for (QAction *item : menu.Commands)
+        add(item->objectName(), item->objectName(), item);
+    for (QAction *button : menu.Buttons) {
+        const QString key = button->data().toString().toUpper();
+        if (key == QLatin1String("PRIN") || key == QLatin1String("VARMINA"))
+            continue;
+        const QString item = MenuItemOfKey(key);
+        add(item.isEmpty() ? key : item, QStringLiteral("button ") + key, button);
+    }
+    for (const QList<QAction *> &dropDown : menu.ButtonMenus) {
+        for (QAction *entry : dropDown) {
+            QString key = entry->data().toString().toUpper();
+            if (key == QLatin1String("CANCELOR"))
+                key = QStringLiteral("CANCEL");
+            add(key, QStringLiteral("drop-down ") + key, entry);
+        }
+    }
+    add(QStringLiteral("Command1"), QStringLiteral("stand-by button"), menu.Command1);
+    return commands;
+}
+
+// The rows of every table of the hospital, read through the stand-in's own handle (so a transaction left open
+// shows its writes), each table's rows as one text.
+QHash<QString, QString> Contents(sqlite3 *handle)
+{
+    QHash<QString, QString> contents;
+    for (const QString &database : db::standin::DatabaseNames()) {
+        QStringList tables;
+        sqlite3_stmt *list = nullptr;
+        const QByteArray listSql =
+            QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table'").arg(database).toUtf8();
+        if (sqlite3_prepare_v2(handle, listSql.constData(), -1, &list, nullptr) != SQLITE_OK)
+            continue;
+        while (sqlite3_step(list) == SQLITE_ROW)
+            tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(list, 0)));
+        sqlite3_finalize(list);
+        for (const QString &table : std::as_const(tables)) {
+            const QString name = database + QLatin1Char('.') + table;
+            if (name.compare(kAuditTable, Qt::CaseInsensitive) == 0)
+                continue;
+            sqlite3_stmt *rows = nullptr;
+            const QByteArray sql = QStringLiteral("SELECT * FROM %1.\"%2\"").arg(database, table).toUtf8();
+            if (sqlite3_prepare_v2(handle, sql.constData(), -1, &rows, nullptr) != SQLITE_OK)
+                continue;
+            QString text;
+            const int columns = sqlite3_column_count(rows);
+            while (sqlite3_step(rows) == SQLITE_ROW) {
+                for (int c = 0; c < columns; ++c) {
+                    const auto *value = reinterpret_cast<const char *>(sqlite3_column_text(rows, c));
+                    text += (value ? QString::fromUtf8(value) : QStringLiteral("<null>")) + QLatin1Char('|');
+                }
+                text += QLatin1Char('\n');
+            }
+            sqlite3_finalize(rows);
+            contents.insert(name, text);
+        }
+    }
+    return contents;
+}
+
+QStringList ChangedTables(const QHash<QString, QString> &before, const QHash<QString, QString> &after)
+{
+    QStringList changed;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (before.value(it.key()) != it.value())
+            changed << it.key();
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!after.contains(it.key()))
+            changed << it.key();
+    }
+    changed.sort();
+    return changed;
+}
+
+// What one run of a command gave.
+struct RunResult
+{
+    int sent = 0;         // texts sent (the failed one included)
+    QStringList messages; // the message and input boxes shown
+    QStringList modals;   // the modal windows shown, and those the run's script did not know
+    QStringList changed;  // the tables whose rows changed
+    bool transactionOpen = false;
+};
+
+class FailureSweep : public ::testing::TestWithParam<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_hospital.isValid());
+        hospitaldb::CreateHospital(m_hospital.path(), true);
+        const QString connection = db::standin::StandinConnectionString(m_hospital.path());
+        const db::ConnectionPtr db = db::Connection::Open(connection);
+        db->Execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = ") +
+                    db::SqlQuote(QString::fromLatin1(GetParam())));
+        db->Close();
+
+        m_store = std::make_unique<settings::ScopedTestStore>(std::make_shared<settings::MemoryStore>());
+        settings::Write(ConnectionStringSetting, connection);
+        SetSingleInstanceLockFile(m_hospital.filePath(QStringLiteral("Norvane.lock")));
+        ClearWorkstation();
+        WireSubsystems(MainHooks::Instance());
+        m_server = db::standin::StandinServer::ForFolder(m_hospital.path());
+    }
+
+    void TearDown() override
+    {
+        db::testing::Disarm();
+        CloseWhatTheRunOpened();
+        m_window.reset();
+        ClearWorkstation();
+        SetSingleInstanceLockFile(QString());
+        m_store.reset();
+        m_server.reset();
+    }
+
+    // The start-up as the cashier goes through it: the log-in and the receipt series confirmed; no receipt window
+    // is opened by it, so that every window the sweep meets is one a command opened.
+    frmMainCashier &StartUp()
+    {
+        MainHooks &hooks = MainHooks::Instance();
+        const auto showDataEntry = hooks.ShowDataEntry;
+        hooks.ShowDataEntry = [](frmMainCashier &) {};
+        m_window = std::make_unique<frmMainCashier>();
+        {
+            ui::ModalScript modals;
+            modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) {
+                Find<QLineEdit>(dialog, QStringLiteral("txtUserID"))->setText(QStringLiteral("CASHIER1"));
+                Find<QLineEdit>(dialog, QStringLiteral("txtPassword"))->setText(QStringLiteral("demo"));
+                Find<QPushButton>(dialog, QStringLiteral("cmdOK"))->click();
+            });
+            modals.On(QStringLiteral("frmOptions"),
+                      [](QDialog &dialog) { Find<QPushButton>(dialog, QStringLiteral("cmdOR(1)"))->click(); });
+            ui::MessageScript messages;
+            messages.Answer(ui::vbYes).Answer(ui::vbYes);
+            EXPECT_TRUE(m_window->MDIForm_Load());
+        }
+        hooks.ShowDataEntry = showDataEntry;
+        m_before = OpenWindows();
+        return *m_window;
+    }
+
+    // One run of the command with its nth text failing (none when n is 0). Every modal window the script knows
+    // is closed as soon as it shows.
+    RunResult RunCommand(QAction *action, int n, const QStringList &knownModals)
+    {
+        RunResult run;
+        QStringList unscripted;
+        ui::SetFailureHook([&unscripted](const QString &message) { unscripted << message; });
+        const QHash<QString, QString> before = Contents(m_server->Handle());
+        {
+            ui::MessageScript messages;
+            ui::ModalScript modals;
+            for (const QString &name : knownModals) {
+                modals.On(name, [](QDialog &dialog) {
+                    dialog.reject();
+                    if (dialog.isVisible())
+                        dialog.done(QDialog::Rejected);
+                });
+            }
+            db::testing::FailNthText(n);
+            action->trigger();
+            run.sent = db::testing::TextsSent();
+            db::testing::Disarm();
+            run.messages = messages.Texts();
+            run.modals = modals.Shown();
+        }
+        run.transactionOpen = sqlite3_get_autocommit(m_server->Handle()) == 0;
+        run.changed = ChangedTables(before, Contents(m_server->Handle()));
+        CloseWhatTheRunOpened();
+        InstallUiFailureHook();
+        // The windows the script did not know: shown by name in the report "Unscripted modal window: <name>".
+        static const QString unscriptedModal = QStringLiteral("Unscripted modal window: ");
+        for (const QString &message : std::as_const(unscripted)) {
+            if (message.startsWith(unscriptedModal))
+                run.modals << message.mid(unscriptedModal.size());
+        }
+        return run;
+    }
+
+    // The clean run of a command, repeated until every modal window it shows is known to its script.
+    RunResult CleanRun(QAction *action, QStringList *modals)
+    {
+        RunResult run;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            run = RunCommand(action, 0, *modals);
+            bool learned = false;
+            for (const QString &name : std::as_const(run.modals)) {
+                // A window shown twice needs its handler twice.
+                if (run.modals.count(name) > modals->count(name)) {
+                    modals->append(name);
+                    learned = true;
+                }
+            }
+            if (!learned)
+                break;
+        }
+        return run;
+    }
+
+    // Closes the windows a run left open (disarmed: their closing may use the database), answering every box
+    // that their closing asks with the answer that does the least.
+    void CloseWhatTheRunOpened()
+    {
+        if (!m_window)
+            return;
+        QStringList ignored;
+        ui::SetFailureHook([&ignored](const QString &message) { ignored << message; });
+        {
+            ui::MessageScript messages;
+            for (QWidget *window : OpenWindows()) {
+                if (!m_before.contains(window))
+                    window->close();
+            }
+            for (QWidget *window : OpenWindows()) {
+                if (!m_before.contains(window))
+                    window->hide();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        InstallUiFailureHook();
+    }
+
+    // The visible windows of the program: top-level ones and the main window's children.
+    QSet<QWidget *> OpenWindows() const
+    {
+        QSet<QWidget *> open;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                open.insert(window);
+        }
+        if (m_window) {
+            for (QMdiSubWindow *child : m_window->mdiArea()->subWindowList()) {
+                if (child->isVisible())
+                    open.insert(child);
+            }
+        }
+        return open;
+    }
+
+private:
+    QTemporaryDir m_hospital;
+    std::unique_ptr<settings::ScopedTestStore> m_store;
+    std::unique_ptr<frmMainCashier> m_window;
+    std::shared_ptr<db::standin::StandinServer> m_server;
+    QSet<QWidget *> m_before;
+};
+
+TEST_P(FailureSweep, EveryCommandWithEachOfItsTextsFailingTellsTheCashierAndWritesNothing)
+{
+    frmMainCashier &window = StartUp();
+    const QList<Command> commands = ReachableCommands(window.Menu());
+    ASSERT_GT(commands.size(), 30);
+
+    int runs = 0;
+    for (const Command &command : commands) {
+        SCOPED_TRACE(command.name.toStdString());
+        QStringList modals;
+        const RunResult clean = CleanRun(command.action, &modals);
+        // Writes are what a command does on purpose (a cancellation writes when it is confirmed, which the sweep
+        // never does); opening a window writes nothing.
+        EXPECT_TRUE(clean.changed.isEmpty()) << qPrintable(clean.changed.join(QStringLiteral(", ")));
+        for (int n = 1; n <= clean.sent; ++n) {
+            SCOPED_TRACE("text " + std::to_string(n) + " of " + std::to_string(clean.sent) + " failing");
+            const RunResult failed = RunCommand(command.action, n, modals);
+            // A command may take another road the second time (a number proposed the first time is taken by then)
+            // and send fewer texts: nothing failed.
+            if (failed.sent < n)
+                continue;
+            ++runs;
+            QStringList news;
+            for (const QString &message : failed.messages) {
+                if (!clean.messages.contains(message))
+                    news << message;
+            }
+            EXPECT_FALSE(news.isEmpty()) << "no message told of the failure; shown: "
+                                         << qPrintable(failed.messages.join(QStringLiteral(" / ")));
+            EXPECT_TRUE(failed.changed.isEmpty()) << qPrintable(failed.changed.join(QStringLiteral(", ")));
+            EXPECT_FALSE(failed.transactionOpen);
+        }
+    }
+    EXPECT_GT(runs, commands.size());
+}
+
+// DEMO is the demo hospital's own client; the others show items that it hides (the cash register and petty cash,
+// advance deposits, the departmental reports, the doctors' refund, the tabular and pharmacy reports).
+INSTANTIATE_TEST_SUITE_P(Clients, FailureSweep,
+                         ::testing::Values("DEMO", "SOKAN", "FAW", "KPV", "KEVRANOS", "PANRIK", "NERB", "TYRVEL"));
+
+} // namespace
