@@ -130,6 +130,26 @@ void WireSubsystems(MainHooks &hooks)
 
 } // namespace
 
+// The start-up and the event loop. Every handler runs inside the application's last-resort net; what still
+// reaches here ends the program with a word and the status 1, never an abort.
+int RunNorvane()
+{
+    try {
+        WireSubsystems(MainHooks::Instance());
+
+        frmMainCashier mainWindow;
+        if (!mainWindow.MDIForm_Load())
+            return 0;
+        return QApplication::exec();
+    } catch (const std::exception &error) {
+        ui::ShowFailure(error);
+    } catch (...) {
+        ui::RestorePointer();
+        ui::MsgBox(QStringLiteral("An unexpected error ended the program."), ui::vbOKOnly + ui::vbCritical);
+    }
+    return 1;
+}
+
 int main(int argc, char *argv[])
 {
     if (!DisplayAvailable()) {
@@ -146,20 +166,5 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(ProgramName());
     QApplication::setApplicationVersion(QStringLiteral(NORVANE_VERSION));
 
-    // Every handler runs inside the application's last-resort net; what still reaches here ends the program, with
-    // a word and a status that says it failed.
-    try {
-        WireSubsystems(MainHooks::Instance());
-
-        frmMainCashier mainWindow;
-        if (!mainWindow.MDIForm_Load())
-            return 0;
-        return app.exec();
-    } catch (const std::exception &error) {
-        ui::ShowFailure(error);
-    } catch (...) {
-        ui::RestorePointer();
-        ui::MsgBox(QStringLiteral("An unexpected error ended the program."), ui::vbOKOnly + ui::vbCritical);
-    }
-    return 1;
+    return RunNorvane();
 }

@@ -37,6 +37,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -219,20 +221,26 @@ protected:
         m_window = std::make_unique<frmMainCashier>();
         {
             ui::ModalScript modals;
-            modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) {
-                Find<QLineEdit>(dialog, QStringLiteral("txtUserID"))->setText(QStringLiteral("CASHIER1"));
-                Find<QLineEdit>(dialog, QStringLiteral("txtPassword"))->setText(QStringLiteral("demo"));
-                Find<QPushButton>(dialog, QStringLiteral("cmdOK"))->click();
-            });
-            modals.On(QStringLiteral("frmOptions"),
-                      [](QDialog &dialog) { Find<QPushButton>(dialog, QStringLiteral("cmdOR(1)"))->click(); });
             ui::MessageScript messages;
-            messages.Answer(ui::vbYes).Answer(ui::vbYes);
+            ScriptLogIn(modals, messages);
             EXPECT_TRUE(m_window->MDIForm_Load());
         }
         hooks.ShowDataEntry = showDataEntry;
         m_before = OpenWindows();
         return *m_window;
+    }
+
+    // The log-in as CASHIER1 and Proceed, Yes and Yes in the receipt-series dialog.
+    static void ScriptLogIn(ui::ModalScript &modals, ui::MessageScript &messages)
+    {
+        modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) {
+            Find<QLineEdit>(dialog, QStringLiteral("txtUserID"))->setText(QStringLiteral("CASHIER1"));
+            Find<QLineEdit>(dialog, QStringLiteral("txtPassword"))->setText(QStringLiteral("demo"));
+            Find<QPushButton>(dialog, QStringLiteral("cmdOK"))->click();
+        });
+        modals.On(QStringLiteral("frmOptions"),
+                  [](QDialog &dialog) { Find<QPushButton>(dialog, QStringLiteral("cmdOR(1)"))->click(); });
+        messages.Answer(ui::vbYes).Answer(ui::vbYes);
     }
 
     // One run of the command with its nth text failing (none when n is 0). Every modal window the script knows
@@ -381,5 +389,28 @@ TEST_P(FailureSweep, EveryCommandWithEachOfItsTextsFailingTellsTheCashierAndWrit
 // advance deposits, the departmental reports, the doctors' refund, the tabular and pharmacy reports).
 INSTANTIATE_TEST_SUITE_P(Clients, FailureSweep,
                          ::testing::Values("DEMO", "SOKAN", "FAW", "KPV", "KEVRANOS", "PANRIK", "NERB", "TYRVEL"));
+
+// The net catches database errors and every other std::exception; anything else that a handler lets through
+// reaches main, which ends the program with a word and the status 1 rather than an abort.
+using ProgramEnd = FailureSweep;
+
+TEST_P(ProgramEnd, WhatReachesMainEndsTheProgramWithAMessageAndStatusOne)
+{
+    ui::ModalScript modals;
+    ui::MessageScript messages;
+    ScriptLogIn(modals, messages);
+    messages.Expect(QStringLiteral("An unexpected error ended the program."));
+    // Thrown from the event loop once it runs (the start-up's splash already lets a few events through).
+    QTimer thrower;
+    QObject::connect(&thrower, &QTimer::timeout, [] {
+        if (QThread::currentThread()->loopLevel() > 0)
+            throw 42;
+    });
+    thrower.start(10);
+    EXPECT_EQ(RunNorvane(), 1);
+    EXPECT_EQ(messages.Prompts().last().icon, ui::vbCritical);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, ProgramEnd, ::testing::Values("DEMO"));
 
 } // namespace
