@@ -9,72 +9,25 @@
 #include "app/main.cpp"
 #undef main
 
-#include "common/Find.h"
-#include "hospital/modHospitalConnection.h"
-#include "hospitaldb/CreateHospital.h"
+#include "ProgramOnDemoHospital.h"
 #include "main/modMainMenu.h"
-#include "main/modSingleInstance.h"
-#include "platform/db/Connection.h"
-#include "platform/db/SqlQuote.h"
 #include "platform/db/TestSeam.h"
-#include "platform/db/sqlite/StandinBackend.h"
 #include "platform/db/sqlite/StandinSchema.h"
 #include "platform/db/sqlite/StandinServer.h"
-#include "platform/settings/MemoryStore.h"
-#include "platform/settings/Settings.h"
-#include "platform/ui/MessageScript.h"
-#include "platform/ui/ModalScript.h"
 #include "platform/ui/TestHooks.h"
 #include "platform/ui/support/UiTestSupport.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QDialog>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QPushButton>
-#include <QSet>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 namespace {
 
-// Run by the main window itself without the database (settings, help, the calculator, the exit question), or
-// hidden for every client (mnuRemit).
-const QSet<QString> kOwnItems = {QStringLiteral("mnuFileExit"),
-                                 QStringLiteral("mnuDirectPrint"),
-                                 QStringLiteral("mnuViewBeforePrinting"),
-                                 QStringLiteral("mnuPrintEpsonLX300"),
-                                 QStringLiteral("mnuPrintEpsonLQ580"),
-                                 QStringLiteral("mnuOtherPrinter"),
-                                 QStringLiteral("mnuDualAutoShow"),
-                                 QStringLiteral("mnuDualRemember"),
-                                 QStringLiteral("mnuHelpContents"),
-                                 QStringLiteral("mnuHelpSearchForHelpOn"),
-                                 QStringLiteral("mnuHelpAbout"),
-                                 QStringLiteral("mnuCalculator"),
-                                 QStringLiteral("mnuRemit")};
-
 // The cashier's audit line and the log-in record: written on the shared connection, outside any save, by design.
 const QString kAuditTable = QStringLiteral("BILLING.tbBilling_UserLogin");
-
-bool Reachable(const QAction *action)
-{
-    if (!action->isVisible() || !action->isEnabled())
-        return false;
-    for (QObject *holder : action->associatedObjects()) {
-        if (auto *menu = qobject_cast<QMenu *>(holder)) {
-            if (!Reachable(menu->menuAction()))
-                return false;
-        }
-    }
-    return true;
-}
 
 // A command as the cashier reaches it: the action to trigger, named for the report.
 struct Command
@@ -98,7 +51,7 @@ QList<Command> ReachableCommands(const MainMenu &menu)
         add(item->objectName(), item->objectName(), item);
     for (QAction *button : menu.Buttons) {
         const QString key = button->data().toString().toUpper();
-        if (key == QLatin1String("PRIN") || key == QLatin1String("VARMINA"))
+        if (kInertButtons.contains(key))
             continue;
         const QString item = MenuItemOfKey(key);
         add(item.isEmpty() ? key : item, QStringLiteral("button ") + key, button);
@@ -179,68 +132,28 @@ struct RunResult
     bool transactionOpen = false;
 };
 
-class FailureSweep : public ::testing::TestWithParam<const char *>
+class FailureSweep : public ProgramOnDemoHospital
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_hospital.isValid());
-        hospitaldb::CreateHospital(m_hospital.path(), true);
-        const QString connection = db::standin::StandinConnectionString(m_hospital.path());
-        const db::ConnectionPtr db = db::Connection::Open(connection);
-        db->Execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = ") +
-                    db::SqlQuote(QString::fromLatin1(GetParam())));
-        db->Close();
-
-        m_store = std::make_unique<settings::ScopedTestStore>(std::make_shared<settings::MemoryStore>());
-        settings::Write(ConnectionStringSetting, connection);
-        SetSingleInstanceLockFile(m_hospital.filePath(QStringLiteral("Norvane.lock")));
-        ClearWorkstation();
-        WireSubsystems(MainHooks::Instance());
-        m_server = db::standin::StandinServer::ForFolder(m_hospital.path());
+        ProgramOnDemoHospital::SetUp();
+        m_server = db::standin::StandinServer::ForFolder(HospitalFolder());
     }
 
     void TearDown() override
     {
         db::testing::Disarm();
         CloseWhatTheRunOpened();
-        m_window.reset();
-        ClearWorkstation();
-        SetSingleInstanceLockFile(QString());
-        m_store.reset();
+        ProgramOnDemoHospital::TearDown();
         m_server.reset();
     }
 
-    // The start-up as the cashier goes through it: the log-in and the receipt series confirmed; no receipt window
-    // is opened by it, so that every window the sweep meets is one a command opened.
-    frmMainCashier &StartUp()
+    frmMainCashier &StartSweep()
     {
-        MainHooks &hooks = MainHooks::Instance();
-        const auto showDataEntry = hooks.ShowDataEntry;
-        hooks.ShowDataEntry = [](frmMainCashier &) {};
-        m_window = std::make_unique<frmMainCashier>();
-        {
-            ui::ModalScript modals;
-            ui::MessageScript messages;
-            ScriptLogIn(modals, messages);
-            EXPECT_TRUE(m_window->MDIForm_Load());
-        }
-        hooks.ShowDataEntry = showDataEntry;
+        frmMainCashier &window = StartUp();
         m_before = OpenWindows();
-        return *m_window;
-    }
-
-    // The log-in as CASHIER1 and Proceed, Yes and Yes in the receipt-series dialog.
-    static void ScriptLogIn(ui::ModalScript &modals, ui::MessageScript &messages)
-    {
-        modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) {
-            Find<QLineEdit>(dialog, QStringLiteral("txtUserID"))->setText(QStringLiteral("CASHIER1"));
-            Find<QLineEdit>(dialog, QStringLiteral("txtPassword"))->setText(QStringLiteral("demo"));
-            Find<QPushButton>(dialog, QStringLiteral("cmdOK"))->click();
-        });
-        modals.On(QStringLiteral("frmOptions"),
-                  [](QDialog &dialog) { Find<QPushButton>(dialog, QStringLiteral("cmdOR(1)"))->click(); });
-        messages.Answer(ui::vbYes).Answer(ui::vbYes);
+        return window;
     }
 
     // One run of the command with its nth text failing (none when n is 0). Every modal window the script knows
@@ -305,7 +218,7 @@ protected:
     // that their closing asks with the answer that does the least.
     void CloseWhatTheRunOpened()
     {
-        if (!m_window)
+        if (!Window())
             return;
         QStringList ignored;
         ui::SetFailureHook([&ignored](const QString &message) { ignored << message; });
@@ -332,8 +245,8 @@ protected:
             if (window->isVisible())
                 open.insert(window);
         }
-        if (m_window) {
-            for (QMdiSubWindow *child : m_window->mdiArea()->subWindowList()) {
+        if (Window()) {
+            for (QMdiSubWindow *child : Window()->mdiArea()->subWindowList()) {
                 if (child->isVisible())
                     open.insert(child);
             }
@@ -342,16 +255,13 @@ protected:
     }
 
 private:
-    QTemporaryDir m_hospital;
-    std::unique_ptr<settings::ScopedTestStore> m_store;
-    std::unique_ptr<frmMainCashier> m_window;
     std::shared_ptr<db::standin::StandinServer> m_server;
     QSet<QWidget *> m_before;
 };
 
 TEST_P(FailureSweep, EveryCommandWithEachOfItsTextsFailingTellsTheCashierAndWritesNothing)
 {
-    frmMainCashier &window = StartUp();
+    frmMainCashier &window = StartSweep();
     const QList<Command> commands = ReachableCommands(window.Menu());
     ASSERT_GT(commands.size(), 30);
 

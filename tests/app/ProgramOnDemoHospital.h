@@ -1,0 +1,137 @@
+#pragma once
+
+// The program, wired as its main wires it, started on a demo hospital of the test's own by the demo cashier: the
+// fixture of the tests that walk the main window's commands. Each test is run once per client code (the test's
+// parameter), since the client decides which items the start-up leaves within reach.
+//
+// The test's source includes the program's source first, with its entry point renamed:
+//     #define main NorvaneProgramMain
+//     #include "app/main.cpp"
+//     #undef main
+//     #include "ProgramOnDemoHospital.h"
+
+#include "common/Find.h"
+#include "hospital/modHospitalConnection.h"
+#include "hospitaldb/CreateHospital.h"
+#include "main/MainHooks.h"
+#include "main/WorkstationState.h"
+#include "main/frmMainCashier.h"
+#include "main/modSingleInstance.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/db/sqlite/StandinBackend.h"
+#include "platform/settings/MemoryStore.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/MessageScript.h"
+#include "platform/ui/ModalScript.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The items the main window runs itself, with no command registered for them: its settings, help, the
+// calculator, the exit question, and the hidden deposit entry.
+inline const QSet<QString> kOwnItems = {QStringLiteral("mnuFileExit"),
+                                        QStringLiteral("mnuDirectPrint"),
+                                        QStringLiteral("mnuViewBeforePrinting"),
+                                        QStringLiteral("mnuPrintEpsonLX300"),
+                                        QStringLiteral("mnuPrintEpsonLQ580"),
+                                        QStringLiteral("mnuOtherPrinter"),
+                                        QStringLiteral("mnuDualAutoShow"),
+                                        QStringLiteral("mnuDualRemember"),
+                                        QStringLiteral("mnuHelpContents"),
+                                        QStringLiteral("mnuHelpSearchForHelpOn"),
+                                        QStringLiteral("mnuHelpAbout"),
+                                        QStringLiteral("mnuCalculator"),
+                                        QStringLiteral("mnuRemit")};
+
+// The tool-bar buttons that do nothing by design.
+inline const QSet<QString> kInertButtons = {QStringLiteral("PRIN"), QStringLiteral("VARMINA")};
+
+// True when the action and every menu that holds it are visible and enabled: what a cashier can reach.
+inline bool Reachable(const QAction *action)
+{
+    if (!action->isVisible() || !action->isEnabled())
+        return false;
+    for (QObject *holder : action->associatedObjects()) {
+        if (auto *menu = qobject_cast<QMenu *>(holder)) {
+            if (!Reachable(menu->menuAction()))
+                return false;
+        }
+    }
+    return true;
+}
+
+class ProgramOnDemoHospital : public ::testing::TestWithParam<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_hospital.isValid());
+        hospitaldb::CreateHospital(m_hospital.path(), true);
+        const QString connection = db::standin::StandinConnectionString(m_hospital.path());
+        const db::ConnectionPtr db = db::Connection::Open(connection);
+        db->Execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = ") +
+                    db::SqlQuote(QString::fromLatin1(GetParam())));
+        db->Close();
+
+        m_store = std::make_unique<settings::ScopedTestStore>(std::make_shared<settings::MemoryStore>());
+        settings::Write(ConnectionStringSetting, connection);
+        SetSingleInstanceLockFile(m_hospital.filePath(QStringLiteral("Norvane.lock")));
+        ClearWorkstation();
+        WireSubsystems(MainHooks::Instance());
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        ClearWorkstation();
+        SetSingleInstanceLockFile(QString());
+        m_store.reset();
+    }
+
+    // The log-in as CASHIER1 and the receipt series confirmed: Proceed, Yes and Yes.
+    static void ScriptLogIn(ui::ModalScript &modals, ui::MessageScript &messages)
+    {
+        modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) {
+            Find<QLineEdit>(dialog, QStringLiteral("txtUserID"))->setText(QStringLiteral("CASHIER1"));
+            Find<QLineEdit>(dialog, QStringLiteral("txtPassword"))->setText(QStringLiteral("demo"));
+            Find<QPushButton>(dialog, QStringLiteral("cmdOK"))->click();
+        });
+        modals.On(QStringLiteral("frmOptions"),
+                  [](QDialog &dialog) { Find<QPushButton>(dialog, QStringLiteral("cmdOR(1)"))->click(); });
+        messages.Answer(ui::vbYes).Answer(ui::vbYes);
+    }
+
+    // The start-up as the cashier goes through it; no receipt window is opened by it, so that every window a test
+    // meets afterwards is one that a command opened.
+    frmMainCashier &StartUp()
+    {
+        MainHooks &hooks = MainHooks::Instance();
+        const auto showDataEntry = hooks.ShowDataEntry;
+        hooks.ShowDataEntry = [](frmMainCashier &) {};
+        m_window = std::make_unique<frmMainCashier>();
+        {
+            ui::ModalScript modals;
+            ui::MessageScript messages;
+            ScriptLogIn(modals, messages);
+            EXPECT_TRUE(m_window->MDIForm_Load());
+        }
+        hooks.ShowDataEntry = showDataEntry;
+        return *m_window;
+    }
+
+    QString HospitalFolder() const { return m_hospital.path(); }
+    frmMainCashier *Window() const { return m_window.get(); }
+
+private:
+    QTemporaryDir m_hospital;
+    std::unique_ptr<settings::ScopedTestStore> m_store;
+    std::unique_ptr<frmMainCashier> m_window;
+};
