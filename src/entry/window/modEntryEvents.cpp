@@ -18,13 +18,13 @@ namespace {
 
 // How many handlers of the windows are running, the outermost first: a Change or Click raised inside one leaves its
 // failure to it.
-int g_running = 0;
+int runningHandlers = 0;
 
 class Running
 {
 public:
-    Running() { ++g_running; }
-    ~Running() { --g_running; }
+    Running() { ++runningHandlers; }
+    ~Running() { --runningHandlers; }
     Running(const Running &) = delete;
     Running &operator=(const Running &) = delete;
 };
@@ -46,7 +46,7 @@ bool Handle(const std::function<void()> &handler)
 // A Change or Click: raised by code inside another handler, its failure goes to that handler.
 void HandleValueEvent(const std::function<void()> &handler)
 {
-    if (g_running > 0) {
+    if (runningHandlers > 0) {
         Running running;
         handler();
         return;
