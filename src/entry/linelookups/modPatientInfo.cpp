@@ -43,7 +43,7 @@ void RefuseAccount(frmReceiptEntry &window)
                               "Please verify your entry for Patient's Account"),
                ui::vbExclamation, QStringLiteral("Message Alert!"));
     if (entry.Kind() != EntryWindowKind::SequenceMode)
-        SetTextOf(window.txtRefNum, window.GetNextFreeORNumber());
+        window.ProposeNextFreeORNumber();
     if (QComboBox *codes = window.cboPaymentCode) {
         codes->setEnabled(true);
         entry::SetFocusTo(codes);

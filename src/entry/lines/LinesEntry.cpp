@@ -6,8 +6,7 @@
 #include "entry/lines/modOlderWindowLines.h"
 #include "entry/lines/modTransCode.h"
 #include "entry/window/frmReceiptEntry.h"
-#include "platform/ui/FocusEvents.h"
-#include "platform/ui/ValueEvents.h"
+#include "entry/window/modEntryEvents.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,29 +63,29 @@ void InstallLinesHandlers(frmReceiptEntry &window)
     const LineHandlers handlers = HandlersOf(window.Kind());
 
     if (QPushButton *button = window.cmdTransactionCode)
-        ui::OnClick(button, [w] { cmdTransactionCode_Click(*w); });
+        entry::OnClick(button, [w] { cmdTransactionCode_Click(*w); });
     if (QLineEdit *box = window.txtTransCode) {
-        ui::OnGotFocus(box, [w] { txtTransCode_GotFocus(*w); });
-        ui::OnValidate(box, [w, handlers](bool &cancel) { handlers.transCodeValidate(*w, cancel); });
-        ui::OnLostFocus(box, [w] { txtTransCode_LostFocus(*w); });
+        entry::OnGotFocus(box, [w] { txtTransCode_GotFocus(*w); });
+        entry::OnValidate(box, [w, handlers](bool &cancel) { handlers.transCodeValidate(*w, cancel); });
+        entry::OnLostFocus(box, [w] { txtTransCode_LostFocus(*w); });
     }
     if (QLineEdit *box = window.txtGrossAmount) {
-        ui::OnChange(box, [w, handlers] { handlers.grossAmountChange(*w); });
-        ui::OnGotFocus(box, [w] { txtGrossAmount_GotFocus(*w); });
-        ui::OnValidate(box, [w, handlers](bool &cancel) { handlers.grossAmountValidate(*w, cancel); });
-        ui::OnLostFocus(box, [w, handlers] { handlers.grossAmountLostFocus(*w); });
+        entry::OnChange(box, [w, handlers] { handlers.grossAmountChange(*w); });
+        entry::OnGotFocus(box, [w] { txtGrossAmount_GotFocus(*w); });
+        entry::OnValidate(box, [w, handlers](bool &cancel) { handlers.grossAmountValidate(*w, cancel); });
+        entry::OnLostFocus(box, [w, handlers] { handlers.grossAmountLostFocus(*w); });
     }
     if (QPushButton *button = window.cmdItemCode)
-        ui::OnClick(button, [w] { cmdItemCode_Click(*w); });
+        entry::OnClick(button, [w] { cmdItemCode_Click(*w); });
     if (QLineEdit *box = window.txtItemCode) {
-        ui::OnGotFocus(box, [w] { txtItemCode_GotFocus(*w); });
-        ui::OnValidate(box, [w](bool &cancel) { txtItemCode_Validate(*w, cancel); });
-        ui::OnLostFocus(box, [w] { txtItemCode_LostFocus(*w); });
+        entry::OnGotFocus(box, [w] { txtItemCode_GotFocus(*w); });
+        entry::OnValidate(box, [w](bool &cancel) { txtItemCode_Validate(*w, cancel); });
+        entry::OnLostFocus(box, [w] { txtItemCode_LostFocus(*w); });
     }
     if (QLineEdit *box = window.txtQty) {
-        ui::OnGotFocus(box, [w] { txtQty_GotFocus(*w); });
-        ui::OnValidate(box, [w](bool &cancel) { txtQty_Validate(*w, cancel); });
-        ui::OnLostFocus(box, [w] { txtQty_LostFocus(*w); });
+        entry::OnGotFocus(box, [w] { txtQty_GotFocus(*w); });
+        entry::OnValidate(box, [w](bool &cancel) { txtQty_Validate(*w, cancel); });
+        entry::OnLostFocus(box, [w] { txtQty_LostFocus(*w); });
     }
 }
 

@@ -77,6 +77,44 @@ void CheckAgainstHospitalBill(frmReceiptEntry &window, double value, bool &cance
 
 } // namespace
 
+bool CheckSingleAmount(frmReceiptEntry &window, bool &cancel)
+{
+    const QString typed = TextOf(window.txtGrossAmount);
+    if (!text::IsMoneyAmount(typed)) {
+        ui::MsgBox(QStringLiteral("Invalid entry for Total Payment."), ui::vbExclamation);
+        cancel = true;
+        return false;
+    }
+    const double value = text::ToDouble(typed);
+    if (value <= 0) {
+        ui::MsgBox(QStringLiteral("Total Payment must not be Zero or less than Zero."), ui::vbExclamation);
+        cancel = true;
+        return false;
+    }
+    SetTextOf(window.txtTotalAmount, text::FormatNumber(value));
+    SetTextOf(window.txtNetAmount, text::FormatNumber(value));
+    SetTextOf(window.txtChange, QString());
+    return true;
+}
+
+bool CheckAmountNumber(const QString &typed, bool &cancel)
+{
+    if (text::IsMoneyAmount(typed))
+        return true;
+    ui::MsgBox(QStringLiteral("Amount entered is not a valid number."), ui::vbExclamation);
+    cancel = true;
+    return false;
+}
+
+bool CheckAmountAboveZero(double value, bool &cancel)
+{
+    if (value > 0)
+        return true;
+    ui::MsgBox(QStringLiteral("Amount must not be equal or less than zero."), ui::vbOKOnly);
+    cancel = true;
+    return false;
+}
+
 double RoundedAmount(const QString &text)
 {
     if (!text::IsNumeric(text))
@@ -149,20 +187,8 @@ void txtGrossAmount_Validate(frmReceiptEntry &window, bool &cancel)
     const bool singleAmount = (StartsWith(code, "L") && !site.isAllowLumpsumSeparate) || StartsWith(code, "OT") ||
                               StartsWith(code, "P") || StartsWith(code, "D");
     if (singleAmount) {
-        if (!text::IsNumeric(typed)) {
-            ui::MsgBox(QStringLiteral("Invalid entry for Total Payment."), ui::vbExclamation);
-            cancel = true;
+        if (!CheckSingleAmount(window, cancel))
             return;
-        }
-        const double value = text::ToDouble(typed);
-        if (value <= 0) {
-            ui::MsgBox(QStringLiteral("Total Payment must not be Zero or less than Zero."), ui::vbExclamation);
-            cancel = true;
-            return;
-        }
-        SetTextOf(window.txtTotalAmount, text::FormatNumber(value));
-        SetTextOf(window.txtNetAmount, text::FormatNumber(value));
-        SetTextOf(window.txtChange, QString());
         if (StartsWith(code, "OT") || StartsWith(code, "P") || StartsWith(code, "D")) {
             const QString total = TextOf(window.txtTotalAmount);
             line.Set(ReceiptLineCol::GrossAmount, total);
@@ -173,17 +199,11 @@ void txtGrossAmount_Validate(frmReceiptEntry &window, bool &cancel)
         return;
     }
 
-    if (!text::IsNumeric(typed)) {
-        ui::MsgBox(QStringLiteral("Amount entered is not a valid number."), ui::vbExclamation);
-        cancel = true;
+    if (!CheckAmountNumber(typed, cancel))
         return;
-    }
     const double value = text::ToDouble(typed);
-    if (value <= 0) {
-        ui::MsgBox(QStringLiteral("Amount must not be equal or less than zero."), ui::vbOKOnly);
-        cancel = true;
+    if (!CheckAmountAboveZero(value, cancel))
         return;
-    }
 
     if (StartsWith(code, "CA")) {
         if (entry.IsRegisteredCashPayer) {

@@ -13,6 +13,8 @@
 
 #include <QLineEdit>
 
+#include <cmath>
+
 namespace lines {
 
 using payor::SetEnabled;
@@ -172,7 +174,9 @@ void txtQty_Validate(frmReceiptEntry &window, bool &cancel)
 {
     clsReceiptEntry &entry = window.Engine();
     const double quantity = text::Val(TextOf(window.txtQty));
-    if (quantity <= 0 || TextOf(window.txtItemCode).isEmpty()) {
+    // A quantity whose amount money cannot hold is refused as a quantity that is no positive number is.
+    if (quantity <= 0 || TextOf(window.txtItemCode).isEmpty() ||
+        !(std::fabs(entry.ItemRate.toDouble() * quantity) <= text::MaxTypedAmount)) {
         cancel = true;
         return;
     }

@@ -31,8 +31,8 @@ void txtItemCode_Validate(frmReceiptEntry &window, bool &cancel);
 
 void txtQty_GotFocus(frmReceiptEntry &window);
 void txtQty_LostFocus(frmReceiptEntry &window);
-// The amount becomes ItemRate times the quantity's leading number; a quantity not above 0, or an empty item
-// box, keeps the focus without a message.
+// The amount becomes ItemRate times the quantity's leading number; a quantity not above 0, one whose amount
+// money cannot hold, or an empty item box, keeps the focus without a message.
 void txtQty_Validate(frmReceiptEntry &window, bool &cancel);
 
 } // namespace lines

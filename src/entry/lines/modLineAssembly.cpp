@@ -2,6 +2,7 @@
 
 #include "entry/payor/PayorControls.h"
 #include "entry/window/frmReceiptEntry.h"
+#include "entry/window/modEntryEvents.h"
 #include "main/WorkstationState.h"
 #include "platform/text/Format.h"
 #include "platform/ui/KeyEvents.h"
@@ -79,7 +80,9 @@ void SelectVatOrNonVatReceipt(frmReceiptEntry &window)
         option->setChecked(true);
     if (ws.SiteSettings.ActivateCashierSeqORNumber == 1 || window.Kind() == EntryWindowKind::SequenceMode)
         return;
-    const QString number = window.GetNextFreeORNumber();
+    QString number;
+    if (!entry::Attempt([&window, &number] { number = window.GetNextFreeORNumber(); }))
+        return; // shown; the number box keeps its text
     const ReceiptSeriesRecord &series = ws.ReceiptSeries;
     payor::SetTextOf(window.txtRefNum, vat ? number
                                            : QStringLiteral("OR") +

@@ -120,41 +120,6 @@ void RevenueCode(frmReceiptEntry &window, bool loyalty, bool &cancel)
     window.Slices().Totals->ComputeTotals(window, entry.CurrentLine);
 }
 
-// The one amount of a single-amount receipt: the totals boxes show it; false when it was refused.
-bool SingleAmount(frmReceiptEntry &window, bool &cancel)
-{
-    const QString typed = TextOf(window.txtGrossAmount);
-    if (!text::IsNumeric(typed)) {
-        Refuse(QStringLiteral("Invalid entry for Total Payment."), ui::vbExclamation, cancel);
-        return false;
-    }
-    const double value = text::ToDouble(typed);
-    if (value <= 0) {
-        Refuse(QStringLiteral("Total Payment must not be Zero or less than Zero."), ui::vbExclamation, cancel);
-        return false;
-    }
-    SetTextOf(window.txtTotalAmount, text::FormatNumber(value));
-    SetTextOf(window.txtNetAmount, text::FormatNumber(value));
-    SetTextOf(window.txtChange, QString());
-    return true;
-}
-
-bool NotANumber(const QString &typed, bool &cancel)
-{
-    if (text::IsNumeric(typed))
-        return false;
-    Refuse(QStringLiteral("Amount entered is not a valid number."), ui::vbExclamation, cancel);
-    return true;
-}
-
-bool NotAboveZero(double value, bool &cancel)
-{
-    if (value > 0)
-        return false;
-    Refuse(QStringLiteral("Amount must not be equal or less than zero."), ui::vbOKOnly, cancel);
-    return true;
-}
-
 bool IsSokan(frmReceiptEntry &window)
 {
     return window.Engine().Workstation().SiteSettings.ClientCode == QStringLiteral("SOKAN");
@@ -293,7 +258,7 @@ void txtGrossAmount_Validate(frmReceiptEntry &window, bool &cancel)
     const QString typed = TextOf(window.txtGrossAmount);
 
     if (Begins(code, "P") || Begins(code, "L") || Begins(code, "D")) {
-        if (!SingleAmount(window, cancel))
+        if (!CheckSingleAmount(window, cancel))
             return;
         if (Begins(code, "P") || Begins(code, "D")) {
             const QString total = TextOf(window.txtTotalAmount);
@@ -306,10 +271,10 @@ void txtGrossAmount_Validate(frmReceiptEntry &window, bool &cancel)
     }
 
     if (IsSokan(window) && Begins(code, "M")) {
-        if (NotANumber(typed, cancel))
+        if (!CheckAmountNumber(typed, cancel))
             return;
         const double value = text::ToDouble(typed);
-        if (NotAboveZero(value, cancel))
+        if (!CheckAmountAboveZero(value, cancel))
             return;
         if (HospitalBill(window) < value) {
             Refuse(QStringLiteral("Amount must not be greater than total medicare."), ui::vbOKOnly, cancel);
@@ -322,7 +287,7 @@ void txtGrossAmount_Validate(frmReceiptEntry &window, bool &cancel)
         return;
     }
 
-    if (NotANumber(typed, cancel))
+    if (!CheckAmountNumber(typed, cancel))
         return;
     const double value = text::ToDouble(typed);
     // The bill is checked before the amount's sign, as the site's rule has it.
@@ -331,7 +296,7 @@ void txtGrossAmount_Validate(frmReceiptEntry &window, bool &cancel)
                QStringLiteral("Warning!"));
         return;
     }
-    if (NotAboveZero(value, cancel))
+    if (!CheckAmountAboveZero(value, cancel))
         return;
     line.Set(ReceiptLineCol::GrossAmount, Begins(code, "CA") ? CreditNegated(line, typed) : typed);
     if (loyalty)
@@ -379,7 +344,7 @@ void txtGrossAmount_Validate(frmReceiptEntry &window, bool &cancel)
     const QString typed = TextOf(window.txtGrossAmount);
 
     if (Begins(code, "L") || Begins(code, "D")) {
-        if (!SingleAmount(window, cancel))
+        if (!CheckSingleAmount(window, cancel))
             return;
         if (Begins(code, "D")) {
             line.Set(ReceiptLineCol::GrossAmount, TextOf(window.txtTotalAmount));
@@ -387,7 +352,7 @@ void txtGrossAmount_Validate(frmReceiptEntry &window, bool &cancel)
         }
         return;
     }
-    if (NotANumber(typed, cancel) || NotAboveZero(text::ToDouble(typed), cancel))
+    if (!CheckAmountNumber(typed, cancel) || !CheckAmountAboveZero(text::ToDouble(typed), cancel))
         return;
     line.Set(ReceiptLineCol::GrossAmount, Begins(code, "C") ? CreditNegated(line, typed) : typed);
     window.Slices().Totals->ComputeTotals(window, entry.CurrentLine);

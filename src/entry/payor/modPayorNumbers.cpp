@@ -97,13 +97,14 @@ void CheckPendingAssessment(frmReceiptEntry &window, bool &cancel)
     if (ui::MsgBox(QStringLiteral("This patient currently has a pending Cash Assessment. Do you wish to proceed?"),
                    ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QStringLiteral("Verification")) == ui::vbYes)
         return;
-    entry.SkipPaymentCodeClick = true;
-    // The sequence-mode window has no next free number of its own: its number box stays as it is.
-    if (window.Kind() != EntryWindowKind::SequenceMode)
-        SetTextOf(window.txtRefNum, window.GetNextFreeORNumber());
-    SetEnabled(window.cboPaymentCode, true);
-    SetFocusTo(window.cboPaymentCode);
-    entry.SkipPaymentCodeClick = false;
+    {
+        const PaymentCodeClickSkipped skipped(entry);
+        // The sequence-mode window has no next free number of its own: its number box stays as it is.
+        if (window.Kind() != EntryWindowKind::SequenceMode)
+            window.ProposeNextFreeORNumber();
+        SetEnabled(window.cboPaymentCode, true);
+        SetFocusTo(window.cboPaymentCode);
+    }
     SetEnabled(window.txtGrossAmount, true);
     SetTextOf(window.txtTotalHospbill, QString());
     entry.LoadedSlipNumber.clear();
@@ -239,7 +240,13 @@ void txtAccountNum_Validate(frmReceiptEntry &window, bool &cancel)
                 return;
             entry.RegisteredCashPayer = true;
             clsHospitalNumber hospitalNumber;
-            hospitalNumber.Validate(TextOf(window.txtAccountNum));
+            try {
+                hospitalNumber.Validate(TextOf(window.txtAccountNum));
+            } catch (...) {
+                // A look-up that fails leaves the payor unregistered, as a number not found does.
+                entry.RegisteredCashPayer = false;
+                throw;
+            }
             SetTextOf(window.txtAccountNum, hospitalNumber.Code());
             SetTextOf(window.txtPatientName, hospitalNumber.PatientName());
             if (!TextOf(window.txtAccountNum).isEmpty()) {

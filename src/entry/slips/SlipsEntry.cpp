@@ -5,9 +5,7 @@
 #include "entry/slips/modSlipDispatch.h"
 #include "entry/slips/modSlipLine.h"
 #include "entry/window/frmReceiptEntry.h"
-#include "platform/ui/FocusEvents.h"
-#include "platform/ui/KeyEvents.h"
-#include "platform/ui/ValueEvents.h"
+#include "entry/window/modEntryEvents.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,17 +47,17 @@ void InstallSlipsHandlers(frmReceiptEntry &window)
     using namespace slips;
 
     if (QLineEdit *box = window.txtChargeSlip) {
-        ui::OnGotFocus(box, [w] { txtChargeSlip_GotFocus(*w); });
-        ui::OnKeyDown(box, [w](int &keyCode, int shift) { txtChargeSlip_KeyDown(*w, keyCode, shift); });
+        entry::OnGotFocus(box, [w] { txtChargeSlip_GotFocus(*w); });
+        entry::OnKeyDown(box, [w](int &keyCode, int shift) { txtChargeSlip_KeyDown(*w, keyCode, shift); });
         // The manual-OR and temporary-receipt windows take every character the window lets through.
         if (window.Engine().IsORWindow())
-            ui::OnKeyPress(box, [w](int &keyAscii) { txtChargeSlip_KeyPress(*w, keyAscii); });
-        ui::OnChange(box, [w] { txtChargeSlip_Change(*w); });
-        ui::OnValidate(box, [w](bool &cancel) { txtChargeSlip_Validate(*w, cancel); });
-        ui::OnLostFocus(box, [w] { txtChargeSlip_LostFocus(*w); });
+            entry::OnKeyPress(box, [w](int &keyAscii) { txtChargeSlip_KeyPress(*w, keyAscii); });
+        entry::OnChange(box, [w] { txtChargeSlip_Change(*w); });
+        entry::OnValidate(box, [w](bool &cancel) { txtChargeSlip_Validate(*w, cancel); });
+        entry::OnLostFocus(box, [w] { txtChargeSlip_LostFocus(*w); });
     }
     if (QPushButton *button = window.cmdChargeSlip)
-        ui::OnClick(button, [w] { cmdChargeSlip_Click(*w); });
+        entry::OnClick(button, [w] { cmdChargeSlip_Click(*w); });
 }
 
 void RegisterSlipsEntry(EntryHooks &hooks)

@@ -8,6 +8,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QComboBox>
@@ -339,7 +340,7 @@ bool LoadCashAssessment(frmReceiptEntry &window, const QString &reference)
     try {
         return Load(window, reference);
     } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+        ui::ShowFailure(error);
         return false;
     }
 }
@@ -385,7 +386,7 @@ bool IsRevenueGroupD(frmReceiptEntry &window)
             db::SqlQuote(TextOf(window.txtTransCode)) + QStringLiteral(" and LGRP = 'D'"));
         return rs.RecordCount() > 0;
     } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+        ui::ShowFailure(error);
         return false;
     }
 }

@@ -5,6 +5,7 @@
 #include "main/WorkstationState.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/MsgBox.h"
 
 namespace slips {
@@ -215,7 +216,7 @@ SlipLoad LoadChargeSlip(frmReceiptEntry &window, const QString &reference)
         return Load(window, reference);
     } catch (const db::DbError &error) {
         ResetLoadedSlip(window.Engine().LoadedSlip);
-        ui::MsgBox(error.Description, ui::vbCritical);
+        ui::ShowFailure(error);
         return SlipLoad::Refused;
     }
 }

@@ -6,6 +6,7 @@
 #include "entry/window/frmReceiptEntry.h"
 #include "main/WorkstationState.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QComboBox>
@@ -80,17 +81,18 @@ void RefuseChargePatientSlip(frmReceiptEntry &window)
     clsReceiptEntry &entry = window.Engine();
     ui::MsgBox(QStringLiteral("This slip is for charge patient. Please use assessment entry for CASH Transaction."),
                ui::vbInformation);
-    entry.IgnorePaymentCodeClick = true;
-    window.ClearScreen();
-    if (window.Kind() == EntryWindowKind::Standard)
-        SetTextOf(window.txtRefNum, window.GetNextFreeORNumber());
-    if (QComboBox *list = window.cboPaymentCode) {
-        list->setEnabled(true);
-        if (list->count() > 0)
-            list->setCurrentIndex(0);
-        SetFocusTo(list);
+    {
+        const PaymentCodeClickSkipped skipped(entry);
+        window.ClearScreen();
+        if (window.Kind() == EntryWindowKind::Standard)
+            window.ProposeNextFreeORNumber();
+        if (QComboBox *list = window.cboPaymentCode) {
+            list->setEnabled(true);
+            if (list->count() > 0)
+                list->setCurrentIndex(0);
+            SetFocusTo(list);
+        }
     }
-    entry.IgnorePaymentCodeClick = false;
     SetEnabled(window.txtGrossAmount, true);
     SetTextOf(window.txtTotalHospbill, QString());
 }
@@ -195,7 +197,7 @@ bool LoadSlipOrAssessment(frmReceiptEntry &window, QString &reference, const QSt
     try {
         return Dispatch(window, reference, origin);
     } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+        ui::ShowFailure(error);
         return false;
     }
 }

@@ -43,6 +43,16 @@ bool ClientIs(const frmReceiptEntry &window, const char *client)
     return Site(window).ClientCode == QLatin1String(client);
 }
 
+bool WithinMoney(const std::function<void()> &compute)
+{
+    try {
+        compute();
+        return true;
+    } catch (const std::overflow_error &) {
+        return false;
+    }
+}
+
 text::Currency Amount(const QString &text)
 {
     return text::Currency(text::ToDouble(text));

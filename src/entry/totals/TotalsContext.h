@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 struct SiteSettingsRecord;
 
 // What the discount and totals handlers share: the window's mode, the site's switches, and one line of grdSlips
@@ -22,6 +24,10 @@ bool IsTemporary(const frmReceiptEntry &window);
 // A registered cash payer's entry (the two OR windows only have the mode).
 bool RegisteredCashPayer(const frmReceiptEntry &window);
 bool ClientIs(const frmReceiptEntry &window, const char *client);
+
+// Runs a computation that a typed percent drives: false when an amount it gives is beyond what money holds (the box's
+// check then refuses the percent as an entry that is not valid).
+bool WithinMoney(const std::function<void()> &compute);
 
 // A text's amount: ToDouble of it as Currency (0 when it is not numeric).
 text::Currency Amount(const QString &text);

@@ -8,9 +8,7 @@
 #include "entry/totals/modWithholdingTax.h"
 #include "entry/window/EntryControls.h"
 #include "entry/window/frmReceiptEntry.h"
-#include "platform/ui/FocusEvents.h"
-#include "platform/ui/KeyEvents.h"
-#include "platform/ui/ValueEvents.h"
+#include "entry/window/modEntryEvents.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -77,8 +75,8 @@ namespace {
 void FocusColours(frmReceiptEntry &window, QWidget *control)
 {
     frmReceiptEntry *w = &window;
-    ui::OnGotFocus(control, [w, control] { entry::SetFocusColour(*w, control, 1); });
-    ui::OnLostFocus(control, [w, control] { entry::SetFocusColour(*w, control, 0); });
+    entry::OnGotFocus(control, [w, control] { entry::SetFocusColour(*w, control, 1); });
+    entry::OnLostFocus(control, [w, control] { entry::SetFocusColour(*w, control, 0); });
 }
 
 } // namespace
@@ -89,26 +87,26 @@ void InstallTotalsHandlers(frmReceiptEntry &window)
     using namespace totals;
 
     if (QLineEdit *box = window.txtNetAmount) {
-        ui::OnChange(box, [w] { txtNetAmount_Change(*w); });
+        entry::OnChange(box, [w] { txtNetAmount_Change(*w); });
         FocusColours(window, box);
     }
     if (QLineEdit *box = window.txtPercent) {
-        ui::OnChange(box, [w] { txtPercent_Change(*w); });
-        ui::OnValidate(box, [w](bool &cancel) { txtPercent_Validate(*w, cancel); });
+        entry::OnChange(box, [w] { txtPercent_Change(*w); });
+        entry::OnValidate(box, [w](bool &cancel) { txtPercent_Validate(*w, cancel); });
         FocusColours(window, box);
     }
     if (QLineEdit *box = window.txtTotalDiscount) {
-        ui::OnValidate(box, [w](bool &cancel) { txtTotalDiscount_Validate(*w, cancel); });
+        entry::OnValidate(box, [w](bool &cancel) { txtTotalDiscount_Validate(*w, cancel); });
         FocusColours(window, box);
     }
     if (QComboBox *list = window.cboClass) {
-        ui::OnClick(list, [w] { cboClass_Click(*w); });
-        ui::OnKeyPress(list, [w](int &keyAscii) { cboClass_KeyPress(*w, keyAscii); });
+        entry::OnClick(list, [w] { cboClass_Click(*w); });
+        entry::OnKeyPress(list, [w](int &keyAscii) { cboClass_KeyPress(*w, keyAscii); });
         FocusColours(window, list);
     }
     if (QLineEdit *box = window.txtWTax) {
-        ui::OnChange(box, [w] { txtWTax_Change(*w); });
-        ui::OnValidate(box, [w](bool &cancel) { txtWTax_Validate(*w, cancel); });
+        entry::OnChange(box, [w] { txtWTax_Change(*w); });
+        entry::OnValidate(box, [w](bool &cancel) { txtWTax_Validate(*w, cancel); });
         FocusColours(window, box);
     }
 }

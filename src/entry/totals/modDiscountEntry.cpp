@@ -7,6 +7,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QComboBox>
@@ -84,7 +85,7 @@ void txtPercent_Validate(frmReceiptEntry &window, bool &cancel)
     const QString typed = entry::TextOf(window.txtPercent);
     if (!typed.isEmpty()) {
         const bool wholeNumber = !window.Engine().IsORWindow();
-        const std::optional<double> percent = text::IsNumeric(typed) ? PercentOf(typed, wholeNumber) : std::nullopt;
+        const std::optional<double> percent = text::IsMoneyAmount(typed) ? PercentOf(typed, wholeNumber) : std::nullopt;
         if (!percent) {
             InvalidEntry();
             cancel = true;
@@ -95,7 +96,15 @@ void txtPercent_Validate(frmReceiptEntry &window, bool &cancel)
             cancel = true;
             return;
         }
-        ApplyPercent(window, *percent, wholeNumber);
+        // A percent whose discount or total money cannot hold is no valid entry either.
+        if (!WithinMoney([&] {
+                ApplyPercent(window, *percent, wholeNumber);
+                ComputeTotals(window, window.Engine().CurrentLine);
+            })) {
+            InvalidEntry();
+            cancel = true;
+        }
+        return;
     }
     ComputeTotals(window, window.Engine().CurrentLine);
 }
@@ -117,7 +126,7 @@ bool ApplyTotalDiscountEntry(frmReceiptEntry &window)
     if (text::Trim(typed).isEmpty()) {
         line.Set(L::DiscAmount, QStringLiteral("0.00"));
         entry::SetTextOf(window.txtTotalDiscount, QStringLiteral("0.00"));
-    } else if (text::IsNumeric(typed)) {
+    } else if (text::IsMoneyAmount(typed)) {
         line.Set(L::DiscAmount, text::FormatNumber(text::ToDouble(typed)));
         entry::SetTextOf(window.txtTotalDiscount, line.Get(L::DiscAmount));
     } else {
@@ -141,7 +150,7 @@ Currency ApplyClassificationDiscount(frmReceiptEntry &window, const QString &typ
             supplies = double(float(rs.Value(QStringLiteral("Supplies2")).toDouble()));
         }
     } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+        ui::ShowFailure(error);
     }
 
     const Line line(window, row);

@@ -15,8 +15,9 @@ namespace totals {
 // txtPercent's Change: the text into DiscPercent and the type's code into DiscCode of CurrentLine (a registered
 // cash payer's only while CurrentLine is 1).
 void txtPercent_Change(frmReceiptEntry &window);
-// txtPercent's Validate: "Invalid entry." for a text that is not a number (or, in the manual-OR and
-// temporary-receipt windows, one beyond a 16-bit whole number); "Discount must not be greater than 100
+// txtPercent's Validate: "Invalid entry." for a text that is not a number, a number beyond what money holds, one
+// whose discount money cannot hold (or, in the manual-OR and temporary-receipt windows, one beyond a 16-bit whole
+// number); "Discount must not be greater than 100
 // percent." above 100 (the line's percent emptied, its discount "0.00"); otherwise the line's discount computed
 // again. The totals follow unless the entry was refused.
 void txtPercent_Validate(frmReceiptEntry &window, bool &cancel);
@@ -24,7 +25,7 @@ void txtTotalDiscount_Validate(frmReceiptEntry &window, bool &cancel);
 
 // Stores the typed discount in the current line (blanks give "0.00") and recomputes the totals. True when it
 // was stored or ignored (a registered cash payer, a line without a reference); False after "Invalid entry for
-// discount. Please check your entry.".
+// discount. Please check your entry." (not a number, or one beyond what money holds).
 bool ApplyTotalDiscountEntry(frmReceiptEntry &window);
 
 // The line's discount by the classification of the type text (billing..tbMSSClassification): a manual line its

@@ -7,6 +7,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/MsgBox.h"
 
@@ -80,7 +81,7 @@ void ProposeRates(frmReceiptEntry &window, const QString &code)
                 }
             }
         } catch (const db::DbError &error) {
-            ui::MsgBox(error.Description, ui::vbCritical);
+            ui::ShowFailure(error);
         }
         if (standard)
             items.SetTextMatrix(r, I::WithLoyaltyPointsDr, text::CStr(itemRate));
@@ -155,7 +156,7 @@ void LoadDiscountTypes(frmReceiptEntry &window)
     try {
         entries = window.Engine().DiscountTypeItems();
     } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+        ui::ShowFailure(error);
         entries = QStringList{QString()};
     }
     {
@@ -192,7 +193,7 @@ QString GetDiscountTypeName(frmReceiptEntry &window, const QString &revenueCode)
         if (!rs.EOF_())
             name = rs.Text(QStringLiteral("DiscountType"));
     } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+        ui::ShowFailure(error);
     }
     return name;
 }
@@ -205,7 +206,7 @@ QString GetAssessmentIDNum(frmReceiptEntry &, const QString &reference)
             QStringLiteral(" where RefNum = ") + db::SqlQuote(reference));
         return rs.EOF_() ? QString() : rs.Text(QStringLiteral("IDNum"));
     } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+        ui::ShowFailure(error);
         return QString();
     }
 }

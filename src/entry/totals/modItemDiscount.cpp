@@ -32,7 +32,7 @@ void EnterPerItemDiscount(frmReceiptEntry &window)
     const Line line = CurrentLineOf(window);
     const QString typed = entry::TextOf(window.txtPerItemDiscount);
     if (!typed.isEmpty()) {
-        if (!text::IsNumeric(typed)) {
+        if (!text::IsMoneyAmount(typed)) {
             ui::MsgBox(QStringLiteral("Invalid entry."), ui::vbInformation);
             return;
         }
@@ -46,7 +46,11 @@ void EnterPerItemDiscount(frmReceiptEntry &window)
             return;
         }
         line.Set(L::DiscPercent, text::CStr(percent));
-        ComputeItemDiscount(window, qint16(line.Row()));
+        // A percent whose discount money cannot hold is no valid entry either.
+        if (!WithinMoney([&] { ComputeItemDiscount(window, qint16(line.Row())); })) {
+            ui::MsgBox(QStringLiteral("Invalid entry."), ui::vbInformation);
+            return;
+        }
         entry::SetTextOf(window.txtPercent, line.Get(L::DiscPercent));
     }
 

@@ -5,6 +5,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QCheckBox>
@@ -32,7 +33,7 @@ std::optional<db::Recordset> LookUp(db::Connection &connection, const QString &s
             return std::nullopt;
         return rs;
     } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+        ui::ShowFailure(error);
         return std::nullopt;
     }
 }
@@ -42,7 +43,7 @@ std::optional<db::Recordset> SharedLookUp(const QString &sql)
     try {
         return LookUp(SharedConnection(), sql);
     } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+        ui::ShowFailure(error);
         return std::nullopt;
     }
 }
@@ -170,7 +171,7 @@ Currency AssessedDiscount(frmReceiptEntry &window, const Item &item)
         const auto rs = LookUp(db::RequireConnection(connection), sql);
         return rs ? Currency(rs->Value(QStringLiteral("Discount")).toDouble()) : Currency();
     } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+        ui::ShowFailure(error);
         return Currency();
     }
 }

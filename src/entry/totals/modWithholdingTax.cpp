@@ -19,7 +19,7 @@ void txtWTax_Validate(frmReceiptEntry &window, bool &cancel)
     const QString typed = entry::TextOf(window.txtWTax);
     if (text::Trim(typed).isEmpty())
         return;
-    if (!text::IsNumeric(typed)) {
+    if (!text::IsMoneyAmount(typed)) {
         ui::MsgBox(QStringLiteral("Invalid entry for withholding tax."), ui::vbExclamation);
         cancel = true;
         return;

@@ -120,7 +120,7 @@ namespace entry {
 std::optional<double> CheckPaymentAmount(QWidget *box)
 {
     const QString typed = TextOf(box);
-    if (!text::IsNumeric(typed)) {
+    if (!text::IsMoneyAmount(typed)) {
         ui::MsgBox(QStringLiteral("Invalid entry for Total Payment."), ui::vbExclamation);
         return std::nullopt;
     }

@@ -21,8 +21,8 @@ QString TrimmedText(const QWidget *control);
 void SetTextOf(QWidget *control, const QString &text);
 void SetEnabled(QWidget *control, bool on);
 // A typed payment amount (the total, the card and cheque amounts): a number above 0, written back in the regional
-// format, is its value; otherwise "Invalid entry for Total Payment." or "Total Payment must not be Zero or less
-// than Zero." is shown and nothing is given.
+// format, is its value; otherwise "Invalid entry for Total Payment." (not a number, or one beyond what money holds)
+// or "Total Payment must not be Zero or less than Zero." is shown and nothing is given.
 std::optional<double> CheckPaymentAmount(QWidget *box);
 void SetFocusTo(QWidget *control);
 // Selects the whole text of a box.

@@ -4,6 +4,7 @@
 #include "entry/window/frmDataEntryNew.h"
 #include "entry/window/frmManualOREntry.h"
 #include "entry/window/frmTemporaryReceipt.h"
+#include "entry/window/modEntryEvents.h"
 #include "lookups/clsCashier.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
@@ -58,6 +59,18 @@ bool KindOfName(const QString &name, EntryWindowKind &kind)
 QWidget *Frame(frmReceiptEntry *window)
 {
     return window->parentWidget() ? window->parentWidget() : window;
+}
+
+// The command's steps; a failure ends it (UpdateCashierSettings shows it).
+void UpdateSettingsAndSeries()
+{
+    const WorkstationState &ws = WorkstationState::Instance();
+    clsCashier::Instance().Update_LogFile(ws.CollectorID, QStringLiteral("Open Update Cashier Settings;"));
+    const bool sequenceMode = ws.SiteSettings.ActivateCashierSeqORNumber == 1;
+    // In sequence mode the standard window closes too; F9's own steps close it only when it is the one asked.
+    if (sequenceMode && EntryWindowVisible(EntryWindowKind::Standard))
+        UnloadEntryWindow(EntryWindowKind::Standard);
+    SwitchReceiptSeries(sequenceMode ? EntryWindowKind::SequenceMode : EntryWindowKind::Standard);
 }
 
 } // namespace
@@ -126,13 +139,7 @@ void SwitchReceiptSeries(EntryWindowKind kind)
 
 void UpdateCashierSettings()
 {
-    const WorkstationState &ws = WorkstationState::Instance();
-    clsCashier::Instance().Update_LogFile(ws.CollectorID, QStringLiteral("Open Update Cashier Settings;"));
-    const bool sequenceMode = ws.SiteSettings.ActivateCashierSeqORNumber == 1;
-    // In sequence mode the standard window closes too; F9's own steps close it only when it is the one asked.
-    if (sequenceMode && EntryWindowVisible(EntryWindowKind::Standard))
-        UnloadEntryWindow(EntryWindowKind::Standard);
-    SwitchReceiptSeries(sequenceMode ? EntryWindowKind::SequenceMode : EntryWindowKind::Standard);
+    entry::Attempt(&UpdateSettingsAndSeries);
 }
 
 frmDataEntry *DataEntryWindow()

@@ -252,3 +252,23 @@ private:
     EntryWindowKind m_kind;
     WorkstationState &m_workstation;
 };
+
+// Raises the engine's SkipPaymentCodeClick while it lives, so that a payment code chosen by code runs only the
+// minimal part of its Click, and puts the flag back as it was when it ends, also when a failure ends the handler.
+class PaymentCodeClickSkipped
+{
+public:
+    explicit PaymentCodeClickSkipped(clsReceiptEntry &entry)
+        : m_flag(entry.SkipPaymentCodeClick)
+        , m_was(entry.SkipPaymentCodeClick)
+    {
+        m_flag = true;
+    }
+    ~PaymentCodeClickSkipped() { m_flag = m_was; }
+    PaymentCodeClickSkipped(const PaymentCodeClickSkipped &) = delete;
+    PaymentCodeClickSkipped &operator=(const PaymentCodeClickSkipped &) = delete;
+
+private:
+    bool &m_flag;
+    bool m_was;
+};

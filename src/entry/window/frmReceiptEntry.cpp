@@ -1,7 +1,9 @@
 #include "entry/window/frmReceiptEntry.h"
 
 #include "controls/XPButton.h"
+#include "entry/window/EntryControls.h"
 #include "entry/window/modClearing.h"
+#include "entry/window/modEntryEvents.h"
 #include "entry/window/modEntryKeys.h"
 #include "entry/window/modLineCommands.h"
 #include "entry/window/modReceiptNumber.h"
@@ -14,7 +16,6 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Twips.h"
-#include "platform/ui/ValueEvents.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +32,9 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -530,10 +534,10 @@ void frmReceiptEntry::LayOut()
 
 void frmReceiptEntry::ConnectEvents()
 {
-    ui::OnClick(optBatch1, [this] { optBatch1_Click(); });
-    ui::OnClick(optBatch2, [this] { optBatch2_Click(); });
-    ui::OnChange(txtTransCode, [this] { txtTransCode_Change(); });
-    ui::OnClick(cmdSave, [this] { cmdSave_Click(); });
+    entry::OnClick(optBatch1, [this] { optBatch1_Click(); });
+    entry::OnClick(optBatch2, [this] { optBatch2_Click(); });
+    entry::OnChange(txtTransCode, [this] { txtTransCode_Change(); });
+    entry::OnClick(cmdSave, [this] { cmdSave_Click(); });
     entry::InstallReceiptNumberHandlers(*this);
     entry::InstallTenderHandlers(*this);
     entry::InstallLineCommandHandlers(*this);
@@ -554,9 +558,16 @@ void frmReceiptEntry::Form_Load()
 
     m_unloaded = false;
     m_engine->ResetState();
-    m_engine->OpenEntryConnection();
-    m_engine->SkipPaymentCodeClick = true;
-    LoadCards();
+    // The opening queries stop at the first that fails: its failure is shown once, the window opens with the lists
+    // read so far (a list not read keeps its empty entry), and a locked table is not waited for again by each.
+    bool read = entry::Attempt([this] { m_engine->OpenEntryConnection(); });
+    const auto Read = [&read](const std::function<void()> &query) {
+        read = read && entry::Attempt(query);
+        return read;
+    };
+    std::optional<PaymentCodeClickSkipped> skipped(std::in_place, *m_engine);
+    if (!Read([this] { Slices().LineLookups->LoadCards(*this); }))
+        EmptyCardList();
     if (orWindow) {
         txtPercent->setEnabled(false);
         txtNetAmount->setEnabled(false);
@@ -574,16 +585,18 @@ void frmReceiptEntry::Form_Load()
             lblBank->hide();
             cboBank->hide();
         } else {
-            LoadBanks();
+            Read([this] { Slices().LineLookups->LoadBanks(*this); });
         }
         if (site.isSepORVAT)
             fraNV->show();
-        m_engine->LoadVatRevenueIDs();
+        Read([this] { m_engine->LoadVatRevenueIDs(); });
     }
 
     // The lists. Qt selects the first item as it is added: the flag is already up for the Click it raises.
+    QStringList discountTypes{QString()};
+    Read([this, &discountTypes] { discountTypes = m_engine->DiscountTypeItems(); });
     cboClass->clear();
-    cboClass->addItems(m_engine->DiscountTypeItems());
+    cboClass->addItems(discountTypes);
     cboClass->setEnabled(true);
     cboPaymentCode->clear();
     cboPaymentCode->addItems(m_engine->PaymentCodeItems());
@@ -603,7 +616,7 @@ void frmReceiptEntry::Form_Load()
     }
 
     InitTable();
-    m_engine->SkipPaymentCodeClick = false;
+    skipped.reset();
 
     if (orWindow) {
         const bool zerku = site.ClientCode == QLatin1String("ZERKU");
@@ -616,7 +629,7 @@ void frmReceiptEntry::Form_Load()
             frmNewOR->setVisible(site.ActivateCashierSeqORNumber == 1);
     }
     if (!sequence && txtRefNum->text().trimmed().isEmpty())
-        txtRefNum->setText(GetNextFreeORNumber());
+        Read([this] { txtRefNum->setText(GetNextFreeORNumber()); });
     if (orWindow) {
         txtQty->setText(QStringLiteral("1"));
         SetStatusPanel(1, QStringLiteral("[Alt + C] Calculator | "));
@@ -644,7 +657,7 @@ void frmReceiptEntry::Form_Activate()
     const EntryWindowKind kind = Kind();
 
     if (kind != EntryWindowKind::SequenceMode && txtRefNum->text().trimmed().isEmpty())
-        txtRefNum->setText(GetNextFreeORNumber());
+        ProposeNextFreeORNumber();
 
     // The server's date of start-up, month first.
     if (text::IsDate(workstation.ServerDate)) {
@@ -745,7 +758,17 @@ void frmReceiptEntry::txtCashTendered_Validate(bool &cancel)
 
 void frmReceiptEntry::LoadCards()
 {
-    Slices().LineLookups->LoadCards(*this);
+    if (!entry::Attempt([this] { Slices().LineLookups->LoadCards(*this); }))
+        EmptyCardList();
+}
+
+void frmReceiptEntry::EmptyCardList()
+{
+    if (!cboCard)
+        return;
+    cboCard->clear();
+    cboCard->addItem(QString());
+    cboCard->setCurrentIndex(0);
 }
 
 void frmReceiptEntry::LoadBanks()
@@ -756,6 +779,15 @@ void frmReceiptEntry::LoadBanks()
 QString frmReceiptEntry::GetNextFreeORNumber()
 {
     return Slices().Save->GetNextFreeORNumber(*this);
+}
+
+bool frmReceiptEntry::ProposeNextFreeORNumber()
+{
+    QString number;
+    if (!entry::Attempt([this, &number] { number = GetNextFreeORNumber(); }))
+        return false;
+    entry::SetTextOf(txtRefNum, number);
+    return true;
 }
 
 void frmReceiptEntry::txtTransCode_Change()

@@ -74,11 +74,15 @@ public:
     void cmdEdit_Click();
     void cmdSave_Click();
     void txtCashTendered_Validate(bool &cancel);
+    // The card list: a list that cannot be read keeps only its empty first entry, chosen, and the failure is shown.
     void LoadCards();
     void LoadBanks();
 
     // ---- Forward calls to the folders' slices ------------------------------------------------------------
     QString GetNextFreeORNumber();
+    // Puts the next free number of the window's series into txtRefNum. A search that fails is shown, the box keeps
+    // its text and the caller goes on (a receipt saved or a screen cleared stays so): false then.
+    bool ProposeNextFreeORNumber();
     void txtTransCode_Change();
     // The back colour GetFocusColor gives for the flag (the system colour of window backgrounds as the
     // application palette's base); an invalid colour when it gives none or another system colour.
@@ -214,6 +218,8 @@ private:
     void ConnectEvents();
     void optBatch1_Click();
     void optBatch2_Click();
+    // The card list with its empty first entry alone, chosen.
+    void EmptyCardList();
     // A key-legend button: its caption and name.
     XPButton *KeyCap(const QString &caption, const QString &name);
 

@@ -6,6 +6,7 @@
 #include "entry/window/EntryControls.h"
 #include "entry/window/EntryWindows.h"
 #include "entry/window/frmReceiptEntry.h"
+#include "entry/window/modEntryEvents.h"
 #include "entry/window/modSaveCommand.h"
 #include "entry/window/modTender.h"
 #include "main/WorkstationState.h"
@@ -14,6 +15,7 @@
 #include "platform/db/DbError.h"
 #include "platform/text/Currency.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
@@ -58,7 +60,7 @@ void Form_KeyDown(frmReceiptEntry &window, int &keyCode, int)
         // The standard window closes itself: the rest runs once this key's handling is over, so that the window
         // is never deleted under its own handler.
         const EntryWindowKind kind = window.Kind();
-        QTimer::singleShot(0, qApp, [kind] { SwitchReceiptSeries(kind); });
+        QTimer::singleShot(0, qApp, [kind] { Attempt([kind] { SwitchReceiptSeries(kind); }); });
         break;
     }
     case ui::vbKeyF11: PharmacyDiscount(window); break;
@@ -97,7 +99,7 @@ void PharmacyDiscount(frmReceiptEntry &window)
             SetTextOf(window.txtGrossAmount, engine.BillOnlyAmount);
         }
     } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+        ui::ShowFailure(error);
     }
 }
 
@@ -117,27 +119,27 @@ void InstallKeyHandlers(frmReceiptEntry &window)
             MarkPushButton(button);
     }
 
-    ui::OnKeyPress(w, [w](int &keyAscii) { Form_KeyPress(*w, keyAscii); });
+    entry::OnKeyPress(w, [w](int &keyAscii) { Form_KeyPress(*w, keyAscii); });
     if (orWindow) {
-        ui::OnKeyDown(w, [w](int &keyCode, int shift) { Form_KeyDown(*w, keyCode, shift); });
-        ui::OnKeyPress(window.cboCard, [w](int &keyAscii) {
+        entry::OnKeyDown(w, [w](int &keyCode, int shift) { Form_KeyDown(*w, keyCode, shift); });
+        entry::OnKeyPress(window.cboCard, [w](int &keyAscii) {
             if (keyAscii == ui::vbKeyReturn)
                 ApplyKPVCardRule(*w);
         });
         // Enter in the cash tendered goes on as Tab: the window's preview has already sent it.
     }
     for (QDateEdit *picker : {window.dtpCardDate, window.dtpCheckDate}) {
-        ui::OnKeyDown(picker, [](int &keyCode, int) {
+        entry::OnKeyDown(picker, [](int &keyCode, int) {
             if (keyCode == ui::vbKeyReturn)
                 ui::SendTab();
         });
     }
-    ui::OnKeyPress(window.txtApproval, [w](int &keyAscii) {
+    entry::OnKeyPress(window.txtApproval, [w](int &keyAscii) {
         if (keyAscii == ui::vbKeyReturn)
             SetFocusTo(w->dtpCardDate);
     });
     if (window.txtTRAmount) {
-        ui::OnKeyPress(window.txtTRAmount, [w](int &keyAscii) {
+        entry::OnKeyPress(window.txtTRAmount, [w](int &keyAscii) {
             if (keyAscii == ui::vbKeyReturn && w->txtCashAmount->isVisible())
                 SetFocusTo(w->txtCashAmount);
         });

@@ -3,15 +3,14 @@
 #include "entry/window/EntryControls.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "entry/window/modClearing.h"
+#include "entry/window/modEntryEvents.h"
 #include "entry/window/modTender.h"
 #include "main/WorkstationState.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
-#include "platform/ui/FocusEvents.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/ValueEvents.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -230,14 +229,15 @@ void cmdReset_Click(frmReceiptEntry &window)
         if (answer != ui::vbYes)
             return;
     }
-    engine.SkipPaymentCodeClick = true;
-    ClearScreen(window);
-    if (kind != EntryWindowKind::SequenceMode)
-        SetTextOf(window.txtRefNum, window.GetNextFreeORNumber());
-    SetEnabled(window.cboPaymentCode, true);
-    SelectFirst(window.cboPaymentCode);
-    SetFocusTo(window.cboPaymentCode);
-    engine.SkipPaymentCodeClick = false;
+    {
+        const PaymentCodeClickSkipped skipped(engine);
+        ClearScreen(window);
+        if (kind != EntryWindowKind::SequenceMode)
+            window.ProposeNextFreeORNumber();
+        SetEnabled(window.cboPaymentCode, true);
+        SelectFirst(window.cboPaymentCode);
+        SetFocusTo(window.cboPaymentCode);
+    }
     SetEnabled(window.txtGrossAmount, true);
     SetTextOf(window.txtTotalHospbill, QString());
     if (!engine.IsORWindow())
@@ -281,20 +281,21 @@ void grdTR_GotFocus(frmReceiptEntry &window)
 void InstallLineCommandHandlers(frmReceiptEntry &window)
 {
     frmReceiptEntry *w = &window;
-    ui::OnClick(window.cmdNext, [w] { cmdNext_Click(*w); });
-    ui::OnClick(window.cmdEdit, [w] { cmdEdit_Click(*w); });
-    ui::OnClick(window.cmdRemove, [w] { cmdRemove_Click(*w); });
-    ui::OnClick(window.cmdRemoveDetail, [w] { cmdRemoveDetail_Click(*w); });
-    ui::OnClick(window.cmdReset, [w] { cmdReset_Click(*w); });
+    entry::OnClick(window.cmdNext, [w] { cmdNext_Click(*w); });
+    entry::OnClick(window.cmdEdit, [w] { cmdEdit_Click(*w); });
+    entry::OnClick(window.cmdRemove, [w] { cmdRemove_Click(*w); });
+    entry::OnClick(window.cmdRemoveDetail, [w] { cmdRemoveDetail_Click(*w); });
+    entry::OnClick(window.cmdReset, [w] { cmdReset_Click(*w); });
     if (window.cmdSearch) {
-        ui::OnClick(window.cmdSearch, [w] { cmdSearch_Click(*w); });
-        ui::OnValidate(window.txtSearch,
-                       [w](bool &cancel) { w->Slices().LineLookups->txtSearch_Validate(*w, cancel); });
-        ui::OnGotFocus(window.grdTR, [w] { grdTR_GotFocus(*w); });
+        entry::OnClick(window.cmdSearch, [w] { cmdSearch_Click(*w); });
+        entry::OnValidate(window.txtSearch,
+                          [w](bool &cancel) { w->Slices().LineLookups->txtSearch_Validate(*w, cancel); });
+        entry::OnGotFocus(window.grdTR, [w] { grdTR_GotFocus(*w); });
     }
     if (window.Engine().IsORWindow()) {
-        QObject::connect(window.grdPentry, &QAbstractItemView::clicked, w, [w] { grdPentry_Click(*w); });
-        ui::OnKeyPress(window.txtPerItemDiscount, [w](int &keyAscii) {
+        QObject::connect(window.grdPentry, &QAbstractItemView::clicked, w,
+                         [w] { Attempt([w] { grdPentry_Click(*w); }); });
+        entry::OnKeyPress(window.txtPerItemDiscount, [w](int &keyAscii) {
             if (keyAscii == ui::vbKeyReturn)
                 w->Slices().Totals->EnterPerItemDiscount(*w);
         });

@@ -2,13 +2,13 @@
 
 #include "entry/window/EntryControls.h"
 #include "entry/window/frmReceiptEntry.h"
+#include "entry/window/modEntryEvents.h"
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
-#include "platform/ui/FocusEvents.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/ValueEvents.h"
 #include "printing/clsOfficialReceipt.h"
 
 #include <QLineEdit>
@@ -110,7 +110,7 @@ NumberLookup CheckReceiptNumberFree(const QString &number)
         ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used."), ui::vbInformation);
         return NumberLookup::Used;
     } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+        ui::ShowFailure(error);
         return NumberLookup::Failed;
     }
 }
@@ -154,7 +154,7 @@ void ReceiptType_Click(frmReceiptEntry &window)
     // The sequence-mode window numbers the receipt when it is saved.
     if (window.Kind() != EntryWindowKind::Standard)
         return;
-    SetTextOf(window.txtRefNum, window.GetNextFreeORNumber());
+    window.ProposeNextFreeORNumber();
 }
 
 void txtTotalAmount_Validate(frmReceiptEntry &window, bool &cancel)
@@ -185,22 +185,22 @@ void txtTRAmount_Change(frmReceiptEntry &window)
 void InstallReceiptNumberHandlers(frmReceiptEntry &window)
 {
     frmReceiptEntry *w = &window;
-    ui::OnGotFocus(window.txtRefNum, [w] { txtRefNum_GotFocus(*w); });
-    ui::OnValidate(window.txtRefNum, [w](bool &cancel) { txtRefNum_Validate(*w, cancel); });
+    entry::OnGotFocus(window.txtRefNum, [w] { txtRefNum_GotFocus(*w); });
+    entry::OnValidate(window.txtRefNum, [w](bool &cancel) { txtRefNum_Validate(*w, cancel); });
     for (QRadioButton *option : {window.optVat, window.optNonVat, window.optVarmina}) {
         if (option)
-            ui::OnClick(option, [w] { ReceiptType_Click(*w); });
+            entry::OnClick(option, [w] { ReceiptType_Click(*w); });
     }
-    ui::OnValidate(window.txtTotalAmount, [w](bool &cancel) { txtTotalAmount_Validate(*w, cancel); });
+    entry::OnValidate(window.txtTotalAmount, [w](bool &cancel) { txtTotalAmount_Validate(*w, cancel); });
     if (window.txtTRAmount)
-        ui::OnChange(window.txtTRAmount, [w] { txtTRAmount_Change(*w); });
+        entry::OnChange(window.txtTRAmount, [w] { txtTRAmount_Change(*w); });
     for (QWidget *box : {static_cast<QWidget *>(window.txtCollectionDate), static_cast<QWidget *>(window.txtCollector),
                          static_cast<QWidget *>(window.txtShift), static_cast<QWidget *>(window.txtSearch),
                          static_cast<QWidget *>(window.txtTotalAmount)}) {
         if (!box)
             continue;
-        ui::OnGotFocus(box, [w, box] { SetFocusColour(*w, box, 1); });
-        ui::OnLostFocus(box, [w, box] { SetFocusColour(*w, box, 0); });
+        entry::OnGotFocus(box, [w, box] { SetFocusColour(*w, box, 1); });
+        entry::OnLostFocus(box, [w, box] { SetFocusColour(*w, box, 0); });
     }
 }
 

@@ -4,11 +4,13 @@
 #include "entry/window/EntryControls.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "entry/window/modClearing.h"
+#include "entry/window/modEntryEvents.h"
 #include "entry/window/modTender.h"
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "printing/clsOfficialReceipt.h"
@@ -51,7 +53,7 @@ public:
             outcome = Checks();
         } catch (const db::DbError &error) {
             // A look-up that fails keeps the entries for another attempt.
-            ui::MsgBox(error.Description, ui::vbCritical);
+            ui::ShowFailure(error);
             return;
         }
         if (outcome == Outcome::Ends)
@@ -229,7 +231,7 @@ private:
             result = w.Slices().Save->SaveReceipt(w);
         } catch (const db::DbError &error) {
             // Whatever the save leaves unreported is shown; the entries stay for another attempt.
-            ui::MsgBox(error.Description, ui::vbCritical);
+            ui::ShowFailure(error);
             return;
         }
         if (result == -2 || result == -1) {
@@ -246,21 +248,22 @@ private:
         AfterGoodSave();
     }
 
+    // The receipt is committed: whatever fails from here on is shown for what it is, never as a failed save, and
+    // the screen is cleared all the same, so that the saved receipt cannot be saved a second time.
     void AfterGoodSave()
     {
-        engine.SkipPaymentCodeClick = true;
+        const PaymentCodeClickSkipped skipped(engine);
         if (orWindow) {
             frmChange change(&w);
             ui::ShowModal(&change);
         }
-        ClearScreen(w);
+        Attempt([this] { ClearScreen(w); });
         if (kind != EntryWindowKind::SequenceMode)
-            SetTextOf(w.txtRefNum, w.GetNextFreeORNumber());
+            w.ProposeNextFreeORNumber();
         SetEnabled(w.cboPaymentCode, true);
         SetFocusTo(w.cboPaymentCode);
         SetEnabled(w.txtGrossAmount, true);
         SetTextOf(w.txtTotalHospbill, QString());
-        engine.SkipPaymentCodeClick = false;
         if (orWindow) {
             engine.AssessmentDiscountType.clear();
             engine.DiscountClassCode.clear();

@@ -4,12 +4,11 @@
 #include "controls/frmTenderScreen.h"
 #include "entry/window/EntryControls.h"
 #include "entry/window/frmReceiptEntry.h"
+#include "entry/window/modEntryEvents.h"
 #include "main/WorkstationState.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
-#include "platform/ui/FocusEvents.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/ValueEvents.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -56,6 +55,17 @@ void txtCashAmount_GotFocus(frmReceiptEntry &window)
     SetFocusColour(window, window.txtCashAmount, 1);
 }
 
+void txtCashAmount_Validate(frmReceiptEntry &window, bool &cancel)
+{
+    const QString typed = TextOf(window.txtCashAmount);
+    if (text::IsNumeric(typed) && !text::IsMoneyAmount(typed)) {
+        ui::MsgBox(QStringLiteral("Invalid entry for Total Payment."), ui::vbExclamation);
+        cancel = true;
+        return;
+    }
+    window.ComputeNetAmount();
+}
+
 void txtCashAmount_LostFocus(frmReceiptEntry &window)
 {
     SetFocusColour(window, window.txtCashAmount, 0);
@@ -79,7 +89,7 @@ void txtCashTendered_Validate(frmReceiptEntry &window, bool &cancel)
 {
     const bool orWindow = window.Engine().IsORWindow();
     const QString typed = TextOf(window.txtCashTendered);
-    if (!text::IsNumeric(typed)) {
+    if (!text::IsMoneyAmount(typed)) {
         ui::MsgBox(QStringLiteral("Invalid entry for Cash Tendered."), ui::vbExclamation);
         cancel = true;
         return;
@@ -162,16 +172,16 @@ void InstallTenderHandlers(frmReceiptEntry &window)
     window.txtTotalPayment->setEnabled(false);
     window.txtTotalPayment->setAlignment(Qt::AlignCenter);
 
-    ui::OnGotFocus(window.txtCashAmount, [w] { txtCashAmount_GotFocus(*w); });
-    ui::OnValidate(window.txtCashAmount, [w](bool &) { w->ComputeNetAmount(); });
-    ui::OnLostFocus(window.txtCashAmount, [w] { txtCashAmount_LostFocus(*w); });
-    ui::OnGotFocus(window.txtCashTendered, [w] { txtCashTendered_GotFocus(*w); });
-    ui::OnValidate(window.txtCashTendered, [w](bool &cancel) { txtCashTendered_Validate(*w, cancel); });
-    ui::OnLostFocus(window.txtCashTendered, [w] { txtCashTendered_LostFocus(*w); });
-    ui::OnChange(window.txtCardAmount, [w] { w->ComputeNetAmount(); });
-    ui::OnChange(window.txtCheckAmount, [w] { w->ComputeNetAmount(); });
-    ui::OnValidate(window.txtCardAmount, [w](bool &cancel) { txtCardAmount_Validate(*w, cancel); });
-    ui::OnValidate(window.txtCheckAmount, [w](bool &cancel) { txtCheckAmount_Validate(*w, cancel); });
+    entry::OnGotFocus(window.txtCashAmount, [w] { txtCashAmount_GotFocus(*w); });
+    entry::OnValidate(window.txtCashAmount, [w](bool &cancel) { txtCashAmount_Validate(*w, cancel); });
+    entry::OnLostFocus(window.txtCashAmount, [w] { txtCashAmount_LostFocus(*w); });
+    entry::OnGotFocus(window.txtCashTendered, [w] { txtCashTendered_GotFocus(*w); });
+    entry::OnValidate(window.txtCashTendered, [w](bool &cancel) { txtCashTendered_Validate(*w, cancel); });
+    entry::OnLostFocus(window.txtCashTendered, [w] { txtCashTendered_LostFocus(*w); });
+    entry::OnChange(window.txtCardAmount, [w] { w->ComputeNetAmount(); });
+    entry::OnChange(window.txtCheckAmount, [w] { w->ComputeNetAmount(); });
+    entry::OnValidate(window.txtCardAmount, [w](bool &cancel) { txtCardAmount_Validate(*w, cancel); });
+    entry::OnValidate(window.txtCheckAmount, [w](bool &cancel) { txtCheckAmount_Validate(*w, cancel); });
 
     // The focus colour alone for the others.
     for (QWidget *control : {static_cast<QWidget *>(window.txtChange), static_cast<QWidget *>(window.cboBank),
@@ -181,11 +191,11 @@ void InstallTenderHandlers(frmReceiptEntry &window)
                              static_cast<QWidget *>(window.txtApproval), static_cast<QWidget *>(window.dtpCardDate)}) {
         if (!control)
             continue;
-        ui::OnGotFocus(control, [w, control] { SetFocusColour(*w, control, 1); });
+        entry::OnGotFocus(control, [w, control] { SetFocusColour(*w, control, 1); });
         if (control != window.cboCard)
-            ui::OnLostFocus(control, [w, control] { SetFocusColour(*w, control, 0); });
+            entry::OnLostFocus(control, [w, control] { SetFocusColour(*w, control, 0); });
     }
-    ui::OnLostFocus(window.cboCard, [w] {
+    entry::OnLostFocus(window.cboCard, [w] {
         SetFocusColour(*w, w->cboCard, 0);
         ApplyKPVCardRule(*w);
     });

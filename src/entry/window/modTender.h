@@ -10,6 +10,9 @@ namespace entry {
 
 void txtCashAmount_GotFocus(frmReceiptEntry &window);
 void txtCashAmount_LostFocus(frmReceiptEntry &window);
+// Recomputes the total payment. A text that is not a number counts as 0; a number beyond what money holds is
+// refused with "Invalid entry for Total Payment.", as the cheque and card amounts refuse it.
+void txtCashAmount_Validate(frmReceiptEntry &window, bool &cancel);
 void txtCashTendered_GotFocus(frmReceiptEntry &window);
 // Also run directly by Remove Line of the item grid.
 void txtCashTendered_Validate(frmReceiptEntry &window, bool &cancel);
