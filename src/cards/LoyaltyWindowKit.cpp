@@ -3,7 +3,6 @@
 #include "cards/clsLoyaltyPoints.h"
 #include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QFont>

@@ -6,7 +6,6 @@
 #include "platform/text/Format.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
-#include "platform/ui/MsgBox.h"
 #include "printing/ReportDialogParts.h"
 #include "printing/modReportRunner.h"
 

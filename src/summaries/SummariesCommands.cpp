@@ -4,8 +4,6 @@
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
-#include "platform/db/DbError.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "printing/frmReportDateShift.h"
 #include "summaries/frmCCReport.h"

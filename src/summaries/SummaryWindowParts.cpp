@@ -3,10 +3,7 @@
 #include "hospital/clsCurrentUser.h"
 #include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/ui/FormRow.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 
 #include <QDialog>
