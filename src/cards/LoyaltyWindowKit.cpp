@@ -1,8 +1,8 @@
 #include "cards/LoyaltyWindowKit.h"
 
 #include "cards/clsLoyaltyPoints.h"
+#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QFont>
@@ -72,12 +72,8 @@ bool HasPoints(const clsLoyaltyPoints::Card &card, QLineEdit *txtCardHolder, boo
 
 void Guarded(bool &cancel, const std::function<void()> &lookUp)
 {
-    try {
-        lookUp();
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!Attempt(lookUp))
         cancel = true;
-    }
 }
 
 db::Connection &Shared()

@@ -4,6 +4,7 @@
 #include "hospital/clsPondrel.h"
 #include "hospital/clsSivarro.h"
 #include "lookups/clsRevenue.h"
+#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
@@ -49,6 +50,17 @@ const QColor FocusColor(0xFF, 0xFF, 0xC0); // &H00C0FFFF
 QString Amount00(double value)
 {
     return text::Format(value, QStringLiteral("0.00"));
+}
+
+// The check of a typed amount (the commission and withholding-tax boxes, a line's debit and credit) on Enter: a
+// number beyond what an amount box takes is refused with the words of an amount that is not valid, its text kept
+// for correction; a text that is no number at all still counts as 0.00.
+bool TypedAmountPasses(const QString &typed)
+{
+    if (!text::IsNumeric(typed) || text::IsMoneyAmount(typed))
+        return true;
+    ui::MsgBox(QStringLiteral("Amount entered is not a valid number."), ui::vbExclamation);
+    return false;
 }
 
 QLineEdit *Box(const QString &name, QWidget *parent)
@@ -505,6 +517,8 @@ void frmPettyCashEntry::AmountBox_KeyPress(QLineEdit *box, int &KeyAscii)
     if (KeyAscii != ui::vbKeyReturn)
         return;
     KeyAscii = 0;
+    if (!TypedAmountPasses(box->text()))
+        return;
     // A text that is no number would never enter the net amount: it becomes 0.00 like an empty box.
     box->setText(Amount00(text::ToDouble(box->text())));
     ui::SendTab();
@@ -605,7 +619,7 @@ void frmPettyCashEntry::EnterInCell()
     switch (grdEntry->Col()) {
     case colRevenueID: {
         const auto listing = WorkstationState::Instance().PatientLookup;
-        if (!listing || !listing->SearchListing(101, txtEntry->text()))
+        if (!listing || !CheckPasses([&] { return listing->SearchListing(101, txtEntry->text()); }))
             return;
         const clsSivarro::RevenueData &revenue = listing->Revenue();
         grdEntry->SetTextMatrix(row, colRevenueID, revenue.RevenueID);
@@ -632,10 +646,14 @@ void frmPettyCashEntry::EnterInCell()
         return;
     }
     case colDebit:
+        if (!TypedAmountPasses(grdEntry->TextMatrix(row, colDebit)))
+            return;
         grdEntry->SetTextMatrix(row, colDebit, Amount00(text::ToDouble(grdEntry->TextMatrix(row, colDebit))));
         grdEntry->SetCol(colCredit);
         return;
     case colCredit: {
+        if (!TypedAmountPasses(grdEntry->TextMatrix(row, colCredit)))
+            return;
         grdEntry->SetTextMatrix(row, colCredit, Amount00(text::ToDouble(grdEntry->TextMatrix(row, colCredit))));
         const double total =
             text::ToDouble(grdEntry->TextMatrix(row, colDebit)) - text::ToDouble(grdEntry->TextMatrix(row, colCredit));

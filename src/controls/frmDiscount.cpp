@@ -173,10 +173,11 @@ void frmDiscount::cmdSave_Click()
         Inform(QStringLiteral("Please Indicate patient's Number."));
         return;
     }
-    // The amount must be a number as the workstation writes one ("1,500" is 1500) and above 0.
+    // The amount must be a number as the workstation writes one ("1,500" is 1500), one an amount box takes, and
+    // above 0.
     bool numeric = false;
     const double amount = text::ToNumber(txtAmount->text(), &numeric);
-    if (!numeric || !(amount > 0)) {
+    if (!numeric || !text::IsMoneyAmount(txtAmount->text()) || !(amount > 0)) {
         Inform(QStringLiteral("Please check entered amount!"));
         return;
     }

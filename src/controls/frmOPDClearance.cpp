@@ -1,6 +1,7 @@
 #include "controls/frmOPDClearance.h"
 
 #include "controls/modOPDClearance.h"
+#include "main/HandlerFailures.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "platform/ui/FormRow.h"
@@ -104,7 +105,10 @@ void frmOPDClearance::Form_Load()
 
 void frmOPDClearance::cmdSearch_Click()
 {
-    const QList<QStringList> patients = LoadOPDClearancePatients(txtCash->text());
+    // A search that cannot be made leaves the list as it was.
+    QList<QStringList> patients;
+    if (!Attempt([&] { patients = LoadOPDClearancePatients(txtCash->text()); }, windowTitle()))
+        return;
     ui::Grid &grid = *MSHFlexCash;
     grid.SetRows(1);
     grid.SetRows(int(patients.size()) + 1);

@@ -82,6 +82,7 @@ frmPF::frmPF(QWidget *parent)
     // Cancel can always be pressed, whatever the grid holds.
     ui::SetCausesValidation(cmdCancel, false);
     ui::OnValidate(grdEntry, [this](bool &cancel) { grdEntry_Validate(cancel); });
+    connect(grdEntry, &ctlGrid::ValidateEntry, this, &frmPF::grdEntry_ValidateEntry);
     connect(grdEntry, &ctlGrid::AfterValidate, this, &frmPF::grdEntry_AfterValidate);
     connect(grdEntry, &ctlGrid::FocusEntry, this, [this] { m_toAccept = false; });
     connect(cmdAccept, &QPushButton::clicked, this, &frmPF::cmdAccept_Click);
@@ -164,6 +165,23 @@ void frmPF::LoadPFItems()
 void frmPF::ComputePFTotal()
 {
     txtTotal->setText(text::FormatNumber(pf::ComputePFTotal(*grdEntry->Model())));
+}
+
+// A number typed beyond what an amount box takes is refused in its cell, the editor kept open with the text for
+// correction: a fee or a withheld tax with the words of an amount that is not valid, a tax rate with the rate's own.
+void frmPF::grdEntry_ValidateEntry(bool &Cancel)
+{
+    const QString typed = text::Trim(grdEntry->TextEntry());
+    if (!text::IsNumeric(typed) || text::IsMoneyAmount(typed))
+        return;
+    const qint16 col = grdEntry->Col();
+    if (col == colAmount || col == colWithheldTax) {
+        ui::MsgBox(QStringLiteral("Amount entered is not a valid number."), ui::vbExclamation);
+        Cancel = true;
+    } else if (col == colTaxRate) {
+        ui::MsgBox(QStringLiteral("Invalid entry for withholding tax."), ui::vbExclamation + ui::vbOKOnly);
+        Cancel = true;
+    }
 }
 
 void frmPF::grdEntry_AfterValidate()

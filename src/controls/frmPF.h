@@ -42,6 +42,7 @@ private:
     void ComputePFTotal();
     void cmdAccept_Click();
     void cmdCancel_Click();
+    void grdEntry_ValidateEntry(bool &Cancel);
     void grdEntry_AfterValidate();
     void grdEntry_Validate(bool &Cancel);
 

@@ -1,6 +1,7 @@
 #include "controls/frmReceiptsInfo.h"
 
 #include "controls/modReceiptsInfo.h"
+#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
@@ -118,11 +119,15 @@ void frmReceiptsInfo::cmdAccept_Click()
         ui::MsgBox(QStringLiteral("Please enter OSCA/PWD ID."), ui::vbExclamation);
         return;
     }
+    // The patient's address is read first: one that cannot be read keeps the dialog open, nothing accepted.
+    QString address;
+    if (!Attempt([&] { address = GetPatientAddress(Hospnum); }, windowTitle()))
+        return;
     Accept = true;
     TIN = txtTIN->text();
     Business = txtBusiness->text();
     PWDID = txtPWDID->text();
-    Address = GetPatientAddress(Hospnum);
+    Address = address;
     ContactInfo = txtContactInfo->text();
     Terms = txtTerms->text();
     DueDate = txtDueDate->text();

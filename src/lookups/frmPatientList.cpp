@@ -1,6 +1,7 @@
 #include "lookups/frmPatientList.h"
 
 #include "lookups/clsRegularPatientSearch.h"
+#include "main/HandlerFailures.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/FormRow.h"
@@ -174,7 +175,13 @@ void frmPatientList::RefreshList()
     const QString listText = spPatientList(current, type, criteria);
 
     grdTable->setUpdatesEnabled(false);
-    const int found = FillPatientList(*grdTable->Model(), listText);
+    int found = 0;
+    try {
+        found = FillPatientList(*grdTable->Model(), listText);
+    } catch (...) {
+        grdTable->setUpdatesEnabled(true);
+        throw;
+    }
     if (found == 0) {
         grdTable->Clear();
         grdTable->SetRows(2);
@@ -210,8 +217,15 @@ void frmPatientList::txtSearch_KeyPress(int &keyAscii)
     keyAscii = ui::UpperCaseKeyAscii(keyAscii);
     if (keyAscii == ui::vbKeyReturn) {
         keyAscii = 0;
-        RefreshList();
+        SearchAgain();
     }
+}
+
+// A search typed in the open list: one that fails is shown, and the list stays as it was for another try. (The
+// first search, made as the list opens, reaches the code that shows the list.)
+void frmPatientList::SearchAgain()
+{
+    Attempt([this] { RefreshList(); }, windowTitle());
 }
 
 void frmPatientList::grdTable_KeyDown(int &keyCode, int)
@@ -230,7 +244,7 @@ void frmPatientList::grdTable_DblClick()
 
 void frmPatientList::chkCurrent_Click()
 {
-    RefreshList();
+    SearchAgain();
 }
 
 void frmPatientList::cmdSelect_Click()

@@ -52,6 +52,7 @@ private:
     void Form_Load();
     void Form_Activate();
     void RefreshList();
+    void SearchAgain();
     void FormatPatientGrid();
     void txtSearch_KeyDown(int &keyCode, int shift);
     void txtSearch_KeyPress(int &keyAscii);

@@ -2,6 +2,7 @@
 
 #include "hospital/clsCurrentUser.h"
 #include "lookups/clsCashier.h"
+#include "main/HandlerFailures.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
@@ -22,13 +23,22 @@
 #include <QLabel>
 #include <QPointer>
 
+namespace {
+
+// A command's audit line. One that cannot be written is shown and ends the command: its window does not open.
+bool AppendCommandAuditLine(const QString &remark)
+{
+    return Attempt([&] { clsCashier::Instance().Update_LogFile(WorkstationState::Instance().CollectorID, remark); });
+}
+
+} // namespace
+
 void RegisterMaintenanceWindows(MainHooks &hooks)
 {
     // The cancellation commands.
     hooks.RegisterCommand(QStringLiteral("mnuCancel"), [](frmMainCashier &main) {
-        ShowORCancellation(main);
-        clsCashier::Instance().Update_LogFile(WorkstationState::Instance().CollectorID,
-                                              QStringLiteral("User Click Cancel/Adjust OR#;"));
+        if (ShowORCancellation(main))
+            AppendCommandAuditLine(QStringLiteral("User Click Cancel/Adjust OR#;"));
     });
     // The tool bar's button and its drop-down entry: receipt entry makes way for the window and comes back.
     hooks.RegisterCommand(QStringLiteral("CANCEL"), [](frmMainCashier &main) {
@@ -55,8 +65,8 @@ void RegisterMaintenanceWindows(MainHooks &hooks)
             entry.ShowEntryWindow(QStringLiteral("frmDataEntry"), main);
     });
     hooks.RegisterCommand(QStringLiteral("mnuReprint"), [](frmMainCashier &main) {
-        clsCashier::Instance().Update_LogFile(WorkstationState::Instance().CollectorID,
-                                              QStringLiteral("Open Receipt Reprint;"));
+        if (!AppendCommandAuditLine(QStringLiteral("Open Receipt Reprint;")))
+            return;
         maintenance::frmReceiptEntry window(&main);
         window.Logo()->setVisible(true);
         ui::ShowModal(&window);
@@ -85,8 +95,8 @@ void RegisterMaintenanceWindows(MainHooks &hooks)
         open->activateWindow();
     });
     hooks.RegisterCommand(QStringLiteral("mnuAdjust"), [](frmMainCashier &main) {
-        clsCashier::Instance().Update_LogFile(WorkstationState::Instance().CollectorID,
-                                              QStringLiteral("Open Receipt Info Update;"));
+        if (!AppendCommandAuditLine(QStringLiteral("Open Receipt Info Update;")))
+            return;
         frmReceiptUpdate window(&main);
         ui::ShowModal(&window);
     });

@@ -2,6 +2,7 @@
 
 #include "hospital/clsCurrentUser.h"
 #include "lookups/clsCashier.h"
+#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "maintenance/modEntryBoxColour.h"
@@ -327,12 +328,14 @@ void frmORDisplay::cmdClose_Click()
     reject();
 }
 
-void ShowORCancellation(frmMainCashier &main)
+bool ShowORCancellation(frmMainCashier &main)
 {
-    AppendAuditLine(QStringLiteral("Open OR# Cancellation;"));
+    if (!Attempt([] { AppendAuditLine(QStringLiteral("Open OR# Cancellation;")); }))
+        return false;
     frmORDisplay window(&main);
     window.SetCancelMode(true);
     window.SetCaller(main.objectName());
     window.PrepareForCancellation();
     ui::ShowModal(&window);
+    return true;
 }

@@ -66,5 +66,6 @@ private:
 class frmMainCashier;
 
 // The main window's "Receipt Cancellation" command: the audit line "Open OR# Cancellation;", then the window
-// prepared for typing a number and shown modally.
-void ShowORCancellation(frmMainCashier &main);
+// prepared for typing a number and shown modally. An audit line that cannot be written is shown and the window
+// does not open: false.
+bool ShowORCancellation(frmMainCashier &main);

@@ -1,6 +1,7 @@
 #include "maintenance/frmReceiptEntry.h"
 
 #include "lookups/clsCashier.h"
+#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "maintenance/modEntryBoxColour.h"
 #include "maintenance/modReceiptDetails.h"
@@ -135,8 +136,12 @@ void frmReceiptEntry::cmdView_Click()
         ui::MsgBox(ErrorText(error), ui::vbCritical);
         return;
     }
-    clsCashier::Instance().Update_LogFile(WorkstationState::Instance().CollectorID,
-                                          QStringLiteral("Reprinted OR#") + text::Trim(number) + QStringLiteral(";"));
+    // The receipt is shown already: an audit line that cannot be written is told, and the window stays.
+    Attempt([&] {
+        clsCashier::Instance().Update_LogFile(WorkstationState::Instance().CollectorID,
+                                              QStringLiteral("Reprinted OR#") + text::Trim(number) +
+                                                  QStringLiteral(";"));
+    });
 }
 
 void frmReceiptEntry::cmdClose_Click()

@@ -1,6 +1,7 @@
 #include "maintenance/frmReceiptUpdate.h"
 
 #include "lookups/clsCashier.h"
+#include "main/HandlerFailures.h"
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
 #include "maintenance/modReceiptUpdate.h"
@@ -137,8 +138,11 @@ frmReceiptUpdate::frmReceiptUpdate(QWidget *parent)
 void frmReceiptUpdate::txtRefNum_Validate(bool &cancel)
 {
     const QString number = UpdateReceiptNumberOf(txtRefNum->text());
+    QString cashierName;
     try {
         m_receipt.RetrieveReceipt(number);
+        if (!m_receipt.RefNum.isEmpty())
+            cashierName = GetEmployeeName(m_receipt.UserID);
     } catch (const db::DbError &error) {
         ui::MsgBox(error.Description, ui::vbCritical);
         cancel = true;
@@ -157,7 +161,7 @@ void frmReceiptUpdate::txtRefNum_Validate(bool &cancel)
     txtBatch->setText(m_receipt.Batch);
     txtRemitDate->setText(m_receipt.RemitDate);
     m_userID = m_receipt.UserID;
-    txtCashierName->setText(GetEmployeeName(m_userID));
+    txtCashierName->setText(cashierName);
     txtAmount->setText(text::FormatNumber(m_receipt.Amount));
     txtNewPrincipalOR->setText(m_receipt.PrincipalOR);
     txtNewBatch->setText(m_receipt.Batch);
@@ -239,8 +243,11 @@ void frmReceiptUpdate::cmdSave_Click()
         ui::MsgBox(error.Description, ui::vbCritical);
         return;
     }
-    clsCashier::Instance().Update_LogFile(state.CollectorID, QStringLiteral("Open Receipt Info Update for OR#") +
-                                                                 number + QStringLiteral(";"));
+    // The update is written: an audit line that cannot be written is told before the update is confirmed.
+    Attempt([&] {
+        clsCashier::Instance().Update_LogFile(state.CollectorID, QStringLiteral("Open Receipt Info Update for OR#") +
+                                                                     number + QStringLiteral(";"));
+    });
     ui::MsgBox(QStringLiteral("Receipt information has already been updated."), ui::vbInformation);
     ClearReceiptForm();
 }

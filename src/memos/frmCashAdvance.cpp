@@ -5,6 +5,7 @@
 #include "main/WorkstationState.h"
 #include "maintenance/modEntryBoxColour.h"
 #include "memos/modCashAdvance.h"
+#include "memos/modMemoAmounts.h"
 #include "memos/modMemoKeys.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
@@ -195,16 +196,8 @@ void frmCashAdvance::txtItemCode_Validate(bool &cancel)
 
 void frmCashAdvance::txtPFAmount_Validate(bool &cancel)
 {
-    const QString amount = txtPFAmount->text();
-    if (amount.isEmpty())
-        return;
-    if (!text::IsNumeric(amount)) {
-        ui::MsgBox(QStringLiteral("Amount entered is not a valid number."), ui::vbExclamation);
+    if (!MemoAmountAccepted(txtPFAmount->text(), true))
         cancel = true;
-    } else if (text::ToDouble(amount) <= 0) {
-        ui::MsgBox(QStringLiteral("Amount must not be equal or less than zero."));
-        cancel = true;
-    }
 }
 
 bool frmCashAdvance::SaveCashAdvance()

@@ -4,6 +4,7 @@
 #include "hospital/clsCurrentUser.h"
 #include "lookups/clsCashier.h"
 #include "lookups/frmPostedOR.h"
+#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "memos/modCreditMemo.h"
@@ -392,7 +393,9 @@ void frmCreditMemo::grdCreditMemo_Browse()
         return;
     frmPostedOR &picker = frmPostedOR::Default();
     picker.ORNum = txtORNumber->text();
-    picker.Show();
+    // Lines that cannot be read open no picker, and no line of an earlier pick is taken again.
+    if (!Attempt([&] { picker.Show(); }, windowTitle()))
+        return;
     if (ApplyPickedLine(*grdCreditMemo->Model(), picker) == PickResult::Duplicate)
         ui::MsgBox(DuplicateItemMessage(), ui::vbExclamation);
     grdCreditMemo->Refresh();

@@ -5,6 +5,7 @@
 #include "main/WorkstationState.h"
 #include "main/clsMain.h"
 #include "maintenance/modEntryBoxColour.h"
+#include "memos/modMemoAmounts.h"
 #include "memos/modMemoKeys.h"
 #include "memos/modMemoPatients.h"
 #include "platform/db/DbError.h"
@@ -29,9 +30,6 @@
 
 namespace {
 
-const QString kNotANumber = QStringLiteral("Amount entered is not a valid number.");
-const QString kNotAboveZero = QStringLiteral("Amount must not be equal or less than zero.");
-
 QLineEdit *Box(const QString &name, bool locked = false)
 {
     auto *box = ui::Named(new QLineEdit, name);
@@ -44,22 +42,6 @@ QLineEdit *Box(const QString &name, bool locked = false)
 QString Indexed(const char *name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-// The check of an amount box: true when the text passes; shows the refusal otherwise.
-bool AmountAccepted(const QString &amount, bool emptyAccepted)
-{
-    if (amount.isEmpty() && emptyAccepted)
-        return true;
-    if (!text::IsNumeric(amount)) {
-        ui::MsgBox(kNotANumber, ui::vbExclamation);
-        return false;
-    }
-    if (text::ToDouble(amount) <= 0) {
-        ui::MsgBox(kNotAboveZero);
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -266,7 +248,7 @@ void frmRefund::txtRefNum_Validate(bool &cancel)
 
 void frmRefund::txtGrossAmount_Validate(bool &cancel)
 {
-    cancel = !AmountAccepted(txtGrossAmount->text(), false);
+    cancel = !MemoAmountAccepted(txtGrossAmount->text(), false);
 }
 
 void frmRefund::txtItemCode_Validate(int index, bool &cancel)
@@ -291,7 +273,7 @@ void frmRefund::txtItemCode_Validate(int index, bool &cancel)
 void frmRefund::txtPFAmount_Validate(int index, bool &cancel)
 {
     const QString amount = txtPFAmount[index]->text();
-    if (!AmountAccepted(amount, true)) {
+    if (!MemoAmountAccepted(amount, true)) {
         cancel = true;
         return;
     }
@@ -301,7 +283,8 @@ void frmRefund::txtPFAmount_Validate(int index, bool &cancel)
 
 void frmRefund::txtWTax_Validate(int index, bool &cancel)
 {
-    if (!text::IsNumeric(txtWTax[index]->text())) {
+    // A tax beyond what an amount box takes is no valid number either.
+    if (!text::IsMoneyAmount(txtWTax[index]->text())) {
         ui::MsgBox(QStringLiteral("Tax entered is not a valid number."), ui::vbExclamation);
         cancel = true;
     }

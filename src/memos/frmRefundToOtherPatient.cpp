@@ -3,6 +3,7 @@
 #include "main/clsMain.h"
 #include "main/frmMainCashier.h"
 #include "maintenance/modEntryBoxColour.h"
+#include "memos/modMemoAmounts.h"
 #include "memos/modMemoPatients.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
@@ -189,13 +190,8 @@ void frmRefundToOtherPatient::txtIdnum2_Validate(bool &cancel)
 
 void frmRefundToOtherPatient::txtGrossAmount_Validate(bool &cancel)
 {
-    if (!text::IsNumeric(txtGrossAmount->text())) {
-        ui::MsgBox(QStringLiteral("Amount entered is not a valid number."), ui::vbExclamation);
+    if (!MemoAmountAccepted(txtGrossAmount->text(), false))
         cancel = true;
-    } else if (text::ToDouble(txtGrossAmount->text()) <= 0) {
-        ui::MsgBox(QStringLiteral("Amount must not be equal or less than zero."), ui::vbOKOnly);
-        cancel = true;
-    }
 }
 
 void frmRefundToOtherPatient::cmdSaveExit_Click()

@@ -24,7 +24,7 @@ QString StatusText(bool paid)
 bool DepositAmountValid(const QString &amount)
 {
     const QString trimmed = text::Trim(amount);
-    return text::IsNumeric(trimmed) && text::ToDouble(trimmed) > 0;
+    return text::IsMoneyAmount(trimmed) && text::ToDouble(trimmed) > 0;
 }
 
 bool DepositORNumberTaken(db::Connection &connection, const QString &orNumber, const QString &idNum,

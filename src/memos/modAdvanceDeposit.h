@@ -17,7 +17,8 @@ class GridModel;
 // db::SqlQuote, so a typed name, search text or OR number is stored or searched as typed. Each command stands
 // alone, without a transaction; a database error reaches the caller as db::DbError.
 
-// An amount the save takes: a number above 0 ("+" and one "." may be typed, so "+", "." or "0" are not).
+// An amount the save takes: a number above 0 that an amount box takes (text::IsMoneyAmount; "+" and one "." may be
+// typed, so "+", "." or "0" are not).
 bool DepositAmountValid(const QString &amount);
 
 // True when a request already carries the OR number (trimmed). With an ID number and a request number, that

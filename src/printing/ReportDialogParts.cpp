@@ -1,5 +1,7 @@
 #include "printing/ReportDialogParts.h"
 
+#include "lookups/clsRevenue.h"
+#include "main/HandlerFailures.h"
 #include "platform/ui/FormRow.h"
 #include "printing/ReportEncoderBox.h"
 
@@ -71,4 +73,19 @@ void LayOutShiftFrame(QGroupBox *frame, QRadioButton *all, QRadioButton *specifi
     grid->addWidget(specific, 1, 0);
     grid->addWidget(shifts, 1, 1);
     grid->setColumnStretch(1, 1);
+}
+
+bool CheckDoctorBox(QLineEdit *doctorID, QLineEdit *doctorName)
+{
+    if (doctorID->text().isEmpty()) {
+        doctorName->clear();
+        return true;
+    }
+    clsRevenue revenue;
+    if (!CheckPasses([&] { return revenue.ValidateDoctor(doctorID->text()); },
+                     doctorID->window()->windowTitle().trimmed()))
+        return false;
+    doctorID->setText(revenue.Code());
+    doctorName->setText(revenue.Exam());
+    return true;
 }

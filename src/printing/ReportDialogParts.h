@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLineEdit;
 class ReportEncoderBox;
 class QDateEdit;
 class QRadioButton;
@@ -32,3 +33,9 @@ ShiftEntry ChosenShift(const QComboBox *list, const QList<ShiftEntry> &shifts);
 void LayOutEncoderFrame(QGroupBox *frame, QRadioButton *all, QRadioButton *specific, ReportEncoderBox &encoder);
 // The shift frame of a report dialog: "All Shifts" over "Specific Shift" followed by the shift list.
 void LayOutShiftFrame(QGroupBox *frame, QRadioButton *all, QRadioButton *specific, QComboBox *shifts);
+
+// The check of a doctor box (txtDoctorID with its locked name box) on leaving it: an empty box empties the name;
+// otherwise the doctor is looked up through the code look-up's doctor listing (clsRevenue::ValidateDoctor) and
+// the box shows the doctor's code, the name box "DR. " and the name. False keeps the focus in the box: a doctor
+// not found or not picked (no message), or a look-up that failed (shown with ui::ShowFailure).
+bool CheckDoctorBox(QLineEdit *doctorID, QLineEdit *doctorName);

@@ -1,5 +1,6 @@
 #include "printing/ReportEncoderBox.h"
 
+#include "main/HandlerFailures.h"
 #include "main/Module1.h"
 #include "main/WorkstationState.h"
 #include "platform/text/Conversions.h"
@@ -51,11 +52,23 @@ void ReportEncoderBox::txtCollectorID_Validate(bool &cancel)
     const QString code = txtCollectorID->text();
     if (code.isEmpty() && !m_options.CheckEmpty)
         return;
-    if (!CollectorOnFile(code)) {
+    // A check that cannot be made keeps the focus in the box, as a code not on file does.
+    bool onFile = false;
+    QString name;
+    const auto check = [&] {
+        onFile = CollectorOnFile(code);
+        if (onFile)
+            name = GetEmployeeName(code);
+    };
+    if (!Attempt(check, txtCollectorID->window()->windowTitle().trimmed())) {
+        cancel = true;
+        return;
+    }
+    if (!onFile) {
         txtCollectorName->clear();
         ui::MsgBox(QStringLiteral("Collector not found on file."), ui::vbOKOnly);
         cancel = true;
         return;
     }
-    txtCollectorName->setText(GetEmployeeName(code));
+    txtCollectorName->setText(name);
 }

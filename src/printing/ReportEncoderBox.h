@@ -8,7 +8,8 @@ class QLineEdit;
 // locked txtCollectorName beside it. Load puts the current user's EmployeeCode and the log-in's CollectorName
 // in them, without a look-up. Enter in the code box moves on as Tab. Leaving the box checks the code
 // (CollectorOnFile): a code not on file empties the name, shows "Collector not found on file." and keeps the
-// focus in the box; a code on file shows that employee's name (GetEmployeeName).
+// focus in the box; a code on file shows that employee's name (GetEmployeeName). A check that fails (a database
+// error) is shown (ui::ShowFailure) and keeps the focus in the box too.
 class ReportEncoderBox
 {
 public:

@@ -1,6 +1,5 @@
 #include "printing/frmDoctorsFeeReport.h"
 
-#include "lookups/clsRevenue.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "platform/text/Conversions.h"
@@ -180,18 +179,8 @@ void frmDoctorsFeeReport::optShift_Click()
 
 void frmDoctorsFeeReport::txtDoctorID_Validate(bool &cancel)
 {
-    if (txtDoctorID->text().isEmpty()) {
-        txtDoctorName->clear();
-        return;
-    }
-    if (!m_revenue)
-        m_revenue = std::make_unique<clsRevenue>();
-    if (!m_revenue->ValidateDoctor(txtDoctorID->text())) {
+    if (!CheckDoctorBox(txtDoctorID, txtDoctorName))
         cancel = true;
-        return;
-    }
-    txtDoctorID->setText(m_revenue->Code());
-    txtDoctorName->setText(m_revenue->Exam());
 }
 
 void frmDoctorsFeeReport::cmdView_Click()

@@ -13,7 +13,6 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class clsRevenue;
 class MainHooks;
 
 // The doctors' fee report windows by period (frmDoctorsCopy, frmPerDoctorPerOR, frmSortedPerOR): a date range,
@@ -67,7 +66,6 @@ private:
     QString m_shift;
     QString m_shiftName;
     QList<ShiftEntry> m_shifts;
-    std::unique_ptr<clsRevenue> m_revenue;
 
     ReportEncoderBox m_encoder;
     QDateEdit *dtpReportDate[2] = {nullptr, nullptr};

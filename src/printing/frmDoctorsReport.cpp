@@ -1,6 +1,7 @@
 #include "printing/frmDoctorsReport.h"
 
 #include "hospital/clsSivarro.h"
+#include "main/HandlerFailures.h"
 #include "main/MainHooks.h"
 #include "main/Module1.h"
 #include "main/WorkstationState.h"
@@ -177,7 +178,7 @@ void frmDoctorsReport::txtRevenue_KeyPress(int &keyAscii)
         return;
     keyAscii = 0;
     const std::shared_ptr<clsSivarro> lookup = WorkstationState::Instance().PatientLookup;
-    if (!lookup || !lookup->SearchListing(101, txtRevenue->text()))
+    if (!lookup || !CheckPasses([&] { return lookup->SearchListing(101, txtRevenue->text()); }))
         return;
     txtRevenue->setText(lookup->Revenue().RevenueID + QStringLiteral(" - ") + lookup->Revenue().Revenue);
 }

@@ -1,5 +1,6 @@
 #include "printing/frmPeriodDialog.h"
 
+#include "platform/ui/Failures.h"
 #include "platform/ui/ShowModal.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,8 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+
+#include <exception>
 
 frmPeriodDialog::frmPeriodDialog(const QString &name, Border border, QWidget *parent)
     : QDialog(parent)
@@ -25,13 +28,20 @@ void frmPeriodDialog::Load()
     if (m_loaded)
         return;
     m_loaded = true;
+    m_loadFailed = false;
     RestoreDesign();
     // No default button: Enter belongs to the boxes (sent on as Tab) or to the dialog's own choice.
     for (QPushButton *button : findChildren<QPushButton *>()) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    Form_Load();
+    try {
+        Form_Load();
+    } catch (const std::exception &error) {
+        m_loadFailed = true;
+        CloseBox();
+        ui::ShowFailure(error, windowTitle().trimmed());
+    }
 }
 
 void frmPeriodDialog::RestoreDesign()
@@ -68,6 +78,10 @@ void frmPeriodDialog::RestoreDesign()
 void frmPeriodDialog::Show()
 {
     Load();
+    if (m_loadFailed) {
+        m_loaded = false;
+        return;
+    }
     if (layout())
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();

@@ -18,6 +18,9 @@ class QKeyEvent;
 // Keys: no button is a default button and Esc does not close the dialog, except where a dialog says so
 // (EscapePresses: Esc presses that button; EnterPresses: Enter presses that button). The close box, where the
 // window has one, is Cancel without the encoder check: CloseBox empties what the dialog's Cancel empties.
+//
+// A load that fails (the shift list cannot be read, say) is shown (ui::ShowFailure) and the dialog is not shown:
+// its opener reads Cancel.
 class frmPeriodDialog : public QDialog
 {
     Q_OBJECT
@@ -66,6 +69,7 @@ private:
     QList<DesignState> m_design;
     bool m_designTaken = false;
     bool m_loaded = false;
+    bool m_loadFailed = false;
     bool m_centreOnScreen = false;
     QAbstractButton *m_escapeButton = nullptr;
     QAbstractButton *m_enterButton = nullptr;

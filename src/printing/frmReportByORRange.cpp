@@ -1,15 +1,15 @@
 #include "printing/frmReportByORRange.h"
 
 #include "hospital/clsCurrentUser.h"
+#include "main/HandlerFailures.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowKit.h"
 #include "printing/ReportDialogParts.h"
 #include "printing/modReportRunner.h"
 
@@ -193,21 +193,15 @@ void frmReportByORRange::cmdGenerate_Click()
     const QVariantList values{text::Trim(txtRange1->text()), text::Trim(txtRange2->text()),
                               ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString(), ws.SiteSettings.HospitalName,
                               ws.SiteSettings.HospitalAddress};
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        OpenReport(QStringLiteral("Billing"), ws.ReportFolder + QStringLiteral("\\CashierReport_byORRange.rpt"),
-                   values);
-    } catch (const reports::ReportError &error) {
-        QApplication::restoreOverrideCursor();
-        ui::MsgBox(error.Message(), ui::vbOKOnly + ui::vbCritical);
-        return;
-    } catch (const db::DbError &error) {
-        QApplication::restoreOverrideCursor();
-        ui::MsgBox(error.Description, ui::vbOKOnly + ui::vbCritical);
-        return;
-    }
-    QApplication::restoreOverrideCursor();
-    ShowReport(false, QStringLiteral("Daily Cash Report by OR Range"), false, false);
+    // A report that cannot be opened or shown is told (its pointer restored) and the window stays for another try.
+    Attempt([&] {
+        {
+            ui::Hourglass hourglass;
+            OpenReport(QStringLiteral("Billing"), ws.ReportFolder + QStringLiteral("\\CashierReport_byORRange.rpt"),
+                       values);
+        }
+        ShowReport(false, QStringLiteral("Daily Cash Report by OR Range"), false, false);
+    });
 }
 
 void frmReportByORRange::cmdExit_Click()

@@ -1,6 +1,5 @@
 #include "printing/frmReportDateRefund.h"
 
-#include "lookups/clsRevenue.h"
 #include "main/WorkstationState.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
@@ -236,18 +235,8 @@ void frmReportDateRangeRefund::optOptionDoctors_Click()
 
 void frmReportDateRangeRefund::txtDoctorID_Validate(bool &cancel)
 {
-    if (txtDoctorID->text().isEmpty()) {
-        txtDoctorName->clear();
-        return;
-    }
-    // A look-up object for each validation.
-    clsRevenue revenue;
-    if (!revenue.ValidateDoctor(txtDoctorID->text())) {
+    if (!CheckDoctorBox(txtDoctorID, txtDoctorName))
         cancel = true;
-        return;
-    }
-    txtDoctorID->setText(revenue.Code());
-    txtDoctorName->setText(revenue.Exam());
 }
 
 void frmReportDateRangeRefund::cmdView_Click()

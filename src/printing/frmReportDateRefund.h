@@ -10,7 +10,6 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class clsRevenue;
 
 // The two refund-date dialogs of the doctors' refund vouchers. Neither opens a report: the opener reads the
 // properties and does nothing when the start date is empty. The properties keep their values between

@@ -1,13 +1,11 @@
 #include "printing/frmReportProfVoucher.h"
 
+#include "main/HandlerFailures.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
-#include "platform/ui/MsgBox.h"
 #include "printing/ReportDialogParts.h"
 #include "printing/modReportRunner.h"
 
@@ -93,20 +91,11 @@ void frmReportProfVoucher::cmdView_Click()
     };
     const QString path =
         WorkstationState::Instance().ReportFolder + QStringLiteral("\\ReportDoctorsProfessionalFeeVoucher.rpt");
-    QString failure;
-    try {
-        OpenReport(QStringLiteral("Billing"), path, values);
-    } catch (const reports::ReportError &error) {
-        failure = error.Message();
-    } catch (const db::DbError &error) {
-        failure = error.Description;
-    }
     Unload(Accepted);
-    if (!failure.isEmpty()) {
-        ui::MsgBox(failure, ui::vbOKOnly + ui::vbCritical);
-        return;
-    }
-    ShowReport(false, QStringLiteral("Doctors Professional Fee Voucher"), false, false);
+    Attempt([&] {
+        OpenReport(QStringLiteral("Billing"), path, values);
+        ShowReport(false, QStringLiteral("Doctors Professional Fee Voucher"), false, false);
+    });
 }
 
 void frmReportProfVoucher::cmdCancel_Click()

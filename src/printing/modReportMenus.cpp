@@ -2,10 +2,10 @@
 
 #include "hospital/clsCurrentUser.h"
 #include "main/FileSystemObject.h"
+#include "main/HandlerFailures.h"
 #include "main/HospitalLookups.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/reports/ExportOptions.h"
 #include "platform/reports/ReportError.h"
 #include "platform/text/Dates.h"
@@ -638,19 +638,13 @@ void RunReportRow(const ReportRow &row)
     const PeriodChoice choice = ShowDialog(row);
     if (Cancelled(row, choice))
         return;
-    const std::optional<ReportLaunch> launch = row.Build(choice);
-    if (!launch)
-        return;
-    QString failure;
-    try {
-        LaunchReport(*launch);
-        return;
-    } catch (const reports::ReportError &error) {
-        failure = error.Message();
-    } catch (const db::DbError &error) {
-        failure = error.Description;
-    }
-    ui::MsgBox(failure, ui::vbOKOnly + ui::vbCritical);
+    // What the database or the report engine refuses (a look-up of the row, the template, its tables) is told,
+    // with the pointer normal again, and the menu goes on.
+    Attempt([&] {
+        const std::optional<ReportLaunch> launch = row.Build(choice);
+        if (launch)
+            LaunchReport(*launch);
+    });
 }
 
 const QList<ReportRow> &ReportRows()

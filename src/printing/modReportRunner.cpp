@@ -14,6 +14,8 @@
 #include <QDate>
 #include <QHash>
 
+#include <memory>
+
 namespace {
 
 // The runner's one current report, kept in the workstation state.
@@ -180,11 +182,13 @@ void ShowReport(bool blnShowGroupTree, const QString &strCaption, bool blnDirect
         viewer.Show();
         return;
     }
-    auto *viewer = new frmReportViewer;
+    // Held until it is shown: a first page that cannot be read leaves no window behind.
+    auto viewer = std::make_unique<frmReportViewer>();
     viewer->SetShowGroupTree(blnShowGroupTree);
     viewer->setWindowTitle(strCaption);
     viewer->SetDirectPrint(false);
     viewer->Show();
+    viewer.release();
 }
 
 void PrintReportCopies(bool blnPrint, qint16 intCopies)

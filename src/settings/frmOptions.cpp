@@ -1,5 +1,6 @@
 #include "settings/frmOptions.h"
 
+#include "main/HandlerFailures.h"
 #include "main/Module1.h"
 #include "main/WorkstationState.h"
 #include "platform/text/Conversions.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 
@@ -138,38 +140,47 @@ bool ShowReceiptSeriesOptions()
     if (!CashierAuditLineWired())
         throw std::logic_error("The cashier's audit line is not wired (SetCashierAuditLine).");
 
-    const clsReceiptSeries::OnFile file = ReadSeries();
-    const bool sequenceMode = SequenceMode();
+    WorkstationState &ws = WorkstationState::Instance();
+    const ReceiptSeriesRecord before = ws.ReceiptSeries;
+    // The series on file and the dialog filled with it: nothing is shown until all of it is read.
+    std::optional<frmOptions> loaded;
+    const auto load = [&loaded] {
+        const clsReceiptSeries::OnFile file = ReadSeries();
+        const bool sequenceMode = SequenceMode();
 
-    frmOptions dialog;
-    dialog.lblCaption->clear();
-    dialog.mskPRNumber->setText(file.PRNumber);
-    dialog.MskDiagnosticNumber->setText(file.DiagnosticNumber);
-    dialog.mskSuffix->setText(sequenceMode ? file.SequenceSuffix : file.Suffix);
-    dialog.mskSuffixV->setText(file.SuffixV);
-    dialog.mskManualORNumber->setText(file.ManualORNumber);
-    dialog.mskManualSuffix->setText(file.ManualSuffix);
-    dialog.mskORNumberVrm->setText(file.ORNumberVrm);
-    dialog.mskORNumber->setText(sequenceMode ? QStringLiteral("NEW") : file.ORNumber);
-    dialog.mskORNumberV->setText(sequenceMode ? QStringLiteral("NEW") : file.ORNumberV);
-    dialog.mskSuffix->setEnabled(!sequenceMode);
-    if (file.Batch.isEmpty() || file.Batch == QStringLiteral("1"))
-        dialog.optBatch1->setChecked(true);
-    else
-        dialog.optBatch2->setChecked(true);
-    const QString &receiptType = WorkstationState::Instance().ReceiptSeries.SessionReceiptType;
-    if (receiptType == QStringLiteral("A"))
-        dialog.cmbReceipt->setCurrentIndex(0);
-    else if (receiptType == QStringLiteral("B"))
-        dialog.cmbReceipt->setCurrentIndex(1);
-    dialog.mskPrincipalOR->setText(file.PrinORNumber);
-    dialog.txtCashier->setText(GetEmployeeName(CurrentUserEmployeeCode()));
-    // The start-up's server date, not the clock at this moment: a log-in after midnight keeps the day it began.
-    dialog.dtpCutOff->setDate(ServerDay());
-    dialog.dtpRemittance->setDate(file.RemittanceDate);
-
-    ui::ShowModal(&dialog);
-    return !dialog.UnloadAll();
+        frmOptions &dialog = loaded.emplace();
+        dialog.lblCaption->clear();
+        dialog.mskPRNumber->setText(file.PRNumber);
+        dialog.MskDiagnosticNumber->setText(file.DiagnosticNumber);
+        dialog.mskSuffix->setText(sequenceMode ? file.SequenceSuffix : file.Suffix);
+        dialog.mskSuffixV->setText(file.SuffixV);
+        dialog.mskManualORNumber->setText(file.ManualORNumber);
+        dialog.mskManualSuffix->setText(file.ManualSuffix);
+        dialog.mskORNumberVrm->setText(file.ORNumberVrm);
+        dialog.mskORNumber->setText(sequenceMode ? QStringLiteral("NEW") : file.ORNumber);
+        dialog.mskORNumberV->setText(sequenceMode ? QStringLiteral("NEW") : file.ORNumberV);
+        dialog.mskSuffix->setEnabled(!sequenceMode);
+        if (file.Batch.isEmpty() || file.Batch == QStringLiteral("1"))
+            dialog.optBatch1->setChecked(true);
+        else
+            dialog.optBatch2->setChecked(true);
+        const QString &receiptType = WorkstationState::Instance().ReceiptSeries.SessionReceiptType;
+        if (receiptType == QStringLiteral("A"))
+            dialog.cmbReceipt->setCurrentIndex(0);
+        else if (receiptType == QStringLiteral("B"))
+            dialog.cmbReceipt->setCurrentIndex(1);
+        dialog.mskPrincipalOR->setText(file.PrinORNumber);
+        dialog.txtCashier->setText(GetEmployeeName(CurrentUserEmployeeCode()));
+        // The start-up's server date, not the clock at this moment: a log-in after midnight keeps the day it began.
+        dialog.dtpCutOff->setDate(ServerDay());
+        dialog.dtpRemittance->setDate(file.RemittanceDate);
+    };
+    if (!Attempt(load)) {
+        ws.ReceiptSeries = before;
+        return false;
+    }
+    ui::ShowModal(&*loaded);
+    return !loaded->UnloadAll();
 }
 
 frmOptions::frmOptions(QWidget *parent)

@@ -23,8 +23,10 @@ class QRadioButton;
 // decides what that ends (the log-in ends the program).
 //
 // Loading already sets CurrentShift and SessionReceiptType, and Cancel does not restore them; the rest of
-// ReceiptSeries changes only on a completed Proceed. A database error while loading reaches the caller as
-// db::DbError; one during Proceed is shown in the dialog, which stays open with ReceiptSeries as it was.
+// ReceiptSeries changes only on a completed Proceed. A failure while loading (a database error) is shown
+// (ui::ShowFailure) and gives false as Cancel does, with ReceiptSeries as it was: the dialog never opens on a
+// series it could not read, so that Proceed cannot write defaults over the cashier's row. One during Proceed is
+// shown in the dialog, which stays open with ReceiptSeries as it was.
 //
 // The cashier's audit line must be wired first (SetCashierAuditLine); without it this throws std::logic_error
 // before anything is read or shown.

@@ -75,7 +75,10 @@ void frmSequenceOptions::Form_Load()
         try {
             row = clsORSequence::Load(m_connection);
         } catch (const db::DbError &error) {
+            // Counters and suffixes that could not be read are not written back as blanks: Proceed stays off
+            // until the window is opened again.
             ui::MsgBox(error.Description, ui::vbCritical);
+            cmdOR[1]->setEnabled(false);
         }
     }
     if (row) {

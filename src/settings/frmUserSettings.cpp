@@ -1,5 +1,6 @@
 #include "settings/frmUserSettings.h"
 
+#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "platform/db/DbError.h"
@@ -295,9 +296,11 @@ void frmUserSettings::Save()
         return;
     ui::MsgBox(SavedMessages[*tab], ui::vbInformation, QStringLiteral("Message"));
     const QString moduleCode = ModuleCode(m_formType);
+    // The rights are saved: a menu that cannot be read again is told, and the window goes on.
     if (m_userID == CurrentUserEmployeeCode()) {
         if (frmMainCashier *main = frmMainCashier::Instance())
-            main->ApplyUserSettings(CurrentUserEmployeeCode(), moduleCode);
+            Attempt([&] { main->ApplyUserSettings(CurrentUserEmployeeCode(), moduleCode); },
+                    QStringLiteral("Warning!"));
     }
     txtFileValue[0]->clear();
     txtFileValue[1]->clear();

@@ -1,10 +1,10 @@
 #include "settings/modSupervisorCommands.h"
 
 #include "hospital/clsCurrentUser.h"
+#include "main/HandlerFailures.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "settings/frmCollectorEntry.h"
@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -41,16 +42,18 @@ void mnuUserSettings_Click(frmMainCashier &main, QPointer<frmUserSettings> &open
     open->activateWindow();
 }
 
+// The audit line and the dialog's own load (the head cashier's name): a failure of either is shown and the
+// dialog does not open.
 void mnuHeadCashier_Click(frmMainCashier &main)
 {
-    try {
-        WriteCashierAuditLine(WorkstationState::Instance().CollectorID, QStringLiteral("Open Update Head Cashier;"));
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    std::optional<frmHeadCashier> dialog;
+    if (!Attempt([&] {
+            WriteCashierAuditLine(WorkstationState::Instance().CollectorID,
+                                  QStringLiteral("Open Update Head Cashier;"));
+            dialog.emplace(&main);
+        }))
         return;
-    }
-    frmHeadCashier dialog(&main);
-    ui::ShowModal(&dialog);
+    ui::ShowModal(&*dialog);
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #include "summaries/SummariesCommands.h"
 
+#include "main/HandlerFailures.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
-#include "platform/db/DbError.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "printing/frmReportDateShift.h"
 #include "summaries/frmCCReport.h"
@@ -42,19 +41,6 @@ void BringForward(QWidget *window)
     window->activateWindow();
 }
 
-// A window that cannot load (its database call failed) says why and stays closed.
-template <typename Load>
-bool Loaded(Load load)
-{
-    try {
-        load();
-        return true;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-        return false;
-    }
-}
-
 } // namespace
 
 frmRegister *RegisterWindow()
@@ -88,8 +74,9 @@ void RegisterSummariesWindows(MainHooks &hooks)
         BringForward(OpenDailyCashSummary());
     });
     hooks.RegisterCommand(QStringLiteral("mnuCreditCardReport"), [](frmMainCashier &main) {
+        // A window that cannot load (its database call failed) says why and stays closed.
         std::unique_ptr<frmCCReport> window;
-        if (!Loaded([&] { window = std::make_unique<frmCCReport>(&main); }))
+        if (!Attempt([&] { window = std::make_unique<frmCCReport>(&main); }))
             return;
         ui::ShowModal(window.get());
     });
@@ -108,7 +95,7 @@ void RegisterSummariesWindows(MainHooks &hooks)
         window->UserID = dialog.SelectedCollector();
         window->Shift = dialog.Shift();
         OpenRegister() = window;
-        if (!Loaded([window] { window->Load(); })) {
+        if (!Attempt([window] { window->Load(); })) {
             window->close();
             return;
         }

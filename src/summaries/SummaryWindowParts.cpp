@@ -1,11 +1,9 @@
 #include "summaries/SummaryWindowParts.h"
 
 #include "hospital/clsCurrentUser.h"
+#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/ui/FormRow.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 
 #include <QDialog>
@@ -70,11 +68,5 @@ void ApplyClientCaptions(QLabel *depositCaption, QLineEdit *deposit, QLabel *unc
 
 void RunSummaryReport(QWidget *window, const std::function<void()> &show)
 {
-    try {
-        show();
-    } catch (const reports::ReportError &error) {
-        ui::MsgBox(error.Message(), ui::vbCritical, window->windowTitle());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, window->windowTitle());
-    }
+    Attempt(show, window->windowTitle());
 }

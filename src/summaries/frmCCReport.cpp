@@ -2,6 +2,7 @@
 
 #include "lookups/clsCard.h"
 #include "lookups/clsCardBatch.h"
+#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
 #include "platform/reports/Report.h"
@@ -133,7 +134,8 @@ void frmCCReport::txtCardID_KeyPress(int &keyAscii)
     if (keyAscii != ui::vbKeyReturn || txtCardID->text().isEmpty())
         return;
     clsCard card;
-    card.Validate(txtCardID->text());
+    if (!Attempt([&] { card.Validate(txtCardID->text()); }, windowTitle()))
+        return;
     // A look-up that found nothing, or a picker closed without a choice, leaves both boxes empty.
     txtCardID->setText(card.Code());
     txtCardName->setText(card.CardName());
@@ -144,7 +146,7 @@ void frmCCReport::txtBatch_Validate(bool &cancel)
 {
     clsCardBatch batch;
     QString code = txtBatch->text();
-    if (!batch.Validate(code)) {
+    if (!CheckPasses([&] { return batch.Validate(code); }, windowTitle())) {
         cancel = true;
         return;
     }
@@ -157,7 +159,7 @@ void frmCCReport::cmdBatch_Click()
 {
     clsCardBatch batch;
     QString code;
-    if (!batch.Validate(code))
+    if (!CheckPasses([&] { return batch.Validate(code); }, windowTitle()))
         return;
     txtBatch->setText(batch.Batch);
     txtBatch->setFocus();
@@ -232,7 +234,8 @@ void frmCCReport::PrintCreditCardReport()
         return;
     }
     done(QDialog::Accepted);
-    ShowReport(false, QStringLiteral("Credit Card Transactions"), false, false);
+    // The report is open: a viewer whose first page cannot be read is told, and the program goes on.
+    Attempt([] { ShowReport(false, QStringLiteral("Credit Card Transactions"), false, false); }, windowTitle());
 }
 
 void frmCCReport::cmdCancel_Click()

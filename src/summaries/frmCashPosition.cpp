@@ -39,9 +39,11 @@ QPlainTextEdit *NotesBox(const QString &name)
     return box;
 }
 
+// A box's amount: its numeric value, 0 for a text that is no number (or one beyond what money holds, which the
+// boxes' checks refuse).
 text::Currency BoxAmount(const QLineEdit *box)
 {
-    return text::Currency::FromText(box->text());
+    return text::IsMoneyAmount(box->text()) ? text::Currency::FromText(box->text()) : text::Currency();
 }
 
 } // namespace
@@ -96,6 +98,7 @@ frmCashPosition::frmCashPosition(QWidget *parent)
         ui::OnValidate(box, [this, box](bool &cancel) { AmountBox_Validate(box, cancel); });
         ui::EnterAsTab(box);
     }
+    ui::OnValidate(txtReceiptAmount, [this](bool &cancel) { txtReceiptAmount_Validate(cancel); });
     ui::EnterAsTab(txtCheckSeries);
     ui::SetCausesValidation(cmdClose, false);
     ui::OnClick(cmdSave, [this] { cmdSave_Click(); });
@@ -135,13 +138,25 @@ void frmCashPosition::ComputeNetCash()
 
 void frmCashPosition::AmountBox_Validate(QLineEdit *box, bool &cancel)
 {
-    if (!text::IsNumeric(box->text())) {
+    // A number beyond what an amount box takes is no valid entry either: money could not hold it.
+    if (!text::IsMoneyAmount(box->text())) {
         ui::MsgBox(QStringLiteral("Invalid entry!"), ui::vbExclamation);
         cancel = true;
         return;
     }
     box->setText(text::FormatNumber(BoxAmount(box)));
     ComputeNetCash();
+}
+
+// The receipt amount has no check of its own (a text that is no number counts 0), but a number beyond what money
+// holds is refused as the other amount boxes refuse an invalid entry.
+void frmCashPosition::txtReceiptAmount_Validate(bool &cancel)
+{
+    const QString typed = txtReceiptAmount->text();
+    if (!text::IsNumeric(typed) || text::IsMoneyAmount(typed))
+        return;
+    ui::MsgBox(QStringLiteral("Invalid entry!"), ui::vbExclamation);
+    cancel = true;
 }
 
 void frmCashPosition::cmdSave_Click()

@@ -2,6 +2,7 @@
 
 #include "hospital/clsCurrentUser.h"
 #include "main/FileSystemObject.h"
+#include "main/HandlerFailures.h"
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
@@ -254,7 +255,10 @@ void frmRegister::cmdRecompute_Click()
 {
     Label1[0]->setText(QStringLiteral("Printed: "));
     Label1[1]->setText(QStringLiteral("Manual: "));
-    if (ComputeRegisterSummary())
+    bool computed = false;
+    if (!Attempt([&] { computed = ComputeRegisterSummary(); }, windowTitle()))
+        return;
+    if (computed)
         ui::MsgBox(QStringLiteral("Data was computed successfully."), ui::vbInformation, QStringLiteral("Information"));
     else
         ui::MsgBox(QStringLiteral("An error has occurred while computing.\r\nPlease ask assistance to your EDP "

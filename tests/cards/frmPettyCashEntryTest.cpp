@@ -4,6 +4,7 @@
 #include "cards/frmPettyCashEntry.h"
 #include "CardsTest.h"
 #include "cards/CardsCommands.h"
+#include "fixtures/FailEachText.h"
 #include "main/MainHooks.h"
 #include "main/frmMainCashier.h"
 #include "main/modMenuRules.h"
@@ -333,6 +334,68 @@ TEST_F(PettyCashWindow, GridWalksThroughTheColumnsAndTotalsTheLines)
     Box("txtCommission")->setFocus();
     Grid()->setFocus();
     EXPECT_FALSE(Editor()->isVisible());
+}
+
+// An amount that money cannot hold is refused where it is typed, the text kept and the work staying there: the
+// commission and withholding-tax boxes, and a line's debit and credit (whose key filter drops the exponent and the
+// grouping, so that what is left of those texts is typed there).
+TEST_F(PettyCashWindow, AmountsMoneyCannotHoldAreRefusedWhereTheyAreTyped)
+{
+    const QString refusal = QStringLiteral("Amount entered is not a valid number.");
+    OtherPayee(QStringLiteral("JUAN"));
+    for (const char *name : {"txtCommission", "txtWTax"}) {
+        for (const char *typed : {"1000000000000000", "1e20", "-1e20", "1,000,000,000,000.00"}) {
+            SCOPED_TRACE(testing::Message() << name << " " << typed);
+            ui::MessageScript messages;
+            messages.Expect(refusal);
+            TypeAndEnter(Box(name), QLatin1String(typed));
+            EXPECT_EQ(Box(name)->text(), QLatin1String(typed));
+            EXPECT_EQ(QApplication::focusWidget(), Box(name));
+        }
+        TypeAndEnter(Box(name), QStringLiteral("0"));
+    }
+
+    Grid()->setFocus();
+    EnterCell(QStringLiteral("LB"));
+    EnterCell(QStringLiteral("CBC"));
+    for (const int col : {4, 5}) {
+        for (const char *typed : {"1000000000000000", "-1000000000000000", "1000000000000.00"}) {
+            SCOPED_TRACE(testing::Message() << "column " << col << " " << typed);
+            ASSERT_EQ(Grid()->Col(), col);
+            Editor()->clear();
+            ui::MessageScript messages;
+            messages.Expect(refusal);
+            EnterCell(QLatin1String(typed));
+            EXPECT_EQ(Cell(1, col), QLatin1String(typed));
+            EXPECT_EQ(Grid()->Col(), col);
+        }
+        Editor()->clear();
+        EnterCell(QStringLiteral("999999999.99"));
+    }
+    EXPECT_EQ(Cell(1, 6), QStringLiteral("0.00"));
+}
+
+// The revenue listing behind a line's revenue code, failed at each text: shown, and the work stays on the code.
+TEST_F(PettyCashWindow, AFailedRevenueListingIsShownAndTheWorkStaysOnTheCode)
+{
+    OtherPayee(QStringLiteral("JUAN"));
+    QList<int> columns;
+    const auto runs = FailEachTextInTurn(
+        [&] {
+            EnterCell(QStringLiteral("LB"));
+            columns << Grid()->Col();
+        },
+        {},
+        [&] {
+            Grid()->Model()->SetCurrentCell(1, 1);
+            Box("txtCommission")->setFocus();
+            Grid()->setFocus();
+            Editor()->clear();
+        });
+    ExpectEachFailureShown(runs);
+    for (int i = 0; i + 1 < columns.size(); ++i)
+        EXPECT_EQ(columns[i], 1) << "text " << i + 1;
+    EXPECT_EQ(columns.last(), 2);
 }
 
 TEST_F(PettyCashWindow, NetAmountFollowsCommissionAndWithholdingTax)

@@ -94,6 +94,19 @@ TEST_F(Discount, RefusesAnAmountThatIsNotANumberAboveZero)
     EXPECT_TRUE(TraceStartingWith(QStringLiteral("Billing..spCash_SaveCashCardDiscount")).isEmpty());
 }
 
+TEST_F(Discount, RefusesAnAmountMoneyCannotHold)
+{
+    OpenFor(QStringLiteral("1001"));
+    for (const char *typed : {"1000000000000000", "1e20", "-1e20", "1,000,000,000,000.00"}) {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Please check entered amount!"));
+        Box("txtAmount")->setText(QString::fromLatin1(typed));
+        Press("cmdSave");
+        EXPECT_TRUE(Dialog().isVisible()) << typed;
+    }
+    EXPECT_TRUE(TraceStartingWith(QStringLiteral("Billing..spCash_SaveCashCardDiscount")).isEmpty());
+}
+
 TEST_F(Discount, SaveSendsTheAmountAsTypedAndCloses)
 {
     Record(QStringLiteral("1001"), 250);

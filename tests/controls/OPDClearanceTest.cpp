@@ -1,6 +1,7 @@
 // The OPD clearance slip: the out-patient search, the grid, and the slip's template, values and viewer.
 
 #include "ControlsTest.h"
+#include "fixtures/FailEachText.h"
 
 #include "controls/frmOPDClearance.h"
 #include "controls/modOPDClearance.h"
@@ -140,6 +141,25 @@ TEST_F(OPDClearance, ListsEveryOutpatientAtLoadAndShowsTheSlipOfTheChosenOne)
     EXPECT_EQ(slip.Caption, QStringLiteral("Cashier's Clearance Slip"));
     EXPECT_FALSE(slip.DirectPrint) << "always the viewer, whatever the direct-print setting";
     EXPECT_TRUE(slip.Modal);
+}
+
+// The patients' search, failed at each text, at the window's opening and on Enter: shown, the window and the list as
+// they were.
+TEST_F(OPDClearance, AFailedSearchIsShownAndKeepsTheWindow)
+{
+    const auto runs = FailEachTextInTurn([this] { Run([](QDialog &d) { Click(d, "cmdCancel"); }); });
+    ExpectEachFailureShown(runs);
+    Run([this](QDialog &d) {
+        ui::Grid &grid = Patients(d);
+        const int rows = grid.Rows();
+        SearchText(d).setText(QStringLiteral("MENDOZA"));
+        const auto searches = FailEachTextInTurn([&] { Click(d, "cmdSearch"); });
+        ExpectEachFailureShown(searches);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(searches.size(), 2);
+        EXPECT_NE(grid.Rows(), rows) << "the search that failed nothing lists its patient";
+        Click(d, "cmdCancel");
+    });
 }
 
 TEST_F(OPDClearance, NoPatientDisablesTheGridAndGivesNoSlipUntilASearchFindsOne)

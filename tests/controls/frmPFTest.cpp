@@ -193,6 +193,45 @@ TEST_F(ProfessionalFees, LeavingTheGridChecksTheTypedRate)
     EXPECT_EQ(messages.Prompts().at(1).icon, ui::vbExclamation);
 }
 
+// A fee, a withheld tax or a rate that money cannot hold is refused in its cell with the cell's words for a value
+// that is not valid; nothing is thrown and the cell keeps what it held.
+TEST_F(ProfessionalFees, CellsRefuseAmountsMoneyCannotHold)
+{
+    Run([&] {
+        const struct
+        {
+            qint16 col;
+            const char *message;
+        } cells[] = {{4, "Amount entered is not a valid number."},
+                     {7, "Amount entered is not a valid number."},
+                     {6, "Invalid entry for withholding tax."}};
+        for (const auto &cell : cells) {
+            // The amount and withheld-tax cells take only digits, a point and signs: what is left of the others.
+            const bool numbersOnly = cell.col != 6;
+            const QStringList typed =
+                numbersOnly ? QStringList{QStringLiteral("1000000000000000"), QStringLiteral("-1000000000000000")}
+                            : QStringList{QStringLiteral("1000000000000000"), QStringLiteral("1e20"),
+                                          QStringLiteral("-1e20"), QStringLiteral("1,000,000,000,000.00")};
+            for (const QString &text : typed) {
+                SCOPED_TRACE(testing::Message() << "column " << cell.col << " " << text.toStdString());
+                const QString before = grid->GetText(1, cell.col);
+                ui::MessageScript messages;
+                messages.Expect(QLatin1String(cell.message));
+                grid->SetRow(1);
+                grid->SetCol(cell.col);
+                grid->ShowEntry(QString());
+                Editor()->selectAll();
+                QTest::keyClicks(Editor(), text);
+                QTest::keyClick(Editor(), Qt::Key_Tab);
+                if (messages.Prompts().isEmpty())
+                    QTest::keyClick(Editor(), Qt::Key_Tab); // the grid refuses its first commit once
+                EXPECT_EQ(grid->GetText(1, cell.col), before);
+                EXPECT_EQ(Total(), QStringLiteral("1,750.00"));
+            }
+        }
+    });
+}
+
 TEST_F(ProfessionalFees, EnterPastTheLastFeeLeadsToAccept)
 {
     Run([&] {

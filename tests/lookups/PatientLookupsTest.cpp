@@ -2,6 +2,7 @@
 // texts, their dialogs and what a failure leaves.
 
 #include "LookupsTest.h"
+#include "fixtures/FailEachText.h"
 #include "lookups/clsCardBatch.h"
 #include "lookups/clsRegularPatientSearch.h"
 #include "lookups/frmPatientList.h"
@@ -211,15 +212,21 @@ protected:
 
     static ui::Grid *Table(QDialog &dialog) { return Find<ui::Grid>(dialog, QStringLiteral("grdTable")); }
     static QLineEdit *Box(QDialog &dialog) { return Find<QLineEdit>(dialog, QStringLiteral("txtSearch")); }
+
+    // The list of patients with its "Current Only" box, opening on the search text given.
+    static void Prepare(frmPatientList &picker, const QString &record)
+    {
+        picker.SetListCaption(QStringLiteral("Patients"));
+        picker.SetCurrentCaption(QStringLiteral("Current Only"));
+        picker.SetPatientQuery(PatientsQuery);
+        picker.SetPatientRecord(record);
+    }
 };
 
 TEST_F(RegularPatients, TheListRefreshesOnlyAtOpeningOnEnterAndOnTheCheckBox)
 {
     frmPatientList picker;
-    picker.SetListCaption(QStringLiteral("Patients"));
-    picker.SetCurrentCaption(QStringLiteral("Current Only"));
-    picker.SetPatientQuery(PatientsQuery);
-    picker.SetPatientRecord(QStringLiteral("  san "));
+    Prepare(picker, QStringLiteral("  san "));
 
     ui::ModalScript modals;
     modals.On(QStringLiteral("frmPatientList"), [this](QDialog &dialog) {
@@ -313,6 +320,30 @@ TEST_F(RegularPatients, TheListRefreshesOnlyAtOpeningOnEnterAndOnTheCheckBox)
     picker.Show();
     EXPECT_FALSE(picker.Valid());
     EXPECT_EQ(picker.ResultCode(), QString());
+}
+
+// A search typed in the open list, failed: shown, and the list stays open with what it listed.
+TEST_F(RegularPatients, AFailedSearchInTheOpenListIsShownAndKeepsTheList)
+{
+    frmPatientList picker;
+    Prepare(picker, QStringLiteral("san"));
+    ui::ModalScript modals;
+    modals.On(QStringLiteral("frmPatientList"), [](QDialog &dialog) {
+        QLineEdit *box = Box(dialog);
+        QStringList listed;
+        const auto runs = FailEachTextInTurn([&] {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            listed << Table(dialog)->TextMatrix(1, 2);
+            EXPECT_TRUE(Table(dialog)->updatesEnabled());
+        });
+        ExpectEachFailureShown(runs);
+        for (const QString &name : std::as_const(listed))
+            EXPECT_EQ(name, QStringLiteral("SANTOS, MARIA M"));
+        EXPECT_TRUE(dialog.isVisible());
+        Find<QPushButton>(dialog, QStringLiteral("cmdClose"))->click();
+    });
+    picker.Show();
 }
 
 TEST_F(RegularPatients, OnePatientIsFoundWithoutThePickerAndAnEmptyCivilStatusIsOne)

@@ -4,6 +4,7 @@
 
 #include "ReceiptRecords.h"
 
+#include "fixtures/FailEachText.h"
 #include "fixtures/MainHospitalTest.h"
 #include "fixtures/SqlTrace.h"
 #include "hospital/clsCurrentUser.h"
@@ -550,6 +551,46 @@ TEST_F(ReceiptCancellation, MenuAndToolBarOpenTheWindowPreparedForANumber)
     EXPECT_EQ(entry, (QStringList{"cancellation", "unload frmDataEntry", "cancellation", "show frmDataEntry"}));
     EXPECT_EQ(Remarks(), QStringLiteral("Open OR# Cancellation;User Click Cancel/Adjust OR#;Open OR# Cancellation;"));
     EXPECT_EQ(Cancellations(), 0);
+    MainHooks::Reset();
+}
+
+} // namespace
+
+namespace {
+
+// The commands' opening audit lines and the cancellation window's rights read, each failed in turn: the failure is
+// shown and the program goes on; a failed opening audit line opens no window and writes nothing.
+TEST_F(ReceiptCancellation, CommandsShowEachFailingTextAndGoOn)
+{
+    MainHooks::Reset();
+    MainHooks &hooks = MainHooks::Instance();
+    RegisterMaintenanceWindows(hooks);
+    frmMainCashier main;
+    for (const char *command : {"mnuCancel", "mnuReprint", "mnuAdjust"}) {
+        SCOPED_TRACE(command);
+        QStringList opened;
+        const auto runs = FailEachTextInTurn(
+            [&] {
+                opened.clear();
+                ui::ModalScript modals;
+                for (const char *window : {"frmORDisplay", "frmReceiptEntry", "frmReceiptUpdate"})
+                    modals.On(QLatin1String(window), [&](QDialog &dialog) {
+                        opened << dialog.objectName();
+                        dialog.reject();
+                    });
+                hooks.RunCommand(QLatin1String(command), main);
+            },
+            [this] { return QStringList{Remarks()}; },
+            [this] { Exec(QStringLiteral("update BILLING..tbBilling_UserLogin set Remarks = ''")); });
+        // The cancellation writes its second audit line after its window: only the opening one counts here.
+        ExpectEachFailureShown(runs, 2, false);
+        for (const FailedTextRun &run : runs) {
+            if (run.Failed <= 2) {
+                EXPECT_FALSE(run.Written) << "text " << run.Failed;
+            }
+        }
+        EXPECT_EQ(opened.size(), 1) << "the last run, which failed nothing, opens the window";
+    }
     MainHooks::Reset();
 }
 

@@ -2,6 +2,7 @@
 // messages, the exact texts they send, what they leave in the database, and a save failed at any statement
 // leaving nothing written and the window as it was.
 
+#include "fixtures/FailEachText.h"
 #include "fixtures/MainHospitalTest.h"
 #include "fixtures/SqlTrace.h"
 #include "main/WorkstationState.h"
@@ -389,6 +390,33 @@ TEST_F(ReceiptUpdateWindow, AFailedUpdateOrLogWritesNeither)
         window->cmdSave_Click();
     }
     EXPECT_EQ(Box("txtRefNum")->text(), kNumber);
+}
+
+// The receipt check and the save, each text failed in turn: the failure is shown and the window keeps what was typed;
+// the update is written only when the window says so (the audit line after it may still fail).
+TEST_F(ReceiptUpdateWindow, ItsCheckAndSaveShowEachFailingText)
+{
+    const auto everyRow = [this] { return EveryRow([this](const QString &sql) { return Rows(sql); }); };
+    QList<bool> passed;
+    const auto checks = FailEachTextInTurn([&] { passed << LeaveWith("txtRefNum", kNumber); }, everyRow);
+    ExpectEachFailureShown(checks, 2);
+    for (int i = 0; i + 1 < passed.size(); ++i)
+        EXPECT_FALSE(passed[i]) << "text " << i + 1;
+    EXPECT_TRUE(passed.last());
+
+    const auto saves = FailEachTextInTurn([&] { window->cmdSave_Click(); }, everyRow,
+                                          [&] {
+                                              ASSERT_TRUE(LeaveWith("txtRefNum", kNumber));
+                                              ASSERT_TRUE(LeaveWith("txtNewPrincipalOR", QStringLiteral("PO-2")));
+                                              Box("txtRemarks")->setText(QStringLiteral("moved"));
+                                          });
+    ExpectEachFailureShown(saves, 4, false);
+    for (const FailedTextRun &run : saves) {
+        bool told = false;
+        for (const ui::Prompt &prompt : run.Prompts)
+            told = told || prompt.prompt == QLatin1String("Receipt information has already been updated.");
+        EXPECT_EQ(run.Written, told) << "text " << run.Failed;
+    }
 }
 
 } // namespace

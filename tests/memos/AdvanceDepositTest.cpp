@@ -102,6 +102,13 @@ TEST_F(AdvanceDeposit, SaveRefusesMissingDataAnAmountNotAboveZeroAndATakenORNumb
         // The amount filter lets these through; none is an amount to store.
         {"plusAlone", "1002", "+", "", "There are no data to save. Please check your entry before saving!"},
         {"zero", "1002", "0.", "", "There are no data to save. Please check your entry before saving!"},
+        // Amounts that money cannot hold.
+        {"sixteenDigits", "1002", "1000000000000000", "",
+         "There are no data to save. Please check your entry before saving!"},
+        {"exponent", "1002", "1e20", "", "There are no data to save. Please check your entry before saving!"},
+        {"negativeExponent", "1002", "-1e20", "", "There are no data to save. Please check your entry before saving!"},
+        {"grouped", "1002", "1,000,000,000,000.00", "",
+         "There are no data to save. Please check your entry before saving!"},
         {"takenOR", "1002", "100", " OR000790A ", "ORNumber is already exists.\r\nPlease use different ORNumber"},
     };
     const QStringList before = Requests();

@@ -3,6 +3,7 @@
 // counter, the report, and a failed posting leaving nothing written.
 
 #include "controls/ctlGrid.h"
+#include "fixtures/FailEachText.h"
 #include "fixtures/MainHospitalTest.h"
 #include "fixtures/SqlTrace.h"
 #include "hospital/clsCurrentUser.h"
@@ -534,6 +535,17 @@ protected:
         window.grdCreditMemo_Browse();
     }
 
+    // OR0000123 accepted and its second line (GAUZE) picked into the first of two rows.
+    static ctlGrid &FirstLinePicked(frmCreditMemo &window)
+    {
+        Number(window, "optOR", "OR0000123");
+        ctlGrid &grid = Grid(window);
+        grid.SetRows(3);
+        grid.SetRow(1);
+        Pick(window, 2);
+        return grid;
+    }
+
     // Process All answered Yes; gives the template the viewer showed.
     static QString ProcessAll(frmCreditMemo &window)
     {
@@ -554,11 +566,7 @@ protected:
 TEST_F(CreditMemoWindow, ItemBrowsePicksTheReceiptsLinesOncePerItem)
 {
     frmCreditMemo window;
-    Number(window, "optOR", "OR0000123");
-    ctlGrid &grid = Grid(window);
-    grid.SetRows(3);
-    grid.SetRow(1);
-    Pick(window, 2);
+    ctlGrid &grid = FirstLinePicked(window);
     EXPECT_EQ(grid.GetText(1, colItemID), QStringLiteral("GAUZE"));
     EXPECT_EQ(grid.GetText(1, colORNumber), QStringLiteral("OR0000123"));
     EXPECT_EQ(grid.GetText(1, colQtyRet), QStringLiteral("2"));
@@ -587,6 +595,25 @@ TEST_F(CreditMemoWindow, ItemBrowsePicksTheReceiptsLinesOncePerItem)
     }
     EXPECT_EQ(grid.GetText(2, colItemID), QStringLiteral("SYR"));
     EXPECT_EQ(grid.GetText(2, colQtyRec), QStringLiteral("10"));
+}
+
+// The picker's lines failed at each text: the failure is shown, no picker opens and no line of an earlier pick is
+// taken into the grid again.
+TEST_F(CreditMemoWindow, AFailedPickerIsShownAndTakesNoLine)
+{
+    frmCreditMemo window;
+    ctlGrid &grid = FirstLinePicked(window);
+    grid.SetRow(2);
+    QStringList taken;
+    const auto runs = FailEachTextInTurn([&] {
+        Pick(window, 1);
+        taken << grid.GetText(2, colItemID);
+        grid.SetText(2, colItemID, QString());
+    });
+    ExpectEachFailureShown(runs);
+    for (int i = 0; i + 1 < taken.size(); ++i)
+        EXPECT_EQ(taken[i], QString()) << "text " << i + 1;
+    EXPECT_EQ(taken.last(), QStringLiteral("SYR"));
 }
 
 TEST_F(CreditMemoWindow, TargetPatientCarriesTheMiddleNameAndSwitchesBothButtons)

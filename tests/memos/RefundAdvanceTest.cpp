@@ -7,6 +7,7 @@
 #include "main/WorkstationState.h"
 #include "memos/frmCashAdvance.h"
 #include "memos/frmRefund.h"
+#include "memos/frmRefundToOtherPatient.h"
 #include "memos/modCashAdvance.h"
 #include "memos/modRefund.h"
 #include "platform/db/DbError.h"
@@ -19,6 +20,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSet>
+
+#include <functional>
 
 namespace {
 
@@ -165,6 +168,55 @@ TEST_F(RefundSave, TheWindowRefusesBadEntriesAndAUsedNumber)
     messages.Expect(QStringLiteral("Please input the Total Hospital Refund."));
     window.cmdSaveExit_Click();
     EXPECT_TRUE(window.isVisible());
+}
+
+// Every amount box of the refund, cash-advance and refund-transfer windows refuses, with its own message, an amount
+// that money cannot hold, as it refuses any amount that is not valid: nothing is thrown and the focus stays.
+TEST_F(RefundSave, EveryAmountBoxRefusesAnAmountMoneyCannotHold)
+{
+    frmRefund refund;
+    frmCashAdvance advance;
+    frmRefundToOtherPatient transfer;
+    const auto box = [](QWidget &window, const char *name) {
+        return window.findChild<QLineEdit *>(QLatin1String(name));
+    };
+    struct Box
+    {
+        const char *name;
+        QLineEdit *box;
+        std::function<void(bool &)> validate;
+        const char *message;
+    };
+    const Box boxes[] = {
+        {"refund gross", box(refund, "txtGrossAmount"), [&](bool &c) { refund.txtGrossAmount_Validate(c); },
+         "Amount entered is not a valid number."},
+        {"refund fee", box(refund, "txtPFAmount(0)"), [&](bool &c) { refund.txtPFAmount_Validate(0, c); },
+         "Amount entered is not a valid number."},
+        {"refund tax", box(refund, "txtWTax(0)"), [&](bool &c) { refund.txtWTax_Validate(0, c); },
+         "Tax entered is not a valid number."},
+        {"cash advance", box(advance, "txtPFAmount(0)"), [&](bool &c) { advance.txtPFAmount_Validate(c); },
+         "Amount entered is not a valid number."},
+        {"transfer gross", box(transfer, "txtGrossAmount"), [&](bool &c) { transfer.txtGrossAmount_Validate(c); },
+         "Amount entered is not a valid number."},
+    };
+    for (const Box &b : boxes) {
+        ASSERT_NE(b.box, nullptr) << b.name;
+        for (const char *typed : {"1000000000000000", "1e20", "-1e20", "1,000,000,000,000.00"}) {
+            SCOPED_TRACE(testing::Message() << b.name << " " << typed);
+            b.box->setText(QLatin1String(typed));
+            ui::MessageScript messages;
+            messages.Expect(QLatin1String(b.message));
+            bool cancel = false;
+            b.validate(cancel);
+            EXPECT_TRUE(cancel);
+            EXPECT_EQ(b.box->text(), QLatin1String(typed));
+        }
+        // The largest amount a box takes still passes.
+        b.box->setText(QStringLiteral("999,999,999.99"));
+        bool cancel = false;
+        b.validate(cancel);
+        EXPECT_FALSE(cancel) << b.name;
+    }
 }
 
 using CashAdvance = RefundAdvanceFixture;

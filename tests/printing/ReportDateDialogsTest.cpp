@@ -2,6 +2,7 @@
 // their shift lists, their encoder box and their client variants.
 
 #include "ReportPeriodsTest.h"
+#include "fixtures/FailEachText.h"
 
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/MessageScript.h"
@@ -166,6 +167,22 @@ TEST_F(ReportDateDialogs, TheEncoderBoxChecksTheCodeWhenItIsLeft)
         View(d);
     });
     EXPECT_EQ(dialog.SelectedCollector(), QStringLiteral("C001"));
+}
+
+// The encoder check, each text failed in turn: the failure is shown and the focus stays in the box with the code.
+TEST_F(ReportDateDialogs, AFailedEncoderCheckIsShownAndKeepsTheFocus)
+{
+    frmReportDate dialog;
+    Run<frmReportDate>(dialog, [](frmReportDate &d) {
+        QList<bool> left;
+        const auto runs = FailEachTextInTurn([&] { left << LeaveEncoderBox(d, QStringLiteral("S002")); });
+        ExpectEachFailureShown(runs, 2);
+        for (int i = 0; i + 1 < left.size(); ++i)
+            EXPECT_FALSE(left[i]) << "text " << i + 1;
+        EXPECT_TRUE(left.last());
+        EXPECT_EQ(Find<QLineEdit>(d, QStringLiteral("txtCollectorID"))->text(), QStringLiteral("S002"));
+        View(d);
+    });
 }
 
 // Esc does not close the dialogs without a Cancel key, and Enter in a box never views.

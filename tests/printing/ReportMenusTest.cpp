@@ -1,4 +1,5 @@
 #include "ReportPeriodsTest.h"
+#include "fixtures/FailEachText.h"
 #include "hospital/clsCurrentUser.h"
 #include "main/MainHooks.h"
 #include "main/frmMainCashier.h"
@@ -486,6 +487,30 @@ TEST_F(ReportMenus, AnErrorOfTheRunnerIsShownAndThePointerRestored)
     RunWithView(RowOf(QStringLiteral("mnuChecksReport")));
     EXPECT_EQ(messages.Prompts()[0].icon, ui::vbCritical);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A period dialog's load (its shift list) and the row's own look-ups, each text failed in turn, for a row of each
+// dialog that reads the database: the failure is shown, the dialog does not open, and no report runs.
+TEST_F(ReportMenus, AFailedDialogOrRowIsShownAndRunsNoReport)
+{
+    for (const char *item : {"mnuDailyCollectionAll", "mnuReportsDailyCollection", "mnuChecksReport",
+                             "mnuDailyCollectionRangeOR", "mnuDoctorsSummary"}) {
+        SCOPED_TRACE(item);
+        const QString name = QString::fromLatin1(item);
+        QList<bool> ran;
+        const auto runs = FailEachTextInTurn([&] {
+            Calls.clear();
+            if (name == QLatin1String("mnuDailyCollectionRangeOR"))
+                RunWithView(DailyCollectionORRangeRow());
+            else
+                RunWithView(RowOf(name));
+            ran << !Calls.isEmpty();
+        });
+        ExpectEachFailureShown(runs);
+        for (int i = 0; i + 1 < ran.size(); ++i)
+            EXPECT_FALSE(ran[i]) << "text " << i + 1;
+        EXPECT_TRUE(ran.last());
+    }
 }
 
 TEST_F(ReportMenus, OrRangeReportPresetsTheNextNumbersAndNeedsAllFourBounds)

@@ -2,6 +2,7 @@
 // the supervisor password, access-code and settings-password dialogs, the stand-by lock, and the collector
 // and head-cashier changes.
 
+#include "fixtures/FailEachText.h"
 #include "fixtures/WorkstationTest.h"
 #include "hospital/clsCurrentUser.h"
 #include "lookups/clsCashier.h"
@@ -637,6 +638,30 @@ TEST_F(SupervisorTools, HeadCashierShowsTheOneOnFileAndSavesWithAuditLines)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT HeadCashierID FROM BILLING..tbCashOptions")).toString(),
               QStringLiteral("C100"));
     EXPECT_EQ(messages.Prompts()[0].icon, ui::vbInformation);
+}
+
+// The command's audit line and the dialog's own load (the head cashier's name), each text failed in turn: shown, and
+// the dialog does not open on what could not be read.
+TEST_F(SupervisorTools, HeadCashierShowsEachFailingTextOfItsOpening)
+{
+    AddUser(QStringLiteral("C100"), QStringLiteral("BAUTISTA"), QStringLiteral("47"), QStringLiteral("x"));
+    WorkstationState::Instance().CashOptions.HeadCashierID = QStringLiteral("C100");
+    MainHooks::Reset();
+    RegisterSupervisorCommands(MainHooks::Instance());
+    frmMainCashier main;
+    int opened = 0;
+    const auto runs = FailEachTextInTurn(
+        [&] {
+            ui::ModalScript modals;
+            modals.On(QStringLiteral("frmHeadCashier"), [&](QDialog &d) {
+                ++opened;
+                d.reject();
+            });
+            MainHooks::Instance().RunCommand(QStringLiteral("mnuHeadCashier"), main);
+        },
+        {}, [this] { Exec(QStringLiteral("UPDATE BILLING..tbBilling_UserLogin SET Remarks = ''")); });
+    ExpectEachFailureShown(runs, 3);
+    EXPECT_EQ(opened, 1) << "only the run that failed nothing opens the dialog";
 }
 
 TEST_F(SupervisorTools, UserSettingsNeedsTheRightToEditThem)

@@ -3,6 +3,7 @@
 
 #include "settings/frmOptions.h"
 #include "common/Find.h"
+#include "fixtures/FailEachText.h"
 #include "fixtures/MainHospitalTest.h"
 #include "lookups/clsCashier.h"
 #include "platform/ui/MessageScript.h"
@@ -571,6 +572,34 @@ TEST_F(ReceiptSeriesDialog, AFailedWriteLeavesTheSeriesAsItWasAndTheDialogOpen)
     }));
     EXPECT_EQ(SeriesState().NextORNumber, 999);
     EXPECT_TRUE(SeriesState().PrincipalORNumber.isEmpty());
+}
+
+// Loading the series (the terminal and principal-OR rows, the cashier's name, the shifts, the server's clock), each
+// text failed in turn: the failure is shown and the dialog does not open, as if cancelled, so that nothing it could
+// not read is written back; the workstation's series stays as it was.
+TEST_F(ReceiptSeriesDialog, AFailedLoadIsShownAndOpensNothing)
+{
+    AddTerminalRow();
+    SeriesState().CurrentShift = QStringLiteral("9");
+    const auto everyRow = [this] { return EveryRow([this](const QString &sql) { return Rows(sql); }); };
+    QList<bool> results;
+    int opened = 0;
+    const auto runs = FailEachTextInTurn(
+        [&] {
+            const int before = opened;
+            results << Run([&](QDialog &dialog) {
+                ++opened;
+                Click(dialog, 0);
+            });
+            if (opened == before) {
+                EXPECT_EQ(SeriesState().CurrentShift, QStringLiteral("9")) << "a failed load changes nothing";
+            }
+        },
+        everyRow);
+    ExpectEachFailureShown(runs, 4);
+    EXPECT_EQ(opened, 1) << "only the run that failed nothing opens the dialog";
+    for (const bool confirmed : std::as_const(results))
+        EXPECT_FALSE(confirmed);
 }
 
 TEST_F(ReceiptSeriesDialog, KeysOfTheORAndSuffixBoxes)

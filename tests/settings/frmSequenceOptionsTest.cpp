@@ -8,6 +8,7 @@
 #include "main/WorkstationLifetime.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
+#include "platform/db/TestSeam.h"
 #include "platform/ui/MessageScript.h"
 #include "settings/clsORSequence.h"
 
@@ -91,6 +92,20 @@ TEST_F(SequenceOptions, ShowsTheRowOrZerosWhenThereIsNone)
     EXPECT_EQ(Find<QLineEdit>(*window, "mskSuffix")->text(), QStringLiteral("AB"));
     EXPECT_EQ(Find<QLineEdit>(*window, "mskORNumberV")->text(), QStringLiteral("0"));
     EXPECT_EQ(Find<QLineEdit>(*window, "mskSuffixV")->text(), QString());
+}
+
+// Counters that cannot be read are shown as a failure and can never be written back as blanks: Proceed stays off.
+TEST_F(SequenceOptions, ARowThatCannotBeReadCannotBeWrittenOver)
+{
+    SetRow(QStringLiteral("5, 'A', 7, 'B'"));
+    ui::MessageScript messages;
+    messages.Expect(QLatin1String(db::testing::InjectedFailure));
+    db::testing::FailNthText(1);
+    auto window = OpenWindow();
+    db::testing::Disarm();
+    EXPECT_EQ(messages.Prompts().value(0).icon, ui::vbCritical);
+    EXPECT_FALSE(Find<QPushButton>(*window, QStringLiteral("cmdOR(1)"))->isEnabled());
+    EXPECT_EQ(Row(), QStringLiteral("5|A|7|B"));
 }
 
 TEST_F(SequenceOptions, RefusesACounterThatIsNotANumber)

@@ -2,6 +2,7 @@
 // and the export into the documents folder.
 
 #include "SummariesTest.h"
+#include "fixtures/FailEachText.h"
 #include "main/MainHooks.h"
 #include "summaries/SummariesCommands.h"
 #include "summaries/frmCCReport.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -130,6 +132,46 @@ TEST(CreditCardExport, TheNameIsTheTemplatesBaseNameAndATimeStampOnTheDayClock)
         CreditCardExportPath(QStringLiteral("/docs"), QStringLiteral("C:\\App\\Reports_X\\ReportCreditCardTrans.rpt"),
                              QDateTime(QDate(2026, 12, 14), QTime(15, 4, 5)));
     EXPECT_EQ(QDir::fromNativeSeparators(path), QStringLiteral("/docs/ReportCreditCardTrans.2026.12.14.15.04.05.xls"));
+}
+
+} // namespace
+
+namespace {
+
+// The menu's whole road, each text failed in turn: the window's load, the report's command, its opening (with the
+// audit line) and the viewer's first page. Each failure is shown and the program goes on; only the run that
+// failed nothing leaves a viewer open.
+TEST_F(CreditCardReport, EachFailingTextIsShownAndTheProgramGoesOn)
+{
+    frmMainCashier main;
+    main.show();
+    const auto runs = FailEachTextInTurn([&] {
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmCCReport"),
+                  [](QDialog &dialog) { Find<QPushButton>(dialog, QStringLiteral("cmdView"))->click(); });
+        MainHooks::Instance().RunCommand(QStringLiteral("mnuCreditCardReport"), main);
+    });
+    ExpectEachFailureShown(runs, 4, false);
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
+}
+
+// The card look-up of the card box (Enter), failed: shown, and the boxes keep what was typed.
+TEST_F(CreditCardReport, AFailedCardLookUpIsShownAndKeepsTheTypedCard)
+{
+    frmCCReport window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto *card = Find<QLineEdit>(window, QStringLiteral("txtCardID"));
+    QStringList kept;
+    const auto runs = FailEachTextInTurn([&] {
+        card->setFocus();
+        card->setText(QStringLiteral("VISA"));
+        QTest::keyClick(card, Qt::Key_Return);
+        kept << card->text();
+    });
+    ExpectEachFailureShown(runs);
+    for (int i = 0; i + 1 < kept.size(); ++i)
+        EXPECT_EQ(kept[i], QStringLiteral("VISA")) << "text " << i + 1;
 }
 
 } // namespace
