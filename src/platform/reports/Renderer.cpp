@@ -807,6 +807,8 @@ private:
         if (first && !IsEmpty(m_t.ReportHeader)) {
             // The report header comes first on the first page, above the page header.
             const BandOutput header = Render({&m_t.ReportHeader, row, 0, int(m_main.Data.Rows.size()), nullptr});
+            if (row >= 0)
+                m_lastRow = row;
             for (qsizetype s = 0; s < header.Strips.size(); ++s)
                 PutFlowing(header.Strips, s, row);
             m_hasBody = true;
@@ -911,10 +913,11 @@ private:
             NewPage(i.Row);
             out = Render(i); // again, for the page number it now prints on
         }
-        for (qsizetype s = 0; s < out.Strips.size(); ++s)
-            PutFlowing(out.Strips, s, i.Row);
+        // From here the band prints: the footer of a page it runs off reads its row.
         if (i.Row >= 0)
             m_lastRow = i.Row;
+        for (qsizetype s = 0; s < out.Strips.size(); ++s)
+            PutFlowing(out.Strips, s, i.Row);
     }
 
     const Report &m_report;
