@@ -4,40 +4,20 @@
 // the demo hospital's rows. Each item is run as a cashier would: its dialog or window answered with what it
 // proposes, the report shown in a viewer.
 
-// The program's source, with its entry point renamed so that the test's own main runs.
-#define main NorvaneProgramMain
-#include "app/main.cpp"
-#undef main
+#include "DemoStartUp.h"
 
-#include "common/Find.h"
-#include "hospital/modHospitalConnection.h"
-#include "hospitaldb/CreateHospital.h"
 #include "main/WorkstationState.h"
-#include "main/modMainMenu.h"
-#include "main/modSingleInstance.h"
-#include "platform/db/Connection.h"
-#include "platform/db/SqlQuote.h"
-#include "platform/db/sqlite/StandinBackend.h"
 #include "platform/reports/ReportViewer.h"
-#include "platform/settings/MemoryStore.h"
-#include "platform/settings/Settings.h"
-#include "platform/ui/ModalScript.h"
 #include "platform/ui/TestHooks.h"
 #include "platform/ui/support/UiTestSupport.h"
 #include "printing/modReportMenus.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -46,19 +26,6 @@ namespace {
 const QStringList kOnTheWay = {QStringLiteral("Do you wish to export the report?"),
                                QStringLiteral("Do you want to export the file?"),
                                QStringLiteral("Data has been successfully saved.")};
-
-bool Reachable(const QAction *action)
-{
-    if (!action->isVisible() || !action->isEnabled())
-        return false;
-    for (QObject *holder : action->associatedObjects()) {
-        if (auto *menu = qobject_cast<QMenu *>(holder)) {
-            if (!Reachable(menu->menuAction()))
-                return false;
-        }
-    }
-    return true;
-}
 
 // Whether the action stands in the Reports menu (at any depth).
 bool UnderReports(const QAction *action)
@@ -142,35 +109,15 @@ const QMap<QString, Walk> &Walks()
     return walks;
 }
 
-class ReportItems : public ::testing::TestWithParam<const char *>
+class ReportItems : public DemoStartUp
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_hospital.isValid());
-        hospitaldb::CreateHospital(m_hospital.path(), true);
-        const QString connection = db::standin::StandinConnectionString(m_hospital.path());
-        const db::ConnectionPtr db = db::Connection::Open(connection);
-        db->Execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = ") +
-                    db::SqlQuote(QString::fromLatin1(GetParam())));
-        db->Close();
-
-        m_store = std::make_unique<settings::ScopedTestStore>(std::make_shared<settings::MemoryStore>());
-        settings::Write(ConnectionStringSetting, connection);
-        SetSingleInstanceLockFile(m_hospital.filePath(QStringLiteral("Norvane.lock")));
-        ClearWorkstation();
-        WireSubsystems(MainHooks::Instance());
-        MainHooks::Instance().ShowReceiptSeriesOptions = [] { return true; };
-        MainHooks::Instance().ShowDataEntry = [](frmMainCashier &) {};
-
-        m_window = std::make_unique<frmMainCashier>();
-        ui::ModalScript modals;
-        modals.On(QStringLiteral("frmLogIn"), [](QDialog &dialog) {
-            Find<QLineEdit>(dialog, QStringLiteral("txtUserID"))->setText(QStringLiteral("CASHIER1"));
-            Find<QLineEdit>(dialog, QStringLiteral("txtPassword"))->setText(QStringLiteral("demo"));
-            Find<QPushButton>(dialog, QStringLiteral("cmdOK"))->click();
-        });
-        ASSERT_TRUE(m_window->MDIForm_Load());
+        DemoStartUp::SetUp();
+        if (HasFatalFailure())
+            return;
+        StartUp();
         // The templates where the build puts them for the program, in the client's folder.
         WorkstationState::Instance().ReportFolder =
             QDir::toNativeSeparators(QStringLiteral(NORVANE_PROGRAM_FOLDER "/Reports_") + GetParam());
@@ -179,17 +126,14 @@ protected:
     void TearDown() override
     {
         InstallUiFailureHook();
-        m_window.reset();
-        ClearWorkstation();
-        SetSingleInstanceLockFile(QString());
-        m_store.reset();
+        DemoStartUp::TearDown();
     }
 
     // The viewers that show a report laid out from its data; closes the report windows of the main window.
     int ViewersShowing(QStringList &problems)
     {
         int viewing = 0;
-        for (QMdiSubWindow *sub : m_window->mdiArea()->subWindowList()) {
+        for (QMdiSubWindow *sub : Window().mdiArea()->subWindowList()) {
             auto *viewer = sub->findChild<reports::ReportViewer *>();
             if (!viewer)
                 continue;
@@ -245,7 +189,7 @@ protected:
             }
             item.trigger();
             if (!walk.Modeless.isEmpty()) {
-                QWidget *window = m_window->findChild<QWidget *>(walk.Modeless);
+                QWidget *window = Window().findChild<QWidget *>(walk.Modeless);
                 if (!window) {
                     for (QWidget *top : QApplication::topLevelWidgets()) {
                         if (top->objectName() == walk.Modeless && top->isVisible())
@@ -262,19 +206,12 @@ protected:
         InstallUiFailureHook();
         return problems;
     }
-
-private:
-    QTemporaryDir m_hospital;
-    std::unique_ptr<settings::ScopedTestStore> m_store;
-
-protected:
-    std::unique_ptr<frmMainCashier> m_window;
 };
 
 TEST_P(ReportItems, EveryVisibleReportItemRunsOnTheDemoRows)
 {
     QStringList run;
-    for (QAction *item : m_window->Menu().Commands) {
+    for (QAction *item : Window().Menu().Commands) {
         if (!Reachable(item) || !UnderReports(item))
             continue;
         SCOPED_TRACE(qPrintable(item->objectName()));
