@@ -57,6 +57,9 @@ QString NumberText(const db::Recordset &rs, const char *field)
     return text::FormatNumber(number);
 }
 
+// The last number the eight digits of a voucher number hold.
+constexpr qint64 LastVoucherNumber = 99999999;
+
 QString VoucherNumber(qint32 counter)
 {
     return QStringLiteral("RF") + text::Format(double(counter), QStringLiteral("00000000"));
@@ -220,11 +223,21 @@ SaveResult SaveRefundVoucherNumbers(db::Connection &connection, ui::GridModel &l
         result.LastNumberOnFile = stored;
         return result;
     }
-    qint32 counter = *last;
-    if (AssignRefundNumbers(list, counter) == 0) {
+    int tagged = 0;
+    for (int row = 1; row < list.Rows(); ++row)
+        tagged += list.TextMatrix(row, TagMark) == QLatin1String("*") ? 1 : 0;
+    if (tagged == 0) {
         result.Result = SaveResult::NothingTagged;
         return result;
     }
+    if (qint64(*last) + tagged > LastVoucherNumber) {
+        result.Result = SaveResult::NumbersUsedUp;
+        result.LastNumberOnFile = stored;
+        result.Tagged = tagged;
+        return result;
+    }
+    qint32 counter = *last;
+    AssignRefundNumbers(list, counter);
     for (int row = 1; row < list.Rows(); ++row) {
         if (list.TextMatrix(row, TagMark) != QLatin1String("*"))
             continue;

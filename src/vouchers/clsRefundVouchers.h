@@ -60,15 +60,17 @@ int AssignRefundNumbers(ui::GridModel &list, qint32 &counter);
 
 struct SaveResult
 {
-    enum Outcome { Saved, NothingTagged, InvalidLastNumber } Result = Saved;
-    QString LastNumberOnFile; // InvalidLastNumber: the text on file
+    enum Outcome { Saved, NothingTagged, InvalidLastNumber, NumbersUsedUp } Result = Saved;
+    QString LastNumberOnFile; // InvalidLastNumber, NumbersUsedUp: the text on file
+    int Tagged = 0;           // NumbersUsedUp: the rows that were to be numbered
     QString LastNumber;       // Saved: the last number issued
 };
 
 // Numbers the tagged rows and records them, in one transaction: the last number read under an exclusive
 // lock of its table (so two workstations never issue one number twice), the numbers written into the list,
 // one command per tagged row with the process date ("mm/dd/yyyy"), the new last number, the commit. An empty
-// table counts as "1". Nothing tagged, or a last number that ends in no digit, writes nothing.
+// table counts as "1". Nothing tagged, a last number that ends in no digit, or numbers that would go past
+// RF99999999 (the last that eight digits hold), write nothing and leave the list as it was.
 SaveResult SaveRefundVoucherNumbers(db::Connection &connection, ui::GridModel &list, const QString &processDate);
 
 // The last number on file as stored; nothing when the table has no row.

@@ -147,6 +147,12 @@ void frmDoctorsRefund::cmdSave_Click()
         ui::MsgBox(QStringLiteral("The last voucher number on file is not valid: ") + result.LastNumberOnFile,
                    ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Warning"));
         return;
+    case clsRefundVouchers::SaveResult::NumbersUsedUp:
+        ui::MsgBox(QStringLiteral("Refund voucher numbers end at RF99999999: the last number on file is ") +
+                       result.LastNumberOnFile + QStringLiteral(" and ") + QString::number(result.Tagged) +
+                       QStringLiteral(" transactions are tagged. No number was given."),
+                   ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Warning"));
+        return;
     case clsRefundVouchers::SaveResult::NothingTagged:
         ui::MsgBox(QStringLiteral("Transactions must be tagged first and then assigned Refund Nos. before you can "
                                   "process and save them."),

@@ -40,7 +40,8 @@ void OfferBankTextExport(const std::shared_ptr<reports::Report> &report, const Q
     options.DiskFileName = path;
     options.DestinationType = reports::ExportDestination::DiskFile;
     options.FormatType = reports::ExportFormat::Text;
-    options.ExcelColumnHeadings = true;
+    // The engine's further option of this export: the bank reads each field at its place.
+    options.TextFixedColumns = true;
     try {
         report->Export();
     } catch (const reports::ReportError &error) {

@@ -23,8 +23,8 @@ QString DoctorsReportTemplate(const QString &strReport, bool includeVat);
 QString BankTextFilePath(const QString &templatePath);
 
 // Asks "Do you wish to export the report?" and on Yes writes the report as plain text (the engine's format 8)
-// to BankTextFilePath without asking anything more. The file is written whole or not at all: a failed export
-// leaves an earlier file of that name as it was and shows the error's description; a written one is announced
+// in fixed columns to BankTextFilePath without asking anything more. The file is written whole or not at all: a failed
+// export leaves an earlier file of that name as it was and shows the error's description; a written one is announced
 // with "Report was successfully exported to " and the path.
 void OfferBankTextExport(const std::shared_ptr<reports::Report> &report, const QString &templatePath);
 

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/sqlite/StandinBackend.h"
 #include "platform/reports/ConnectionProvider.h"
+#include "platform/reports/PagePainter.h"
 #include "platform/reports/RenderedReport.h"
 #include "platform/reports/Report.h"
 #include "platform/text/Dates.h"
@@ -61,6 +62,14 @@ protected:
     // texts as dates; sub-reports get theirs as they are), and gives every text of its pages.
     QStringList Render(const ReportLaunch &launch)
     {
+        QStringList texts;
+        for (const reports::PageItem &item : RenderItems(launch))
+            texts << item.Text;
+        return texts;
+    }
+    // The same, every item of its pages.
+    QList<reports::PageItem> RenderItems(const ReportLaunch &launch)
+    {
         const QString path = QStringLiteral(NORVANE_REPORTS_FOLDER "/Reports_DEMO") +
                              QString(launch.Template).replace(QLatin1Char('\\'), QLatin1Char('/'));
         const auto report = reports::Report::Open(path);
@@ -76,11 +85,10 @@ protected:
             for (int i = 0; i < std::min<int>(subreport.ParameterFields().size(), sub.second.size()); ++i)
                 subreport.ParameterFields()[i].SetCurrentValue(sub.second[i]);
         }
-        QStringList texts;
+        QList<reports::PageItem> items;
         for (const reports::Page &page : report->Render().Pages)
-            for (const reports::PageItem &item : page.Items)
-                texts << item.Text;
-        return texts;
+            items.append(page.Items);
+        return items;
     }
 
     QTemporaryDir m_hospital;
@@ -216,6 +224,94 @@ TEST_F(DemoReports, EachTemplateTakesItsRowsValuesAndListsThePeriodsReceipts)
         for (const char *text : c.notShown)
             EXPECT_FALSE(texts.contains(QString::fromLatin1(text))) << text;
     }
+}
+
+// The daily cash report by OR range takes the numbers after "OR" of the range's ends and lists every receipt whose
+// number lies between them, suffixed ones included (the cashier's series "A", the VAT series "AV", the manual
+// "M"), in the order of the numbers.
+TEST_F(DemoReports, TheORRangeReportListsTheSuffixedReceiptsOfTheRangeInTheOrderOfTheirNumbers)
+{
+    const auto listed = [this](const char *first, const char *last) {
+        ReportLaunch launch;
+        launch.Template = QStringLiteral("\\CashierReport_byORRange.rpt");
+        launch.Values = {QString::fromLatin1(first), QString::fromLatin1(last), QStringLiteral("ANA L. REYES"),
+                         QStringLiteral("Norvane Demo Hospital"), QStringLiteral("100 Demo Avenue, Sample City")};
+        QStringList numbers;
+        for (const QString &text : Render(launch)) {
+            if (text.startsWith(QLatin1String("OR0")))
+                numbers << text;
+        }
+        return numbers;
+    };
+    EXPECT_EQ(listed("OR801", "OR804"), QStringList({"OR000801A", "OR000801AV", "OR000801B", "OR000801BV", "OR000802A",
+                                                     "OR000802B", "OR000803A", "OR000803B", "OR000804A"}));
+    const QStringList range = listed("OR95001", "OR95010");
+    EXPECT_EQ(range.size(), 10) << qPrintable(range.join(u' '));
+    EXPECT_EQ(range.indexOf(QStringLiteral("OR0095007M")), range.indexOf(QStringLiteral("OR0095006")) + 1);
+    EXPECT_EQ(range.indexOf(QStringLiteral("OR0095008")), range.indexOf(QStringLiteral("OR0095007M")) + 1);
+    EXPECT_EQ(listed("OR802", "OR802"), QStringList({"OR000802A", "OR000802B"}));
+    EXPECT_TRUE(listed("OR805", "OR900").isEmpty());
+}
+
+// Laid out in DejaVu Sans (the font that stands in for Arial where it is missing, wider than Arial), every text of
+// the collection summary, the OR-range report and the cash register fits its box: no demo value is cut or runs
+// into its neighbour, no amount turns into "#" marks; and the register prints no amount beside an empty "other"
+// row of its breakdown.
+TEST_F(DemoReports, TheDemoValuesFitTheirFieldsInDejaVuSans)
+{
+    reports::SetFontFamilyOverride(QStringLiteral("DejaVu Sans"));
+    const auto launch = [](const char *templ, QVariantList values) {
+        ReportLaunch l;
+        l.Template = QString::fromLatin1(templ);
+        l.Values = std::move(values);
+        return l;
+    };
+    const QString hospital = QStringLiteral("Norvane Demo Hospital");
+    const QString address = QStringLiteral("100 Demo Avenue, Sample City");
+    const ReportLaunch launches[] = {
+        launch("\\DailyCashCollectionReportSummary.rpt",
+               {Day(-3), QString(), QString(), 0, 0, 0, hospital, address, QStringLiteral("ANA L. REYES")}),
+        launch("\\CashierReport_byORRange.rpt", {QStringLiteral("OR95001"), QStringLiteral("OR95010"),
+                                                 QStringLiteral("ANA L. REYES"), hospital, address}),
+        launch("\\CashierReport_byORRange.rpt",
+               {QStringLiteral("OR801"), QStringLiteral("OR804"), QStringLiteral("ANA L. REYES"), hospital, address}),
+        launch("\\DailyRegisterReport.rpt", {Day(-3), QStringLiteral("CASHIER1"), QString(), hospital, address,
+                                             QStringLiteral("ANA L. REYES"), QStringLiteral("JUAN DELA CRUZ")}),
+    };
+    for (const ReportLaunch &l : launches) {
+        SCOPED_TRACE(qPrintable(l.Template));
+        const QList<reports::PageItem> items = RenderItems(l);
+        QStringList texts;
+        for (const reports::PageItem &item : items) {
+            if (item.Kind != reports::PageItem::ItemKind::Text)
+                continue;
+            texts << item.Text;
+            EXPECT_FALSE(item.Text.startsWith(QLatin1Char('#'))) << "an amount too wide for its box";
+            for (const QString &line : item.Text.split(QLatin1Char('\n'))) {
+                EXPECT_LE(reports::TextAdvance(item.Font, line), item.Rect.width() + 1) << qPrintable(line);
+            }
+        }
+        if (l.Template.contains(QLatin1String("Collection"))) {
+            EXPECT_TRUE(texts.contains(QStringLiteral("LABORATORY")) && texts.contains(QStringLiteral("HEART STATION")))
+                << qPrintable(texts.join(u'|'));
+        }
+        if (l.Template.contains(QLatin1String("Register"))) {
+            // The breakdown's "other" rows B and C are empty: nothing prints on their lines.
+            int other = -1;
+            for (const reports::PageItem &item : items) {
+                if (item.Text == QLatin1String("PETTY CASH RETURN"))
+                    other = item.Rect.top();
+            }
+            ASSERT_GE(other, 0) << qPrintable(texts.join(u'|'));
+            for (const reports::PageItem &item : items) {
+                if (item.Kind == reports::PageItem::ItemKind::Text) {
+                    EXPECT_FALSE(item.Rect.top() > other && item.Rect.top() <= other + 480 && !item.Text.isEmpty())
+                        << qPrintable(item.Text);
+                }
+            }
+        }
+    }
+    reports::SetFontFamilyOverride(QString());
 }
 
 } // namespace

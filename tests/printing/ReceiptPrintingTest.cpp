@@ -4,11 +4,13 @@
 #include "platform/reports/ReportViewer.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
+#include "printing/ORStyles.h"
 #include "printing/clsReceiptPrinting.h"
 #include "printing/frmReport.h"
 #include "printing/frmReportViewervbModal.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -266,6 +268,84 @@ TEST_F(ReceiptPrinting, ShowsAThreeLineReceiptThatHoldsEverythingThePayorNeeds)
           QStringLiteral("Chest X-Ray PA View"), QStringLiteral("Paracetamol 500mg tablet")})
         EXPECT_TRUE(pdfText.contains(expected)) << qPrintable(expected) << "\n" << qPrintable(pdfText);
     EXPECT_TRUE(pdfText.simplified().contains(words)) << qPrintable(pdfText);
+}
+
+// A printed receipt shows the date it was issued (its master row's; the date passed, else the day it prints, for a
+// receipt not yet on file), and a temporary receipt printed through the OR templates is titled as one.
+TEST_F(ReceiptPrinting, AReceiptShowsTheDayItWasIssuedAndATemporaryOneIsTitledAsSuch)
+{
+    Execute(
+        QStringLiteral("INSERT INTO BILLING..tbCashORMaster (RefNum, TransDate, Amount) VALUES "
+                       "('OR000101A', '12/10/2026 09:30:00', 1625.5), ('PR0000101', '12/11/2026 10:00:00', 1625.5)"));
+    FillReceipt();
+    const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+    struct Case
+    {
+        const char *number, *passed;
+        bool reprint;
+        QString title, date;
+        bool notice;
+    } cases[] = {
+        {"OR000101A", "", false, QStringLiteral("OFFICIAL RECEIPT"), QStringLiteral("Date: 12/10/2026"), false},
+        {"PR0000101", "", false, QStringLiteral("TEMPORARY RECEIPT"), QStringLiteral("Date: 12/11/2026"), true},
+        {"PR0000101", "", true, QStringLiteral("TEMPORARY RECEIPT"), QStringLiteral("Date: 12/11/2026"), true},
+        {"OR000102A", "12/12/2026", false, QStringLiteral("OFFICIAL RECEIPT"), QStringLiteral("Date: 12/12/2026"),
+         false},
+        {"OR000103A", "", false, QStringLiteral("OFFICIAL RECEIPT"), QStringLiteral("Date: ") + today, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.number);
+        printer.ReceiptNum = QString::fromLatin1(c.number);
+        printer.TransDate = QString::fromLatin1(c.passed);
+        printer.Reprint = c.reprint;
+        QStringList texts;
+        ui::ModalScript modals;
+        modals.On<frmReportViewervbModal>([&](frmReportViewervbModal &viewer) {
+            for (const reports::Page &page : viewer.ShownReport()->Render().Pages)
+                for (const reports::PageItem &item : page.Items)
+                    texts << item.Text;
+            viewer.close();
+        });
+        printer.PrintReceipt();
+        EXPECT_TRUE(texts.contains(c.title)) << qPrintable(texts.join(u'|'));
+        EXPECT_EQ(texts.contains(QStringLiteral("OFFICIAL RECEIPT")), !c.notice);
+        EXPECT_EQ(texts.join(u'|').contains(QLatin1String("This is not an official receipt.")), c.notice);
+        EXPECT_TRUE(texts.contains(c.date)) << qPrintable(texts.join(u'|'));
+    }
+}
+
+// The stand-in's procedures that prepare a reprint or a posted temporary receipt fill the print buffer as the
+// receipt printer does: every row carries the amount in words of the rows' total.
+TEST_F(ReceiptPrinting, ReprintedAndPostedReceiptsCarryTheirAmountInWords)
+{
+    Execute(QStringLiteral("INSERT INTO BILLING..tbCashORMaster (RefNum, TransDate, Amount, CashAmount) VALUES "
+                           "('OR000201A', '12/10/2026', 1625.5, 1625.5)"));
+    Execute(QStringLiteral(
+        "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, ExamName, Quantity, Amount, NetAmount) "
+        "VALUES (1, 'OR000201A', 'LB', 'CBC', 'Complete Blood Count', 1, 350, 350), "
+        "(2, 'OR000201A', 'XR', 'CXR', 'Chest X-Ray PA View', 1, 1200, 1200), "
+        "(3, 'OR000201A', 'PH', 'PCM', 'Paracetamol 500mg tablet', 10, 75.5, 75.5)"));
+    const QString words = QStringLiteral("One Thousand Six Hundred Twenty-five Pesos And Fifty Centavos");
+    ASSERT_EQ(AmountInWords(Currency::FromText(QStringLiteral("1625.50"))), words);
+    for (const char *procedure : {"Billing..spCash_SaveChargeSlipReprinting 'OR000201A', 'C001'",
+                                  "Billing..spCash_SaveChargeSlipReprinting_Ver2 'OR000201A', 'C001'"}) {
+        SCOPED_TRACE(procedure);
+        Execute(QStringLiteral("DELETE FROM BILLING..tbCashDumpOR"));
+        Execute(QString::fromLatin1(procedure));
+        db::Recordset rows =
+            Query(QStringLiteral("SELECT AmountInWords FROM BILLING..tbCashDumpOR WHERE userid = 'C001'"));
+        int count = 0;
+        for (; !rows.EOF_(); rows.MoveNext(), ++count)
+            EXPECT_EQ(rows.Text(QStringLiteral("AmountInWords")), words);
+        EXPECT_EQ(count, 3);
+    }
+    // The words of amounts the printer words: singular forms, groups of zeros, a carry of half a centavo.
+    for (const char *amount : {"1", "0.01", "21.05", "1001", "2000000005", "0.995", "1234567.89"}) {
+        SCOPED_TRACE(amount);
+        db::Recordset word =
+            Query(QStringLiteral("SELECT Billing.dbo.fn_AmountInWords(%1) AS Words").arg(QString::fromLatin1(amount)));
+        EXPECT_EQ(word.Text(QStringLiteral("Words")), AmountInWords(Currency::FromText(QString::fromLatin1(amount))));
+    }
 }
 
 TEST_F(ReceiptPrinting, PrincipalORSumsTheCollectionAndFillsTheTemplateByName)

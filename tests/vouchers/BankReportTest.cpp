@@ -270,6 +270,76 @@ TEST_F(BankTextFile, IsTheTextExportOfTheBatchByteForByte)
     EXPECT_EQ(Read(TextFile()), Read(QStringLiteral(BANK_FILES "/PerDoctorsReportUploaded_UB.txt")));
 }
 
+// Every record of the bank's file has its fields at their places whatever they hold: the OR number in columns 1
+// to 11, the date in 12 to 22, the patient in 23 to 50 (a longer name cut to them), the amount, the tax and the net
+// amount right-aligned to columns 63, 76 and 90.
+TEST_F(BankTextFile, EveryRecordKeepsItsFieldsInTheirColumnsAndALongValueIsCutToItsField)
+{
+    AddUploaded("D001", "AQUINO, ROBERTO S.", "0012-3456-78", "OR0000110", "01/09/2024",
+                "DELA CRUZ-VILLANUEVA, MARIA CONCEPCION", 12345.5, 1234.55);
+    ExportBatch();
+    const QStringList lines = QString::fromUtf8(Read(TextFile())).split(QStringLiteral("\r\n"));
+    struct Record
+    {
+        const char *refNum, *date, *patient, *amount, *tax, *net;
+    };
+    const Record expected[] = {
+        {"OR0000105", "01/06/2024", "SANTOS, MARIA", "3,000.00", "300.00", "2,700.00"},
+        {"OR0000110", "01/09/2024", "DELA CRUZ-VILLANUEVA, MARIA ", "12,345.50", "1,234.55", "11,110.95"},
+        {"OR0000106", "01/07/2024", "GARCIA, JOSE", "2,500.00", "250.00", "2,250.00"},
+        {"OR0000107", "01/08/2024", "O'HARA, ANN", "5,000.00", "0.00", "5,000.00"},
+    };
+    QStringList records;
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("OR0")))
+            records << line;
+    }
+    ASSERT_EQ(records.size(), int(std::size(expected))) << qPrintable(lines.join(u'\n'));
+    for (int i = 0; i < records.size(); ++i) {
+        const QString &record = records[i];
+        const Record &field = expected[i];
+        SCOPED_TRACE(qPrintable(record));
+        EXPECT_EQ(record.size(), 90);
+        EXPECT_EQ(record.mid(0, 11), QString::fromLatin1(field.refNum).leftJustified(11));
+        EXPECT_EQ(record.mid(11, 11), QString::fromLatin1(field.date).leftJustified(11));
+        EXPECT_EQ(record.mid(22, 28), QString::fromLatin1(field.patient).leftJustified(28));
+        EXPECT_EQ(record.mid(50, 13), QString::fromLatin1(field.amount).rightJustified(13));
+        EXPECT_EQ(record.mid(63, 13), QString::fromLatin1(field.tax).rightJustified(13));
+        EXPECT_EQ(record.mid(76, 14), QString::fromLatin1(field.net).rightJustified(14));
+    }
+}
+
+// The text file of the detailed report of a period: each doctor's lines follow one another without blank lines
+// between them, and the file ends with the report, without a page footer below blank lines.
+TEST_F(BankTextFile, TheDetailedReportsFileHasNoBlankLinesInsideADoctorsGroupNorAPageFooter)
+{
+    Trigger("mnuUBDetail");
+    frmUnionBank *window = UnionBankWindow();
+    ASSERT_NE(window, nullptr);
+    Get<QDateEdit>(window, "dtpReportDate(1)")->setDate(QDate(2024, 1, 31));
+    ui::MessageScript messages;
+    messages.Expect(QStringLiteral("Do you wish to export the report?")).Answer(ui::vbYes);
+    messages.Answer(ui::vbOK);
+    Get<QPushButton>(window, "cmdView")->click();
+    QFile file(ReportFolder() + QStringLiteral("/PerDoctorsReport_UB") +
+               QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    const QString text = lines.join(u'\n');
+    EXPECT_FALSE(text.contains(QLatin1String("Page "))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QLatin1String("\n\n\n"))) << qPrintable(text);
+    // From a doctor's name to the doctor's total, every line holds something.
+    int groups = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith(QLatin1String("DR. ")))
+            continue;
+        ++groups;
+        for (int j = i + 1; j < lines.size() && !lines[j - 1].contains(QLatin1String("Total for the doctor")); ++j)
+            EXPECT_FALSE(lines[j].trimmed().isEmpty()) << "line " << j << "\n" << qPrintable(text);
+    }
+    EXPECT_EQ(groups, 2) << qPrintable(text);
+}
+
 // A folder the export cannot write into, for as long as the guard lives: read-only, and for the superuser, whom
 // permissions do not stop, immutable.
 class ReadOnlyFolder

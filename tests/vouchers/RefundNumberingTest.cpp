@@ -119,6 +119,30 @@ TEST_F(RefundNumbering, RefusesALastNumberThatEndsInNoDigitOrNothingTaggedAndWri
     EXPECT_EQ(Numbers(), QStringLiteral("1= 2= 3= 4= 5= 6="));
 }
 
+// The numbers end at RF99999999, the last that eight digits hold: a Save that would go past it numbers nothing.
+TEST_F(RefundNumbering, NumbersUpToTheLastThatEightDigitsHoldAndNeverPastIt)
+{
+    SetLastNumber(QStringLiteral("RF99999996"));
+    SaveResult result = SaveRefundVoucherNumbers(*Db(), list, QStringLiteral("01/15/2024"));
+    EXPECT_EQ(result.Result, SaveResult::Saved);
+    EXPECT_EQ(LastNumber(), QStringLiteral("RF99999999"));
+
+    for (const char *onFile : {"RF99999998", "RF99999999", "RF100000000"}) {
+        SCOPED_TRACE(onFile);
+        SetLastNumber(QString::fromLatin1(onFile));
+        ui::GridModel tagged;
+        FillList(tagged, {{"01/01/2024", "101", "D001", true}, {"01/03/2024", "103", "D001", true}});
+        ClearTrace();
+        result = SaveRefundVoucherNumbers(*Db(), tagged, QStringLiteral("01/15/2024"));
+        EXPECT_EQ(result.Result, SaveResult::NumbersUsedUp);
+        EXPECT_EQ(result.LastNumberOnFile, QString::fromLatin1(onFile));
+        EXPECT_TRUE(TraceStartingWith(QStringLiteral("Billing..spCash")).isEmpty());
+        EXPECT_EQ(LastNumber(), QString::fromLatin1(onFile));
+        EXPECT_EQ(tagged.TextMatrix(1, AssignedRefundNo), QString());
+        EXPECT_EQ(tagged.TextMatrix(2, AssignedRefundNo), QString());
+    }
+}
+
 TEST_F(RefundNumbering, AFailureInTheMiddleLeavesTheDatabaseUnchangedAndTheNumbersInTheList)
 {
     SetLastNumber(QStringLiteral("RF00000120"));

@@ -331,6 +331,17 @@ TEST_F(RefundWindow, ASaveThatFailsShowsTheErrorAndKeepsTheTagsAndNumbers)
     messages.Expect(QStringLiteral("The last voucher number on file is not valid: RF-NEW")).Answer(ui::vbOK);
     Click("cmdSave");
     EXPECT_EQ(LastNumber(), QStringLiteral("RF-NEW"));
+
+    // Numbers that would go past RF99999999 refuse the Save.
+    SetLastNumber(QStringLiteral("RF99999998"));
+    modals.On(QStringLiteral("frmSelectDate"), [](QDialog &d) { Find<QPushButton>(d, "cmdView")->click(); });
+    messages
+        .Expect(QStringLiteral("Refund voucher numbers end at RF99999999: the last number on file is RF99999998 "
+                               "and 3 transactions are tagged. No number was given."))
+        .Answer(ui::vbOK);
+    Click("cmdSave");
+    EXPECT_EQ(LastNumber(), QStringLiteral("RF99999998"));
+    EXPECT_EQ(ColumnTexts(Refunds(), AssignedRefundNo), QStringList({"RF00000153", "RF00000154", "RF00000155"}));
 }
 
 TEST_F(RefundWindow, SaveWithTheStartAfterTheEndShowsOneDateErrorAndDoesNothingElse)

@@ -1,7 +1,7 @@
 -- parameters: @PRNumber varchar(20), @ORNumber varchar(20), @UserID varchar(10)
 -- Links a posted temporary receipt's charge slips to the OR it was posted as: the TR's line records (not their
 -- reversals) are recorded again under the OR (once), and the OR's lines go into the print buffer of the user,
--- as spCash_SaveChargeSlipReprinting puts them there.
+-- as spCash_SaveChargeSlipReprinting puts them there, with the amount in words of their total.
 INSERT INTO BILLING.tbCashChargeSlips (RefNum, Reference, TransCode, ItemID, Amount, DiscCode, DiscPercent, DiscAmount,
        NetAmount, AccountCode, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum, SourceID,
        CardDiscountAmount, CardDiscountBase, CardDiscount, HospitalShare, DoctorShareTax, TransDate)
@@ -44,3 +44,7 @@ SELECT @UserID, ROW_NUMBER() OVER (ORDER BY l.LineOrder, l.ItemOrder), l.Account
                             WHERE t.RefNum = c.RefNum AND t.ChargeSlip = c.Reference
                               AND COALESCE(t.IsReversal, 0) = 0)) l
   LEFT JOIN BILLING.tbCashORMaster m ON m.RefNum = @RefNum;
+UPDATE BILLING.tbCashDumpOR
+   SET AmountInWords = COALESCE(norvane_fn('BILLING.fn_AmountInWords',
+                                (SELECT SUM(Amount) FROM BILLING.tbCashDumpOR WHERE userid = @UserID)), '')
+ WHERE userid = @UserID;

@@ -4,7 +4,8 @@
 -- name, quantity and net amount, under its charge slip),
 -- and one per line record without items (described by its department's charge slip, else its discount name or
 -- transaction code), numbered from 1 in the receipt's order, with the receipt's mode marks and discount holder.
--- Reversal rows are left out. The amount in words is left to the template.
+-- Reversal rows are left out. Every row carries the amount in words of the rows' total, as the receipt printer
+-- writes it.
 INSERT INTO BILLING.tbCashDumpOR (userid, LineNum, AccountCode, Description, Quantity, Amount, RefNum, AmountInWords,
        CashMode, CheckMode, CardMode, ChargeSlip, Discount, ManualDiscount, CashPrice, DiscPercent, LoyaltyAmount,
        LoyaltyAmountDr, DiscountHolderID)
@@ -34,3 +35,7 @@ SELECT @UserID, ROW_NUMBER() OVER (ORDER BY l.LineOrder, l.ItemOrder), l.Account
                             WHERE t.RefNum = c.RefNum AND t.ChargeSlip = c.Reference
                               AND COALESCE(t.IsReversal, 0) = 0)) l
   LEFT JOIN BILLING.tbCashORMaster m ON m.RefNum = @RefNum;
+UPDATE BILLING.tbCashDumpOR
+   SET AmountInWords = COALESCE(norvane_fn('BILLING.fn_AmountInWords',
+                                (SELECT SUM(Amount) FROM BILLING.tbCashDumpOR WHERE userid = @UserID)), '')
+ WHERE userid = @UserID;

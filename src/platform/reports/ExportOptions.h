@@ -29,6 +29,10 @@ struct ExportOptions
     bool ExcelColumnHeadings = false;
     // Plain text: a form feed begins every page after the first, so that a printer ejects the page.
     bool TextPageBreaks = false;
+    // Plain text as a file of fixed columns, for a program that reads each field at its place: every text
+    // keeps to its field (cut to the field's width, never moved), and the pages run on as one, without their
+    // page footers and with the page header on the first only.
+    bool TextFixedColumns = false;
 };
 
 } // namespace reports

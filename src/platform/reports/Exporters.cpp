@@ -66,7 +66,7 @@ QString RtfEscape(const QString &text)
 
 } // namespace
 
-QByteArray WriteText(const RenderedReport &report, bool pageBreaks)
+QByteArray WriteText(const RenderedReport &report, const TextLayout &layout)
 {
     struct Placed
     {
@@ -75,62 +75,109 @@ QByteArray WriteText(const RenderedReport &report, bool pageBreaks)
     };
     QString out;
     for (int p = 0; p < report.Pages.size(); ++p) {
-        QMap<int, QList<Placed>> placed;
-        QList<PageItem> texts;
+        // The texts and horizontal lines of the page, top to bottom. A file of fixed columns runs its pages on
+        // as one: the page header heads its first page only, and no page has its footer.
+        QList<const PageItem *> items;
         for (const PageItem &item : report.Pages[p].Items) {
-            if (item.Kind == PageItem::ItemKind::Text && !item.Text.isEmpty())
-                texts.append(item);
+            const bool text = item.Kind == PageItem::ItemKind::Text && !item.Text.isEmpty();
+            const bool rule = item.Kind == PageItem::ItemKind::Line && item.From.y() == item.To.y();
+            if (!text && !rule)
+                continue;
+            if (layout.FixedColumns && (item.PageFooter || (item.PageBand && p > 0)))
+                continue;
+            items.append(&item);
         }
-        std::stable_sort(texts.begin(), texts.end(),
-                         [](const PageItem &a, const PageItem &b) { return a.Rect.left() < b.Rect.left(); });
-        for (const PageItem &item : texts) {
-            const int column = Column(item.Rect.left(), report.Setup);
-            const int width = std::max(1, int(std::lround(double(item.Rect.width()) / CharWidth)));
+        const auto top = [](const PageItem *item) {
+            return item->Kind == PageItem::ItemKind::Line ? item->From.y() : item->Rect.top();
+        };
+        std::stable_sort(items.begin(), items.end(), [&](const PageItem *a, const PageItem *b) {
+            return top(a) != top(b) ? top(a) < top(b) : a->Rect.left() < b->Rect.left();
+        });
+
+        // A line of the grid is the items whose tops lie within half a line of its first item's. The first line
+        // stands where its top is on the page; each next one as many lines below the one before as the space
+        // between their tops holds, and at least one, so that lines never merge nor drift from the page.
+        QMap<int, QList<Placed>> placed;
+        QMap<int, QList<const PageItem *>> rules;
+        int row = -1;
+        int lineTop = 0;
+        for (const PageItem *item : items) {
+            const int y = top(item);
+            if (row < 0) {
+                row = Row(y, report.Setup);
+                lineTop = y;
+            } else if (y - lineTop >= CharHeight / 2) {
+                row += std::max(1, int(std::lround(double(y - lineTop) / CharHeight)));
+                lineTop = y;
+            }
+            if (item->Kind == PageItem::ItemKind::Line) {
+                rules[row].append(item);
+                continue;
+            }
+            const int column = Column(item->Rect.left(), report.Setup);
+            // The field's width in characters: up to the column of its right edge, so that side-by-side fields
+            // never share a character.
+            const int width = layout.FixedColumns
+                                  ? std::max(1, Column(item->Rect.left() + item->Rect.width(), report.Setup) - column)
+                                  : std::max(1, int(std::lround(double(item->Rect.width()) / CharWidth)));
             // A number is written in full, whatever its size on the page.
-            const QStringList lines = text::IsNumberVariant(item.Value)
-                                          ? QStringList{FormatValue(item.Value, item.Format)}
-                                          : item.Text.split(QLatin1Char('\n'));
+            const bool number = text::IsNumberVariant(item->Value);
+            const QStringList lines =
+                number ? QStringList{FormatValue(item->Value, item->Format)} : item->Text.split(QLatin1Char('\n'));
             for (int l = 0; l < lines.size(); ++l) {
-                const QString text = lines[l];
+                QString text = lines[l];
+                if (layout.FixedColumns && !number && text.size() > width) {
+                    // Cut to its field, as the page cuts it at its box.
+                    if (item->Align & Qt::AlignRight)
+                        text = text.right(width);
+                    else if (item->Align & Qt::AlignHCenter)
+                        text = text.mid((text.size() - width) / 2, width);
+                    else
+                        text = text.left(width);
+                }
                 int at = column;
-                if (item.Align & Qt::AlignRight)
+                if (item->Align & Qt::AlignRight)
                     at = std::max(0, column + width - int(text.size()));
-                else if (item.Align & Qt::AlignHCenter)
+                else if (item->Align & Qt::AlignHCenter)
                     at = std::max(0, column + (width - int(text.size())) / 2);
-                placed[Row(item.Rect.top(), report.Setup) + l].append({at, text});
+                placed[row + l].append({at, text});
             }
         }
-        // Texts that would touch or overlap on the grid move right, so that each keeps its characters and a
-        // blank stands between neighbours.
         QMap<int, QString> rows;
         for (auto it = placed.begin(); it != placed.end(); ++it) {
             QList<Placed> &line = it.value();
             std::stable_sort(line.begin(), line.end(), [](const Placed &a, const Placed &b) { return a.At < b.At; });
-            QString &row = rows[it.key()];
-            for (const Placed &text : line) {
-                const int end = int(Rstrip(row).size());
-                Write(row, end > 0 ? std::max(text.At, end + 1) : text.At, text.Text);
+            QString &text = rows[it.key()];
+            for (const Placed &part : line) {
+                // Fixed columns: each text at its field. Otherwise texts that would touch or overlap on the grid
+                // move right, so that each keeps its characters and a blank stands between neighbours.
+                const int end = int(Rstrip(text).size());
+                Write(text, layout.FixedColumns || end == 0 ? part.At : std::max(part.At, end + 1), part.Text);
             }
         }
-        for (const PageItem &item : report.Pages[p].Items) {
-            if (item.Kind != PageItem::ItemKind::Line || item.From.y() != item.To.y())
+        for (auto it = rules.cbegin(); it != rules.cend(); ++it) {
+            if (!Rstrip(rows.value(it.key())).isEmpty())
                 continue;
-            const int row = Row(item.From.y(), report.Setup);
-            if (!Rstrip(rows.value(row)).isEmpty())
-                continue;
-            const int from = Column(std::min(item.From.x(), item.To.x()), report.Setup);
-            const int to = Column(std::max(item.From.x(), item.To.x()), report.Setup);
-            if (to > from)
-                Write(rows[row], from, QString(to - from, QLatin1Char('-')));
+            for (const PageItem *item : it.value()) {
+                const int from = Column(std::min(item->From.x(), item->To.x()), report.Setup);
+                const int to = Column(std::max(item->From.x(), item->To.x()), report.Setup);
+                if (to > from)
+                    Write(rows[it.key()], from, QString(to - from, QLatin1Char('-')));
+            }
         }
-        if (p > 0 && pageBreaks)
+        if (p > 0 && layout.PageBreaks)
             out += QLatin1Char('\f');
+        int first = -1;
         int last = -1;
         for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
-            if (!Rstrip(it.value()).isEmpty())
-                last = it.key();
+            if (Rstrip(it.value()).isEmpty())
+                continue;
+            if (first < 0)
+                first = it.key();
+            last = it.key();
         }
-        for (int r = 0; r <= last; ++r)
+        // Pages after the first of a file of fixed columns go on right after the one before.
+        for (int r = layout.FixedColumns && p > 0 ? std::max(0, first) : 0; r <= last; ++r)
             out += Rstrip(rows.value(r)) + QStringLiteral("\r\n");
     }
     return out.toUtf8();

@@ -14,9 +14,19 @@ class PagedReport;
 // Plain text: each page on a character grid of 120 x 240 twips (12 characters to the inch, 6 lines to the
 // inch) measured from the page's margins. A text starts at its box's column (ends at its last column when
 // right-aligned, is centred in it when centred); a horizontal line becomes dashes on a row that holds no text.
-// Trailing blanks and trailing empty rows of a page are dropped; lines end with CR LF, in UTF-8. With
-// pageBreaks a form feed begins every page after the first; otherwise the pages follow one another.
-QByteArray WriteText(const RenderedReport &report, bool pageBreaks);
+// The texts whose tops lie within half a line of each other share a row; each next row stands below the one
+// before by the lines the space between them holds, at least one. Trailing blanks and trailing empty rows of a
+// page are dropped; lines end with CR LF, in UTF-8.
+struct TextLayout
+{
+    // A form feed begins every page after the first; otherwise the pages follow one another.
+    bool PageBreaks = false;
+    // A file of fixed columns: every text keeps to its field, cut to the field's width (a number is written in
+    // full) and never moved; the pages run on as one, the page header on the first only, without page footers.
+    // Otherwise a text that would touch or overlap the one before it moves right, a blank between them.
+    bool FixedColumns = false;
+};
+QByteArray WriteText(const RenderedReport &report, const TextLayout &layout);
 
 // Rich text: the report's paper and margins; every line of a page (the texts that share a top edge) is a
 // paragraph whose texts sit at tab stops placed at their boxes (right-aligned and centred stops for right-aligned

@@ -27,6 +27,7 @@ struct PageItem
     QVariant Value;
     QString Format;
     bool PageBand = false;
+    bool PageFooter = false; // of the page footer (which is a page band too)
 };
 
 struct Page

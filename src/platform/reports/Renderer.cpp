@@ -780,7 +780,9 @@ private:
         return RenderBand(*i.Section, scope, [&](const ReportObject &o) { return SubreportStrips(o, page); });
     }
 
-    void PutStrip(const Strip &strip)
+    // Puts a strip at the current height. A group begins on the page of the first strip put after its header
+    // was reached, unless that strip is the page footer of the page being finished (then on the next page).
+    void PutStrip(const Strip &strip, bool footer = false)
     {
         if (!m_counting) {
             for (PageItem item : strip.Items) {
@@ -789,7 +791,7 @@ private:
             }
         }
         m_y += strip.Height;
-        if (strip.Height > 0 || !strip.Items.isEmpty()) {
+        if (!footer && (strip.Height > 0 || !strip.Items.isEmpty())) {
             for (const GroupRun *run : m_pendingGroups)
                 m_groupPages.insert(run, PageNumber());
             m_pendingGroups.clear();
@@ -805,6 +807,8 @@ private:
         if (first && !IsEmpty(m_t.ReportHeader)) {
             // The report header comes first on the first page, above the page header.
             const BandOutput header = Render({&m_t.ReportHeader, row, 0, int(m_main.Data.Rows.size()), nullptr});
+            if (row >= 0)
+                m_lastRow = row;
             for (qsizetype s = 0; s < header.Strips.size(); ++s)
                 PutFlowing(header.Strips, s, row);
             m_hasBody = true;
@@ -837,10 +841,12 @@ private:
         if (!m_counting && !IsEmpty(m_t.PageFooter)) {
             Strip footer =
                 Flatten(Render({&m_t.PageFooter, m_lastRow, 0, int(m_main.Data.Rows.size()), nullptr}).Strips);
-            for (PageItem &item : footer.Items)
+            for (PageItem &item : footer.Items) {
                 item.PageBand = true;
+                item.PageFooter = true;
+            }
             m_y = m_t.Page.Height - m_t.Page.BottomMargin - footer.Height;
-            PutStrip(footer);
+            PutStrip(footer, true);
         }
         if (!m_counting)
             m_result.Pages.append(std::move(m_page));
@@ -907,10 +913,11 @@ private:
             NewPage(i.Row);
             out = Render(i); // again, for the page number it now prints on
         }
-        for (qsizetype s = 0; s < out.Strips.size(); ++s)
-            PutFlowing(out.Strips, s, i.Row);
+        // From here the band prints: the footer of a page it runs off reads its row.
         if (i.Row >= 0)
             m_lastRow = i.Row;
+        for (qsizetype s = 0; s < out.Strips.size(); ++s)
+            PutFlowing(out.Strips, s, i.Row);
     }
 
     const Report &m_report;

@@ -134,7 +134,7 @@ void Report::Export()
     QByteArray bytes;
     switch (options.FormatType) {
     case ExportFormat::RichText: bytes = WriteRtf(rendered); break;
-    case ExportFormat::Text: bytes = WriteText(rendered, options.TextPageBreaks); break;
+    case ExportFormat::Text: bytes = WriteText(rendered, {options.TextPageBreaks, options.TextFixedColumns}); break;
     case ExportFormat::Excel50:
     case ExportFormat::Excel97: bytes = WriteXls(rendered, options.ExcelColumnHeadings); break;
     }

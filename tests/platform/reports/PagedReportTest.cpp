@@ -1,11 +1,16 @@
 // Pages laid out as they are asked for are exactly those of the whole layout: the same items on the same pages,
 // the same page count and group tree, whichever page is asked for first, and a streamed pass gives them again.
+// Each runs with DejaVu Sans (the font that stands in for Arial where Arial is missing) and with Nimbus Sans (a
+// font with Arial's metrics), since where text wraps and pages break depends on the font.
 
 #include "ReportDataFixture.h"
 
 #include "platform/db/SqlQuote.h"
+#include "platform/reports/PagePainter.h"
 #include "platform/reports/Renderer.h"
 #include "platform/reports/ReportError.h"
+
+#include <QFontDatabase>
 
 #include <stdexcept>
 
@@ -42,11 +47,11 @@ void ExpectSameGroups(const QList<GroupNode> &expected, const QList<GroupNode> &
 
 // Lines by department over many short pages: group headers and footers with totals, a detail whose text grows
 // on some rows (or never), "Page n of m", and the payments sub-report in the report footer.
-QString LinesTemplate(bool growing)
+QString LinesTemplate(bool growing, int pageHeight = 3600)
 {
     return QStringLiteral(R"XML(<?xml version="1.0"?>
 <Report font="Arial" size="10">
-  <Page width="8640" height="3600" topMargin="360" bottomMargin="360"/>
+  <Page width="8640" height="%2" topMargin="360" bottomMargin="360"/>
   <Tables><Table name="Lines" location="BILLING.tbReportLines"/></Tables>
   <Parameters><Parameter name="Caption" type="string"/></Parameters>
   <Query>SELECT Dept, Item, Amount FROM {Lines} ORDER BY Item</Query>
@@ -85,15 +90,37 @@ QString LinesTemplate(bool growing)
     </Subreport>
   </Subreports>
 </Report>)XML")
-        .arg(growing ? QStringLiteral("true") : QStringLiteral("false"));
+        .arg(growing ? QStringLiteral("true") : QStringLiteral("false"))
+        .arg(pageHeight);
 }
 
-class PagedLayout : public ReportData
+// The first page (from 1) holding a text of the body (not of a page header or footer) that reads text, and
+// whether that text is the first of the page's body.
+std::pair<int, bool> FirstBodyText(const RenderedReport &report, const QString &text)
+{
+    for (int p = 0; p < report.Pages.size(); ++p) {
+        bool first = true;
+        for (const PageItem &item : report.Pages[p].Items) {
+            if (item.Kind != PageItem::ItemKind::Text || item.PageBand)
+                continue;
+            if (item.Text == text)
+                return {p + 1, first};
+            first = false;
+        }
+    }
+    return {0, false};
+}
+
+class PagedLayout : public ReportData, public ::testing::WithParamInterface<const char *>
 {
 protected:
     void SetUp() override
     {
         ReportData::SetUp();
+        const QString family = QString::fromLatin1(GetParam());
+        ASSERT_TRUE(QFontDatabase::hasFamily(family))
+            << GetParam() << " is missing: scripts/setup installs it (fonts-dejavu-core, fonts-urw-base35)";
+        SetFontFamilyOverride(family);
         for (int i = 1; i <= 60; ++i) {
             // Every seventh item is long enough to wrap onto several lines where the text may grow.
             const QString item = i % 7 == 0 ? QStringLiteral("Item %1 with a description that runs on and on").arg(i)
@@ -106,11 +133,44 @@ protected:
             connection->Execute(QStringLiteral("INSERT INTO BILLING.tbReportPayments VALUES ('OR9', 'CARD %1', 5)")
                                     .arg(i, 2, 10, QLatin1Char('0')));
     }
+    void TearDown() override
+    {
+        SetFontFamilyOverride(QString());
+        ReportData::TearDown();
+    }
 };
 
 } // namespace
 
-TEST_F(PagedLayout, PagesLaidOutOnDemandAreThoseOfTheWholeLayout)
+INSTANTIATE_TEST_SUITE_P(Fonts, PagedLayout, ::testing::Values("DejaVu Sans", "Nimbus Sans"));
+
+// The group tree names the page on which each group's header prints, also where the header is the first band of
+// a new page; the counting pass of the pages laid out on demand names the same pages.
+TEST_P(PagedLayout, EachGroupOfTheTreeBeginsOnThePageThatPrintsItsHeader)
+{
+    int headersStartingAPage = 0;
+    for (const bool growing : {false, true}) {
+        for (int height = 2400; height <= 3600; height += 40) {
+            SCOPED_TRACE(QStringLiteral("%1 detail, page height %2")
+                             .arg(growing ? QStringLiteral("growing") : QStringLiteral("fixed"))
+                             .arg(height)
+                             .toStdString());
+            auto report = Report::Open(WriteFile(dir, QStringLiteral("Paged.rpt"), LinesTemplate(growing, height)));
+            const RenderedReport whole = report->Render();
+            ASSERT_EQ(whole.Groups.size(), 3); // ER, LAB and XRAY
+            for (const GroupNode &group : whole.Groups) {
+                const auto [page, first] = FirstBodyText(whole, group.Text);
+                EXPECT_EQ(group.PageNumber, page) << group.Text.toStdString();
+                headersStartingAPage += first ? 1 : 0;
+            }
+            ExpectSameGroups(whole.Groups, PagedReport(*report).Groups());
+        }
+    }
+    // The heights put a group header at the top of a page more than once.
+    EXPECT_GT(headersStartingAPage, 2);
+}
+
+TEST_P(PagedLayout, PagesLaidOutOnDemandAreThoseOfTheWholeLayout)
 {
     const auto lines = [this](bool growing) {
         auto report = Report::Open(WriteFile(dir, QStringLiteral("Paged.rpt"), LinesTemplate(growing)));
@@ -150,7 +210,7 @@ TEST_F(PagedLayout, PagesLaidOutOnDemandAreThoseOfTheWholeLayout)
 
 // Pages laid out after the caller changed the report (a parameter, the data) print what the report held when it
 // was read: the viewer keeps showing the report it was asked to view.
-TEST_F(PagedLayout, PagesLaidOutLaterPrintTheValuesTheReportWasReadWith)
+TEST_P(PagedLayout, PagesLaidOutLaterPrintTheValuesTheReportWasReadWith)
 {
     auto report = Report::Open(WriteFile(dir, QStringLiteral("Paged.rpt"), LinesTemplate(false)));
     report->ParameterFields()[0].SetCurrentValue(QStringLiteral("FIRST"));
@@ -167,7 +227,7 @@ TEST_F(PagedLayout, PagesLaidOutLaterPrintTheValuesTheReportWasReadWith)
 // A streamed pass hands over the pages laid out before a failure and then the failure itself, whether the layout
 // fails part-way (a division by zero on one row, which only laying the detail out finds) or the caller stops it
 // (a page that cannot be painted); either way the pass ends.
-TEST_F(PagedLayout, AStreamedPassEndsWithTheFailureOfTheLayoutOrOfTheCaller)
+TEST_P(PagedLayout, AStreamedPassEndsWithTheFailureOfTheLayoutOrOfTheCaller)
 {
     QString failing = LinesTemplate(false);
     failing.replace(QStringLiteral("value=\"{Amount}\""), QStringLiteral("value=\"1 / ({Amount} - 600)\""));
