@@ -47,7 +47,7 @@ QString RowsTable(db::Recordset &rows)
         lines << line;
     }
 
-    auto layOut = [&](const QStringList &cells, bool alignNumbers) {
+    auto layOut = [&](const QStringList &cells, bool alignNumbers) -> QString {
         QStringList padded;
         for (int field = 0; field < fields; ++field) {
             const bool right = alignNumbers && IsNumber(rows.Type(field));

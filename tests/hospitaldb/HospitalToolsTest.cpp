@@ -20,7 +20,7 @@ struct ToolRun
     QString errors;
 };
 
-ToolRun Run(const QString &program, const QStringList &arguments)
+ToolRun RunTool(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -56,7 +56,7 @@ protected:
 
     static ToolRun Exec(const QString &text)
     {
-        return Run(QStringLiteral(NORVANE_HOSPITALDB), {QStringLiteral("exec"), Folder(), text});
+        return RunTool(QStringLiteral(NORVANE_HOSPITALDB), {QStringLiteral("exec"), Folder(), text});
     }
 
     // The sqlite3 shell on BILLING.sqlite, with the extension loaded or not.
@@ -69,7 +69,7 @@ protected:
         if (withExtension)
             arguments << QStringLiteral("-cmd") << QStringLiteral(".load ") + QStringLiteral(NORVANE_SQLITE_EXTENSION);
         arguments << db::standin::DatabaseFilePath(Folder(), QStringLiteral("BILLING")) << text;
-        return Run(shell, arguments);
+        return RunTool(shell, arguments);
     }
 
     static inline QTemporaryDir *s_dir = nullptr;
