@@ -16,9 +16,11 @@
 // payment rows and the credit-memo lines) and kept in the folder NORVANE_BENCH_COLLECTION names, by default
 // bench-hospital-collection next to the program; a later run reuses it.
 
+#include "BenchmarkRun.h"
 #include "hospital/clsCurrentUser.h"
 #include "hospital/modHospitalConnection.h"
 #include "hospitaldb/CreateHospital.h"
+#include "main/WorkstationLifetime.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/sqlite/StandinBackend.h"
@@ -145,14 +147,20 @@ void MakeHospital()
         qWarning("cannot mark the hospital complete: %s", qPrintable(folder));
 }
 
+// The reports' connection to the hospital, for the run.
+struct ReportConnection
+{
+    db::ConnectionPtr connection;
+};
+
 void UseHospital()
 {
-    static db::ConnectionPtr connection;
-    if (connection)
+    ReportConnection &kept = BenchmarkRun::Kept<ReportConnection>();
+    if (kept.connection)
         return;
     MakeHospital();
-    connection = db::Connection::Open(db::standin::StandinConnectionString(HospitalFolder()));
-    reports::SetConnectionProvider([](const reports::LogOnInfo &) { return connection; });
+    kept.connection = db::Connection::Open(db::standin::StandinConnectionString(HospitalFolder()));
+    reports::SetConnectionProvider([connection = kept.connection](const reports::LogOnInfo &) { return connection; });
 }
 
 std::shared_ptr<reports::Report> OpenSummary(const QDate &from, const QDate &to)
@@ -240,7 +248,7 @@ void UseWorkstation()
     if (ws.DBConnection)
         return;
     // The cashier who runs them, logged in as at start-up (the hospital keeps the row).
-    static settings::ScopedTestStore store;
+    BenchmarkRun::Kept<settings::ScopedTestStore>();
     const QString connectionString = db::standin::StandinConnectionString(HospitalFolder());
     settings::Write(ConnectionStringSetting, connectionString);
     db::Connection::Open(connectionString)
@@ -373,6 +381,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // The run's objects end first, then what the workstation holds, then the application object.
+    WorkstationLifetime workstation;
+    BenchmarkRun run;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--peak-rss") == 0)
             return PeakRss();

@@ -9,6 +9,7 @@
 // minutes) and kept in the folder NORVANE_BENCH_HOSPITAL names, by default bench-hospital-1m next to the
 // program; a later run reuses it.
 
+#include "BenchmarkRun.h"
 #include "entry/payments/PaymentsEntry.h"
 #include "entry/save/SaveHooks.h"
 #include "entry/save/modSaveReceipt.h"
@@ -17,6 +18,7 @@
 #include "hospital/clsCurrentUser.h"
 #include "hospital/modHospitalConnection.h"
 #include "hospitaldb/CreateHospital.h"
+#include "main/WorkstationLifetime.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/sqlite/StandinBackend.h"
@@ -153,7 +155,7 @@ struct Workstation
 
 void SaveTenLineReceipt(benchmark::State &state)
 {
-    static Workstation workstation;
+    Workstation &workstation = BenchmarkRun::Kept<Workstation>();
     for (auto _ : state) {
         state.PauseTiming();
         workstation.Enter();
@@ -178,6 +180,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The workstation and its window end before the application object: the run's objects first, then what the
+    // workstation holds.
+    WorkstationLifetime workstation;
+    BenchmarkRun run;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,6 +8,7 @@
 // With NORVANE_BENCH_ITERATIONS=n each benchmark runs exactly n iterations, so that two runs under
 // valgrind --tool=callgrind with different n give the instructions of one iteration by their difference.
 
+#include "BenchmarkRun.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/sqlite/StandinBackend.h"
@@ -102,8 +103,7 @@ struct Hospital
 
 Hospital &TheHospital()
 {
-    static Hospital hospital;
-    return hospital;
+    return BenchmarkRun::Kept<Hospital>();
 }
 
 void BindText(sqlite3_stmt *statement, int index, const QString &text)
@@ -217,6 +217,7 @@ public:
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    BenchmarkRun run;
     benchmark::Initialize(&argc, argv);
     const int iterations = qEnvironmentVariableIntValue("NORVANE_BENCH_ITERATIONS");
     for (auto [name, function] : {std::pair{"StandinLookup", &StandinLookup}, std::pair{"RawLookup", &RawLookup},

@@ -1,6 +1,27 @@
 # One helper per kind of target, so every library, program and test gets the same settings.
+#
+# How the build keeps its time down (scripts/test on two cores is the measure):
+# - a library's or test program's files compile in groups of a few (a unity build), so the Qt, GoogleTest and
+#   project headers are read once per group rather than once per file. The files of one target therefore share
+#   one translation unit: a file's own helpers in an anonymous namespace need names that no other file of its
+#   target uses. NORVANE_UNITY_BUILD=OFF compiles every file alone (to check that a file includes what it uses);
+# - no precompiled header: a header of a few hundred megabytes costs every file more to load (and ccache more to
+#   hash) than the groups leave it to save;
+# - moc runs only for targets whose files declare Q_OBJECT, Q_GADGET or Q_NAMESPACE;
+# - the linker is lld (else gold) when the compiler can use it.
 
 option(NORVANE_WARNINGS_AS_ERRORS "Fail the build on any compiler warning (the CI preset sets it)" OFF)
+option(NORVANE_UNITY_BUILD "Compile each library's and test program's files in groups of a few" ON)
+set(NORVANE_UNITY_GROUP_SIZE 8 CACHE STRING "The most files compiled together in one group of a unity build")
+
+include(CheckLinkerFlag)
+foreach(linker lld gold)
+  check_linker_flag(CXX -fuse-ld=${linker} NORVANE_LINKER_${linker})
+  if(NORVANE_LINKER_${linker})
+    add_link_options(-fuse-ld=${linker})
+    break()
+  endif()
+endforeach()
 
 function(norvane_common_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
@@ -12,19 +33,45 @@ function(norvane_common_settings target)
     QT_RESTRICTED_CAST_FROM_ASCII
     QT_NO_KEYWORDS
     QT_USE_QSTRINGBUILDER)
+  norvane_moc_when_needed(${target})
 endfunction()
 
-# The shared precompiled headers (cmake/pch/): one of the Qt headers for the window libraries, one of those and
-# GoogleTest for the tests. Each is compiled once, in a holder target of its own kind (a static library for the
-# libraries, a program for the tests, since gcc refuses a header compiled as position-independent code for a
-# program's files), and every library or test reuses it; a precompiled header is only used where the compiler
-# options match the holder's, so the holders take the same common settings.
-set(NORVANE_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/pch)
+# Runs moc for a target only when one of its files declares a meta-object; a target without one would otherwise
+# compile an empty moc file and run the moc scan at every build.
+function(norvane_moc_when_needed target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder})
+    if(EXISTS ${source})
+      file(STRINGS ${source} declarations REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+      if(declarations)
+        set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        return()
+      endif()
+    endif()
+  endforeach()
+endfunction()
 
-add_library(norvane_pch STATIC ${NORVANE_PCH_DIR}/PchLibrary.cpp)
-target_link_libraries(norvane_pch PRIVATE Qt6::Widgets)
-norvane_common_settings(norvane_pch)
-target_precompile_headers(norvane_pch PRIVATE ${NORVANE_PCH_DIR}/NorvaneQt.h)
+# Compiles a target's files in groups of at most NORVANE_UNITY_GROUP_SIZE, the groups as even as they can be (nine
+# files make groups of five and four rather than eight and one).
+function(norvane_unity_build target)
+  if(NOT NORVANE_UNITY_BUILD)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  if(count LESS 2)
+    return()
+  endif()
+  math(EXPR groups "(${count} + ${NORVANE_UNITY_GROUP_SIZE} - 1) / ${NORVANE_UNITY_GROUP_SIZE}")
+  math(EXPR size "(${count} + ${groups} - 1) / ${groups}")
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
+  # gcc reads the grouped files as headers, and warns of what is sound in a .cpp: a class that uses a type of the
+  # file's anonymous namespace (a test's fixture, a window's private state).
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
 
 # Tests are compiled without optimisation in every configuration: they rebuild faster and debug plainly.
 function(norvane_test_settings target)
@@ -32,51 +79,70 @@ function(norvane_test_settings target)
   target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
-# Gives a target the shared precompiled header of its kind (LIBRARY or TEST).
-function(norvane_precompiled_header target kind)
-  if(kind STREQUAL "TEST")
-    target_precompile_headers(${target} REUSE_FROM norvane_test_pch)
-  else()
-    target_precompile_headers(${target} REUSE_FROM norvane_pch)
-  endif()
-endfunction()
-
 # norvane_library(<name> SOURCES ... [DEPENDS ...])
 # A src folder's library. <name> is the folder path with "/" turned into "_" (platform_text);
 # the target is norvane_<name> and its headers are included as "<folder>/<File>.h" from src/.
-# A library of windows (one that depends on Qt6::Widgets) gets the shared precompiled header of the Qt headers.
 function(norvane_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_library(norvane_${name} STATIC ${ARG_SOURCES})
   target_include_directories(norvane_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(norvane_${name} PUBLIC ${ARG_DEPENDS})
   norvane_common_settings(norvane_${name})
-  if(Qt6::Widgets IN_LIST ARG_DEPENDS)
-    norvane_precompiled_header(norvane_${name} LIBRARY)
-  endif()
+  norvane_unity_build(norvane_${name})
 endfunction()
 
-# norvane_test(<name> SOURCES ... [DEPENDS ...] [PROPERTIES ...])
-# A GoogleTest program sharing tests/common's main (QApplication on the offscreen platform); PROPERTIES are further
-# test properties of each of its tests.
+# norvane_test(<name> SOURCES ... [DEPENDS ...] [PROPERTIES ...] [EACH_TEST])
+# A GoogleTest program sharing tests/common's main (QApplication on the offscreen platform). CTest runs it once per
+# test suite (EACH_TEST: once per test), as the tests "<name>/<Suite>" labelled <name>; PROPERTIES are further
+# properties of each of those tests.
 function(norvane_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "EACH_TEST" "" "SOURCES;DEPENDS;PROPERTIES" ${ARGN})
   add_executable(test_${name} ${ARG_SOURCES})
   target_link_libraries(test_${name} PRIVATE norvane_testmain ${ARG_DEPENDS})
   norvane_test_settings(test_${name})
-  norvane_precompiled_header(test_${name} TEST)
-  gtest_discover_tests(test_${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${ARG_PROPERTIES}
-    DISCOVERY_TIMEOUT 60)
+  norvane_unity_build(test_${name})
+  set(each "")
+  if(ARG_EACH_TEST)
+    set(each EACH_TEST)
+  endif()
+  norvane_add_test_suites(test_${name} ${name} ${each} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                          ${ARG_PROPERTIES})
 endfunction()
 
-# The holder of the tests' precompiled header; tests/CMakeLists.txt calls it once norvane_testmain exists.
-function(norvane_test_pch)
-  add_executable(norvane_test_pch ${NORVANE_PCH_DIR}/PchMain.cpp)
-  target_link_libraries(norvane_test_pch PRIVATE GTest::gtest GTest::gmock Qt6::Widgets)
-  norvane_test_settings(norvane_test_pch)
-  target_precompile_headers(norvane_test_pch PRIVATE ${NORVANE_PCH_DIR}/NorvaneTest.h)
+# Registers a GoogleTest program with CTest through an include file that CTest reads before it runs the tests:
+# when the program is newer than its list, the list is made again from the program's --gtest_list_tests
+# (cmake/GTestSuites.cmake).
+set(NORVANE_GTEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/GTestSuites.cmake)
+function(norvane_add_test_suites target name)
+  cmake_parse_arguments(ARG "EACH_TEST" "" "PROPERTIES" ${ARGN})
+  set(program "$<TARGET_FILE:${target}>")
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${target}")
+  set(list "${base}_tests.cmake")
+  set(properties "")
+  foreach(property IN LISTS ARG_PROPERTIES)
+    string(APPEND properties " [==[${property}]==]")
+  endforeach()
+  set(each "")
+  if(ARG_EACH_TEST)
+    set(each EACH_TEST)
+  endif()
+  string(CONCAT content
+    "if(EXISTS [==[${program}]==])\n"
+    "  if(NOT EXISTS [==[${list}]==] OR NOT [==[${list}]==] IS_NEWER_THAN [==[${program}]==] OR\n"
+    "     NOT [==[${list}]==] IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")\n"
+    "    include([==[${NORVANE_GTEST_SUITES_SCRIPT}]==])\n"
+    "    norvane_write_gtest_suites(EXECUTABLE [==[${program}]==] OUTPUT [==[${list}]==] NAME ${name}\n"
+    "      WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==] TIMEOUT 60 ${each})\n"
+    "  endif()\n"
+    "  include([==[${list}]==])\n"
+    "  if(NORVANE_GTEST_TESTS)\n"
+    "    set_tests_properties(\${NORVANE_GTEST_TESTS} PROPERTIES LABELS ${name}${properties})\n"
+    "  endif()\n"
+    "else()\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  file(GENERATE OUTPUT "${base}_include.cmake" CONTENT "${content}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()
 
 # Adds each listed folder, in the order given. Every listed folder must exist with a CMakeLists.txt: a folder

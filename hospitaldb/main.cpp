@@ -1,12 +1,15 @@
 // norvane-hospitaldb: creates a stand-in hospital from the files built into the program, and runs a text on
-// one, as the workstation's connection would (to change a hospital setting of the demo, for example).
+// one, as the workstation's connection would (to change a hospital setting of the demo, or to look at the rows a
+// receipt wrote).
 //
 //   norvane-hospitaldb create [--demo] <folder>
 //   norvane-hospitaldb exec <folder> <text>
 
 #include "hospitaldb/CreateHospital.h"
+#include "hospitaldb/RowsTable.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/sqlite/StandinBackend.h"
 
 #include <QCoreApplication>
@@ -23,11 +26,16 @@ int Usage()
     return 2;
 }
 
+// A text that returns rows prints them as a table; any other prints how many rows it changed.
 int Exec(const QString &folder, const QString &text)
 {
     try {
-        const long rows = db::Connection::Open(db::standin::StandinConnectionString(folder))->Execute(text);
-        std::printf("%ld row(s) affected\n", rows);
+        db::Recordset rows;
+        const long affected = db::Connection::Open(db::standin::StandinConnectionString(folder))->Execute(text, &rows);
+        if (rows.IsOpen() && rows.FieldCount() > 0)
+            std::fputs(hospitaldb::RowsTable(rows).toUtf8().constData(), stdout);
+        else
+            std::printf("%ld row(s) affected\n", affected);
     } catch (const db::DbError &error) {
         std::fprintf(stderr, "norvane-hospitaldb: %s\n", error.Description.toLocal8Bit().constData());
         return 1;

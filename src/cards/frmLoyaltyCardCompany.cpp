@@ -24,7 +24,7 @@
 
 namespace {
 
-db::Connection &UserConnection()
+db::Connection &CompanyUserConnection()
 {
     if (const db::ConnectionPtr connection = CurrentUserConnection())
         return *connection;
@@ -176,7 +176,7 @@ bool frmLoyaltyCardCompany::SearchCompanyPatient(bool inpatient)
 void frmLoyaltyCardCompany::LoadAccountInfo(const QString &idNumber)
 {
     const std::optional<clsLoyaltyCompany::AccountInfo> info =
-        clsLoyaltyCompany::LoadAccountInfo(UserConnection(), idNumber);
+        clsLoyaltyCompany::LoadAccountInfo(CompanyUserConnection(), idNumber);
     if (!info) {
         // No account information: no hospital number and no class, so the patient is refused.
         m_hospnum.clear();

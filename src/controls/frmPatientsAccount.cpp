@@ -15,7 +15,7 @@
 
 namespace {
 
-enum AccountColumn { colMark = 0, colAccountNum, colCompany, colCount };
+enum AccountColumn { accountColMark = 0, accountColAccountNum, accountColCompany, accountColCount };
 
 } // namespace
 
@@ -63,11 +63,11 @@ void frmPatientsAccount::Form_Load()
 
 void frmPatientsAccount::InitializeGrid()
 {
-    grdCompanyAccount->SetCols(colCount);
+    grdCompanyAccount->SetCols(accountColCount);
     grdCompanyAccount->SetRows(2);
-    const qint16 widths[colCount] = {500, 2000, 5500};
-    const char *headers[colCount] = {"", "Account #", "Account Name"};
-    for (qint16 col = 0; col < colCount; ++col) {
+    const qint16 widths[accountColCount] = {500, 2000, 5500};
+    const char *headers[accountColCount] = {"", "Account #", "Account Name"};
+    for (qint16 col = 0; col < accountColCount; ++col) {
         grdCompanyAccount->SetColWidth(col, widths[col]);
         grdCompanyAccount->SetText(0, col, QString::fromLatin1(headers[col]));
         // Every column locked: the editor never opens and a row is chosen by clicking it.
@@ -86,8 +86,8 @@ void frmPatientsAccount::LoadData()
 
     grdCompanyAccount->SetRows(2);
     if (rows.isEmpty()) {
-        grdCompanyAccount->SetText(1, colAccountNum, QString());
-        grdCompanyAccount->SetText(1, colCompany, QString());
+        grdCompanyAccount->SetText(1, accountColAccountNum, QString());
+        grdCompanyAccount->SetText(1, accountColCompany, QString());
         grdCompanyAccount->SetRow(1);
         return;
     }
@@ -95,13 +95,13 @@ void frmPatientsAccount::LoadData()
         const auto row = qint16(i + 1);
         if (row >= grdCompanyAccount->Rows())
             grdCompanyAccount->SetRows(qint16(row + 1));
-        grdCompanyAccount->SetText(row, colAccountNum, rows[i].AccountNum);
-        grdCompanyAccount->SetText(row, colCompany, rows[i].Company);
+        grdCompanyAccount->SetText(row, accountColAccountNum, rows[i].AccountNum);
+        grdCompanyAccount->SetText(row, accountColCompany, rows[i].Company);
     }
 }
 
 void frmPatientsAccount::cmdSelect_Click()
 {
-    m_accountNum = grdCompanyAccount->GetText(grdCompanyAccount->Row(), colAccountNum);
+    m_accountNum = grdCompanyAccount->GetText(grdCompanyAccount->Row(), accountColAccountNum);
     accept();
 }

@@ -27,7 +27,7 @@
 
 #include <exception>
 
-namespace C = adjustment::RefundCol;
+namespace RC = adjustment::RefundCol;
 
 frmReceiptAdjustment::frmReceiptAdjustment(QWidget *parent)
     : QDialog(parent)
@@ -202,7 +202,7 @@ void frmReceiptAdjustment::txtEntry_KeyPress(int &keyAscii)
 void frmReceiptAdjustment::txtEntry_Validate(bool &cancel)
 {
     ui::GridModel &grid = *flexDetails->Model();
-    if (grid.Col() != C::ChargeSlip || txtEntry->text().isEmpty())
+    if (grid.Col() != RC::ChargeSlip || txtEntry->text().isEmpty())
         return;
     try {
         clsReceiptDetails line;
@@ -224,7 +224,7 @@ void frmReceiptAdjustment::txtEntry_Validate(bool &cancel)
     if (grid.Row() == grid.Rows() - 1)
         grid.SetRows(grid.Rows() + 1);
     grid.SetRow(grid.Row() + 1);
-    grid.SetCol(C::ChargeSlip);
+    grid.SetCol(RC::ChargeSlip);
 }
 
 void frmReceiptAdjustment::ShowRefundTotal()

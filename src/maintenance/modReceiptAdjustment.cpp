@@ -145,7 +145,7 @@ struct ChargeSlipRefund
     QString ReferenceCode;
 };
 
-QString PatientKindOf(const QString &idNum)
+QString AdjustedPatientKindOf(const QString &idNum)
 {
     return text::IsNumeric(idNum) ? QStringLiteral("I") : QStringLiteral("O");
 }
@@ -250,7 +250,7 @@ QStringList RefundCommands(const RefundPosting &posting)
             line.RowType = revenueID == QLatin1String("MD") ? QStringLiteral("P") : QStringLiteral("D");
             line.TransCode = revenueID;
             line.ItemID = cell(C::ItemID);
-            line.PatientType = PatientKindOf(idNum);
+            line.PatientType = AdjustedPatientKindOf(idNum);
             line.ORNumber = asNumber;
             line.Reference = cell(C::ChargeSlip);
             line.Quantity = minusQuantity;
@@ -303,12 +303,12 @@ QStringList RefundCommands(const RefundPosting &posting)
             a.Amount = (-slip.NetAmount).toDouble();
             a.RowType = QStringLiteral("C");
             a.TransCode = QStringLiteral("CB");
-            a.PatientType = PatientKindOf(slip.IDNum);
+            a.PatientType = AdjustedPatientKindOf(slip.IDNum);
             a.LineIDNum = slip.IDNum;
             b.Amount = slip.Discount.toDouble();
             b.RowType = QStringLiteral("D");
             b.TransCode = slip.DiscountType;
-            b.PatientType = PatientKindOf(slip.IDNum);
+            b.PatientType = AdjustedPatientKindOf(slip.IDNum);
             b.LineIDNum = slip.IDNum;
             c.Amount = (-slip.Discount).toDouble();
             c.RowType = QStringLiteral("D");

@@ -47,7 +47,7 @@ QLabel *Label(const QString &caption, const QString &name, QWidget *parent)
     return ui::Caption(caption, name, parent);
 }
 
-db::Connection &UserConnection()
+db::Connection &MemoUserConnection()
 {
     db::ConnectionPtr connection = CurrentUserConnection();
     return connection ? *connection : SharedConnection();
@@ -236,7 +236,7 @@ void frmCreditMemo::Form_Load()
 
 void frmCreditMemo::LoadShifts()
 {
-    const ShiftList shifts = LoadShiftList(UserConnection());
+    const ShiftList shifts = LoadShiftList(MemoUserConnection());
     m_shiftNumbers = shifts.Numbers;
     cmbShift->clear();
     cmbShift->addItems(shifts.Schedules);
@@ -281,7 +281,7 @@ void frmCreditMemo::GetShift()
 {
     if (!cmbShift)
         return;
-    const QString shift = LoadCashierShiftName(UserConnection(), txtCollectorID->text());
+    const QString shift = LoadCashierShiftName(MemoUserConnection(), txtCollectorID->text());
     if (shift.isEmpty())
         return;
     // A shift text that the list does not hold leaves the list as it was.
@@ -357,7 +357,7 @@ bool frmCreditMemo::CheckNumber(const QString &number)
         return false;
     }
     txtReceivedFrom->setText(header->Payee);
-    LoadAdviseLines(UserConnection(), number, *grdCreditMemo->Model(),
+    LoadAdviseLines(MemoUserConnection(), number, *grdCreditMemo->Model(),
                     Deposit() ? AdviseLoad::FirstIntoCurrentRow : AdviseLoad::All);
     grdCreditMemo->Refresh();
     cmdCancel0->setEnabled(true);
@@ -435,7 +435,7 @@ bool frmCreditMemo::CheckBeforePosting(bool all)
     probe.Lines = grdCreditMemo->Model();
     const QList<int> rows = RowsToPost(probe);
     const QString number = text::Trim(txtORNumber->text());
-    db::Connection &user = UserConnection();
+    db::Connection &user = MemoUserConnection();
 
     // A cancelled receipt is never credited: the box's number and the receipt of every line to be posted.
     bool notCancelled = true;

@@ -30,7 +30,7 @@
 
 namespace {
 
-QLineEdit *Box(const QString &name, bool locked = false)
+QLineEdit *RefundBox(const QString &name, bool locked = false)
 {
     auto *box = ui::Named(new QLineEdit, name);
     box->setReadOnly(locked);
@@ -53,34 +53,34 @@ frmRefund::frmRefund(QWidget *parent)
     setWindowTitle(QStringLiteral("Over Deposit Refund"));
 
     // Controls.
-    txtRefNum = Box(QStringLiteral("txtRefNum"));
+    txtRefNum = RefundBox(QStringLiteral("txtRefNum"));
     txtRefNum->setMaxLength(15);
     cboPaymentCode = ui::Named(new QComboBox, QStringLiteral("cboPaymentCode"));
     cboPaymentCode->addItems({QStringLiteral("IN PATIENT BILL"), QStringLiteral("OPD BILL")});
     cboPaymentCode->setCurrentIndex(-1);
-    txtIDNum = Box(QStringLiteral("txtIDNum"));
-    txtPatientName = Box(QStringLiteral("txtPatientName"));
-    txtTotalHospbill = Box(QStringLiteral("txtTotalHospbill"), true);
-    txtCollector = Box(QStringLiteral("txtCollector"), true);
-    txtShift = Box(QStringLiteral("txtShift"), true);
-    txtCollectionDate = Box(QStringLiteral("txtCollectionDate"), true);
+    txtIDNum = RefundBox(QStringLiteral("txtIDNum"));
+    txtPatientName = RefundBox(QStringLiteral("txtPatientName"));
+    txtTotalHospbill = RefundBox(QStringLiteral("txtTotalHospbill"), true);
+    txtCollector = RefundBox(QStringLiteral("txtCollector"), true);
+    txtShift = RefundBox(QStringLiteral("txtShift"), true);
+    txtCollectionDate = RefundBox(QStringLiteral("txtCollectionDate"), true);
     lblBatch = ui::Caption(QStringLiteral("Batch"), QStringLiteral("lblBatch"), this);
     optBatch1 = ui::Named(new QRadioButton(QStringLiteral("1")), QStringLiteral("optBatch1"));
     optBatch2 = ui::Named(new QRadioButton(QStringLiteral("2")), QStringLiteral("optBatch2"));
     for (QWidget *hidden : std::initializer_list<QWidget *>{lblBatch, optBatch1, optBatch2})
         hidden->setVisible(false);
-    txtGrossAmount = Box(QStringLiteral("txtGrossAmount"));
+    txtGrossAmount = RefundBox(QStringLiteral("txtGrossAmount"));
     Frame1 = ui::Named(new QGroupBox(QStringLiteral("PAYMENT TO PROFESSIONAL FEE")), QStringLiteral("Frame1"));
     for (int i = 0; i < kRefundFeeLines; ++i) {
-        txtItemCode[i] = Box(Indexed("txtItemCode", i));
+        txtItemCode[i] = RefundBox(Indexed("txtItemCode", i));
         cmdItemCode[i] = ui::Named(new QPushButton(QStringLiteral("...")), Indexed("cmdItemCode", i));
         cmdItemCode[i]->setFocusPolicy(Qt::NoFocus);
         cmdItemCode[i]->setFixedWidth(28);
-        txtItemName[i] = Box(Indexed("txtItemName", i));
-        txtPFAmount[i] = Box(Indexed("txtPFAmount", i));
-        txtWTax[i] = Box(Indexed("txtWTax", i));
+        txtItemName[i] = RefundBox(Indexed("txtItemName", i));
+        txtPFAmount[i] = RefundBox(Indexed("txtPFAmount", i));
+        txtWTax[i] = RefundBox(Indexed("txtWTax", i));
     }
-    txtPFPayment = Box(QStringLiteral("txtPFPayment"), true);
+    txtPFPayment = RefundBox(QStringLiteral("txtPFPayment"), true);
     cmdSaveExit = ui::Named(new QPushButton(QStringLiteral("&Save/Exit")), QStringLiteral("cmdSaveExit"));
     cmdSaveNext = ui::Named(new QPushButton(QStringLiteral("Save/&Next")), QStringLiteral("cmdSaveNext"));
     cmdCancel = ui::Named(new QPushButton(QStringLiteral("&Cancel")), QStringLiteral("cmdCancel"));

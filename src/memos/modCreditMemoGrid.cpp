@@ -72,7 +72,7 @@ double WholeQuantity(const QString &cell)
     return std::nearbyint(text::ToDouble(cell));
 }
 
-QString Plain(double value)
+QString GridPlain(double value)
 {
     return text::CStr(value);
 }
@@ -111,8 +111,8 @@ PickResult ApplyPickedLine(ui::GridModel &grid, const PostedORLine &line)
     set(colChargeSlip, line.ChargeSlip);
     set(colItemID, line.ItemID);
     set(colDescription, line.ItemDesc);
-    set(colQtyRec, Plain(line.Quantity));
-    set(colQtyRet, Plain(line.Quantity));
+    set(colQtyRec, GridPlain(line.Quantity));
+    set(colQtyRet, GridPlain(line.Quantity));
     set(colAmount, Amount(line.Amount));
     set(colDiscount, Amount(line.Discount));
     set(colNetAmount, Amount(line.NetAmt));
@@ -201,15 +201,15 @@ QuantityCheck CheckReturnedQuantity(ui::GridModel &grid, int row)
     if (balanceSet && balance == 0)
         return {QStringLiteral("INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED."), true};
     if (balanceSet && balance < returned) {
-        const QString message = QStringLiteral("INVALID ENTRY. THERE ARE ") + Plain(received - balance) +
+        const QString message = QStringLiteral("INVALID ENTRY. THERE ARE ") + GridPlain(received - balance) +
                                 QStringLiteral(" PREVIOUSLY RETURNED ITEM(S). QUANTITY TO BE RETURNED SHOULD BE "
                                                "LESSER THAN EQUAL TO ") +
-                                Plain(balance) + QStringLiteral(".");
-        grid.SetTextMatrix(row, colQtyRet, Plain(std::nearbyint(balance)));
+                                GridPlain(balance) + QStringLiteral(".");
+        grid.SetTextMatrix(row, colQtyRet, GridPlain(std::nearbyint(balance)));
         ProrateRow(grid, row);
         return {message, false};
     }
-    grid.SetTextMatrix(row, colQtyRet, Plain(WholeQuantity(grid.TextMatrix(row, colQtyRec))));
+    grid.SetTextMatrix(row, colQtyRet, GridPlain(WholeQuantity(grid.TextMatrix(row, colQtyRec))));
     ProrateRow(grid, row);
     return {QStringLiteral("INVALID ENTRY. QUANTITY RETURNED IS GREATER THAN QUANTITY ISSUED."), false};
 }

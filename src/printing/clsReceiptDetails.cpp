@@ -12,7 +12,7 @@ QString ReceiptDetailsCall(const QString &mode, const QString &receiptNumber, co
            db::SqlQuote(receiptNumber) + QStringLiteral(",") + third;
 }
 
-text::Currency AmountOf(const db::Recordset &row, const QString &column)
+text::Currency DetailAmountOf(const db::Recordset &row, const QString &column)
 {
     const QVariant value = row.Value(column);
     return value.isNull() ? text::Currency() : text::Currency(value.toDouble());
@@ -47,10 +47,10 @@ bool clsReceiptDetails::Validate(const QString &receiptNumber)
     RevenueID = text("RevenueID");
     ItemID = text("ItemID");
     ExamName = text("ExamName");
-    Amount = AmountOf(*row, QStringLiteral("Amount"));
+    Amount = DetailAmountOf(*row, QStringLiteral("Amount"));
     DiscountType = text("DiscountType");
-    DiscountAmount = AmountOf(*row, QStringLiteral("DiscountAmount"));
-    NetAmount = AmountOf(*row, QStringLiteral("NetAmount"));
+    DiscountAmount = DetailAmountOf(*row, QStringLiteral("DiscountAmount"));
+    NetAmount = DetailAmountOf(*row, QStringLiteral("NetAmount"));
     IDNum = text("IDNum");
     const QVariant quantity = row->Value(QStringLiteral("Quantity"));
     Quantity = quantity.isNull() ? 0.0f : float(quantity.toDouble());

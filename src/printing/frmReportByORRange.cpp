@@ -27,7 +27,7 @@
 
 namespace {
 
-QPointer<frmReportByORRange> &TheWindow()
+QPointer<frmReportByORRange> &TheRangeWindow()
 {
     static QPointer<frmReportByORRange> window;
     return window;
@@ -94,7 +94,7 @@ frmReportByORRange::frmReportByORRange(QWidget *parent)
 
 frmReportByORRange *frmReportByORRange::ShowWindow(QWidget *owner)
 {
-    QPointer<frmReportByORRange> &window = TheWindow();
+    QPointer<frmReportByORRange> &window = TheRangeWindow();
     if (!window) {
         window = new frmReportByORRange(owner);
         window->setAttribute(Qt::WA_DeleteOnClose);

@@ -7,7 +7,7 @@ namespace {
 
 // A stored amount or rate; a null (or a text that is no number) counts 0, so one missing rate does not empty
 // every amount of the voucher.
-double Amount(const db::Recordset &record, const char *field)
+double FieldAmount(const db::Recordset &record, const char *field)
 {
     const QVariant value = record.Value(QString::fromLatin1(field));
     if (value.isNull())
@@ -24,13 +24,13 @@ void clsDoctorRefund::ComputeDoctorRefund(const db::Recordset &record, const QSt
     ProfFee = HospShare = GrossRefund = NetOfVat = VatAmount = WtaxAmount = NetOfTax = CapitalStockAmount = 0;
 
     const QVariant pf = record.Value(QStringLiteral("pf"));
-    const bool noFee = !pf.isNull() && Amount(record, "pf") == 0;
+    const bool noFee = !pf.isNull() && FieldAmount(record, "pf") == 0;
     if (noFee && !text::IsNumeric(record.Text(QStringLiteral("IDNum"))))
-        ProfFee = Amount(record, "PFFee");
+        ProfFee = FieldAmount(record, "PFFee");
     else
-        ProfFee = Amount(record, "pf") - Amount(record, "pfdiscount");
+        ProfFee = FieldAmount(record, "pf") - FieldAmount(record, "pfdiscount");
 
-    const double phic = Amount(record, "PHICPF");
+    const double phic = FieldAmount(record, "PHICPF");
     if (caseText != QLatin1String("Private Case")) {
         HospShare = (ProfFee - phic) * 0.2;
         GrossRefund = ProfFee - (phic + HospShare);
@@ -38,12 +38,12 @@ void clsDoctorRefund::ComputeDoctorRefund(const db::Recordset &record, const QSt
         GrossRefund = ProfFee - phic;
     }
 
-    const double vat = Amount(record, "vat");
+    const double vat = FieldAmount(record, "vat");
     NetOfVat = vat == 0 ? GrossRefund : GrossRefund / (1 + vat);
     VatAmount = GrossRefund - NetOfVat;
-    WtaxAmount = Amount(record, "WithHoldingTax") * NetOfVat;
+    WtaxAmount = FieldAmount(record, "WithHoldingTax") * NetOfVat;
     NetOfTax = GrossRefund - WtaxAmount;
-    CapitalStockAmount = (Amount(record, "capitalstock") / 100) * NetOfTax;
+    CapitalStockAmount = (FieldAmount(record, "capitalstock") / 100) * NetOfTax;
     RefundNetAmount = NetOfTax - CapitalStockAmount;
     RefundNetTotal += RefundNetAmount;
 }

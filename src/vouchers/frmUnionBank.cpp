@@ -72,7 +72,7 @@ void NumberBoxKeys(QLineEdit *box)
     ui::EnterAsTab(box);
 }
 
-QString LTrim(const QString &value)
+QString LeadingBlanksTrimmed(const QString &value)
 {
     qsizetype i = 0;
     while (i < value.size() && value[i] == u' ')
@@ -90,7 +90,7 @@ struct GridColumn
     const char *header;
     qint16 width;
 };
-const GridColumn VoucherColumns[VoucherColumnCount] = {
+const GridColumn VoucherColumns[clsUnionBank::VoucherColumnCount] = {
     {"", 250},         {"Voucher Number", 1500}, {"Doctor", 3000},          {"IDNum", 1000},
     {"Account", 1500}, {"Total Refund", 1500},   {"WithHolding Tax", 1500}, {"WRate", 800},
     {"VAT Rate", 800}, {"Doctor's ID", 800},     {"Date of Issue", 2000},
@@ -435,9 +435,9 @@ void frmUnionBank::cmdCancel_Click()
 
 void frmUnionBank::Initialize_Grid()
 {
-    grdDetails->SetCols(VoucherColumnCount);
+    grdDetails->SetCols(clsUnionBank::VoucherColumnCount);
     grdDetails->SetRows(2);
-    for (int col = 0; col < VoucherColumnCount; ++col) {
+    for (int col = 0; col < clsUnionBank::VoucherColumnCount; ++col) {
         grdDetails->SetColWidth(qint16(col), VoucherColumns[col].width);
         grdDetails->SetText(0, qint16(col), QString::fromLatin1(VoucherColumns[col].header));
         if (col >= 1)
@@ -499,7 +499,7 @@ void frmUnionBank::RemoveVoucherRow()
         return;
     VoucherRow = row;
     if (grdDetails->Rows() == 2) {
-        for (int col = 1; col < VoucherColumnCount; ++col)
+        for (int col = 1; col < clsUnionBank::VoucherColumnCount; ++col)
             grdDetails->SetText(row, qint16(col), QString());
     } else {
         grdDetails->RemoveRow(row);
@@ -511,12 +511,13 @@ bool frmUnionBank::SaveRefundVouchers()
     QList<QStringList> rows;
     for (int row = 1; row < grdDetails->Rows(); ++row) {
         QStringList cells;
-        for (int col = 0; col < VoucherColumnCount; ++col)
+        for (int col = 0; col < clsUnionBank::VoucherColumnCount; ++col)
             cells << grdDetails->GetText(qint16(row), qint16(col));
         rows << cells;
     }
-    const QString dvNumber =
-        LTrim(txtRefundYear->text()) + LTrim(txtRefundMonth->text()) + LTrim(txtRefundBatch->text());
+    const QString dvNumber = LeadingBlanksTrimmed(txtRefundYear->text()) +
+                             LeadingBlanksTrimmed(txtRefundMonth->text()) +
+                             LeadingBlanksTrimmed(txtRefundBatch->text());
     try {
         SaveRefundVoucherBatch(rows, dvNumber);
     } catch (const db::DbError &error) {
@@ -530,7 +531,7 @@ void frmUnionBank::ClearVoucherGrid()
 {
     grdDetails->SetRows(2);
     grdDetails->SetRow(1);
-    for (int col = 0; col < VoucherColumnCount; ++col)
+    for (int col = 0; col < clsUnionBank::VoucherColumnCount; ++col)
         grdDetails->SetText(1, qint16(col), QString());
     txtRefundYear->clear();
     txtRefundMonth->clear();
@@ -596,7 +597,7 @@ void frmUnionBank::cmdAdd_Click()
     NextVoucherRow();
     const QLineEdit *boxes[] = {txtVoucherNum, txtDoctor, txtIDNum, txtAccountNum, txtRefundAmt,
                                 txtWTax,       txtWRate,  txtVRate, txtDoctorID,   txtDateIssue};
-    for (int col = VoucherNumCol; col < VoucherColumnCount; ++col)
+    for (int col = VoucherNumCol; col < clsUnionBank::VoucherColumnCount; ++col)
         grdDetails->SetText(VoucherRow, qint16(col), boxes[col - VoucherNumCol]->text());
     Clear_Refund();
 }

@@ -24,6 +24,13 @@ void Pause(int ms)
     QThread::msleep(ms);
 }
 
+// Whether the X server that holds the display's lock is the given process (the lock file holds its process id).
+bool OwnsDisplay(int number, qint64 pid)
+{
+    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(number));
+    return lock.open(QIODevice::ReadOnly) && lock.readAll().trimmed().toLongLong() == pid;
+}
+
 // The stand-in's text collation as far as a reading test needs it: case-blind, trailing blanks ignored.
 int CompareTexts(void *, int leftLength, const void *left, int rightLength, const void *right)
 {
@@ -113,13 +120,17 @@ bool VirtualDisplay::Start(QString *error)
                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!m_xvfb.waitForStarted(kToolTimeoutMs))
             continue;
-        // Ready once a client can reach it.
+        // Ready once a client can reach it and the display's lock names this Xvfb: when another run started one on
+        // the same number at the same moment, a client reaches that one while this one is still ending.
         const QDeadlineTimer deadline(10000);
         while (!deadline.hasExpired() && m_xvfb.state() == QProcess::Running) {
             int code = -1;
             RunTool(xdotool, {QStringLiteral("getdisplaygeometry")}, Environment(), kToolTimeoutMs, &code);
-            if (code == 0)
-                return true;
+            if (code == 0) {
+                if (OwnsDisplay(number, m_xvfb.processId()))
+                    return true;
+                break;
+            }
             Pause(kPollMs);
         }
         m_xvfb.kill();

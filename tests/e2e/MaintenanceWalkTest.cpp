@@ -52,7 +52,7 @@ constexpr int kORModeX = 439, kORModeY = 365;
 constexpr int kMemoNumberX = 775, kMemoNumberY = 407;
 constexpr int kItemBrowseX = 707, kItemBrowseY = 526;
 
-QString Billing(const DemoHospital &hospital, const QString &sql)
+QString MaintenanceBilling(const DemoHospital &hospital, const QString &sql)
 {
     return hospital.Value(QStringLiteral("BILLING"), sql);
 }
@@ -91,14 +91,19 @@ void TypeLineAndSave(Workstation &station, const EntryBoxes &boxes, const QStrin
     station.Key(QStringLiteral("alt+s"));
 }
 
-// The printed file that has the text, as pdftotext reads it.
+// The printed file that has the text, as pdftotext reads it; empty when none has it within a save's time. The rows
+// of a save are in the hospital before its print is written, so the print is waited for.
 QString PrintedText(const Workstation &station, const QString &contains)
 {
-    for (const QString &pdf : station.PrintedFiles()) {
-        const QString text = Workstation::PdfText(pdf);
-        if (text.contains(Workstation::OneSpace(contains)))
-            return text;
-    }
+    const QDeadlineTimer deadline(kSaveMs);
+    do {
+        for (const QString &pdf : station.PrintedFiles()) {
+            const QString text = Workstation::PdfText(pdf);
+            if (text.contains(Workstation::OneSpace(contains)))
+                return text;
+        }
+        QThread::msleep(200);
+    } while (!deadline.hasExpired());
     return QString();
 }
 
@@ -110,7 +115,7 @@ QString SaveWalkInReceipt(Workstation &station, const DemoHospital &hospital, co
     const QString sql = QStringLiteral("SELECT RefNum FROM tbCashORMaster WHERE PaymentFrom = '%1'").arg(payor);
     if (!station.WaitForRows(QStringLiteral("BILLING"), sql, 1, kSaveMs))
         return QString();
-    return Billing(hospital, sql);
+    return MaintenanceBilling(hospital, sql);
 }
 
 // The manual OR: the number of the manual series, the line, the counter of the series and the printed receipt.
@@ -146,8 +151,8 @@ TEST_F(MaintenanceWalk, AManualReceiptIsSavedUnderTheManualSeriesAndPrinted)
                                                   "WHERE RefNum = 'OR00002M'"));
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0], (QStringList{QStringLiteral("CS9401"), QStringLiteral("XR"), QStringLiteral("300")}));
-    EXPECT_EQ(Billing(hospital, QStringLiteral("SELECT ManualORNumber FROM tbCashReceiptTerminal "
-                                               "WHERE TerminalID = 'CASHIER1'")),
+    EXPECT_EQ(MaintenanceBilling(hospital, QStringLiteral("SELECT ManualORNumber FROM tbCashReceiptTerminal "
+                                                          "WHERE TerminalID = 'CASHIER1'")),
               QStringLiteral("3"));
 
     const QString text = PrintedText(station, QStringLiteral("OR00002M"));
@@ -186,11 +191,11 @@ TEST_F(MaintenanceWalk, ATemporaryReceiptIsSavedThenPostedAsAnOfficialReceipt)
         QStringLiteral("SELECT RefNum, Amount, Status FROM tbCashORMaster WHERE PaymentFrom = 'LIM, ANA'"));
     ASSERT_EQ(saved.size(), 1) << qPrintable(station.Diagnose());
     EXPECT_EQ(saved[0], (QStringList{tr, QStringLiteral("450"), QString()}));
-    EXPECT_EQ(Billing(hospital, QStringLiteral("SELECT PRNumber FROM tbCashReceiptTerminal "
-                                               "WHERE TerminalID = 'CASHIER1'")),
+    EXPECT_EQ(MaintenanceBilling(hospital, QStringLiteral("SELECT PRNumber FROM tbCashReceiptTerminal "
+                                                          "WHERE TerminalID = 'CASHIER1'")),
               QStringLiteral("3"));
-    const QString orCounter =
-        Billing(hospital, QStringLiteral("SELECT ORNumber FROM tbCashReceiptTerminal WHERE TerminalID = 'CASHIER1'"));
+    const QString orCounter = MaintenanceBilling(
+        hospital, QStringLiteral("SELECT ORNumber FROM tbCashReceiptTerminal WHERE TerminalID = 'CASHIER1'"));
 
     QString error;
     const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
@@ -211,8 +216,9 @@ TEST_F(MaintenanceWalk, ATemporaryReceiptIsSavedThenPostedAsAnOfficialReceipt)
                                     QStringLiteral("SELECT RefNum FROM tbCashORMaster WHERE RefNum = '%1'").arg(posted),
                                     1, kSaveMs))
         << qPrintable(station.Diagnose());
-    EXPECT_EQ(Billing(hospital, QStringLiteral("SELECT Status FROM tbCashORMaster WHERE RefNum = '%1'").arg(tr)),
-              QStringLiteral("P"));
+    EXPECT_EQ(
+        MaintenanceBilling(hospital, QStringLiteral("SELECT Status FROM tbCashORMaster WHERE RefNum = '%1'").arg(tr)),
+        QStringLiteral("P"));
     EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"),
                              QStringLiteral("SELECT Amount, CashAmount, PaymentFrom FROM tbCashORMaster "
                                             "WHERE RefNum = '%1'")
@@ -229,8 +235,8 @@ TEST_F(MaintenanceWalk, ATemporaryReceiptIsSavedThenPostedAsAnOfficialReceipt)
                   {tr, QStringLiteral("CS9301"), QStringLiteral("-450"), QStringLiteral("1")},
                   {posted, QStringLiteral("CS9301"), QStringLiteral("450"), QStringLiteral("0")},
               }));
-    EXPECT_EQ(Billing(hospital, QStringLiteral("SELECT ORNumber FROM tbCashReceiptTerminal "
-                                               "WHERE TerminalID = 'CASHIER1'"))
+    EXPECT_EQ(MaintenanceBilling(hospital, QStringLiteral("SELECT ORNumber FROM tbCashReceiptTerminal "
+                                                          "WHERE TerminalID = 'CASHIER1'"))
                   .toInt(),
               orCounter.toInt() + 1);
 
@@ -278,10 +284,11 @@ TEST_F(MaintenanceWalk, AReceiptIsReprintedFromTheToolBar)
     station.Key(QStringLiteral("Escape"));
     ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Select Receipt$"), kWindowMs))
         << qPrintable(station.Diagnose());
-    EXPECT_TRUE(Billing(hospital, QStringLiteral("SELECT Remarks FROM tbBilling_UserLogin "
-                                                 "WHERE EmployeeID = 'CASHIER1'"))
+    EXPECT_TRUE(MaintenanceBilling(hospital, QStringLiteral("SELECT Remarks FROM tbBilling_UserLogin "
+                                                            "WHERE EmployeeID = 'CASHIER1'"))
                     .contains(QStringLiteral("Reprinted OR#%1;").arg(reprinted)));
-    EXPECT_EQ(Billing(hospital, QStringLiteral("SELECT Status FROM tbCashORMaster WHERE RefNum = '%1'").arg(reprinted)),
+    EXPECT_EQ(MaintenanceBilling(
+                  hospital, QStringLiteral("SELECT Status FROM tbCashORMaster WHERE RefNum = '%1'").arg(reprinted)),
               QString());
     ExitProgram(station);
 }
@@ -360,7 +367,7 @@ TEST_F(MaintenanceWalk, ACreditMemoReturnsOneItemOfAPaidAssessment)
     const QDeadlineTimer printed(kSaveMs);
     while (station.PrintedFiles().isEmpty() && !printed.hasExpired())
         QThread::msleep(100);
-    const QString voucher = Billing(hospital, QStringLiteral("SELECT RVNumber FROM tbAssessmentNum"));
+    const QString voucher = MaintenanceBilling(hospital, QStringLiteral("SELECT RVNumber FROM tbAssessmentNum"));
 
     QString error;
     const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
@@ -403,7 +410,8 @@ TEST_F(MaintenanceWalk, ACreditMemoReturnsOneItemOfAPaidAssessment)
                                  .arg(paid)),
               (QList<QStringList>{{memo, QStringLiteral("LB"), QStringLiteral("CBC"), QStringLiteral("1.0"),
                                    QStringLiteral("250"), QStringLiteral("CASHIER1")}}));
-    EXPECT_EQ(Billing(hospital, QStringLiteral("SELECT RVNumber FROM tbAssessmentNum")).toInt(), voucher.toInt() + 1);
+    EXPECT_EQ(MaintenanceBilling(hospital, QStringLiteral("SELECT RVNumber FROM tbAssessmentNum")).toInt(),
+              voucher.toInt() + 1);
     // "Credit Memo Advise has been processed.", then the refund voucher.
     WAIT_FOR(station, kMessageBox, kSaveMs);
     station.Key(QStringLiteral("Return"));

@@ -20,8 +20,8 @@ constexpr int kMenuViewerExportX = 357, kMenuViewerExportY = 139;
 constexpr int kSummaryViewerExportX = 358, kSummaryViewerExportY = 13;
 // Places in OR Cancellation (the window centred on the 1600 x 1000 display): the reason box and "&Cancel OR", whose
 // key it shares with "&Close".
-constexpr int kReasonX = 416, kReasonY = 385;
-constexpr int kCancelORX = 548, kCancelORY = 413;
+constexpr int kReportsReasonX = 416, kReportsReasonY = 385;
+constexpr int kReportsCancelORX = 548, kReportsCancelORY = 413;
 // The cash register's "Cash on Hand" box (the window at the top left corner of the display).
 constexpr int kCashOnHandX = 705, kCashOnHandY = 287;
 
@@ -99,8 +99,8 @@ void CancelReceipt(Workstation &station, const QString &refNum, const QString &r
     station.Key(QStringLiteral("ctrl+a"));
     station.Type(refNum);
     station.Key(QStringLiteral("Tab"));
-    ClickAndType(station, window, kReasonX, kReasonY, reason);
-    station.Click(window, kCancelORX, kCancelORY);
+    ClickAndType(station, window, kReportsReasonX, kReportsReasonY, reason);
+    station.Click(window, kReportsCancelORX, kReportsCancelORY);
     WAIT_FOR(station, kMessageBox, kWindowMs); // This will CANCEL the receipt. Do you want to proceed?
     station.Key(QStringLiteral("alt+y"));
     WAIT_FOR(station, QStringLiteral("^Access Code Entry$"), kWindowMs);

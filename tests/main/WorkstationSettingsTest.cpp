@@ -21,12 +21,12 @@
 
 namespace {
 
-const QString kApp = QStringLiteral("Norvane");
+const QString kSettingsApp = QStringLiteral("Norvane");
 const QString kSection = QStringLiteral("WindowSize");
 
 std::optional<QString> Stored(const QString &section, const QString &key)
 {
-    return settings::CurrentStore().Value(kApp, section, key);
+    return settings::CurrentStore().Value(kSettingsApp, section, key);
 }
 
 class WindowPlacement : public ::testing::Test
@@ -41,7 +41,7 @@ protected:
 
     void Store(const char *suffix, const QString &value)
     {
-        settings::SaveSetting(kApp, kSection, QStringLiteral("Tender Screen") + QLatin1String(suffix), value);
+        settings::SaveSetting(kSettingsApp, kSection, QStringLiteral("Tender Screen") + QLatin1String(suffix), value);
     }
 
     settings::ScopedTestStore store;
@@ -128,8 +128,10 @@ TEST(WorkstationSettings, NamesIgnoreCaseAndTheExitWritesThePrinterUnderSettingS
     EXPECT_EQ(ReadSelectedPrinter(), QStringLiteral("False"));
     EXPECT_FALSE(ReadAutoshowMenu());
 
-    settings::SaveSetting(kApp, QStringLiteral("SETTINGS"), QStringLiteral("printing"), QStringLiteral("False"));
-    settings::SaveSetting(kApp, QStringLiteral("settings"), QStringLiteral("AUTOSHOW MENU"), QStringLiteral("true"));
+    settings::SaveSetting(kSettingsApp, QStringLiteral("SETTINGS"), QStringLiteral("printing"),
+                          QStringLiteral("False"));
+    settings::SaveSetting(kSettingsApp, QStringLiteral("settings"), QStringLiteral("AUTOSHOW MENU"),
+                          QStringLiteral("true"));
     EXPECT_FALSE(ReadDirectPrintMode());
     EXPECT_TRUE(ReadAutoshowMenu());
 

@@ -22,7 +22,7 @@ namespace {
 namespace L = ReceiptLineCol;
 namespace I = ReceiptLineItemCol;
 
-constexpr int MaxItemisedRows = 10;
+constexpr int OlderMaxItemisedRows = 10;
 
 } // namespace
 
@@ -67,7 +67,7 @@ void PostOlderWindowAssessmentLine(frmReceiptEntry &window, qint16 row, const QS
     // The count takes the items of every line of the receipt; the temporary receipt never itemises and leaves
     // the window's flag alone.
     const int lastItem = entry.grdPentry.Rows() - 1;
-    const bool itemised = !temporary && lastItem <= MaxItemisedRows;
+    const bool itemised = !temporary && lastItem <= OlderMaxItemisedRows;
     if (!temporary)
         entry.PrintItemDetail = itemised;
 

@@ -20,7 +20,7 @@ namespace {
 
 namespace L = ReceiptLineCol;
 
-void CheckErrors(db::Connection &connection)
+void CheckPostingErrors(db::Connection &connection)
 {
     if (!connection.Errors().isEmpty())
         throw connection.Errors().first();
@@ -133,7 +133,7 @@ void PostManualItemLine(frmReceiptEntry &window, qint16 row, const QString &rece
             dump.Discount = text::Format(0.0, QStringLiteral("0.00"));
             connection.Execute(BuildSaveDumpTableCommand(dump));
         }
-        CheckErrors(connection);
+        CheckPostingErrors(connection);
         payments::AddPaymentPrintLine(printer, QStringLiteral("WT"), reference, QStringLiteral("WITHHOLDING TAX"),
                                       Currency(-withholdingTax), receiptNumber);
     }

@@ -10,6 +10,7 @@
 #include "platform/text/Format.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace linelookups {
 

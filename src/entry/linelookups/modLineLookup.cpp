@@ -21,6 +21,7 @@
 #include "platform/ui/MsgBox.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace linelookups {

@@ -8,6 +8,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/KeyEvents.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>

@@ -7,6 +7,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/KeyEvents.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 

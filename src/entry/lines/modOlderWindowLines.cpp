@@ -28,7 +28,7 @@ namespace {
 const char *const kCompanyCodes = "Please type HB for Hospital Bill or MD for Professional Fee.";
 
 // Row CurrentLine of grdSlips, for a column the window has.
-struct Line
+struct OlderLine
 {
     clsReceiptEntry &entry;
 
@@ -53,13 +53,13 @@ bool Begins(const QString &text, const char *letters)
     return text.startsWith(QLatin1String(letters));
 }
 
-QString CreditNegated(const Line &line, const QString &text)
+QString CreditNegated(const OlderLine &line, const QString &text)
 {
     return CreditNegatedAmount(text, line.Get(ReceiptLineCol::DrCr));
 }
 
 // A manual line's loyalty amounts (the manual-OR window's columns): the text where the line earns points.
-void SetLoyaltyAmounts(const Line &line, const QString &text)
+void SetLoyaltyAmounts(const OlderLine &line, const QString &text)
 {
     const ReceiptLineColumns &cols = line.entry.LineCols();
     if (!line.Get(ReceiptLineCol::SlipMark).isEmpty())
@@ -88,7 +88,7 @@ void HospitalBillCode(frmReceiptEntry &window)
 void RevenueCode(frmReceiptEntry &window, bool loyalty, bool &cancel)
 {
     clsReceiptEntry &entry = window.Engine();
-    const Line line{entry};
+    const OlderLine line{entry};
     const std::shared_ptr<clsSivarro> listing = entry.Workstation().PatientLookup;
     if (!listing || !listing->SearchListing(101, TextOf(window.txtTransCode))) {
         cancel = true;
@@ -134,7 +134,7 @@ double HospitalBill(frmReceiptEntry &window)
 
 void OlderWindow_txtTransCode_Change(frmReceiptEntry &window)
 {
-    Line{window.Engine()}.Set(ReceiptLineCol::TransCode, TextOf(window.txtTransCode));
+    OlderLine{window.Engine()}.Set(ReceiptLineCol::TransCode, TextOf(window.txtTransCode));
 }
 
 void OlderWindow_txtGrossAmount_LostFocus(frmReceiptEntry &window)
@@ -160,7 +160,7 @@ namespace {
 void ProfessionalFee(frmReceiptEntry &window, bool &cancel)
 {
     clsReceiptEntry &entry = window.Engine();
-    const Line line{entry};
+    const OlderLine line{entry};
     if (!entry.AssessPicker)
         entry.AssessPicker = std::make_shared<clsAssess>();
     clsAssess &picker = *entry.AssessPicker;
@@ -240,7 +240,7 @@ void txtTransCode_Validate(frmReceiptEntry &window, bool &cancel)
 void txtGrossAmount_Change(frmReceiptEntry &window)
 {
     clsReceiptEntry &entry = window.Engine();
-    const Line line{entry};
+    const OlderLine line{entry};
     const QString typed = TextOf(window.txtGrossAmount);
     line.Set(ReceiptLineCol::GrossAmount, Begins(PaymentCodeText(window), "CA") ? CreditNegated(line, typed) : typed);
     if (entry.Workstation().SiteSettings.isLoyaltyCard) {
@@ -252,7 +252,7 @@ void txtGrossAmount_Change(frmReceiptEntry &window)
 void txtGrossAmount_Validate(frmReceiptEntry &window, bool &cancel)
 {
     clsReceiptEntry &entry = window.Engine();
-    const Line line{entry};
+    const OlderLine line{entry};
     const bool loyalty = entry.Workstation().SiteSettings.isLoyaltyCard;
     const QString code = PaymentCodeText(window);
     const QString typed = TextOf(window.txtGrossAmount);
@@ -331,7 +331,7 @@ void txtTransCode_Validate(frmReceiptEntry &window, bool &cancel)
 
 void txtGrossAmount_Change(frmReceiptEntry &window)
 {
-    const Line line{window.Engine()};
+    const OlderLine line{window.Engine()};
     const QString typed = TextOf(window.txtGrossAmount);
     line.Set(ReceiptLineCol::GrossAmount, Begins(PaymentCodeText(window), "C") ? CreditNegated(line, typed) : typed);
 }
@@ -339,7 +339,7 @@ void txtGrossAmount_Change(frmReceiptEntry &window)
 void txtGrossAmount_Validate(frmReceiptEntry &window, bool &cancel)
 {
     clsReceiptEntry &entry = window.Engine();
-    const Line line{entry};
+    const OlderLine line{entry};
     const QString code = PaymentCodeText(window);
     const QString typed = TextOf(window.txtGrossAmount);
 

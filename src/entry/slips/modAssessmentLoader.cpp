@@ -48,7 +48,7 @@ AssessmentRules RulesOf(const frmReceiptEntry &window, bool loyaltySite)
 }
 
 // A number column of a result row: a Null, or a value that is no number, counts 0.
-double Number(const db::Recordset &rs, const QString &name)
+double AssessmentNumber(const db::Recordset &rs, const QString &name)
 {
     const QVariant value = rs.Value(name);
     if (value.isNull())
@@ -60,9 +60,9 @@ double Number(const db::Recordset &rs, const QString &name)
     return ok ? number : 0;
 }
 
-Currency Amount(const db::Recordset &rs, const QString &name)
+Currency AssessmentAmount(const db::Recordset &rs, const QString &name)
 {
-    return Currency(Number(rs, name));
+    return Currency(AssessmentNumber(rs, name));
 }
 
 bool FollowsDefaultProcess(const SiteSettingsRecord &site)
@@ -167,14 +167,14 @@ void ORWindowItemDiscount(frmReceiptEntry &window, const db::Recordset &rs, int 
     const bool pharmacy = standard ? prefix.toUpper() == QLatin1String("PH") : prefix == QLatin1String("PH");
     if (prefix == QLatin1String("OP") || pharmacy || prefix == QLatin1String("CS")) {
         items.SetColWidth(I::Discount, 900);
-        const Currency manual = Amount(rs, QStringLiteral("ManuDiscount"));
+        const Currency manual = AssessmentAmount(rs, QStringLiteral("ManuDiscount"));
         const QString pattern = standard ? QStringLiteral("0.000") : QStringLiteral("0.00");
         items.SetTextMatrix(row, I::SlipDiscount, text::Format(manual, pattern));
         items.SetTextMatrix(row, I::Discount, text::Format(manual, pattern));
         return;
     }
     if (located) {
-        const double rate = Number(rs, QStringLiteral("DiscountRate")) / 100;
+        const double rate = AssessmentNumber(rs, QStringLiteral("DiscountRate")) / 100;
         const Currency discount = Currency::FromText(text::Format(rate * amount, QStringLiteral("0.00")));
         items.SetTextMatrix(row, I::SlipDiscount, text::Format(discount, QStringLiteral("0.00")));
     }
@@ -194,10 +194,10 @@ void LoadItems(frmReceiptEntry &window, db::Recordset &rs, int row, const Assess
         items.SetRows(row + 1);
         if (rules.orWindow)
             JoinDescription(slip.Description, rs);
-        double quantity = Number(rs, QStringLiteral("Quantity"));
+        double quantity = AssessmentNumber(rs, QStringLiteral("Quantity"));
         if (quantity == 0)
             quantity = 1;
-        const double amount = Number(rs, QStringLiteral("Amount"));
+        const double amount = AssessmentNumber(rs, QStringLiteral("Amount"));
         WriteItemRow(items, row, rs, connection, slip.Reference, quantity, amount);
         items.SetTextMatrix(row, I::AssessID, rs.Text(QStringLiteral("AssessID")));
         items.SetTextMatrix(row, I::IDNum, rs.Text(QStringLiteral("IDNum")));
@@ -229,7 +229,7 @@ void LoadItems(frmReceiptEntry &window, db::Recordset &rs, int row, const Assess
         if (rules.standard && site.ActivateBIRVatExemptMeds == 1)
             items.SetTextMatrix(row, I::WithLoyaltyPoints, rs.Text(QStringLiteral("VatExemptMeds")));
         if (rules.standard && site.ActivateCashierRegularVATDeduction == 1)
-            slip.VatDeduction += Number(rs, QStringLiteral("VatDeduction"));
+            slip.VatDeduction += AssessmentNumber(rs, QStringLiteral("VatDeduction"));
 
         // The item's discount.
         if (rules.orWindow) {
@@ -246,7 +246,7 @@ void LoadItems(frmReceiptEntry &window, db::Recordset &rs, int row, const Assess
                 slip.LoyaltyAmount += Currency(loyaltyPart);
                 slip.LoyaltyAmountDr += Currency(doctorsPart);
             } else {
-                slip.LoyaltyAmount = slip.LoyaltyAmountDr = Amount(rs, QStringLiteral("PackageAmount"));
+                slip.LoyaltyAmount = slip.LoyaltyAmountDr = AssessmentAmount(rs, QStringLiteral("PackageAmount"));
                 SetEnabled(window.cboClass, false);
                 SetEnabled(window.txtPercent, false);
                 SetEnabled(window.txtTotalDiscount, false);
@@ -256,8 +256,8 @@ void LoadItems(frmReceiptEntry &window, db::Recordset &rs, int row, const Assess
         // Running sums.
         slip.Amount += Currency(amount);
         if (rules.orWindow) {
-            slip.ManuGross += Amount(rs, QStringLiteral("ManuGross"));
-            slip.ManuDiscount += Amount(rs, QStringLiteral("ManuDiscount"));
+            slip.ManuGross += AssessmentAmount(rs, QStringLiteral("ManuGross"));
+            slip.ManuDiscount += AssessmentAmount(rs, QStringLiteral("ManuDiscount"));
         }
 
         // The line's discount fields: the last item's.
@@ -291,7 +291,7 @@ void LoadItems(frmReceiptEntry &window, db::Recordset &rs, int row, const Assess
     }
 }
 
-bool Load(frmReceiptEntry &window, const QString &reference)
+bool LoadAssessment(frmReceiptEntry &window, const QString &reference)
 {
     clsReceiptEntry &entry = window.Engine();
     const SiteSettingsRecord &site = entry.Workstation().SiteSettings;
@@ -338,7 +338,7 @@ bool Load(frmReceiptEntry &window, const QString &reference)
 bool LoadCashAssessment(frmReceiptEntry &window, const QString &reference)
 {
     try {
-        return Load(window, reference);
+        return LoadAssessment(window, reference);
     } catch (const db::DbError &error) {
         ui::ShowFailure(error);
         return false;

@@ -27,7 +27,7 @@ namespace {
 namespace L = ReceiptLineCol;
 namespace I = ReceiptLineItemCol;
 
-const SiteSettingsRecord &Site(frmReceiptEntry &window)
+const SiteSettingsRecord &LineSite(frmReceiptEntry &window)
 {
     return window.Engine().Workstation().SiteSettings;
 }
@@ -41,7 +41,7 @@ text::Currency CellAmount(const QString &cell)
 // The item check of Next: the OR windows refuse professional-fee items, the temporary-receipt window any other.
 bool ItemsRefused(frmReceiptEntry &window)
 {
-    if (!Site(window).IsAllowMDEntryValidate)
+    if (!LineSite(window).IsAllowMDEntryValidate)
         return false;
     const ui::GridModel &items = window.Engine().grdPentry;
     const bool temporary = window.Kind() == EntryWindowKind::Temporary;
@@ -220,7 +220,7 @@ void cmdReset_Click(frmReceiptEntry &window)
 {
     clsReceiptEntry &engine = window.Engine();
     const EntryWindowKind kind = window.Kind();
-    const SiteSettingsRecord &site = Site(window);
+    const SiteSettingsRecord &site = LineSite(window);
     if (!TextOf(window.txtPatientName).isEmpty()) {
         const ui::MsgBoxResult answer = ui::MsgBox(
             QStringLiteral("Do you want to ignore the data entry made on the screen? if YES, data entered will be "
@@ -266,7 +266,7 @@ void cmdSearch_Click(frmReceiptEntry &window)
 
 void grdPentry_Click(frmReceiptEntry &window)
 {
-    if (!Site(window).IsAllowClinicSystemSetup || !window.frmPerItemDiscount)
+    if (!LineSite(window).IsAllowClinicSystemSetup || !window.frmPerItemDiscount)
         return;
     window.frmPerItemDiscount->show();
     SetFocusTo(window.txtPerItemDiscount);

@@ -10,6 +10,7 @@
 #include "platform/reports/ValueText.h"
 #include "platform/text/Conversions.h"
 
+#include <QDateTime>
 #include <QFontMetricsF>
 #include <QHash>
 

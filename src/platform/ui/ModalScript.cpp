@@ -8,7 +8,7 @@ namespace ui {
 
 namespace {
 
-ModalScript *&Top()
+ModalScript *&TopModalScript()
 {
     static ModalScript *top = nullptr;
     return top;
@@ -17,21 +17,21 @@ ModalScript *&Top()
 } // namespace
 
 ModalScript::ModalScript()
-    : m_previous(Top())
+    : m_previous(TopModalScript())
 {
-    Top() = this;
+    TopModalScript() = this;
 }
 
 ModalScript::~ModalScript()
 {
-    Top() = m_previous;
+    TopModalScript() = m_previous;
     for (const Entry &entry : std::as_const(m_entries))
         ReportFailure(QStringLiteral("Scripted modal window never shown: %1").arg(entry.window));
 }
 
 ModalScript *ModalScript::Current()
 {
-    return Top();
+    return TopModalScript();
 }
 
 ModalScript &ModalScript::On(const QString &window, Handler handler)
@@ -44,7 +44,7 @@ ModalScript::Handler ModalScript::Take(const QDialog &dialog)
 {
     const QString objectName = dialog.objectName();
     const QString className = QString::fromLatin1(dialog.metaObject()->className());
-    for (ModalScript *script = Top(); script; script = script->m_previous) {
+    for (ModalScript *script = TopModalScript(); script; script = script->m_previous) {
         for (qsizetype i = 0; i < script->m_entries.size(); ++i) {
             const QString &window = script->m_entries[i].window;
             if (window != objectName && window != className)

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString kReceipt = QStringLiteral("OR0000201");
+const QString kOlderReceipt = QStringLiteral("OR0000201");
 
 class OlderAssessmentPosting : public AssessmentsTest
 {
@@ -51,7 +51,7 @@ protected:
 
     QStringList Post()
     {
-        return Commands([&] { PostAssessmentLine(Window(), 1, kReceipt); });
+        return Commands([&] { PostAssessmentLine(Window(), 1, kOlderReceipt); });
     }
 };
 

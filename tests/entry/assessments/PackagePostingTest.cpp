@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kReceipt = QStringLiteral("OR0000201");
+const QString kPackageReceipt = QStringLiteral("OR0000201");
 
 class PackagePosting : public AssessmentsTest
 {
@@ -53,7 +53,7 @@ protected:
 
     QStringList Post()
     {
-        return Commands([&] { PostPackageLine(Window(), 1, kReceipt); });
+        return Commands([&] { PostPackageLine(Window(), 1, kPackageReceipt); });
     }
 };
 
@@ -202,7 +202,7 @@ TEST_F(PackagePosting, AFailingPackageRowEndsTheLineAndLeavesNothing)
     PackageLine();
     SetItems({Item("AS0000301", "XR", "CXR", "1", "600.00", "60", "11")});
     db::testing::FailNthText(1);
-    EXPECT_THROW(PostPackageLine(Window(), 1, kReceipt), db::DbError);
+    EXPECT_THROW(PostPackageLine(Window(), 1, kPackageReceipt), db::DbError);
     EXPECT_EQ(db::testing::TextsSent(), 1);
     db::testing::Disarm();
     EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM BILLING..tbCashPaymentDiscount")), QStringList{"0"});

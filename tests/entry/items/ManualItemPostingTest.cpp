@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kReceipt = QStringLiteral("OR0000302");
+const QString kManualReceipt = QStringLiteral("OR0000302");
 
 class ManualItemPosting : public ItemsTest
 {
@@ -45,7 +45,7 @@ protected:
 
     QStringList Post(qint16 row = 1)
     {
-        return Commands([&] { PostManualItemLine(Window(), row, kReceipt); });
+        return Commands([&] { PostManualItemLine(Window(), row, kManualReceipt); });
     }
 };
 
@@ -263,7 +263,7 @@ TEST_F(ManualItemPosting, AFailingCommandEndsTheLineAndTheRollbackTakesTheBuffer
         Open();
         TypedLine();
         db::testing::FailNthText(failing);
-        EXPECT_THROW(PostManualItemLine(Window(), 1, kReceipt), db::DbError);
+        EXPECT_THROW(PostManualItemLine(Window(), 1, kManualReceipt), db::DbError);
         EXPECT_EQ(db::testing::TextsSent(), failing);
         db::testing::Disarm();
         RollBack();

@@ -14,7 +14,7 @@ using text::Currency;
 
 namespace {
 
-Currency Amount(const char *text)
+Currency FeeAmount(const char *text)
 {
     return Currency::FromText(QString::fromUtf8(text));
 }
@@ -26,10 +26,10 @@ PFLine Fee(const char *dept, const char *item, const char *amount, const char *t
     fee.DeptCode = QString::fromUtf8(dept);
     fee.ItemCode = QString::fromUtf8(item);
     fee.Description = QStringLiteral("PF ") + fee.ItemCode;
-    fee.Amount = Amount(amount);
+    fee.Amount = FeeAmount(amount);
     fee.TaxWithheld = QString::fromUtf8(taxWithheld);
     fee.TaxRate = QString::fromUtf8(rate);
-    fee.WithheldTax = Amount(withheld);
+    fee.WithheldTax = FeeAmount(withheld);
     return fee;
 }
 
@@ -83,7 +83,7 @@ TEST(DoctorsShare, TheShareAndTheDoctorsTaxAsTheCashierAnswers)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.gross);
         const linelookups::DoctorsShare result =
-            linelookups::ComputeDoctorsShare(Amount(c.gross), c.share2, c.yes, c.commonCode, c.rate);
+            linelookups::ComputeDoctorsShare(FeeAmount(c.gross), c.share2, c.yes, c.commonCode, c.rate);
         EXPECT_EQ(result.Share.toString(), QString::fromUtf8(c.share));
         EXPECT_EQ(result.Tax.toString(), QString::fromUtf8(c.tax));
     }

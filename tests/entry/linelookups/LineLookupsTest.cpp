@@ -8,6 +8,7 @@
 #include "platform/ui/FocusEvents.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 void LineLookupsTest::SetUp()
 {

@@ -29,7 +29,7 @@ struct ScriptedRedeem
     }
 };
 
-bool Look(frmReceiptEntry &window, const QString &reference)
+bool LookRedeem(frmReceiptEntry &window, const QString &reference)
 {
     window.txtChargeSlip->setText(reference);
     return linelookups::LookupChargeSlip(window);
@@ -52,7 +52,7 @@ TEST_F(LineLookupsTest, AnAcceptedRedemptionFillsTheLineAsNegativePointsAndIsNev
     window->Engine().ReceiptLoyaltyCardNo = QStringLiteral("EARLIER");
     window->txtChargeSlip->setFocus();
 
-    EXPECT_TRUE(Look(*window, QStringLiteral("DL")));
+    EXPECT_TRUE(LookRedeem(*window, QStringLiteral("DL")));
     ASSERT_EQ(redeem.requests.size(), 1);
     EXPECT_EQ(redeem.requests[0].LoyaltyCode, QStringLiteral("DL"));
     EXPECT_EQ(redeem.requests[0].ChargeSlip, Currency::FromText(QStringLiteral("2000")));
@@ -98,7 +98,7 @@ TEST_F(LineLookupsTest, ARejectedOrEmptyRedemptionEmptiesTheReference)
         auto window = Open(EntryWindowKind::Standard);
         Script(*window);
         window->Engine().ReceiptLoyaltyCardNo = QStringLiteral("OLD");
-        EXPECT_TRUE(Look(*window, QStringLiteral("VR")));
+        EXPECT_TRUE(LookRedeem(*window, QStringLiteral("VR")));
         EXPECT_EQ(window->txtChargeSlip->text(), QString());
         EXPECT_EQ(QApplication::focusWidget(), window->txtChargeSlip);
         EXPECT_EQ(window->txtTransCode->text(), QString());
@@ -134,7 +134,7 @@ TEST_F(LineLookupsTest, TheRedemptionIsOfferedOnlyWhereTheWindowAllowsIt)
         SetLine(*window, 1, {{L::Reference, "CS1"}, {L::DiscAmount, QString::fromUtf8(c.discount)}});
         SetLine(*window, 2, {});
         window->Engine().CurrentLine = 2;
-        EXPECT_TRUE(Look(*window, QStringLiteral("VR")));
+        EXPECT_TRUE(LookRedeem(*window, QStringLiteral("VR")));
         EXPECT_EQ(redeem.requests.size(), c.offered ? 1 : 0);
         EXPECT_EQ(slips->calls.isEmpty(), c.offered);
         if (c.kind == EntryWindowKind::Manual) {

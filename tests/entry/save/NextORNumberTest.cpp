@@ -9,6 +9,7 @@
 #include "platform/ui/MessageScript.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace {

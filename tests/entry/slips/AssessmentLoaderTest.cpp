@@ -17,7 +17,7 @@ namespace {
 
 using Fields = std::map<QString, QVariant>;
 
-QStringList Row(frmReceiptEntry &window, int row, std::initializer_list<int> cols)
+QStringList AssessmentRow(frmReceiptEntry &window, int row, std::initializer_list<int> cols)
 {
     QStringList cells;
     for (int col : cols)
@@ -115,13 +115,13 @@ TEST_F(AssessmentLoaderTest, LoadsTheHeaderAndEveryItemColumn)
         I::HasLocation, I::LocationID,   I::Communication, I::Hospnum,      I::SlipRef,      I::AccountCode,
         I::DRCR,        I::IDNum,        I::AssessUserID,  I::QFSProc,      I::CheckerID,    I::CardNum,
         I::CardTypeID,  I::CardDiscount, I::CashPrice,     I::SlipDiscount, I::Discount};
-    EXPECT_EQ(Row(*window, 1, cols),
+    EXPECT_EQ(AssessmentRow(*window, 1, cols),
               QStringList({"*",     "LB",   "CBC",   "CBC NAME", "1.00", "100.00", "100.00", "A",     "N", "1",
                            "LAB",   "D001", "0",     "",         "1",    "H0001",  " AS1 ",  "4101",  "D", "CASH",
                            "LAB01", "Q1",   "CHK01", "C-1",      "SC",   "10",     "95.5",   "20.00", ""}));
-    EXPECT_EQ(Row(*window, 2,
-                  {I::Description, I::Quantity, I::UnitCost, I::GrossAmount, I::HasLocation, I::LocationID,
-                   I::Communication}),
+    EXPECT_EQ(AssessmentRow(*window, 2,
+                            {I::Description, I::Quantity, I::UnitCost, I::GrossAmount, I::HasLocation, I::LocationID,
+                             I::Communication}),
               QStringList({"HEMATOLOGY", "3.00", "33.33", "100.00", "1", "LAB1", "0"}));
     EXPECT_EQ(window->Engine().grdPentry.Rows(), 3);
 
@@ -239,9 +239,10 @@ TEST_F(AssessmentLoaderTest, NullsAndOddNumbersReadAsEmptyOrZero)
     auto window = Open(EntryWindowKind::Standard);
 
     EXPECT_TRUE(LoadCashAssessment(*window, "AS1"));
-    EXPECT_EQ(Row(*window, 1, {I::Quantity, I::UnitCost, I::GrossAmount, I::AssessID, I::CardDiscount, I::CashPrice}),
+    EXPECT_EQ(AssessmentRow(*window, 1,
+                            {I::Quantity, I::UnitCost, I::GrossAmount, I::AssessID, I::CardDiscount, I::CashPrice}),
               QStringList({"1.00", "250.00", "250.00", "", "", ""}));
-    EXPECT_EQ(Row(*window, 2, {I::Quantity, I::UnitCost, I::GrossAmount, I::Communication, I::SlipDiscount}),
+    EXPECT_EQ(AssessmentRow(*window, 2, {I::Quantity, I::UnitCost, I::GrossAmount, I::Communication, I::SlipDiscount}),
               QStringList({"1.00", "0.00", "0.00", "0", "0.00"}));
     const LoadedSlipRecord &slip = window->Engine().LoadedSlip;
     EXPECT_EQ(slip.CreditTrans, ""); // a Null flag is not "N"
@@ -368,7 +369,8 @@ TEST_F(AssessmentLoaderTest, TheItemsDiscountByWindowSitePayorAndLocation)
         window->txtPatientName->setText(Q(c.payor));
         window->Engine().grdPentry.SetColWidth(I::Discount, 0);
         ASSERT_TRUE(LoadCashAssessment(*window, ref));
-        EXPECT_EQ(Row(*window, 1, {I::SlipDiscount, I::Discount}), QStringList({Q(c.slipDiscount), Q(c.discount)}));
+        EXPECT_EQ(AssessmentRow(*window, 1, {I::SlipDiscount, I::Discount}),
+                  QStringList({Q(c.slipDiscount), Q(c.discount)}));
         EXPECT_EQ(window->Engine().grdPentry.ColWidth(I::Discount), c.width);
     }
 }

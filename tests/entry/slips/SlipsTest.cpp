@@ -7,6 +7,8 @@
 #include "fixtures/EntryWindowFixture.h"
 #include "platform/ui/FocusEvents.h"
 
+#include <QLineEdit>
+
 bool ScriptedSlips::LoadCashAssessment(frmReceiptEntry &, QString &reference)
 {
     calls << QStringLiteral("LoadCashAssessment ") + reference;

@@ -11,8 +11,8 @@ namespace L = ReceiptLineCol;
 
 namespace {
 
-const char *const kInvalid = "Invalid entry for withholding tax.|48|Norvane";
-const char *const kOver100 = "Withholding tax must not be greater than 100!|16|Norvane";
+const char *const kInvalidTax = "Invalid entry for withholding tax.|48|Norvane";
+const char *const kTaxOver100 = "Withholding tax must not be greater than 100!|16|Norvane";
 const char *const kOverGross = "Withholding tax must not be greater than Gross Amount!|16|Norvane";
 
 struct WTaxCase
@@ -32,8 +32,8 @@ struct WTaxCase
 
 const WTaxCase kCases[] = {
     {"blanks pass", EntryWindowKind::Standard, "CO", "", "", "LB1", "1000", "", "   ", nullptr, false},
-    {"not a number", EntryWindowKind::Standard, "CO", "", "", "LB1", "1000", "", "12a", kInvalid, false},
-    {"a doctor's line over 100", EntryWindowKind::Standard, "CO", "", "", " MD0001", "1000", "", "150", kOver100,
+    {"not a number", EntryWindowKind::Standard, "CO", "", "", "LB1", "1000", "", "12a", kInvalidTax, false},
+    {"a doctor's line over 100", EntryWindowKind::Standard, "CO", "", "", " MD0001", "1000", "", "150", kTaxOver100,
      false},
     {"another line over 100", EntryWindowKind::Standard, "CO", "", "", "LB1", "1,000.00", "", "150", nullptr, true},
     {"a doctor's line over its gross", EntryWindowKind::Standard, "CO", "", "", "MD0001", "80.00", "", "100",

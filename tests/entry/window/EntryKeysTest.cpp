@@ -24,12 +24,12 @@ namespace {
 class EntryKeys : public EntryCommandTest
 {};
 
-const EntryWindowKind kAllKinds[] = {EntryWindowKind::Standard, EntryWindowKind::SequenceMode, EntryWindowKind::Manual,
-                                     EntryWindowKind::Temporary};
+const EntryWindowKind kEveryEntryKind[] = {EntryWindowKind::Standard, EntryWindowKind::SequenceMode,
+                                           EntryWindowKind::Manual, EntryWindowKind::Temporary};
 
 TEST_F(EntryKeys, LettersBecomeCapitalsAndTheApostropheIsRefusedInEveryWindow)
 {
-    for (EntryWindowKind kind : kAllKinds) {
+    for (EntryWindowKind kind : kEveryEntryKind) {
         SCOPED_TRACE(KindName(kind));
         auto window = Open(kind);
         window->txtPatientName->setEnabled(true);
@@ -74,7 +74,7 @@ TEST_F(EntryKeys, EnterMovesOnExceptOnThePushButtonsItPresses)
 
 TEST_F(EntryKeys, F2SavesWhateverModifierIsHeldInTheORWindowsOnly)
 {
-    for (EntryWindowKind kind : kAllKinds) {
+    for (EntryWindowKind kind : kEveryEntryKind) {
         SCOPED_TRACE(KindName(kind));
         auto window = Open(kind);
         window->txtPatientName->setEnabled(true);

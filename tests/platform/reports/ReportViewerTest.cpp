@@ -11,6 +11,7 @@
 #include "platform/ui/ModalScript.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>

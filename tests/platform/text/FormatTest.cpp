@@ -106,19 +106,19 @@ TEST(FormatNumber, IsTheRegionalDefaultNumberFormat)
     EXPECT_EQ(text::FormatNumber(Currency(1234567.895)), QLatin1String("1,234,567.90"));
 }
 
-struct TextCase
+struct FormatTextCase
 {
     const char *value;
     const char *pattern;
     const char *expected;
 };
 
-void PrintTo(const TextCase &c, std::ostream *os)
+void PrintTo(const FormatTextCase &c, std::ostream *os)
 {
     *os << '"' << c.value << "\" by \"" << c.pattern << '"';
 }
 
-class FormatText : public ::testing::TestWithParam<TextCase>
+class FormatText : public ::testing::TestWithParam<FormatTextCase>
 {};
 
 TEST_P(FormatText, FormatsNumbersAndDatesAndLeavesOtherTextAlone)
@@ -127,15 +127,15 @@ TEST_P(FormatText, FormatsNumbersAndDatesAndLeavesOtherTextAlone)
               QLatin1String(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FormatText,
-                         ::testing::Values(TextCase{"", "0.00", ""}, TextCase{"abc", "0.00", "abc"},
-                                           TextCase{"12abc", "#,##0.00", "12abc"}, TextCase{"1,500", "0.00", "1500.00"},
-                                           TextCase{" 12.345 ", "0.00", "12.35"}, TextCase{"5", "00000#", "000005"},
-                                           TextCase{"(5)", "0.00", "-5.00"},
-                                           TextCase{"12/13/2026", "MM/dd/yyyy", "12/13/2026"},
-                                           TextCase{"1/5/2026", "mm/dd/yyyy", "01/05/2026"},
-                                           TextCase{"December 13, 2026", "mm/dd/yyyy", "12/13/2026"},
-                                           TextCase{"13-Dec-2026", "yyyy", "2026"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatText,
+    ::testing::Values(FormatTextCase{"", "0.00", ""}, FormatTextCase{"abc", "0.00", "abc"},
+                      FormatTextCase{"12abc", "#,##0.00", "12abc"}, FormatTextCase{"1,500", "0.00", "1500.00"},
+                      FormatTextCase{" 12.345 ", "0.00", "12.35"}, FormatTextCase{"5", "00000#", "000005"},
+                      FormatTextCase{"(5)", "0.00", "-5.00"}, FormatTextCase{"12/13/2026", "MM/dd/yyyy", "12/13/2026"},
+                      FormatTextCase{"1/5/2026", "mm/dd/yyyy", "01/05/2026"},
+                      FormatTextCase{"December 13, 2026", "mm/dd/yyyy", "12/13/2026"},
+                      FormatTextCase{"13-Dec-2026", "yyyy", "2026"}));
 
 // Sunday, December 13, 2026, 14:05:09.
 const QDateTime Afternoon(QDate(2026, 12, 13), QTime(14, 5, 9));

@@ -924,7 +924,7 @@ void Like(sqlite3_context *context, int argc, sqlite3_value **argv)
     sqlite3_result_int(context, matches ? 1 : 0);
 }
 
-void ObjectName(sqlite3_context *context, int, sqlite3_value **argv)
+void ObjectNameFunction(sqlite3_context *context, int, sqlite3_value **argv)
 {
     const QString name = Arg(argv[0]);
     QString last = name.section(QLatin1Char('.'), -1);
@@ -933,7 +933,7 @@ void ObjectName(sqlite3_context *context, int, sqlite3_value **argv)
     ResultText(context, last);
 }
 
-void ObjectDatabase(sqlite3_context *context, int, sqlite3_value **argv)
+void ObjectDatabaseFunction(sqlite3_context *context, int, sqlite3_value **argv)
 {
     const QString name = Arg(argv[0]);
     QString database = name.count(QLatin1Char('.')) >= 2 ? name.section(QLatin1Char('.'), 0, 0) : Arg(argv[1]);
@@ -1035,8 +1035,8 @@ void RegisterFunctions(sqlite3 *db)
         sqlite3_create_window_function(db, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SumStep,
                                        std::strcmp(name, "sum") == 0 ? SumValue : AverageValue,
                                        std::strcmp(name, "sum") == 0 ? SumValue : AverageValue, SumInverse, nullptr);
-    Define(db, "norvane_object_name", 1, ObjectName);
-    Define(db, "norvane_object_db", 2, ObjectDatabase);
+    Define(db, "norvane_object_name", 1, ObjectNameFunction);
+    Define(db, "norvane_object_db", 2, ObjectDatabaseFunction);
 }
 
 } // namespace db::standin

@@ -72,13 +72,13 @@ namespace db::standin {
 
 namespace {
 
-const QString Source = QStringLiteral("Norvane.Standin");
+const QString ServerErrorSource = QStringLiteral("Norvane.Standin");
 constexpr int StatementCacheLimit = 2000;
 constexpr int TranslationCacheLimit = 4000;
 
 DbError Error(const QString &message)
 {
-    return DbError(DbError::ErrorsInCommand, Source, message);
+    return DbError(DbError::ErrorsInCommand, ServerErrorSource, message);
 }
 
 bool IsBusy(int code)
@@ -91,12 +91,12 @@ DbError SqliteError(sqlite3 *db, int code, const QString &origin, const QString 
 {
     // A wait for another workstation's lock that ran past the time-out: the words the server's client gives.
     if (IsBusy(code))
-        return DbError(DbError::QueryTimeout, Source, QStringLiteral("Query timeout expired"));
+        return DbError(DbError::QueryTimeout, ServerErrorSource, QStringLiteral("Query timeout expired"));
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
     QString where = origin;
     if (!sql.isEmpty() && sql != origin)
         where += QStringLiteral(" [stand-in: ") + sql + QLatin1Char(']');
-    return DbError(DbError::ErrorsInCommand, Source, message + QStringLiteral(" in: ") + where);
+    return DbError(DbError::ErrorsInCommand, ServerErrorSource, message + QStringLiteral(" in: ") + where);
 }
 
 void Bind(sqlite3_stmt *statement, int index, const QVariant &value)
@@ -164,7 +164,7 @@ QString Bare(const QString &name)
     return name.startsWith(QLatin1Char('@')) ? name.mid(1) : name;
 }
 
-QString Key(const QString &database, const QString &name)
+QString ProcedureKey(const QString &database, const QString &name)
 {
     return database.toUpper() + QLatin1Char('.') + name.toUpper();
 }
@@ -410,7 +410,7 @@ std::shared_ptr<StandinServer> StandinServer::ForFolder(const QString &folder)
 {
     const QFileInfo info(folder);
     if (!info.isDir())
-        throw DbError(DbError::ConnectionFailed, Source,
+        throw DbError(DbError::ConnectionFailed, ServerErrorSource,
                       QStringLiteral("The stand-in hospital folder \"%1\" does not exist.").arg(folder));
     const QString canonical = info.canonicalFilePath();
     {
@@ -446,7 +446,7 @@ void StandinServer::Open()
     for (const QString &database : DatabaseNames()) {
         const QString path = DatabaseFilePath(m_folder, database);
         if (!QFileInfo::exists(path))
-            throw DbError(DbError::ConnectionFailed, Source,
+            throw DbError(DbError::ConnectionFailed, ServerErrorSource,
                           QStringLiteral("\"%1\" holds no stand-in hospital: %2 is missing. Create one with "
                                          "norvane-hospitaldb create <folder>.")
                               .arg(m_folder, QFileInfo(path).fileName()));
@@ -742,7 +742,7 @@ long StandinServer::ExecuteText(Session &session, const QString &text, Recordset
     try {
         translation = Translate(text, session.defaultDatabase, &literals);
     } catch (const DbError &error) {
-        throw DbError(error.Number, Source, error.Description + QStringLiteral(" in: ") + text);
+        throw DbError(error.Number, ServerErrorSource, error.Description + QStringLiteral(" in: ") + text);
     }
     bool haveRows = false;
     const long affected = RunItems(session, translation->items, literals, rows, &haveRows, text);
@@ -809,7 +809,7 @@ long StandinServer::RunItems(Session &session, const std::vector<BatchItem> &ite
             try {
                 frame.emplace(BindArguments(*procedure, item.call, literals));
             } catch (const DbError &error) {
-                throw DbError(error.Number, Source, error.Description + QStringLiteral(" in: ") + text);
+                throw DbError(error.Number, ServerErrorSource, error.Description + QStringLiteral(" in: ") + text);
             }
             QVariant returnValue;
             Recordset result = RunProcedure(session, *procedure, *frame, returnValue);
@@ -954,7 +954,7 @@ void StandinServer::WriteRow(Session &session, Recordset::Data &data)
     }
     const long changes = Run(session, sql, values, false, nullptr, nullptr, data.source);
     if (!data.adding && changes == 0)
-        throw DbError(DbError::RowNotFound, Source,
+        throw DbError(DbError::RowNotFound, ServerErrorSource,
                       QStringLiteral("Row cannot be located for updating. Some values may have been changed since it "
                                      "was last read."));
 }
@@ -972,7 +972,7 @@ void StandinServer::Begin(Session &session)
 quint64 StandinServer::EndTransaction(Session &session)
 {
     if (!session.transaction)
-        throw DbError(DbError::NoTransaction, Source, QStringLiteral("No transaction is active."));
+        throw DbError(DbError::NoTransaction, ServerErrorSource, QStringLiteral("No transaction is active."));
     const quint64 transaction = session.transaction;
     const bool materialized = session.materialized;
     session.transaction = 0;
@@ -1060,7 +1060,7 @@ std::shared_ptr<StandinServer::Compiled> StandinServer::FindProcedure(const QStr
     const QString exact = database + QLatin1Char('.') + name;
     if (std::shared_ptr<Compiled> compiled = m_procedures.value(exact))
         return compiled;
-    const QString key = Key(database, name);
+    const QString key = ProcedureKey(database, name);
     if (std::shared_ptr<Compiled> compiled = m_procedures.value(key)) {
         m_procedures.insert(exact, compiled);
         return compiled;
@@ -1473,7 +1473,7 @@ void StandinServer::InstallProcedure(const QString &database, const QString &nam
     standin::InstallProcedure(m_db, canonical, name, isFunction, source);
     ++m_procedureGeneration;
     m_procedures.removeIf([&](const QHash<QString, std::shared_ptr<Compiled>>::iterator &it) {
-        return it.key().compare(Key(canonical, name), Qt::CaseInsensitive) == 0;
+        return it.key().compare(ProcedureKey(canonical, name), Qt::CaseInsensitive) == 0;
     });
 }
 

@@ -13,7 +13,7 @@ namespace db::standin {
 
 namespace {
 
-const QString Collate = QStringLiteral(" COLLATE ") + QLatin1String(CollationName);
+const QString CollateClause = QStringLiteral(" COLLATE ") + QLatin1String(CollationName);
 
 DbError Unsupported(const QString &message)
 {
@@ -711,7 +711,7 @@ Unit Emitter::Call(const QName &name, const Node &group)
     auto call = [&](const QString &sqlite, const QStringList &texts, ValueClass type, bool collate) {
         QString text = sqlite + QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')');
         if (collate)
-            text += Collate;
+            text += CollateClause;
         return Unit{Unit::Operand, text, type};
     };
     auto firstKnown = [](const std::vector<ValueClass> &types) {
@@ -825,8 +825,8 @@ void Emitter::Units(const std::vector<Node> &nodes, std::vector<Unit> &units)
         switch (tok.kind) {
         case SqlToken::Param:
             if (tok.paramKind == QLatin1Char('S'))
-                units.push_back(
-                    {Unit::Operand, QLatin1Char('?') + QString::number(tok.param + 1) + Collate, ValueClass::Text});
+                units.push_back({Unit::Operand, QLatin1Char('?') + QString::number(tok.param + 1) + CollateClause,
+                                 ValueClass::Text});
             else
                 units.push_back({Unit::Operand, QLatin1Char('?') + QString::number(tok.param + 1), ValueClass::Number});
             ++i;
@@ -837,7 +837,7 @@ void Emitter::Units(const std::vector<Node> &nodes, std::vector<Unit> &units)
                                                 QString(tok.value).replace(QLatin1Char(']'), QLatin1String("]]")) +
                                                 QLatin1Char(']')});
             else
-                units.push_back({Unit::Operand, QuoteSqliteString(tok.value) + Collate, ValueClass::Text});
+                units.push_back({Unit::Operand, QuoteSqliteString(tok.value) + CollateClause, ValueClass::Text});
             ++i;
             continue;
         case SqlToken::Number:
@@ -1006,7 +1006,8 @@ QString Emitter::Fold(const std::vector<Unit> &units, ValueClass *type)
                            QLatin1Char(')'),
                        acc.type == ValueClass::Date ? ValueClass::Date : ValueClass::Number};
             } else if (acc.type == ValueClass::Text && term.type == ValueClass::Text) {
-                acc = {QStringLiteral("(") + acc.text + QStringLiteral(" || ") + term.text + QLatin1Char(')') + Collate,
+                acc = {QStringLiteral("(") + acc.text + QStringLiteral(" || ") + term.text + QLatin1Char(')') +
+                           CollateClause,
                        ValueClass::Text};
             } else if ((acc.type == ValueClass::Number &&
                         (term.type == ValueClass::Number || term.type == ValueClass::Unknown)) ||
@@ -1019,7 +1020,7 @@ QString Emitter::Fold(const std::vector<Unit> &units, ValueClass *type)
                     : acc.type == ValueClass::Text || term.type == ValueClass::Text ? ValueClass::Unknown
                                                                                     : ValueClass::Unknown;
                 acc = {QStringLiteral("norvane_add(") + acc.text + QStringLiteral(", ") + term.text + QLatin1Char(')') +
-                           Collate,
+                           CollateClause,
                        result};
             }
         }

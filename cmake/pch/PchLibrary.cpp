@@ -1,1 +1,0 @@
-// Holds the window libraries' precompiled header, which the libraries reuse.
