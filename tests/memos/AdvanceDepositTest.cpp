@@ -319,16 +319,17 @@ TEST_F(AdvanceDeposit, ARequestRevokedInAnotherWindowIsGivenNoORNumber)
 
 TEST_F(AdvanceDeposit, TwoWorkstationsEitherRevokeARequestOrNumberIt)
 {
-    const PeerRace race = RaceWithPeer(
-        QStringLiteral(MEMO_PEER),
-        {Folder(), QStringLiteral("revoke"), QStringLiteral("CASHIER1"), QStringLiteral("1004"), QStringLiteral("44")},
-        [] {
-            const DepositUpdate update = UpdateDepositORNumber(SharedConnection(), QStringLiteral("OR000795A"),
-                                                               QStringLiteral("1004"), QStringLiteral("44"), false);
-            return update == DepositUpdate::Updated ? QString() : QStringLiteral("No data found.");
-        });
-    EXPECT_TRUE(race.OneDoneOneRefused(QStringLiteral("No data found."),
-                                       QStringLiteral("You cannot revoke Deposit with OR Number!")))
+    const PeerRace race =
+        RaceWithPeer(QStringLiteral(MEMO_PEER),
+                     {Folder(), QStringLiteral("deposit-or"), QStringLiteral("CASHIER1"), QStringLiteral("1004"),
+                      QStringLiteral("44"), QStringLiteral("OR000795A")},
+                     [] {
+                         return RevokeDepositRequest(SharedConnection(), QStringLiteral("1004"), QStringLiteral("44"))
+                                    ? QString()
+                                    : QStringLiteral("You cannot revoke Deposit with OR Number!");
+                     });
+    EXPECT_TRUE(race.OneDoneOneRefused(QStringLiteral("You cannot revoke Deposit with OR Number!"),
+                                       QStringLiteral("No data found.")))
         << qPrintable(race.Here) << " / " << qPrintable(race.There);
     const QString request = Requests().last();
     EXPECT_TRUE(request == QLatin1String("1004|44|500|OR000795A|1|") || request == QLatin1String("1004|44|500||0|R"))

@@ -2,7 +2,7 @@
 // in the folder given, as its window would. Arguments: <folder> <posting> ..., the posting being one of
 //   memo <user ID> <receipt number> <item> <quantity>   that quantity of the receipt's line of the item credited
 //   advise <user ID> <advise number>                    the credit advise processed whole
-//   revoke <user ID> <ID number> <request number>       the pending request revoked
+//   deposit-or <user ID> <ID number> <request number> <OR number>  the pending request given the OR number
 // Writes "done", "refused <message>" or "error <number> <description>".
 
 #include "hospital/clsCurrentUser.h"
@@ -80,9 +80,9 @@ QString Post(const QStringList &args)
         LoadAdviseLines(SharedConnection(), args.value(4), grid, AdviseLoad::All);
         return PostMemo(grid, args.value(4));
     }
-    if (!RevokeDepositRequest(SharedConnection(), args.value(4), args.value(5)))
-        return QStringLiteral("You cannot revoke Deposit with OR Number!");
-    return {};
+    const DepositUpdate update =
+        UpdateDepositORNumber(SharedConnection(), args.value(6), args.value(4), args.value(5), false);
+    return update == DepositUpdate::Updated ? QString() : QStringLiteral("No data found.");
 }
 
 } // namespace
