@@ -7,9 +7,7 @@
 //   lines <user ID> <receipt number>               every line of the receipt adjusted, logged in as the user
 // Writes "done", "refused <message>" or "error <number> <description>".
 
-#include "hospital/clsCurrentUser.h"
-#include "hospital/modHospitalConnection.h"
-#include "main/WorkstationState.h"
+#include "maintenance/PeerWorkstation.h"
 #include "maintenance/modCardCancellation.h"
 #include "maintenance/modORDetailedCancellation.h"
 #include "maintenance/modReceiptAdjustment.h"
@@ -17,33 +15,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
-#include "platform/db/sqlite/StandinBackend.h"
-#include "platform/settings/Settings.h"
 #include "platform/text/Currency.h"
 #include "platform/ui/GridModel.h"
 #include "printing/clsReceiptDetails.h"
 
-#include <QCoreApplication>
-#include <cstdio>
-#include <memory>
-
 namespace {
-
-bool LogInAs(const QString &userID)
-{
-    auto user = std::make_shared<clsCurrentUser>([](const QString &password) { return password; });
-    QString message;
-    if (!user->LogIn(userID, QStringLiteral("pw"), &message)) {
-        std::printf("error 0 %s\n", message.toLocal8Bit().constData());
-        return false;
-    }
-    WorkstationState &ws = WorkstationState::Instance();
-    ws.CurrentUser = user;
-    ws.DBConnection = user->SQLConnection();
-    ws.ReceiptSeries.CollectionDate = QDate(2026, 12, 13);
-    ws.ServerDate = QStringLiteral("12/13/2026 9:00:00 AM");
-    return true;
-}
 
 // The receipt's rows of the item as the window loaded them before anything was posted: read from the posted
 // lines themselves, refunded or reversed since or not, as a window opened earlier holds them.
@@ -124,7 +100,7 @@ QString Post(const QStringList &args)
             db::Connection::Open(db::standin::StandinConnectionString(args.value(1)));
         return cardcancel::PostCardCancellation(args.value(3), args.value(4).toInt());
     }
-    if (!LogInAs(args.value(3)))
+    if (!PeerLogIn(args.value(3)))
         return QStringLiteral("no log-in");
     const QString number = args.value(4);
     if (posting == QLatin1String("refund")) {
@@ -147,24 +123,5 @@ QString Post(const QStringList &args)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 4)
-        return 2;
-    settings::ScopedTestStore store;
-    settings::Write(ConnectionStringSetting, db::standin::StandinConnectionString(args[1]));
-    try {
-        const QString refusal = Post(args);
-        if (refusal.isEmpty())
-            std::printf("done\n");
-        else
-            std::printf("refused %s\n", refusal.toLocal8Bit().constData());
-    } catch (const PostingRefused &refused) {
-        std::printf("refused %s\n", refused.Message.toLocal8Bit().constData());
-    } catch (const db::DbError &error) {
-        std::printf("error %ld %s\n", error.Number, error.Description.toLocal8Bit().constData());
-    }
-    std::fflush(stdout);
-    WorkstationState::Instance().ReleaseConnections();
-    return 0;
+    return RunPeer(argc, argv, 3, Post);
 }

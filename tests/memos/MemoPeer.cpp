@@ -5,43 +5,17 @@
 //   deposit-or <user ID> <ID number> <request number> <OR number>  the pending request given the OR number
 // Writes "done", "refused <message>" or "error <number> <description>".
 
-#include "hospital/clsCurrentUser.h"
-#include "hospital/modHospitalConnection.h"
-#include "main/WorkstationState.h"
+#include "maintenance/PeerWorkstation.h"
 #include "memos/modAdvanceDeposit.h"
 #include "memos/modCreditMemo.h"
 #include "memos/modCreditMemoGrid.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
-#include "platform/db/sqlite/StandinBackend.h"
-#include "platform/settings/Settings.h"
 #include "platform/ui/GridModel.h"
-#include "settings/modLockedReads.h"
-
-#include <QCoreApplication>
-#include <cstdio>
-#include <memory>
 
 using namespace creditgrid;
 
 namespace {
-
-bool LogInAs(const QString &userID)
-{
-    auto user = std::make_shared<clsCurrentUser>([](const QString &password) { return password; });
-    QString message;
-    if (!user->LogIn(userID, QStringLiteral("pw"), &message)) {
-        std::printf("error 0 %s\n", message.toLocal8Bit().constData());
-        return false;
-    }
-    WorkstationState &ws = WorkstationState::Instance();
-    ws.CurrentUser = user;
-    ws.DBConnection = user->SQLConnection();
-    ws.ReceiptSeries.CollectionDate = QDate(2026, 12, 13);
-    ws.ReceiptSeries.CurrentShift = QStringLiteral("1");
-    ws.ServerDate = QStringLiteral("12/13/2026 9:00:00 AM");
-    return true;
-}
 
 QString PostMemo(ui::GridModel &grid, const QString &advise)
 {
@@ -59,7 +33,7 @@ QString PostMemo(ui::GridModel &grid, const QString &advise)
 // Runs the posting; the refusal's message, empty when it was written.
 QString Post(const QStringList &args)
 {
-    if (!LogInAs(args.value(3)))
+    if (!PeerLogIn(args.value(3)))
         return QStringLiteral("no log-in");
     const QString posting = args.value(2);
     ui::GridModel grid;
@@ -89,24 +63,5 @@ QString Post(const QStringList &args)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 5)
-        return 2;
-    settings::ScopedTestStore store;
-    settings::Write(ConnectionStringSetting, db::standin::StandinConnectionString(args[1]));
-    try {
-        const QString refusal = Post(args);
-        if (refusal.isEmpty())
-            std::printf("done\n");
-        else
-            std::printf("refused %s\n", refusal.toLocal8Bit().constData());
-    } catch (const PostingRefused &refused) {
-        std::printf("refused %s\n", refused.Message.toLocal8Bit().constData());
-    } catch (const db::DbError &error) {
-        std::printf("error %ld %s\n", error.Number, error.Description.toLocal8Bit().constData());
-    }
-    std::fflush(stdout);
-    WorkstationState::Instance().ReleaseConnections();
-    return 0;
+    return RunPeer(argc, argv, 4, Post);
 }

@@ -4,9 +4,7 @@
 //                                        bank window does; writes "done" or "refused <message>"
 // or "error <number> <description>".
 
-#include "hospital/clsCurrentUser.h"
-#include "hospital/modHospitalConnection.h"
-#include "main/WorkstationState.h"
+#include "maintenance/PeerWorkstation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/sqlite/StandinBackend.h"
 #include "platform/settings/Settings.h"
@@ -17,21 +15,13 @@
 
 #include <QCoreApplication>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
 void SaveBatch(const QString &voucher, const QString &dvNumber)
 {
-    auto user = std::make_shared<clsCurrentUser>([](const QString &password) { return password; });
-    QString message;
-    if (!user->LogIn(QStringLiteral("cashier1"), QStringLiteral("pw"), &message)) {
-        std::printf("error 0 %s\n", message.toLocal8Bit().constData());
+    if (!PeerLogIn(QStringLiteral("cashier1")))
         return;
-    }
-    WorkstationState &ws = WorkstationState::Instance();
-    ws.CurrentUser = user;
-    ws.DBConnection = user->SQLConnection();
     QStringList row(clsUnionBank::VoucherColumnCount);
     row[clsUnionBank::VoucherNumCol] = voucher;
     row[clsUnionBank::DoctorIDCol] = QStringLiteral("D001");
