@@ -100,17 +100,18 @@ TEST_F(ReportData, PlainTextRowsFollowThePageAndFixedColumnsKeepEachField)
     <Field x="1200" y="60" width="1200" height="240" value="Sum({Amount})" format="#,##0.00" align="right"/>
   </ReportFooter>
 </Report>)XML")));
-    connection->Execute(QStringLiteral("INSERT INTO BILLING.tbReportLines VALUES ('OR1', 'LAB', 'Complete blood count', 80)"));
+    connection->Execute(
+        QStringLiteral("INSERT INTO BILLING.tbReportLines VALUES ('OR1', 'LAB', 'Complete blood count', 80)"));
     const QString file = dir.filePath(QStringLiteral("Fields.txt"));
     Export(*report, ExportFormat::Text, file);
     const QStringList lines = QString::fromUtf8(ReadAll(file)).split(QStringLiteral("\r\n"));
     ASSERT_GE(lines.size(), 8);
-    EXPECT_EQ(lines.mid(0, 8),
-              QStringList({Line({{0, "Doctor's fees"}}), Line({{0, "Item"}, {14, "Amount"}}),
-                           Line({{0, "CBC"}, {14, "250.00"}}), Line({{0, "Chest PA"}, {12, "1,000.00"}}),
-                           Line({{0, "Complete blood count"}, {21, "80.00"}}), // moved right of its neighbour
-                           Line({{0, "Urinalysis"}, {14, "120.50"}}), Line({{0, "Total"}, {12, "1,450.50"}}),
-                           QString()}));
+    EXPECT_EQ(
+        lines.mid(0, 8),
+        QStringList({Line({{0, "Doctor's fees"}}), Line({{0, "Item"}, {14, "Amount"}}),
+                     Line({{0, "CBC"}, {14, "250.00"}}), Line({{0, "Chest PA"}, {12, "1,000.00"}}),
+                     Line({{0, "Complete blood count"}, {21, "80.00"}}), // moved right of its neighbour
+                     Line({{0, "Urinalysis"}, {14, "120.50"}}), Line({{0, "Total"}, {12, "1,450.50"}}), QString()}));
     EXPECT_TRUE(lines.join(u'\n').contains(QLatin1String("Page footer")));
 
     report->ExportOptions().TextFixedColumns = true;
