@@ -253,6 +253,35 @@ TEST_F(DemoReports, TheORRangeReportListsTheSuffixedReceiptsOfTheRangeInTheOrder
     EXPECT_TRUE(listed("OR805", "OR900").isEmpty());
 }
 
+// The register's heading names its collector and shift; a register of all encoders or all shifts says so rather
+// than leaving the label empty.
+TEST_F(DemoReports, TheRegistersHeadingNamesAllEncodersOrAllShiftsForAnEmptyChoice)
+{
+    const struct
+    {
+        const char *collector, *shift, *heading;
+    } cases[] = {
+        {"CASHIER1", "", "Collector: CASHIER1  Shift: All shifts"},
+        {"", "2", "Collector: All encoders  Shift: 2"},
+        {"CASHIER1", "1", "Collector: CASHIER1  Shift: 1"},
+    };
+    for (const auto &c : cases) {
+        ReportLaunch launch;
+        launch.Template = QStringLiteral("\\DailyRegisterReport.rpt");
+        launch.Values = {Day(-3),
+                         QString::fromLatin1(c.collector),
+                         QString::fromLatin1(c.shift),
+                         QStringLiteral("NORVANE DEMO HOSPITAL"),
+                         QStringLiteral("100 Demo Avenue, Sample City"),
+                         QStringLiteral("ANA L. REYES"),
+                         QStringLiteral("JUAN DELA CRUZ")};
+        const QStringList texts = Render(launch);
+        EXPECT_TRUE(texts.contains(Day(-3) + QStringLiteral("  ") + QString::fromLatin1(c.heading)))
+            << c.heading << "\n"
+            << qPrintable(texts.join(u'|'));
+    }
+}
+
 // Laid out in DejaVu Sans (the font that stands in for Arial where it is missing, wider than Arial), every text of
 // the collection summary, the OR-range report and the cash register fits its box: no demo value is cut or runs
 // into its neighbour, no amount turns into "#" marks; and the register prints no amount beside an empty "other"
