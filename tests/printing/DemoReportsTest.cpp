@@ -97,6 +97,32 @@ protected:
     db::ConnectionPtr m_savedConnection;
 };
 
+// Every text of the pages fits its box as laid out: nothing cut, nothing running into its neighbour, no amount
+// turned into "#" marks. The texts are returned.
+QStringList ExpectEveryTextFits(const QList<reports::PageItem> &items)
+{
+    QStringList texts;
+    for (const reports::PageItem &item : items) {
+        if (item.Kind != reports::PageItem::ItemKind::Text)
+            continue;
+        texts << item.Text;
+        EXPECT_FALSE(item.Text.startsWith(QLatin1Char('#'))) << "an amount too wide for its box";
+        for (const QString &line : item.Text.split(QLatin1Char('\n')))
+            EXPECT_LE(reports::TextAdvance(item.Font, line), item.Rect.width() + 1) << qPrintable(line);
+    }
+    return texts;
+}
+
+// DejaVu Sans, the font that stands in for Arial where it is missing (and is wider than Arial), for as long as it
+// lives.
+struct DejaVuSans
+{
+    DejaVuSans() { reports::SetFontFamilyOverride(QStringLiteral("DejaVu Sans")); }
+    ~DejaVuSans() { reports::SetFontFamilyOverride(QString()); }
+    DejaVuSans(const DejaVuSans &) = delete;
+    DejaVuSans &operator=(const DejaVuSans &) = delete;
+};
+
 std::function<ReportRow()> Item(const char *item)
 {
     return [item] {
@@ -123,7 +149,7 @@ void TodayRange(PeriodChoice &c)
 // Today's receipts: CASHIER1 OR000801A, OR000802A (cheque), OR000801AV (card) in the morning, OR000803A and the
 // cancelled OR000804A in the afternoon; CASHIER2 OR000801B, OR000801BV in the morning, OR000802B (cheque) and
 // OR000803B (card) in the afternoon: 15,420.00 in all. Yesterday's OR000791A, OR000791AV, OR000792B and the
-// lines of OR0093001.
+// lines of OR0093001. Laid out in DejaVu Sans, every text of each report fits its box.
 TEST_F(DemoReports, EachTemplateTakesItsRowsValuesAndListsThePeriodsReceipts)
 {
     const auto detailed = [](PeriodChoice &c) {
@@ -218,7 +244,8 @@ TEST_F(DemoReports, EachTemplateTakesItsRowsValuesAndListsThePeriodsReceipts)
         const std::optional<ReportLaunch> launch = c.row().Build(choice);
         ASSERT_TRUE(launch);
         SCOPED_TRACE(qPrintable(launch->Template));
-        const QStringList texts = Render(*launch);
+        const DejaVuSans font;
+        const QStringList texts = ExpectEveryTextFits(RenderItems(*launch));
         for (const char *text : c.shown)
             EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << text << "\n" << qPrintable(texts.join(u'|'));
         for (const char *text : c.notShown)
@@ -288,7 +315,7 @@ TEST_F(DemoReports, TheRegistersHeadingNamesAllEncodersOrAllShiftsForAnEmptyChoi
 // row of its breakdown.
 TEST_F(DemoReports, TheDemoValuesFitTheirFieldsInDejaVuSans)
 {
-    reports::SetFontFamilyOverride(QStringLiteral("DejaVu Sans"));
+    const DejaVuSans font;
     const auto launch = [](const char *templ, QVariantList values) {
         ReportLaunch l;
         l.Template = QString::fromLatin1(templ);
@@ -310,16 +337,7 @@ TEST_F(DemoReports, TheDemoValuesFitTheirFieldsInDejaVuSans)
     for (const ReportLaunch &l : launches) {
         SCOPED_TRACE(qPrintable(l.Template));
         const QList<reports::PageItem> items = RenderItems(l);
-        QStringList texts;
-        for (const reports::PageItem &item : items) {
-            if (item.Kind != reports::PageItem::ItemKind::Text)
-                continue;
-            texts << item.Text;
-            EXPECT_FALSE(item.Text.startsWith(QLatin1Char('#'))) << "an amount too wide for its box";
-            for (const QString &line : item.Text.split(QLatin1Char('\n'))) {
-                EXPECT_LE(reports::TextAdvance(item.Font, line), item.Rect.width() + 1) << qPrintable(line);
-            }
-        }
+        const QStringList texts = ExpectEveryTextFits(items);
         if (l.Template.contains(QLatin1String("Collection"))) {
             EXPECT_TRUE(texts.contains(QStringLiteral("LABORATORY")) && texts.contains(QStringLiteral("HEART STATION")))
                 << qPrintable(texts.join(u'|'));
@@ -340,7 +358,6 @@ TEST_F(DemoReports, TheDemoValuesFitTheirFieldsInDejaVuSans)
             }
         }
     }
-    reports::SetFontFamilyOverride(QString());
 }
 
 } // namespace
