@@ -309,6 +309,39 @@ TEST_F(DemoReports, TheRegistersHeadingNamesAllEncodersOrAllShiftsForAnEmptyChoi
     }
 }
 
+// The temporary receipts' reports rule off their amount column above the grand total, and only that column.
+TEST_F(DemoReports, TheTemporaryReceiptsGrandTotalIsRuledOverItsAmountColumn)
+{
+    for (const char *name : {"\\OutstandingTR.rpt", "\\PostedTR.rpt"}) {
+        SCOPED_TRACE(name);
+        ReportLaunch launch;
+        launch.Template = QString::fromLatin1(name);
+        launch.Values = {QStringLiteral("01/01/2024"), Day(0), QStringLiteral("100 Demo Avenue, Sample City")};
+        const QList<reports::PageItem> items = RenderItems(launch);
+        QRect total;
+        for (const reports::PageItem &item : items) {
+            if (item.Text.startsWith(QLatin1String("GRAND TOTAL")))
+                total.setTop(item.Rect.top());
+        }
+        for (const reports::PageItem &item : items) {
+            if (item.Kind == reports::PageItem::ItemKind::Text && item.Rect.top() == total.top() &&
+                !item.Text.startsWith(QLatin1String("GRAND")))
+                total = item.Rect;
+        }
+        ASSERT_FALSE(total.isEmpty());
+        int rules = 0;
+        for (const reports::PageItem &item : items) {
+            if (item.Kind == reports::PageItem::ItemKind::Line && item.From.y() < total.top() &&
+                item.From.y() > total.top() - 240) {
+                ++rules;
+                EXPECT_EQ(item.From.x(), total.left());
+                EXPECT_EQ(item.To.x(), total.left() + total.width());
+            }
+        }
+        EXPECT_EQ(rules, 1);
+    }
+}
+
 // Laid out in DejaVu Sans (the font that stands in for Arial where it is missing, wider than Arial), every text of
 // the collection summary, the OR-range report and the cash register fits its box: no demo value is cut or runs
 // into its neighbour, no amount turns into "#" marks; and the register prints no amount beside an empty "other"
