@@ -11,6 +11,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TextLimit.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
@@ -58,6 +59,7 @@ frmRegister::frmRegister(QWidget *parent)
         if (box.Index == RemarksBox) {
             auto *remarks = ui::Named(new QPlainTextEdit(this), name);
             remarks->setTabChangesFocus(true);
+            ui::LimitLength(remarks, RemarksLength);
             txtAmount[box.Index] = remarks;
             continue;
         }
@@ -266,14 +268,8 @@ void frmRegister::cmdRecompute_Click()
                    ui::vbInformation, QStringLiteral("Information"));
 }
 
-void frmRegister::txtAmount_Change(int index)
+void frmRegister::txtAmount_Change(int /*index: every box alike*/)
 {
-    if (index == RemarksBox) {
-        auto *remarks = static_cast<QPlainTextEdit *>(txtAmount[RemarksBox]);
-        const QString text = remarks->toPlainText();
-        if (text.length() > RemarksLength)
-            remarks->setPlainText(text.left(RemarksLength));
-    }
     cmdSave->setEnabled(true);
 }
 
