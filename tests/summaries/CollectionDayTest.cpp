@@ -84,7 +84,10 @@ protected:
             routines.PostChargeSlipLine = routines.PostPackageLine = routines.PostAssessmentLine = none;
             routines.PostAssessedChargeLine = routines.PostManualItemLine = none;
         }
-        SetReportPrintFunction([](reports::Report &, int) {});
+        SetReportPrintFunction([this](reports::Report &report, int) {
+            const reports::Report *modes = report.Subreport(QStringLiteral("PaymentSummary"));
+            m_printed[Values(report).value(0).toString()] = modes ? Values(*modes) : QVariantList();
+        });
     }
 
     void TearDown() override
@@ -142,13 +145,18 @@ protected:
             window->txtDraweeBank->setText(QStringLiteral("METRO BANK"));
         }
         if (paid.card != 0) {
-            window->cboCard->setEditText(QStringLiteral("VISA"));
+            if (window->cboCard->findText(QStringLiteral("VISA")) < 0)
+                window->cboCard->addItem(QStringLiteral("VISA"));
+            window->cboCard->setCurrentText(QStringLiteral("VISA"));
             window->txtApproval->setText(QStringLiteral("AP-1"));
         }
         ui::ModalScript modals;
-        modals.On(QStringLiteral("frmReceiptsInfo"),
-                  [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
-        modals.On<frmReportViewervbModal>([](frmReportViewervbModal &viewer) { viewer.close(); });
+        // The OR windows ask for the receipt's information; the temporary receipt is shown before it prints.
+        if (kind == EntryWindowKind::Temporary)
+            modals.On<frmReportViewervbModal>([](frmReportViewervbModal &viewer) { viewer.close(); });
+        else
+            modals.On(QStringLiteral("frmReceiptsInfo"),
+                      [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
         EXPECT_EQ(SaveReceipt(*window), 0) << qPrintable(number) << " " << qPrintable(window->Engine().LastSaveError);
         return number;
     }
@@ -261,6 +269,7 @@ protected:
     }
 
     std::map<QString, DayPayment> m_paid;
+    std::map<QString, QVariantList> m_printed; // the printed receipts' values, by receipt number
     QString m_companyPart, m_postedTR;
     DayPayment m_companyPaid;
 };
@@ -374,13 +383,26 @@ TEST_F(CollectionDay, TheReceiptsOfASplitCompanyPaymentShareItOut)
                             "CardAmount || ' ' || CashTendered || ' ' || ChangeAmount || ' [' || ifnull(Card, '') || "
                             "']' FROM BILLING..tbCashORMaster WHERE IDNum = 'C003' ORDER BY RefNum"));
     ASSERT_EQ(parts.size(), 2);
-    // Cash first, then the card: the first receipt is all cash and carries the tender; the second takes the rest
-    // of the cash and the card.
+    // Cash first, then the card: the first receipt is all cash and carries the tender and the change (the
+    // tender less the payment's total, as a receipt saved alone records it); the second takes the rest of the
+    // cash and the card, and names the card.
     EXPECT_TRUE(parts[0].startsWith(m_companyPart));
-    EXPECT_TRUE(parts[0].endsWith(QStringLiteral(" 10000 10000 0 0 10000 0 []"))) << qPrintable(parts[0]);
+    EXPECT_TRUE(parts[0].endsWith(QStringLiteral(" 10000 10000 0 0 10000 -1000 []"))) << qPrintable(parts[0]);
     EXPECT_TRUE(parts[1].endsWith(QStringLiteral(" 2000 1000 0 1000 1000 0 [VISA]"))) << qPrintable(parts[1]);
+    const QString second = parts[1].section(QLatin1Char(' '), 0, 0);
     EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum || ' ' || Amount FROM BILLING..tbCashCardMaster WHERE IDNum = 'C003'")),
-              QStringList{parts[1].section(QLatin1Char(' '), 0, 0) + QStringLiteral(" 1000")});
+              QStringList{second + QStringLiteral(" 1000")});
+
+    // Each prints with the modes it records (the receipt's payment summary: cash, cheque, cheque number, total,
+    // card name, approval, card, bank).
+    const auto printed = [this](const QString &number) {
+        QStringList texts;
+        for (const QVariant &value : m_printed[number])
+            texts << value.toString();
+        return texts.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(printed(m_companyPart), QStringLiteral("10000|0||10000|||0|"));
+    EXPECT_EQ(printed(second), QStringLiteral("1000|0||2000|VISA|AP-1|1000|"));
 }
 
 } // namespace
