@@ -93,9 +93,7 @@ void RegisterSummariesWindows(MainHooks &hooks)
         auto *window = new frmRegister(&main);
         window->ReportDate = dialog.SelectedDate();
         window->UserID = dialog.SelectedCollector();
-        // "All Shifts" gives no shift: the register is then the one of the cashier's own shift, the shift his
-        // receipts are saved under, so that it is stored and found again under a shift.
-        window->Shift = dialog.Shift().isEmpty() ? WorkstationState::Instance().ReceiptSeries.CurrentShift : dialog.Shift();
+        window->Shift = dialog.Shift();
         OpenRegister() = window;
         if (!Attempt([window] { window->Load(); })) {
             window->close();

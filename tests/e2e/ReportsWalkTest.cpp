@@ -280,7 +280,7 @@ TEST_F(CashRegister, ClientSokanSavesTheDaysRegisterAndShowsIt)
     const QList<QStringList> saved =
         hospital.Query(QStringLiteral("BILLING"),
                        QStringLiteral("SELECT PrintedAmt, CashAmt, PrintedReceipt, CashOnHand, UserCode FROM "
-                                      "tbCashRegister WHERE UserID = 'CASHIER1' AND Shift = '' AND "
+                                      "tbCashRegister WHERE UserID = 'CASHIER1' AND Shift <> '' AND "
                                       "date(ReportDate) = '%1'")
                            .arg(day));
     ASSERT_EQ(saved.size(), 1);

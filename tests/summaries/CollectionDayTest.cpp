@@ -204,9 +204,9 @@ protected:
         m_postedTR = tr;
 
         // A receipt cancelled the same day.
-        const QString cancelled = SaveDayReceipt(EntryWindowKind::Standard, QStringLiteral("CA"),
-                                                 QStringLiteral("CASH"), {{QStringLiteral("CS9005"), 200}},
-                                                 {200, 0, 0, 200});
+        const QString cancelled =
+            SaveDayReceipt(EntryWindowKind::Standard, QStringLiteral("CA"), QStringLiteral("CASH"),
+                           {{QStringLiteral("CS9005"), 200}}, {200, 0, 0, 200});
         ui::GridModel lines;
         LoadLines(cancelled, lines);
         PostReceiptCancellation({cancelled, QStringLiteral("WRONG PAYOR"), &lines, false});
@@ -288,8 +288,9 @@ TEST_F(CollectionDay, EverySummaryTotalsWhatTheDayTook)
     const QString path = WorkstationState::Instance().ReportFolder;
 
     // The daily cash collection summary and its cheques and card sub-reports.
-    OpenReport(QStringLiteral("Billing"), path + QStringLiteral("\\DailyCashCollectionReportSummary.rpt"),
-               {date, QString(), QString(), 0.0, 0.0, 0.0, QStringLiteral("H"), QStringLiteral("A"), QStringLiteral("E")});
+    OpenReport(
+        QStringLiteral("Billing"), path + QStringLiteral("\\DailyCashCollectionReportSummary.rpt"),
+        {date, QString(), QString(), 0.0, 0.0, 0.0, QStringLiteral("H"), QStringLiteral("A"), QStringLiteral("E")});
     for (const char *name : {"CHECKS", "CREDIT CARD"})
         SetSubreportParameters(QString::fromLatin1(name), {date, QString(), QString(), QString()});
     for (const char *name : {"DEPOSIT", "CREDITMEMO"})
@@ -307,8 +308,8 @@ TEST_F(CollectionDay, EverySummaryTotalsWhatTheDayTook)
     // and the in-patient amount each of them reads.
     for (const char *variant : {"CashierReport", "DailyReportSummary"}) {
         SCOPED_TRACE(variant);
-        OpenReport(QStringLiteral("Billing"), path + QStringLiteral("\\") + QLatin1String(variant) + QStringLiteral(".rpt"),
-                   {});
+        OpenReport(QStringLiteral("Billing"),
+                   path + QStringLiteral("\\") + QLatin1String(variant) + QStringLiteral(".rpt"), {});
         const auto report = WorkstationState::Instance().CurrentReport;
         ASSERT_TRUE(report);
         const auto set = [&](const char *name, const QVariant &value) {
@@ -318,19 +319,20 @@ TEST_F(CollectionDay, EverySummaryTotalsWhatTheDayTook)
         set("@ReportDate", date);
         set("@ReportEndDate", date);
         set("@UserID", QStringLiteral("CASHIER1"));
-        for (const char *amount : {"CashOnHand", "Inpatient", "Deposits", "UncollectedCC", "CollectedCC", "Balance",
-                                   "Depocit"})
+        for (const char *amount :
+             {"CashOnHand", "Inpatient", "Deposits", "UncollectedCC", "CollectedCC", "Balance", "Depocit"})
             set(amount, 0.0);
-        const QString label = QLatin1String(variant) == QLatin1String("CashierReport") ? QStringLiteral("TOTAL COLLECTIONS")
-                                                                                      : QStringLiteral("TOTAL");
+        const QString label = QLatin1String(variant) == QLatin1String("CashierReport")
+                                  ? QStringLiteral("TOTAL COLLECTIONS")
+                                  : QStringLiteral("TOTAL");
         EXPECT_EQ(FourColumns(RowValues(*report, label)), expected);
     }
     for (const QString &inpatient : {QStringLiteral("Billing..sp_Cash_DailyInpatient '01/07/2024'"),
                                      QStringLiteral("Billing..sp_Cash_DailySummary_ByShift_User '01/07/2024',"
                                                     "'01/07/2024','CASHIER1'")}) {
         db::Recordset rows = Db()->OpenRecordset(inpatient);
-        EXPECT_EQ(rows.Value(QStringLiteral("Amount")).toDouble(), 300) << qPrintable(inpatient)
-                                                                        << ": the posted TR once";
+        EXPECT_EQ(rows.Value(QStringLiteral("Amount")).toDouble(), 300)
+            << qPrintable(inpatient) << ": the posted TR once";
     }
 
     // The cash register's summary: its totals and a range of OR numbers.
@@ -355,8 +357,8 @@ TEST_F(CollectionDay, EverySummaryTotalsWhatTheDayTook)
     EXPECT_EQ(RowValues(*cards, QStringLiteral("GRAND TOTAL (")).value(0), expected.card);
 
     // The cash position's receipts of the date: their cash and their OR numbers.
-    db::Recordset position = Db()->OpenRecordset(QStringLiteral("BILLING..spCash_CashPositionReceiptSeries '") + date +
-                                                 QStringLiteral("'"));
+    db::Recordset position =
+        Db()->OpenRecordset(QStringLiteral("BILLING..spCash_CashPositionReceiptSeries '") + date + QStringLiteral("'"));
     ASSERT_FALSE(position.EOF_());
     EXPECT_EQ(position.Value(QStringLiteral("ReceiptAmount")).toDouble(), expected.cash);
     EXPECT_EQ(position.Text(QStringLiteral("ReceiptSeries")), ors.first() + QStringLiteral(" - ") + ors.last());
@@ -390,8 +392,9 @@ TEST_F(CollectionDay, TheReceiptsOfASplitCompanyPaymentShareItOut)
     EXPECT_TRUE(parts[0].endsWith(QStringLiteral(" 10000 10000 0 0 10000 -1000 []"))) << qPrintable(parts[0]);
     EXPECT_TRUE(parts[1].endsWith(QStringLiteral(" 2000 1000 0 1000 1000 0 [VISA]"))) << qPrintable(parts[1]);
     const QString second = parts[1].section(QLatin1Char(' '), 0, 0);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum || ' ' || Amount FROM BILLING..tbCashCardMaster WHERE IDNum = 'C003'")),
-              QStringList{second + QStringLiteral(" 1000")});
+    EXPECT_EQ(
+        Rows(QStringLiteral("SELECT RefNum || ' ' || Amount FROM BILLING..tbCashCardMaster WHERE IDNum = 'C003'")),
+        QStringList{second + QStringLiteral(" 1000")});
 
     // Each prints with the modes it records (the receipt's payment summary: cash, cheque, cheque number, total,
     // card name, approval, card, bank).
