@@ -192,15 +192,15 @@ protected:
         m_companyPart = company;
         m_companyPaid = {11000, 0, 1000, 11000};
 
-        // A temporary receipt of an in-patient, posted as the next OR.
+        // A temporary receipt of an in-patient paid by card, posted as the next OR: its card payment goes with it.
         const QString tr = SaveDayReceipt(EntryWindowKind::Temporary, QStringLiteral("CA"), QStringLiteral("1001"),
-                                          {{QStringLiteral("CS9004"), 300}}, {300, 0, 0, 300});
+                                          {{QStringLiteral("CS9004"), 300}}, {0, 0, 300, 0});
         ui::GridModel trLines;
         LoadLines(tr, trLines);
         clsReceiptPrinting printer;
         const QString posted = trposting::NextFreeORNumber();
         EXPECT_EQ(trposting::PostTemporaryReceipt(printer, tr, posted, trLines).Result, trposting::Outcome::Posted);
-        m_paid[posted] = {300, 0, 0, 300};
+        m_paid[posted] = {0, 0, 300, 0};
         m_postedTR = tr;
 
         // A receipt cancelled the same day.
