@@ -36,6 +36,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -771,9 +772,9 @@ private:
         ReceiptPart &part = current;
         part.OneOfSeveral = !last || !parts.isEmpty();
         if (last) {
-            part.Cash = cashLeft;
-            part.Check = checkLeft;
-            part.Card = cardLeft;
+            part.Cash = std::exchange(cashLeft, Currency());
+            part.Check = std::exchange(checkLeft, Currency());
+            part.Card = std::exchange(cardLeft, Currency());
         } else {
             Currency due = std::max(part.NetTotal, Currency());
             const auto take = [&due](Currency &left) {
@@ -785,9 +786,6 @@ private:
             part.Cash = take(cashLeft);
             part.Check = take(checkLeft);
             part.Card = take(cardLeft);
-        }
-        if (last) {
-            cashLeft = checkLeft = cardLeft = Currency();
         }
         const bool first = parts.isEmpty();
         part.Tendered = first ? part.Cash + (cashTendered - cashAmount) : part.Cash;
