@@ -209,7 +209,11 @@ protected:
                            {{QStringLiteral("CS9005"), 200}}, {200, 0, 0, 200});
         ui::GridModel lines;
         LoadLines(cancelled, lines);
-        PostReceiptCancellation({cancelled, QStringLiteral("WRONG PAYOR"), &lines, false});
+        ReceiptCancellation cancellation;
+        cancellation.Number = cancelled;
+        cancellation.Reason = QStringLiteral("WRONG PAYOR");
+        cancellation.Lines = &lines;
+        PostReceiptCancellation(cancellation);
 
         // A credit memo on the walk-in's receipt: it gives back goods, not the day's money.
         Exec("INSERT INTO BILLING..tbCashCreditMemo (LineID, CMNumber, ORNumber, IDNum, Amount, UserID, Collector, "
