@@ -7,8 +7,21 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 namespace ui {
+
+void StayInFrontOfOwner(QWidget *window)
+{
+    QWidget *owner = window->parentWidget();
+    if (!owner)
+        return;
+    // The window manager keeps a window above the one it is transient for; Qt marks dialogs so, not windows.
+    window->winId();
+    owner->window()->winId();
+    if (QWindow *handle = window->windowHandle())
+        handle->setTransientParent(owner->window()->windowHandle());
+}
 
 QFrame *Separator(QWidget *parent)
 {
