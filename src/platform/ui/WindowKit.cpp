@@ -7,20 +7,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QWindow>
 
 namespace ui {
 
 void StayInFrontOfOwner(QWidget *window)
 {
-    QWidget *owner = window->parentWidget();
-    if (!owner)
+    if (!window->parentWidget())
         return;
-    // The window manager keeps a window above the one it is transient for; Qt marks dialogs so, not windows.
-    window->winId();
-    owner->window()->winId();
-    if (QWindow *handle = window->windowHandle())
-        handle->setTransientParent(owner->window()->windowHandle());
+    // Window managers keep a window above the one it is transient for, and Qt marks only dialogs and tool windows
+    // as transient: the window takes the dialog's type, still modeless and still with its own buttons.
+    window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 }
 
 QFrame *Separator(QWidget *parent)
