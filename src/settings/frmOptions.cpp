@@ -489,7 +489,7 @@ void frmOptions::Proceed()
         series.CollectionDate = dtpCutOff->date();
         // The terminal row and the principal-OR row are written together on the user's connection, or neither.
         clsReceiptSeries::Save(CurrentUserConnection(), terminal,
-                               {mskPrincipalOR->text(), series.CollectionDate, CurrentUserEmployeeCode(),
+                               {mskPrincipalOR->text(), series.CollectionDate, SeriesEmployeeCode(),
                                 dtpRemittance->date(), series.CurrentShift});
 
         WriteCashierAuditLine(ws.CollectorID, QStringLiteral("Cashier login OR# NV: ") + mskORNumber->text() +
