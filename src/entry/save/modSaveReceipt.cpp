@@ -794,7 +794,6 @@ private:
 
     void AdvanceCounter(db::Connection &connection)
     {
-        const QString user = CurrentUserEmployeeCode();
         if (manual) {
             // The manual series only: the other counters stay as they are.
             series.NextManualORNumber += 1;
@@ -804,9 +803,9 @@ private:
                    !(site.ClientCode == QLatin1String("FOTB") && w.optVat->isChecked())) {
             if (w.optVarmina->isChecked()) {
                 series.NextVarminaORNumber += 1;
-                connection.Execute(QStringLiteral("Billing..Cash_UpdateORNumberVrm ") + Q(user) + QStringLiteral(", ") +
-                                   Q(text::Trim(text::CStr(series.NextVarminaORNumber))) + QStringLiteral(", ") +
-                                   Q(text::Trim(series.VarminaORSuffix)));
+                connection.Execute(QStringLiteral("Billing..Cash_UpdateORNumberVrm ") + Q(SeriesEmployeeCode()) +
+                                   QStringLiteral(", ") + Q(text::Trim(text::CStr(series.NextVarminaORNumber))) +
+                                   QStringLiteral(", ") + Q(text::Trim(series.VarminaORSuffix)));
                 return;
             }
             series.NextVatORNumber += 1;
