@@ -79,12 +79,32 @@ private:
     QString m_error;
 };
 
-// The time-out's message after the wait: answered with Enter; the program goes on.
-void AnswerTheTimeOut(Workstation &station)
+// Another workstation takes an exclusive lock on the file; the box that has the keyboard gets the text and is left
+// with Tab: its check waits for the lock and ends in the time-out's message, answered with Enter. Then the lock is
+// let go.
+void LeaveTheBoxWhileLocked(Workstation &station, const QString &file, const QString &text)
 {
+    OtherWorkstationLock other(file, "BEGIN EXCLUSIVE");
+    ASSERT_TRUE(other.Error().isEmpty()) << qPrintable(other.Error());
+    station.Key(QStringLiteral("ctrl+a"));
+    station.Type(text);
+    station.Key(QStringLiteral("Tab"));
     WAIT_FOR(station, kMessageBox, kLockWaitMs);
     station.Key(QStringLiteral("Return"));
     ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
+    ASSERT_TRUE(other.LetGo());
+}
+
+// The log-in; the main window's id, empty (with the test failed) when it does not come.
+QString LogInToMainWindow(Workstation &station)
+{
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (::testing::Test::HasFatalFailure())
+        return {};
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    EXPECT_FALSE(main.isEmpty()) << qPrintable(error);
+    return main;
 }
 
 // File, Receipt Info Update: the fourth item, chosen from the keyboard once the menu has opened.
@@ -100,12 +120,9 @@ void ChooseReceiptInfoUpdate(Workstation &station, const QString &main)
 TEST_F(LockedTableWalk, ACommandThatWaitsForAnotherWorkstationsLockSaysSoAndWorksOnceItIsLetGo)
 {
     Workstation &station = StartWorkstation(QStringLiteral("cashier"));
-    LogIn(station, QStringLiteral("CASHIER1"));
-    if (HasFatalFailure())
+    const QString main = LogInToMainWindow(station);
+    if (main.isEmpty())
         return;
-    QString error;
-    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
-    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
 
     // A write transaction open on the billing database, as a save in progress holds it.
     OtherWorkstationLock other(hospital.Folder() + QStringLiteral("/BILLING.sqlite"), "BEGIN IMMEDIATE");
@@ -151,29 +168,18 @@ TEST_F(LockedTableWalk, AReadingCheckThatWaitsForAnExclusiveLockSaysSoAndWorksOn
     }
 
     Workstation &station = StartWorkstation(QStringLiteral("cashier"));
-    LogIn(station, QStringLiteral("CASHIER1"));
-    if (HasFatalFailure())
+    const QString main = LogInToMainWindow(station);
+    if (main.isEmpty())
         return;
-    QString error;
-    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
-    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
 
     // The "TR #" box looks the receipt up on the billing database, which another workstation's save holds. The
     // box has the keyboard before the lock is taken, so that the OR Number box it comes from is checked unhindered.
     const QString lookUp = QStringLiteral("billing..sp_Cash_LoadORNumber 'PR0000901'");
     station.Click(main, kTRNumberX, kTRNumberY);
     ASSERT_FALSE(station.WaitForWindowShown(kMessageBox, kQuestionMs)) << qPrintable(station.Diagnose());
-    {
-        OtherWorkstationLock other(billing, "BEGIN EXCLUSIVE");
-        ASSERT_TRUE(other.Error().isEmpty()) << qPrintable(other.Error());
-        station.Key(QStringLiteral("ctrl+a"));
-        station.Type(QStringLiteral("0000901"));
-        station.Key(QStringLiteral("Tab"));
-        AnswerTheTimeOut(station);
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(other.LetGo());
-    }
+    LeaveTheBoxWhileLocked(station, billing, QStringLiteral("0000901"));
+    if (HasFatalFailure())
+        return;
     // The box kept PR0000901: leaving it again lists the receipt without a word, and typing it once more is
     // refused as already added.
     WAIT_FOR(station, kMainWindow, kWindowMs);
@@ -195,20 +201,13 @@ TEST_F(LockedTableWalk, AReadingCheckThatWaitsForAnExclusiveLockSaysSoAndWorksOn
     ChooseMenuItem(station, QStringLiteral("alt+p"), true, 5);
     if (HasFatalFailure())
         return;
+    QString error;
     const QString dialog = station.WaitForWindow(kReportDate, kWindowMs, &error);
     ASSERT_FALSE(dialog.isEmpty()) << qPrintable(error);
     station.Click(dialog, kEncoderX, kEncoderY);
-    {
-        OtherWorkstationLock other(password, "BEGIN EXCLUSIVE");
-        ASSERT_TRUE(other.Error().isEmpty()) << qPrintable(other.Error());
-        station.Key(QStringLiteral("ctrl+a"));
-        station.Type(QStringLiteral("CASHIER1"));
-        station.Key(QStringLiteral("Tab"));
-        AnswerTheTimeOut(station);
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(other.LetGo());
-    }
+    LeaveTheBoxWhileLocked(station, password, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
     // Leaving the box again finds the encoder; View shows the report.
     WAIT_FOR(station, kReportDate, kWindowMs);
     station.Click(dialog, kEncoderX, kEncoderY);
