@@ -54,33 +54,6 @@ QStringList DayTotals(const DemoHospital &hospital, const QString &collectionDay
     return rows.isEmpty() ? QStringList() : rows.first();
 }
 
-// Opens an item of the menu that the key opens: the key, then Right into the submenu of the first item when
-// `submenu` is set, then Down `downs` times and Enter. A key pressed while a menu is still opening can be lost,
-// so each step waits for its menu to show: one more window of the program.
-void ChooseMenuItem(Workstation &station, const QString &key, bool submenu, int downs)
-{
-    const QString any = QStringLiteral(".*");
-    WAIT_FOR(station, kMainWindow, kWindowMs);
-    const int windows = station.CountWindows(any);
-    station.Key(key);
-    ASSERT_TRUE(station.WaitForWindowCount(any, windows + 1, kWindowMs)) << qPrintable(station.Diagnose());
-    QThread::msleep(300);
-    if (submenu) {
-        // The first Right after the menu opened from its key is sometimes swallowed by the menu bar's handling
-        // of the Alt key's release, so it is pressed again when no submenu came.
-        bool opened = false;
-        for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
-            station.Key(QStringLiteral("Right"));
-            opened = station.WaitForWindowCount(any, windows + 2, 3000);
-        }
-        ASSERT_TRUE(opened) << qPrintable(station.Diagnose());
-        QThread::msleep(300);
-    }
-    for (int i = 0; i < downs; ++i)
-        station.Key(QStringLiteral("Down"));
-    station.Key(QStringLiteral("Return"));
-}
-
 // The Reports menu's Daily Reports: the item `downs` places below the first.
 void ChooseDailyReport(Workstation &station, int downs)
 {

@@ -70,6 +70,30 @@ void ClickAndType(Workstation &station, const QString &window, int x, int y, con
     station.Key(QStringLiteral("Return"));
 }
 
+void ChooseMenuItem(Workstation &station, const QString &key, bool submenu, int downs)
+{
+    const QString any = QStringLiteral(".*");
+    WAIT_FOR(station, kMainWindow, kWindowMs);
+    const int windows = station.CountWindows(any);
+    station.Key(key);
+    ASSERT_TRUE(station.WaitForWindowCount(any, windows + 1, kWindowMs)) << qPrintable(station.Diagnose());
+    QThread::msleep(300);
+    if (submenu) {
+        // The first Right after the menu opened from its key is sometimes swallowed by the menu bar's handling
+        // of the Alt key's release, so it is pressed again when no submenu came.
+        bool opened = false;
+        for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+            station.Key(QStringLiteral("Right"));
+            opened = station.WaitForWindowCount(any, windows + 2, 3000);
+        }
+        ASSERT_TRUE(opened) << qPrintable(station.Diagnose());
+        QThread::msleep(300);
+    }
+    for (int i = 0; i < downs; ++i)
+        station.Key(QStringLiteral("Down"));
+    station.Key(QStringLiteral("Return"));
+}
+
 namespace {
 
 // Whether leaving the OR Number box finds its number taken, and so says "... was already used.". The box looks

@@ -52,6 +52,11 @@ void LogIn(Workstation &station, const QString &user);
 // F12 and OK to the exit question; the program ends with status 0.
 void ExitProgram(Workstation &station);
 
+// Opens an item of the menu that the key opens: the key, then Right into the submenu of the first item when
+// `submenu` is set, then Down `downs` times and Enter. A key pressed while a menu is still opening can be lost,
+// so each step waits for its menu to show: one more window of the program.
+void ChooseMenuItem(Workstation &station, const QString &key, bool submenu, int downs);
+
 // Clicks a box of the window, selects what it holds, types the text and presses Enter.
 void ClickAndType(Workstation &station, const QString &window, int x, int y, const QString &text);
 
