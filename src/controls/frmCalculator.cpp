@@ -6,6 +6,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowKit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -119,6 +120,7 @@ frmCalculator::frmCalculator(QWidget *parent, CalculatorDesktop *desktop)
         m_desktop = m_ownDesktop.get();
     }
     setObjectName(QStringLiteral("frmCalculator"));
+    ui::StayInFrontOfOwner(this);
     setWindowTitle(QStringLiteral("Calculator   "));
     setAttribute(Qt::WA_DeleteOnClose, false);
 

@@ -3,6 +3,7 @@
 #include "main/WorkstationState.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/WindowKit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,6 +19,7 @@ frmSearchByHospitalNo::frmSearchByHospitalNo(QWidget *parent)
 {
     // Controls.
     setObjectName(QStringLiteral("frmSearchByHospitalNo"));
+    ui::StayInFrontOfOwner(this);
     imgTitle = ui::Named(new QLabel, QStringLiteral("imgTitle"));
     imgTitle->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
     lblTitle = ui::Named(new QLabel, QStringLiteral("lblTitle"));

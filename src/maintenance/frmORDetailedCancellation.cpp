@@ -44,6 +44,7 @@ frmORDetailedCancellation::frmORDetailedCancellation(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmORDetailedCancellation"));
+    ui::StayInFrontOfOwner(this);
     setWindowTitle(QStringLiteral("OR Detailed Cancellation"));
     setAttribute(Qt::WA_DeleteOnClose);
 

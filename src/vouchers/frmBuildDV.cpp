@@ -43,6 +43,7 @@ frmBuildDV::frmBuildDV(QWidget *parent)
 {
     // Controls.
     setObjectName(QStringLiteral("frmBuildDV"));
+    ui::StayInFrontOfOwner(this);
     setWindowTitle(QStringLiteral("DOCTOR CODE"));
     setAttribute(Qt::WA_DeleteOnClose);
     tabAcct = ui::Named(new QTabWidget, QStringLiteral("tabAcct"));

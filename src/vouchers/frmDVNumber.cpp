@@ -43,6 +43,7 @@ frmDVNumber::frmDVNumber(QWidget *parent)
 {
     // Controls.
     setObjectName(QStringLiteral("frmDVNumber"));
+    ui::StayInFrontOfOwner(this);
     setWindowTitle(QStringLiteral("Enter Batch Number"));
     setAttribute(Qt::WA_DeleteOnClose);
     txtBatch = ui::Named(new QLineEdit, QStringLiteral("txtBatch"));

@@ -103,6 +103,7 @@ frmUnionBank::frmUnionBank(QWidget *parent)
 {
     // Controls.
     setObjectName(QStringLiteral("frmUnionBank"));
+    ui::StayInFrontOfOwner(this);
     setWindowTitle(QStringLiteral("Update Report Period"));
     setAttribute(Qt::WA_DeleteOnClose);
     SSTab1 = ui::Named(new QTabWidget, QStringLiteral("SSTab1"));

@@ -16,8 +16,12 @@ void StayInFrontOfOwner(QWidget *window)
         return;
     // Window managers keep a window above the one it is transient for, and Qt marks only dialogs and tool windows
     // as transient: the window takes the dialog's type, still modeless and still with its own buttons.
-    window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    // A window that chose its own title-bar buttons keeps them.
+    Qt::WindowFlags hints = window->windowFlags() & ~Qt::WindowType_Mask;
+    if (!hints.testFlag(Qt::CustomizeWindowHint))
+        hints |=
+            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    window->setWindowFlags(hints | Qt::Dialog);
 }
 
 QFrame *Separator(QWidget *parent)

@@ -96,3 +96,26 @@ TEST(WindowKit, TitleSeparatorButtonsAndLabelledBoxes)
     EXPECT_EQ(lblSuffix->buddy(), mskSuffix);
     EXPECT_EQ(Find<QLabel>(window, "lblSuffix"), lblSuffix);
 }
+
+// A modeless window of the main window's takes the type window managers keep in front of its owner; one that chose
+// its own title-bar buttons keeps them, one that did not gets a window's usual buttons, and a window with no owner
+// is left as it is.
+TEST(WindowKit, AModelessWindowStaysInFrontOfItsOwnerWithItsOwnButtons)
+{
+    QWidget owner;
+    QWidget plain(&owner, Qt::Window);
+    ui::StayInFrontOfOwner(&plain);
+    EXPECT_EQ(plain.windowType(), Qt::Dialog);
+    EXPECT_TRUE(plain.windowFlags().testFlags(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+
+    QWidget chosen(&owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    ui::StayInFrontOfOwner(&chosen);
+    EXPECT_EQ(chosen.windowType(), Qt::Dialog);
+    EXPECT_TRUE(chosen.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(chosen.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(chosen.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+    QWidget alone(nullptr, Qt::Window);
+    ui::StayInFrontOfOwner(&alone);
+    EXPECT_EQ(alone.windowType(), Qt::Window);
+}
