@@ -226,6 +226,21 @@ TEST_F(SlipsTest, AReferenceOnFileAsNeitherIsANameADiscountReferenceOrAManualSli
     EXPECT_EQ(slips->calls, QStringList());
 }
 
+// An empty or blank reference is no slip: nothing is looked up and no manual-slip question is asked.
+TEST_F(SlipsTest, ABlankReferenceIsNeverCheckedAsASlip)
+{
+    auto window = Open(EntryWindowKind::Standard);
+    slips->manualConfirmed = true;
+    for (const char *blank : {"", "   "}) {
+        slips->calls.clear();
+        window->txtChargeSlip->setText(Q(blank));
+        QString reference = Q(blank);
+        ui::MessageScript script;
+        EXPECT_FALSE(LoadSlipOrAssessment(*window, reference, QString())) << '"' << blank << '"';
+        EXPECT_EQ(slips->calls, QStringList());
+    }
+}
+
 TEST_F(SlipsTest, ANameWithAnApostropheIsQuotedAndADatabaseErrorRefused)
 {
     auto window = Open(EntryWindowKind::Standard);

@@ -505,7 +505,7 @@ TEST_F(ReceiptEntry, UnfilledForwardCallsDoNothing)
     EXPECT_FALSE(form.Slices().Slips->LoadSlipOrAssessment(form, number, QStringLiteral("name")));
     EXPECT_FALSE(form.Slices().LineLookups->LookupChargeSlip(form));
     EXPECT_FALSE(form.Slices().LineLookups->HasAssessmentToday(form, QStringLiteral("1001")));
-    EXPECT_FALSE(form.Slices().LineLookups->HasDischargeOrBillingDate(form, QStringLiteral("1001")));
+    EXPECT_FALSE(form.Slices().LineLookups->LoadAdmissionDates(form, QStringLiteral("1001")));
     EXPECT_FALSE(form.FocusColor(1).isValid());
     form.txtTransCode->setText(QStringLiteral("HB")); // its Change reaches the null slice
 }
