@@ -14,9 +14,6 @@ namespace {
 
 using LockedTableWalk = ShiftTest;
 
-// The File menu of the main window (Alt+F goes to OR Data Entry's own letter).
-constexpr int kFileMenuX = 20, kFileMenuY = 8;
-constexpr int kMenuMs = 1000;
 // The command time-out (30 s), and the time it takes to show the message afterwards.
 constexpr int kLockWaitMs = 60000;
 

@@ -43,11 +43,9 @@ constexpr EntryBoxes kManualReceipt{691, 289, 541, 329, 757, 329, 1138, 370, 133
 constexpr int kReasonX = 873, kReasonY = 674;
 constexpr int kCancelORX = 1005, kCancelORY = 703;
 
-// The File menu (Alt+F goes to OR Data Entry's own letter); in the Credit Memo window, the OR Number option, the
-// number box and the browse button of the first line's item (no keys of their own).
-constexpr int kFileMenuX = 20, kFileMenuY = 8;
+// In the Credit Memo window, the OR Number option, the number box and the browse button of the first line's item
+// (no keys of their own).
 constexpr int kCreditMemoItemX = 311, kCreditMemoItemY = 161;
-constexpr int kMenuMs = 1000;
 constexpr int kORModeX = 439, kORModeY = 365;
 constexpr int kMemoNumberX = 775, kMemoNumberY = 407;
 constexpr int kItemBrowseX = 707, kItemBrowseY = 526;

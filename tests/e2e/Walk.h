@@ -58,6 +58,10 @@ void ClickAndType(Workstation &station, const QString &window, int x, int y, con
 // Places in OR Data Entry as the start-up opens it on the 1600 x 1000 display (the main window covers it from the
 // top left corner), and of the Receipts Info dialog over it. The boxes have no keys of their own: the cashier
 // clicks them.
+// The main window's File menu (Alt+F goes to OR Data Entry's own letter), and the pause for a menu to open.
+constexpr int kFileMenuX = 20, kFileMenuY = 8;
+constexpr int kMenuMs = 1000;
+
 constexpr int kPayorX = 257, kPayorY = 185;
 constexpr int kChargeSlipX = 97, kChargeSlipY = 226;
 constexpr int kTransCodeX = 335, kTransCodeY = 226;

@@ -76,6 +76,54 @@ TEST_F(ReportData, PlainTextSeparatesPagesWithAFormFeedWhenAsked)
     EXPECT_TRUE(pages[2].trimmed().endsWith("Page 3 of 3"));
 }
 
+// Lines of text that follow each other on the page follow each other in the file, wherever their bands put them
+// off the grid (a heading 260 twips below a title, a total 60 twips into its band); with fixed columns every text
+// keeps to its field, a long one cut to it, and the file ends with the report, without the page footer.
+TEST_F(ReportData, PlainTextRowsFollowThePageAndFixedColumnsKeepEachField)
+{
+    auto report = Report::Open(WriteFile(dir, QStringLiteral("Fields.rpt"), QStringLiteral(R"XML(<?xml version="1.0"?>
+<Report font="Arial" size="9">
+  <Tables><Table name="Lines" location="BILLING.tbReportLines"/></Tables>
+  <Query>SELECT Item, Amount FROM {Lines} WHERE RefNum = 'OR1' ORDER BY Item</Query>
+  <ReportHeader height="620">
+    <Text x="0" y="100" width="2400" height="240">Doctor's fees</Text>
+    <Text x="0" y="360" width="1200" height="240">Item</Text>
+    <Text x="1200" y="360" width="1200" height="240" align="right">Amount</Text>
+  </ReportHeader>
+  <Detail height="240">
+    <Field x="0" y="0" width="1200" height="240" value="{Item}"/>
+    <Field x="1200" y="0" width="1200" height="240" value="{Amount}" format="#,##0.00" align="right"/>
+  </Detail>
+  <PageFooter height="240"><Text x="0" y="0" width="2400" height="240">Page footer</Text></PageFooter>
+  <ReportFooter height="300">
+    <Text x="0" y="60" width="1200" height="240">Total</Text>
+    <Field x="1200" y="60" width="1200" height="240" value="Sum({Amount})" format="#,##0.00" align="right"/>
+  </ReportFooter>
+</Report>)XML")));
+    connection->Execute(
+        QStringLiteral("INSERT INTO BILLING.tbReportLines VALUES ('OR1', 'LAB', 'Complete blood count', 80)"));
+    const QString file = dir.filePath(QStringLiteral("Fields.txt"));
+    Export(*report, ExportFormat::Text, file);
+    const QStringList lines = QString::fromUtf8(ReadAll(file)).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(
+        lines.mid(0, 8),
+        QStringList({Line({{0, "Doctor's fees"}}), Line({{0, "Item"}, {14, "Amount"}}),
+                     Line({{0, "CBC"}, {14, "250.00"}}), Line({{0, "Chest PA"}, {12, "1,000.00"}}),
+                     Line({{0, "Complete blood count"}, {21, "80.00"}}), // moved right of its neighbour
+                     Line({{0, "Urinalysis"}, {14, "120.50"}}), Line({{0, "Total"}, {12, "1,450.50"}}), QString()}));
+    EXPECT_TRUE(lines.join(u'\n').contains(QLatin1String("Page footer")));
+
+    report->ExportOptions().TextFixedColumns = true;
+    report->Export();
+    EXPECT_EQ(QString::fromUtf8(ReadAll(file)),
+              QStringList({Line({{0, "Doctor's fees"}}), Line({{0, "Item"}, {14, "Amount"}}),
+                           Line({{0, "CBC"}, {14, "250.00"}}), Line({{0, "Chest PA"}, {12, "1,000.00"}}),
+                           Line({{0, "Complete b"}, {15, "80.00"}}), Line({{0, "Urinalysis"}, {14, "120.50"}}),
+                           Line({{0, "Total"}, {12, "1,450.50"}}), QString()})
+                  .join(QStringLiteral("\r\n")));
+}
+
 TEST_F(ReportData, ExcelIsACompoundFileWorkbookOfEveryPrintedLine)
 {
     auto report = OpenReceipt(dir);
