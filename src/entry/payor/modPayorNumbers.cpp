@@ -134,8 +134,7 @@ void DepositBranch(frmReceiptEntry &window, const QString &code, bool &cancel)
     if (ui::MsgBox(QStringLiteral("In Patient Deposit?"), ui::vbYesNo + ui::vbQuestion) == ui::vbYes) {
         const QString idNumber = TextOf(window.txtIDNum);
         if (standard && !idNumber.trimmed().isEmpty() &&
-            entry.Slices.LineLookups->LoadAdmissionDates(window, idNumber) &&
-            code != QLatin1String("INPATIENT-BILL")) {
+            entry.Slices.LineLookups->LoadAdmissionDates(window, idNumber) && code != QLatin1String("INPATIENT-BILL")) {
             ui::MsgBox(QStringLiteral("The Account is already billed. Please use Payment Code: INPATIENT-BILL"),
                        ui::vbInformation, QStringLiteral("MESSAGE"));
             cancel = true;

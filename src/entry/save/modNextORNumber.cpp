@@ -78,8 +78,8 @@ QString GetNextFreePRNumber()
 
 QString NextSequenceORNumber()
 {
-    db::Recordset rs =
-        SharedConnection().OpenRecordset(QStringLiteral("SELECT isnull(Refnum,0) as Refnum FROM billing..tbCashrefNumSequence"));
+    db::Recordset rs = SharedConnection().OpenRecordset(
+        QStringLiteral("SELECT isnull(Refnum,0) as Refnum FROM billing..tbCashrefNumSequence"));
     const double number = rs.EOF_() ? 1.0 : rs.Value(QStringLiteral("Refnum")).toDouble() + 1;
     rs.Close();
     return QStringLiteral("OR") + text::Format(number, QStringLiteral("000000#")) +

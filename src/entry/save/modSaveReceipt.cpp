@@ -1028,7 +1028,7 @@ private:
     // it, so that the next free number is offered without naming the refused one a second time.
     void PassRefusedNumber(const QString &number)
     {
-        const entry::ReceiptType type = w.optVat && w.optVat->isChecked()             ? entry::ReceiptType::Vat
+        const entry::ReceiptType type = w.optVat && w.optVat->isChecked()           ? entry::ReceiptType::Vat
                                         : w.optVarmina && w.optVarmina->isChecked() ? entry::ReceiptType::Varmina
                                                                                     : entry::ReceiptType::NonVat;
         const entry::NumberSeries inForce = entry::SeriesInForce(w.Kind(), site, series, type);

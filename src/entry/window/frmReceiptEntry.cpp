@@ -251,9 +251,9 @@ void frmReceiptEntry::CreateControls()
     dtpCheckDate = ui::Named(new QDateEdit, QStringLiteral("dtpCheckDate"));
     txtDraweeBank = Box(QStringLiteral("txtDraweeBank"));
     // The standard window's card frame reads "Credit Card & Others"; the other three read "Credit Card".
-    FraCreditCard = ui::Named(
-        new QGroupBox(standard ? QStringLiteral("Credit Card && Others") : QStringLiteral("Credit Card")),
-        QStringLiteral("FraCreditCard"));
+    FraCreditCard =
+        ui::Named(new QGroupBox(standard ? QStringLiteral("Credit Card && Others") : QStringLiteral("Credit Card")),
+                  QStringLiteral("FraCreditCard"));
     cboCard = ui::Named(new QComboBox, QStringLiteral("cboCard"));
     txtCardAmount = Box(QStringLiteral("txtCardAmount"));
     dtpCardDate = ui::Named(new QDateEdit, QStringLiteral("dtpCardDate"));

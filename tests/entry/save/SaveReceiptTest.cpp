@@ -5,12 +5,12 @@
 #include "entry/save/SaveEntry.h"
 #include "entry/save/SaveHooks.h"
 #include "entry/save/modSaveReceipt.h"
-#include "entry/window/modReceiptNumber.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/ReceiptGridColumns.h"
 #include "entry/window/clsReceiptEntry.h"
 #include "entry/window/frmManualOREntry.h"
 #include "entry/window/frmTemporaryReceipt.h"
+#include "entry/window/modReceiptNumber.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/SqlTrace.h"
 #include "fixtures/WorkstationTest.h"
@@ -1273,7 +1273,7 @@ TEST_F(TemporarySaveTest, EachLineGoesToTheRoutineOfTheTemporaryDispatch)
     }
 }
 
-TEST_F(TemporarySaveTest, ResultsNeverOneAndEveryFailureRollsBack)
+TEST_F(TemporarySaveTest, EveryFailureRollsBack)
 {
     TRHeader(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
     Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
@@ -1300,11 +1300,11 @@ TEST_F(TemporarySaveTest, ResultsNeverOneAndEveryFailureRollsBack)
     {
         ui::MessageScript messages;
         messages.Expect(QStringLiteral("PR0000010A was already used by Ana Reyes. The receipt was not saved."));
-        EXPECT_EQ(SaveTR(false), -2);
+        EXPECT_EQ(SaveTR(false), 1);
     }
     EXPECT_EQ(TRMasters(), QStringList{QStringLiteral("PR0000010A||C001|||")});
     EXPECT_EQ(Slips(), QStringList());
-    EXPECT_EQ(Series().NextPRNumber, 10);
+    EXPECT_EQ(Series().NextPRNumber, 11) << "moved past the number on file";
     EXPECT_TRUE(Viewed.isEmpty());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -1528,6 +1528,11 @@ TEST_F(SaveReceiptChild, Saves)
     ws.DBConnection = user->SQLConnection();
     Site().ActivateCashierSeqORNumber = job[1] == QLatin1String("sequence") ? 1 : 0;
     window = MakeEntryWindow(EntryWindowKind::Standard);
+    // The loser of a race for one number is told so: its message boxes are written out for the parent to read.
+    ui::SetFailureHook([](const QString &box) {
+        std::printf("BOX %s\n", qPrintable(box));
+        std::fflush(stdout);
+    });
     for (int i = 0; i < job[2].toInt(); ++i) {
         Header(QStringLiteral("CA"), QStringLiteral("1001"), QStringLiteral("100.00"));
         Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
@@ -1535,6 +1540,7 @@ TEST_F(SaveReceiptChild, Saves)
         std::printf("SAVED %d\n", int(result));
         std::fflush(stdout);
     }
+    InstallUiFailureHook();
     window.reset();
 }
 
@@ -1576,10 +1582,11 @@ TEST_F(SaveReceiptTest, TwoWorkstationsNeverIssueOneNumberTwice)
         expected.append(QStringLiteral("ORIP%1A").arg(n, 7, 10, QLatin1Char('0')));
     EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum FROM BILLING..tbCashORMaster ORDER BY RefNum")), expected);
 
-    // One proposed number saved in both: one receipt; the other save is rolled back whole and says it failed.
+    // One proposed number saved in both: one receipt; the other save is rolled back whole and refused with the
+    // number's holder named.
     Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
     Exec(QStringLiteral("DELETE FROM BILLING..tbCashChargeSlips"));
-    EXPECT_EQ(runBoth(QStringLiteral("proposed"), 1), (QStringList{QStringLiteral("-2"), QStringLiteral("0")}));
+    EXPECT_EQ(runBoth(QStringLiteral("proposed"), 1), (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum FROM BILLING..tbCashORMaster")),
               QStringList{QStringLiteral("OR000100A")});
     EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM BILLING..tbCashChargeSlips")),

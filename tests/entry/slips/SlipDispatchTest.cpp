@@ -132,7 +132,7 @@ TEST_F(SlipsTest, AChargePatientsSlipIsRefusedAndTheWindowClearedWhereTheSiteDoe
     {
         EntryWindowKind kind;
         const char *receiptNumber;
-    } cases[] = {{EntryWindowKind::Standard, "OR0000777"}, {EntryWindowKind::SequenceMode, ""}};
+    } cases[] = {{EntryWindowKind::Standard, "OR0000777"}, {EntryWindowKind::SequenceMode, "OR0000777"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.kind));
         auto window = Open(c.kind);

@@ -510,7 +510,7 @@ TEST_F(ReceiptEntry, UnfilledForwardCallsDoNothing)
     form.txtTransCode->setText(QStringLiteral("HB")); // its Change reaches the null slice
 }
 
-TEST_F(ReceiptEntry, TheNumberBoxIsFilledOnLoadOnlyWhenEmptyAndNotInSequenceMode)
+TEST_F(ReceiptEntry, TheNumberBoxIsFilledOnLoadOnlyWhenEmptyAndTheSequenceWindowShowsItsNextEachTime)
 {
     auto save = std::make_shared<CountingSave>();
     EntryHooks::Instance().SetSave(save);
@@ -526,15 +526,19 @@ TEST_F(ReceiptEntry, TheNumberBoxIsFilledOnLoadOnlyWhenEmptyAndNotInSequenceMode
         EXPECT_EQ(form.txtRefNum->text(), QStringLiteral("OR000002"));
     }
     {
+        // The number its save will take, on loading and again at every activation: other workstations move the
+        // hospital-wide sequence on.
         frmDataEntryNew form;
-        EXPECT_EQ(form.txtRefNum->text(), QString());
+        EXPECT_EQ(form.txtRefNum->text(), QStringLiteral("OR000004"));
         form.Form_Activate();
-        EXPECT_EQ(form.txtRefNum->text(), QString());
+        EXPECT_EQ(form.txtRefNum->text(), QStringLiteral("OR000005"));
     }
     frmManualOREntry manual;
     frmTemporaryReceipt temporary;
     EXPECT_EQ(save->kinds, (QList<EntryWindowKind>{EntryWindowKind::Standard, EntryWindowKind::Standard,
-                                                   EntryWindowKind::Manual, EntryWindowKind::Temporary}));
+                                                   EntryWindowKind::SequenceMode, EntryWindowKind::SequenceMode,
+                                                   EntryWindowKind::SequenceMode, EntryWindowKind::Manual,
+                                                   EntryWindowKind::Temporary}));
 }
 
 TEST_F(ReceiptEntry, ARegisteredFocusColourIsTurnedBackIntoAColour)
