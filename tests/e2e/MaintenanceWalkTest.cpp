@@ -17,10 +17,8 @@ namespace {
 
 using MaintenanceWalk = ShiftTest;
 
-// Tool-bar buttons of the main window (its coordinates on the 1600 x 1000 display).
-constexpr int kToolBarY = 46;
+// Tool-bar buttons of the main window (its coordinates on the 1600 x 1000 display) besides the shared ones.
 constexpr int kTREntryX = 120;
-constexpr int kManualEntryX = 293;
 constexpr int kTRPostingX = 381;
 constexpr int kCancellationX = 478;
 constexpr int kReprintX = 636;

@@ -15,6 +15,8 @@ constexpr int kORNumberX = 138, kORNumberY = 146;
 constexpr int kCompanyCodeX = 626, kCompanyCodeY = 186;
 constexpr int kNextX = 1268, kNextY = 870;
 constexpr int kDiscountTypeX = 1116, kDiscountTypeY = 281;
+// The close button of Manual OR Data Entry's frame as it opens over OR Data Entry.
+constexpr int kManualCloseX = 1584, kManualCloseY = 170;
 
 QString Billing(const DemoHospital &hospital, const QString &sql)
 {
@@ -227,11 +229,13 @@ TEST_F(ReceiptWalk, ACompanyPaymentOfTwelveLinesSplitsIntoTwoReceipts)
     ExitProgram(station);
 }
 
-// An in-patient's deposit: the admission number gives the payor and the deposit line, the amount is typed; the
-// payment is posted to the patient's admission with its transaction code DE.
+// An in-patient's deposit under a window manager, from the keyboard: the admission number gives the payor, the
+// deposit line and the patient's own account ("INDIVIDUAL"), which the cashier leaves with Tab (never a search of
+// the companies); the payment is posted to the patient's admission with its transaction code DE. The window is
+// then cleared as after any receipt: the next walk-in's receipt is typed and saved in it at once.
 TEST_F(ReceiptWalk, AnInPatientsDepositIsPostedToTheAdmission)
 {
-    Workstation &station = StartWorkstation(QStringLiteral("cashier1"));
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"), true);
     LogIn(station, QStringLiteral("CASHIER1"));
     if (HasFatalFailure())
         return;
@@ -247,8 +251,11 @@ TEST_F(ReceiptWalk, AnInPatientsDepositIsPostedToTheAdmission)
     station.Key(QStringLiteral("alt+y"));
     ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
     // The deposit line takes the patient's bills as its amount. The answer leaves the keyboard in the account box,
-    // which the cashier leaves with a click on the cash amount: focusing the window again first would open the
-    // company search.
+    // holding the patient's own account: Tab leaves it.
+    station.Focus(main);
+    station.Key(QStringLiteral("Tab"));
+    ASSERT_FALSE(station.WaitForWindowShown(QStringLiteral("^Companies$"), kQuestionMs))
+        << qPrintable(station.Diagnose());
     PayCashAndSave(station, main, QStringLiteral("5000"), QStringLiteral("5000"));
     if (HasFatalFailure())
         return;
@@ -283,6 +290,53 @@ TEST_F(ReceiptWalk, AnInPatientsDepositIsPostedToTheAdmission)
                   {QString(QStringLiteral("No. ") + refNum), QStringLiteral("Received from:    DELA CRUZ, JUAN REYES"),
                    QStringLiteral("DEPOSIT of DELA CRUZ, JUAN REYES"),
                    QStringLiteral("TOTAL                   5,000.00"), QStringLiteral("Five Thousand Pesos Only")});
+
+    // The next receipt, a walk-in's, in the window as the deposit's save left it.
+    TypeWalkInReceipt(station, hospital, QStringLiteral("RAMOS, ANA"), QStringLiteral("CS9001"), QStringLiteral("XR"),
+                      QStringLiteral("450"), QStringLiteral("500"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"),
+                                    QStringLiteral("SELECT 1 FROM tbCashORMaster WHERE PaymentFrom = 'RAMOS, ANA'"), 1,
+                                    kSaveMs))
+        << qPrintable(station.Diagnose());
+    ExitProgram(station);
+}
+
+// The main window's background picture stays behind every window: a report closed over OR Data Entry, or another
+// entry window closed, leaves OR Data Entry in front with the keyboard, and a walk-in's receipt is typed in it
+// with the mouse, its upper half (payor, charge slip) included.
+TEST_F(ReceiptWalk, TheBackgroundStaysBehindOrDataEntry)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"), true);
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    // Manual Entry from the tool bar (it names a number of its series on file, if any, and moves on), closed with
+    // the close button of its frame, over OR Data Entry.
+    station.Click(main, kManualEntryX, kToolBarY);
+    if (station.WaitForWindowShown(kMessageBox, kQuestionMs)) {
+        station.Key(QStringLiteral("Return"));
+        ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
+    }
+    station.Focus(main);
+    station.Click(main, kManualCloseX, kManualCloseY);
+    // A menu opened and closed.
+    station.Click(main, kFileMenuX, kFileMenuY);
+    station.Key(QStringLiteral("Escape"));
+    station.Focus(main);
+
+    TypeWalkInReceipt(station, hospital, QStringLiteral("RAMOS, ANA"), QStringLiteral("CS9001"), QStringLiteral("XR"),
+                      QStringLiteral("450"), QStringLiteral("500"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"),
+                                    QStringLiteral("SELECT 1 FROM tbCashORMaster WHERE PaymentFrom = 'RAMOS, ANA'"), 1,
+                                    kSaveMs))
+        << qPrintable(station.Diagnose());
     ExitProgram(station);
 }
 

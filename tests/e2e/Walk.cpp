@@ -21,11 +21,13 @@ void ShiftTest::TearDown()
     displays.clear();
 }
 
-Workstation &ShiftTest::StartWorkstation(const QString &name)
+Workstation &ShiftTest::StartWorkstation(const QString &name, bool windowManager)
 {
     displays.push_back(std::make_unique<VirtualDisplay>());
     QString error;
     if (!displays.back()->Start(&error))
+        throw std::runtime_error(error.toStdString());
+    if (windowManager && !displays.back()->StartWindowManager(&error))
         throw std::runtime_error(error.toStdString());
     workstations.push_back(std::make_unique<Workstation>(*displays.back(), hospital, name));
     if (!workstations.back()->Start(&error))

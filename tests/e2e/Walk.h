@@ -29,8 +29,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A display of its own for each workstation, so that the keyboard of one never reaches the other.
-    Workstation &StartWorkstation(const QString &name);
+    // A display of its own for each workstation, so that the keyboard of one never reaches the other; with a window
+    // manager on it when asked.
+    Workstation &StartWorkstation(const QString &name, bool windowManager = false);
 
     DemoHospital hospital;
     std::vector<std::unique_ptr<VirtualDisplay>> displays;
@@ -61,6 +62,9 @@ void ClickAndType(Workstation &station, const QString &window, int x, int y, con
 // The main window's File menu (Alt+F goes to OR Data Entry's own letter), and the pause for a menu to open.
 constexpr int kFileMenuX = 20, kFileMenuY = 8;
 constexpr int kMenuMs = 1000;
+// The tool bar's row and its Manual Entry button.
+constexpr int kToolBarY = 46;
+constexpr int kManualEntryX = 293;
 
 constexpr int kPayorX = 257, kPayorY = 185;
 constexpr int kChargeSlipX = 97, kChargeSlipY = 226;

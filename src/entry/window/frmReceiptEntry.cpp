@@ -300,6 +300,10 @@ void frmReceiptEntry::CreateControls()
         sbarMessage->addWidget(label, panel == 0 ? 3 : 1);
     }
 
+    // The log-in's collector, collection date and shift are shown, never typed.
+    for (QLineEdit *shown : {txtCollector, txtCollectionDate, txtShift})
+        shown->setReadOnly(true);
+
     // Visibility and enable state at design.
     for (QWidget *hidden : std::initializer_list<QWidget *>{
              lblAccountCode, txtAccountCode, cmdAccountCode, lblPrincipalOR, txtPrincipalOR, lblRemitDate, txtRemitDate,
