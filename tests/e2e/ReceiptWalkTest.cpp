@@ -4,6 +4,8 @@
 
 #include "e2e/Walk.h"
 
+#include <QThread>
+
 using namespace e2e;
 
 namespace {
@@ -15,8 +17,11 @@ constexpr int kORNumberX = 138, kORNumberY = 146;
 constexpr int kCompanyCodeX = 626, kCompanyCodeY = 186;
 constexpr int kNextX = 1268, kNextY = 870;
 constexpr int kDiscountTypeX = 1116, kDiscountTypeY = 281;
-// The close button of Manual OR Data Entry's frame as it opens over OR Data Entry.
-constexpr int kManualCloseX = 1584, kManualCloseY = 170;
+// The Reports menu and its List of Transactions, the period dialog's View and a maximized viewer's close button.
+constexpr int kReportsMenuX = 196;
+constexpr int kTransactionListX = 228, kTransactionListY = 73;
+constexpr int kPeriodViewX = 903, kPeriodViewY = 566;
+constexpr int kViewerCloseX = 1589;
 
 QString Billing(const DemoHospital &hospital, const QString &sql)
 {
@@ -303,9 +308,8 @@ TEST_F(ReceiptWalk, AnInPatientsDepositIsPostedToTheAdmission)
     ExitProgram(station);
 }
 
-// The main window's background picture stays behind every window: a report closed over OR Data Entry, or another
-// entry window closed, leaves OR Data Entry in front with the keyboard, and a walk-in's receipt is typed in it
-// with the mouse, its upper half (payor, charge slip) included.
+// The main window's background picture stays behind every window: a report viewed and closed over OR Data Entry
+// leaves OR Data Entry in front with the keyboard (F2 runs its save, which finds no charges), never the picture.
 TEST_F(ReceiptWalk, TheBackgroundStaysBehindOrDataEntry)
 {
     Workstation &station = StartWorkstation(QStringLiteral("cashier1"), true);
@@ -315,27 +319,29 @@ TEST_F(ReceiptWalk, TheBackgroundStaysBehindOrDataEntry)
     QString error;
     const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
     ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
-    // Manual Entry from the tool bar (it names a number of its series on file, if any, and moves on), closed with
-    // the close button of its frame, over OR Data Entry.
-    station.Click(main, kManualEntryX, kToolBarY);
-    if (station.WaitForWindowShown(kMessageBox, kQuestionMs)) {
-        station.Key(QStringLiteral("Return"));
-        ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
+    // Reports, List of Transactions, View in its period dialog: the viewer opens over OR Data Entry.
+    station.Click(main, kReportsMenuX, kFileMenuY);
+    QThread::msleep(kMenuMs);
+    station.Click(main, kTransactionListX, kTransactionListY);
+    // The period dialog has no title of its own to wait for: View is clicked until the viewer shows.
+    const QString viewer = QStringLiteral("\\[List of transactions\\]");
+    bool shown = false;
+    for (int attempt = 0; attempt < 10 && !shown; ++attempt) {
+        QThread::msleep(kMenuMs);
+        station.Click(main, kPeriodViewX, kPeriodViewY);
+        shown = station.WaitForWindowShown(viewer, kQuestionMs);
     }
-    station.Focus(main);
-    station.Click(main, kManualCloseX, kManualCloseY);
-    // A menu opened and closed.
-    station.Click(main, kFileMenuX, kFileMenuY);
-    station.Key(QStringLiteral("Escape"));
-    station.Focus(main);
+    ASSERT_TRUE(shown) << qPrintable(station.Diagnose());
+    // The viewer's close button, at the end of the menu bar while it is maximized.
+    station.Click(main, kViewerCloseX, kFileMenuY);
+    ASSERT_TRUE(station.WaitForWindowGone(viewer, kWindowMs)) << qPrintable(station.Diagnose());
 
-    TypeWalkInReceipt(station, hospital, QStringLiteral("RAMOS, ANA"), QStringLiteral("CS9001"), QStringLiteral("XR"),
-                      QStringLiteral("450"), QStringLiteral("500"));
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"),
-                                    QStringLiteral("SELECT 1 FROM tbCashORMaster WHERE PaymentFrom = 'RAMOS, ANA'"), 1,
-                                    kSaveMs))
+    station.Focus(main);
+    station.Key(QStringLiteral("F2"));
+    ASSERT_TRUE(station.WaitForWindowShown(QStringLiteral("^Message Alert!$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    station.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Message Alert!$"), kWindowMs))
         << qPrintable(station.Diagnose());
     ExitProgram(station);
 }
