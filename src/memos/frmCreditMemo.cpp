@@ -553,7 +553,7 @@ void frmCreditMemo::Post(MemoVariant variant)
     PostedMemo memo;
     try {
         ui::Hourglass hourglass;
-        memo = PostCreditMemo(posting);
+        memo = all ? PostCreditMemoAdvise(posting) : PostCreditMemoItem(posting);
     } catch (const MemoCounterRefused &) {
         ui::MsgBox(QStringLiteral("The credit memo number was taken by another workstation. Please process again."),
                    ui::vbCritical);
