@@ -553,7 +553,8 @@ CREATE TABLE tbCashDoctorRefundBank (
 -- ---- Doctors' report for the bank, refund-voucher batches and withholding-tax exclusion ----------------------
 -- The refund vouchers gathered into a bank batch: one row per voucher, as the refund-voucher look-up gave it
 -- (amounts and rates as numbers, the issue date as the text shown), stamped with the batch's DV number
--- (BatchNo: year, month and batch joined). A voucher in this table is not listed in a batch again.
+-- (BatchNo: year, month and batch joined). A voucher in this table is not listed in a batch again, and the key
+-- below keeps it from being saved into a second one.
 CREATE TABLE tbRefundVoucher (
     VoucherNum varchar(20) NOT NULL,
     DoctorID varchar(10) NULL,
@@ -566,6 +567,8 @@ CREATE TABLE tbRefundVoucher (
     DateIssue varchar(30) NULL,
     BatchNo varchar(10) NULL
 );
+-- A voucher belongs to one batch: a second row of one voucher number is refused, whichever workstation saves it.
+CREATE UNIQUE INDEX ixRefundVoucherNum ON tbRefundVoucher (VoucherNum);
 -- WTaxYN 1 excludes withholding tax from a doctor's fee line (the fee's receipt in RefNum, the doctor in
 -- ItemID), 0 includes it; null until the cashier marks the line.
 ALTER TABLE tbBillDailyBill ADD COLUMN WTaxYN bit NULL;

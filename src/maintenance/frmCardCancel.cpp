@@ -97,7 +97,7 @@ void frmCardCancel::txtSearch_Validate(bool &cancel)
         int icon = ui::vbInformation;
         if (!header) {
             refusal = QLatin1String(cardcancel::NotOnFile);
-        } else if (header->Status == QLatin1String("C")) {
+        } else if (cardcancel::IsReversed(header->Status)) {
             refusal = QLatin1String(cardcancel::AlreadyCancelled);
             icon = ui::vbExclamation;
         }

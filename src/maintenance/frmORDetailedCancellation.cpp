@@ -11,6 +11,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowKit.h"
+#include "settings/modLockedReads.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -238,7 +239,11 @@ void frmORDetailedCancellation::cmdCancel_Click()
     try {
         ui::Hourglass busy;
         db::ConnectionPtr user = CurrentUserConnection();
-        AdjustReceiptLines(WindowConnection(), db::RequireConnection(user), txtORNumber->text(), ticked);
+        AdjustReceiptLines(WindowConnection(), db::RequireConnection(user), txtORNumber->text(), ticked, windowTitle());
+    } catch (const PostingRefused &refused) {
+        cmdCancel->setEnabled(true);
+        ui::MsgBox(refused.Message, refused.Icon, refused.Title);
+        return;
     } catch (const db::DbError &error) {
         // Nothing was written: the window stays as it was for another try.
         cmdCancel->setEnabled(true);

@@ -295,12 +295,13 @@ void frmORDisplay::cmdCancel_Click(int Index)
     posting.Reason = txtReasonForORCancellation->text();
     posting.Lines = grdDetails->Model();
     posting.Adjust = Index == 1;
+    posting.Caption = windowTitle();
     cmdCancel[Index]->setEnabled(false);
     try {
         ui::Hourglass hourglass;
         PostReceiptCancellation(posting);
     } catch (const ReceiptNoLongerOpen &refused) {
-        ui::MsgBox(refused.Message, ui::vbExclamation, windowTitle());
+        ui::MsgBox(refused.Message, refused.Icon, refused.Title);
         cmdCancel[Index]->setEnabled(true);
         return;
     } catch (const db::DbError &error) {

@@ -14,6 +14,7 @@
 #include "platform/ui/WindowKit.h"
 #include "printing/clsOfficialReceipt.h"
 #include "printing/clsReceiptDetails.h"
+#include "settings/modLockedReads.h"
 
 #include <QAbstractItemView>
 #include <QGridLayout>
@@ -250,6 +251,9 @@ void frmReceiptAdjustment::cmdSave_Click()
     try {
         ui::Hourglass hourglass;
         refusal = adjustment::PostRefund(posting);
+    } catch (const PostingRefused &refused) {
+        ui::MsgBox(refused.Message, refused.Icon, refused.Title);
+        return;
     } catch (const std::exception &error) {
         // Rolled back: nothing of the refund is written, and the window stays as it was.
         ui::MsgBox(ErrorText(error), ui::vbCritical);

@@ -6,6 +6,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
+#include "settings/modLockedReads.h"
 
 using db::SqlQuote;
 
@@ -38,6 +39,11 @@ std::optional<CardHeader> LoadCardHeader(db::Connection &connection, const QStri
     return header;
 }
 
+bool IsReversed(const QString &status)
+{
+    return status == QLatin1String("C") || status == QLatin1String("A");
+}
+
 QStringList CardCancellationCommands(const QString &number, int index)
 {
     const QString quoted = SqlQuote(number);
@@ -54,12 +60,17 @@ QString PostCardCancellation(const QString &typedNumber, int index)
     db::ConnectionPtr connection = db::Connection::Open(SharedConnection().ConnectionString());
     {
         db::Transaction transaction(*connection);
-        // Read again where the posting writes: a transaction cancelled here or at another workstation since the
-        // check is not cancelled a second time.
-        const std::optional<CardHeader> header = LoadCardHeader(*connection, number);
-        if (!header)
+        // Read again under the update lock: a transaction cancelled or adjusted here or at another workstation
+        // since the check is not reversed a second time.
+        db::Recordset header = LockedRead(*connection, QStringLiteral("isnull(Status, '') as Status"),
+                                          QStringLiteral("BILLING..tbCashCardTransaction"),
+                                          QStringLiteral("TransNum = ") + SqlQuote(number));
+        const bool onFile = !header.EOF_();
+        const QString status = onFile ? header.Text(QStringLiteral("Status")) : QString();
+        header.Close();
+        if (!onFile)
             return QLatin1String(NotOnFile);
-        if (header->Status == QLatin1String("C"))
+        if (IsReversed(status))
             return QLatin1String(AlreadyCancelled);
         for (const QString &command : CardCancellationCommands(number, index))
             connection->Execute(command);

@@ -18,12 +18,15 @@ QString CardNumberOf(const QString &typed);
 // The first row of "BILLING..spCash_CardHeader '<number>'"; nothing when the transaction is not on file.
 struct CardHeader
 {
-    QString Status;    // "C" cancelled
+    QString Status;    // "C" cancelled, "A" adjusted
     QString TransDate; // the general date form; empty when null
     QString PaymentFrom;
     QString Card;
 };
 std::optional<CardHeader> LoadCardHeader(db::Connection &connection, const QString &number);
+
+// True for a transaction already cancelled ("C") or adjusted ("A"): either has been reversed once.
+bool IsReversed(const QString &status);
 
 inline const char *const NotOnFile = "This transaction is not on file.";
 inline const char *const AlreadyCancelled = "This transaction has already been cancelled.";
@@ -32,9 +35,10 @@ inline const char *const AlreadyCancelled = "This transaction has already been c
 // lines and the stock items.
 QStringList CardCancellationCommands(const QString &number, int index);
 
-// Posts on a connection of its own opened on the shared connection's string, in one transaction. The header is
-// read again there first: a transaction cancelled (or gone) since the check is refused with its message and
-// nothing is written. Empty on success; an error rolls everything back and reaches the caller.
+// Posts on a connection of its own opened on the shared connection's string, in one transaction. The header's
+// status is read again there first, under the update lock: a transaction cancelled, adjusted (or gone) since the
+// check is refused with its message and nothing is written. Empty on success; an error rolls everything back and
+// reaches the caller.
 QString PostCardCancellation(const QString &number, int index);
 
 // "OR has been CANCELLED." (0) or "OR has been ADJUSTED." (1).

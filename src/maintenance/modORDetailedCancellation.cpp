@@ -6,6 +6,10 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
+#include "platform/ui/MsgBox.h"
+#include "settings/modLockedReads.h"
+
+#include <algorithm>
 
 using db::SqlQuote;
 
@@ -91,12 +95,41 @@ db::ConnectionPtr OpenAdjustmentConnection()
     return connection;
 }
 
+namespace {
+
+// Whether a line of the list is still one sp_Cash_OR_Detail gives: the posted item by its key when it has one,
+// else by its revenue code, item and charge slip.
+bool SameLine(const DetailLine &a, const DetailLine &b)
+{
+    namespace C = DetailCol;
+    if (!a.Value(C::CashIDNum).isEmpty() || !b.Value(C::CashIDNum).isEmpty())
+        return a.Value(C::CashIDNum) == b.Value(C::CashIDNum);
+    return a.Value(C::RevenueID) == b.Value(C::RevenueID) && a.Value(C::ItemID) == b.Value(C::ItemID) &&
+           a.Value(C::ChargeSlip) == b.Value(C::ChargeSlip);
+}
+
+} // namespace
+
 void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userConnection, const QString &number,
-                        const QList<DetailLine> &lines)
+                        const QList<DetailLine> &lines, const QString &caption)
 {
     const QString employee = CurrentUserEmployeeCode();
     const QDate collectionDate = WorkstationState::Instance().ReceiptSeries.CollectionDate;
     db::Transaction transaction(windowConnection);
+    // Read again under the update lock: a receipt cancelled since it was loaded, or a line adjusted meanwhile
+    // here or at another workstation, is refused before anything is written, so that the message of success
+    // only ever follows lines that were adjusted.
+    const PostingRefused refused{number + QStringLiteral(" is already cancelled."), ui::vbExclamation, caption};
+    const std::optional<LockedReceipt> receipt = LockReceipt(windowConnection, text::Trim(number));
+    if (!receipt || receipt->Status == QLatin1String("C"))
+        throw refused;
+    const QList<DetailLine> open = LoadDetailLines(windowConnection, number);
+    for (const DetailLine &line : lines) {
+        if (line.Value(DetailCol::Amount).isEmpty())
+            continue;
+        if (std::none_of(open.begin(), open.end(), [&](const DetailLine &listed) { return SameLine(line, listed); }))
+            throw refused;
+    }
     for (const DetailLine &line : lines) {
         if (line.Value(DetailCol::Amount).isEmpty())
             continue;

@@ -64,8 +64,11 @@ QString BuildCancelORDetailDetailedCommand(const DetailLine &line, const QString
 // connection time-outs of 120 seconds. The shared connection is left as it is.
 db::ConnectionPtr OpenAdjustmentConnection();
 
-// Adjusts the lines in one transaction on the window's connection: per line with an amount the revenue code's
-// DRCR is read on the user's connection and the adjustment command runs. Lines without an amount are skipped.
-// Any failure rolls back every line and reaches the caller.
+// Adjusts the lines in one transaction on the window's connection. The receipt is read again first under the
+// update lock, and its lines: a receipt cancelled or not on file, or a line with an amount that is no longer
+// listed (adjusted since), throws PostingRefused with the number check's message ("... is already cancelled.",
+// titled with the caption) and nothing is written. Then per line with an amount the revenue code's DRCR is read
+// on the user's connection and the adjustment command runs; lines without an amount are skipped. Any failure
+// rolls back every line and reaches the caller.
 void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userConnection, const QString &number,
-                        const QList<DetailLine> &lines);
+                        const QList<DetailLine> &lines, const QString &caption);

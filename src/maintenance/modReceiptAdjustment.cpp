@@ -4,6 +4,7 @@
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
 #include "main/clsMain.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
@@ -13,11 +14,13 @@
 #include "platform/ui/MsgBox.h"
 #include "printing/clsOfficialReceipt.h"
 #include "printing/clsReceiptDetails.h"
+#include "settings/modLockedReads.h"
 
 #include <QList>
 
 #include <algorithm>
 
+using db::Recordset;
 using db::SqlQuote;
 using text::Currency;
 
@@ -45,25 +48,20 @@ QString RefundReceiptNumberOf(const QString &typed)
     return typed;
 }
 
-ReceiptCheck CheckRefundReceipt(clsOfficialReceipt &receipt, const QString &typed)
+ReceiptCheck JudgeRefundReceipt(const QString &number, bool onFile, const QString &userID, const QString &cutOffDate)
 {
     ReceiptCheck check;
-    if (typed.isEmpty())
-        return check;
-    check.Number = RefundReceiptNumberOf(typed);
-    // Read with the number the receipt is looked up by, so that the posting's pay mode is this receipt's.
-    check.PayMode = clsMain::Shared().GetPayMentMode(check.Number);
-    receipt.RetrieveReceipt(check.Number);
+    check.Number = number;
     const WorkstationState &state = WorkstationState::Instance();
-    if (receipt.RefNum.isEmpty()) {
+    if (!onFile) {
         check.Result = ReceiptCheck::NotOnFile;
         check.Message = QStringLiteral("The receipt is not on file.");
         check.Icon = ui::vbExclamation;
-    } else if (receipt.UserID != CurrentUserEmployeeCode()) {
+    } else if (userID != CurrentUserEmployeeCode()) {
         check.Result = ReceiptCheck::NotOwn;
         check.Message = QStringLiteral("You are only allowed to adjust your own receipts.");
         check.Icon = ui::vbInformation;
-    } else if (text::Format(receipt.CutOffDate, QStringLiteral("mm/dd/yyyy")) !=
+    } else if (text::Format(cutOffDate, QStringLiteral("mm/dd/yyyy")) !=
                text::Format(state.ReceiptSeries.CollectionDate, QStringLiteral("mm/dd/yyyy"))) {
         check.Result = ReceiptCheck::Reported;
         check.Message = QStringLiteral("The receipt is already reported.");
@@ -71,6 +69,19 @@ ReceiptCheck CheckRefundReceipt(clsOfficialReceipt &receipt, const QString &type
     } else {
         check.Result = ReceiptCheck::Accepted;
     }
+    return check;
+}
+
+ReceiptCheck CheckRefundReceipt(clsOfficialReceipt &receipt, const QString &typed)
+{
+    if (typed.isEmpty())
+        return {};
+    const QString number = RefundReceiptNumberOf(typed);
+    // Read with the number the receipt is looked up by, so that the posting's pay mode is this receipt's.
+    const QString payMode = clsMain::Shared().GetPayMentMode(number);
+    receipt.RetrieveReceipt(number);
+    ReceiptCheck check = JudgeRefundReceipt(number, !receipt.RefNum.isEmpty(), receipt.UserID, receipt.CutOffDate);
+    check.PayMode = payMode;
     return check;
 }
 
@@ -325,12 +336,68 @@ QStringList RefundCommands(const RefundPosting &posting)
     return commands;
 }
 
+namespace {
+
+int CountOf(db::Connection &connection, const QString &sql)
+{
+    db::Recordset row = connection.OpenRecordset(sql);
+    const int count = row.EOF_() ? 0 : row.Value(0).toInt();
+    row.Close();
+    return count;
+}
+
+// The receipt and its items read again in the posting's transaction, the receipt under the update lock: a
+// receipt cancelled, reported or gone since it was loaded, an item refunded or adjusted meanwhile (here or at
+// another workstation), or an item that a credit memo has taken back, refuses the refund with its check's
+// message before anything is written.
+void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posting)
+{
+    const QString number = posting.Number;
+    const std::optional<LockedReceipt> receipt = LockReceipt(connection, number);
+    if (receipt && receipt->Closed())
+        throw PostingRefused{number + QStringLiteral(" is already cancelled."), ui::vbExclamation, QString()};
+    const ReceiptCheck check = JudgeRefundReceipt(number, receipt.has_value(), receipt ? receipt->UserID : QString(),
+                                                  receipt ? Recordset::ValueText(receipt->CutOffDate) : QString());
+    if (check.Result != ReceiptCheck::Accepted)
+        throw PostingRefused{check.Message, check.Icon, QString()};
+
+    const ui::GridModel &grid = *posting.Items;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (grid.TextMatrix(row, C::ChargeSlip).isEmpty())
+            continue;
+        const QString assessID = grid.TextMatrix(row, C::AssessID);
+        const int open =
+            CountOf(connection, QStringLiteral("select count(*) from BILLING..tbCashTrans t where "
+                                               "t.RefNum = ") +
+                                    SqlQuote(number) + QStringLiteral(" and t.AssessID = ") + SqlQuote(assessID) +
+                                    QStringLiteral(" and isnull(t.IsReversal, 0) = 0 and "
+                                                   "isnull(t.Refunded, 0) = 0 and not exists (select 1 "
+                                                   "from BILLING..tbCashTrans r where r.ReversedID = "
+                                                   "t.TransID)"));
+        if (open == 0)
+            throw PostingRefused{QStringLiteral("This item is already entered for refund. Please select another."),
+                                 ui::vbInformation, QString()};
+        const int credited = CountOf(connection, QStringLiteral("select count(*) from BILLING..tbBillOPDailyOut "
+                                                                "where ORNumber = ") +
+                                                     SqlQuote(number) +
+                                                     QStringLiteral(" and RevenueID = 'CM' and "
+                                                                    "ItemID = ") +
+                                                     SqlQuote(grid.TextMatrix(row, C::ItemID)));
+        if (credited > 0)
+            throw PostingRefused{number + QStringLiteral(" is already processed as Credit Memo or Refunded."),
+                                 ui::vbExclamation, QString()};
+    }
+}
+
+} // namespace
+
 QString PostRefund(const RefundPosting &posting)
 {
     if (!posting.Items || !HasRefundItems(*posting.Items))
         return QLatin1String(NoItems);
     db::Connection &connection = SharedConnection();
     db::Transaction transaction(connection);
+    CheckRefundStillOpen(connection, posting);
     // Built inside the transaction: the stock-card revenue look-ups are part of the posting's reads.
     for (const QString &command : RefundCommands(posting))
         connection.Execute(command);

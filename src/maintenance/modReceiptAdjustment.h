@@ -56,6 +56,8 @@ struct ReceiptCheck
     int Icon = 0;
 };
 ReceiptCheck CheckRefundReceipt(clsOfficialReceipt &receipt, const QString &typed);
+// The same refusals from a receipt's header: on file, the cashier who issued it and its report date.
+ReceiptCheck JudgeRefundReceipt(const QString &number, bool onFile, const QString &userID, const QString &cutOffDate);
 
 // True when no item row other than the grid's current one holds the line (column 6).
 bool ItemNotYetListed(const ui::GridModel &grid, const QString &assessID);
@@ -86,8 +88,11 @@ struct RefundPosting
 // the OR master's deduction. Reads the stock-card revenue of stocked items from the database.
 QStringList RefundCommands(const RefundPosting &posting);
 
-// "There are no items to refund." for a grid without items (nothing is sent); otherwise runs RefundCommands in
-// one transaction on the shared connection and gives an empty text. An error rolls back and reaches the caller.
+// "There are no items to refund." for a grid without items (nothing is sent); otherwise, in one transaction on
+// the shared connection, reads the receipt again under the update lock and its items, then runs RefundCommands
+// and gives an empty text. A receipt cancelled, reported or gone since it was checked, or an item refunded,
+// adjusted or credited meanwhile, throws PostingRefused with the check's message and nothing is written. An
+// error rolls back and reaches the caller.
 QString PostRefund(const RefundPosting &posting);
 
 inline const char *const NoItems = "There are no items to refund.";

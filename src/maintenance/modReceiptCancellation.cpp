@@ -10,6 +10,7 @@
 #include "platform/text/Conversions.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/GridModel.h"
+#include "platform/ui/MsgBox.h"
 
 #include <QStringList>
 
@@ -155,18 +156,22 @@ void PostReceiptCancellation(const ReceiptCancellation &posting)
     {
         db::Transaction transaction(*connection);
 
-        // Read again under an update lock: a receipt cancelled, posted or removed since it was loaded, here or
-        // at another workstation, is refused before anything is written.
-        db::Recordset status = connection->OpenRecordset(
-            QStringLiteral("select isnull(Status, '') as Status from BILLING..tbCashORMaster with (UPDLOCK, "
-                           "HOLDLOCK) where RefNum = ") +
-            SqlQuote(number));
-        if (status.EOF_())
-            throw ReceiptNoLongerOpen{QStringLiteral("Receipt ") + number + QStringLiteral(" is not on file.")};
-        const QString current = status.Text(QStringLiteral("Status"));
-        status.Close();
-        if (current == QLatin1String("C") || current == QLatin1String("P"))
-            throw ReceiptNoLongerOpen{number + QStringLiteral(" is already cancelled.")};
+        // Read again under an update lock: a receipt cancelled, posted, credited or refunded since it was loaded,
+        // here or at another workstation, is refused with the check's message before anything is written.
+        const std::optional<LockedReceipt> receipt = LockReceipt(*connection, number);
+        if (!receipt)
+            throw ReceiptNoLongerOpen{QStringLiteral("Receipt ") + number + QStringLiteral(" is not on file."),
+                                      ui::vbInformation, QString()};
+        if (receipt->Closed())
+            throw ReceiptNoLongerOpen{number + QStringLiteral(" is already cancelled."), ui::vbExclamation,
+                                      posting.Caption};
+        if (IsCreditMemoOrRefunded(*connection, number))
+            throw ReceiptNoLongerOpen{number + QStringLiteral(" is already processed as Credit Memo or Refunded."),
+                                      ui::vbExclamation, posting.Caption};
+        if (!NoCreditAdviseExists(*connection, number))
+            throw ReceiptNoLongerOpen{QStringLiteral("Sorry you are not allowed to cancel the receipt. ORNumber had "
+                                                     "already been Credit Memo."),
+                                      ui::vbCritical, QStringLiteral("Message Alert!")};
 
         connection->Execute(BuildCancelledORCommand(number, employee, posting.Reason));
         connection->Execute(QStringLiteral("billing..spCash_CancelAssessReceipt ") + SqlQuote(number));

@@ -2,6 +2,7 @@
 
 #include "maintenance/modReceiptDetails.h"
 #include "platform/db/Connection.h"
+#include "settings/modLockedReads.h"
 
 #include <QString>
 #include <optional>
@@ -50,17 +51,17 @@ struct ReceiptCancellation
     QString Reason;
     const ui::GridModel *Lines = nullptr;
     bool Adjust = false; // the "&Adjust" button: the adjust header procedure and the number release
+    QString Caption;     // the window's caption: the title of the number check's refusals
 };
 
-// Why a posting did not write: the receipt was cancelled, posted or removed since it was loaded.
-struct ReceiptNoLongerOpen
-{
-    QString Message; // the number check's message
-};
+// The refusal of a receipt whose state changed since it was loaded: the number check's or the click check's
+// message, icon and title.
+using ReceiptNoLongerOpen = PostingRefused;
 
 // Writes the cancellation or the adjustment of the receipt in one transaction on a connection of its own
 // (opened on the shared connection's connection string): the receipt's status is read again under an update
-// lock first, and a receipt that is no longer open throws ReceiptNoLongerOpen with nothing written. Then the
+// lock first, then whether it was credited, refunded or given a credit advise since; a receipt that is no longer
+// open throws ReceiptNoLongerOpen with the check's message and nothing written. Then the
 // cancellation row, the assessment release, the header, per line the stock card (a revenue code with a
 // location) and the line reversal, once the debit-card reversal, and for an adjustment the number release; all
 // roll back together when any command fails. The connection the look-ups run on is the shared one, the user's

@@ -15,6 +15,7 @@
 #include "platform/ui/WindowKit.h"
 #include "printing/clsOfficialReceipt.h"
 #include "printing/clsReceiptPrinting.h"
+#include "settings/modLockedReads.h"
 
 namespace trposting {
 
@@ -48,13 +49,12 @@ QString CurrentEmployeeName()
     return user ? user->EmployeeName() : QString();
 }
 
-// A read of one row of the OR master inside the posting's transaction, under an update lock held to its end:
+// A read of one row of the OR master inside the posting's transaction, under the update lock held to its end:
 // a second workstation posting the same TR, or the same OR number, waits here until this posting has ended.
 db::Recordset LockedMasterRow(db::Connection &posting, const QString &column, const QString &number)
 {
-    return posting.OpenRecordset(
-        QStringLiteral("select ") + column +
-        QStringLiteral(" from BILLING..tbCashORMaster with (UPDLOCK, HOLDLOCK) where RefNum = ") + Q(number));
+    return LockedRead(posting, column, QStringLiteral("BILLING..tbCashORMaster"),
+                      QStringLiteral("RefNum = ") + Q(number));
 }
 
 } // namespace

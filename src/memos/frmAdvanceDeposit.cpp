@@ -327,6 +327,7 @@ void frmAdvanceDeposit::grdDetails_Click()
         dtpReportDate->setDate(text::CDate(request->TransDate).date());
     txtPaymentType->setText(request->PaymentType);
     txtRequestNum->setText(request->RequestNum);
+    m_loadedPaid = chkStatus->isChecked();
     txtORNumber->setEnabled(true);
     txtORNumber->setFocus();
     cmdUpdateOR->setEnabled(true);
@@ -340,12 +341,17 @@ void frmAdvanceDeposit::cmdUpdateOR_Click()
         return;
     }
     try {
-        // The same number on two requests would make both look paid by one receipt.
-        if (DepositORNumberTaken(SharedConnection(), txtORNumber->text(), txtIDNum->text(), txtRequestNum->text())) {
+        // The same number on two requests would make both look paid by one receipt: the update checks it.
+        const DepositUpdate update = UpdateDepositORNumber(UserConnection(), txtORNumber->text(), txtIDNum->text(),
+                                                           txtRequestNum->text(), m_loadedPaid);
+        if (update == DepositUpdate::NoLongerListed) {
+            ui::MsgBox(QStringLiteral("No data found."), ui::vbOKOnly, QStringLiteral("Message"));
+            return;
+        }
+        if (update == DepositUpdate::ORNumberTaken) {
             ui::MsgBox(kORNumberTaken, ui::vbCritical, QStringLiteral("Important!"));
             return;
         }
-        UpdateDepositORNumber(UserConnection(), txtORNumber->text(), txtIDNum->text(), txtRequestNum->text());
     } catch (const db::DbError &error) {
         ui::MsgBox(error.Description, ui::vbCritical);
         return;

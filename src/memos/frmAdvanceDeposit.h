@@ -71,6 +71,8 @@ private:
     QDateEdit *txtEndDate = nullptr;
     QPushButton *cmdReport = nullptr;
     QPushButton *cmdClose = nullptr;
+
+    bool m_loadedPaid = false; // the status the loaded request was listed with (chkStatus at its click)
 };
 
 // The main window's command: the window shown modally.

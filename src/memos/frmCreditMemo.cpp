@@ -22,6 +22,7 @@
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/WindowKit.h"
 #include "printing/modReportRunner.h"
+#include "settings/modLockedReads.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -535,6 +536,9 @@ void frmCreditMemo::Post(MemoVariant variant)
     posting.Lines = grdCreditMemo->Model();
     posting.RefundVoucher = chkPrint->isChecked();
     posting.ReceivedFrom = txtReceivedFrom->text();
+    if (!optOR->isChecked())
+        posting.AdviseNumber = text::Trim(txtORNumber->text());
+    posting.Caption = windowTitle();
     if (Deposit()) {
         posting.PatientName = txtPatientName->text();
         posting.PatientIDNum = txtIDNum->text();
@@ -554,6 +558,10 @@ void frmCreditMemo::Post(MemoVariant variant)
     try {
         ui::Hourglass hourglass;
         memo = all ? PostCreditMemoAdvise(posting) : PostCreditMemoItem(posting);
+    } catch (const PostingRefused &refused) {
+        ui::MsgBox(refused.Message, refused.Icon, refused.Title);
+        cmdCancel0->setEnabled(true);
+        return;
     } catch (const MemoCounterRefused &) {
         ui::MsgBox(QStringLiteral("The credit memo number was taken by another workstation. Please process again."),
                    ui::vbCritical);

@@ -5,8 +5,10 @@
 #include "main/WorkstationState.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/GridModel.h"
+#include "settings/modLockedReads.h"
 
 #include <QList>
 
@@ -100,13 +102,27 @@ std::optional<DepositRequest> LoadDepositRequest(db::Connection &connection, con
     return request;
 }
 
-void UpdateDepositORNumber(db::Connection &connection, const QString &orNumber, const QString &idNum,
-                           const QString &requestNum)
+DepositUpdate UpdateDepositORNumber(db::Connection &connection, const QString &orNumber, const QString &idNum,
+                                    const QString &requestNum, bool paid)
 {
+    const QString condition = QStringLiteral("IDNum = ") + SqlQuote(text::Trim(idNum)) +
+                              QStringLiteral(" and RequestNum = ") + SqlQuote(text::Trim(requestNum));
+    db::Transaction transaction(connection);
+    // Read again under the update lock: a request revoked, or paid or unpaid, since it was loaded (here or at
+    // another workstation) is not numbered; nor is an OR number that another request took meanwhile.
+    db::Recordset request = LockedRead(connection, QStringLiteral("Status, isnull(RequestStatus, '') as RequestStatus"),
+                                       QStringLiteral("Billing..tbCashAdvanceDeposit"), condition);
+    const bool asLoaded = !request.EOF_() && request.Text(QStringLiteral("RequestStatus")) != QLatin1String("R") &&
+                          request.Value(QStringLiteral("Status")).toInt() == (paid ? 1 : 0);
+    request.Close();
+    if (!asLoaded)
+        return DepositUpdate::NoLongerListed;
+    if (DepositORNumberTaken(connection, orNumber, idNum, requestNum))
+        return DepositUpdate::ORNumberTaken;
     connection.Execute(QStringLiteral("Update Billing..tbCashAdvanceDeposit set ORNumber = ") +
-                       SqlQuote(text::Trim(orNumber)) + QStringLiteral(", Status = 1 where IDNum = ") +
-                       SqlQuote(text::Trim(idNum)) + QStringLiteral(" and RequestNum = ") +
-                       SqlQuote(text::Trim(requestNum)));
+                       SqlQuote(text::Trim(orNumber)) + QStringLiteral(", Status = 1 where ") + condition);
+    transaction.Commit();
+    return DepositUpdate::Updated;
 }
 
 bool RevokeDepositRequest(db::Connection &connection, const QString &idNum, const QString &requestNum)

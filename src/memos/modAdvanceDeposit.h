@@ -15,7 +15,7 @@ class GridModel;
 // saved pending, the requests of a status searched, a listed request loaded, given the OR number that paid it or
 // revoked while unpaid; and the deposit form and the request report. Every value enters the texts through
 // db::SqlQuote, so a typed name, search text or OR number is stored or searched as typed. Each command stands
-// alone, without a transaction; a database error reaches the caller as db::DbError.
+// alone, without a transaction, but the OR update; a database error reaches the caller as db::DbError.
 
 // An amount the save takes: a number above 0 that an amount box takes (text::IsMoneyAmount; "+" and one "." may be
 // typed, so "+", "." or "0" are not).
@@ -60,9 +60,13 @@ struct DepositRequest
 std::optional<DepositRequest> LoadDepositRequest(db::Connection &connection, const QString &idNum,
                                                  const QString &requestNum, bool paid);
 
-// Gives the request its OR number and marks it paid.
-void UpdateDepositORNumber(db::Connection &connection, const QString &orNumber, const QString &idNum,
-                           const QString &requestNum);
+// Gives the request its OR number and marks it paid, in one transaction. The request is read again first under
+// the update lock: one revoked, or no longer of the status it was loaded with (paid, or pending), since it was
+// loaded gives NoLongerListed; an OR number that another request holds gives ORNumberTaken. Either writes
+// nothing.
+enum class DepositUpdate { Updated, NoLongerListed, ORNumberTaken };
+DepositUpdate UpdateDepositORNumber(db::Connection &connection, const QString &orNumber, const QString &idNum,
+                                    const QString &requestNum, bool paid);
 
 // Revokes the request unless it has been paid or given an OR number (also by another workstation since it was
 // loaded); false when no request was revoked.

@@ -13,6 +13,8 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
 #include "platform/ui/GridModel.h"
+#include "platform/ui/MsgBox.h"
+#include "settings/modLockedReads.h"
 
 #include <QSet>
 #include <cmath>
@@ -77,7 +79,70 @@ QDateTime ReportDate(const QString &cell)
     return text::CDate(text::IsDate(cell) ? cell : WorkstationState::Instance().ServerDate);
 }
 
+// The advise, the receipts and the quantities of the rows read again in the posting's transaction, the advise
+// and the receipts under the update lock: an advise posted, a receipt cancelled or a line returned by another
+// memo or a refund since the window loaded them (here or at another workstation) refuses the memo with the
+// check's own message before anything is written.
+void CheckMemoStillOpen(db::Connection &connection, const CreditMemoPosting &posting, const QList<int> &rows)
+{
+    const QString advise = text::Trim(posting.AdviseNumber);
+    if (!advise.isEmpty()) {
+        db::Recordset header =
+            LockedRead(connection, QStringLiteral("isnull(RecordStatus, '') as RecordStatus"),
+                       QStringLiteral("Billing..tbCashCreditAdvise"), QStringLiteral("AdviseNo = ") + SqlQuote(advise));
+        const bool posted = !header.EOF_() && header.Text(QStringLiteral("RecordStatus")) == QLatin1String("P");
+        header.Close();
+        if (posted)
+            throw PostingRefused{advise + QStringLiteral(" is already Posted."), ui::vbExclamation, posting.Caption};
+    }
+    const ui::GridModel &lines = *posting.Lines;
+    QStringList receipts;
+    for (int row : rows) {
+        const QString receipt = lines.TextMatrix(row, colORNumber);
+        if (!receipts.contains(receipt))
+            receipts << receipt;
+    }
+    for (const QString &receipt : std::as_const(receipts)) {
+        const std::optional<LockedReceipt> header = LockReceipt(connection, receipt);
+        if (!header || header->Status == QLatin1String("C"))
+            throw PostingRefused{
+                QStringLiteral("Sorry you are not allowed to Credit Memo. ORNumber has been Cancelled."),
+                ui::vbCritical, QStringLiteral("Message Alert!")};
+    }
+    for (int row : rows) {
+        const LineBalance line =
+            LoadLineBalance(connection, lines.TextMatrix(row, colORNumber), lines.TextMatrix(row, colRevenueID),
+                            lines.TextMatrix(row, colItemID), lines.TextMatrix(row, colChargeSlip));
+        const double received = line.Found ? line.Received : text::ToDouble(lines.TextMatrix(row, colQtyRec));
+        const QString refusal =
+            ReturnedQuantityRefusal(received, line.Status, text::ToDouble(lines.TextMatrix(row, colQtyRet)));
+        if (!refusal.isEmpty())
+            throw PostingRefused{refusal, ui::vbInformation, QStringLiteral("MESSAGE")};
+    }
+}
+
 } // namespace
+
+LineBalance LoadLineBalance(db::Connection &connection, const QString &orNumber, const QString &revenueID,
+                            const QString &itemID, const QString &chargeSlip)
+{
+    db::Recordset rows = connection.OpenRecordset(QStringLiteral("Billing..spCash_ORDetailCredit ") +
+                                                  SqlQuote(orNumber) + QStringLiteral(", ") + SqlQuote(itemID));
+    // A line the procedure does not list sets no balance (a cancelled receipt is refused by its own check).
+    LineBalance balance;
+    balance.Found = false;
+    for (; !rows.EOF_(); rows.MoveNext()) {
+        if (text::Trim(rows.Text(QStringLiteral("RevenueID"))) == text::Trim(revenueID) &&
+            text::Trim(rows.Text(QStringLiteral("ChargeSlip"))) == text::Trim(chargeSlip)) {
+            balance.Found = true;
+            balance.Received = text::ToDouble(rows.Text(QStringLiteral("QuantityRec")));
+            balance.Status = rows.Text(QStringLiteral("Status"));
+            break;
+        }
+    }
+    rows.Close();
+    return balance;
+}
 
 ShiftList LoadShiftList(db::Connection &connection)
 {
@@ -319,11 +384,13 @@ PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
     db::ConnectionPtr user = CurrentUserConnection();
     db::Connection &userConnection = user ? *user : SharedConnection();
     PostedMemo memo;
-    memo.Number = TakeMemoNumber(userConnection, posting.RefundVoucher);
 
     db::ConnectionPtr connection = db::Connection::Open(SharedConnection().ConnectionString());
     {
         db::Transaction transaction(*connection);
+        CheckMemoStillOpen(*connection, posting, rows);
+        // Taken once the checks have passed, so that a refused memo uses no number.
+        memo.Number = TakeMemoNumber(userConnection, posting.RefundVoucher);
         QString reference;
         for (int row : rows) {
             auto cell = [&](int col) { return lines.TextMatrix(row, col); };

@@ -71,7 +71,21 @@ struct CreditMemoPosting
     // The deposit window's target patient.
     QString PatientName;
     QString PatientIDNum;
+    QString AdviseNumber; // the credit advise posted (advise mode); empty for rows picked from a receipt
+    QString Caption;      // the window's caption: the title of the number check's refusal
 };
+
+// What is left to return of one receipt line, read as the posted-line picker reads it
+// (spCash_ORDetailCredit): the quantity received and the returnable balance (STATUS). A line the procedure does
+// not list is not Found and sets no balance.
+struct LineBalance
+{
+    bool Found = false;
+    double Received = 0;
+    QString Status;
+};
+LineBalance LoadLineBalance(db::Connection &connection, const QString &orNumber, const QString &revenueID,
+                            const QString &itemID, const QString &chargeSlip);
 
 // The rows a posting posts: every row from 1 whose OR # is filled (all), or the current row when its OR # is
 // filled and is not the caption (one); empty when there is none.
@@ -92,9 +106,12 @@ struct PostedMemo
     double Credited = 0;
 };
 
-// Takes the memo number (current user's connection), then in one transaction on a connection of its own posts
-// each row's stock cards, its memo line (and the memo window's OPD slip) and, for the deposit window, the deposit
-// line of the target patient; commits. Any error rolls the whole posting back and reaches the caller (the number
+// In one transaction on a connection of its own: reads again, under the update lock, the advise's posted mark,
+// the receipts' status and what is left to return of every row's line, and refuses (PostingRefused, with the
+// check's own message, nothing written) an advise posted, a receipt cancelled or a quantity beyond what is left
+// since the window loaded them. Then takes the memo number (current user's connection) and posts each row's
+// stock cards, its memo line (and the memo window's OPD slip) and, for the deposit window, the deposit line of
+// the target patient; commits. Any error rolls the whole posting back and reaches the caller (a number taken
 // stays used). The rows must have been checked (RowsToPost not empty).
 PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting);
 // "Process Individually": the same posting, of the current row (the MemoItem and DepositItem variants).

@@ -8,6 +8,7 @@
 #include "platform/ui/GridHelpers.h"
 #include "platform/ui/GridModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace creditgrid {
@@ -112,7 +113,9 @@ PickResult ApplyPickedLine(ui::GridModel &grid, const PostedORLine &line)
     set(colItemID, line.ItemID);
     set(colDescription, line.ItemDesc);
     set(colQtyRec, GridPlain(line.Quantity));
-    set(colQtyRet, GridPlain(line.Quantity));
+    // What earlier memos and refunds returned is not offered again: the row starts at what is left to return.
+    const double left = LeftToReturn(line.Quantity, line.Status);
+    set(colQtyRet, GridPlain(left > 0 ? left : line.Quantity));
     set(colAmount, Amount(line.Amount));
     set(colDiscount, Amount(line.Discount));
     set(colNetAmount, Amount(line.NetAmt));
@@ -139,6 +142,8 @@ PickResult ApplyPickedLine(ui::GridModel &grid, const PostedORLine &line)
     set(colAmountOrig, Amount(line.Amount));
     set(colDiscountOrig, Amount(line.Discount));
     set(colNetAmountOrig, Amount(line.NetAmt));
+    if (left > 0 && left < line.Quantity)
+        ProrateRow(grid, row);
     return PickResult::Filled;
 }
 
@@ -182,6 +187,30 @@ void FillRowFromAdvise(ui::GridModel &grid, int row, const db::Recordset &line)
     set(colNetAmountOrig, amount("Net AmountOrig"));
 }
 
+double LeftToReturn(double received, const QString &status)
+{
+    if (status.isEmpty())
+        return received;
+    return std::min(received, std::nearbyint(text::ToDouble(status)));
+}
+
+QString ReturnedQuantityRefusal(double received, const QString &status, double returned)
+{
+    if (returned == 0)
+        return QStringLiteral("INVALID ENTRY. ZERO QUANTITY IS NOT ALLOWED.");
+    const bool balanceSet = !status.isEmpty();
+    const double balance = text::ToDouble(status);
+    if (received >= returned && (!balanceSet || balance >= returned))
+        return {};
+    if (balanceSet && balance == 0)
+        return QStringLiteral("INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED.");
+    if (balanceSet && balance < returned)
+        return QStringLiteral("INVALID ENTRY. THERE ARE ") + GridPlain(received - balance) +
+               QStringLiteral(" PREVIOUSLY RETURNED ITEM(S). QUANTITY TO BE RETURNED SHOULD BE LESSER THAN EQUAL TO ") +
+               GridPlain(balance) + QStringLiteral(".");
+    return QStringLiteral("INVALID ENTRY. QUANTITY RETURNED IS GREATER THAN QUANTITY ISSUED.");
+}
+
 QuantityCheck CheckReturnedQuantity(ui::GridModel &grid, int row)
 {
     if (grid.TextMatrix(row, colItemID).isEmpty())
@@ -189,29 +218,21 @@ QuantityCheck CheckReturnedQuantity(ui::GridModel &grid, int row)
     const double received = text::ToDouble(grid.TextMatrix(row, colQtyRec));
     const double returned = text::ToDouble(grid.TextMatrix(row, colQtyRet));
     const QString status = grid.TextMatrix(row, colStatus);
-    const bool balanceSet = !status.isEmpty();
-    const double balance = text::ToDouble(status);
-
-    if (received >= returned && returned != 0 && (!balanceSet || balance >= returned)) {
+    const QString message = ReturnedQuantityRefusal(received, status, returned);
+    if (message.isEmpty()) {
         ProrateRow(grid, row);
         return {};
     }
-    if (returned == 0)
-        return {QStringLiteral("INVALID ENTRY. ZERO QUANTITY IS NOT ALLOWED."), true};
-    if (balanceSet && balance == 0)
-        return {QStringLiteral("INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED."), true};
-    if (balanceSet && balance < returned) {
-        const QString message = QStringLiteral("INVALID ENTRY. THERE ARE ") + GridPlain(received - balance) +
-                                QStringLiteral(" PREVIOUSLY RETURNED ITEM(S). QUANTITY TO BE RETURNED SHOULD BE "
-                                               "LESSER THAN EQUAL TO ") +
-                                GridPlain(balance) + QStringLiteral(".");
+    const double balance = text::ToDouble(status);
+    if (returned == 0 || (!status.isEmpty() && balance == 0))
+        return {message, true};
+    // Corrected to the most that may be returned: the balance, or the quantity received.
+    if (!status.isEmpty() && balance < returned)
         grid.SetTextMatrix(row, colQtyRet, GridPlain(std::nearbyint(balance)));
-        ProrateRow(grid, row);
-        return {message, false};
-    }
-    grid.SetTextMatrix(row, colQtyRet, GridPlain(WholeQuantity(grid.TextMatrix(row, colQtyRec))));
+    else
+        grid.SetTextMatrix(row, colQtyRet, GridPlain(WholeQuantity(grid.TextMatrix(row, colQtyRec))));
     ProrateRow(grid, row);
-    return {QStringLiteral("INVALID ENTRY. QUANTITY RETURNED IS GREATER THAN QUANTITY ISSUED."), false};
+    return {message, false};
 }
 
 QString UnpostableRowMessage(const ui::GridModel &grid, int row)

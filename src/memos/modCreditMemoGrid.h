@@ -65,7 +65,8 @@ QString DuplicateItemMessage();
 
 // What a pick from the posted-OR picker does to the current row: an item that another row holds is refused
 // (Duplicate, with a message only when the item is not empty); an empty item (the picker closed) changes nothing;
-// otherwise the row takes the line (columns 1 to 27 and 29 to 34).
+// otherwise the row takes the line (columns 1 to 27 and 29 to 34), its QTY. RET. what is left to return of the
+// line (LeftToReturn) and its amounts prorated to it.
 enum class PickResult { Filled, Duplicate, Nothing };
 PickResult ApplyPickedLine(ui::GridModel &grid, const PostedORLine &line);
 
@@ -81,6 +82,14 @@ struct QuantityCheck
     bool BackToItem = false;
 };
 QuantityCheck CheckReturnedQuantity(ui::GridModel &grid, int row);
+
+// What is left to return of a line received in that quantity, by its returnable balance (STATUS): the balance
+// as a whole number, never more than received; everything received when no balance is set.
+double LeftToReturn(double received, const QString &status);
+
+// The grid's refusal of a returned quantity against the quantity received and the balance (STATUS, empty when
+// none is set), in the order of the quantity check; empty when the quantity may be returned.
+QString ReturnedQuantityRefusal(double received, const QString &status, double returned);
 
 // The message of a row that cannot be posted as it stands (returned quantity 0, or a set balance of 0), empty
 // when the row may be posted.

@@ -1,5 +1,7 @@
 #include "settings/clsReceiptSeries.h"
 
+#include "settings/modLockedReads.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
@@ -135,6 +137,18 @@ void clsReceiptSeries::Save(const db::ConnectionPtr &connection, const std::opti
 {
     db::Connection &db = db::RequireConnection(connection);
     db::Transaction transaction(db);
+    if (HasPrincipalRow(principal.PrincipalORNumber)) {
+        // Read first, under the update lock: a principal OR on file under another cashier (saved there before
+        // or meanwhile at another workstation) is never taken over, since that cashier's remittance would
+        // then be written under this one. Nothing is written.
+        db::Recordset owner =
+            LockedRead(db, QStringLiteral("isnull(UserID, '') as UserID"), QStringLiteral("BILLING..tbCashPrincipalOR"),
+                       QStringLiteral("PrincipalOR = ") + db::SqlQuote(principal.PrincipalORNumber));
+        const QString userID = owner.EOF_() ? QString() : text::Trim(owner.Text(QStringLiteral("UserID")));
+        owner.Close();
+        if (!userID.isEmpty() && userID.compare(text::Trim(principal.UserID), Qt::CaseInsensitive) != 0)
+            throw PrincipalORTaken{principal.PrincipalORNumber, userID};
+    }
     if (terminal)
         db.Execute(BuildUpdateReceiptCommand(*terminal));
     if (HasPrincipalRow(principal.PrincipalORNumber)) {

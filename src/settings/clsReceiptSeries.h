@@ -88,7 +88,16 @@ public:
         QString Shift;
     };
 
-    // Writes a confirmed series on one connection in one transaction (db::Transaction): the terminal row
+    // A principal OR on file under another cashier: Save writes nothing.
+    struct PrincipalORTaken
+    {
+        QString PrincipalOR;
+        QString UserID; // the cashier it is on file under
+    };
+
+    // Writes a confirmed series on one connection in one transaction (db::Transaction). A principal-OR row on
+    // file under another cashier's employee code (read first, under the update lock) throws PrincipalORTaken
+    // and nothing is written. Then the terminal row
     // through spCash_UpdateReceipt3 (BuildUpdateReceiptCommand; not in sequence mode, where terminal is
     // empty), then the principal-OR row, added or updated, unless the principal OR is empty (an empty
     // principal OR has no row). Either write failing rolls both back and throws db::DbError; nothing is left

@@ -397,6 +397,26 @@ bool frmOptions::InputsValid()
     return true;
 }
 
+namespace {
+
+// The refusal of a principal OR on file under another cashier, who is named: by name when the employee file
+// knows one, else by the code the row holds.
+QString PrincipalORTakenMessage(const clsReceiptSeries::PrincipalORTaken &taken)
+{
+    QString name;
+    try {
+        name = text::Trim(GetEmployeeName(taken.UserID));
+    } catch (const db::DbError &) {
+        // The code alone still names the cashier.
+    }
+    const QString cashier =
+        name.isEmpty() ? taken.UserID : name + QStringLiteral(" (") + taken.UserID + QLatin1Char(')');
+    return QStringLiteral("Principal OR ") + taken.PrincipalOR + QStringLiteral(" is on file under cashier ") +
+           cashier + QStringLiteral(". Please use your own principal OR.");
+}
+
+} // namespace
+
 void frmOptions::cmdOR_Click(int Index)
 {
     if (ui::MsgBox(QStringLiteral("Please Double Check your Shifting Schedule. Are you sure it is correct?"),
@@ -474,6 +494,10 @@ void frmOptions::Proceed()
         WriteCashierAuditLine(ws.CollectorID, QStringLiteral("Cashier login OR# NV: ") + mskORNumber->text() +
                                                   mskSuffix->text() + QStringLiteral(", V: ") + mskORNumberV->text() +
                                                   mskSuffixV->text() + QStringLiteral(";"));
+    } catch (const clsReceiptSeries::PrincipalORTaken &taken) {
+        ws.ReceiptSeries = before;
+        ui::MsgBox(PrincipalORTakenMessage(taken), ui::vbExclamation, QStringLiteral("Input Error!"));
+        return;
     } catch (const db::DbError &error) {
         ws.ReceiptSeries = before;
         ui::MsgBox(error.Description, ui::vbCritical);

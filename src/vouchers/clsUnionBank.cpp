@@ -7,6 +7,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
+#include "settings/modLockedReads.h"
 
 #include <QRegularExpression>
 
@@ -112,6 +113,15 @@ QString BuildRefundVoucherInsert(const QStringList &row, const QString &dvNumber
            QStringLiteral(" ") + SqlQuote(dvNumber) + QStringLiteral(")");
 }
 
+bool IsDuplicateVoucher(const db::DbError &error)
+{
+    // The server's numbers for a duplicate key (2627 a unique or primary key, 2601 a unique index), and the
+    // stand-in's text for the same.
+    return error.Number == 2627 || error.Number == 2601 ||
+           (error.Description.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive) &&
+            error.Description.contains(QLatin1String("tbRefundVoucher"), Qt::CaseInsensitive));
+}
+
 void SaveRefundVoucherBatch(const QList<QStringList> &rows, const QString &dvNumber)
 {
     db::Connection &connection = UserConnection();
@@ -119,7 +129,24 @@ void SaveRefundVoucherBatch(const QList<QStringList> &rows, const QString &dvNum
     for (const QStringList &row : rows) {
         if (row.size() <= VoucherNumCol || text::Trim(row[VoucherNumCol]).isEmpty())
             continue;
-        connection.Execute(BuildRefundVoucherInsert(row, dvNumber));
+        // Read again under the update lock: a voucher saved into another batch since it was added to the list,
+        // here or at another workstation, is refused and the whole batch is left unsaved. The key on the voucher
+        // number stands behind this read.
+        const QString voucherNum = LTrim(row[VoucherNumCol]);
+        db::Recordset saved =
+            LockedRead(connection, QStringLiteral("VoucherNum"), QStringLiteral("Billing..tbRefundVoucher"),
+                       QStringLiteral("VoucherNum = ") + db::SqlQuote(voucherNum));
+        const bool processed = !saved.EOF_();
+        saved.Close();
+        if (processed)
+            throw VoucherAlreadyProcessed{voucherNum};
+        try {
+            connection.Execute(BuildRefundVoucherInsert(row, dvNumber));
+        } catch (const db::DbError &error) {
+            if (IsDuplicateVoucher(error))
+                throw VoucherAlreadyProcessed{voucherNum};
+            throw;
+        }
     }
     transaction.Commit();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/DbError.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -64,8 +66,19 @@ bool VoucherProcessed(const QString &voucherNum);
 // their value.
 QString BuildRefundVoucherInsert(const QStringList &row, const QString &dvNumber);
 
+// A listed voucher that is already in a batch (tbRefundVoucher) when the batch is saved.
+struct VoucherAlreadyProcessed
+{
+    QString VoucherNum;
+};
+
+// True for the database's refusal of a second row of one voucher number (the key of tbRefundVoucher).
+bool IsDuplicateVoucher(const db::DbError &error);
+
 // Inserts the listed vouchers (rows without a voucher number are skipped) in one transaction on the current
-// user's connection: all or none. A failure throws db::DbError.
+// user's connection: all or none. Each voucher is read again first under the update lock, and one already in a
+// batch (saved elsewhere since it was added, or refused by the key) throws VoucherAlreadyProcessed with nothing
+// saved. Any other failure throws db::DbError.
 void SaveRefundVoucherBatch(const QList<QStringList> &rows, const QString &dvNumber);
 
 // The update of a doctor's fee line's withholding-tax mark ("1" excludes the tax): in tbBillDailyBill when the

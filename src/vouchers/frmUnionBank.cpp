@@ -520,6 +520,9 @@ bool frmUnionBank::SaveRefundVouchers()
                              LeadingBlanksTrimmed(txtRefundBatch->text());
     try {
         SaveRefundVoucherBatch(rows, dvNumber);
+    } catch (const VoucherAlreadyProcessed &) {
+        ui::MsgBox(QStringLiteral("The entered Voucher has already been processed!"), ui::vbOKOnly, Message);
+        return false;
     } catch (const db::DbError &error) {
         ui::MsgBox(QStringLiteral("Entries not saved.\r\n") + error.Description, ui::vbCritical, error.Source);
         return false;

@@ -1,4 +1,5 @@
 #include "maintenance/InquiryTest.h"
+#include "maintenance/PeerRace.h"
 
 #include "common/Find.h"
 #include "fixtures/SqlTrace.h"
@@ -178,6 +179,56 @@ TEST_F(CardCancel, EachCommandFailedInTurnLeavesNothingWritten)
         ASSERT_GE(sent, n);
     }
     EXPECT_NE(Written(), nothing);
+}
+
+// An adjustment leaves the transaction "A": a window loaded before it does not cancel it again, and a window
+// opened after it refuses the number.
+TEST_F(CardCancel, AnAdjustedTransactionIsNotReversedAgain)
+{
+    frmCardCancel first;
+    frmCardCancel second;
+    for (frmCardCancel *window : {&first, &second}) {
+        window->show();
+        QApplication::setActiveWindow(window);
+        Check(*window, QStringLiteral("CC000701"));
+    }
+    {
+        ui::MessageScript script;
+        script.Answer(ui::vbYes);
+        script.Expect(QStringLiteral("OR has been ADJUSTED."));
+        Find<QPushButton>(first, "cmdCancel(1)")->click();
+    }
+    const QString adjusted = Written();
+    {
+        ui::MessageScript script;
+        script.Answer(ui::vbYes);
+        script.Expect(QStringLiteral("This transaction has already been cancelled."));
+        Find<QPushButton>(second, "cmdCancel(0)")->click();
+    }
+    EXPECT_EQ(Written(), adjusted);
+    EXPECT_TRUE(second.isVisible());
+    EXPECT_EQ(
+        Scalar(QStringLiteral("select count(*) from INVENTORY..tbInvStockCard where REFNUM = 'CC000701'")).toInt(), 1);
+
+    frmCardCancel third;
+    third.show();
+    QApplication::setActiveWindow(&third);
+    ui::MessageScript script;
+    script.Expect(QStringLiteral("This transaction has already been cancelled."));
+    Check(third, QStringLiteral("CC000701"));
+    EXPECT_FALSE(Find<QPushButton>(third, "cmdCancel(0)")->isEnabled());
+}
+
+TEST_F(CardCancel, TwoWorkstationsReverseOneTransactionOnce)
+{
+    const PeerRace race =
+        RaceWithPeer(QStringLiteral(CANCEL_PEER),
+                     {Folder(), QStringLiteral("card"), QStringLiteral("CC000701"), QStringLiteral("0")},
+                     [] { return cardcancel::PostCardCancellation(QStringLiteral("CC000701"), 1); });
+    EXPECT_TRUE(race.OneDoneOneRefused(QStringLiteral("This transaction has already been cancelled.")))
+        << qPrintable(race.Here) << " / " << qPrintable(race.There);
+    EXPECT_EQ(
+        Scalar(QStringLiteral("select count(*) from INVENTORY..tbInvStockCard where REFNUM = 'CC000701'")).toInt(), 1);
 }
 
 } // namespace

@@ -490,6 +490,53 @@ TEST_F(ReceiptCancellation, EachFailingStatementLeavesNothingWrittenAndTheWindow
 
 namespace {
 
+// A receipt credited, refunded or given a credit advise while it stood loaded is not cancelled: the posting's
+// locked read refuses it with the check's own message, writes nothing and keeps the window.
+TEST_F(ReceiptCancellation, AReceiptCreditedSinceItWasLoadedIsNotCancelled)
+{
+    const struct
+    {
+        const char *name;
+        const char *credit;
+        const char *message;
+        int icon;
+    } cases[] = {
+        {"credit memo",
+         "insert into BILLING..tbBillOPDailyOut (RefNum, RevenueID, ItemID, ORNumber) values ('CM9', "
+         "'CM', 'MED1', 'OR0000123')",
+         "OR0000123 is already processed as Credit Memo or Refunded.", ui::vbExclamation},
+        {"credit advise",
+         "insert into BILLING..tbCashCreditAdvise (AdviseNo, ORNumber, RecordStatus) values ('PH9', "
+         "'OR0000123', 'R')",
+         "Sorry you are not allowed to cancel the receipt. ORNumber had already been Credit Memo.", ui::vbCritical},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = Open();
+        ASSERT_TRUE(Enter(*window, kNumber));
+        Box(*window, "txtReasonForORCancellation")->setText(QStringLiteral("wrong payor"));
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("This will CANCEL the receipt. Do you want to proceed?")).Answer(ui::vbYes);
+        messages.Expect(QLatin1String(c.message));
+        ui::ModalScript modals;
+        // Another cashier credits the receipt after the click's checks, as the posting starts.
+        modals.On(QStringLiteral("frmTransaction_UserValidation"), [&](QDialog &dialog) {
+            Exec(QLatin1String(c.credit));
+            WorkstationState::Instance().ValidatedUserID = QStringLiteral("SUP01");
+            dialog.accept();
+        });
+        window->cmdCancel_Click(0);
+        EXPECT_EQ(messages.Prompts().value(1).icon, c.icon);
+        EXPECT_EQ(Cancellations(), 0);
+        EXPECT_EQ(Scalar(QStringLiteral("select isnull(Status, '') from BILLING..tbCashORMaster where RefNum = "
+                                        "'OR0000123'")),
+                  QVariant(QString()));
+        EXPECT_TRUE(window->findChild<QPushButton *>(QStringLiteral("cmdCancel(0)"))->isEnabled());
+        Exec(QStringLiteral("delete from BILLING..tbBillOPDailyOut where RefNum = 'CM9'"));
+        Exec(QStringLiteral("delete from BILLING..tbCashCreditAdvise"));
+    }
+}
+
 TEST_F(ReceiptCancellation, TwoWorkstationsCancellingOneReceiptGiveOneCancellationAndOneRefusal)
 {
     receipts::Receipt bare;
@@ -497,7 +544,7 @@ TEST_F(ReceiptCancellation, TwoWorkstationsCancellingOneReceiptGiveOneCancellati
     receipts::Save(*this, bare);
     QProcess peer;
     peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    peer.start(QStringLiteral(CANCEL_PEER), {Folder(), bare.Number});
+    peer.start(QStringLiteral(CANCEL_PEER), {Folder(), QStringLiteral("cancel"), bare.Number});
     ASSERT_TRUE(peer.waitForStarted(10000));
     ui::GridModel lines;
     lines.SetRows(1);

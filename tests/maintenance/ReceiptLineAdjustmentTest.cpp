@@ -6,6 +6,7 @@
 #include "fixtures/MainHospitalTest.h"
 #include "fixtures/SqlTrace.h"
 #include "main/WorkstationState.h"
+#include "maintenance/PeerRace.h"
 #include "maintenance/frmORDetailedCancellation.h"
 #include "maintenance/frmReceiptUpdate.h"
 #include "maintenance/modORDetailedCancellation.h"
@@ -257,6 +258,58 @@ TEST_F(DetailedCancellationWindow, AFailureAtAnyStatementWritesNothingAndKeepsTh
         EXPECT_TRUE(window->isVisible()) << "failed at text " << n;
         EXPECT_TRUE(Button()->isEnabled()) << "failed at text " << n;
     }
+    EXPECT_EQ(Reversals(), 2);
+}
+
+// "OR has been Adjusted." only for lines written: a receipt cancelled since it was loaded, or its lines adjusted
+// meanwhile from another window, is refused with the number check's message, and the window stays.
+TEST_F(DetailedCancellationWindow, AReceiptChangedSinceItWasLoadedIsNotReportedAdjusted)
+{
+    const auto tickAll = [](frmORDetailedCancellation &w) {
+        w.findChild<QCheckBox *>(QStringLiteral("chkSelectAll"))->setChecked(true);
+        w.chkSelectAll_Click();
+    };
+    ASSERT_TRUE(Load(kNumber));
+    tickAll(*window);
+    frmORDetailedCancellation other;
+    other.findChild<QLineEdit *>(QStringLiteral("txtORNumber"))->setText(kNumber);
+    bool cancel = false;
+    other.txtORNumber_Validate(cancel);
+    tickAll(other);
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Are you sure you want to adjust these item(s)?")).Answer(ui::vbOK);
+        messages.Expect(QStringLiteral("OR has been Adjusted."));
+        other.cmdCancel_Click();
+    }
+    ASSERT_EQ(Reversals(), 2);
+    for (const char *change : {"", "update BILLING..tbCashORMaster set Status = 'C' where RefNum = 'OR0093100'"}) {
+        SCOPED_TRACE(change);
+        if (*change)
+            Exec(QLatin1String(change));
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Are you sure you want to adjust these item(s)?")).Answer(ui::vbOK);
+        messages.Expect(kNumber + QStringLiteral(" is already cancelled."));
+        window->cmdCancel_Click();
+        EXPECT_EQ(messages.Prompts().value(1).title, QStringLiteral("OR Detailed Cancellation"));
+        EXPECT_EQ(Reversals(), 2);
+        ASSERT_FALSE(window.isNull());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(Button()->isEnabled());
+    }
+}
+
+TEST_F(LineAdjustment, TwoWorkstationsAdjustTheLinesOnce)
+{
+    const QList<DetailLine> lines = LoadDetailLines(*Db(), kNumber);
+    db::ConnectionPtr window = OpenAdjustmentConnection();
+    const PeerRace race = RaceWithPeer(
+        QStringLiteral(CANCEL_PEER), {Folder(), QStringLiteral("lines"), QStringLiteral("CASHIER1"), kNumber}, [&] {
+            AdjustReceiptLines(*window, SharedConnection(), kNumber, lines, QStringLiteral("OR Detailed Cancellation"));
+            return QString();
+        });
+    EXPECT_TRUE(race.OneDoneOneRefused(kNumber + QStringLiteral(" is already cancelled.")))
+        << qPrintable(race.Here) << " / " << qPrintable(race.There);
     EXPECT_EQ(Reversals(), 2);
 }
 

@@ -1,4 +1,5 @@
 #include "maintenance/InquiryTest.h"
+#include "maintenance/PeerRace.h"
 
 #include "common/Find.h"
 #include "fixtures/SqlTrace.h"
@@ -404,6 +405,91 @@ TEST_F(Refund, AFailedPostingShowsItsErrorOnceAndKeepsTheWindow)
     EXPECT_EQ(Written(), nothing);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(grid->TextMatrix(1, C::AssessID), QStringLiteral("A951"));
+}
+
+// Two cashiers' windows refunding one item: the second, whose item the first refunded meanwhile, writes
+// nothing, says why and stays open; the receipt loses the item's amount once.
+TEST_F(Refund, AnItemRefundedFromTwoWindowsIsRefundedOnce)
+{
+    frmReceiptAdjustment first;
+    frmReceiptAdjustment second;
+    for (frmReceiptAdjustment *window : {&first, &second}) {
+        Accept(*window, QStringLiteral("OR0094004"));
+        adjustment::FillRefundRow(*Find<ui::Grid>(*window, "flexDetails")->Model(), 1,
+                                  Line(QStringLiteral("OR0094004"), QStringLiteral("A952")));
+    }
+    {
+        ui::MessageScript script;
+        script.Expect(QStringLiteral("Refund has been posted and receipt has been updated."));
+        Find<QPushButton>(first, "cmdSave")->click();
+    }
+    const QString once = Written();
+    ui::MessageScript script;
+    script.Expect(QStringLiteral("This item is already entered for refund. Please select another."));
+    Find<QPushButton>(second, "cmdSave")->click();
+    EXPECT_EQ(Written(), once);
+    EXPECT_TRUE(second.isVisible());
+    EXPECT_EQ(
+        Scalar(QStringLiteral("select Amount from BILLING..tbCashORMaster where RefNum = 'OR0094004'")).toDouble(),
+        250);
+}
+
+// What changed since the window checked the receipt refuses the refund with that check's message.
+TEST_F(Refund, AReceiptOrItemChangedSinceTheCheckIsNotRefunded)
+{
+    const struct
+    {
+        const char *name;
+        const char *change;
+        const char *message;
+    } cases[] = {
+        {"cancelled", "update BILLING..tbCashORMaster set Status = 'C' where RefNum = 'OR0094004'",
+         "OR0094004 is already cancelled."},
+        {"reported", "update BILLING..tbCashORMaster set CutOffDate = '12/12/2026' where RefNum = 'OR0094004'",
+         "The receipt is already reported."},
+        {"credited",
+         "insert into BILLING..tbBillOPDailyOut (RefNum, RevenueID, ItemID, ORNumber) values ('CM9', 'CM', "
+         "'MED2', 'OR0094004')",
+         "OR0094004 is already processed as Credit Memo or Refunded."},
+    };
+    ui::GridModel grid;
+    Fill(grid, QStringLiteral("OR0094004"), {QStringLiteral("A952")});
+    const adjustment::RefundPosting posting{QStringLiteral("OR0094004"), QStringLiteral("GARCIA, JOSE"),
+                                            QStringLiteral("C"), &grid};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(QLatin1String(c.change));
+        const QString before = Written();
+        QString refusal;
+        try {
+            adjustment::PostRefund(posting);
+        } catch (const PostingRefused &refused) {
+            refusal = refused.Message;
+        }
+        EXPECT_EQ(refusal, QLatin1String(c.message));
+        EXPECT_EQ(Written(), before);
+        Exec(QStringLiteral("update BILLING..tbCashORMaster set Status = NULL, CutOffDate = '12/13/2026' where RefNum "
+                            "= 'OR0094004'"));
+        Exec(QStringLiteral("delete from BILLING..tbBillOPDailyOut where RefNum = 'CM9'"));
+    }
+}
+
+TEST_F(Refund, TwoWorkstationsRefundOneItemOnce)
+{
+    ui::GridModel grid;
+    Fill(grid, QStringLiteral("OR0094004"), {QStringLiteral("A952")});
+    const adjustment::RefundPosting posting{QStringLiteral("OR0094004"), QStringLiteral("GARCIA, JOSE"),
+                                            QStringLiteral("C"), &grid};
+    const PeerRace race = RaceWithPeer(QStringLiteral(CANCEL_PEER),
+                                       {Folder(), QStringLiteral("refund"), QStringLiteral("cashier1"),
+                                        QStringLiteral("OR0094004"), QStringLiteral("A952")},
+                                       [&] { return adjustment::PostRefund(posting); });
+    EXPECT_TRUE(
+        race.OneDoneOneRefused(QStringLiteral("This item is already entered for refund. Please select another.")))
+        << qPrintable(race.Here) << " / " << qPrintable(race.There);
+    EXPECT_EQ(
+        Scalar(QStringLiteral("select Amount from BILLING..tbCashORMaster where RefNum = 'OR0094004'")).toDouble(),
+        250);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "fixtures/MainHospitalTest.h"
 #include "fixtures/SqlTrace.h"
 #include "main/WorkstationState.h"
+#include "maintenance/PeerRace.h"
 #include "memos/frmAdvanceDeposit.h"
 #include "memos/modAdvanceDeposit.h"
 #include "platform/db/Recordset.h"
@@ -243,7 +244,10 @@ TEST_F(AdvanceDeposit, ORUpdateRefusesANumberOfAnotherRequestAndMarksThisOnePaid
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(
         m_trace.Lines(),
-        (QStringList{QStringLiteral("Select * from billing..tbCashAdvanceDeposit where ORNUmber = 'OR000791A' and "
+        (QStringList{QStringLiteral("select Status, isnull(RequestStatus, '') as RequestStatus from "
+                                    "Billing..tbCashAdvanceDeposit with (UPDLOCK, HOLDLOCK) where IDNum = '1004' and "
+                                    "RequestNum = '44'"),
+                     QStringLiteral("Select * from billing..tbCashAdvanceDeposit where ORNUmber = 'OR000791A' and "
                                     "not (IDNum = '1004' and RequestNum = '44')"),
                      QStringLiteral("Update Billing..tbCashAdvanceDeposit set ORNumber = 'OR000791A', Status = 1 "
                                     "where IDNum = '1004' and RequestNum = '44'")}));
@@ -289,6 +293,47 @@ TEST_F(AdvanceDeposit, RevokeTakesOnlyAnUnpaidRequestWithoutORNumber)
               QStringList{QStringLiteral("Update Billing..tbCashAdvanceDeposit set RequestStatus = 'R' where IDNum = "
                                          "'1004' and RequestNum = '44' and isnull(ORNumber,'') = '' and Status = 0")});
     EXPECT_EQ(Requests().last(), QStringLiteral("1004|44|500||0|R"));
+}
+
+// Two cashiers on one pending request: one revokes it, and the other's window, loaded before, gives it no OR
+// number and says that it is no longer listed.
+TEST_F(AdvanceDeposit, ARequestRevokedInAnotherWindowIsGivenNoORNumber)
+{
+    frmAdvanceDeposit first;
+    frmAdvanceDeposit second;
+    LoadListed(first, "1004", 1);
+    LoadListed(second, "1004", 1);
+    {
+        ui::MessageScript script;
+        script.Expect(QStringLiteral("Deposit Successfully Revoked!"));
+        first.cmdRevoke_Click();
+    }
+    const QStringList revoked = Requests();
+    Box(second, "txtORNumber")->setText(QStringLiteral("OR000795A"));
+    ui::MessageScript script;
+    script.Expect(QStringLiteral("No data found."));
+    second.cmdUpdateOR_Click();
+    EXPECT_EQ(second.result(), QDialog::Rejected);
+    EXPECT_EQ(Requests(), revoked);
+}
+
+TEST_F(AdvanceDeposit, TwoWorkstationsEitherRevokeARequestOrNumberIt)
+{
+    const PeerRace race =
+        RaceWithPeer(QStringLiteral(MEMO_PEER),
+                     {Folder(), QStringLiteral("deposit-or"), QStringLiteral("CASHIER1"), QStringLiteral("1004"),
+                      QStringLiteral("44"), QStringLiteral("OR000795A")},
+                     [] {
+                         return RevokeDepositRequest(SharedConnection(), QStringLiteral("1004"), QStringLiteral("44"))
+                                    ? QString()
+                                    : QStringLiteral("You cannot revoke Deposit with OR Number!");
+                     });
+    EXPECT_TRUE(race.OneDoneOneRefused(QStringLiteral("You cannot revoke Deposit with OR Number!"),
+                                       QStringLiteral("No data found.")))
+        << qPrintable(race.Here) << " / " << qPrintable(race.There);
+    const QString request = Requests().last();
+    EXPECT_TRUE(request == QLatin1String("1004|44|500|OR000795A|1|") || request == QLatin1String("1004|44|500||0|R"))
+        << qPrintable(request);
 }
 
 TEST_F(AdvanceDeposit, TemplatesPrintTheFormAndTheRequestsOfTheRange)

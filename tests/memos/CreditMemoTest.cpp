@@ -9,6 +9,7 @@
 #include "hospital/clsCurrentUser.h"
 #include "lookups/frmPostedOR.h"
 #include "main/WorkstationState.h"
+#include "maintenance/PeerRace.h"
 #include "memos/frmCreditMemo.h"
 #include "memos/modCreditMemo.h"
 #include "memos/modCreditMemoGrid.h"
@@ -168,7 +169,8 @@ protected:
         QStringList writes;
         for (const QString &line : m_trace.Lines())
             if (!line.startsWith(QLatin1String("select"), Qt::CaseInsensitive) &&
-                !line.contains(QLatin1String("GetStockCardRevenueID")))
+                !line.contains(QLatin1String("GetStockCardRevenueID")) &&
+                !line.contains(QLatin1String("spCash_ORDetailCredit")))
                 writes << line;
         return writes;
     }
@@ -347,8 +349,10 @@ TEST_P(FailedStatement, LeavesNoMemoLineAndNoDepositLine)
             EXPECT_EQ(Count(QString::fromLatin1(kept)), 0) << kept;
         }
     }
-    // The number stays used.
-    EXPECT_EQ(Scalar(QStringLiteral("select CMNumber from BILLING..tbAssessmentNum")).toInt(), 58);
+    // A number taken stays used; the memo lines' table is read (for what is left to return) before the number is
+    // taken, so without it none is.
+    EXPECT_EQ(Scalar(QStringLiteral("select CMNumber from BILLING..tbAssessmentNum")).toInt(),
+              failing == QLatin1String("BILLING..tbCashCreditMemo") ? 57 : 58);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, FailedStatement, ::testing::ValuesIn(kPostingTables));
@@ -708,6 +712,145 @@ TEST_F(CreditMemoWindow, ProcessAllOfAnAdviseCreditsTheTargetPatient)
     EXPECT_EQ(deposit.Text(QStringLiteral("IDNum")), QStringLiteral("1002"));
     EXPECT_EQ(deposit.Text(QStringLiteral("RefNum")), QStringLiteral("RP0000125"));
     deposit.Close();
+}
+
+namespace {
+
+// The memo window's cashier and shift, as the cashier fills them before processing.
+void ReadyToProcess(frmCreditMemo &window)
+{
+    window.findChild<QLineEdit *>(QStringLiteral("txtCollectorID"))->setText(QStringLiteral("CASHIER1"));
+    window.findChild<QLineEdit *>(QStringLiteral("txtCollectorName"))->setText(QStringLiteral("REYES, CARLA"));
+    window.findChild<QComboBox *>(QStringLiteral("cmbShift"))->setCurrentIndex(1);
+}
+
+// The credit-memo grid holding `quantity` of the receipt's line of the item, as a pick and a typed quantity
+// leave it.
+void ReturnedLine(db::Connection &connection, ui::GridModel &grid, const QString &receipt, const QString &item,
+                  const QString &quantity)
+{
+    grid.SetCols(ColumnCount);
+    grid.SetRows(2);
+    db::Recordset line = connection.OpenRecordset(QStringLiteral("Billing..spCash_ORDetailCredit '") + receipt +
+                                                  QStringLiteral("', '") + item + QStringLiteral("'"));
+    if (!line.EOF_())
+        FillRowFromAdvise(grid, 1, line);
+    line.Close();
+    grid.SetTextMatrix(1, colQtyRet, quantity);
+    ProrateRow(grid, 1);
+    grid.SetCurrentCell(1, colItemID);
+}
+
+} // namespace
+
+// Two cashiers' windows on one receipt line of 10 paid 500.00: the second, picked before the first memo was
+// posted, asks for more than is left and is refused with the grid's message, taking no number; a window opened
+// after starts at what is left.
+TEST_F(CreditMemoWindow, TwoWindowsOnOneLineNeverCreditMoreThanWasPaid)
+{
+    frmCreditMemo first;
+    frmCreditMemo second;
+    for (frmCreditMemo *window : {&first, &second}) {
+        ReadyToProcess(*window);
+        Number(*window, "optOR", "OR0000123");
+        Pick(*window, 1);
+    }
+    ctlGrid &grid = Grid(first);
+    grid.SetCol(colQtyRet);
+    grid.SetText(1, colQtyRet, QStringLiteral("6"));
+    first.grdCreditMemo_AfterValidate();
+    ProcessAll(first);
+    const int numbers = Scalar(QStringLiteral("select CMNumber + RVNumber from BILLING..tbAssessmentNum")).toInt();
+
+    ui::MessageScript script;
+    script.Expect(QStringLiteral("Are you sure you want to process the Credit Memo Advise?")).Answer(ui::vbYes);
+    script.Expect(QStringLiteral("INVALID ENTRY. THERE ARE 6 PREVIOUSLY RETURNED ITEM(S). QUANTITY TO BE RETURNED "
+                                 "SHOULD BE LESSER THAN EQUAL TO 4."));
+    second.cmdCancel_Click(0);
+    EXPECT_NE(second.result(), QDialog::Accepted);
+    EXPECT_EQ(Count(QStringLiteral("BILLING..tbCashCreditMemo")), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("select sum(Amount) from BILLING..tbCashCreditMemo")).toDouble(), 300);
+    EXPECT_EQ(Scalar(QStringLiteral("select CMNumber + RVNumber from BILLING..tbAssessmentNum")).toInt(), numbers);
+
+    frmCreditMemo third;
+    Number(third, "optOR", "OR0000123");
+    Pick(third, 1);
+    EXPECT_EQ(Grid(third).GetText(1, colQtyRet), QStringLiteral("4"));
+    EXPECT_EQ(Grid(third).GetText(1, colAmount), QStringLiteral("200.00"));
+}
+
+TEST_F(CreditMemoWindow, AnAdviseProcessedInTwoWindowsIsCreditedOnce)
+{
+    frmCreditMemo first;
+    frmCreditMemo second;
+    for (frmCreditMemo *window : {&first, &second}) {
+        ReadyToProcess(*window);
+        Number(*window, "optCreditAdvise", "PH0000001");
+    }
+    ProcessAll(first);
+    ui::MessageScript script;
+    script.Expect(QStringLiteral("Are you sure you want to process the Credit Memo Advise?")).Answer(ui::vbYes);
+    script.Expect(QStringLiteral("PH0000001 is already Posted."));
+    second.cmdCancel_Click(0);
+    EXPECT_EQ(script.Prompts().value(1).icon, ui::vbExclamation);
+    EXPECT_NE(second.result(), QDialog::Accepted);
+    EXPECT_EQ(Count(QStringLiteral("BILLING..tbCashCreditMemo")), 2); // the advise's two lines, once
+}
+
+TEST_F(CreditMemoWindow, TwoWorkstationsCreditOneLineOnce)
+{
+    ui::GridModel grid;
+    ReturnedLine(*Db(), grid, QStringLiteral("OR0000123"), QStringLiteral("SYR"), QStringLiteral("10"));
+    const CreditMemoPosting posting = Posting(MemoVariant::MemoAll, grid);
+    const PeerRace race = RaceWithPeer(QStringLiteral(MEMO_PEER),
+                                       {Folder(), QStringLiteral("memo"), QStringLiteral("CASHIER1"),
+                                        QStringLiteral("OR0000123"), QStringLiteral("SYR"), QStringLiteral("10")},
+                                       [&] {
+                                           PostCreditMemo(posting);
+                                           return QString();
+                                       });
+    EXPECT_TRUE(race.OneDoneOneRefused(QStringLiteral("INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED.")))
+        << qPrintable(race.Here) << " / " << qPrintable(race.There);
+    EXPECT_EQ(Scalar(QStringLiteral("select sum(Quantity) from BILLING..tbCashCreditMemo")).toDouble(), 10);
+}
+
+TEST_F(CreditMemoWindow, TwoWorkstationsProcessOneAdviseOnce)
+{
+    ui::GridModel grid;
+    grid.SetCols(ColumnCount);
+    LoadAdviseLines(*Db(), QStringLiteral("PH0000001"), grid, AdviseLoad::All);
+    grid.SetCurrentCell(1, colItemID);
+    CreditMemoPosting posting = Posting(MemoVariant::MemoAll, grid);
+    posting.AdviseNumber = QStringLiteral("PH0000001");
+    const PeerRace race = RaceWithPeer(
+        QStringLiteral(MEMO_PEER),
+        {Folder(), QStringLiteral("advise"), QStringLiteral("CASHIER1"), QStringLiteral("PH0000001")}, [&] {
+            PostCreditMemo(posting);
+            return QString();
+        });
+    EXPECT_TRUE(race.OneDoneOneRefused(QStringLiteral("PH0000001 is already Posted.")))
+        << qPrintable(race.Here) << " / " << qPrintable(race.There);
+    EXPECT_EQ(Count(QStringLiteral("BILLING..tbCashCreditMemo")), 2);
+}
+
+// A receipt credited at one workstation and cancelled at another: one of the two goes through, never both.
+TEST_F(CreditMemoWindow, AReceiptIsEitherCreditedOrCancelledNeverBoth)
+{
+    ui::GridModel grid;
+    ReturnedLine(*Db(), grid, QStringLiteral("OR0000123"), QStringLiteral("SYR"), QStringLiteral("3"));
+    const CreditMemoPosting posting = Posting(MemoVariant::MemoAll, grid);
+    const PeerRace race = RaceWithPeer(QStringLiteral(CANCEL_PEER),
+                                       {Folder(), QStringLiteral("cancel"), QStringLiteral("OR0000123")}, [&] {
+                                           PostCreditMemo(posting);
+                                           return QString();
+                                       });
+    EXPECT_TRUE(
+        race.OneDoneOneRefused(QStringLiteral("Sorry you are not allowed to Credit Memo. ORNumber has been Cancelled."),
+                               QStringLiteral("OR0000123 is already processed as Credit Memo or Refunded.")))
+        << qPrintable(race.Here) << " / " << qPrintable(race.There);
+    EXPECT_EQ(Count(QStringLiteral("BILLING..tbCashCreditMemo")) +
+                  Count(QStringLiteral("BILLING..tbCashCancelledOR where Refnum = 'OR0000123'")),
+              1);
 }
 
 // The memo, the voucher and the two period reports rendered over posted lines: each template takes its values and

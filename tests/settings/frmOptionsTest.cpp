@@ -6,8 +6,11 @@
 #include "fixtures/FailEachText.h"
 #include "fixtures/MainHospitalTest.h"
 #include "lookups/clsCashier.h"
+#include "main/HospitalLookups.h"
+#include "maintenance/PeerRace.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
+#include "settings/clsReceiptSeries.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -392,23 +395,59 @@ TEST_F(ReceiptSeriesDialog, AFailedPrincipalORWriteUndoesTheTerminalRow)
     EXPECT_EQ(AuditLine(), "Start;");
 }
 
-TEST_F(ReceiptSeriesDialog, APrincipalORFiledByAnotherCashierBecomesTheCurrentUsers)
+// A principal OR on file under another cashier is never taken over: Proceed names that cashier, writes nothing
+// and keeps the dialog open.
+TEST_F(ReceiptSeriesDialog, APrincipalORFiledByAnotherCashierIsRefusedNamingThatCashier)
 {
     AddTerminalRow();
+    Insert(QStringLiteral("PASSWORD..tbPasswordMain"), {{QStringLiteral("EmployeeID"), QStringLiteral("OTHER")},
+                                                        {QStringLiteral("FirstName"), QStringLiteral("ANA")},
+                                                        {QStringLiteral("LastName"), QStringLiteral("SANTOS")}});
+    const QString name = GetEmployeeName(QStringLiteral("OTHER"));
     Insert(QStringLiteral("BILLING..tbCashPrincipalOR"), {{QStringLiteral("PrincipalOR"), QStringLiteral("P-1")},
                                                           {QStringLiteral("ReportDate"), QVariant()},
                                                           {QStringLiteral("RemitDate"), QDate(2026, 12, 20)},
                                                           {QStringLiteral("UserID"), QStringLiteral("OTHER")},
                                                           {QStringLiteral("Shift"), QStringLiteral("1")}});
+    const QString terminal = TerminalRow();
+    const QString principal = PrincipalRow(QStringLiteral("P-1"));
     ui::MessageScript messages;
     messages.Expect(Shift).Answer(ui::vbYes);
     messages.Expect(Series).Answer(ui::vbYes);
-    ASSERT_TRUE(Run([&](QDialog &dialog) {
-        EXPECT_EQ(DateIn(dialog, "dtpRemittance"), QDate(2026, 12, 20));
+    messages.Expect(QStringLiteral("Principal OR P-1 is on file under cashier ") + name +
+                    QStringLiteral(" (OTHER). Please use your own principal OR."));
+    messages.Expect(Shift).Answer(ui::vbYes);
+    EXPECT_FALSE(Run([&](QDialog &dialog) {
+        Find<QLineEdit>(dialog, "mskORNumber")->setText(QStringLiteral("500"));
         Click(dialog, 1);
+        EXPECT_TRUE(dialog.isVisible());
+        Click(dialog, 0);
     }));
-    EXPECT_EQ(PrincipalRow(QStringLiteral("P-1")), "12/13/2026|12/20/2026|CASH01|1");
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbCashPrincipalOR")).toInt(), 1);
+    EXPECT_FALSE(name.isEmpty());
+    EXPECT_EQ(PrincipalRow(QStringLiteral("P-1")), principal);
+    EXPECT_EQ(TerminalRow(), terminal);
+    EXPECT_EQ(AuditLine(), "Start;");
+}
+
+// Two cashiers saving one principal OR at two workstations: the first keeps it, the second is refused.
+TEST_F(ReceiptSeriesDialog, TwoWorkstationsNeverShareAPrincipalOR)
+{
+    const QDate day(2026, 12, 13);
+    const PeerRace race = RaceWithPeer(
+        QStringLiteral(SERIES_PEER), {Folder(), QStringLiteral("OTHER"), QStringLiteral("P-7")}, [&]() -> QString {
+            try {
+                clsReceiptSeries::Save(
+                    CurrentUserConnection(), std::nullopt,
+                    {QStringLiteral("P-7"), day, QStringLiteral("CASH01"), day.addDays(1), QStringLiteral("1")});
+            } catch (const clsReceiptSeries::PrincipalORTaken &taken) {
+                return QStringLiteral("on file under ") + taken.UserID;
+            }
+            return QString();
+        });
+    EXPECT_TRUE(race.OneDoneOneRefused(QStringLiteral("on file under OTHER"), QStringLiteral("on file under CASH01")))
+        << qPrintable(race.Here) << " / " << qPrintable(race.There);
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbCashPrincipalOR WHERE PrincipalOR = 'P-7'")).toInt(), 1);
 }
 
 TEST_F(ReceiptSeriesDialog, NoToTheSeriesQuestionKeepsTheDialogOpenAndWritesNothing)

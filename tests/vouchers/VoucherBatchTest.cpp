@@ -5,6 +5,9 @@
 
 #include "controls/ctlGrid.h"
 #include "lookups/clsRefundVoucher.h"
+#include "maintenance/PeerRace.h"
+#include "platform/db/DbError.h"
+#include "vouchers/clsUnionBank.h"
 #include "vouchers/frmUnionBank.h"
 
 #include <QCheckBox>
@@ -220,6 +223,63 @@ TEST_F(VoucherBatch, SaveInsertsTheWholeBatchOrNone)
     ui::MessageScript messages;
     messages.Expect(QStringLiteral("The entered Voucher has already been processed!"));
     Add(window, "RF00000150");
+}
+
+// A voucher saved into another batch while it stood in this list (from another window or workstation) is
+// refused at Save with the voucher check's message; nothing of this batch is saved and the list stays.
+TEST_F(VoucherBatch, AVoucherSavedMeanwhileIntoAnotherBatchIsNotSavedAgain)
+{
+    frmUnionBank *window = OpenVouchers();
+    ASSERT_NE(window, nullptr);
+    Add(window, "RF00000151");
+    Add(window, "RF00000150");
+    Get<QLineEdit>(window, "txtRefundYear")->setText(QStringLiteral("2024"));
+    Get<QLineEdit>(window, "txtRefundMonth")->setText(QStringLiteral("01"));
+    Get<QLineEdit>(window, "txtRefundBatch")->setText(QStringLiteral("3"));
+    QStringList other(clsUnionBank::VoucherColumnCount);
+    other[clsUnionBank::VoucherNumCol] = QStringLiteral("RF00000150");
+    clsUnionBank::SaveRefundVoucherBatch({other}, QStringLiteral("2024014"));
+    const QString saved = Saved();
+    ui::MessageScript messages;
+    messages.Expect(QStringLiteral("The entered Voucher has already been processed!"));
+    Get<QPushButton>(window, "cmdSave")->click();
+    EXPECT_EQ(messages.Prompts().value(0).title, QStringLiteral("MESSAGE"));
+    EXPECT_EQ(Saved(), saved);
+    EXPECT_EQ(VoucherColumn(window), QStringList({"RF00000151", "RF00000150", ""}));
+}
+
+// The database keeps one row per voucher whatever writes it, and its refusal is known for what it is.
+TEST_F(VoucherBatch, TheKeyRefusesASecondRowOfOneVoucher)
+{
+    Exec("INSERT INTO BILLING..tbRefundVoucher (VoucherNum, BatchNo) VALUES ('RF00000150', '2024013')");
+    try {
+        Exec("INSERT INTO BILLING..tbRefundVoucher (VoucherNum, BatchNo) VALUES ('RF00000150', '2024014')");
+        ADD_FAILURE() << "a second row of one voucher was stored";
+    } catch (const db::DbError &error) {
+        EXPECT_TRUE(clsUnionBank::IsDuplicateVoucher(error)) << qPrintable(error.Description);
+    }
+    EXPECT_FALSE(clsUnionBank::IsDuplicateVoucher(db::DbError(0, QString(), QStringLiteral("Query timeout expired"))));
+}
+
+TEST_F(VoucherBatch, TwoWorkstationsSaveOneVoucherIntoOneBatch)
+{
+    QStringList row(clsUnionBank::VoucherColumnCount);
+    row[clsUnionBank::VoucherNumCol] = QStringLiteral("RF00000150");
+    const PeerRace race =
+        RaceWithPeer(QStringLiteral(VOUCHER_PEER),
+                     {Folder(), QStringLiteral("batch"), QStringLiteral("RF00000150"), QStringLiteral("2024014")}, [&] {
+                         try {
+                             clsUnionBank::SaveRefundVoucherBatch({row}, QStringLiteral("2024013"));
+                         } catch (const clsUnionBank::VoucherAlreadyProcessed &) {
+                             return QStringLiteral("The entered Voucher has already been processed!");
+                         }
+                         return QString();
+                     });
+    EXPECT_TRUE(race.OneDoneOneRefused(QStringLiteral("The entered Voucher has already been processed!")))
+        << qPrintable(race.Here) << " / " << qPrintable(race.There);
+    EXPECT_EQ(
+        Scalar(QStringLiteral("select count(*) from BILLING..tbRefundVoucher where VoucherNum = 'RF00000150'")).toInt(),
+        1);
 }
 
 TEST_F(VoucherBatch, SaveRefusesAnEmptyListAndAnIncompleteDVNumber)

@@ -9,7 +9,7 @@
 -- TransType, ARCode, RoomID, the discount's revenue and description, the report date, the patient type, the
 -- summary code, the requesting doctor, the tax withheld, PFTaken, vTax, the account number, the cash ID number,
 -- the cash type, LGRP, the user and Status: the line's returnable balance, the posted quantity less what credit
--- memo lines took from that line. Then, read by name by the credit memos' grid: ORNumber (the receipt),
+-- memo lines took from that line, and 0 once the line was refunded (spCash_RevokePaidItem) or reversed. Then, read by name by the credit memos' grid: ORNumber (the receipt),
 -- QuantityRec (the posted quantity) and the line's full amounts AmountOrig, DiscountOrig and "Net AmountOrig".
 WITH lines AS (
     SELECT t.*, t.Quantity AS Posted, t.Quantity AS Taken, 0 AS Advised
@@ -33,9 +33,13 @@ SELECT l.RefNum AS RefNum, l.RevenueID AS RevenueID, l.ChargeSlip AS ChargeSlip,
        l.RequestDocID AS RequestDocID, COALESCE(l.WTax, '') AS TaxWithheld, '' AS PFTaken,
        CASE WHEN l.VatExempt = 1 THEN '1' ELSE '0' END AS vTax, l.AccountCode AS AccountNum,
        l.IDNum AS CashIDNum, m.PaymentType AS "Cash Type", l.SourceID AS LGRP, l.UserID AS UserID,
-       l.Posted - COALESCE((SELECT sum(c.Quantity) FROM BILLING.tbCashCreditMemo c
-                             WHERE c.ORNumber = l.RefNum AND c.RevenueID = l.RevenueID AND c.ItemID = l.ItemID
-                               AND COALESCE(c.ChargeSlip, '') = COALESCE(l.ChargeSlip, '')), 0) AS Status,
+       CASE WHEN COALESCE(l.Refunded, 0) = 1
+              OR EXISTS (SELECT 1 FROM BILLING.tbCashTrans r WHERE r.ReversedID = l.TransID) THEN 0
+            ELSE l.Posted - COALESCE((SELECT sum(c.Quantity) FROM BILLING.tbCashCreditMemo c
+                                       WHERE c.ORNumber = l.RefNum AND c.RevenueID = l.RevenueID
+                                         AND c.ItemID = l.ItemID
+                                         AND COALESCE(c.ChargeSlip, '') = COALESCE(l.ChargeSlip, '')), 0)
+       END AS Status,
        l.RefNum AS ORNumber, l.Posted AS QuantityRec, l.Amount AS AmountOrig,
        COALESCE(l.DiscountAmount, 0) AS DiscountOrig, COALESCE(l.NetAmount, l.Amount) AS "Net AmountOrig"
   FROM lines l
