@@ -806,7 +806,7 @@ TEST_F(CreditMemoWindow, TwoWorkstationsCreditOneLineOnce)
                                        {Folder(), QStringLiteral("memo"), QStringLiteral("CASHIER1"),
                                         QStringLiteral("OR0000123"), QStringLiteral("SYR"), QStringLiteral("10")},
                                        [&] {
-                                           PostCreditMemo(posting);
+                                           PostCreditMemoAdvise(posting);
                                            return QString();
                                        });
     EXPECT_TRUE(race.OneDoneOneRefused(QStringLiteral("INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED.")))
@@ -825,7 +825,7 @@ TEST_F(CreditMemoWindow, TwoWorkstationsProcessOneAdviseOnce)
     const PeerRace race = RaceWithPeer(
         QStringLiteral(MEMO_PEER),
         {Folder(), QStringLiteral("advise"), QStringLiteral("CASHIER1"), QStringLiteral("PH0000001")}, [&] {
-            PostCreditMemo(posting);
+            PostCreditMemoAdvise(posting);
             return QString();
         });
     EXPECT_TRUE(race.OneDoneOneRefused(QStringLiteral("PH0000001 is already Posted.")))
@@ -841,7 +841,7 @@ TEST_F(CreditMemoWindow, AReceiptIsEitherCreditedOrCancelledNeverBoth)
     const CreditMemoPosting posting = Posting(MemoVariant::MemoAll, grid);
     const PeerRace race = RaceWithPeer(QStringLiteral(CANCEL_PEER),
                                        {Folder(), QStringLiteral("cancel"), QStringLiteral("OR0000123")}, [&] {
-                                           PostCreditMemo(posting);
+                                           PostCreditMemoAdvise(posting);
                                            return QString();
                                        });
     EXPECT_TRUE(
