@@ -16,7 +16,7 @@ using ReceiptWalk = ShiftTest;
 constexpr int kORNumberX = 138, kORNumberY = 146;
 constexpr int kCompanyCodeX = 626, kCompanyCodeY = 186;
 constexpr int kNextX = 1268, kNextY = 870;
-constexpr int kDiscountTypeX = 1116, kDiscountTypeY = 281;
+constexpr int kDiscountTypeX = 1116, kDiscountTypeY = 295;
 // The Reports menu and its List of Transactions, the period dialog's View and a maximized viewer's close button.
 constexpr int kReportsMenuX = 196;
 constexpr int kTransactionListX = 228, kTransactionListY = 73;
