@@ -34,6 +34,19 @@ int SeriesCounter(const DemoHospital &hospital)
         .toInt();
 }
 
+// A walk-in's receipt typed in OR Data Entry and saved: its OR master row is written.
+void SaveAWalkIn(Workstation &station, const DemoHospital &hospital)
+{
+    TypeWalkInReceipt(station, hospital, QStringLiteral("RAMOS, ANA"), QStringLiteral("CS9001"), QStringLiteral("XR"),
+                      QStringLiteral("450"), QStringLiteral("500"));
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"),
+                                    QStringLiteral("SELECT 1 FROM tbCashORMaster WHERE PaymentFrom = 'RAMOS, ANA'"), 1,
+                                    kSaveMs))
+        << qPrintable(station.Diagnose());
+}
+
 // Picks a payment code by its key letter in the Payment Code list, reached with Tab from the OR Number box (a
 // click would open the list's popup, which may or may not be up when the next key comes).
 void SelectPaymentCode(Workstation &station, const QString &main, const QString &letter)
@@ -297,14 +310,9 @@ TEST_F(ReceiptWalk, AnInPatientsDepositIsPostedToTheAdmission)
                    QStringLiteral("TOTAL                   5,000.00"), QStringLiteral("Five Thousand Pesos Only")});
 
     // The next receipt, a walk-in's, in the window as the deposit's save left it.
-    TypeWalkInReceipt(station, hospital, QStringLiteral("RAMOS, ANA"), QStringLiteral("CS9001"), QStringLiteral("XR"),
-                      QStringLiteral("450"), QStringLiteral("500"));
+    SaveAWalkIn(station, hospital);
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"),
-                                    QStringLiteral("SELECT 1 FROM tbCashORMaster WHERE PaymentFrom = 'RAMOS, ANA'"), 1,
-                                    kSaveMs))
-        << qPrintable(station.Diagnose());
     ExitProgram(station);
 }
 
@@ -313,12 +321,9 @@ TEST_F(ReceiptWalk, AnInPatientsDepositIsPostedToTheAdmission)
 TEST_F(ReceiptWalk, TheBackgroundStaysBehindOrDataEntry)
 {
     Workstation &station = StartWorkstation(QStringLiteral("cashier1"), true);
-    LogIn(station, QStringLiteral("CASHIER1"));
-    if (HasFatalFailure())
+    const QString main = LogInToMain(station, QStringLiteral("CASHIER1"));
+    if (HasFailure())
         return;
-    QString error;
-    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
-    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
     // Reports, List of Transactions, View in its period dialog: the viewer opens over OR Data Entry.
     station.Click(main, kReportsMenuX, kFileMenuY);
     QThread::msleep(kMenuMs);

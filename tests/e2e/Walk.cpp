@@ -53,6 +53,18 @@ void LogIn(Workstation &station, const QString &user)
     WAIT_FOR(station, kMainWindow, kWindowMs);
 }
 
+QString LogInToMain(Workstation &station, const QString &user)
+{
+    LogIn(station, user);
+    if (::testing::Test::HasFatalFailure())
+        return QString();
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    if (main.isEmpty())
+        ADD_FAILURE() << qPrintable(error);
+    return main;
+}
+
 void ExitProgram(Workstation &station)
 {
     WAIT_FOR(station, kMainWindow, kWindowMs);

@@ -50,6 +50,9 @@ protected:
 // with the main window shown.
 void LogIn(Workstation &station, const QString &user);
 
+// LogIn, then the main window given the keyboard: its id (empty, the test failed, when it does not show).
+QString LogInToMain(Workstation &station, const QString &user);
+
 // F12 and OK to the exit question; the program ends with status 0.
 void ExitProgram(Workstation &station);
 
