@@ -222,6 +222,37 @@ TEST_F(ReceiptEntry, CashOptionDiscountNarrowsTheDetailColumnsAndWidensTheDescri
 
 // ---- Load ------------------------------------------------------------------------------------------------
 
+// The captions the cashier reads, by window: the card frame, the cheque and card labels, the account-name and
+// discount captions, and the item box's label (only the OR windows have the quantity box beside it).
+TEST_F(ReceiptEntry, EachWindowCarriesItsCaptions)
+{
+    const struct
+    {
+        EntryWindowKind kind;
+        const char *cardFrame;
+        const char *itemLabel;
+    } cases[] = {
+        {EntryWindowKind::Standard, "Credit Card && Others", "Item Code/Qty"},
+        {EntryWindowKind::SequenceMode, "Credit Card", "Item Code/Qty"},
+        {EntryWindowKind::Manual, "Credit Card", "Item Code"},
+        {EntryWindowKind::Temporary, "Credit Card", "Item Code"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        auto window = MakeEntryWindow(c.kind);
+        EXPECT_EQ(window->FraCreditCard->title(), QLatin1String(c.cardFrame));
+        EXPECT_EQ(window->fraDiscounts->title(), QStringLiteral("Discounts Type"));
+        QStringList labels;
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            labels << label->text();
+        for (const char *caption : {"Check Amount", "Check No.", "Check Date", "Drawee Bank", " Card", " Card Amount",
+                                    " Date", " Approval #", "Comp.", c.itemLabel})
+            EXPECT_TRUE(labels.contains(QLatin1String(caption))) << caption;
+        const char *other = QLatin1String(c.itemLabel) == QLatin1String("Item Code") ? "Item Code/Qty" : "Item Code";
+        EXPECT_FALSE(labels.contains(QLatin1String(other))) << other;
+    }
+}
+
 TEST_F(ReceiptEntry, LoadFillsThePaymentCodesOfEachWindowInOrder)
 {
     const QStringList standard{"CASH TRANS / WALK IN", "DEPOSIT",  "PARTIAL PAYMENT",
