@@ -137,12 +137,22 @@ void frmCard::LoadCard()
         for (int col = 0; col < cards.Rows[row].size(); ++col)
             grdCard->SetTextMatrix(row + 1, col + 1, cards.Rows[row][col]);
     }
-    const QStringList &first = cards.Rows.first();
-    txtCardID->setText(first.value(0));
-    txtCardName->setText(first.value(1));
-    const bool active = first.value(2) == QLatin1String("True");
+    ShowCard(1);
+}
+
+// The boxes show the card of a list row: its ID, name, status and, when the list carries it, its exemption, so
+// that a card saved untouched keeps every value it had.
+void frmCard::ShowCard(int row)
+{
+    txtCardID->setText(grdCard->TextMatrix(row, 1));
+    txtCardName->setText(grdCard->TextMatrix(row, 2));
+    const bool active = grdCard->TextMatrix(row, 3) == QLatin1String("True");
     optActive->setChecked(active);
     optInActive->setChecked(!active);
+    for (int col = 4; col < grdCard->Cols(); ++col) {
+        if (grdCard->TextMatrix(0, col).compare(clsCardFile::WTaxExemptedColumn, Qt::CaseInsensitive) == 0)
+            chkVat->setChecked(clsCardFile::Ticked(grdCard->TextMatrix(row, col)));
+    }
 }
 
 void frmCard::ClearData()
@@ -165,11 +175,7 @@ void frmCard::grdCard_Click()
         return;
     cmdEdit->setEnabled(true);
     cmdSave->setEnabled(false);
-    txtCardID->setText(grdCard->TextMatrix(row, 1));
-    txtCardName->setText(grdCard->TextMatrix(row, 2));
-    const bool active = grdCard->TextMatrix(row, 3) == QLatin1String("True");
-    optActive->setChecked(active);
-    optInActive->setChecked(!active);
+    ShowCard(row);
 }
 
 void frmCard::cmdAdd_Click()

@@ -31,6 +31,7 @@ public:
 private:
     void Form_Load();
     void grdCard_Click();
+    void ShowCard(int row);
     void cmdAdd_Click();
     void cmdEdit_Click();
     void cmdSave_Click();

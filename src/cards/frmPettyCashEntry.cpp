@@ -252,6 +252,10 @@ frmPettyCashEntry::frmPettyCashEntry(QWidget *parent)
     for (QLineEdit *amount : {txtAmountEntered, txtCommission, txtWTax, txtNetAmount})
         amount->setText(QStringLiteral("0.00"));
     cmbPaymentType->setFocus();
+    // A window of its own over the main window: it opens in the middle of the screen, not at its corner, and
+    // stays in front of the main window.
+    ui::MoveToScreenCenter(this);
+    ui::StayInFrontOfOwner(this);
 }
 
 frmPettyCashEntry::~frmPettyCashEntry() = default;
@@ -594,6 +598,8 @@ void frmPettyCashEntry::txtEntry_KeyDown(int &KeyCode)
 {
     // The cell takes the text as it stood before this key.
     grdEntry->SetText(txtEntry->text());
+    if (grdEntry->Col() == colDebit || grdEntry->Col() == colCredit)
+        ComputePettyCashTotals();
     const int rows = grdEntry->Rows();
     switch (KeyCode) {
     case ui::vbKeyReturn:
@@ -636,6 +642,7 @@ void frmPettyCashEntry::EnterInCell()
             grdEntry->SetTextMatrix(row, colItemID, m_revenue->Code());
             grdEntry->SetTextMatrix(row, colDescription, m_revenue->Exam());
             grdEntry->SetTextMatrix(row, colCredit, text::CStr(m_revenue->Rate()));
+            ComputePettyCashTotals();
             grdEntry->SetCol(colDebit);
             return;
         }
@@ -649,15 +656,13 @@ void frmPettyCashEntry::EnterInCell()
         if (!TypedAmountPasses(grdEntry->TextMatrix(row, colDebit)))
             return;
         grdEntry->SetTextMatrix(row, colDebit, Amount00(text::ToDouble(grdEntry->TextMatrix(row, colDebit))));
+        ComputePettyCashTotals();
         grdEntry->SetCol(colCredit);
         return;
     case colCredit: {
         if (!TypedAmountPasses(grdEntry->TextMatrix(row, colCredit)))
             return;
         grdEntry->SetTextMatrix(row, colCredit, Amount00(text::ToDouble(grdEntry->TextMatrix(row, colCredit))));
-        const double total =
-            text::ToDouble(grdEntry->TextMatrix(row, colDebit)) - text::ToDouble(grdEntry->TextMatrix(row, colCredit));
-        grdEntry->SetTextMatrix(row, colTotal, Amount00(total));
         ComputePettyCashTotals();
         const int last = grdEntry->Rows() - 1;
         if (!grdEntry->TextMatrix(last, colRevenueID).isEmpty())
@@ -674,10 +679,18 @@ void frmPettyCashEntry::EnterInCell()
 
 // ---- Amounts, checks and save ----
 
+// Every line's Total follows its Debit and Credit as they stand, whether or not Enter was pressed in its Credit
+// cell, so that the gross shown, the Totals shown and what the save writes are one and the same.
 void frmPettyCashEntry::ComputePettyCashTotals()
 {
     double gross = 0;
     for (int row = 1; row < grdEntry->Rows(); ++row) {
+        const QString debit = grdEntry->TextMatrix(row, colDebit);
+        const QString credit = grdEntry->TextMatrix(row, colCredit);
+        if (debit.isEmpty() && credit.isEmpty())
+            continue;
+        const double total = text::ToDouble(debit) - text::ToDouble(credit);
+        grdEntry->SetTextMatrix(row, colTotal, Amount00(total));
         if (!grdEntry->TextMatrix(row, colRevenueID).isEmpty())
             gross += text::ToDouble(grdEntry->TextMatrix(row, colTotal));
     }

@@ -37,6 +37,8 @@ frmLogIn::frmLogIn(LogInCheck check, QWidget *parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmLogIn::cmdCancel_Click);
 
     txtUserID->setFocus();
+    // Centred on the screen as the splash is: at start-up the main window that owns the dialog is not shown yet.
+    ui::CenterOnScreen(this);
 }
 
 void frmLogIn::cmdOK_Click()

@@ -61,9 +61,11 @@ void clsCashier::Update_LogFile(const QString &strEmployeeCode, const QString &s
 {
     db::Connection &connection = CurrentUserLookupConnection();
 
+    // The employee's open row of this module only: the procedure below writes that row, and the open row of
+    // another module (the billing clerks' log-in of the same employee) is not the cashier's audit line.
     db::Recordset rows = connection.OpenRecordset(
         QStringLiteral("Select Remarks From Billing..tbBilling_UserLogin Where EmployeeID = ") +
-        db::SqlQuote(strEmployeeCode) + QStringLiteral(" and LogOutDate is null;"));
+        db::SqlQuote(strEmployeeCode) + QStringLiteral(" and LogOutDate is null and Module = 'CASHIER';"));
     QString remarks;
     if (rows.RecordCount() > 0) {
         rows.MoveFirst();

@@ -78,11 +78,17 @@ QString BuildSaveORMasterCommand(const ORMasterValues &v)
     return QStringLiteral("billing..spCash_SaveOR_Master") + JoinValues(values, {15, 17, 18});
 }
 
+QString SeriesEmployeeCode()
+{
+    const QString &login = WorkstationState::Instance().LoginEmployeeCode;
+    return login.isEmpty() ? CurrentUserEmployeeCode() : login;
+}
+
 QString BuildUpdateReceiptCommand(const UpdateReceiptValues &v)
 {
     const ReceiptSeriesRecord &series = WorkstationState::Instance().ReceiptSeries;
     const QStringList values = {
-        db::SqlQuote(CurrentUserEmployeeCode()),
+        db::SqlQuote(SeriesEmployeeCode()),
         db::SqlQuote(text::Format(v.ORFrom, QStringLiteral("0"))),
         db::SqlQuote(text::Format(v.ORTo, QStringLiteral("0"))),
         db::SqlQuote(text::Format(v.ORNumber, QStringLiteral("0"))),

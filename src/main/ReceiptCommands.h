@@ -59,7 +59,12 @@ struct ORMasterValues
 // ActivateCashierAddtnlInfo = 1 (ending with the contact information, terms and due date), else 33.
 QString BuildSaveORMasterCommand(const ORMasterValues &values);
 
-// The values of the terminal-row command. The row's key is always the current user's employee code.
+// The employee code whose terminal row holds the workstation's receipt series: the start-up log-in's
+// (LoginEmployeeCode), so that a stand-by unlocked by another user goes on with the cashier's series and counters.
+// Before the start-up sets it (tests that build commands alone), the current user's.
+QString SeriesEmployeeCode();
+
+// The values of the terminal-row command. The row's key is always SeriesEmployeeCode().
 struct UpdateReceiptValues
 {
     double ORFrom = 0;

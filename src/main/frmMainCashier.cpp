@@ -11,6 +11,7 @@
 #include "main/WorkstationState.h"
 #include "main/frmShow.h"
 #include "main/frmSplash.h"
+#include "main/modAuditLine.h"
 #include "main/modCalculator.h"
 #include "main/modCashOptions.h"
 #include "main/modDepositEntry.h"
@@ -187,7 +188,9 @@ bool frmMainCashier::MDIForm_Load()
         ws.LoginEmployeeCode.clear();
         ws.LoginEmployeeCode = ws.CurrentUser->EmployeeCode();
 
-        // 18. Cancel in the receipt-series dialog ends the program.
+        // 18. Cancel in the receipt-series dialog ends the program. What the dialog writes to the audit line
+        // waits for this run's log-in row (step 23).
+        HoldCashierAuditLine();
         if (hooks.ShowReceiptSeriesOptions && !hooks.ShowReceiptSeriesOptions()) {
             EndRefusedStartUp();
             return false;
@@ -202,6 +205,7 @@ bool frmMainCashier::MDIForm_Load()
 
         // 23 to 25.
         WriteLogInRecord();
+        ReleaseCashierAuditLine();
         SetCaption();
         if (hooks.ShowDataEntry)
             hooks.ShowDataEntry(*this);
@@ -326,6 +330,7 @@ bool frmMainCashier::SequenceNumberSet()
 // lets go of the workstation's connections and writes no setting.
 void frmMainCashier::EndRefusedStartUp()
 {
+    DropCashierAuditLine();
     m_mdiArea->closeAllSubWindows();
     close();
     if (m_splash)

@@ -130,6 +130,10 @@ frmCashAdvance::frmCashAdvance(QWidget *parent)
     connect(cmdExit, &QPushButton::clicked, this, [this] { close(); });
 
     Form_Load();
+    // A window of its own over the main window: it opens in the middle of the screen, not at its corner, and
+    // stays in front of the main window.
+    ui::MoveToScreenCenter(this);
+    ui::StayInFrontOfOwner(this);
 }
 
 void frmCashAdvance::Form_Load()

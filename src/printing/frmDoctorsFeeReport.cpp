@@ -37,7 +37,8 @@ frmDoctorsFeeReport::frmDoctorsFeeReport(const Design &design, QWidget *parent)
     , m_designOf(design)
 {
     // Controls.
-    setWindowTitle(QString());
+    // The title bar is empty: a blank, since an empty title would show the program's name there instead.
+    setWindowTitle(QStringLiteral(" "));
     if (!design.PlainButtons)
         setStyleSheet(design.Name + QStringLiteral(" { background-color: white; }"));
     auto *Image1 = ui::Named(new QLabel, QStringLiteral("Image1"));

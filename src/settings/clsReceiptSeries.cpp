@@ -62,7 +62,7 @@ clsReceiptSeries::OnFile clsReceiptSeries::Load(const db::ConnectionPtr &shared,
         file.ORNumberV = number(field("ORNumberV"), "OR");
         file.PRNumber = number(field("PRNumber"), "PR");
         file.DiagnosticNumber = number(field("DiagnosticNumber"), "OR");
-        file.SuffixV = options.isSepORVAT ? field("SuffixV") : QString();
+        file.SuffixV = field("SuffixV");
         if (options.isVarminaOR)
             file.ORNumberVrm = field("ORNumberVrm"); // suffixVrm is read with it and not used: the suffix is "J"
         file.Suffix = field("Suffix");

@@ -21,15 +21,15 @@ public:
     struct LoadOptions
     {
         QString EmployeeCode;      // the log-in user's: the terminal row's key
-        bool isSepORVAT = false;   // the VAT suffix is read only then
         bool isVarminaOR = false;  // the second series is read only then
         bool SequenceMode = false; // the sequence row's suffix is read only then
         QDate ServerDay;           // the start-up's server date: the base of a proposed remittance date
     };
 
     // The series as the dialog's boxes show it. Without a terminal row every text is empty except the VAT OR
-    // number and the VAT suffix ("A"). The OR, VAT OR, manual OR and diagnostic numbers have lost a leading
-    // "OR", the PR number a leading "PR", and are kept to 15 characters.
+    // number and the VAT suffix ("A"). The VAT suffix is read in either layout: the one-series layout carries it
+    // hidden and writes it back as it was, rather than empty. The OR, VAT OR, manual OR and diagnostic numbers have
+    // lost a leading "OR", the PR number a leading "PR", and are kept to 15 characters.
     struct OnFile
     {
         bool TerminalFound = false;

@@ -2,10 +2,10 @@
 
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
+#include "main/modAuditLine.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MsgBox.h"
 #include "settings/clsSupervisor.h"
-#include "settings/modAuditLine.h"
 
 #include <QLineEdit>
 

@@ -79,8 +79,7 @@ clsReceiptSeries::OnFile ReadSeries()
     WorkstationState &ws = WorkstationState::Instance();
     ReceiptSeriesRecord &series = ws.ReceiptSeries;
     clsReceiptSeries::LoadOptions options;
-    options.EmployeeCode = CurrentUserEmployeeCode();
-    options.isSepORVAT = ws.SiteSettings.isSepORVAT;
+    options.EmployeeCode = SeriesEmployeeCode();
     options.isVarminaOR = ws.SiteSettings.isVarminaOR;
     options.SequenceMode = SequenceMode();
     options.ServerDay = ServerDay();
@@ -170,7 +169,7 @@ bool ShowReceiptSeriesOptions()
         else if (receiptType == QStringLiteral("B"))
             dialog.cmbReceipt->setCurrentIndex(1);
         dialog.mskPrincipalOR->setText(file.PrinORNumber);
-        dialog.txtCashier->setText(GetEmployeeName(CurrentUserEmployeeCode()));
+        dialog.txtCashier->setText(GetEmployeeName(SeriesEmployeeCode()));
         // The start-up's server date, not the clock at this moment: a log-in after midnight keeps the day it began.
         dialog.dtpCutOff->setDate(ServerDay());
         dialog.dtpRemittance->setDate(file.RemittanceDate);
@@ -385,7 +384,9 @@ bool frmOptions::InputsValid()
         return false;
     }
     // Binary order: a suffix of up to three characters passes from "A" to "Z" ("AB" passes, "ZA" and "1A" fail).
-    if (!suffix.isEmpty() && (suffix < QStringLiteral("A") || suffix > QStringLiteral("Z"))) {
+    // Every character is a letter too: the order alone lets "A1", "A'" and "A " through.
+    const bool letters = std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+    if (!suffix.isEmpty() && (suffix < QStringLiteral("A") || suffix > QStringLiteral("Z") || !letters)) {
         m_validationMessage = QStringLiteral("Suffix must be a letter or blank.");
         return false;
     }
@@ -488,7 +489,7 @@ void frmOptions::Proceed()
         series.CollectionDate = dtpCutOff->date();
         // The terminal row and the principal-OR row are written together on the user's connection, or neither.
         clsReceiptSeries::Save(CurrentUserConnection(), terminal,
-                               {mskPrincipalOR->text(), series.CollectionDate, CurrentUserEmployeeCode(),
+                               {mskPrincipalOR->text(), series.CollectionDate, SeriesEmployeeCode(),
                                 dtpRemittance->date(), series.CurrentShift});
 
         WriteCashierAuditLine(ws.CollectorID, QStringLiteral("Cashier login OR# NV: ") + mskORNumber->text() +

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/modAuditLine.h"
+#include "main/modAuditLine.h"
 
 #include <QDialog>
 #include <QList>

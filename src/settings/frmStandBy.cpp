@@ -1,5 +1,8 @@
 #include "settings/frmStandBy.h"
 
+#include "main/HandlerFailures.h"
+#include "main/WorkstationState.h"
+#include "main/modAuditLine.h"
 #include "main/modReLogIn.h"
 #include "platform/ui/FormRow.h"
 
@@ -59,5 +62,12 @@ void frmStandBy::cmdOK_Click()
     if (!ReLogIn(this))
         return;
     m_unlocked = true;
+    // Who unlocked goes to the cashier's audit line, as the other log-in events do. The workstation is free
+    // whether or not the remark could be written.
+    const WorkstationState &ws = WorkstationState::Instance();
+    Attempt([&] {
+        WriteCashierAuditLine(ws.CollectorID, QStringLiteral("Stand-by Unlocked by User:") + CurrentUserEmployeeCode() +
+                                                  QStringLiteral(";"));
+    });
     accept();
 }

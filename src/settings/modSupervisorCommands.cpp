@@ -5,13 +5,13 @@
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
+#include "main/modAuditLine.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "settings/frmCollectorEntry.h"
 #include "settings/frmHeadCashier.h"
 #include "settings/frmStandBy.h"
 #include "settings/frmUserSettings.h"
-#include "settings/modAuditLine.h"
 
 #include <QPointer>
 

@@ -11,6 +11,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TextLimit.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
@@ -43,6 +44,13 @@ QFrame *Rule(QWidget *parent)
     return ui::Separator(parent);
 }
 
+// The shift a register is kept under. "All Shifts" (no shift) sums every shift's receipts, but the register itself
+// is the cashier's statement of his own shift: it is saved, found again and printed under the log-in's shift.
+QString RegisterShift(const QString &shift)
+{
+    return shift.isEmpty() ? WorkstationState::Instance().ReceiptSeries.CurrentShift : shift;
+}
+
 } // namespace
 
 frmRegister::frmRegister(QWidget *parent)
@@ -58,6 +66,7 @@ frmRegister::frmRegister(QWidget *parent)
         if (box.Index == RemarksBox) {
             auto *remarks = ui::Named(new QPlainTextEdit(this), name);
             remarks->setTabChangesFocus(true);
+            ui::LimitLength(remarks, RemarksLength);
             txtAmount[box.Index] = remarks;
             continue;
         }
@@ -209,7 +218,8 @@ void frmRegister::Form_Load()
     cmdSave->setEnabled(false);
     cmdRecompute->hide();
     clsCashRegister::Loaded saved;
-    if (clsCashRegister::LoadSaved(db::RequireConnection(CurrentUserConnection()), ReportDate, UserID, Shift, saved) &&
+    if (clsCashRegister::LoadSaved(db::RequireConnection(CurrentUserConnection()), ReportDate, UserID,
+                                   RegisterShift(Shift), saved) &&
         ui::MsgBox(QStringLiteral("The Report Date you entered has already been reported.\r\nDo you wish to edit?"),
                    ui::vbYesNo + ui::vbCritical, QStringLiteral("Warning!!!")) == ui::vbYes) {
         cmdRecompute->show();
@@ -266,14 +276,8 @@ void frmRegister::cmdRecompute_Click()
                    ui::vbInformation, QStringLiteral("Information"));
 }
 
-void frmRegister::txtAmount_Change(int index)
+void frmRegister::txtAmount_Change(int /*index: every box alike*/)
 {
-    if (index == RemarksBox) {
-        auto *remarks = static_cast<QPlainTextEdit *>(txtAmount[RemarksBox]);
-        const QString text = remarks->toPlainText();
-        if (text.length() > RemarksLength)
-            remarks->setPlainText(text.left(RemarksLength));
-    }
     cmdSave->setEnabled(true);
 }
 
@@ -331,10 +335,11 @@ void frmRegister::cmdSave_Click()
 
     const WorkstationState &ws = WorkstationState::Instance();
     try {
-        clsCashRegister::Save(
-            db::RequireConnection(CurrentUserConnection()),
-            clsCashRegister::SaveCommand(ReportDate, UserID, Shift, Boxes(), Label1[0]->property("Tag").toString(),
-                                         Label1[1]->property("Tag").toString(), CurrentUserEmployeeCode()));
+        clsCashRegister::Save(db::RequireConnection(CurrentUserConnection()),
+                              clsCashRegister::SaveCommand(ReportDate, UserID, RegisterShift(Shift), Boxes(),
+                                                           Label1[0]->property("Tag").toString(),
+                                                           Label1[1]->property("Tag").toString(),
+                                                           CurrentUserEmployeeCode()));
     } catch (const db::DbError &error) {
         // Nothing was saved: the window stays with the figures, so the cashier can try again.
         ui::MsgBox(error.Description, ui::vbCritical, QStringLiteral("Message"));
@@ -349,7 +354,7 @@ void frmRegister::cmdSave_Click()
     } else {
         try {
             OpenReport(QStringLiteral("Billing"), path,
-                       {ReportDate, UserID, Shift, ws.SiteSettings.HospitalName.toUpper(),
+                       {ReportDate, UserID, RegisterShift(Shift), ws.SiteSettings.HospitalName.toUpper(),
                         ws.SiteSettings.HospitalAddress, ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString(),
                         headCashier});
             ShowReport(false, QStringLiteral("Daily Cash Register Report"), false, false);

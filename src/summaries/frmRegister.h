@@ -9,7 +9,8 @@ class QPushButton;
 
 // The daily cash register of one report date, collector (empty: all) and shift (empty: all): the day's
 // collection from the database (section A and the first part of B), what the cashier types (the rest of B, the
-// undeposited collections with their reasons, the revolving fund), saved under its key by Save & Print, which then
+// undeposited collections with their reasons, the revolving fund), saved under its key (with all shifts, under the
+// cashier's own shift of the log-in) by Save & Print, which then
 // shows "DailyRegisterReport.rpt" and unloads the window. The opener sets ReportDate, UserID and Shift, then calls
 // Load (which may ask whether to edit a register already on file) and shows the window modeless.
 class frmRegister : public QWidget

@@ -6,6 +6,8 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
 #include "platform/ui/GridModel.h"
+#include "platform/ui/MsgBox.h"
+#include "settings/modLockedReads.h"
 #include "vouchers/RefundColumns.h"
 
 #include <QDateTime>
@@ -63,6 +65,41 @@ constexpr qint64 LastVoucherNumber = 99999999;
 QString VoucherNumber(qint32 counter)
 {
     return QStringLiteral("RF") + text::Format(double(counter), QStringLiteral("00000000"));
+}
+
+// Reads a tagged row's transaction again under the update lock, as the list read it at load: still on file and
+// without a number. One numbered since (here or at another workstation) or gone is refused before anything of the
+// Save is written, with a message that names it.
+void RelockUnnumberedRefund(db::Connection &connection, const ui::GridModel &list, int row)
+{
+    const QString transDate = list.TextMatrix(row, TransDate);
+    const QString idNum = list.TextMatrix(row, IDNum);
+    const QString doctor = list.TextMatrix(row, ItemID);
+    // The transactions the numbering procedure writes for the row: the doctor's and patient's of that day.
+    db::Recordset rs = LockedRead(connection, QStringLiteral("isnull(VoucherNo, '') as VoucherNo"),
+                                  QStringLiteral("Billing..tbCashDoctorRefund"),
+                                  QStringLiteral("TransDate >= ") + db::SqlQuote(transDate) +
+                                      QStringLiteral(" and TransDate < dateadd(day, 1, ") + db::SqlQuote(transDate) +
+                                      QStringLiteral(") and IDNum = ") + db::SqlQuote(idNum) +
+                                      QStringLiteral(" and ItemID = ") + db::SqlQuote(doctor));
+    QString numbered;
+    bool unnumbered = false;
+    for (; !rs.EOF_() && !unnumbered; rs.MoveNext()) {
+        const QString voucherNo = rs.Text(QStringLiteral("VoucherNo"));
+        unnumbered = voucherNo.isEmpty();
+        numbered = voucherNo;
+    }
+    rs.Close();
+    if (unnumbered)
+        return;
+    const QString transaction = QStringLiteral("Refund transaction of patient ") + idNum + QStringLiteral(", doctor ") +
+                                doctor + QStringLiteral(" dated ") + transDate;
+    throw PostingRefused{transaction +
+                             (numbered.isEmpty() ? QStringLiteral(" is no longer on file.")
+                                                 : QStringLiteral(" has already been assigned Refund No. ") + numbered +
+                                                       QLatin1Char('.')) +
+                             QStringLiteral(" Refresh the list before you process and save it."),
+                         ui::vbExclamation, QStringLiteral("Warning")};
 }
 
 } // namespace
@@ -235,6 +272,12 @@ SaveResult SaveRefundVoucherNumbers(db::Connection &connection, ui::GridModel &l
         result.LastNumberOnFile = stored;
         result.Tagged = tagged;
         return result;
+    }
+    // Every tagged transaction is read again before the first is numbered: the procedure writes one transaction
+    // once, and a number given to nothing would still advance the last number on file.
+    for (int row = 1; row < list.Rows(); ++row) {
+        if (list.TextMatrix(row, TagMark) == QLatin1String("*"))
+            RelockUnnumberedRefund(connection, list, row);
     }
     qint32 counter = *last;
     AssignRefundNumbers(list, counter);

@@ -14,6 +14,7 @@
 #include "printing/frmReportRefundByVoucherNo.h"
 #include "printing/frmSelectDate.h"
 #include "printing/frmSelectDateRange.h"
+#include "settings/modLockedReads.h"
 #include "vouchers/RefundColumns.h"
 #include "vouchers/RefundGrid.h"
 #include "vouchers/clsRefundVouchers.h"
@@ -140,6 +141,10 @@ void frmDoctorsRefund::cmdSave_Click()
     } catch (const db::DbError &error) {
         // Rolled back: nothing is recorded, and the list keeps its tags and the numbers it was given.
         ShowError(error.Description);
+        return;
+    } catch (const PostingRefused &refused) {
+        // Rolled back before anything was numbered: the list keeps its tags.
+        ui::MsgBox(refused.Message, ui::vbOKOnly + refused.Icon, refused.Title);
         return;
     }
     switch (result.Result) {

@@ -1,8 +1,8 @@
 // Every report item that the Reports menu shows a cashier of the demo hospital runs on the demo rows, for the
 // demo client and for each client the README tells a user to switch to: its template is in the client's report
 // folder (as the build puts it next to the program), it opens with its values, and its pages are laid out from
-// the demo hospital's rows. Each item is run as a cashier would: its dialog or window answered with what it
-// proposes, the report shown in a viewer.
+// the demo hospital's rows, every text fitting its box in the wider stand-in font. Each item is run as a cashier would:
+// its dialog or window answered with what it proposes, the report shown in a viewer.
 
 // The program's source, with its entry point renamed so that the test's own main runs.
 #define main NorvaneProgramMain
@@ -12,6 +12,8 @@
 #include "ProgramOnDemoHospital.h"
 
 #include "main/WorkstationState.h"
+#include "platform/reports/PagePainter.h"
+#include "platform/reports/Report.h"
 #include "platform/reports/ReportViewer.h"
 #include "platform/ui/TestHooks.h"
 #include "platform/ui/support/UiTestSupport.h"
@@ -31,6 +33,24 @@ namespace {
 const QStringList kOnTheWay = {QStringLiteral("Do you wish to export the report?"),
                                QStringLiteral("Do you want to export the file?"),
                                QStringLiteral("Data has been successfully saved.")};
+
+// The texts of the report shown that do not fit their boxes (cut, or an amount turned into "#" marks), as laid
+// out in DejaVu Sans, the font that stands in for Arial where it is missing and is wider than Arial.
+QStringList TextsThatDoNotFit(const reports::ReportViewer &viewer)
+{
+    QStringList cut;
+    for (const reports::Page &page : viewer.ReportSource()->Render().Pages) {
+        for (const reports::PageItem &item : page.Items) {
+            if (item.Kind != reports::PageItem::ItemKind::Text)
+                continue;
+            for (const QString &line : item.Text.split(QLatin1Char('\n'))) {
+                if (line.startsWith(QLatin1Char('#')) || reports::TextAdvance(item.Font, line) > item.Rect.width() + 1)
+                    cut << QStringLiteral("a text does not fit its box: ") + line;
+            }
+        }
+    }
+    return cut;
+}
 
 // Whether the action stands in the Reports menu (at any depth).
 bool UnderReports(const QAction *action)
@@ -123,6 +143,7 @@ protected:
         if (HasFatalFailure())
             return;
         StartUp();
+        reports::SetFontFamilyOverride(QStringLiteral("DejaVu Sans"));
         // The templates where the build puts them for the program, in the client's folder.
         WorkstationState::Instance().ReportFolder =
             QDir::toNativeSeparators(QStringLiteral(NORVANE_PROGRAM_FOLDER "/Reports_") + GetParam());
@@ -131,6 +152,7 @@ protected:
     void TearDown() override
     {
         InstallUiFailureHook();
+        reports::SetFontFamilyOverride(QString());
         ProgramOnDemoHospital::TearDown();
     }
 
@@ -142,9 +164,10 @@ protected:
             auto *viewer = sub->findChild<reports::ReportViewer *>();
             if (!viewer)
                 continue;
-            if (viewer->IsViewing())
+            if (viewer->IsViewing()) {
                 ++viewing;
-            else
+                problems << TextsThatDoNotFit(*viewer);
+            } else
                 problems << QStringLiteral("a report window shows nothing: ") + sub->windowTitle();
             sub->close();
         }
@@ -185,9 +208,10 @@ protected:
                     }
                     // A modal viewer: it shows its report, then the cashier closes it.
                     auto *viewer = dialog.findChild<reports::ReportViewer *>();
-                    if (viewer && viewer->IsViewing())
+                    if (viewer && viewer->IsViewing()) {
                         ++viewing;
-                    else
+                        problems << TextsThatDoNotFit(*viewer);
+                    } else
                         problems << QStringLiteral("the modal viewer shows nothing");
                     dialog.close();
                 });

@@ -131,6 +131,26 @@ TEST_F(CardBuildFile, EditSavesTheClickedCardWithTheBoxesAsTheyStand)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM BUILD_FILE..tbCoCard")).toInt(), 2);
 }
 
+TEST_F(CardBuildFile, ACardEditedAndSavedUntouchedKeepsItsStoredValues)
+{
+    const auto stored = [this] {
+        return Scalar(QStringLiteral("SELECT group_concat(CardID || ':' || Card || ':' || Status || ':' || WTaxExempt, "
+                                     "'|') FROM (SELECT * FROM BUILD_FILE..tbCoCard ORDER BY CardID)"))
+            .toString();
+    };
+    const QString before = stored();
+    // The first card is shown at opening with its exemption.
+    EXPECT_TRUE(Control<QCheckBox>("chkVat")->isChecked());
+    for (int row : {1, 2, 1}) {
+        SCOPED_TRACE(row);
+        ClickRow(row);
+        EXPECT_EQ(Control<QCheckBox>("chkVat")->isChecked(), row == 1); // AMEX exempt, VISA not
+        Control("cmdEdit")->click();
+        Control("cmdSave")->click();
+        EXPECT_EQ(stored(), before);
+    }
+}
+
 TEST_F(CardBuildFile, ClickWhileAddingReplacesTheNewCardAndCancelEmptiesTheBoxes)
 {
     Control("cmdAdd")->click();

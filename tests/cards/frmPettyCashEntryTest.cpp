@@ -474,6 +474,32 @@ TEST_F(PettyCashWindow, NumberIsCheckedAtEnterAndAgainAtSave)
     EXPECT_EQ(Box("txtPatientName")->text(), QStringLiteral("JUAN"));
 }
 
+// A line left before Enter in its Credit cell (the credit is the item's rate) counts as it stands: its Total
+// shows Debit less Credit, the gross includes it, and the save writes those same amounts.
+TEST_F(PettyCashWindow, SaveWritesTheAmountsTheWindowShowsAndTheyAddUp)
+{
+    OtherPayee(QStringLiteral("JUAN"));
+    EnterLine(QStringLiteral("LB"), QStringLiteral("CBC"), QStringLiteral("200"));
+    EnterCell(QStringLiteral("LB"));
+    EnterCell(QStringLiteral("FBS"));
+    EnterCell(QStringLiteral("500")); // the work is now on the credit, 99.5; Enter is never pressed there
+    EXPECT_EQ(Cell(1, 6), QStringLiteral("50.00"));
+    EXPECT_EQ(Cell(2, 6), QStringLiteral("400.50"));
+    EXPECT_EQ(Box("txtAmountEntered")->text(), QStringLiteral("450.50"));
+
+    Box("txtORNumber")->setText(QStringLiteral("PC-11"));
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Data successfully saved."));
+        Click("cmdSave");
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT group_concat(Debit || '-' || Credit || '=' || Amount, ' ') FROM "
+                                    "(SELECT * FROM BILLING..tbCashPettyCash ORDER BY ItemID)"))
+                  .toString(),
+              QStringLiteral("200-150=50 500-99.5=400.5"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT sum(Amount) FROM BILLING..tbCashPettyCash")).toDouble(), 450.5);
+}
+
 TEST_F(PettyCashWindow, AFailingSaveWritesNoLineAndKeepsTheWindow)
 {
     OtherPayee(QStringLiteral("JUAN"));

@@ -17,24 +17,10 @@ namespace {
 
 using MaintenanceWalk = ShiftTest;
 
-// Tool-bar buttons of the main window (its coordinates on the 1600 x 1000 display) besides the shared ones.
-constexpr int kTREntryX = 120;
-constexpr int kTRPostingX = 381;
+// Tool-bar buttons of the main window besides the shared ones (its coordinates on the 1600 x 1000 display).
+constexpr int kManualEntryX = 293;
 constexpr int kCancellationX = 478;
 constexpr int kReprintX = 636;
-
-// The boxes of a receipt-entry window opened over OR Data Entry, where the start-up places it.
-struct EntryBoxes
-{
-    int payorX, payorY;
-    int slipX, slipY;
-    int transCodeX, transCodeY;
-    int amountX, amountY;
-    int cashX, cashY;
-    int tenderedX, tenderedY;
-};
-constexpr EntryBoxes kTemporaryReceipt{691, 333, 541, 373, 757, 373, 1138, 412, 1334, 566, 1490, 566};
-constexpr EntryBoxes kManualReceipt{691, 289, 541, 329, 757, 329, 1138, 370, 1334, 523, 1490, 523};
 
 // The reason box of the OR Cancellation window (it has no key of its own) and its Cancel OR button ("&Cancel OR"
 // and "&Close" share their letter, so Alt+C only moves between them).
@@ -51,40 +37,6 @@ constexpr int kItemBrowseX = 707, kItemBrowseY = 526;
 QString MaintenanceBilling(const DemoHospital &hospital, const QString &sql)
 {
     return hospital.Value(QStringLiteral("BILLING"), sql);
-}
-
-// Opens a receipt-entry window from the tool bar. The window offers the next number of its series; when the demo
-// hospital holds that number already, the window says so and moves on to the next free one.
-void OpenEntryWindow(Workstation &station, int toolBarX)
-{
-    QString error;
-    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
-    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
-    station.Click(main, toolBarX, kToolBarY);
-    if (station.WaitForWindowShown(kMessageBox, kQuestionMs)) {
-        station.Key(QStringLiteral("Return"));
-        ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
-    }
-}
-
-// One typed line on a paper charge slip (Yes, a manual charge slip), paid in cash with change, saved with Alt+S.
-void TypeLineAndSave(Workstation &station, const EntryBoxes &boxes, const QString &payor, const QString &slip,
-                     const QString &transCode, const QString &amount, const QString &tendered)
-{
-    QString error;
-    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
-    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
-    ClickAndType(station, main, boxes.payorX, boxes.payorY, payor);
-    ClickAndType(station, main, boxes.slipX, boxes.slipY, slip);
-    WAIT_FOR(station, kMessageBox, kWindowMs);
-    station.Key(QStringLiteral("alt+y"));
-    ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
-    station.Focus(main);
-    ClickAndType(station, main, boxes.transCodeX, boxes.transCodeY, transCode);
-    ClickAndType(station, main, boxes.amountX, boxes.amountY, amount);
-    ClickAndType(station, main, boxes.cashX, boxes.cashY, amount);
-    ClickAndType(station, main, boxes.tenderedX, boxes.tenderedY, tendered);
-    station.Key(QStringLiteral("alt+s"));
 }
 
 // The printed file that has the text, as pdftotext reads it; empty when none has it within a save's time. The rows
@@ -167,18 +119,10 @@ TEST_F(MaintenanceWalk, ATemporaryReceiptIsSavedThenPostedAsAnOfficialReceipt)
     LogIn(station, QStringLiteral("CASHIER1"));
     if (HasFatalFailure())
         return;
-    OpenEntryWindow(station, kTREntryX);
+    SaveTemporaryReceipt(station, QStringLiteral("LIM, ANA"), QStringLiteral("CS9301"), QStringLiteral("450"),
+                         QStringLiteral("500"));
     if (HasFatalFailure())
         return;
-    TypeLineAndSave(station, kTemporaryReceipt, QStringLiteral("LIM, ANA"), QStringLiteral("CS9301"),
-                    QStringLiteral("XR"), QStringLiteral("450"), QStringLiteral("500"));
-    if (HasFatalFailure())
-        return;
-    // The temporary receipt is shown before it is printed.
-    WAIT_FOR(station, QStringLiteral("^Receipt Viewing$"), kSaveMs);
-    station.Key(QStringLiteral("Escape"));
-    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Receipt Viewing$"), kWindowMs))
-        << qPrintable(station.Diagnose());
 
     // The demo hospital holds PR0000001A: the window passed over it.
     const QString tr = QStringLiteral("PR0000002A");
@@ -193,18 +137,10 @@ TEST_F(MaintenanceWalk, ATemporaryReceiptIsSavedThenPostedAsAnOfficialReceipt)
     const QString orCounter = MaintenanceBilling(
         hospital, QStringLiteral("SELECT ORNumber FROM tbCashReceiptTerminal WHERE TerminalID = 'CASHIER1'"));
 
-    QString error;
-    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
-    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
-    station.Click(main, kTRPostingX, kToolBarY);
-    WAIT_FOR(station, QStringLiteral("^TR Posting$"), kWindowMs);
     // Typed without its prefix: the window puts "PR" in front.
-    station.Type(QStringLiteral("0000002A"));
-    station.Key(QStringLiteral("Return"));
-    station.Key(QStringLiteral("alt+p"));
-    WAIT_FOR(station, kMessageBox, kWindowMs);
-    station.Key(QStringLiteral("alt+y"));
-    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^TR Posting$"), kSaveMs)) << qPrintable(station.Diagnose());
+    PostTemporaryReceipt(station, QStringLiteral("0000002A"));
+    if (HasFatalFailure())
+        return;
 
     // The OR takes the next number of the cashier's OR series, in seven digits.
     const QString posted = QStringLiteral("OR%1A").arg(orCounter.toInt(), 7, 10, QLatin1Char('0'));

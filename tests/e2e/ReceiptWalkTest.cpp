@@ -13,9 +13,6 @@ namespace {
 using ReceiptWalk = ShiftTest;
 
 // Places in OR Data Entry (see Walk.h) of the boxes and buttons these walks use besides the shared ones.
-constexpr int kORNumberX = 138, kORNumberY = 146;
-constexpr int kCompanyCodeX = 626, kCompanyCodeY = 186;
-constexpr int kNextX = 1268, kNextY = 870;
 constexpr int kDiscountTypeX = 1116, kDiscountTypeY = 295;
 // The Reports menu and its List of Transactions, the period dialog's View and a maximized viewer's close button.
 constexpr int kReportsMenuX = 196;
@@ -45,16 +42,6 @@ void SaveAWalkIn(Workstation &station, const DemoHospital &hospital)
                                     QStringLiteral("SELECT 1 FROM tbCashORMaster WHERE PaymentFrom = 'RAMOS, ANA'"), 1,
                                     kSaveMs))
         << qPrintable(station.Diagnose());
-}
-
-// Picks a payment code by its key letter in the Payment Code list, reached with Tab from the OR Number box (a
-// click would open the list's popup, which may or may not be up when the next key comes).
-void SelectPaymentCode(Workstation &station, const QString &main, const QString &letter)
-{
-    station.Click(main, kORNumberX, kORNumberY);
-    station.Key(QStringLiteral("Tab"));
-    station.Key(letter);
-    station.Key(QStringLiteral("Return"));
 }
 
 // The assessment's items are the receipt's postings, each marked with the OR number; the slip is one line of the
@@ -194,15 +181,7 @@ TEST_F(ReceiptWalk, ACompanyPaymentOfTwelveLinesSplitsIntoTwoReceipts)
     QString error;
     const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
     ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
-    SelectPaymentCode(station, main, QStringLiteral("v"));
-    ClickAndType(station, main, kCompanyCodeX, kCompanyCodeY, QStringLiteral("C003"));
-    for (int admission = 2001; admission <= 2012; ++admission) {
-        ClickAndType(station, main, kChargeSlipX, kChargeSlipY, QString::number(admission));
-        // HB, a hospital bill, becomes the company payment's code CP.
-        ClickAndType(station, main, kTransCodeX, kTransCodeY, QStringLiteral("HB"));
-        ClickAndType(station, main, kItemAmountX, kItemAmountY, QStringLiteral("1000"));
-        station.Click(main, kNextX, kNextY);
-    }
+    PayCompanyBills(station, main, QStringLiteral("C003"), 2001, 2012, QStringLiteral("1000"));
     PayCashAndSave(station, main, QStringLiteral("12000"), QStringLiteral("12000"));
     if (HasFatalFailure())
         return;

@@ -1,6 +1,7 @@
-// The end of a cashier's day, worked as a cashier works it: receipts issued, one cancelled with the supervisor's
-// access code, then the day's reports of the Reports menu shown and exported from their viewers to PDF, whose
-// totals are read back; and the cash register, which only client SOKAN is offered, saved and shown.
+// The end of a cashier's day, worked as a cashier works it: receipts issued (walk-ins, a company payment split into
+// two receipts, a temporary receipt posted as an OR), one cancelled with the supervisor's access code, then the
+// day's reports of the Reports menu shown and exported from their viewers to PDF, whose totals are read back; and
+// the cash register, which only client SOKAN is offered, saved and shown.
 
 #include "e2e/Walk.h"
 
@@ -40,43 +41,17 @@ QString LineOf(const QString &text, const QString &words)
     return {};
 }
 
-// The receipts of the collection date that are not cancelled: their count and total, as the day's reports read
-// them.
+// The receipts of the collection date that are neither cancelled nor posted temporary receipts (a posted one counts
+// as its OR): their count, total and cash, as the day's reports read them.
 QStringList DayTotals(const DemoHospital &hospital, const QString &collectionDay)
 {
-    const QList<QStringList> rows = hospital.Query(
-        QStringLiteral("BILLING"),
-        QStringLiteral("SELECT count(*), ifnull(sum(Amount), 0) FROM tbCashORMaster WHERE ifnull(Status, '') <> 'C' "
-                       "AND date(coalesce(CutOffDate, TransDate)) = '%1'")
-            .arg(collectionDay));
+    const QList<QStringList> rows =
+        hospital.Query(QStringLiteral("BILLING"),
+                       QStringLiteral("SELECT count(*), ifnull(sum(Amount), 0), ifnull(sum(CashAmount), 0) FROM "
+                                      "tbCashORMaster WHERE ifnull(Status, '') NOT IN ('C', 'P') "
+                                      "AND date(coalesce(CutOffDate, TransDate)) = '%1'")
+                           .arg(collectionDay));
     return rows.isEmpty() ? QStringList() : rows.first();
-}
-
-// Opens an item of the menu that the key opens: the key, then Right into the submenu of the first item when
-// `submenu` is set, then Down `downs` times and Enter. A key pressed while a menu is still opening can be lost,
-// so each step waits for its menu to show: one more window of the program.
-void ChooseMenuItem(Workstation &station, const QString &key, bool submenu, int downs)
-{
-    const QString any = QStringLiteral(".*");
-    WAIT_FOR(station, kMainWindow, kWindowMs);
-    const int windows = station.CountWindows(any);
-    station.Key(key);
-    ASSERT_TRUE(station.WaitForWindowCount(any, windows + 1, kWindowMs)) << qPrintable(station.Diagnose());
-    QThread::msleep(300);
-    if (submenu) {
-        // The first Right after the menu opened from its key is sometimes swallowed by the menu bar's handling
-        // of the Alt key's release, so it is pressed again when no submenu came.
-        bool opened = false;
-        for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
-            station.Key(QStringLiteral("Right"));
-            opened = station.WaitForWindowCount(any, windows + 2, 3000);
-        }
-        ASSERT_TRUE(opened) << qPrintable(station.Diagnose());
-        QThread::msleep(300);
-    }
-    for (int i = 0; i < downs; ++i)
-        station.Key(QStringLiteral("Down"));
-    station.Key(QStringLiteral("Return"));
 }
 
 // The Reports menu's Daily Reports: the item `downs` places below the first.
@@ -135,9 +110,11 @@ void ExportToPdf(Workstation &station, const QString &viewer, int x, int y, cons
 
 using DailyReports = ShiftTest;
 
-// Three receipts of the day, one of them cancelled: the daily cash collection summary and the cashier's daily
-// summary, each shown and exported to PDF from its viewer, total the day's receipts less the cancelled one.
-TEST_F(DailyReports, TheDaysReportsTotalTheReceiptsLessTheCancelledOne)
+// Three walk-in receipts of the day, one of them cancelled, a company payment of twelve bills split into two
+// receipts, and a temporary receipt posted as an OR: the daily cash collection summary and the cashier's daily
+// summary, each shown and exported to PDF from its viewer, total the money the day took: the split payment once,
+// the posted temporary receipt once (as its OR), the cancelled receipt not at all.
+TEST_F(DailyReports, TheDaysReportsTotalTheMoneyTheDayTook)
 {
     Workstation &station = StartWorkstation(QStringLiteral("reports"));
     LogIn(station, QStringLiteral("CASHIER1"));
@@ -145,7 +122,7 @@ TEST_F(DailyReports, TheDaysReportsTotalTheReceiptsLessTheCancelledOne)
         return;
     const QString day = hospital.Value(QStringLiteral("BILLING"), QStringLiteral("SELECT date('now', 'localtime')"));
     const QStringList before = DayTotals(hospital, day);
-    ASSERT_EQ(before.size(), 2);
+    ASSERT_EQ(before.size(), 3);
 
     struct Receipt
     {
@@ -168,17 +145,50 @@ TEST_F(DailyReports, TheDaysReportsTotalTheReceiptsLessTheCancelledOne)
         hospital.Value(QStringLiteral("BILLING"),
                        QStringLiteral("SELECT RefNum FROM tbCashORMaster WHERE PaymentFrom = 'REPORTS, BEN'"));
 
+    // A company's twelve bills of 1,000.00, paid in cash: two receipts, of ten lines and of two.
+    QString error;
+    const QString entry = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(entry.isEmpty()) << qPrintable(error);
+    PayCompanyBills(station, entry, QStringLiteral("C003"), 2001, 2012, QStringLiteral("1000"));
+    PayCashAndSave(station, entry, QStringLiteral("12000"), QStringLiteral("12000"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"),
+                                    QStringLiteral("SELECT RefNum FROM tbCashORMaster WHERE IDNum = 'C003' AND "
+                                                   "date(coalesce(CutOffDate, TransDate)) = '%1'")
+                                        .arg(day),
+                                    2, kSaveMs))
+        << qPrintable(station.Diagnose());
+
+    // A walk-in's temporary receipt of 300.00, then posted as the next OR.
+    SaveTemporaryReceipt(station, QStringLiteral("REPORTS, DINA"), QStringLiteral("CS9304"), QStringLiteral("300"),
+                         QStringLiteral("300"));
+    if (HasFatalFailure())
+        return;
+    const QString tr =
+        hospital.Value(QStringLiteral("BILLING"),
+                       QStringLiteral("SELECT RefNum FROM tbCashORMaster WHERE PaymentFrom = 'REPORTS, DINA'"));
+    ASSERT_TRUE(tr.startsWith(QLatin1String("PR"))) << qPrintable(tr);
+    PostTemporaryReceipt(station, tr);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"),
+                                    QStringLiteral("SELECT RefNum FROM tbCashORMaster WHERE PaymentFrom = "
+                                                   "'REPORTS, DINA' AND RefNum LIKE 'OR%'"),
+                                    1, kSaveMs))
+        << qPrintable(station.Diagnose());
+
     CancelReceipt(station, cancelled, QStringLiteral("PAYOR CHANGED HIS MIND"));
     if (HasFatalFailure())
         return;
     EXPECT_EQ(hospital.Value(QStringLiteral("BILLING"),
                              QStringLiteral("SELECT Status FROM tbCashORMaster WHERE RefNum = '%1'").arg(cancelled)),
               QStringLiteral("C"));
-    const QStringList after = DayTotals(hospital, day);
-    ASSERT_EQ(after.size(), 2);
-    const double expected = before[1].toDouble() + 450.0 + 125.50;
-    EXPECT_DOUBLE_EQ(after[1].toDouble(), expected);
-    const int receiptsOfTheDay = before[0].toInt() + 2;
+    // What the day took, from what the cashier was paid: two walk-ins, the company's bills, the temporary receipt.
+    const double taken = 450.0 + 125.50 + 12000.0 + 300.0;
+    const double expected = before[1].toDouble() + taken;
+    const double expectedCash = before[2].toDouble() + taken;
+    const int receiptsOfTheDay = before[0].toInt() + 2 + 2 + 1;
 
     QTemporaryDir exports;
     ASSERT_TRUE(exports.isValid());
@@ -190,7 +200,6 @@ TEST_F(DailyReports, TheDaysReportsTotalTheReceiptsLessTheCancelledOne)
         return;
     WAIT_FOR(station, QStringLiteral("^Daily Summary$"), kWindowMs);
     station.Key(QStringLiteral("alt+s"));
-    QString error;
     const QString main =
         station.WaitForWindow(QStringLiteral("^Norvane: .*\\[Daily Collection Report\\]$"), kWindowMs, &error);
     ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
@@ -199,8 +208,10 @@ TEST_F(DailyReports, TheDaysReportsTotalTheReceiptsLessTheCancelledOne)
     if (HasFatalFailure())
         return;
     const QString collectionText = Workstation::PdfText(collection);
-    EXPECT_EQ(LineOf(collectionText, QStringLiteral("DAY'S TOTAL")).section(QLatin1Char(' '), -1), Money(expected))
-        << qPrintable(collectionText);
+    const QString dayTotal = LineOf(collectionText, QStringLiteral("DAY'S TOTAL"));
+    EXPECT_EQ(dayTotal.section(QLatin1Char(' '), -1), Money(expected)) << qPrintable(collectionText);
+    EXPECT_EQ(dayTotal.section(QLatin1Char(' '), -4, -4), Money(expectedCash)) << qPrintable(collectionText);
+    EXPECT_FALSE(collectionText.contains(tr)) << "posted, it is its OR" << qPrintable(collectionText);
     EXPECT_TRUE(collectionText.contains(QStringLiteral("DAY'S TOTAL (%1 receipts)").arg(receiptsOfTheDay)))
         << qPrintable(collectionText);
     EXPECT_FALSE(collectionText.contains(cancelled)) << qPrintable(collectionText);
@@ -221,8 +232,9 @@ TEST_F(DailyReports, TheDaysReportsTotalTheReceiptsLessTheCancelledOne)
     if (HasFatalFailure())
         return;
     const QString cashierText = Workstation::PdfText(cashier);
-    EXPECT_EQ(LineOf(cashierText, QStringLiteral("TOTAL COLLECTIONS")).section(QLatin1Char(' '), -1), Money(expected))
-        << qPrintable(cashierText);
+    const QString collections = LineOf(cashierText, QStringLiteral("TOTAL COLLECTIONS"));
+    EXPECT_EQ(collections.section(QLatin1Char(' '), -1), Money(expected)) << qPrintable(cashierText);
+    EXPECT_EQ(collections.section(QLatin1Char(' '), -4, -4), Money(expectedCash)) << qPrintable(cashierText);
     EXPECT_FALSE(cashierText.contains(cancelled)) << qPrintable(cashierText);
     station.Focus(viewer);
     station.Key(QStringLiteral("ctrl+x"));
@@ -253,9 +265,10 @@ TEST_F(CashRegister, ClientSokanSavesTheDaysRegisterAndShowsIt)
     const QString day = hospital.Value(QStringLiteral("BILLING"), QStringLiteral("SELECT date('now', 'localtime')"));
     const QList<QStringList> collected = hospital.Query(
         QStringLiteral("BILLING"),
-        QStringLiteral("SELECT sum(Amount), sum(CashAmount), min(RefNum) || ' - ' || max(RefNum) FROM tbCashORMaster "
-                       "WHERE ifnull(Status, '') <> 'C' AND ifnull(ReceiptKind, 0) <> 1 AND UserID = 'CASHIER1' "
-                       "AND date(coalesce(CutOffDate, TransDate)) = '%1'")
+        QStringLiteral("SELECT sum(Amount), sum(CashAmount), min(CASE WHEN RefNum LIKE 'OR%' THEN RefNum END) || "
+                       "' - ' || max(CASE WHEN RefNum LIKE 'OR%' THEN RefNum END) FROM tbCashORMaster "
+                       "WHERE ifnull(Status, '') NOT IN ('C', 'P') AND ifnull(ReceiptKind, 0) <> 1 "
+                       "AND UserID = 'CASHIER1' AND date(coalesce(CutOffDate, TransDate)) = '%1'")
             .arg(day));
     ASSERT_EQ(collected.size(), 1);
     ASSERT_GT(collected[0][0].toDouble(), 0.0) << "the demo's collector has receipts of the day";
@@ -280,7 +293,7 @@ TEST_F(CashRegister, ClientSokanSavesTheDaysRegisterAndShowsIt)
     const QList<QStringList> saved =
         hospital.Query(QStringLiteral("BILLING"),
                        QStringLiteral("SELECT PrintedAmt, CashAmt, PrintedReceipt, CashOnHand, UserCode FROM "
-                                      "tbCashRegister WHERE UserID = 'CASHIER1' AND Shift = '' AND "
+                                      "tbCashRegister WHERE UserID = 'CASHIER1' AND Shift <> '' AND "
                                       "date(ReportDate) = '%1'")
                            .arg(day));
     ASSERT_EQ(saved.size(), 1);

@@ -84,6 +84,30 @@ void ClickAndType(Workstation &station, const QString &window, int x, int y, con
     station.Key(QStringLiteral("Return"));
 }
 
+void ChooseMenuItem(Workstation &station, const QString &key, bool submenu, int downs)
+{
+    const QString any = QStringLiteral(".*");
+    WAIT_FOR(station, kMainWindow, kWindowMs);
+    const int windows = station.CountWindows(any);
+    station.Key(key);
+    ASSERT_TRUE(station.WaitForWindowCount(any, windows + 1, kWindowMs)) << qPrintable(station.Diagnose());
+    QThread::msleep(300);
+    if (submenu) {
+        // The first Right after the menu opened from its key is sometimes swallowed by the menu bar's handling
+        // of the Alt key's release, so it is pressed again when no submenu came.
+        bool opened = false;
+        for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+            station.Key(QStringLiteral("Right"));
+            opened = station.WaitForWindowCount(any, windows + 2, 3000);
+        }
+        ASSERT_TRUE(opened) << qPrintable(station.Diagnose());
+        QThread::msleep(300);
+    }
+    for (int i = 0; i < downs; ++i)
+        station.Key(QStringLiteral("Down"));
+    station.Key(QStringLiteral("Return"));
+}
+
 namespace {
 
 // Whether leaving the OR Number box finds its number taken, and so says "... was already used.". The box looks
@@ -162,6 +186,89 @@ void PayCashAndSave(Workstation &station, const QString &main, const QString &am
     WAIT_FOR(station, QStringLiteral("^ $"), kSaveMs);
     station.Key(QStringLiteral("Return"));
     ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^ $"), kWindowMs)) << qPrintable(station.Diagnose());
+}
+
+void SelectPaymentCode(Workstation &station, const QString &main, const QString &letter)
+{
+    station.Click(main, kORNumberX, kORNumberY);
+    station.Key(QStringLiteral("Tab"));
+    station.Key(letter);
+    station.Key(QStringLiteral("Return"));
+}
+
+void PayCompanyBills(Workstation &station, const QString &main, const QString &company, int first, int last,
+                     const QString &amount)
+{
+    SelectPaymentCode(station, main, QStringLiteral("v"));
+    ClickAndType(station, main, kCompanyCodeX, kCompanyCodeY, company);
+    for (int admission = first; admission <= last; ++admission) {
+        ClickAndType(station, main, kChargeSlipX, kChargeSlipY, QString::number(admission));
+        ClickAndType(station, main, kTransCodeX, kTransCodeY, QStringLiteral("HB"));
+        ClickAndType(station, main, kItemAmountX, kItemAmountY, amount);
+        station.Click(main, kNextX, kNextY);
+    }
+}
+
+void OpenEntryWindow(Workstation &station, int toolBarX)
+{
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    station.Click(main, toolBarX, kToolBarY);
+    if (station.WaitForWindowShown(kMessageBox, kQuestionMs)) {
+        station.Key(QStringLiteral("Return"));
+        ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
+    }
+}
+
+void TypeLineAndSave(Workstation &station, const EntryBoxes &boxes, const QString &payor, const QString &slip,
+                     const QString &transCode, const QString &amount, const QString &tendered)
+{
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    ClickAndType(station, main, boxes.payorX, boxes.payorY, payor);
+    ClickAndType(station, main, boxes.slipX, boxes.slipY, slip);
+    WAIT_FOR(station, kMessageBox, kWindowMs);
+    station.Key(QStringLiteral("alt+y"));
+    ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
+    station.Focus(main);
+    ClickAndType(station, main, boxes.transCodeX, boxes.transCodeY, transCode);
+    ClickAndType(station, main, boxes.amountX, boxes.amountY, amount);
+    ClickAndType(station, main, boxes.cashX, boxes.cashY, amount);
+    ClickAndType(station, main, boxes.tenderedX, boxes.tenderedY, tendered);
+    station.Key(QStringLiteral("alt+s"));
+}
+
+void SaveTemporaryReceipt(Workstation &station, const QString &payor, const QString &slip, const QString &amount,
+                          const QString &tendered)
+{
+    OpenEntryWindow(station, kTREntryX);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    TypeLineAndSave(station, kTemporaryReceipt, payor, slip, QStringLiteral("XR"), amount, tendered);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    // The temporary receipt is shown before it is printed.
+    WAIT_FOR(station, QStringLiteral("^Receipt Viewing$"), kSaveMs);
+    station.Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Receipt Viewing$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+}
+
+void PostTemporaryReceipt(Workstation &station, const QString &typed)
+{
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    station.Click(main, kTRPostingX, kToolBarY);
+    WAIT_FOR(station, QStringLiteral("^TR Posting$"), kWindowMs);
+    station.Type(typed);
+    station.Key(QStringLiteral("Return"));
+    station.Key(QStringLiteral("alt+p"));
+    WAIT_FOR(station, kMessageBox, kWindowMs);
+    station.Key(QStringLiteral("alt+y"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^TR Posting$"), kSaveMs)) << qPrintable(station.Diagnose());
 }
 
 void ExpectPrinted(const QString &text, const QStringList &expected)

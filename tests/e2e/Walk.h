@@ -56,6 +56,11 @@ QString LogInToMain(Workstation &station, const QString &user);
 // F12 and OK to the exit question; the program ends with status 0.
 void ExitProgram(Workstation &station);
 
+// Opens an item of the menu that the key opens: the key, then Right into the submenu of the first item when
+// `submenu` is set, then Down `downs` times and Enter. A key pressed while a menu is still opening can be lost,
+// so each step waits for its menu to show: one more window of the program.
+void ChooseMenuItem(Workstation &station, const QString &key, bool submenu, int downs);
+
 // Clicks a box of the window, selects what it holds, types the text and presses Enter.
 void ClickAndType(Workstation &station, const QString &window, int x, int y, const QString &text);
 
@@ -65,9 +70,6 @@ void ClickAndType(Workstation &station, const QString &window, int x, int y, con
 // The main window's File menu (Alt+F goes to OR Data Entry's own letter), and the pause for a menu to open.
 constexpr int kFileMenuX = 20, kFileMenuY = 8;
 constexpr int kMenuMs = 1000;
-// The tool bar's row and its Manual Entry button.
-constexpr int kToolBarY = 46;
-constexpr int kManualEntryX = 293;
 
 constexpr int kPayorX = 257, kPayorY = 185;
 constexpr int kChargeSlipX = 97, kChargeSlipY = 226;
@@ -78,6 +80,56 @@ constexpr int kCashTenderedX = 1382, kCashTenderedY = 420;
 constexpr int kAcceptX = 881, kAcceptY = 600;
 
 constexpr int kSeniorIdX = 865, kSeniorIdY = 488; // OSCA/PWD ID in Receipts Info
+
+// More of OR Data Entry: the OR Number box (from which Tab reaches the Payment Code list), the company's code (the
+// Admission No. box of a deposit) and the Next button that closes a line.
+constexpr int kORNumberX = 138, kORNumberY = 146;
+constexpr int kCompanyCodeX = 626, kCompanyCodeY = 186;
+constexpr int kNextX = 1268, kNextY = 870;
+
+// Tool-bar buttons of the main window (its coordinates on the 1600 x 1000 display).
+constexpr int kToolBarY = 46;
+constexpr int kTREntryX = 120;
+constexpr int kTRPostingX = 381;
+
+// The boxes of a receipt-entry window opened over OR Data Entry, where the start-up places it.
+struct EntryBoxes
+{
+    int payorX, payorY;
+    int slipX, slipY;
+    int transCodeX, transCodeY;
+    int amountX, amountY;
+    int cashX, cashY;
+    int tenderedX, tenderedY;
+};
+constexpr EntryBoxes kTemporaryReceipt{691, 333, 541, 373, 757, 373, 1138, 412, 1334, 566, 1490, 566};
+constexpr EntryBoxes kManualReceipt{691, 289, 541, 329, 757, 329, 1138, 370, 1334, 523, 1490, 523};
+
+// Picks a payment code by its key letter in the Payment Code list, reached with Tab from the OR Number box (a
+// click would open the list's popup, which may or may not be up when the next key comes).
+void SelectPaymentCode(Workstation &station, const QString &main, const QString &letter);
+
+// A company payment's lines in OR Data Entry: the payment code "v", the company's code, and for each admission
+// from first to last its number, HB (a hospital bill, the company payment's code CP) and the amount, then Next.
+// The caller pays and saves.
+void PayCompanyBills(Workstation &station, const QString &main, const QString &company, int first, int last,
+                     const QString &amount);
+
+// Opens a receipt-entry window from the tool bar. The window offers the next number of its series; when the demo
+// hospital holds that number already, the window says so and moves on to the next free one.
+void OpenEntryWindow(Workstation &station, int toolBarX);
+
+// One typed line on a paper charge slip (Yes, a manual charge slip), paid in cash with change, saved with Alt+S.
+void TypeLineAndSave(Workstation &station, const EntryBoxes &boxes, const QString &payor, const QString &slip,
+                     const QString &transCode, const QString &amount, const QString &tendered);
+
+// A walk-in's temporary receipt of one typed line saved from the tool bar's Temporary Receipt Entry and closed in
+// its viewer.
+void SaveTemporaryReceipt(Workstation &station, const QString &payor, const QString &slip, const QString &amount,
+                          const QString &tendered);
+
+// The tool bar's TR Posting: the TR number as typed, Enter, "&Post TR" and Yes; waits until the window is gone.
+void PostTemporaryReceipt(Workstation &station, const QString &typed);
 
 // The cash amount and the cash tendered, F2, the OSCA/PWD ID when one is given and Accept in Receipts Info, Enter
 // to the change.

@@ -9,7 +9,8 @@ namespace {
 class AuditLine : public LookupsTest
 {
 protected:
-    void AddLogin(const QString &employee, const QVariant &remarks, bool open)
+    void AddLogin(const QString &employee, const QVariant &remarks, bool open,
+                  const QString &module = QStringLiteral("CASHIER"))
     {
         Insert(
             QStringLiteral("BILLING..tbBilling_UserLogin"),
@@ -19,7 +20,7 @@ protected:
              {QStringLiteral("LogInDate"), QDateTime(QDate(2024, 1, 6), QTime(8, 0))},
              {QStringLiteral("LogOutDate"), open ? QVariant() : QVariant(QDateTime(QDate(2024, 1, 5), QTime(17, 0)))},
              {QStringLiteral("Remarks"), remarks},
-             {QStringLiteral("Module"), QStringLiteral("CASHIER")}});
+             {QStringLiteral("Module"), module}});
     }
 
     QVariant OpenRemarks(const QString &employee)
@@ -40,7 +41,7 @@ TEST_F(AuditLine, AppendsTheRemarkToTheOpenRowOnly)
     EXPECT_EQ(Trace(),
               QStringList({
                   QStringLiteral("Select Remarks From Billing..tbBilling_UserLogin Where EmployeeID = 'CASHIER1' "
-                                 "and LogOutDate is null;"),
+                                 "and LogOutDate is null and Module = 'CASHIER';"),
                   QStringLiteral("Billing..sp_Billing_UpdateLogRemarks 'CASHIER1', 'Open Receipt Reprint;Reprinted "
                                  "OR#OR000123A;','CASHIER'"),
               }));
@@ -49,6 +50,23 @@ TEST_F(AuditLine, AppendsTheRemarkToTheOpenRowOnly)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Remarks FROM BILLING..tbBilling_UserLogin WHERE LogOutDate IS NOT NULL"))
                   .toString(),
               QStringLiteral("Old session;"));
+}
+
+TEST_F(AuditLine, AnotherModulesOpenRowIsNeitherReadNorWritten)
+{
+    // The same employee is logged in to the billing module too; its row is listed first.
+    AddLogin(QStringLiteral("CASHIER1"), QStringLiteral("Billing remark;"), true, QStringLiteral("BILLING"));
+    AddLogin(QStringLiteral("CASHIER1"), QStringLiteral("Open Receipt Reprint;"), true);
+
+    clsCashier::Instance().Update_LogFile(QStringLiteral("CASHIER1"), QStringLiteral("Reprinted OR#OR000123A;"));
+
+    const auto remarksOf = [this](const char *module) {
+        return Scalar(QStringLiteral("SELECT Remarks FROM BILLING..tbBilling_UserLogin WHERE Module = '") +
+                      QLatin1String(module) + QLatin1Char('\''))
+            .toString();
+    };
+    EXPECT_EQ(remarksOf("CASHIER"), QStringLiteral("Open Receipt Reprint;Reprinted OR#OR000123A;"));
+    EXPECT_EQ(remarksOf("BILLING"), QStringLiteral("Billing remark;"));
 }
 
 TEST_F(AuditLine, NullRemarksGiveTheNewRemarkAlone)

@@ -11,6 +11,7 @@
 #include "main/WorkstationLifetime.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
+#include "main/modAuditLine.h"
 #include "main/modEncryption.h"
 #include "main/modSingleInstance.h"
 #include "platform/db/SqlQuote.h"
@@ -261,6 +262,31 @@ TEST_F(StartUp, CancelInTheReceiptSeriesDialogEndsTheProgramWithNoLogInRecord)
     // The migration ran before the dialog, and its columns stay.
     EXPECT_TRUE(Query(QStringLiteral("select * from BILLING..tbHospitalInfo"))
                     .HasField(QStringLiteral("ActivateCashierDiscountDetails")));
+}
+
+// The receipt-series dialog is confirmed before the log-in record: what it writes to the audit line waits for
+// this run's row, so that it neither extends the previous run's open row nor is lost; a start-up cancelled there
+// writes nothing.
+TEST_F(StartUp, TheSeriesDialogsRemarkIsWrittenOnceThisLogInsRowExists)
+{
+    for (const bool confirmed : {false, true}) {
+        SCOPED_TRACE(confirmed);
+        QStringList written; // each remark with the number of log-in rows at the time
+        SetCashierAuditLine([&](const QString &code, const QString &remarks) {
+            written << code + QLatin1Char(' ') + remarks + QLatin1Char(' ') + QString::number(LogInRecords());
+        });
+        MainHooks::Instance().ShowReceiptSeriesOptions = [confirmed] {
+            WriteCashierAuditLine(WorkstationState::Instance().CollectorID,
+                                  QStringLiteral("Cashier login OR# NV: 9A, V: ;"));
+            return confirmed;
+        };
+        EXPECT_EQ(RunStartUp(), confirmed);
+        EXPECT_EQ(written,
+                  confirmed ? QStringList{QStringLiteral("CASHIER1 Cashier login OR# NV: 9A, V: ; 1")} : QStringList());
+        DestroyWindow();
+        ClearWorkstation();
+    }
+    SetCashierAuditLine({});
 }
 
 // A refused start-up ends the process as Exit does, with status 0: when main() returns, nothing process-wide

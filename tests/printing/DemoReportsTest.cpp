@@ -97,6 +97,32 @@ protected:
     db::ConnectionPtr m_savedConnection;
 };
 
+// Every text of the pages fits its box as laid out: nothing cut, nothing running into its neighbour, no amount
+// turned into "#" marks. The texts are returned.
+QStringList ExpectEveryTextFits(const QList<reports::PageItem> &items)
+{
+    QStringList texts;
+    for (const reports::PageItem &item : items) {
+        if (item.Kind != reports::PageItem::ItemKind::Text)
+            continue;
+        texts << item.Text;
+        EXPECT_FALSE(item.Text.startsWith(QLatin1Char('#'))) << "an amount too wide for its box";
+        for (const QString &line : item.Text.split(QLatin1Char('\n')))
+            EXPECT_LE(reports::TextAdvance(item.Font, line), item.Rect.width() + 1) << qPrintable(line);
+    }
+    return texts;
+}
+
+// DejaVu Sans, the font that stands in for Arial where it is missing (and is wider than Arial), for as long as it
+// lives.
+struct DejaVuSans
+{
+    DejaVuSans() { reports::SetFontFamilyOverride(QStringLiteral("DejaVu Sans")); }
+    ~DejaVuSans() { reports::SetFontFamilyOverride(QString()); }
+    DejaVuSans(const DejaVuSans &) = delete;
+    DejaVuSans &operator=(const DejaVuSans &) = delete;
+};
+
 std::function<ReportRow()> Item(const char *item)
 {
     return [item] {
@@ -123,7 +149,7 @@ void TodayRange(PeriodChoice &c)
 // Today's receipts: CASHIER1 OR000801A, OR000802A (cheque), OR000801AV (card) in the morning, OR000803A and the
 // cancelled OR000804A in the afternoon; CASHIER2 OR000801B, OR000801BV in the morning, OR000802B (cheque) and
 // OR000803B (card) in the afternoon: 15,420.00 in all. Yesterday's OR000791A, OR000791AV, OR000792B and the
-// lines of OR0093001.
+// lines of OR0093001. Laid out in DejaVu Sans, every text of each report fits its box.
 TEST_F(DemoReports, EachTemplateTakesItsRowsValuesAndListsThePeriodsReceipts)
 {
     const auto detailed = [](PeriodChoice &c) {
@@ -218,7 +244,8 @@ TEST_F(DemoReports, EachTemplateTakesItsRowsValuesAndListsThePeriodsReceipts)
         const std::optional<ReportLaunch> launch = c.row().Build(choice);
         ASSERT_TRUE(launch);
         SCOPED_TRACE(qPrintable(launch->Template));
-        const QStringList texts = Render(*launch);
+        const DejaVuSans font;
+        const QStringList texts = ExpectEveryTextFits(RenderItems(*launch));
         for (const char *text : c.shown)
             EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << text << "\n" << qPrintable(texts.join(u'|'));
         for (const char *text : c.notShown)
@@ -253,13 +280,75 @@ TEST_F(DemoReports, TheORRangeReportListsTheSuffixedReceiptsOfTheRangeInTheOrder
     EXPECT_TRUE(listed("OR805", "OR900").isEmpty());
 }
 
+// The register's heading names its collector and shift; a register of all encoders or all shifts says so rather
+// than leaving the label empty.
+TEST_F(DemoReports, TheRegistersHeadingNamesAllEncodersOrAllShiftsForAnEmptyChoice)
+{
+    const struct
+    {
+        const char *collector, *shift, *heading;
+    } cases[] = {
+        {"CASHIER1", "", "Collector: CASHIER1  Shift: All shifts"},
+        {"", "2", "Collector: All encoders  Shift: 2"},
+        {"CASHIER1", "1", "Collector: CASHIER1  Shift: 1"},
+    };
+    for (const auto &c : cases) {
+        ReportLaunch launch;
+        launch.Template = QStringLiteral("\\DailyRegisterReport.rpt");
+        launch.Values = {Day(-3),
+                         QString::fromLatin1(c.collector),
+                         QString::fromLatin1(c.shift),
+                         QStringLiteral("NORVANE DEMO HOSPITAL"),
+                         QStringLiteral("100 Demo Avenue, Sample City"),
+                         QStringLiteral("ANA L. REYES"),
+                         QStringLiteral("JUAN DELA CRUZ")};
+        const QStringList texts = Render(launch);
+        EXPECT_TRUE(texts.contains(Day(-3) + QStringLiteral("  ") + QString::fromLatin1(c.heading)))
+            << c.heading << "\n"
+            << qPrintable(texts.join(u'|'));
+    }
+}
+
+// The temporary receipts' reports rule off their amount column above the grand total, and only that column.
+TEST_F(DemoReports, TheTemporaryReceiptsGrandTotalIsRuledOverItsAmountColumn)
+{
+    for (const char *name : {"\\OutstandingTR.rpt", "\\PostedTR.rpt"}) {
+        SCOPED_TRACE(name);
+        ReportLaunch launch;
+        launch.Template = QString::fromLatin1(name);
+        launch.Values = {QStringLiteral("01/01/2024"), Day(0), QStringLiteral("100 Demo Avenue, Sample City")};
+        const QList<reports::PageItem> items = RenderItems(launch);
+        QRect total;
+        for (const reports::PageItem &item : items) {
+            if (item.Text.startsWith(QLatin1String("GRAND TOTAL")))
+                total.setTop(item.Rect.top());
+        }
+        for (const reports::PageItem &item : items) {
+            if (item.Kind == reports::PageItem::ItemKind::Text && item.Rect.top() == total.top() &&
+                !item.Text.startsWith(QLatin1String("GRAND")))
+                total = item.Rect;
+        }
+        ASSERT_FALSE(total.isEmpty());
+        int rules = 0;
+        for (const reports::PageItem &item : items) {
+            if (item.Kind == reports::PageItem::ItemKind::Line && item.From.y() < total.top() &&
+                item.From.y() > total.top() - 240) {
+                ++rules;
+                EXPECT_EQ(item.From.x(), total.left());
+                EXPECT_EQ(item.To.x(), total.left() + total.width());
+            }
+        }
+        EXPECT_EQ(rules, 1);
+    }
+}
+
 // Laid out in DejaVu Sans (the font that stands in for Arial where it is missing, wider than Arial), every text of
 // the collection summary, the OR-range report and the cash register fits its box: no demo value is cut or runs
 // into its neighbour, no amount turns into "#" marks; and the register prints no amount beside an empty "other"
 // row of its breakdown.
 TEST_F(DemoReports, TheDemoValuesFitTheirFieldsInDejaVuSans)
 {
-    reports::SetFontFamilyOverride(QStringLiteral("DejaVu Sans"));
+    const DejaVuSans font;
     const auto launch = [](const char *templ, QVariantList values) {
         ReportLaunch l;
         l.Template = QString::fromLatin1(templ);
@@ -281,16 +370,7 @@ TEST_F(DemoReports, TheDemoValuesFitTheirFieldsInDejaVuSans)
     for (const ReportLaunch &l : launches) {
         SCOPED_TRACE(qPrintable(l.Template));
         const QList<reports::PageItem> items = RenderItems(l);
-        QStringList texts;
-        for (const reports::PageItem &item : items) {
-            if (item.Kind != reports::PageItem::ItemKind::Text)
-                continue;
-            texts << item.Text;
-            EXPECT_FALSE(item.Text.startsWith(QLatin1Char('#'))) << "an amount too wide for its box";
-            for (const QString &line : item.Text.split(QLatin1Char('\n'))) {
-                EXPECT_LE(reports::TextAdvance(item.Font, line), item.Rect.width() + 1) << qPrintable(line);
-            }
-        }
+        const QStringList texts = ExpectEveryTextFits(items);
         if (l.Template.contains(QLatin1String("Collection"))) {
             EXPECT_TRUE(texts.contains(QStringLiteral("LABORATORY")) && texts.contains(QStringLiteral("HEART STATION")))
                 << qPrintable(texts.join(u'|'));
@@ -311,7 +391,6 @@ TEST_F(DemoReports, TheDemoValuesFitTheirFieldsInDejaVuSans)
             }
         }
     }
-    reports::SetFontFamilyOverride(QString());
 }
 
 } // namespace

@@ -221,7 +221,7 @@ TEST_F(DoctorsReports, FeeWindowsRunTheirTemplateWithTheirListsAndShowIt)
         Current().reset();
         ui::ModalScript modals;
         modals.On(QString::fromLatin1(c.window), [&c](QDialog &d) {
-            EXPECT_EQ(d.windowTitle(), QString());
+            EXPECT_EQ(d.windowTitle(), QStringLiteral(" ")); // an empty title bar, not the program's name
             auto *perDoctor = Find<QRadioButton>(d, QStringLiteral("optReportOption(2)"));
             const bool fotbDoctor = QLatin1String(c.client) == QLatin1String("FOTB") &&
                                     QLatin1String(c.window) != QLatin1String("frmSortedPerOR");

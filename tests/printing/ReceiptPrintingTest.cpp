@@ -417,4 +417,38 @@ TEST_F(ReceiptPrinting, EveryDemoReceiptTemplateRendersWithAllItsSubreports)
     }
 }
 
+// "In payment of:" names what was paid and then the particulars, once: a reprint, which passes the particulars
+// as both, does not print them twice.
+TEST_F(ReceiptPrinting, EveryReceiptTemplateNamesThePaymentAndItsParticularsOnce)
+{
+    FillReceipt();
+    const struct
+    {
+        const char *paymentOf, *particulars, *printed;
+    } cases[] = {
+        {"CS9001", "X-RAY CS9001", "In payment of: CS9001  X-RAY CS9001"},
+        {"CS9001", "CS9001", "In payment of: CS9001"},
+        {"", "X-RAY CS9001", "X-RAY CS9001"},
+        {"CS9001", "", "In payment of: CS9001"},
+    };
+    for (const char *name : {"OR.rpt", "ORVer2.rpt", "ORReprint.rpt", "ORReprintVer2.rpt", "ManualOR.rpt", "TR.rpt",
+                             "OR_Varmina.rpt", "OR_VAT.RPT"}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(name) + " " + c.paymentOf + " / " + c.particulars);
+            QVariantList values;
+            for (int i = 0; i < 30; ++i)
+                values.append(i == 5 || i == 17 || i == 20 || (i >= 22 && i <= 24) ? QVariant(1.5) : QVariant());
+            values[9] = QString::fromLatin1(c.paymentOf);
+            values[14] = QString::fromLatin1(c.particulars);
+            OpenReportWithParameters(QStringLiteral("Billing"),
+                                     DemoReportFolder() + QStringLiteral("\\") + QString::fromLatin1(name), values);
+            QStringList texts;
+            for (const reports::Page &page : Current()->Render().Pages)
+                for (const reports::PageItem &item : page.Items)
+                    texts << item.Text;
+            EXPECT_TRUE(texts.contains(QString::fromLatin1(c.printed))) << qPrintable(texts.join(u'|'));
+        }
+    }
+}
+
 } // namespace

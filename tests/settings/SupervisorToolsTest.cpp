@@ -7,8 +7,10 @@
 #include "hospital/clsCurrentUser.h"
 #include "lookups/clsCashier.h"
 #include "main/MainHooks.h"
+#include "main/ReceiptCommands.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
+#include "main/modAuditLine.h"
 #include "main/modEncryption.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
@@ -21,7 +23,6 @@
 #include "settings/frmTransaction_UserValidation.h"
 #include "settings/frmUserPassword.h"
 #include "settings/frmUserSettings.h"
-#include "settings/modAuditLine.h"
 #include "settings/modSupervisorCommands.h"
 
 #include <QAction>
@@ -568,6 +569,15 @@ TEST_F(SupervisorTools, StandByStaysLockedUntilALogInAndKeepsTheStartUpState)
     EXPECT_EQ(ws.CollectorID, QStringLiteral("SUP01"));
     EXPECT_EQ(ws.LoginEmployeeCode, QStringLiteral("SUP01"));
     EXPECT_EQ(main.CurrentUserRights(), QStringLiteral("S"));
+    // The unlock is on the cashier's audit line.
+    EXPECT_EQ(Remarks(), QStringLiteral("Stand-by Unlocked by User:C2;"));
+    // The series goes on in the cashier's terminal row, not in a new one of the user who unlocked.
+    ws.ReceiptSeries.NextORNumber = 10;
+    shared->Execute(BuildUpdateReceiptCommand(TerminalRowValues(ws.ReceiptSeries)));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT group_concat(TerminalID || ':' || ORNumber) FROM "
+                                    "BILLING..tbCashReceiptTerminal"))
+                  .toString(),
+              QStringLiteral("SUP01:10"));
 }
 
 // ---- collector and head cashier -------------------------------------------------------------------------------

@@ -241,8 +241,8 @@ TEST_F(ReceiptSeriesDialog, OneSeriesLayoutHidesTheVatRowAndCollectionDateFollow
             EXPECT_FALSE(Find<QLabel>(dialog, name)->isVisible()) << name;
         for (const char *name : {"mskPRNumber", "mskManualORNumber", "mskManualSuffix"})
             EXPECT_TRUE(Find<QLineEdit>(dialog, name)->isVisible()) << name;
-        // The VAT suffix is read only with separate VAT series; the second series only for that client.
-        EXPECT_EQ(Text(dialog, "mskSuffixV"), "");
+        // The VAT suffix is carried hidden; the second series is read only for that client.
+        EXPECT_EQ(Text(dialog, "mskSuffixV"), "AV");
         EXPECT_EQ(Text(dialog, "mskORNumberVrm"), "");
         EXPECT_TRUE(Find<QDateEdit>(dialog, QStringLiteral("dtpCutOff"))->isEnabled());
         Click(dialog, 0);
@@ -312,6 +312,26 @@ TEST_F(ReceiptSeriesDialog, ProceedWritesTheTerminalRowThePrincipalORAndTheAudit
     EXPECT_EQ(TerminalRow(), "12345|B|77|BV|5|3|12|D|P-9|1|Carla M. Reyes|A|1|0|99999999");
     EXPECT_EQ(PrincipalRow(QStringLiteral("P-9")), "12/13/2026|12/14/2026|CASH01|1");
     EXPECT_EQ(AuditLine(), "Start;Cashier login OR# NV: OR0012345B, V: 77 BV;");
+}
+
+// Proceed in the one-series layout writes the VAT suffix back as it was, not empty: the terminal row still holds
+// it, and the two-series layout shows it again.
+TEST_F(ReceiptSeriesDialog, TheOneSeriesLayoutKeepsTheStoredVatSuffix)
+{
+    AddTerminalRow();
+    ui::MessageScript messages;
+    messages.Expect(Shift).Answer(ui::vbYes);
+    messages.Expect(Series).Answer(ui::vbYes);
+    ASSERT_TRUE(Run([](QDialog &dialog) { Click(dialog, 1); }));
+    EXPECT_EQ(TerminalRow().section(QLatin1Char('|'), 3, 3), "AV");
+
+    Site().isSepORVAT = true;
+    messages.Expect(Shift).Answer(ui::vbYes);
+    messages.Expect(Series).Answer(ui::vbYes);
+    ASSERT_TRUE(Run([](QDialog &dialog) {
+        EXPECT_EQ(Text(dialog, "mskSuffixV"), "AV");
+        Click(dialog, 1); // passes the "ends with V" check untouched
+    }));
 }
 
 TEST_F(ReceiptSeriesDialog, WithoutATerminalRowProceedAddsItAndNoPrincipalORRow)
@@ -482,13 +502,16 @@ TEST_F(ReceiptSeriesDialog, EachCheckGivesItsMessage)
         const char *vatSuffix;
         QString message; // empty: passes
     } cases[] = {
-        {false, "M", "", reserved},  {false, "V", "", reserved}, {false, "AM", "", reserved},
-        {false, "BV", "", reserved}, {false, "Z", "", {}},       {false, "AB", "", {}},
+        {false, "M", "", reserved},  {false, "V", "", reserved},
+        {false, "AM", "", reserved}, {false, "BV", "", reserved},
+        {false, "Z", "", {}},        {false, "AB", "", {}},
         {false, "", "", {}},         {false, "ZA", "", letter}, // sorts after "Z"
         {false, "1A", "", letter},                              // sorts before "A"
         {false, "a", "", letter},                               // put in by code, not typed: lower case sorts after "Z"
-        {true, "A", "AV", {}},       {true, "A", "Av", vatable}, {true, "A", "", vatable},
-        {true, "M", "Av", reserved}, // the first failing check wins
+        {false, "A1", "", letter},                              // sorts between "A" and "Z", but is no letter
+        {false, "A'", "", letter},   {false, "A ", "", letter},
+        {true, "A", "AV", {}},       {true, "A", "Av", vatable},
+        {true, "A", "", vatable},    {true, "M", "Av", reserved}, // the first failing check wins
     };
     AddTerminalRow();
     for (const auto &c : cases) {

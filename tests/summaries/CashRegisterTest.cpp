@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextCursor>
 
 namespace {
 
@@ -199,6 +200,55 @@ TEST_F(CashRegister, TheSummaryShowsAZeroAsAPointAndEnterRefreshesOnlyItsTotal)
     QTest::keyClick(Box(*window, 9), Qt::Key_Return);
     EXPECT_EQ(Box(*window, 16)->text(), QStringLiteral("5,001.50"));
     EXPECT_EQ(Box(*window, 17)->text(), QStringLiteral("0.00")) << "refreshed only by Enter in its own boxes";
+    window->close();
+}
+
+TEST_F(CashRegister, AllShiftsSumsEveryShiftAndKeepsTheRegisterUnderTheCashiersOwn)
+{
+    WorkstationState::Instance().ReceiptSeries.CurrentShift = QStringLiteral("2");
+    frmMainCashier main;
+    main.show();
+    frmRegister *window = OpenFromMenu(main);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(Box(*window, 2)->text(), QStringLiteral("6,750.00")) << "every shift's receipts";
+    ui::MessageScript messages;
+    messages.Expect(QStringLiteral("Data has been successfully saved."));
+    Find<QPushButton>(*window, QStringLiteral("cmdSave"))->click();
+    EXPECT_EQ(Rows("SELECT Shift, PrintedAmt FROM BILLING..tbCashRegister"), QStringList{QStringLiteral("2|6500")});
+    const auto report = WorkstationState::Instance().CurrentReport;
+    ASSERT_TRUE(report);
+    EXPECT_EQ(Values(*report).value(2), QVariant(QStringLiteral("2"))) << "the report reads the row saved";
+
+    // Opened again for the day, the register on file is found under that shift.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::MessageScript again;
+    again.Expect(QStringLiteral("The Report Date you entered has already been reported.\r\nDo you wish to edit?"))
+        .Answer(ui::vbYes);
+    ASSERT_TRUE(OpenFromMenu(main));
+}
+
+TEST_F(CashRegister, TheReasonsBoxStopsTakingKeysAtItsLimit)
+{
+    frmMainCashier main;
+    main.show();
+    frmRegister *window = OpenFromMenu(main);
+    ASSERT_TRUE(window);
+    Activate(*window);
+    auto *reasons = Find<QPlainTextEdit>(*window, QStringLiteral("txtAmount(19)"));
+    reasons->setFocus();
+    const QString typed = QStringLiteral("The bank closed early. ").repeated(7); // 161 characters
+    QTest::keyClicks(reasons, typed);
+    EXPECT_EQ(reasons->toPlainText(), typed.left(150));
+    // A full box takes nothing typed in its middle either, and keeps its text in order.
+    QTextCursor cursor = reasons->textCursor();
+    cursor.setPosition(4);
+    reasons->setTextCursor(cursor);
+    QTest::keyClicks(reasons, QStringLiteral("XY"));
+    EXPECT_EQ(reasons->toPlainText(), typed.left(150));
+    EXPECT_EQ(reasons->textCursor().position(), 4);
+    // A text set by code is cut to its beginning.
+    reasons->setPlainText(typed);
+    EXPECT_EQ(reasons->toPlainText(), typed.left(150));
     window->close();
 }
 

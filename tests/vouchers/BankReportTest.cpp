@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <unistd.h>
 
@@ -338,6 +339,44 @@ TEST_F(BankTextFile, TheDetailedReportsFileHasNoBlankLinesInsideADoctorsGroupNor
             EXPECT_FALSE(lines[j].trimmed().isEmpty()) << "line " << j << "\n" << qPrintable(text);
     }
     EXPECT_EQ(groups, 2) << qPrintable(text);
+}
+
+// Each kind of the doctors' report written as the bank's text file: the labels are whole and neighbouring
+// fields keep a blank between them (the date before the patient, the gross fee's heading before the tax's).
+TEST_F(BankTextFile, EachReportsFileKeepsItsLabelsWholeAndABlankBetweenFields)
+{
+    struct Case
+    {
+        const char *item;
+        bool vat;
+        const char *file;
+    };
+    const Case cases[] = {
+        {"mnuUBDetail", true, "PerDoctorsReport_UB"},
+        {"mnuUBSummary", true, "PerDoctorsReport_UB_Summary"},
+        {"mnuUBDetail", false, "PerDoctorsReport_WO"},
+    };
+    const QRegularExpression dateAgainstText(QStringLiteral("\\d\\d/\\d\\d/\\d{4}\\S"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        Trigger(c.item);
+        frmUnionBank *window = UnionBankWindow();
+        ASSERT_NE(window, nullptr);
+        Get<QCheckBox>(window, "chkVat")->setChecked(c.vat);
+        Get<QDateEdit>(window, "dtpReportDate(1)")->setDate(QDate(2024, 1, 31));
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Do you wish to export the report?")).Answer(ui::vbYes);
+        messages.Answer(ui::vbOK);
+        Get<QPushButton>(window, "cmdView")->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QString text =
+            QString::fromUtf8(Read(ReportFolder() + QLatin1Char('/') + QLatin1String(c.file) +
+                                   QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".txt")));
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(text.contains(QLatin1String("Prepared by:"))) << qPrintable(text);
+        EXPECT_FALSE(text.contains(dateAgainstText)) << qPrintable(text);
+        EXPECT_FALSE(text.contains(QLatin1String("FeeTax"))) << qPrintable(text);
+    }
 }
 
 // A folder the export cannot write into, for as long as the guard lives: read-only, and for the superuser, whom

@@ -3,6 +3,7 @@
 #include "VouchersTest.h"
 
 #include "platform/db/sqlite/StandinBackend.h"
+#include "settings/modLockedReads.h"
 #include "vouchers/clsRefundVouchers.h"
 
 #include <QProcess>
@@ -28,6 +29,19 @@ protected:
                         {"01/05/2024", "105", "D001", true},
                         {"01/06/2024", "106", "D001", true}});
         ClearTrace();
+    }
+
+    // Saves the list as refused: the refusal's message ("numbered" when the Save went through) and title.
+    QString Refusal(ui::GridModel &tagged, QString *title = nullptr)
+    {
+        try {
+            SaveRefundVoucherNumbers(*Db(), tagged, QStringLiteral("01/15/2024"));
+        } catch (const PostingRefused &refused) {
+            if (title)
+                *title = refused.Title;
+            return refused.Message;
+        }
+        return QStringLiteral("numbered");
     }
 
     ui::GridModel list;
@@ -187,6 +201,46 @@ TEST_F(RefundNumbering, TwoWorkstationsNeverIssueOneNumberTwice)
     EXPECT_EQ(numbers.size(), 2 * kEach);
     EXPECT_FALSE(numbers.contains(QString()));
     EXPECT_EQ(LastNumber(), QStringLiteral("RF%1").arg(120 + 2 * kEach, 8, 10, QLatin1Char('0')));
+}
+
+// The list was loaded here before another workstation numbered one of its tagged transactions: the Save is
+// refused naming that transaction, writes nothing and leaves the last number as the other left it; with the
+// transaction left out the rest are numbered once each.
+TEST_F(RefundNumbering, ATransactionNumberedAtAnotherWorkstationSinceTheLoadRefusesTheSave)
+{
+    SetLastNumber(QStringLiteral("RF00000120"));
+    QProcess peer;
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.start(QStringLiteral(VOUCHER_PEER), {Folder(), QStringLiteral("number"), QStringLiteral("01/05/2024"),
+                                              QStringLiteral("105"), QStringLiteral("D001")});
+    ASSERT_TRUE(peer.waitForFinished(60000));
+    ASSERT_EQ(QString::fromLocal8Bit(peer.readAllStandardOutput()).trimmed(), QStringLiteral("done"));
+    ClearTrace();
+
+    QString title;
+    EXPECT_EQ(Refusal(list, &title), QStringLiteral("Refund transaction of patient 105, doctor D001 dated 01/05/2024 "
+                                                    "has already been assigned Refund No. RF00000121. Refresh the "
+                                                    "list before you process and save it."));
+    EXPECT_EQ(title, QStringLiteral("Warning"));
+    EXPECT_FALSE(Db()->InTransaction());
+    EXPECT_TRUE(TraceStartingWith(QStringLiteral("Billing..spCash")).isEmpty());
+    EXPECT_EQ(Numbers(), QStringLiteral("1= 2= 3= 4= 5=RF00000121 6="));
+    EXPECT_EQ(LastNumber(), QStringLiteral("RF00000121"));
+    EXPECT_EQ(Column(list, AssignedRefundNo), QStringList({"", "", "", "", "", ""}));
+    EXPECT_EQ(Column(list, TagMark), QStringList({"", "*", "", "", "*", "*"}));
+
+    list.SetTextMatrix(5, TagMark, QString());
+    EXPECT_EQ(SaveRefundVoucherNumbers(*Db(), list, QStringLiteral("01/15/2024")).Result, SaveResult::Saved);
+    EXPECT_EQ(Numbers(), QStringLiteral("1= 2=RF00000122 3= 4= 5=RF00000121 6=RF00000123"));
+    EXPECT_EQ(LastNumber(), QStringLiteral("RF00000123"));
+
+    // A tagged transaction no longer on file is refused too.
+    Exec(QStringLiteral("DELETE FROM BILLING..tbCashDoctorRefund WHERE TransID = 4"));
+    ui::GridModel gone;
+    FillList(gone, {{"01/04/2024", "104", "D001", true}});
+    EXPECT_EQ(Refusal(gone), QStringLiteral("Refund transaction of patient 104, doctor D001 dated 01/04/2024 is no "
+                                            "longer on file. Refresh the list before you process and save it."));
+    EXPECT_EQ(LastNumber(), QStringLiteral("RF00000123"));
 }
 
 } // namespace

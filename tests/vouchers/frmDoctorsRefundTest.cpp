@@ -344,6 +344,47 @@ TEST_F(RefundWindow, ASaveThatFailsShowsTheErrorAndKeepsTheTagsAndNumbers)
     EXPECT_EQ(ColumnTexts(Refunds(), AssignedRefundNo), QStringList({"RF00000153", "RF00000154", "RF00000155"}));
 }
 
+// Two refund windows list the same transactions; the second to save finds them numbered by the first: a
+// warning naming the first of them, no "processed" message, nothing numbered twice, the last number advanced by
+// the first window alone, and the tags kept.
+TEST_F(RefundWindow, TheSecondWindowToSaveTheSameTransactionsIsRefused)
+{
+    frmDoctorsRefund other;
+    other.show();
+    Trigger("menuTagAll");
+    Find<QAction>(other, "menuTagAll")->trigger();
+    ui::ModalScript modals;
+    const auto proceed = [](QDialog &d) {
+        Find<QDateEdit>(d, "dtpReportDate")->setDate(QDate(2024, 2, 3));
+        Find<QPushButton>(d, "cmdView")->click();
+    };
+    modals.On(QStringLiteral("frmSelectDate"), proceed);
+    ui::MessageScript messages;
+    messages.Answer(ui::vbOK);
+    Click("cmdSave");
+    EXPECT_EQ(LastNumber(), QStringLiteral("RF00000155"));
+    const QString numbered = Numbers();
+    EXPECT_EQ(numbered,
+              QStringLiteral("1=RF00000153 2=RF00000154 3=RF00000155 11=RF00000150 12=RF00000151 13=RF00000152"));
+
+    modals.On(QStringLiteral("frmSelectDate"), proceed);
+    messages.Answer(ui::vbOK);
+    ClearTrace();
+    Find<QPushButton>(other, "cmdSave")->click();
+    ASSERT_EQ(messages.Prompts().size(), 2);
+    EXPECT_EQ(messages.Prompts()[1].prompt,
+              QStringLiteral("Refund transaction of patient 1001, doctor D001 dated %1 has already been assigned "
+                             "Refund No. RF00000153. Refresh the list before you process and save it.")
+                  .arg(Day(6)));
+    EXPECT_EQ(messages.Prompts()[1].title, QStringLiteral("Warning"));
+    EXPECT_TRUE(TraceStartingWith(QStringLiteral("Billing..spCash")).isEmpty());
+    EXPECT_EQ(Numbers(), numbered);
+    EXPECT_EQ(LastNumber(), QStringLiteral("RF00000155"));
+    const RefundGrid *list = Find<RefundGrid>(other, "flexDocRefundTrans");
+    EXPECT_EQ(ColumnTexts(list, TagMark), QStringList({"*", "*", "*"}));
+    EXPECT_EQ(ColumnTexts(list, AssignedRefundNo), QStringList({"", "", ""}));
+}
+
 TEST_F(RefundWindow, SaveWithTheStartAfterTheEndShowsOneDateErrorAndDoesNothingElse)
 {
     Trigger("menuTagAll");

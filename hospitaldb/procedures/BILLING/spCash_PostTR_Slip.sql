@@ -6,7 +6,8 @@
 -- spCash_CancelORDetail_Slip reversed it under the TR: the TR is the one whose item of this revenue code, item and
 -- charge slip (else whose line record of this charge slip) was reversed last. The first line posted gives the OR
 -- a master row copied from the TR's (an OR number already on file is refused by the key); each line brings the
--- TR's line record of its charge slip (once) and its reversed item, dated @TransDate, under the OR; the TR's
+-- TR's line record of its charge slip (once) and its reversed item, dated @TransDate, under the OR; the TR's card
+-- payment moves to the OR with the master row, so that the card reports count it once, as the OR; the TR's
 -- assessments and the department's charge slip are marked paid by the OR, and the TR is left posted ("P").
 DECLARE @PRNumber varchar(20) = (SELECT r.RefNum FROM BILLING.tbCashTrans r
                                   WHERE r.IsReversal = 1 AND r.RefNum LIKE 'PR%' AND r.RevenueID = @RevenueID
@@ -35,6 +36,15 @@ SELECT @RefNum, getdate(), m.CutOffDate, m.Amount, m.CashAmount, m.CheckAmount, 
        m.DiscountHolderBusiness, m.DiscountHolderID, m.Particulars, m.Tin, m.PWDID
   FROM BILLING.tbCashORMaster m
  WHERE m.RefNum = @PRNumber
+   AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans WHERE RefNum = @RefNum)
+   AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashChargeSlips WHERE RefNum = @RefNum);
+INSERT INTO BILLING.tbCashCardMaster (RefNum, Card, TransDate, Amount, UserID, IDNum, Reference, PaymentFrom,
+       PaymentFor, EncoderID, ORNumber)
+SELECT @RefNum, k.Card, k.TransDate, k.Amount, k.UserID, k.IDNum, k.Reference, k.PaymentFrom, k.PaymentFor,
+       k.EncoderID, @RefNum
+  FROM BILLING.tbCashCardMaster k
+ WHERE k.RefNum = @PRNumber
+   AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashCardMaster WHERE RefNum = @RefNum)
    AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans WHERE RefNum = @RefNum)
    AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashChargeSlips WHERE RefNum = @RefNum);
 INSERT INTO BILLING.tbCashChargeSlips (RefNum, Reference, TransCode, ItemID, Amount, DiscCode, DiscPercent, DiscAmount,

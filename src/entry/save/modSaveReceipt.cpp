@@ -37,6 +37,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -87,6 +88,10 @@ struct ReceiptPart
     QString PaymentText;
     LineValues Last;
     bool Split = false; // closed by a company split (printed directly, with the closing line's code)
+    // The receipt's own share of the payment. A receipt saved alone records the boxes as they stand; the
+    // receipts of a company split share the payment out (see TakeShareOfPayment).
+    Currency Cash, Check, Card, Tendered, Change;
+    bool OneOfSeveral = false; // a receipt of a company split
 };
 
 // An amount box read as Currency: empty gives 0, a text that is not a number is an error.
@@ -101,19 +106,23 @@ double BoxAmount(const QWidget *box)
 }
 
 // The printed receipt's modes of payment: each mode with an amount marked, the cheque's number and bank, the total.
-void SetModesOfPayment(clsReceiptPrinting &p, const frmReceiptEntry &w, const QString &draweeBank, Currency total)
+// A receipt of a company split marks the modes of its own share, and names the cheque only when it records one.
+void SetModesOfPayment(clsReceiptPrinting &p, const frmReceiptEntry &w, const QString &draweeBank,
+                       const ReceiptPart &part)
 {
-    const auto mark = [](const QWidget *box) -> QString {
-        return TextOf(box).isEmpty() ? QString() : QStringLiteral("*");
+    const auto mark = [&part](const QWidget *box, Currency share) -> QString {
+        const bool paid = part.OneOfSeveral ? share != Currency() : !TextOf(box).isEmpty();
+        return paid ? QStringLiteral("*") : QString();
     };
+    const bool cheque = !part.OneOfSeveral || part.Check != Currency();
     p.PayMode = QStringLiteral("CASH");
-    p.CashMode = mark(w.txtCashAmount);
-    p.CheckMode = mark(w.txtCheckAmount);
-    p.CreditCardMode = mark(w.txtCardAmount);
-    p.CheckNo = TextOf(w.txtCheckNum);
+    p.CashMode = mark(w.txtCashAmount, part.Cash);
+    p.CheckMode = mark(w.txtCheckAmount, part.Check);
+    p.CreditCardMode = mark(w.txtCardAmount, part.Card);
+    p.CheckNo = cheque ? TextOf(w.txtCheckNum) : QString();
     p.CheckDate.clear();
-    p.Bank = draweeBank;
-    p.TotalAmount = total.toDouble();
+    p.Bank = cheque ? draweeBank : QString();
+    p.TotalAmount = part.NetTotal.toDouble();
 }
 
 class ReceiptSave
@@ -729,7 +738,10 @@ private:
     {
         engine.LinesSinceSplit = 0;
         AdvanceCounter(connection);
+        TakeShareOfPayment(false);
         WriteORMaster(connection, true);
+        if (current.Card != Currency())
+            WriteCardMaster(connection, current.Card.toDouble());
         current.Split = true;
         current.Last = closing;
         parts.append(current);
@@ -746,9 +758,47 @@ private:
 
     // ---- Closing --------------------------------------------------------------------------------------------
 
+    // The share of the payment that the receipt being closed records. A receipt saved alone takes the boxes as
+    // they stand. A company payment cut into several receipts shares the payment out in the order of its
+    // receipts: each takes what is left of the cash, then of the cheque, then of the card, up to its own total,
+    // and the last takes whatever is left, so that the receipts' modes add up to what was taken. The first
+    // receipt (the one under the number the window proposed) carries the amount tendered beyond its cash and
+    // the whole change; the others record their cash as tendered and no change.
+    void TakeShareOfPayment(bool last)
+    {
+        if (!paymentRead) {
+            cashAmount = Currency(BoxAmount(w.txtCashAmount));
+            cardAmount = Currency(BoxAmount(w.txtCardAmount));
+            cashLeft = cashAmount;
+            checkLeft = checkAmount;
+            cardLeft = cardAmount;
+            paymentRead = true;
+        }
+        ReceiptPart &part = current;
+        part.OneOfSeveral = !last || !parts.isEmpty();
+        if (last) {
+            part.Cash = std::exchange(cashLeft, Currency());
+            part.Check = std::exchange(checkLeft, Currency());
+            part.Card = std::exchange(cardLeft, Currency());
+        } else {
+            Currency due = std::max(part.NetTotal, Currency());
+            const auto take = [&due](Currency &left) {
+                const Currency share = std::clamp(left, Currency(), due);
+                left -= share;
+                due -= share;
+                return share;
+            };
+            part.Cash = take(cashLeft);
+            part.Check = take(checkLeft);
+            part.Card = take(cardLeft);
+        }
+        const bool first = parts.isEmpty();
+        part.Tendered = first ? part.Cash + (cashTendered - cashAmount) : part.Cash;
+        part.Change = first ? change : Currency();
+    }
+
     void AdvanceCounter(db::Connection &connection)
     {
-        const QString user = CurrentUserEmployeeCode();
         if (manual) {
             // The manual series only: the other counters stay as they are.
             series.NextManualORNumber += 1;
@@ -758,9 +808,9 @@ private:
                    !(site.ClientCode == QLatin1String("FOTB") && w.optVat->isChecked())) {
             if (w.optVarmina->isChecked()) {
                 series.NextVarminaORNumber += 1;
-                connection.Execute(QStringLiteral("Billing..Cash_UpdateORNumberVrm ") + Q(user) + QStringLiteral(", ") +
-                                   Q(text::Trim(text::CStr(series.NextVarminaORNumber))) + QStringLiteral(", ") +
-                                   Q(text::Trim(series.VarminaORSuffix)));
+                connection.Execute(QStringLiteral("Billing..Cash_UpdateORNumberVrm ") + Q(SeriesEmployeeCode()) +
+                                   QStringLiteral(", ") + Q(text::Trim(text::CStr(series.NextVarminaORNumber))) +
+                                   QStringLiteral(", ") + Q(text::Trim(series.VarminaORSuffix)));
                 return;
             }
             series.NextVatORNumber += 1;
@@ -786,10 +836,13 @@ private:
         v.ORNumber = current.ReceiptNumber;
         v.CollectionDate = text::Format(series.CollectionDate, QStringLiteral("mm/dd/yyyy"));
         v.Amount = current.NetTotal.toDouble();
-        v.CashAmount = BoxAmount(w.txtCashAmount);
-        v.CheckNumber = checkNumber;
-        v.DraweeBank = draweeBank;
-        v.CheckAmount = checkAmount.toDouble();
+        v.CashAmount = current.Cash.toDouble();
+        // A receipt of a split names the cheque and the card only when its share holds them.
+        const bool cheque = !current.OneOfSeveral || current.Check != Currency();
+        const bool card = !current.OneOfSeveral || current.Card != Currency();
+        v.CheckNumber = cheque ? checkNumber : QString();
+        v.DraweeBank = cheque ? draweeBank : QString();
+        v.CheckAmount = current.Check.toDouble();
         v.EmployeeCode = sequenceWindow || typedNumber ? CurrentUserEmployeeCode() : ws.LoginEmployeeCode;
         v.IDNumber = idNum;
         v.PayorName = payorName;
@@ -800,12 +853,12 @@ private:
         v.Remarks = temporary ? TextOf(w.txtParticulars) : current.PaymentText;
         v.TransCode = current.Last.TransCode;
         v.CheckDate = text::CStr(w.dtpCheckDate->date());
-        v.CardName = TextOf(w.cboCard);
-        v.CardApprovalNumber = TextOf(w.txtApproval);
+        v.CardName = card ? TextOf(w.cboCard) : QString();
+        v.CardApprovalNumber = card ? TextOf(w.txtApproval) : QString();
         v.CardDate = text::CStr(w.dtpCardDate->date());
-        v.CardAmount = BoxAmount(w.txtCardAmount);
-        v.CashTendered = cashTendered.toDouble();
-        v.Change = change.toDouble();
+        v.CardAmount = current.Card.toDouble();
+        v.CashTendered = current.Tendered.toDouble();
+        v.Change = current.Change.toDouble();
         if (manual) {
             // No bank code, no discount holder's data and no receipt information; the manual flag.
             v.ReceiptKind = 1;
@@ -833,6 +886,7 @@ private:
         const QString number = current.ReceiptNumber;
         const QString idNum = TextOf(w.txtIDNum);
         AdvanceCounter(connection);
+        TakeShareOfPayment(true);
         WriteORMaster(connection, false);
         if (!typedNumber && site.isAllowPORefNum) {
             connection.Execute(QStringLiteral("Update Billing..tbCashORMaster set PORefNum = ") +
@@ -861,23 +915,30 @@ private:
                                Q(applied.TextMatrix(row, AppliedTRCol::RefNum)) + QStringLiteral(", ") + Q(user) +
                                QStringLiteral(", ") + Q(number));
         }
-        const double cardAmount = text::ToDouble(TextOf(w.txtCardAmount));
-        if (cardAmount != 0) {
-            CardMasterValues v;
-            v.ORNumber = number;
-            v.Card = TextOf(w.cboCard);
-            v.CollectionDate = series.CollectionDate;
-            v.CardAmount = cardAmount;
-            v.EmployeeCode = user;
-            v.IDNumber = idNum;
-            v.PayorName = payorName;
-            v.Particulars = particulars;
-            v.EmployeeCode2 = user;
-            connection.Execute(BuildCardMasterCommand(v));
-        }
+        // The card payment of the receipt: the box's amount, or the last receipt's share of a split.
+        const double cardPaid =
+            current.OneOfSeveral ? current.Card.toDouble() : text::ToDouble(TextOf(w.txtCardAmount));
+        if (cardPaid != 0)
+            WriteCardMaster(connection, cardPaid);
         if (typedNumber)
             CheckErrorList(connection);
         parts.append(current);
+    }
+
+    void WriteCardMaster(db::Connection &connection, double amount)
+    {
+        const QString user = CurrentUserEmployeeCode();
+        CardMasterValues v;
+        v.ORNumber = current.ReceiptNumber;
+        v.Card = TextOf(w.cboCard);
+        v.CollectionDate = series.CollectionDate;
+        v.CardAmount = amount;
+        v.EmployeeCode = user;
+        v.IDNumber = TextOf(w.txtIDNum);
+        v.PayorName = payorName;
+        v.Particulars = particulars;
+        v.EmployeeCode2 = user;
+        connection.Execute(BuildCardMasterCommand(v));
     }
 
     // ---- Printing -------------------------------------------------------------------------------------------
@@ -931,14 +992,15 @@ private:
         if (!t4ve)
             p.ReceiptNum = part.ReceiptNumber;
         p.SetPayor(payorName);
-        SetModesOfPayment(p, w, draweeBank, part.NetTotal);
-        p.CashAmount = BoxAmount(w.txtCashAmount);
-        p.CheckAmount = BoxAmount(w.txtCheckAmount);
-        p.CardAmount = BoxAmount(w.txtCardAmount);
-        p.CashTendered = BoxAmount(w.txtCashTendered);
+        SetModesOfPayment(p, w, draweeBank, part);
+        p.CashAmount = part.Cash.toDouble();
+        p.CheckAmount = part.Check.toDouble();
+        p.CardAmount = part.Card.toDouble();
+        p.CashTendered = part.Tendered.toDouble();
         p.ChangeAmount = p.CashTendered - p.CashAmount;
-        p.Card = TextOf(w.cboCard);
-        p.ApprovalNumber = TextOf(w.txtApproval);
+        const bool card = !part.OneOfSeveral || part.Card != Currency();
+        p.Card = card ? TextOf(w.cboCard) : QString();
+        p.ApprovalNumber = card ? TextOf(w.txtApproval) : QString();
         if (part.Split && !manual)
             p.ItemID = part.Last.ItemID;
         const std::shared_ptr<clsCurrentUser> &currentUser = ws.CurrentUser;
@@ -994,7 +1056,7 @@ private:
         if (ofPatient)
             payor += QStringLiteral("    Adm. #: ") + TextOf(w.txtIDNum);
         p.SetPayor(payor);
-        SetModesOfPayment(p, w, draweeBank, part.NetTotal);
+        SetModesOfPayment(p, w, draweeBank, part);
         // The professional fees come off once, from the first mode of payment that has an amount, so that the
         // printed modes still add up to the total.
         double amounts[] = {BoxAmount(w.txtCashAmount), BoxAmount(w.txtCheckAmount), BoxAmount(w.txtCardAmount)};
@@ -1074,6 +1136,11 @@ private:
     QString checkNumber, draweeBank;
     QString seniorCitizenID;
     Currency totalAmount, checkAmount, cashTendered, change;
+    // The cash and card boxes, read when the first receipt is closed, and what is left of each mode for the
+    // receipts not yet closed.
+    bool paymentRead = false;
+    Currency cashAmount, cardAmount;
+    Currency cashLeft, checkLeft, cardLeft;
     Currency loyaltyTotal, hospitalGross;
     ReceiptPart current;
     QList<ReceiptPart> parts;

@@ -9,6 +9,9 @@ class frmReceiptEntry;
 // citizen's ID and the loyalty card, posts every line (SaveHooks' routines), cuts a company payment into
 // receipts of ten lines, writes each receipt's counter, terminal row and OR master and the last receipt's
 // follow-ups and card payment, and commits once. Then each receipt is written to the print buffer and printed.
+// The receipts of a cut company payment share the payment out: each records (and prints) its own cash, cheque and
+// card, taken in that order up to its total, the last whatever is left, and its own card payment row; the first
+// carries the amount tendered beyond its cash and the change.
 //
 // Results: 0 saved (a printing failure after the commit is reported and still counts as saved); 1 refused (a
 // message was shown or a dialog cancelled; nothing remains); -1 an error before the lines were posted; -2 an

@@ -6,10 +6,12 @@
 #include "platform/ui/TestHooks.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace ui {
 
@@ -59,6 +61,20 @@ QList<BoxButton> BoxButtons(int buttons)
     }
 }
 
+// A window manager shortens a title its bar cannot hold ("Info...ion"), and a box sized to a short prompt is
+// narrower than its title: the box is made wide enough for the whole title, the bar's buttons and its margins.
+// The bar's font is the window manager's own, often bold and larger, hence the allowance.
+void WidenForTitle(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const int titleWidth = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 3 / 2;
+    const int barAllowance = 160; // the close, maximise and minimise buttons and the icon
+    grid->addItem(new QSpacerItem(titleWidth + barAllowance, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 QString ProgramTitle()
@@ -89,6 +105,7 @@ MsgBoxResult MsgBox(const QString &prompt, int style, const QString &title)
         box.addButton(button.standard);
     const int defaultIndex = asked.defaultButton / vbDefaultButton2;
     box.setDefaultButton(buttons.value(defaultIndex, buttons.first()).standard);
+    WidenForTitle(box);
     box.exec();
     const auto pressed = box.standardButton(box.clickedButton());
     for (const BoxButton &button : buttons) {

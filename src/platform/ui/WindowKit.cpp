@@ -10,6 +10,16 @@
 
 namespace ui {
 
+void StayInFrontOfOwner(QWidget *window)
+{
+    if (!window->parentWidget())
+        return;
+    // Window managers keep a window above the one it is transient for, and Qt marks only dialogs and tool windows
+    // as transient: the window takes the dialog's type, still modeless and still with its own buttons.
+    window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+}
+
 QFrame *Separator(QWidget *parent)
 {
     auto *line = new QFrame(parent);

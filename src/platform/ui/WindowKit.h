@@ -47,6 +47,11 @@ QLabel *Caption(const QString &text, const QString &name, QWidget *parent = null
 //     ui::PlaceLabelled(grid, 1, 2, lblSuffix, mskSuffix);
 void PlaceLabelled(QGridLayout *grid, int row, int col, QLabel *caption, QWidget *box, int boxColumnSpan = 1);
 
+// A modeless window of its own (a QWidget with Qt::Window) stays in front of the window that owns it, as a
+// dialog does, instead of falling behind the owner at the owner's first click. Called in the constructor, before
+// the window is shown.
+void StayInFrontOfOwner(QWidget *window);
+
 // The hourglass pointer for as long as the guard lives.
 class Hourglass
 {

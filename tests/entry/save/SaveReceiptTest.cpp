@@ -446,7 +446,7 @@ TEST_F(SaveReceiptTest, EachSeriesOptionRaisesItsOwnCounter)
         const bool terminal = lines.filter(QStringLiteral("billing..spCash_UpdateReceipt3")).size() == 1;
         EXPECT_EQ(terminal, c.terminalRow) << c.client << c.option;
         if (!c.terminalRow) {
-            EXPECT_TRUE(lines.contains(QStringLiteral("Billing..Cash_UpdateORNumberVrm 'C001', '8', 'M'")))
+            EXPECT_TRUE(lines.contains(QStringLiteral("Billing..Cash_UpdateORNumberVrm 'E0001', '8', 'M'")))
                 << qPrintable(lines.join(QLatin1Char('\n')));
         }
     }
@@ -640,7 +640,7 @@ TEST_F(SaveReceiptTest, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing
                                                            {QStringLiteral("Status"), QString()}});
         Series().NextORNumber = 100;
         Exec(QStringLiteral("DELETE FROM BILLING..tbCashReceiptTerminal"));
-        Exec(QStringLiteral("INSERT INTO BILLING..tbCashReceiptTerminal (TerminalID, ORNumber) VALUES ('C001', 100)"));
+        Exec(QStringLiteral("INSERT INTO BILLING..tbCashReceiptTerminal (TerminalID, ORNumber) VALUES ('E0001', 100)"));
         Engine().grdSlips.SetRows(1);
         Header(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("1,200.00"));
         window->txtCashAmount->setText(QStringLiteral("1,100.00"));
@@ -866,7 +866,7 @@ TEST_F(ManualSaveTest, TheCommandsOfASaveInTheirOrder)
         QStringLiteral("delete from BILLING..tbCashDumpOR where userid = 'C001'"),
         QStringLiteral("BILLING..spCash_SaveChargeSlips4 'OR00010M', '', 'LB', 'IT1', 100.00, 'CF', 0, 0.00, 100.00, "
                        "'', 'P-1', 'C001', 'LAB', '', '', '', '', 'W-77', '', 0, 0, 0"),
-        QStringLiteral("billing..spCash_UpdateReceipt3 'C001','1','500','100','A','P-1','2','','', ' 25', ' 0', "
+        QStringLiteral("billing..spCash_UpdateReceipt3 'E0001','1','500','100','A','P-1','2','','', ' 25', ' 0', "
                        "'11', 'M', '50','V', ''"),
         QStringLiteral("billing..spCash_SaveOR_Master'OR00010M', '01/05/2026', '100', '60', '', '', '0', '', '0', "
                        "'C001', 'W-77', '', 'SANTOS, MARIA', 'O', 'C','LAB', '','P-1','2', 'C001', 'LAB', 'LB', "
@@ -1007,7 +1007,7 @@ TEST_F(ManualSaveTest, EveryStatementFailedInTurnLeavesTheWholeSaveOrNothing)
         OnFile(QStringLiteral("PR0000010"));
         Series().NextManualORNumber = 10;
         Exec(QStringLiteral("DELETE FROM BILLING..tbCashReceiptTerminal"));
-        Exec(QStringLiteral("INSERT INTO BILLING..tbCashReceiptTerminal (TerminalID, ManualORNumber) VALUES ('C001', "
+        Exec(QStringLiteral("INSERT INTO BILLING..tbCashReceiptTerminal (TerminalID, ManualORNumber) VALUES ('E0001', "
                             "10)"));
         Engine().grdSlips.SetRows(1);
         ManualHeader(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("1,200.00"));
@@ -1208,7 +1208,7 @@ TEST_F(TemporarySaveTest, TheCommandsOfACompanyPaymentInTheirOrder)
                        "100.00, '', 'P-1', 'C001', 'R1;', '', '', '', '', 'ACME-1', '', 0, 0, 0"),
         QStringLiteral("BILLING..spCash_SaveChargeSlips4 'PR0000010A', 'R2', 'LB', 'IT2', 200.00, '', 14, 0.00, "
                        "200.00, '', 'P-1', 'C001', 'R1;R2;', '', '', '', '', 'ACME-1', '', 0, 0, 0"),
-        QStringLiteral("billing..spCash_UpdateReceipt3 'C001','1','500','100','A','P-1','2','','', ' 11', ' 0', "
+        QStringLiteral("billing..spCash_UpdateReceipt3 'E0001','1','500','100','A','P-1','2','','', ' 11', ' 0', "
                        "'3', 'M', '50','V', ''"),
         QStringLiteral(
             "billing..spCash_SaveOR_Master'PR0000010A', '01/05/2026', '300', '260', '', '', '0', '', '0', "
@@ -1394,7 +1394,7 @@ TEST_F(TemporarySaveTest, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothi
             Exec(QStringLiteral("DELETE FROM ") + table);
         Series().NextPRNumber = 10;
         Exec(QStringLiteral("DELETE FROM BILLING..tbCashReceiptTerminal"));
-        Exec(QStringLiteral("INSERT INTO BILLING..tbCashReceiptTerminal (TerminalID, PRNumber) VALUES ('C001', 10)"));
+        Exec(QStringLiteral("INSERT INTO BILLING..tbCashReceiptTerminal (TerminalID, PRNumber) VALUES ('E0001', 10)"));
         Engine().grdSlips.SetRows(1);
         TRHeader(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("300.00"));
         window->txtCashAmount->setText(QStringLiteral("200.00"));

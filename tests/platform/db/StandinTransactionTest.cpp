@@ -7,8 +7,10 @@
 #include "platform/db/LockWait.h"
 #include "platform/db/sqlite/StandinBackend.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <sqlite3.h>
 
 namespace {
 
@@ -275,6 +277,52 @@ TEST_F(TwoWorkstations, AReadOnlyTransactionDoesNotHoldOffTheOtherWorkstation)
     EXPECT_EQ(peer.ReadLine(), QStringLiteral("ok"));
     Db()->RollbackTrans();
     EXPECT_EQ(Who(), QStringLiteral("peer"));
+}
+
+// A hospital whose billing file keeps a rollback journal: there another workstation's exclusive lock holds off
+// readers as well, as the server's exclusive locks do. A call whose procedure has not been read yet waits for the
+// lock like any other text and ends in the time-out, never in "Could not find stored procedure"; once the lock is
+// let go the same call runs.
+class ReadingBehindAnExclusiveLock : public HospitalTest
+{
+protected:
+    static void Run(sqlite3 *handle, const char *sql)
+    {
+        char *message = nullptr;
+        const int rc = sqlite3_exec(handle, sql, nullptr, nullptr, &message);
+        EXPECT_EQ(rc, SQLITE_OK) << sql << ": " << (message ? message : "");
+        sqlite3_free(message);
+    }
+    static sqlite3 *OpenFile(const QString &path)
+    {
+        sqlite3 *handle = nullptr;
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(handle, 10000);
+        return handle;
+    }
+};
+
+TEST_F(ReadingBehindAnExclusiveLock, AProcedureCallWaitsForTheLockThenTimesOut)
+{
+    const QString billing = Folder() + QStringLiteral("/BILLING.sqlite");
+    sqlite3 *file = OpenFile(billing);
+    Run(file, "PRAGMA journal_mode=DELETE");
+    sqlite3_close(file);
+    Db()->SetCommandTimeout(1);
+    const QString call = QStringLiteral("BILLING..sp_Cash_LoadORNumber 'PR0000001'");
+
+    sqlite3 *other = OpenFile(billing);
+    Run(other, "BEGIN EXCLUSIVE");
+    try {
+        Db()->OpenRecordset(call);
+        ADD_FAILURE() << "the call did not wait for the other workstation";
+    } catch (const db::DbError &error) {
+        EXPECT_EQ(error.Number, db::DbError::QueryTimeout);
+        EXPECT_EQ(error.Description, QStringLiteral("Query timeout expired"));
+    }
+    Run(other, "ROLLBACK");
+    sqlite3_close(other);
+    EXPECT_TRUE(Db()->OpenRecordset(call).EOF_());
 }
 
 } // namespace

@@ -737,6 +737,8 @@ void StandinServer::ClearTranslations()
 
 long StandinServer::ExecuteText(Session &session, const QString &text, Recordset *rows)
 {
+    // Every wait of the text, from its first look at the files on, is bounded by the session's time-out.
+    SetTimeout(session.timeoutSeconds);
     std::vector<QVariant> literals;
     std::shared_ptr<const Translation> translation;
     try {
@@ -1073,15 +1075,21 @@ std::shared_ptr<StandinServer::Compiled> StandinServer::FindProcedure(const QStr
         QString kind;
         QString source;
         QString storedName;
-        if (sqlite3_prepare16_v2(m_db, sql.utf16(), -1, &statement, nullptr) == SQLITE_OK) {
+        int rc = sqlite3_prepare16_v2(m_db, sql.utf16(), -1, &statement, nullptr);
+        if (rc == SQLITE_OK) {
             sqlite3_bind_text16(statement, 1, name.utf16(), int(name.size() * 2), SQLITE_TRANSIENT);
-            if (sqlite3_step(statement) == SQLITE_ROW) {
+            rc = sqlite3_step(statement);
+            if (rc == SQLITE_ROW) {
                 kind = RawColumn(statement, 0).toString();
                 source = RawColumn(statement, 1).toString();
                 storedName = RawColumn(statement, 2).toString();
             }
         }
         sqlite3_finalize(statement);
+        // Another workstation's lock that held the look-up off past the time-out ends the text as any wait does;
+        // the procedure may well be there.
+        if (IsBusy(rc))
+            throw SqliteError(m_db, rc, sql, sql);
         if (source.isEmpty() && kind.isEmpty())
             throw Error(function ? QStringLiteral("Cannot find either column \"dbo\" or the user-defined function or "
                                                   "aggregate \"%1.dbo.%2\", or the name is ambiguous.")
@@ -1369,6 +1377,7 @@ Recordset StandinServer::RunProcedure(Session &session, Compiled &procedure, Fra
 Recordset StandinServer::CallProcedure(Session &session, const QString &name, QList<Parameter> &parameters,
                                        QVariant &returnValue)
 {
+    SetTimeout(session.timeoutSeconds);
     // The name as a text gives it: DB..proc, DB.dbo.proc or proc.
     std::vector<QVariant> none;
     const QString shape = ShapeOf(name, &none);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The cashier's audit line as the main window and the settings windows write it: appends remarks to the
+// employee's open log-in row (clsCashier::Update_LogFile of the look-ups, which these folders cannot call
+// directly). The program wires it at start; tests wire the same. Every window of these folders writes through
+// WriteCashierAuditLine.
+using CashierAuditLine = std::function<void(const QString &employeeCode, const QString &remarks)>;
+void SetCashierAuditLine(CashierAuditLine writer);
+
+// True once a writer is wired.
+bool CashierAuditLineWired();
+
+// Appends the remarks under the employee's code through the wired writer. Without one this throws
+// std::logic_error; a database error of the writer reaches the caller. While the line is held the remarks are
+// kept, in order, instead.
+void WriteCashierAuditLine(const QString &employeeCode, const QString &remarks);
+
+// The start-up confirms the receipt series before it writes this run's log-in row: a remark written then would
+// extend the previous log-in's row, or be lost. The start-up holds the line until its row exists:
+// HoldCashierAuditLine keeps every remark from then on; ReleaseCashierAuditLine writes the kept remarks in order
+// and lets later ones through; DropCashierAuditLine forgets them (a refused start-up writes no log-in row).
+void HoldCashierAuditLine();
+void ReleaseCashierAuditLine();
+void DropCashierAuditLine();
