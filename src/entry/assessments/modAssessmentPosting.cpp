@@ -70,7 +70,7 @@ OPDTransSlipValues SlipRow(frmReceiptEntry &window, const AssessedLine &line)
     v.PaymentKind = line.PaymentLetter;
     v.DoctorOtherFlag = QStringLiteral("N");
     v.InPatient = line.InPatient == QLatin1String("1");
-    v.DebitDepositPayment = window.Engine().DebitDepositUsed;
+    v.DebitDepositPayment = window.Engine().IsDebitCardDeposit;
     return v;
 }
 
@@ -239,7 +239,7 @@ bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow
     cash.IDNum = idNum;
     cash.WTax = line.WTax;
     cash.InPatient = line.InPatient;
-    cash.DebitDepositPayment = entry.DebitDepositUsed;
+    cash.DebitDepositPayment = entry.IsDebitCardDeposit;
     cash.VatExemptMed = vatExemptMed;
 
     if (stockItem) {

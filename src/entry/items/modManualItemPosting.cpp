@@ -97,7 +97,7 @@ void PostManualItemLine(frmReceiptEntry &window, qint16 row, const QString &rece
     // A withholding tax that is not a number counts as none.
     const double withholdingTax = policy.ManualWithholdingTax ? text::ToDouble(cell(L::WTax)) : 0;
     if (withholdingTax > 0) {
-        const QString accountKind = entry.CurrentDrCr;
+        const QString accountKind = entry.LineDrCr;
         PaymentDiscountValues v;
         v.PayorName = payor;
         v.RoomID = QStringLiteral("OPD");

@@ -68,19 +68,19 @@ void AskDoctorsShare(frmReceiptEntry &window, int row)
 {
     clsReceiptEntry &entry = window.Engine();
     const WorkstationState &workstation = entry.Workstation();
-    entry.WithDoctorsShare =
+    entry.DoctorShareFlag =
         ui::MsgBox(QStringLiteral("With Doctor's share?"), ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
                    QStringLiteral("Verification")) == ui::vbYes;
     const QString doctor = entry.grdSlips.TextMatrix(row, L::ItemID);
     const text::Currency gross(text::ToDouble(entry::TextOf(window.txtGrossAmount)));
     const DoctorsShare share =
-        ComputeDoctorsShare(gross, workstation.SiteSettings.share2, entry.WithDoctorsShare,
+        ComputeDoctorsShare(gross, workstation.SiteSettings.share2, entry.DoctorShareFlag,
                             lines::DoctorHasCommonCode(doctor), lines::GetDoctorWithholdingTax(doctor));
     const ReceiptLineColumns &cols = entry.LineCols();
-    if (entry.WithDoctorsShare)
+    if (entry.DoctorShareFlag)
         SetCell(window, row, cols.LoyaltyAmount, share.Share.toString());
     SetCell(window, row, cols.LoyaltyAmountDr, share.Tax.toString());
-    SetCell(window, row, cols.WithLoyaltyPoints, YesNo(entry.WithDoctorsShare));
+    SetCell(window, row, cols.WithLoyaltyPoints, YesNo(entry.DoctorShareFlag));
 }
 
 } // namespace
@@ -121,13 +121,13 @@ bool EnterDoctorsFees(frmReceiptEntry &window, const QString &idNum, const QStri
         SetCell(window, row, L::Reference, entry::TextOf(window.txtChargeSlip));
         SetCell(window, row, L::TransCode, entry::TextOf(window.txtTransCode));
 
-        entry.DoctorWithTaxFlag = fee.TaxWithheld == QLatin1String("Y");
+        entry.DoctorHasWTax = fee.TaxWithheld == QLatin1String("Y");
         if (!temporary) {
-            SetEnabled(window.txtWTax, entry.DoctorWithTaxFlag);
-            if (entry.DoctorWithTaxFlag)
+            SetEnabled(window.txtWTax, entry.DoctorHasWTax);
+            if (entry.DoctorHasWTax)
                 SetTextOf(window.txtWTax, fee.TaxRate);
         }
-        SetCell(window, row, L::DoctorWithTax, YesNo(entry.DoctorWithTaxFlag));
+        SetCell(window, row, L::DoctorWithTax, YesNo(entry.DoctorHasWTax));
         SetCell(window, row, L::DoctorOtherFlag, QStringLiteral("N"));
         SetEnabled(window.txtTransCode, false);
         SetEnabled(window.txtItemCode, false);
@@ -161,14 +161,14 @@ bool EnterProfessionalFees(frmReceiptEntry &window, const QString &reference, co
             const qint16 row = entry.CurrentLine;
             WriteFeeCells(window, row, fee);
             SetTextOf(window.txtAccountCode, QStringLiteral("8"));
-            entry.CurrentDrCr = QStringLiteral("P");
+            entry.LineDrCr = QStringLiteral("P");
             SetTextOf(window.txtGrossAmount, Formatted(fee.Amount));
             SetTextOf(window.txtNetAmount, Formatted(fee.Amount));
             SetTextOf(window.txtParticulars, fee.Description);
             SetTextOf(window.txtItemCode, fee.ItemCode);
             SetCell(window, row, L::Reference, reference);
             SetCell(window, row, L::TransCode, QStringLiteral("FP"));
-            entry.DoctorWithTaxFlag = true;
+            entry.DoctorHasWTax = true;
             if (withTaxBox)
                 SetEnabled(window.txtWTax, true);
             SetCell(window, row, L::DoctorWithTax, QStringLiteral("Y"));
@@ -208,11 +208,11 @@ void AdvanceToNextLine(frmReceiptEntry &window)
 void DoctorHasWithholdingTax(frmReceiptEntry &window, const QString &doctorCode)
 {
     clsReceiptEntry &entry = window.Engine();
-    entry.DoctorWithTaxFlag = false;
+    entry.DoctorHasWTax = false;
     db::Recordset doctor = SharedConnection().OpenRecordset(
         QStringLiteral("Select * from Build_file..tbcodoctor where DoctorID = ") + db::SqlQuote(doctorCode) +
         QStringLiteral(" and isnull(WithHoldingTax,0) <> 0"));
-    entry.DoctorWithTaxFlag = !doctor.EOF_();
+    entry.DoctorHasWTax = !doctor.EOF_();
     doctor.Close();
 }
 

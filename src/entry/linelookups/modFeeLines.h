@@ -41,7 +41,7 @@ bool EnterProfessionalFees(frmReceiptEntry &window, const QString &reference, co
 // line already there for editing.
 void AdvanceToNextLine(frmReceiptEntry &window);
 
-// DoctorWithTaxFlag := the doctor has a withholding-tax rate other than 0 (shared connection).
+// DoctorHasWTax := the doctor has a withholding-tax rate other than 0 (shared connection).
 void DoctorHasWithholdingTax(frmReceiptEntry &window, const QString &doctorCode);
 
 } // namespace linelookups

@@ -106,10 +106,10 @@ bool DoctorLine(Lookup &l)
     l.SetCell(L::TransCode, TextOf(l.window.txtTransCode));
     const ReceiptLineColumns &cols = l.entry.LineCols();
     if (l.rules.doctorLineFull) {
-        l.SetCell(cols.WithLoyaltyPoints, YesNo(l.entry.WithDoctorsShare));
+        l.SetCell(cols.WithLoyaltyPoints, YesNo(l.entry.DoctorShareFlag));
         l.SetCell(cols.LoyaltyAmount, QStringLiteral("0"));
         DoctorHasWithholdingTax(l.window, TextOf(l.window.txtItemCode));
-        l.SetCell(L::DoctorWithTax, YesNo(l.entry.DoctorWithTaxFlag));
+        l.SetCell(L::DoctorWithTax, YesNo(l.entry.DoctorHasWTax));
         l.SetCell(cols.LoyaltyAmountDr, QStringLiteral("0"));
     }
     SetEnabled(l.window.txtTransCode, false);
@@ -188,8 +188,8 @@ void HospitalBillLine(Lookup &l)
                                                      TextOf(l.window.txtIDNum), l.entry.PatientHospnum)));
             SetTextOf(l.window.txtGrossAmount, TextOf(l.window.txtTotalHospbill));
         }
-        l.entry.HospitalBillText = BillOnlyText(l, TextOf(l.window.txtIDNum));
-        SetTextOf(l.window.txtGrossAmount, l.entry.HospitalBillText);
+        l.entry.BillOnlyAmount = BillOnlyText(l, TextOf(l.window.txtIDNum));
+        SetTextOf(l.window.txtGrossAmount, l.entry.BillOnlyAmount);
     }
     l.SetCell(L::TransCode, TextOf(l.window.txtTransCode));
     l.SetCell(L::Reference, l.Reference());
@@ -246,10 +246,10 @@ void FeeFromPicker(Lookup &l)
     l.SetCell(L::Reference, l.Reference());
     l.SetCell(L::TransCode, TextOf(l.window.txtTransCode));
 
-    l.entry.DoctorWithTaxFlag = ui::MsgBox(QStringLiteral("Tax already withheld??"), ui::vbYesNo | ui::vbQuestion,
-                                           QStringLiteral("Verification")) == ui::vbYes;
-    SetEnabled(l.window.txtWTax, l.entry.DoctorWithTaxFlag);
-    l.SetCell(L::DoctorWithTax, YesNo(l.entry.DoctorWithTaxFlag));
+    l.entry.DoctorHasWTax = ui::MsgBox(QStringLiteral("Tax already withheld??"), ui::vbYesNo | ui::vbQuestion,
+                                       QStringLiteral("Verification")) == ui::vbYes;
+    SetEnabled(l.window.txtWTax, l.entry.DoctorHasWTax);
+    l.SetCell(L::DoctorWithTax, YesNo(l.entry.DoctorHasWTax));
     l.SetCell(L::DoctorOtherFlag, QStringLiteral("N"));
     SetEnabled(l.window.txtTransCode, false);
     SetEnabled(l.window.txtItemCode, false);
@@ -321,8 +321,8 @@ bool PayorPath(Lookup &l)
     }
     if (l.rules.billExtras && TextOf(l.window.txtIDNum) != l.Reference() &&
         TextOf(l.window.txtTransCode) == QLatin1String("CP")) {
-        l.entry.HospitalBillText = BillOnlyText(l, l.Reference());
-        SetTextOf(l.window.txtGrossAmount, l.entry.HospitalBillText);
+        l.entry.BillOnlyAmount = BillOnlyText(l, l.Reference());
+        SetTextOf(l.window.txtGrossAmount, l.entry.BillOnlyAmount);
         return result;
     }
     if (l.Reference() == QLatin1String("MD")) {

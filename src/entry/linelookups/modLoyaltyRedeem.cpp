@@ -43,15 +43,15 @@ bool RedeemLoyaltyPoints(frmReceiptEntry &window, const QString &code)
     request.UsedPoints = SumSlipAmounts(window, code);
     request.Amount = text::Currency();
     request.ChargeSlip = SumLoyaltyColumn(window, code);
-    request.CardNo = entry.ReceiptLoyaltyCardNo;
+    request.CardNo = entry.ReceiptLoyaltyCard;
     const LoyaltyRedeemAnswer answer = Dialog() ? Dialog()(request) : LoyaltyRedeemAnswer();
 
     text::Currency points;
     if (answer.Accepted) {
-        entry.ReceiptLoyaltyCardNo = answer.CardNo;
+        entry.ReceiptLoyaltyCard = answer.CardNo;
         points = answer.Amount;
     } else {
-        entry.ReceiptLoyaltyCardNo.clear();
+        entry.ReceiptLoyaltyCard.clear();
     }
     entry.LineLoyaltyCardNo.clear();
 
@@ -61,7 +61,7 @@ bool RedeemLoyaltyPoints(frmReceiptEntry &window, const QString &code)
         return false;
     }
     if (code == QLatin1String("DL"))
-        entry.LineLoyaltyCardNo = entry.ReceiptLoyaltyCardNo;
+        entry.LineLoyaltyCardNo = entry.ReceiptLoyaltyCard;
     entry::SetTextOf(window.txtTransCode, code);
     // The points as the regional format shows them (its decimals), read back and negated, as plain text.
     entry::SetTextOf(window.txtGrossAmount, text::CStr(-text::ToDouble(text::FormatNumber(points))));

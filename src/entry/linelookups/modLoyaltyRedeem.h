@@ -38,7 +38,7 @@ const LoyaltyCardRedeemDialog &LoyaltyCardRedeem();
 // Offers the receipt's loyalty amount to the dialog and, when points were accepted, fills the line being entered
 // as a negative line of them: txtTransCode the code, txtGrossAmount minus the points, the particulars "REDEEMED
 // POINTS (code): n", no discount type, the amount and discount boxes locked (the clearing of the line unlocks
-// them) and a Tab queued to leave the box the cashier is in. An accepted card becomes ReceiptLoyaltyCardNo
+// them) and a Tab queued to leave the box the cashier is in. An accepted card becomes ReceiptLoyaltyCard
 // (emptied when the dialog is not accepted); LineLoyaltyCardNo is the card of a "DL" redemption that applied
 // points, empty otherwise. Without points the reference box is emptied and gets the focus. True when the line
 // was filled.

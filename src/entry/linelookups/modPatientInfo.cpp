@@ -50,13 +50,13 @@ void RefuseAccount(frmReceiptEntry &window)
     }
     entry::SetEnabled(window.txtGrossAmount, true);
     SetTextOf(window.txtTotalHospbill, QString());
-    entry.AccountAccepted = false;
+    entry.PatientAccountAccepted = false;
 }
 
 void Accept(frmReceiptEntry &window, const QString &account)
 {
     SetTextOf(window.txtAccountNum, account);
-    window.Engine().AccountAccepted = true;
+    window.Engine().PatientAccountAccepted = true;
 }
 
 } // namespace
@@ -73,7 +73,7 @@ void LoadPatientOtherInfo(frmReceiptEntry &window, const QString &idNumber)
         info.Close();
         // Nobody is accepted on an earlier patient's verdict.
         if (entry.Kind() != EntryWindowKind::Manual)
-            entry.AccountAccepted = false;
+            entry.PatientAccountAccepted = false;
         return;
     }
     entry.PatientRoomID = info.Text(QStringLiteral("RoomID"));
@@ -113,7 +113,7 @@ void LoadPatientOtherInfo(frmReceiptEntry &window, const QString &idNumber)
         (code.left(2) == QLatin1String("CO") || code.left(1) == QLatin1String("L"))) {
         if (workstation.SiteSettings.ActivateCompanyAddressToReceipt == 1)
             entry.PatientAddress = companyAddress;
-        entry.AccountAccepted = true;
+        entry.PatientAccountAccepted = true;
         return;
     }
     const QString head = code.left(1);

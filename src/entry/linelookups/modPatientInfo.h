@@ -15,8 +15,8 @@ namespace linelookups {
 // payment ("O", "I") needs the registered account to be personal (at TYRVEL in the OR windows any account
 // does); any other payment takes the registered account. A personal account is "INDIVIDUAL" or the hospital
 // number. A refused account shows "This type of Transaction is for PERSONAL payment only." and sends the cashier
-// back to the payment code; AccountAccepted tells the caller. No row: AccountAccepted is False, nothing else
-// changes. The window's kind decides the variants (the sequence-mode window's company payments, the manual-OR
+// back to the payment code; PatientAccountAccepted tells the caller. No row: PatientAccountAccepted is False, nothing
+// else changes. The window's kind decides the variants (the sequence-mode window's company payments, the manual-OR
 // window's account without checks, the temporary-receipt window's own numbers).
 void LoadPatientOtherInfo(frmReceiptEntry &window, const QString &idNumber);
 

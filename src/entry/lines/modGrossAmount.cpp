@@ -61,7 +61,7 @@ void SetLoyaltyAmounts(frmReceiptEntry &window, const Line &line, const QString 
 void CheckAgainstHospitalBill(frmReceiptEntry &window, double value, bool &cancel)
 {
     const double amount = text::ToDouble(text::FormatNumber(value));
-    const double bill = text::ToDouble(text::FormatNumber(text::ToDouble(window.Engine().HospitalBillOnly)));
+    const double bill = text::ToDouble(text::FormatNumber(text::ToDouble(window.Engine().BillOnlyAmount)));
     if (bill == 0) {
         ui::MsgBox(QStringLiteral("The Total Hospital Bill is zero. Please validate your entry before proceeding."),
                    ui::vbCritical, QStringLiteral("Important!"));
@@ -139,7 +139,7 @@ void txtGrossAmount_Change(frmReceiptEntry &window)
     const QString code = PaymentCodeText(window);
     const Line line = CurrentLineOf(window);
 
-    if (entry.IsRegisteredCashPayer) {
+    if (entry.RegisteredCashPayer) {
         if (entry.CurrentLine == 1) {
             const Line first{window, 1};
             first.Set(ReceiptLineCol::GrossAmount, CreditNegatedAmount(typed, first.Get(ReceiptLineCol::DrCr)));
@@ -206,7 +206,7 @@ void txtGrossAmount_Validate(frmReceiptEntry &window, bool &cancel)
         return;
 
     if (StartsWith(code, "CA")) {
-        if (entry.IsRegisteredCashPayer) {
+        if (entry.RegisteredCashPayer) {
             if (entry.CurrentLine == 1) {
                 const Line first{window, 1};
                 first.Set(ReceiptLineCol::GrossAmount, CreditNegatedAmount(typed, first.Get(ReceiptLineCol::DrCr)));

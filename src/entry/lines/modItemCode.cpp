@@ -95,20 +95,20 @@ void txtItemCode_Validate(frmReceiptEntry &window, bool &cancel)
     // rate of the window's last examination.
     bool doctor = false;
 
-    if (entry.CurrentDrCr == QStringLiteral("P")) {
+    if (entry.LineDrCr == QStringLiteral("P")) {
         doctor = true;
         if (revenue.ValidateDoctor(TextOf(window.txtItemCode))) {
             SetTextOf(window.txtItemCode, revenue.Code());
             SetTextOf(window.txtGrossAmount, text::CStr(0.0));
             if (rules.keepsItemRate)
-                entry.ItemRate = text::Currency();
+                entry.ItemUnitPrice = text::Currency();
             SetTextOf(window.txtParticulars, revenue.Exam());
-            entry.CurrentDoctorWithTax = false;
+            entry.DoctorHasWTax = false;
             if (rules.enablesWTax)
                 SetEnabled(window.txtWTax, true);
             if (rules.readsDoctorTax)
                 SetTextOf(window.txtWTax, DoctorWithholdingTaxText(TextOf(window.txtItemCode)));
-            const QString withTax = entry.CurrentDoctorWithTax ? QStringLiteral("Y") : QStringLiteral("N");
+            const QString withTax = entry.DoctorHasWTax ? QStringLiteral("Y") : QStringLiteral("N");
             SetCell(entry.grdSlips, entry.CurrentLine, ReceiptLineCol::DoctorWithTax, withTax);
             SetCell(entry.grdSlips, entry.CurrentLine, ReceiptLineCol::DoctorOtherFlag, QStringLiteral("N"));
         } else {
@@ -120,7 +120,7 @@ void txtItemCode_Validate(frmReceiptEntry &window, bool &cancel)
             if (revenue.ValidateExams(transCode, typed, QStringLiteral("A"))) {
                 SetTextOf(window.txtItemCode, revenue.Code());
                 if (rules.keepsItemRate)
-                    entry.ItemRate = text::Currency(revenue.Rate());
+                    entry.ItemUnitPrice = text::Currency(revenue.Rate());
                 SetTextOf(window.txtGrossAmount, text::CStr(revenue.Rate()));
             } else {
                 InvalidCode(cancel);
@@ -134,7 +134,7 @@ void txtItemCode_Validate(frmReceiptEntry &window, bool &cancel)
             SetTextOf(window.txtItemCode, revenue.Code());
             SetTextOf(window.txtGrossAmount, text::CStr(revenue.Rate()));
             if (rules.keepsItemRate)
-                entry.ItemRate = text::Currency(revenue.Rate());
+                entry.ItemUnitPrice = text::Currency(revenue.Rate());
             SetTextOf(window.txtParticulars, revenue.Exam());
         } else {
             InvalidCode(cancel);
@@ -143,7 +143,7 @@ void txtItemCode_Validate(frmReceiptEntry &window, bool &cancel)
 
     // The item as the box now reads, whatever the look-up gave.
     const QString item = TextOf(window.txtItemCode);
-    if (rules.registeredCashPayer && entry.IsRegisteredCashPayer) {
+    if (rules.registeredCashPayer && entry.RegisteredCashPayer) {
         if (entry.CurrentLine == 1)
             SetCell(entry.grdSlips, 1, ReceiptLineCol::ItemID, item);
         const int row = entry.CurrentLine;
@@ -176,12 +176,12 @@ void txtQty_Validate(frmReceiptEntry &window, bool &cancel)
     const double quantity = text::Val(TextOf(window.txtQty));
     // A quantity whose amount money cannot hold is refused as a quantity that is no positive number is.
     if (quantity <= 0 || TextOf(window.txtItemCode).isEmpty() ||
-        !(std::fabs(entry.ItemRate.toDouble() * quantity) <= text::MaxTypedAmount)) {
+        !(std::fabs(entry.ItemUnitPrice.toDouble() * quantity) <= text::MaxTypedAmount)) {
         cancel = true;
         return;
     }
-    SetTextOf(window.txtGrossAmount, text::FormatNumber(entry.ItemRate * quantity));
-    if (entry.IsRegisteredCashPayer) {
+    SetTextOf(window.txtGrossAmount, text::FormatNumber(entry.ItemUnitPrice * quantity));
+    if (entry.RegisteredCashPayer) {
         SetCell(entry.grdPentry, entry.CurrentLine, ReceiptLineItemCol::Quantity, TextOf(window.txtQty));
         SetCell(entry.grdPentry, entry.CurrentLine, ReceiptLineItemCol::GrossAmount, TextOf(window.txtGrossAmount));
     }

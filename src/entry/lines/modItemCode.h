@@ -13,7 +13,7 @@ namespace lines {
 
 struct ItemCheckRules
 {
-    bool keepsItemRate;       // ItemRate follows the rate (the OR windows, which have the quantity box)
+    bool keepsItemRate;       // ItemUnitPrice follows the rate (the OR windows, which have the quantity box)
     bool registeredCashPayer; // a registered cash payer's entry is item row CurrentLine of grdPentry
     bool enablesWTax;         // a doctor found opens txtWTax
     bool readsDoctorTax;      // ... and fills it from Billing.dbo.fn_GetWithHoldingTax (the manual-OR window)
@@ -24,14 +24,14 @@ ItemCheckRules ItemCheckRulesOf(const frmReceiptEntry &window);
 void cmdItemCode_Click(frmReceiptEntry &window);
 void txtItemCode_GotFocus(frmReceiptEntry &window);
 void txtItemCode_LostFocus(frmReceiptEntry &window);
-// Resolves the typed code (a doctor while CurrentDrCr is "P", an examination of an ancillary revenue, an item
+// Resolves the typed code (a doctor while LineDrCr is "P", an examination of an ancillary revenue, an item
 // of a revenue with items; for any other revenue the box is emptied) and records the box's text as the line's
 // item, also after "Invalid Code".
 void txtItemCode_Validate(frmReceiptEntry &window, bool &cancel);
 
 void txtQty_GotFocus(frmReceiptEntry &window);
 void txtQty_LostFocus(frmReceiptEntry &window);
-// The amount becomes ItemRate times the quantity's leading number; a quantity not above 0, one whose amount
+// The amount becomes ItemUnitPrice times the quantity's leading number; a quantity not above 0, one whose amount
 // money cannot hold, or an empty item box, keeps the focus without a message.
 void txtQty_Validate(frmReceiptEntry &window, bool &cancel);
 

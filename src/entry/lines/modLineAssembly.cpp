@@ -40,7 +40,7 @@ void txtTransCode_LostFocus(frmReceiptEntry &window)
 void txtTransCode_Change(frmReceiptEntry &window)
 {
     clsReceiptEntry &entry = window.Engine();
-    if (entry.IsRegisteredCashPayer || entry.CurrentLine < 1 || entry.CurrentLine >= entry.grdSlips.Rows())
+    if (entry.RegisteredCashPayer || entry.CurrentLine < 1 || entry.CurrentLine >= entry.grdSlips.Rows())
         return;
     entry.grdSlips.SetTextMatrix(entry.CurrentLine, ReceiptLineCol::TransCode, TextOf(window.txtTransCode));
 }
@@ -48,7 +48,7 @@ void txtTransCode_Change(frmReceiptEntry &window)
 void AddManualDetailRow(frmReceiptEntry &window)
 {
     clsReceiptEntry &entry = window.Engine();
-    if (!entry.IsRegisteredCashPayer)
+    if (!entry.RegisteredCashPayer)
         return;
     const int row = entry.CurrentLine;
     ui::GridModel &items = entry.grdPentry;
@@ -75,7 +75,7 @@ void SelectVatOrNonVatReceipt(frmReceiptEntry &window)
     if (payor::PaymentCodeHead(window) != QStringLiteral("CA") || head.isEmpty())
         return;
     // A substring search of the list, as the site's list has always been read.
-    const bool vat = window.Engine().VatRevenueList.contains(head);
+    const bool vat = window.Engine().VatRevenueIDs.contains(head);
     // The options are one group: choosing one runs its Click (the standard window proposes its number).
     if (QRadioButton *option = vat ? window.optVat : window.optNonVat)
         option->setChecked(true);

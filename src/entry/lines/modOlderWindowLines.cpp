@@ -197,7 +197,7 @@ void ProfessionalFee(frmReceiptEntry &window, bool &cancel)
 
     SetTextOf(window.txtAccountCode, QStringLiteral("8"));
     SetTextOf(window.txtTransCode, QStringLiteral("FP"));
-    entry.CurrentDrCr = QStringLiteral("P");
+    entry.LineDrCr = QStringLiteral("P");
 
     SetTextOf(window.txtGrossAmount, amount);
     SetTextOf(window.txtNetAmount, amount);

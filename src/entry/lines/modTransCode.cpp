@@ -115,7 +115,7 @@ Outcome RevenuePath(frmReceiptEntry &window, bool &cancel)
     clsReceiptEntry &entry = window.Engine();
     const QString typed = TextOf(window.txtTransCode); // untrimmed: blanks are not empty here
 
-    if (typed.isEmpty() && entry.IsRegisteredCashPayer) {
+    if (typed.isEmpty() && entry.RegisteredCashPayer) {
         if (entry.CurrentLine == 1)
             cancel = true;
         else
@@ -129,7 +129,7 @@ Outcome RevenuePath(frmReceiptEntry &window, bool &cancel)
         return Outcome::ClosingSteps;
     }
 
-    if (entry.IsRegisteredCashPayer) {
+    if (entry.RegisteredCashPayer) {
         AddManualDetailRow(window);
         if (entry.CurrentLine > 1)
             return Outcome::End;
@@ -191,7 +191,7 @@ void WriteRevenueLine(frmReceiptEntry &window, const RevenueLine &revenue)
     SetLineText(window, ReceiptLineCol::Description, revenue.Revenue);
     const QString drCr = revenue.AccountCode.isEmpty() ? QStringLiteral("D") : revenue.AccountCode;
     SetLineText(window, ReceiptLineCol::DrCr, drCr);
-    entry.CurrentDrCr = drCr;
+    entry.LineDrCr = drCr;
     SetLineText(window, ReceiptLineCol::GroupCode, revenue.GroupCode);
 
     // Sub-code: the line's account code has sub-codes and the box still holds that account's own revenue code.
@@ -226,7 +226,7 @@ void txtTransCode_Validate(frmReceiptEntry &window, bool &cancel)
         return;
 
     SelectVatOrNonVatReceipt(window);
-    if (window.Engine().ManualChargeSlip) {
+    if (window.Engine().IsManualChargeSlip) {
         const bool vat = window.Slices().Totals->IsVatRevenue(window, TextOf(window.txtTransCode));
         if (QRadioButton *option = vat ? window.optVat : window.optNonVat)
             option->setChecked(true);

@@ -37,7 +37,7 @@ struct PaymentPostingPolicy
     PostingUser User = PostingUser::LoginEmployee;
     BillPostingForm BillForm = BillPostingForm::Standard;
 
-    // Deposits: a deposit into the debit card (DebitDepositUsed) posts the ID "CASH" and DepositTypeCode goes
+    // Deposits: a deposit into the debit card (IsDebitCardDeposit) posts the ID "CASH" and DepositTypeCode goes
     // in; without, the trimmed ID always and no deposit type.
     bool DepositDebitCardAndType = true;
     // Deposits: every line prints under "DEPOSIT" (else "DEPOSIT" for the code "DE" alone, "PARTIAL PAYMENT").

@@ -81,7 +81,7 @@ void PostBillPaymentLine(frmReceiptEntry &window, qint16 row, const QString &rec
         v.AccountNumber = window.txtAccountNum->text();
         if (orWindowForm) {
             v.WithLoyaltyPoints = payments::LineText(window, row, L::WithLoyaltyPoints);
-            v.DebitDepositPayment = entry.DebitDepositUsed;
+            v.DebitDepositPayment = entry.IsDebitCardDeposit;
         }
         return v;
     };

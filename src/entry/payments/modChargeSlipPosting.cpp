@@ -65,13 +65,13 @@ PaymentDiscountValues CommonValues(frmReceiptEntry &window, const PaymentPosting
 
 void AccumulateDiscount(clsReceiptEntry &entry, const QString &transCode, const QString &itemCode, Currency amount)
 {
-    for (DiscountTotal &total : entry.PaymentTotals) {
+    for (DiscountTotal &total : entry.DiscountTotals) {
         if (total.Key1 == transCode && total.Key2 == itemCode) {
             total.Amount += amount;
             return;
         }
     }
-    entry.PaymentTotals.append(DiscountTotal{transCode, itemCode, amount});
+    entry.DiscountTotals.append(DiscountTotal{transCode, itemCode, amount});
 }
 
 void PostChargeSlipLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber)
@@ -81,7 +81,7 @@ void PostChargeSlipLine(frmReceiptEntry &window, qint16 row, const QString &rece
     db::Connection &connection = payments::PostingConnection(window);
     clsReceiptPrinting &printer = payments::PostingPrinter(window);
 
-    entry.PaymentTotals = {DiscountTotal{kPY, QString(), Currency()}};
+    entry.DiscountTotals = {DiscountTotal{kPY, QString(), Currency()}};
 
     const ui::GridModel &lines = entry.grdSlips;
     SlipLine line;
@@ -152,7 +152,7 @@ void PostChargeSlipLine(frmReceiptEntry &window, qint16 row, const QString &rece
     }
 
     // A copy: the totals stay the window's after the posting.
-    const QList<DiscountTotal> totals = entry.PaymentTotals;
+    const QList<DiscountTotal> totals = entry.DiscountTotals;
     for (const DiscountTotal &total : totals) {
         if (total.Amount == Currency())
             continue;

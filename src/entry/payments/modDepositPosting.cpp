@@ -19,7 +19,7 @@ void PostDepositLine(frmReceiptEntry &window, qint16 row, const QString &receipt
     clsReceiptPrinting &printer = payments::PostingPrinter(window);
 
     const text::Currency amount = payments::AmountOf(payments::LineText(window, row, L::GrossAmount));
-    const bool debitDeposit = policy.DepositDebitCardAndType && entry.DebitDepositUsed;
+    const bool debitDeposit = policy.DepositDebitCardAndType && entry.IsDebitCardDeposit;
     const QString patientID = debitDeposit ? QStringLiteral("CASH") : text::Trim(window.txtIDNum->text());
 
     PaymentDiscountValues v;

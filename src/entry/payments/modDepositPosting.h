@@ -11,7 +11,7 @@ class frmReceiptEntry;
 // under `receiptNumber`, on the window's EntryConnection inside the save's transaction, then adds one print
 // line (account "3", "DEPOSIT" when txtTransCode is exactly "DE", else "PARTIAL PAYMENT"). The payor, the ID
 // number, the transaction code and the cheque and account numbers come from the header boxes; the line gives
-// its amount, account code and description. A deposit into a debit card (DebitDepositUsed) is posted for the
+// its amount, account code and description. A deposit into a debit card (IsDebitCardDeposit) is posted for the
 // ID "CASH"; DepositTypeCode goes in as it stands. A database error is raised (db::DbError) before the print
 // line is added. The standard and sequence-mode saves refuse a blank transaction code before they call this.
 // The manual-OR and temporary-receipt windows have no debit card and no deposit type (the trimmed ID always, no

@@ -112,7 +112,7 @@ void txtPatientName_LostFocus(frmReceiptEntry &window)
     const bool sequence = window.Kind() == EntryWindowKind::SequenceMode;
     const bool cash = PaymentCodeHead(window) == QLatin1String("CA");
     const bool cashPayor = TextOf(window.txtPatientName) == QLatin1String("CASH");
-    const QString slip = entry.LoadedSlipNumber;
+    const QString slip = entry.LoadedSlip.Reference;
     const bool pharmacy = slip.startsWith(QLatin1String("PH"));
     const bool chargeSlipVat = !sequence && slip.startsWith(QLatin1String("CS")) && site.ActivateCashierCSVAT == 1;
 

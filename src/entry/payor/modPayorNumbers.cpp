@@ -107,7 +107,7 @@ void CheckPendingAssessment(frmReceiptEntry &window, bool &cancel)
     }
     SetEnabled(window.txtGrossAmount, true);
     SetTextOf(window.txtTotalHospbill, QString());
-    entry.LoadedSlipNumber.clear();
+    entry.LoadedSlip.Reference.clear();
     cancel = true;
 }
 
@@ -176,7 +176,7 @@ void ResetLinesAndTotals(frmReceiptEntry &window)
     for (QLineEdit *box : {window.txtTotalAmount, window.txtTotalPayment, window.txtGrossAmount,
                            window.txtTotalDiscount, window.txtNetAmount, window.txtWTax, window.txtPercent})
         SetTextOf(box, QString());
-    window.Engine().LoadedSlipNumber.clear();
+    window.Engine().LoadedSlip.Reference.clear();
     window.Slices().Totals->LoadDiscountTypes(window);
 }
 

@@ -38,9 +38,9 @@ bool PickPatientForIDNumber(frmReceiptEntry &window, int listing)
               PatientNameOf(entry.Kind(), patient.LastName, patient.FirstName, patient.MiddleName));
     // An earlier patient's verdict never decides for this one: a patient without an information row stays
     // refused, as in a fresh window.
-    entry.AccountAccepted = false;
+    entry.PatientAccountAccepted = false;
     entry.Slices.LineLookups->LoadPatientOtherInfo(window, TextOf(window.txtIDNum));
-    return !PickerRulesOf(entry.Kind()).acceptanceTest || entry.AccountAccepted;
+    return !PickerRulesOf(entry.Kind()).acceptanceTest || entry.PatientAccountAccepted;
 }
 
 void PrepareDepositLine(frmReceiptEntry &window)
@@ -163,7 +163,7 @@ bool SelectCompanyPayor(frmReceiptEntry &window)
     SetTextOf(window.txtPatientName, company.CompanyName);
     entry.CompanyClass = company.Class;
     if (PickerRulesOf(entry.Kind()).keepCompanyAddress)
-        entry.PayorCompanyAddress = company.HouseStreet;
+        entry.CompanyAddress = company.HouseStreet;
     if (PaymentCodeText(window).startsWith(QLatin1String("CO")))
         SetTextOf(window.txtChargeSlip, QString());
     else
@@ -197,7 +197,7 @@ bool SelectPatientForSlip(frmReceiptEntry &window, const QString &kind)
         return false;
     const clsSivarro::PatientData &patient = inpatients ? lookup->Inpatient() : lookup->Outpatient();
     SetTextOf(window.txtChargeSlip, patient.IDNumber);
-    entry.AccountAccepted = false;
+    entry.PatientAccountAccepted = false;
     entry.Slices.LineLookups->LoadPatientOtherInfo(window, TextOf(window.txtChargeSlip));
 
     QString particulars =

@@ -194,7 +194,7 @@ public:
             return Failed(QString::fromUtf8(error.what()));
         }
         hourglass.reset();
-        engine.AcceptedLoyaltyCard.clear();
+        engine.ReceiptLoyaltyCard.clear();
         PrintParts();
         return 0;
     }
@@ -213,8 +213,8 @@ private:
         change = cashTendered - totalAmount;
         checkNumber = TextOf(w.txtCheckNum);
         draweeBank = TextOf(w.txtDraweeBank);
-        engine.HasSeniorCitizenLine = false;
-        engine.ReferencedLineCount = 0;
+        engine.HasCFDiscountLine = false;
+        engine.ReceiptLineCount = 0;
         CheckRevenueCodes();
         BuildParticulars();
         AskReceiptInformation();
@@ -240,8 +240,8 @@ private:
         change = cashTendered - totalAmount;
         checkNumber = TextOf(w.txtCheckNum);
         draweeBank = TextOf(w.txtDraweeBank);
-        engine.HasSeniorCitizenLine = false;
-        engine.ReferencedLineCount = 0;
+        engine.HasCFDiscountLine = false;
+        engine.ReceiptLineCount = 0;
         BuildParticulars();
         if (temporary)
             return;
@@ -265,7 +265,7 @@ private:
 
     void WriteSeniorCitizenID(db::Connection &connection)
     {
-        if (!site.isLoyaltyCard || !engine.HasSeniorCitizenLine)
+        if (!site.isLoyaltyCard || !engine.HasCFDiscountLine)
             return;
         // On the save's own connection, so a later failure leaves no stray ID row.
         connection.Execute(QStringLiteral("DELETE BILLING..tbCashSeniorCitizenID where RefNum = ") + Q(PromptNumber()));
@@ -376,11 +376,11 @@ private:
             if (temporary)
                 continue;
             if (!text::Trim(reference).isEmpty())
-                ++engine.ReferencedLineCount;
+                ++engine.ReceiptLineCount;
             if (!site.isLoyaltyCard)
                 continue;
             if (lines.TextMatrix(row, L::DiscCode) == QLatin1String("CF"))
-                engine.HasSeniorCitizenLine = true;
+                engine.HasCFDiscountLine = true;
             if (cols.LoyaltyAmount != NoColumn)
                 loyaltyTotal += Amount(lines.TextMatrix(row, cols.LoyaltyAmount));
             const QString transCode = lines.TextMatrix(row, L::TransCode);
@@ -406,8 +406,8 @@ private:
     {
         frmReceiptsInfo &info = frmReceiptsInfo::Instance();
         info.Hospnum = engine.PatientHospnum;
-        info.DiscountType =
-            engine.AssessmentDiscountType.isEmpty() ? engine.LineDiscountType : engine.AssessmentDiscountType;
+        info.DiscountType = engine.LoadedSlip.HeaderDiscountType.isEmpty() ? engine.DiscountClassCode
+                                                                           : engine.LoadedSlip.HeaderDiscountType;
         info.RefNum = PromptNumber();
         if (!sequenceWindow)
             info.AccountNum =
@@ -418,15 +418,15 @@ private:
         ws.DiscountHolderTIN = info.TIN;
         ws.DiscountHolderBusiness = info.Business;
         ws.DiscountHolderID = info.PWDID;
-        engine.PayorAddress = info.Address;
-        engine.ContactInfo = info.ContactInfo;
-        engine.Terms = info.Terms;
-        engine.DueDate = info.DueDate;
+        engine.PatientAddress = info.Address;
+        engine.ReceiptContactInfo = info.ContactInfo;
+        engine.ReceiptTerms = info.Terms;
+        engine.ReceiptDueDate = info.DueDate;
     }
 
     void AskDebitCard(db::Connection &connection)
     {
-        engine.DebitCardDeposit = false;
+        engine.IsDebitCardDeposit = false;
         static const QStringList codes{QStringLiteral("DE"), QStringLiteral("IN"), QStringLiteral("OP"),
                                        QStringLiteral("CA")};
         if (!site.IsAllowDebitCard || !codes.contains(code) || !PatientHasCard(engine.PatientHospnum))
@@ -441,12 +441,12 @@ private:
         const DebitCardAnswer answer = dialog ? dialog(w, connection, request) : DebitCardAnswer();
         if (!answer.Accept)
             throw Refused();
-        engine.DebitCardDeposit = answer.DebitDeposit;
+        engine.IsDebitCardDeposit = answer.DebitDeposit;
     }
 
     void AskSeniorCitizenID()
     {
-        if (!site.isLoyaltyCard || !engine.HasSeniorCitizenLine)
+        if (!site.isLoyaltyCard || !engine.HasCFDiscountLine)
             return;
         seniorCitizenID = ui::InputBox(QStringLiteral("Enter Senior Citizen ID:"));
         if (seniorCitizenID.isEmpty())
@@ -472,7 +472,7 @@ private:
             rs.Close();
             if (discount != Currency() || hospitalGross < services || loyalty <= Currency())
                 return;
-            if (engine.AcceptedLoyaltyCard.isEmpty())
+            if (engine.ReceiptLoyaltyCard.isEmpty())
                 OfferLoyaltyCard(loyalty);
             else
                 loyaltyTotal = loyalty;
@@ -481,7 +481,7 @@ private:
         const auto &sum = SaveHooks::Instance().SumLineAmounts;
         const Currency discounts = sum ? sum(w) : Currency();
         if (discounts == Currency() && loyaltyTotal > Currency() &&
-            (!sequenceWindow || HasLoyaltyCard(engine.PatientHospnum)) && engine.AcceptedLoyaltyCard.isEmpty())
+            (!sequenceWindow || HasLoyaltyCard(engine.PatientHospnum)) && engine.ReceiptLoyaltyCard.isEmpty())
             OfferLoyaltyCard(loyaltyTotal);
     }
 
@@ -490,10 +490,10 @@ private:
         const auto &dialog = SaveHooks::Instance().LoyaltyCard;
         const LoyaltyCardAnswer answer = dialog ? dialog(w, amount) : LoyaltyCardAnswer();
         if (answer.Accepted) {
-            engine.AcceptedLoyaltyCard = answer.CardNo;
+            engine.ReceiptLoyaltyCard = answer.CardNo;
             loyaltyTotal = answer.Amount;
         } else {
-            engine.AcceptedLoyaltyCard.clear();
+            engine.ReceiptLoyaltyCard.clear();
             loyaltyTotal = Currency();
         }
     }
@@ -514,16 +514,16 @@ private:
         // The first receipt's printer clears the user's print buffer now; a later one when it prints.
         current.Printer->SetConnect(ws.DBConnection);
         current.ReceiptNumber = sequenceMode ? sequenceNumber : TextOf(w.txtRefNum);
-        engine.LinesSinceSplit = 0;
+        engine.ReceiptPartLineCount = 0;
 
         const ui::GridModel &lines = engine.grdSlips;
         for (int row = 1; row < lines.Rows(); ++row) {
             const LineValues line = ReadLine(static_cast<qint16>(row));
             if (line.Gross != Currency())
                 PostLine(connection, static_cast<qint16>(row), line);
-            ++engine.LinesSinceSplit;
-            if (!temporary && code == QLatin1String("CO") && engine.LinesSinceSplit == 10 &&
-                row < engine.ReferencedLineCount)
+            ++engine.ReceiptPartLineCount;
+            if (!temporary && code == QLatin1String("CO") && engine.ReceiptPartLineCount == 10 &&
+                row < engine.ReceiptLineCount)
                 Split(connection, line);
         }
     }
@@ -600,7 +600,7 @@ private:
             connection.Execute(QStringLiteral("BILLING..spCash_Insert_CardTransaction_Deduct ") +
                                Q(engine.PatientHospnum) + QStringLiteral(", ") + Q(line.IDNum) + QStringLiteral(", ") +
                                Q(CurrentUserEmployeeCode()) + QStringLiteral(", ") + Q(current.ReceiptNumber) +
-                               QStringLiteral(", ") + Q(engine.AcceptedLoyaltyCard) + QStringLiteral(",") + negated);
+                               QStringLiteral(", ") + Q(engine.ReceiptLoyaltyCard) + QStringLiteral(",") + negated);
             if (manual)
                 CheckErrorList(connection);
         }
@@ -608,7 +608,7 @@ private:
             const QString kind = code.startsWith(QLatin1Char('C')) ? QStringLiteral("C")
                                  : text::IsNumeric(line.IDNum)     ? QStringLiteral("I")
                                                                    : QStringLiteral("O");
-            connection.Execute(QStringLiteral("BILLING..spDoctors_LoyaltyRedeem ") + Q(engine.AcceptedLoyaltyCard) +
+            connection.Execute(QStringLiteral("BILLING..spDoctors_LoyaltyRedeem ") + Q(engine.ReceiptLoyaltyCard) +
                                QStringLiteral(", ") + Q(line.IDNum) + QStringLiteral(", ") + Q(kind) +
                                QStringLiteral(", ") + Q(current.ReceiptNumber) + QStringLiteral(", ") +
                                Q(line.Reference) + QStringLiteral(", ") + negated + QStringLiteral(", 0.00"));
@@ -616,7 +616,7 @@ private:
                 CheckErrorList(connection);
             // The sequence-mode window prints the loyalty card as the item of a receipt closed by this line.
             if (sequenceWindow)
-                current.Last.ItemID = engine.AcceptedLoyaltyCard;
+                current.Last.ItemID = engine.ReceiptLoyaltyCard;
         }
     }
 
@@ -709,14 +709,14 @@ private:
         v.Reference = line.Reference;
         v.TransCode = line.TransCode;
         v.ItemID = line.ItemID;
-        v.GrossAmount = cardForm ? engine.AssessmentManuGross : line.Gross;
+        v.GrossAmount = cardForm ? engine.LoadedSlip.ManuGross : line.Gross;
         v.DiscCode = line.DiscCode;
         const double percent = std::nearbyint(text::ToDouble(line.DiscPercent));
         if (percent < std::numeric_limits<qint16>::min() || percent > std::numeric_limits<qint16>::max())
             throw std::overflow_error("Overflow");
         v.DiscPercent = static_cast<qint16>(percent);
-        v.DiscAmount = cardForm ? engine.AssessmentManuDiscount : line.Discount;
-        v.NetAmount = cardForm ? engine.AssessmentManuGross - engine.AssessmentManuDiscount : line.Net;
+        v.DiscAmount = cardForm ? engine.LoadedSlip.ManuDiscount : line.Discount;
+        v.NetAmount = cardForm ? engine.LoadedSlip.ManuGross - engine.LoadedSlip.ManuDiscount : line.Net;
         v.AccountCode = line.AccountCode;
         v.PrincipalORNumber = series.PrincipalORNumber;
         v.EmployeeCode = CurrentUserEmployeeCode();
@@ -736,7 +736,7 @@ private:
     // Closes the receipt of the last ten lines inside the transaction and opens the next one.
     void Split(db::Connection &connection, const LineValues &closing)
     {
-        engine.LinesSinceSplit = 0;
+        engine.ReceiptPartLineCount = 0;
         AdvanceCounter(connection);
         TakeShareOfPayment(false);
         WriteORMaster(connection, true);
@@ -868,9 +868,9 @@ private:
             v.DiscountHolderBusiness = ws.DiscountHolderBusiness;
             v.DiscountHolderID = ws.DiscountHolderID;
             if (split) {
-                v.ContactInfo = engine.ContactInfo;
-                v.Terms = engine.Terms;
-                v.DueDate = engine.DueDate;
+                v.ContactInfo = engine.ReceiptContactInfo;
+                v.Terms = engine.ReceiptTerms;
+                v.DueDate = engine.ReceiptDueDate;
             }
         }
         try {
@@ -890,7 +890,7 @@ private:
         WriteORMaster(connection, false);
         if (!typedNumber && site.isAllowPORefNum) {
             connection.Execute(QStringLiteral("Update Billing..tbCashORMaster set PORefNum = ") +
-                               Q(engine.OverDepositORNumber) + QStringLiteral(" where RefNum = ") + Q(number));
+                               Q(engine.OverDepositPFORNumber) + QStringLiteral(" where RefNum = ") + Q(number));
         }
         if (!sequenceWindow && !typedNumber && site.ActivateCashierVersionSaving == 1) {
             connection.Execute(QStringLiteral("Update Billing..tbCashORMaster set Version = ") +
@@ -900,7 +900,7 @@ private:
             connection.Execute(QStringLiteral("BILLING..spCash_Insert_CardTransaction ") + Q(engine.PatientHospnum) +
                                QStringLiteral(", ") + Q(current.Last.IDNum) + QStringLiteral(", ") + Q(user) +
                                QStringLiteral(", ") + text::Format(loyaltyTotal, QStringLiteral("0.00")) +
-                               QStringLiteral(", ") + Q(number) + QStringLiteral(", ") + Q(engine.AcceptedLoyaltyCard));
+                               QStringLiteral(", ") + Q(number) + QStringLiteral(", ") + Q(engine.ReceiptLoyaltyCard));
             if (manual)
                 CheckErrorList(connection);
         }
@@ -981,12 +981,12 @@ private:
         p.SaveBuffer();
 
         const QString user = CurrentUserEmployeeCode();
-        p.RoomID = code == QLatin1String("CO") ? QString() : engine.PatientRoom;
+        p.RoomID = code == QLatin1String("CO") ? QString() : engine.PatientRoomID;
         p.Hospnum = TextOf(w.txtIDNum);
         const bool company = code == QLatin1String("CO") || code == QLatin1String("LU");
         p.Address = !sequenceWindow && !manual && company && site.ActivateCompanyAddressToReceipt == 1
-                        ? engine.PayingCompanyAddress
-                        : engine.PayorAddress;
+                        ? engine.CompanyAddress
+                        : engine.PatientAddress;
         p.Company = TextOf(w.txtAccountName);
         p.DcrDate = engine.PatientDcrDate;
         if (!t4ve)
@@ -1014,7 +1014,7 @@ private:
         p.PaymentOf = paymentOf.left(255);
         p.DirectPrint = part.Split || ws.DirectPrintMode;
         p.PrinterName = ws.SelectedPrinter;
-        p.AssessNum = engine.AssessmentNumber;
+        p.AssessNum = engine.LoadedSlip.Reference;
         p.Particulars = part.PaymentText;
         if (manual) {
             if (site.ClientCode == QLatin1String("HUZ"))
@@ -1023,7 +1023,7 @@ private:
             return;
         }
         p.CheckerID = GetEmployeeInitials(text::Trim(part.Last.CheckerID));
-        p.AssessUserID = GetEmployeeInitials(text::Trim(engine.AssessmentUserID));
+        p.AssessUserID = GetEmployeeInitials(text::Trim(engine.LoadedSlip.AssessUserID));
         p.DiscountCode = part.Last.DiscCode;
         p.RevenueID = part.Last.SourceID;
         if (part.Split || kpv)
@@ -1046,9 +1046,9 @@ private:
         const QString first = code.left(1);
         const bool ofPatient =
             first == QLatin1String("I") || first == QLatin1String("D") || first == QLatin1String("O");
-        p.RoomID = code == QLatin1String("CO") ? QString() : engine.PatientRoom;
+        p.RoomID = code == QLatin1String("CO") ? QString() : engine.PatientRoomID;
         p.Hospnum = engine.PatientHospnum;
-        p.Address = engine.PayorAddress;
+        p.Address = engine.PatientAddress;
         p.Company = TextOf(w.txtAccountName);
         p.DcrDate = engine.PatientDcrDate;
         p.ReceiptNum = part.ReceiptNumber;

@@ -112,7 +112,7 @@ void ReadHeader(frmReceiptEntry &window, const db::Recordset &rs, const Assessme
         slip.Description = rs.Text(QStringLiteral("Description"));
     slip.AccountCode = rs.Text(QStringLiteral("AccountCode"));
     if (rules.orWindow)
-        entry.PayorHospnum = rs.Text(QStringLiteral("Hospnum"));
+        entry.PatientHospnum = rs.Text(QStringLiteral("Hospnum"));
     slip.IDNum = rs.Text(QStringLiteral("IDNum"));
     slip.DepartmentID = rs.Text(QStringLiteral("DepartmentID"));
     slip.CreditTrans = rs.Text(QStringLiteral("CreditTrans")); // a Null gives "", not "N"
@@ -351,7 +351,7 @@ bool ConfirmManualChargeSlip(frmReceiptEntry &window)
     const EntryWindowKind kind = window.Kind();
     const bool orWindow = entry.IsORWindow();
     if (orWindow)
-        entry.ManualSlipConfirmed = false;
+        entry.IsManualChargeSlip = false;
     if (ui::MsgBox(QStringLiteral("Charge Slip not found on computer records. Is this a manual charge slip?"),
                    ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
         return false;
@@ -372,7 +372,7 @@ bool ConfirmManualChargeSlip(frmReceiptEntry &window)
     SetEnabled(window.txtTransCode, true);
     SetEnabled(window.txtGrossAmount, true);
     if (orWindow)
-        entry.ManualSlipConfirmed = true;
+        entry.IsManualChargeSlip = true;
     return true;
 }
 

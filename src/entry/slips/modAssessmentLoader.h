@@ -7,7 +7,7 @@ class frmReceiptEntry;
 namespace slips {
 
 // Loads the cash assessment with that reference into the window: its header into LoadedSlip (and, in the two OR
-// windows, PayorHospnum), one grdPentry row per assessed item after the last filled item row, each tied to the
+// windows, PatientHospnum), one grdPentry row per assessed item after the last filled item row, each tied to the
 // line by SlipRef. The rows of the line's former reference and of the assessment itself are removed first, so
 // loading a reference again replaces its items. True when the assessment has at least one row; False, without
 // a message, when it has none (LoadedSlip then holds its reset values and the grids are untouched).
@@ -29,7 +29,7 @@ bool LoadCashAssessment(frmReceiptEntry &window, const QString &reference);
 // takes the reference in txtChargeSlip as a manual line (its slip mark, credit flag, charge flag and ID emptied)
 // and the transaction-code and amount boxes are enabled. In the standard window a reference not beginning "MC",
 // and in the sequence-mode window every reference, first drops the lines and totals entered before, so the slip
-// becomes line 1. The two OR windows keep the answer in ManualSlipConfirmed (False while asking and after No).
+// becomes line 1. The two OR windows keep the answer in IsManualChargeSlip (False while asking and after No).
 bool ConfirmManualChargeSlip(frmReceiptEntry &window);
 
 // True when the revenue code in txtTransCode (sent as typed) is of revenue group "D". A database error is shown

@@ -106,7 +106,7 @@ void txtChargeSlip_Change(frmReceiptEntry &window)
     clsReceiptEntry &entry = window.Engine();
     const QString text = TextOf(window.txtChargeSlip);
     const int line = entry.CurrentLine;
-    if (entry.IsORWindow() && entry.NewAssessmentMode) {
+    if (entry.IsORWindow() && entry.RegisteredCashPayer) {
         if (line == 1 && entry.grdSlips.Rows() > 1)
             entry.grdSlips.SetTextMatrix(1, L::Reference, text);
         if (line >= 1 && line < entry.grdPentry.Rows())

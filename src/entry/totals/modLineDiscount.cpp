@@ -213,9 +213,9 @@ Currency ComputeLineDiscount(frmReceiptEntry &window, const QString &discCode, q
     const QString type = entry::TextOf(window.cboClass);
     c.vatClass = site.ActivateCashierRegularVATDeduction == 1 &&
                  (type.startsWith(QLatin1String("PW")) || type.startsWith(QLatin1String("CF")));
-    c.assessmentVat = kind == EntryWindowKind::Standard ? engine.SlipVatDeduction : 0;
+    c.assessmentVat = kind == EntryWindowKind::Standard ? engine.LoadedSlip.VatDeduction : 0;
     c.boxPrefix = entry::TextOf(window.txtChargeSlip).left(2);
-    c.slipPrefix = engine.LoadedSlipNumber.left(2);
+    c.slipPrefix = engine.LoadedSlip.Reference.left(2);
     c.defaultProcess = site.DefaultProcessAllowed();
 
     Currency sum;
@@ -256,7 +256,7 @@ Currency ComputeLineDiscount(frmReceiptEntry &window, const QString &discCode, q
         window.Engine().IsORWindow() && (c.Client("TLW") || c.Client("WUNOL") || c.Client("GANP") || c.defaultProcess);
     if (kind == EntryWindowKind::Standard) {
         entry::SetTextOf(window.txtVatEntry,
-                         text::Format(Currency(engine.SlipVatDeduction).rounded(2), QStringLiteral("0.00")));
+                         text::Format(Currency(engine.LoadedSlip.VatDeduction).rounded(2), QStringLiteral("0.00")));
         entry::SetEnabled(window.txtTotalDiscount, false);
     }
     return unrounded ? sum : sum.rounded(2);

@@ -67,7 +67,7 @@ void ComputeTotals(frmReceiptEntry &window, qint16 row)
         if (IsStandard(window) && site.ActivateBIRVatExemptMeds == 1 &&
             entry::TextOf(window.txtChargeSlip).startsWith(QLatin1String("PH")) &&
             (type.startsWith(QLatin1String("PW")) || type.startsWith(QLatin1String("CF"))))
-            vatExemption = text::Currency(engine.SlipVatDeduction).rounded(2);
+            vatExemption = text::Currency(engine.LoadedSlip.VatDeduction).rounded(2);
         const text::Currency wtax = LineWithholding(window, line, text::Trim(entry::TextOf(window.txtTransCode)), true);
         line.Set(L::NetAmount, text::FormatNumber(gross - (discount + wtax + vatExemption)));
         if (site.isLoyaltyCard && !IsTemporary(window)) {

@@ -218,15 +218,15 @@ void clsReceiptEntry::ResetState()
     AssessPicker.reset();
 
     for (QString *text :
-         {&CompanyClass,         &PatientRoomID,       &PatientHospnum,     &PatientAddress,    &PatientCompany,
-          &PatientDcrDate,       &PayorCompanyAddress, &PayorNameReference, &BillOnlyAmount,    &DepositTypeCode,
-          &OtherChargesRevenue,  &RevenueWithItems,    &LineDrCr,           &DiscountClassCode, &DiscountTypeName,
-          &ReceiptLoyaltyCard,   &LineLoyaltyCardNo,   &ReceiptContactInfo, &ReceiptTerms,      &ReceiptDueDate,
+         {&CompanyClass,         &PatientRoomID,     &PatientHospnum,     &PatientAddress,    &PatientCompany,
+          &PatientDcrDate,       &CompanyAddress,    &PayorNameReference, &BillOnlyAmount,    &DepositTypeCode,
+          &OtherChargesRevenue,  &RevenueWithItems,  &LineDrCr,           &DiscountClassCode, &DiscountTypeName,
+          &ReceiptLoyaltyCard,   &LineLoyaltyCardNo, &ReceiptContactInfo, &ReceiptTerms,      &ReceiptDueDate,
           &OverDepositPFORNumber})
         text->clear();
     ItemUnitPrice = text::Currency();
     LoadedSlip = LoadedSlipRecord();
-    for (bool *flag : {&AccountAccepted, &IsManualChargeSlip, &DoctorHasWTax, &DoctorShareFlag, &PrintItemDetail,
+    for (bool *flag : {&PatientAccountAccepted, &IsManualChargeSlip, &DoctorHasWTax, &DoctorShareFlag, &PrintItemDetail,
                        &HasCFDiscountLine, &IsDebitCardDeposit})
         *flag = false;
     ReceiptLineCount = 0;

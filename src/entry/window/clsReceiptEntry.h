@@ -138,12 +138,12 @@ public:
     QString PatientAddress;
     QString PatientCompany;
     QString PatientDcrDate;
-    QString PayorCompanyAddress; // street address of the chosen company
-    QString PayorNameReference;  // the payor-name text as the payor-name check began
-    QString BillOnlyAmount;      // the patient's bill-only amount, regional number format
+    QString CompanyAddress;     // street address of the chosen company
+    QString PayorNameReference; // the payor-name text as the payor-name check began
+    QString BillOnlyAmount;     // the patient's bill-only amount, regional number format
     QString DepositTypeCode;
-    QString OtherChargesRevenue;  // the other charge chosen for payment code OT
-    bool AccountAccepted = false; // the patient pickers' account check accepted the account
+    QString OtherChargesRevenue;         // the other charge chosen for payment code OT
+    bool PatientAccountAccepted = false; // the patient pickers' account check accepted the account
 
     // ---- Line entry ----------------------------------------------------------------------------------------
     std::shared_ptr<clsRevenue> RevenueLookup;
@@ -168,7 +168,7 @@ public:
     qint16 ReceiptPartLineCount = 0;
     bool PrintItemDetail = false;
     bool HasCFDiscountLine = false;
-    bool DebitDepositUsed = false; // the save's debit-card dialog recorded a deposit into the card
+    bool IsDebitCardDeposit = false; // the save's debit-card dialog recorded a deposit into the card
     QString ReceiptLoyaltyCard;
     QString ReceiptContactInfo;
     QString ReceiptTerms;
@@ -176,77 +176,6 @@ public:
     QString OverDepositPFORNumber;
     QList<DiscountTotal> DiscountTotals; // the charge-slip posting's payment totals (Key1 trans code, Key2 item)
     QString LastSaveError; // the description of the error that failed the last save (empty after a good one)
-
-    // ---- The same fields under the names the OR windows' other documents give them ------------------------
-    bool &SuppressPaymentCodeClick = SkipPaymentCodeClick;
-    bool &IsRegisteredCashPayer = RegisteredCashPayer;
-    QString &VatRevenueList = VatRevenueIDs;
-    QString &LastDiscountType = DiscountClassCode;
-    QString &HospitalBillOnly = BillOnlyAmount;
-    QString &HospitalBillText = BillOnlyAmount;
-    QString &OtherChargeName = OtherChargesRevenue;
-    QString &CompanyAddress = PayorCompanyAddress;
-    bool &PatientAccountAccepted = AccountAccepted;
-    QString &CurrentDrCr = LineDrCr;
-    bool &ManualChargeSlip = IsManualChargeSlip;
-    bool &ManualSlipConfirmed = IsManualChargeSlip; // the manual-slip question was answered Yes (OR windows)
-    bool &CurrentDoctorWithTax = DoctorHasWTax;
-    bool &DoctorWithTaxFlag = DoctorHasWTax;
-    bool &WithDoctorsShare = DoctorShareFlag;
-    QString &ReceiptLoyaltyCardNo = ReceiptLoyaltyCard;
-    text::Currency &ItemRate = ItemUnitPrice;
-    bool &IsDebitCardDeposit = DebitDepositUsed;
-    QList<DiscountTotal> &PaymentTotals = DiscountTotals;
-    bool &NewAssessmentMode = RegisteredCashPayer;
-    bool &IgnorePaymentCodeClick = SkipPaymentCodeClick;
-    QString &PayorHospnum = PatientHospnum;
-    // The loaded slip's fields under their earlier names.
-    QString &LoadedSlipNumber = LoadedSlip.Reference;
-    QString &SlipPayorName = LoadedSlip.PayorName;
-    QString &SlipDescription = LoadedSlip.Description;
-    QString &SlipAccountCode = LoadedSlip.AccountCode;
-    QString &SlipFromCharge = LoadedSlip.FromCharge;
-    QString &SlipIDNum = LoadedSlip.IDNum;
-    QString &SlipDepartmentID = LoadedSlip.DepartmentID;
-    QString &SlipOriginalSlip = LoadedSlip.OriginalSlip;
-    QString &SlipCreditTrans = LoadedSlip.CreditTrans;
-    QString &SlipPackageCode = LoadedSlip.PackageCode;
-    QString &SlipCheckerID = LoadedSlip.CheckerID;
-    QString &SlipAssessUserID = LoadedSlip.AssessUserID;
-    QString &SlipCardNum = LoadedSlip.CardNum;
-    QString &SlipCardTypeID = LoadedSlip.CardTypeID;
-    QString &SlipCardDiscount = LoadedSlip.CardDiscount;
-    QString &SlipItemID = LoadedSlip.ItemID;
-    QString &SlipDiscountName = LoadedSlip.DiscountName;
-    text::Currency &SlipAmount = LoadedSlip.Amount;
-    text::Currency &SlipCardDiscountBase = LoadedSlip.CardDiscountBase;
-    text::Currency &SlipManuGross = LoadedSlip.ManuGross;
-    text::Currency &SlipManuDiscount = LoadedSlip.ManuDiscount;
-    text::Currency &SlipLoyaltyAmount = LoadedSlip.LoyaltyAmount;
-    text::Currency &SlipLoyaltyAmountDr = LoadedSlip.LoyaltyAmountDr;
-    double &SlipDiscountAmount = LoadedSlip.Discount;
-    double &SlipDiscountRate = LoadedSlip.DiscountRate;
-    double &SlipVatDeduction = LoadedSlip.VatDeduction;
-    QString &AssessmentDiscountName = LoadedSlip.HeaderDiscountName;
-    QString &AssessmentDiscountType = LoadedSlip.HeaderDiscountType;
-    // ... and the names the receipt save gives them.
-    bool &HasSeniorCitizenLine = HasCFDiscountLine;
-    qint16 &ReferencedLineCount = ReceiptLineCount;
-    qint16 &LinesSinceSplit = ReceiptPartLineCount;
-    QString &AcceptedLoyaltyCard = ReceiptLoyaltyCard;
-    bool &DebitCardDeposit = DebitDepositUsed;
-    QString &LineDiscountType = DiscountClassCode;
-    QString &PayorAddress = PatientAddress;
-    QString &PayingCompanyAddress = PayorCompanyAddress;
-    QString &PatientRoom = PatientRoomID;
-    QString &OverDepositORNumber = OverDepositPFORNumber;
-    QString &ContactInfo = ReceiptContactInfo;
-    QString &Terms = ReceiptTerms;
-    QString &DueDate = ReceiptDueDate;
-    text::Currency &AssessmentManuGross = LoadedSlip.ManuGross;
-    text::Currency &AssessmentManuDiscount = LoadedSlip.ManuDiscount;
-    QString &AssessmentUserID = LoadedSlip.AssessUserID;
-    QString &AssessmentNumber = LoadedSlip.Reference;
 
 private:
     EntryWindowKind m_kind;

@@ -142,7 +142,7 @@ void ClearScreen(frmReceiptEntry &window)
                            &engine.PatientCompany, &engine.PatientDcrDate})
         field->clear();
     // A loyalty card accepted for one receipt is not credited on the next payor's.
-    engine.AcceptedLoyaltyCard.clear();
+    engine.ReceiptLoyaltyCard.clear();
     if (text::IsDate(workstation.ServerDate)) {
         const QDate serverDate = text::CDate(workstation.ServerDate).date();
         window.dtpCheckDate->setDate(serverDate);

@@ -243,12 +243,12 @@ void cmdReset_Click(frmReceiptEntry &window)
         return;
     // The next walk-in is no registered cash payer.
     engine.RegisteredCashPayer = false;
-    engine.LoadedSlipNumber.clear();
+    engine.LoadedSlip.Reference.clear();
     window.Slices().Totals->LoadDiscountTypes(window);
     if (kind != EntryWindowKind::Standard)
         return;
     engine.DiscountClassCode.clear();
-    engine.AssessmentDiscountType.clear();
+    engine.LoadedSlip.HeaderDiscountType.clear();
     if (site.ActivateCashierPFDiscount == 1) {
         window.chkIncludePF->show();
         window.chkIncludePF->setChecked(true);

@@ -270,7 +270,7 @@ private:
         SetEnabled(w.txtGrossAmount, true);
         SetTextOf(w.txtTotalHospbill, QString());
         if (orWindow) {
-            engine.AssessmentDiscountType.clear();
+            engine.LoadedSlip.HeaderDiscountType.clear();
             engine.DiscountClassCode.clear();
         }
     }
@@ -282,7 +282,7 @@ private:
         SetTextOf(w.txtChange, QString());
         if (!orWindow)
             return;
-        engine.LoadedSlipNumber.clear();
+        engine.LoadedSlip.Reference.clear();
         if (kind == EntryWindowKind::Standard && site.ActivateDualScreen == 1)
             ZeroTenderScreen();
     }

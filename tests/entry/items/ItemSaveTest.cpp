@@ -107,7 +107,7 @@ protected:
                     {L::AccountCode, "4202"},
                     {L::DrCr, "D"},
                     {L::IDNum, "CASH"}});
-        Engine().CurrentDrCr = QStringLiteral("D");
+        Engine().LineDrCr = QStringLiteral("D");
     }
 
     // What the save leaves of these receipts.

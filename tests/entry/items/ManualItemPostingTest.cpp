@@ -114,7 +114,7 @@ TEST_F(ManualItemPosting, EachWindowPostsTheLineItsTaxAndItsDiscountInOrder)
         Site().ActivateShowCompanyWT = 1;
         Open(c.kind);
         Window().txtCheckNum->setText(QStringLiteral("CHK-1"));
-        Entry().CurrentDrCr = QStringLiteral("D");
+        Entry().LineDrCr = QStringLiteral("D");
         TypedLine();
         EXPECT_EQ(Post(), c.commands);
         EXPECT_EQ(PrintedLines(), c.printed);
@@ -144,7 +144,7 @@ TEST_F(ManualItemPosting, TheTaxRowFollowsTheWindowsAccountKindAndTheBufferSwitc
         Open();
         Window().txtCheckNum->setText(QStringLiteral("CHK-1"));
         // The window's kind, left by the last code validated, not the line's own DrCr.
-        Entry().CurrentDrCr = QString::fromLatin1(c.accountKind);
+        Entry().LineDrCr = QString::fromLatin1(c.accountKind);
         TypedLine({{L::WTax, QString::fromLatin1(c.wtax)}, {L::DrCr, "C"}});
         const QStringList commands = Post();
         const QStringList taxRows = commands.filter(QStringLiteral("spCash_SavePayment_Discount"));

@@ -130,7 +130,7 @@ TEST_F(LineLookupsTest, EachKeptFeeBecomesALineWithTheDoctorsShareOnAnInpatientB
         EXPECT_EQ(LineCell(*window, r.row, L::LoyaltyAmountDr), QString::fromUtf8(r.tax));
         EXPECT_EQ(LineCell(*window, r.row, L::WithLoyaltyPoints), QString::fromUtf8(r.withShare));
     }
-    EXPECT_FALSE(window->Engine().WithDoctorsShare) << "the last answer";
+    EXPECT_FALSE(window->Engine().DoctorShareFlag) << "the last answer";
 }
 
 TEST_F(LineLookupsTest, NoShareIsAskedOutsideAnInpatientBillOrInTheTRWindowAndACancelledDialogAddsNothing)
@@ -194,7 +194,7 @@ TEST_F(LineLookupsTest, ProfessionalFeesOfTheTransactionCodeGoUnderTheReferenceW
         EXPECT_EQ(shownID, QStringLiteral("1001")) << "the reference in the admission box";
         EXPECT_EQ(shownAccount, QStringLiteral("ID7"));
         EXPECT_EQ(window->Engine().CurrentLine, 3);
-        EXPECT_EQ(window->Engine().CurrentDrCr, QStringLiteral("P"));
+        EXPECT_EQ(window->Engine().LineDrCr, QStringLiteral("P"));
         for (int row : {1, 2}) {
             EXPECT_EQ(LineCell(*window, row, L::Reference), QStringLiteral("1001"));
             EXPECT_EQ(LineCell(*window, row, L::TransCode), QStringLiteral("FP"));

@@ -174,7 +174,7 @@ TEST_F(LineLookupsTest, MDStartsADoctorsLineFromTheDoctorSearchWhereTheSiteShare
         SCOPED_TRACE(int(kind));
         auto window = Open(kind);
         Script(*window);
-        window->Engine().WithDoctorsShare = true;
+        window->Engine().DoctorShareFlag = true;
         window->txtPercent->setEnabled(true);
         ClearTrace();
         EXPECT_TRUE(Look(*window, QStringLiteral("MD")));
@@ -196,7 +196,7 @@ TEST_F(LineLookupsTest, MDStartsADoctorsLineFromTheDoctorSearchWhereTheSiteShare
             EXPECT_EQ(LineCell(*window, 1, L::WithLoyaltyPoints), QStringLiteral("Y"));
             EXPECT_EQ(LineCell(*window, 1, L::LoyaltyAmount), QStringLiteral("0"));
             EXPECT_EQ(LineCell(*window, 1, L::LoyaltyAmountDr), QStringLiteral("0"));
-            EXPECT_TRUE(window->Engine().DoctorWithTaxFlag);
+            EXPECT_TRUE(window->Engine().DoctorHasWTax);
             EXPECT_TRUE(Trace().contains(QStringLiteral("Select * from Build_file..tbcodoctor where DoctorID = 'D001' "
                                                         "and isnull(WithHoldingTax,0) <> 0")));
             EXPECT_TRUE(window->txtPercent->isEnabled());
@@ -302,7 +302,7 @@ TEST_F(LineLookupsTest, TheOrWindowsHBFillsTheBillOnlyAmountAndAMissingBillReads
     window->txtAccountNum->setText(QStringLiteral("INDIVIDUAL"));
     ClearTrace();
     EXPECT_TRUE(Look(*window, QStringLiteral("HB")));
-    EXPECT_EQ(window->Engine().HospitalBillText, QStringLiteral("1,234.50"));
+    EXPECT_EQ(window->Engine().BillOnlyAmount, QStringLiteral("1,234.50"));
     EXPECT_EQ(window->txtGrossAmount->text(), QStringLiteral("1,234.50"));
     EXPECT_EQ(Trace(), QStringList{"billing..spCash_ComputeHospitalBillOnly'1001'"});
 
@@ -451,6 +451,6 @@ TEST_F(LineLookupsTest, TheManualOrWindowTakesOneFeeFromTheFeePicker)
     EXPECT_EQ(LineCell(*window, 1, L::DoctorOtherFlag), QStringLiteral("N"));
     EXPECT_EQ(window->txtNetAmount->text(), QStringLiteral("3,000.00"));
     EXPECT_FALSE(window->txtWTax->isEnabled());
-    EXPECT_FALSE(window->Engine().DoctorWithTaxFlag);
+    EXPECT_FALSE(window->Engine().DoctorHasWTax);
     EXPECT_EQ(QApplication::focusWidget(), window->txtParticulars);
 }

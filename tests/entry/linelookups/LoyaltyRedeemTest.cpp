@@ -49,7 +49,7 @@ TEST_F(LineLookupsTest, AnAcceptedRedemptionFillsTheLineAsNegativePointsAndIsNev
             {{L::Reference, "CS1"}, {L::LoyaltyAmountDr, "2000"}, {L::DiscCode, "DL"}, {L::DiscAmount, "0"}});
     SetLine(*window, 2, {});
     window->Engine().CurrentLine = 2;
-    window->Engine().ReceiptLoyaltyCardNo = QStringLiteral("EARLIER");
+    window->Engine().ReceiptLoyaltyCard = QStringLiteral("EARLIER");
     window->txtChargeSlip->setFocus();
 
     EXPECT_TRUE(LookRedeem(*window, QStringLiteral("DL")));
@@ -63,7 +63,7 @@ TEST_F(LineLookupsTest, AnAcceptedRedemptionFillsTheLineAsNegativePointsAndIsNev
     EXPECT_EQ(window->txtParticulars->text(), QStringLiteral("REDEEMED POINTS (DL): 1,251"));
     EXPECT_TRUE(window->txtGrossAmount->isReadOnly());
     EXPECT_TRUE(window->txtTotalDiscount->isReadOnly());
-    EXPECT_EQ(window->Engine().ReceiptLoyaltyCardNo, QStringLiteral("D001"));
+    EXPECT_EQ(window->Engine().ReceiptLoyaltyCard, QStringLiteral("D001"));
     EXPECT_EQ(LineCell(*window, 2, L::LoyaltyCardNo), QStringLiteral("D001"));
 
     // The queued Tab leaves the box the focus is in when it runs.
@@ -97,12 +97,12 @@ TEST_F(LineLookupsTest, ARejectedOrEmptyRedemptionEmptiesTheReference)
             linelookups::SetLoyaltyCardRedeemDialog({});
         auto window = Open(EntryWindowKind::Standard);
         Script(*window);
-        window->Engine().ReceiptLoyaltyCardNo = QStringLiteral("OLD");
+        window->Engine().ReceiptLoyaltyCard = QStringLiteral("OLD");
         EXPECT_TRUE(LookRedeem(*window, QStringLiteral("VR")));
         EXPECT_EQ(window->txtChargeSlip->text(), QString());
         EXPECT_EQ(QApplication::focusWidget(), window->txtChargeSlip);
         EXPECT_EQ(window->txtTransCode->text(), QString());
-        EXPECT_EQ(window->Engine().ReceiptLoyaltyCardNo, QString::fromUtf8(c.receiptCard));
+        EXPECT_EQ(window->Engine().ReceiptLoyaltyCard, QString::fromUtf8(c.receiptCard));
         EXPECT_TRUE(slips->calls.isEmpty()) << "the empty reference equals the empty payor-name reference";
     }
 }

@@ -32,7 +32,7 @@ TEST_F(LineLookupsTest, APatientsOtherInformationFillsTheWindowFromTheCurrentUse
     EXPECT_EQ(window->txtCreditLimit->text(), QStringLiteral("250.00"));
     EXPECT_EQ(window->txtAccountName->text(), QStringLiteral("ACME"));
     EXPECT_EQ(window->txtAccountNum->text(), QStringLiteral("C001")) << "a deposit takes the registered account";
-    EXPECT_TRUE(entry.AccountAccepted);
+    EXPECT_TRUE(entry.PatientAccountAccepted);
 
     AddPatient(QStringLiteral("1002"), QStringLiteral("H0002"), QStringLiteral("INDIVIDUAL"), 0);
     linelookups::LoadPatientOtherInfo(*window, QStringLiteral("1002"));
@@ -40,7 +40,7 @@ TEST_F(LineLookupsTest, APatientsOtherInformationFillsTheWindowFromTheCurrentUse
 
     // Nobody on file: nothing changes but the verdict, which is never an earlier patient's.
     linelookups::LoadPatientOtherInfo(*window, QStringLiteral("9999"));
-    EXPECT_FALSE(entry.AccountAccepted);
+    EXPECT_FALSE(entry.PatientAccountAccepted);
     EXPECT_EQ(entry.PatientHospnum, QStringLiteral("H0002"));
 }
 
@@ -79,7 +79,7 @@ TEST_F(LineLookupsTest, TheAccountIsChosenByThePaymentCodeAndABillNeedsAPersonal
         if (refusal)
             messages.Expect(kRefused).Answer(ui::vbOK);
         linelookups::LoadPatientOtherInfo(*window, QString::fromUtf8(c.idNum));
-        EXPECT_EQ(window->Engine().AccountAccepted, c.accepted);
+        EXPECT_EQ(window->Engine().PatientAccountAccepted, c.accepted);
         if (!refusal) {
             EXPECT_EQ(window->txtAccountNum->text(), QString::fromUtf8(c.account));
         }
@@ -124,7 +124,7 @@ TEST_F(LineLookupsTest, APatientWithSeveralAccountsChoosesOneWhichMustBePersonal
         if (!c.accepted)
             messages.Expect(kRefused).Answer(ui::vbOK);
         linelookups::LoadPatientOtherInfo(*window, QStringLiteral("1001"));
-        EXPECT_EQ(window->Engine().AccountAccepted, c.accepted);
+        EXPECT_EQ(window->Engine().PatientAccountAccepted, c.accepted);
         if (c.accepted) {
             EXPECT_EQ(window->txtAccountNum->text(), QString::fromUtf8(c.chosen));
         }
@@ -145,7 +145,7 @@ TEST_F(LineLookupsTest, TheSequenceModeWindowTakesACompanyPaymentWithTheCompanys
     Script(*window);
     window->txtAccountNum->setText(QStringLiteral("C001"));
     linelookups::LoadPatientOtherInfo(*window, QStringLiteral("1001"));
-    EXPECT_TRUE(window->Engine().AccountAccepted);
+    EXPECT_TRUE(window->Engine().PatientAccountAccepted);
     EXPECT_EQ(window->Engine().PatientAddress, QStringLiteral("1 Plaza"));
 
     // Its refusal keeps the receipt number.

@@ -128,7 +128,7 @@ TEST_F(GrossAmount, RegisteredCashPayerWritesOnlyTheFirstLine)
 {
     auto window = Open(EntryWindowKind::Standard, "CASH TRANS / WALK IN");
     clsReceiptEntry &entry = window->Engine();
-    entry.IsRegisteredCashPayer = true;
+    entry.RegisteredCashPayer = true;
     entry.grdSlips.SetTextMatrix(1, ReceiptLineCol::DrCr, "C");
     EXPECT_FALSE(ValidateAmount(*window, "1,500.00"));
     EXPECT_EQ(Cell(*window, ReceiptLineCol::GrossAmount), "-1500");
@@ -160,7 +160,7 @@ TEST_F(GrossAmount, InPatientBillCheck)
         SCOPED_TRACE(std::string(c.bill) + " " + c.typed);
         totals->calls.clear();
         auto window = Open(EntryWindowKind::Standard, "INPATIENT-BILL");
-        window->Engine().HospitalBillOnly = Q(c.bill);
+        window->Engine().BillOnlyAmount = Q(c.bill);
         MessageScript messages;
         if (!*c.bill)
             messages.Expect("The Total Hospital Bill is zero. Please validate your entry before proceeding.");

@@ -46,7 +46,7 @@ protected:
         auto window = Open(kind, QStringLiteral("CASH TRANS"));
         clsReceiptEntry &entry = window->Engine();
         window->txtTransCode->setText(QStringLiteral("LB"));
-        entry.CurrentDrCr = QStringLiteral("D");
+        entry.LineDrCr = QStringLiteral("D");
         entry.RevenueWithItems = QStringLiteral("N");
         ValidateItem(*window, QStringLiteral("CBC"));
         window->txtTransCode->setText(transCode);
@@ -55,7 +55,7 @@ protected:
             window->txtWTax->setEnabled(false);
             window->txtWTax->clear();
         }
-        entry.CurrentDrCr = drCr;
+        entry.LineDrCr = drCr;
         entry.RevenueWithItems = withItems;
         return window;
     }
@@ -124,7 +124,7 @@ TEST_F(ItemCode, TheCheckByBranchInTheStandardWindow)
         EXPECT_EQ(Cell(*window, ReceiptLineCol::ItemID), Q(c.itemID));
         EXPECT_EQ(Cell(*window, ReceiptLineCol::DoctorWithTax) + "|" + Cell(*window, ReceiptLineCol::DoctorOtherFlag),
                   Q(c.doctorFlags));
-        EXPECT_EQ(window->Engine().ItemRate, text::Currency(c.itemRate));
+        EXPECT_EQ(window->Engine().ItemUnitPrice, text::Currency(c.itemRate));
         const bool doctorFound = Q(c.note) == QStringLiteral("doctor");
         EXPECT_EQ(window->txtWTax->isEnabled(), doctorFound) << "a doctor opens the withholding-tax box";
         EXPECT_EQ(window->txtWTax->text(), "") << "the OR windows read no tax";
@@ -135,7 +135,7 @@ TEST_F(ItemCode, ARegisteredCashPayersEntryIsAnItemRowAndTheFirstAlsoTheLinesIte
 {
     auto window = CashLine(EntryWindowKind::SequenceMode, QStringLiteral("LB"), QStringLiteral("D"), "N");
     clsReceiptEntry &entry = window->Engine();
-    entry.IsRegisteredCashPayer = true;
+    entry.RegisteredCashPayer = true;
     entry.grdPentry.SetRows(3);
     window->txtQty->setText(QStringLiteral("2 boxes"));
 
@@ -156,13 +156,13 @@ TEST_F(ItemCode, ARegisteredCashPayersEntryIsAnItemRowAndTheFirstAlsoTheLinesIte
 
     // The second entry writes its item row only; a doctor's unit cost is 0, and an invalid code is recorded too.
     entry.CurrentLine = 2;
-    entry.CurrentDrCr = QStringLiteral("P");
+    entry.LineDrCr = QStringLiteral("P");
     window->txtQty->setText(QStringLiteral("1"));
     ASSERT_FALSE(ValidateItem(*window, QStringLiteral("D002")));
     EXPECT_EQ(itemRow(2), "D002|1.00|0.00|0.00");
     EXPECT_EQ(entry.grdSlips.TextMatrix(1, ReceiptLineCol::ItemID), "CBC");
 
-    entry.CurrentDrCr = QStringLiteral("D");
+    entry.LineDrCr = QStringLiteral("D");
     ModalScript modals;
     modals.On(QStringLiteral("frmPickList"), CancelPickList);
     MessageScript messages;
@@ -219,7 +219,7 @@ TEST_F(ItemCode, TheOlderWindowsKeepNoRateAndTheManualORWindowReadsTheDoctorsTax
     for (const Case &c : cases) {
         SCOPED_TRACE(c.doctor);
         auto window = CashLine(c.kind, QStringLiteral("MD"), QStringLiteral("P"), "N");
-        EXPECT_EQ(window->Engine().ItemRate, text::Currency()) << "no rate kept for a quantity";
+        EXPECT_EQ(window->Engine().ItemUnitPrice, text::Currency()) << "no rate kept for a quantity";
         ASSERT_FALSE(ValidateItem(*window, Q(c.doctor)));
         EXPECT_EQ(window->txtWTax->text(), Q(c.wtax));
         EXPECT_EQ(window->txtWTax->isEnabled(), c.wtaxEnabled);
@@ -232,7 +232,7 @@ TEST_F(ItemCode, TheOlderWindowsKeepNoRateAndTheManualORWindowReadsTheDoctorsTax
     ASSERT_FALSE(ValidateItem(*window, QStringLiteral("D001")));
     EXPECT_EQ(window->txtParticulars->text(), "DR. AQUINO, ROBERTO");
     EXPECT_EQ(Cell(*window, ReceiptLineCol::ItemID), "D001");
-    EXPECT_EQ(window->Engine().ItemRate, text::Currency());
+    EXPECT_EQ(window->Engine().ItemUnitPrice, text::Currency());
 }
 
 TEST_F(ItemCode, DoctorsMasterLookUps)

@@ -26,7 +26,7 @@ TEST_F(LineAssembly, TheCodeGoesToTheLineOrForARegisteredCashPayerToTheItemRow)
     window->txtTransCode->setText("LB");
     EXPECT_EQ(Cell(*window, ReceiptLineCol::TransCode), "LB");
 
-    entry.IsRegisteredCashPayer = true;
+    entry.RegisteredCashPayer = true;
     window->txtTransCode->setText("MS");
     EXPECT_EQ(Cell(*window, ReceiptLineCol::TransCode), "LB") << "the line grid is left alone";
 
@@ -80,7 +80,7 @@ TEST_F(LineAssembly, VatChoiceOfACashLine)
         ws.ReceiptSeries.ORSuffix = "A";
         ws.ReceiptSeries.NextVatORNumber = 55;
         auto window = Open(c.kind, Q(c.paymentCode));
-        window->Engine().VatRevenueList = "MS,PHA";
+        window->Engine().VatRevenueIDs = "MS,PHA";
         window->optVarmina->setChecked(true);
         window->txtRefNum->setText("KEEP");
         window->txtTransCode->setText(Q(c.code));
@@ -102,7 +102,7 @@ TEST_F(LineAssembly, AnEmptyVatListGivesEveryCashLineTheNonVatReceipt)
 {
     WorkstationState::Instance().SiteSettings.isSepORVAT = true;
     auto window = Open(EntryWindowKind::Standard, "CASH TRANS / WALK IN");
-    window->Engine().VatRevenueList.clear();
+    window->Engine().VatRevenueIDs.clear();
     window->optVat->setChecked(true);
     window->txtTransCode->setText("MS");
     lines::SelectVatOrNonVatReceipt(*window);

@@ -147,7 +147,7 @@ TEST_F(OlderWindowLines, ManualORProfessionalFeePickedBecomesTheLine)
     clsReceiptEntry &entry = window->Engine();
     window->txtChargeSlip->setText(QStringLiteral("1001 "));
     window->txtAccountNum->setText(QStringLiteral("AC'1"));
-    entry.CurrentDrCr = QStringLiteral("D");
+    entry.LineDrCr = QStringLiteral("D");
     ModalScript modals;
     modals.On(QStringLiteral("frmAssess"), ChooseFirstFee());
 
@@ -174,7 +174,7 @@ TEST_F(OlderWindowLines, ManualORProfessionalFeePickedBecomesTheLine)
     EXPECT_EQ(window->txtParticulars->text(), "PF - DR. AQUINO");
     EXPECT_FALSE(window->txtItemCode->isEnabled());
     EXPECT_TRUE(window->txtWTax->isEnabled());
-    EXPECT_EQ(entry.CurrentDrCr, "P");
+    EXPECT_EQ(entry.LineDrCr, "P");
     EXPECT_TRUE(totals->calls.isEmpty()) << "the totals wait for the amount";
 }
 

@@ -103,7 +103,7 @@ TEST_F(TransCode, DoctorsFeesSearchWithQuotedValuesAndHandTheTextToTheFeeEntry)
     Exec("INSERT INTO BILLING..tbBillDailyBill (IDNum, RefNum, RevenueID, Amount) VALUES ('1001', 'R1', 'MD', 500)");
     WorkstationState::Instance().SiteSettings.isSepORVAT = true;
     auto window = Open(EntryWindowKind::Standard, "COMPANY PAYMENT");
-    window->Engine().ManualChargeSlip = true;
+    window->Engine().IsManualChargeSlip = true;
     window->txtIDNum->setText(" 1001 ");
     window->txtPatientName->setText("SANTOS, MARIA");
 
@@ -153,7 +153,7 @@ TEST_F(TransCode, RevenueCodeWritesTheLine)
         line << Cell(*window, col);
     EXPECT_EQ(line, QStringList({"LB", "LB", "LABORATORY", "D", "A", "99.50"}));
     EXPECT_EQ(window->txtParticulars->text(), "LABORATORY CASH");
-    EXPECT_EQ(entry.CurrentDrCr, "D");
+    EXPECT_EQ(entry.LineDrCr, "D");
     EXPECT_EQ(entry.RevenueWithItems, "N");
     EXPECT_EQ(window->SSTab1->currentIndex(), 0);
     EXPECT_EQ(totals->calls, QStringList{"ComputeTotals 1"});
@@ -161,7 +161,7 @@ TEST_F(TransCode, RevenueCodeWritesTheLine)
     // A credit revenue on a cash receipt: the amount negated, as a plain number.
     EXPECT_FALSE(ValidateCode(*window, "SD"));
     EXPECT_EQ(Cell(*window, ReceiptLineCol::GrossAmount), "-99.5");
-    EXPECT_EQ(entry.CurrentDrCr, "C");
+    EXPECT_EQ(entry.LineDrCr, "C");
 
     // No debit/credit letter: "D".
     EXPECT_FALSE(ValidateCode(*window, "MS"));
@@ -230,7 +230,7 @@ TEST_F(TransCode, SubCodeOfTheAccountsOwnRevenueCode)
 TEST_F(TransCode, ACodeTheListingDoesNotGiveKeepsTheFocusAndStillRunsTheClosingSteps)
 {
     auto window = Open(EntryWindowKind::Standard, "CASH TRANS / WALK IN");
-    window->Engine().ManualChargeSlip = true;
+    window->Engine().IsManualChargeSlip = true;
     totals->vatRevenue = true;
     ui::ModalScript modals;
     modals.On("frmPickList", [](QDialog &dialog) { dialog.reject(); });
@@ -245,7 +245,7 @@ TEST_F(TransCode, RegisteredCashPayerLines)
     LogIn("E1");
     auto window = Open(EntryWindowKind::Standard, "CASH TRANS / WALK IN");
     clsReceiptEntry &entry = window->Engine();
-    entry.IsRegisteredCashPayer = true;
+    entry.RegisteredCashPayer = true;
 
     EXPECT_TRUE(ValidateCode(*window, "")) << "the first line needs a code";
 

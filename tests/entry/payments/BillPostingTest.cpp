@@ -22,7 +22,7 @@ TEST_F(BillPosting, WritesTheInPatientRowWithTheLinesReferenceAndTheDebitCardFla
     Header header;
     header.PaymentCode = QStringLiteral("INPATIENT-BILL");
     Open(EntryWindowKind::Standard, header);
-    Entry().DebitDepositUsed = true; // passed on as it is; the ID number stays the patient's
+    Entry().IsDebitCardDeposit = true; // passed on as it is; the ID number stays the patient's
     SetLine(1, {{L::Reference, "HB-1001"},
                 {L::Description, "HOSPITAL BILL"},
                 {L::GrossAmount, "12480"},

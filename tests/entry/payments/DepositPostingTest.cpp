@@ -62,7 +62,7 @@ TEST_F(DepositPosting, TakesTheIDAndTheParticularsAsTyped)
         header.TransCode = QString::fromLatin1(c.transCode);
         header.IDNum = QString::fromLatin1(c.idNum);
         Open(EntryWindowKind::Standard, header);
-        Entry().DebitDepositUsed = c.debitDeposit;
+        Entry().IsDebitCardDeposit = c.debitDeposit;
         SetLine(1, {{L::Description, "PAYMENT"}, {L::GrossAmount, QString::fromLatin1(c.gross)}});
         Post();
         EXPECT_EQ(Payments(QStringLiteral("IDNum, TransCode, PatientType, LineIDNum, Amount")),

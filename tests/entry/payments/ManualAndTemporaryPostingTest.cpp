@@ -52,7 +52,7 @@ TEST_F(WindowPostings, ADepositPostsTheTypedIDWithoutDebitCardOrDepositType)
     header.IDNum = QStringLiteral(" 1001 ");
     Open(EntryWindowKind::Manual, header);
     // Left over in the engine: neither window has a debit-card step or a deposit type.
-    Entry().DebitDepositUsed = true;
+    Entry().IsDebitCardDeposit = true;
     Entry().DepositTypeCode = QStringLiteral("KD");
     SetLine(1, {{L::Description, "DEPOSIT - ROOM"}, {L::GrossAmount, "5000.5"}, {L::AccountCode, "3101"}});
     EXPECT_EQ(Post(PostDepositLine),
@@ -87,7 +87,7 @@ TEST_F(WindowPostings, ADepositPrintsByItsCodeInTheManualWindowAndAsDepositInThe
         header.TransCode = QString::fromLatin1(c.transCode);
         header.IDNum = QString::fromLatin1(c.idNum);
         Open(c.kind, header);
-        Entry().DebitDepositUsed = true;
+        Entry().IsDebitCardDeposit = true;
         Entry().DepositTypeCode = QStringLiteral("KD");
         SetLine(1, {{L::Description, "PARTIAL PAYMENT"}, {L::GrossAmount, "100"}});
         Post(PostDepositLine);
@@ -212,7 +212,7 @@ protected:
         Open(kind, header);
         Entry().PatientRoomID = QStringLiteral("OPD-2");
         Entry().PatientHospnum = QStringLiteral("H0004");
-        Entry().DebitDepositUsed = true; // not passed by these windows
+        Entry().IsDebitCardDeposit = true; // not passed by these windows
         SetLine(1, {{L::Reference, "HB-5"},
                     {L::TransCode, "HB"},
                     {L::Description, "BILL"},

@@ -165,7 +165,7 @@ TEST_F(PayorName, ResetLinesAndTotalsEmptiesTheTotalsAndKeepsThePayor)
     clsReceiptEntry &entry = window->Engine();
     entry.grdSlips.SetRows(4);
     entry.CurrentLine = 3;
-    entry.LoadedSlipNumber = "CS1";
+    entry.LoadedSlip.Reference = "CS1";
     window->txtPatientName->setText("SANTOS");
     for (QLineEdit *box : {window->txtTotalAmount, window->txtGrossAmount, window->txtNetAmount, window->txtPercent})
         box->setText("1.00");
@@ -174,7 +174,7 @@ TEST_F(PayorName, ResetLinesAndTotalsEmptiesTheTotalsAndKeepsThePayor)
     EXPECT_EQ(entry.CurrentLine, 1);
     for (QLineEdit *box : {window->txtTotalAmount, window->txtGrossAmount, window->txtNetAmount, window->txtPercent})
         EXPECT_EQ(box->text(), QString()) << qPrintable(box->objectName());
-    EXPECT_EQ(entry.LoadedSlipNumber, QString());
+    EXPECT_EQ(entry.LoadedSlip.Reference, QString());
     EXPECT_EQ(window->txtPatientName->text(), "SANTOS");
     EXPECT_EQ(totals->discountLoads, 1);
 }

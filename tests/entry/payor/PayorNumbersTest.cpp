@@ -131,7 +131,7 @@ TEST_F(IDValidation, PendingAssessmentAnsweredNoTakesANewNumberAndGoesBackToTheL
     auto window = Open(EntryWindowKind::Standard);
     Choose(*window, "INPATIENT-BILL");
     window->txtIDNum->setText("1001");
-    window->Engine().LoadedSlipNumber = "CS1";
+    window->Engine().LoadedSlip.Reference = "CS1";
     MessageScript messages;
     messages.Expect("This patient currently has a pending Cash Assessment. Do you wish to proceed?").Answer(ui::vbNo);
 
@@ -145,7 +145,7 @@ TEST_F(IDValidation, PendingAssessmentAnsweredNoTakesANewNumberAndGoesBackToTheL
     EXPECT_EQ(window->cboPaymentCode->currentText(), "INPATIENT-BILL") << "the chosen payment code stays";
     EXPECT_EQ(QApplication::focusWidget(), window->cboPaymentCode);
     EXPECT_EQ(window->txtTotalHospbill->text(), "2,250.50") << "the bill is written again after the reset";
-    EXPECT_EQ(window->Engine().LoadedSlipNumber, QString());
+    EXPECT_EQ(window->Engine().LoadedSlip.Reference, QString());
     EXPECT_EQ(window->SSTab1->currentIndex(), 0);
 }
 
@@ -186,7 +186,7 @@ TEST_F(IDValidation, CompanyByPartOfItsNameSetsTheCompanyLine)
     EXPECT_EQ(window->txtPatientName->text(), "BLUE SHIELD HEALTH PLAN");
     EXPECT_EQ(window->txtTransCode->text(), "PB") << "class Q";
     EXPECT_EQ(window->txtChargeSlip->text(), QString());
-    EXPECT_EQ(window->Engine().PayorCompanyAddress, "8 Insurance Plaza");
+    EXPECT_EQ(window->Engine().CompanyAddress, "8 Insurance Plaza");
 
     Choose(*window, "LUMP SUM (COMPANY)");
     window->txtIDNum->setText("ACME");

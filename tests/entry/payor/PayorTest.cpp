@@ -14,7 +14,7 @@ void ScriptedLineLookups::LoadPatientOtherInfo(frmReceiptEntry &window, const QS
 {
     calls << QStringLiteral("LoadPatientOtherInfo ") + idNumber;
     window.Engine().PatientHospnum = QStringLiteral("H-") + idNumber;
-    window.Engine().AccountAccepted = acceptAccount;
+    window.Engine().PatientAccountAccepted = acceptAccount;
 }
 
 bool ScriptedLineLookups::LoadAdmissionDates(frmReceiptEntry &, const QString &idNumber)

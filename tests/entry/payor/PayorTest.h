@@ -14,7 +14,7 @@
 struct ScriptedLineLookups : LineLookupsSlice
 {
     QStringList calls;
-    bool acceptAccount = true; // what LoadPatientOtherInfo leaves in AccountAccepted
+    bool acceptAccount = true; // what LoadPatientOtherInfo leaves in PatientAccountAccepted
     bool billed = false;
     bool assessmentToday = false;
     bool lookupChargeSlip = true;

@@ -86,21 +86,21 @@ TEST_F(SequenceMode, TheLastDiscountTypeOutlivesAChangeOfPaymentCode)
         auto window = Open(kind);
         clsReceiptEntry &entry = window->Engine();
         ChooseCode(*window, QStringLiteral("CASH"));
-        entry.LastDiscountType = QStringLiteral("SD");
+        entry.DiscountClassCode = QStringLiteral("SD");
         ChooseCode(*window, QStringLiteral("DEPOSIT"));
-        EXPECT_EQ(entry.LastDiscountType, kind == N ? QStringLiteral("SD") : QString());
+        EXPECT_EQ(entry.DiscountClassCode, kind == N ? QStringLiteral("SD") : QString());
 
         // Suppressed: only the account label is reset (and, in the standard window, the discount type).
-        entry.LastDiscountType = QStringLiteral("SD");
+        entry.DiscountClassCode = QStringLiteral("SD");
         window->lblAccountNum->setText(QStringLiteral("Hosp. No."));
         window->txtIDNum->setText(QStringLiteral("KEEP"));
-        entry.SuppressPaymentCodeClick = true;
+        entry.SkipPaymentCodeClick = true;
         ChooseCode(*window, QStringLiteral("CASH"));
-        entry.SuppressPaymentCodeClick = false;
+        entry.SkipPaymentCodeClick = false;
         EXPECT_EQ(window->lblAccountNum->text(), "Acct  No.");
         EXPECT_EQ(window->txtIDNum->text(), "KEEP");
         EXPECT_EQ(WorkstationState::Instance().SelectedPaymentCode, "DE");
-        EXPECT_EQ(entry.LastDiscountType, kind == N ? QStringLiteral("SD") : QString());
+        EXPECT_EQ(entry.DiscountClassCode, kind == N ? QStringLiteral("SD") : QString());
     }
 }
 
@@ -189,7 +189,7 @@ TEST_F(SequenceMode, PayorNameLostFocusSideBySide)
             auto window = Open(kind);
             ChooseCode(*window, QString::fromLatin1(c.head));
             window->txtPatientName->setText(QString::fromLatin1(c.payor));
-            window->Engine().LoadedSlipNumber = QString::fromLatin1(c.slip);
+            window->Engine().LoadedSlip.Reference = QString::fromLatin1(c.slip);
             window->txtPercent->setEnabled(true);
             window->optNonVat->setChecked(true);
             lines->transCodeChanges = 0;

@@ -502,7 +502,7 @@ TEST_F(SaveReceiptTest, TheLastReceiptsFollowUpsAndItsCardPayment)
 {
     Site().isAllowPORefNum = true;
     Site().ActivateCashierVersionSaving = 1;
-    Engine().OverDepositORNumber = QStringLiteral("OR000042A");
+    Engine().OverDepositPFORNumber = QStringLiteral("OR000042A");
     Header(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
     window->txtCashAmount->clear();
     window->txtCardAmount->setText(QStringLiteral("100.00"));
@@ -570,7 +570,7 @@ TEST_F(SaveReceiptTest, LoyaltyCardSeniorCitizenIDAndDebitCardPrompts)
     EXPECT_TRUE(trace.Lines().contains(
         QStringLiteral("BILLING..spCash_Insert_CardTransaction '', 'W-77', 'C001', 5.00, 'OR000100A', 'LC-9'")))
         << qPrintable(trace.Lines().join(QLatin1Char('\n')));
-    EXPECT_EQ(Engine().AcceptedLoyaltyCard, QString());
+    EXPECT_EQ(Engine().ReceiptLoyaltyCard, QString());
 
     // A patient with a debit card: the dialog gets the cash tendered (never above the receipt's total) and the
     // save's own connection; cancelled (or not there), the save is refused.
@@ -593,7 +593,7 @@ TEST_F(SaveReceiptTest, LoyaltyCardSeniorCitizenIDAndDebitCardPrompts)
     EXPECT_EQ(asked.RevenueID, QStringLiteral("PY"));
     EXPECT_EQ(asked.RefNum, QStringLiteral("OR000101A"));
     EXPECT_EQ(given, Engine().EntryConnection.get());
-    EXPECT_TRUE(Engine().DebitCardDeposit);
+    EXPECT_TRUE(Engine().IsDebitCardDeposit);
     // Less cash than the total tendered: that cash is what the card moves.
     window->txtRefNum->setText(QStringLiteral("OR000102A"));
     window->txtCashTendered->setText(QStringLiteral("60.00"));
@@ -699,7 +699,7 @@ TEST_F(SaveReceiptTest, TheSequenceModeWindowNumbersEveryReceiptFromTheOneCounte
     window = MakeEntryWindow(EntryWindowKind::SequenceMode);
     Site().ActivateCashierVersionSaving = 1;
     Site().ActivateCompanyAddressToReceipt = 1;
-    Engine().PayingCompanyAddress = QStringLiteral("5 Industrial Road");
+    Engine().CompanyAddress = QStringLiteral("5 Industrial Road");
 
     // An empty table starts both counters; an out-patient takes the same counter as an in-patient, without a tag.
     for (const char *idNum : {"1001", "W-77"}) {
@@ -1096,9 +1096,9 @@ TEST_F(ManualSaveTest, PrintedPartsTakeTheManualTemplateAtHUZAndTheSplitPartsPri
         Site().ClientCode = QLatin1String(c.client);
         Site().ActivateCompanyAddressToReceipt = 1;
         WorkstationState::Instance().DirectPrintMode = false;
-        Engine().PayorAddress = QStringLiteral("12 MABINI ST");
-        Engine().PayingCompanyAddress = QStringLiteral("ACME TOWER");
-        Engine().AssessmentNumber = QStringLiteral("AS0000101");
+        Engine().PatientAddress = QStringLiteral("12 MABINI ST");
+        Engine().CompanyAddress = QStringLiteral("ACME TOWER");
+        Engine().LoadedSlip.Reference = QStringLiteral("AS0000101");
         Engine().grdSlips.SetRows(1);
         ManualHeader(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("1,100.00"));
         for (int row = 1; row <= 11; ++row)
@@ -1345,9 +1345,9 @@ TEST_F(TemporarySaveTest, PrintedPropertiesOfTheTemporaryReceipt)
         window->txtCardAmount->setText(QLatin1String(c.card));
         window->txtCashTendered->setText(QStringLiteral("1,000.00"));
         Engine().PatientHospnum = QStringLiteral("H0001");
-        Engine().PatientRoom = QStringLiteral("301");
-        Engine().PayorAddress = QStringLiteral("12 MABINI ST");
-        Engine().AssessmentNumber = QStringLiteral("AS0000101");
+        Engine().PatientRoomID = QStringLiteral("301");
+        Engine().PatientAddress = QStringLiteral("12 MABINI ST");
+        Engine().LoadedSlip.Reference = QStringLiteral("AS0000101");
         Line(1, QStringLiteral("MD100"), QStringLiteral("DR. X"), QStringLiteral("500.00"),
              {{L::TransCode, QStringLiteral("FP")}});
         Line(2, QString(), QStringLiteral("LAB"), QStringLiteral("300.00"), {{L::DiscCode, QStringLiteral("SC")}});

@@ -135,7 +135,7 @@ TEST_F(AssessmentLoaderTest, LoadsTheHeaderAndEveryItemColumn)
     EXPECT_EQ(slip.IDNum, "CASH");
     EXPECT_EQ(slip.DepartmentID, "LAB");
     EXPECT_EQ(slip.CreditTrans, "N");
-    EXPECT_EQ(entry.PayorHospnum, "H0001");
+    EXPECT_EQ(entry.PatientHospnum, "H0001");
     EXPECT_EQ(slip.CheckerID, "CHK01");
     EXPECT_EQ(slip.AssessUserID, "LAB01");
     EXPECT_EQ(slip.CardNum, "C-1");
@@ -198,7 +198,7 @@ TEST_F(AssessmentLoaderTest, NoRowsGivesFalseWithTheRecordResetAndTheGridsUntouc
         slip.CreditTrans = "Y";
         slip.Amount = slip.LoyaltyAmount = slip.ManuGross = text::Currency(5);
         slip.VatDeduction = 3;
-        entry.PayorHospnum = "H9";
+        entry.PatientHospnum = "H9";
         entry.grdPentry.SetTextMatrix(1, I::RevenueID, "XR");
         ui::MessageScript script;
 
@@ -218,7 +218,7 @@ TEST_F(AssessmentLoaderTest, NoRowsGivesFalseWithTheRecordResetAndTheGridsUntouc
         EXPECT_EQ(slip.VatDeduction, kind == EntryWindowKind::Standard ? 0 : 3);
         EXPECT_EQ(slip.CardTypeID, "OLD");
         EXPECT_EQ(slip.HeaderDiscountType, "OLD");
-        EXPECT_EQ(entry.PayorHospnum, "H9");
+        EXPECT_EQ(entry.PatientHospnum, "H9");
     }
 }
 
@@ -640,14 +640,14 @@ TEST_F(AssessmentLoaderTest, TheManualSlipQuestionByWindowAndAnswer)
         window->txtTransCode->setEnabled(false);
         window->txtGrossAmount->setEnabled(false);
         // The older windows keep no answer: the flag stays as it was.
-        entry.ManualSlipConfirmed = true;
+        entry.IsManualChargeSlip = true;
 
         ui::MessageScript script;
         script.Expect("Charge Slip not found on computer records. Is this a manual charge slip?").Answer(c.answer);
         EXPECT_EQ(slips::ConfirmManualChargeSlip(*window), c.result);
         EXPECT_EQ(script.Prompts().value(0).icon, ui::vbQuestion);
         EXPECT_EQ(script.Prompts().value(0).title, ui::ProgramTitle());
-        EXPECT_EQ(entry.ManualSlipConfirmed, c.confirmed);
+        EXPECT_EQ(entry.IsManualChargeSlip, c.confirmed);
         EXPECT_EQ(lines.Rows(), c.rows);
         EXPECT_EQ(window->txtTransCode->isEnabled(), c.result);
         EXPECT_EQ(window->txtGrossAmount->isEnabled(), c.result);

@@ -77,7 +77,7 @@ TEST_F(SlipsTest, TheBoxWritesTheLineOrTheRegisteredPayersItem)
         auto window = Open(c.kind);
         clsReceiptEntry &entry = window->Engine();
         entry.grdPentry.SetRows(3);
-        entry.NewAssessmentMode = c.registered;
+        entry.RegisteredCashPayer = c.registered;
         entry.CurrentLine = qint16(c.line);
         window->txtChargeSlip->setText("CS9");
         EXPECT_EQ(LineCell(*window, 1, L::Reference), Q(c.lineRef));

@@ -153,7 +153,7 @@ TEST_F(SlipsTest, AChargePatientsSlipIsRefusedAndTheWindowClearedWhereTheSiteDoe
         EXPECT_EQ(window->cboPaymentCode->currentIndex(), 0);
         EXPECT_TRUE(window->cboPaymentCode->isEnabled());
         EXPECT_TRUE(window->txtGrossAmount->isEnabled());
-        EXPECT_FALSE(window->Engine().IgnorePaymentCodeClick);
+        EXPECT_FALSE(window->Engine().SkipPaymentCodeClick);
     }
     // The older windows take every slip.
     auto manual = Open(EntryWindowKind::Manual);

@@ -105,7 +105,7 @@ TEST_F(TotalsTest, VatExemptionLowersTheStandardLineOnly)
     Site().ActivateBIRVatExemptMeds = 1;
     for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode}) {
         auto window = Open(kind, "CA");
-        window->Engine().SlipVatDeduction = 10.714;
+        window->Engine().LoadedSlip.VatDeduction = 10.714;
         window->txtChargeSlip->setText("PH0001");
         ShowTypeQuietly(*window, "PW-PWD DISCOUNT");
         SetLine(*window, 1, {{L::Reference, "PH0001"}, {L::GrossAmount, "500.00"}, {L::DiscAmount, "100.00"}});

@@ -73,7 +73,7 @@ protected:
     {
         auto window = Open(kind, "CA");
         SetLine(*window, 1, {{L::SlipMark, "*"}, {L::Reference, "CS0001"}, {L::DiscPercent, percent}});
-        window->Engine().LoadedSlipNumber = "LB0001";
+        window->Engine().LoadedSlip.Reference = "LB0001";
         return window;
     }
 
@@ -145,7 +145,7 @@ TEST_F(SlipDiscount, CodesAreCaseSensitiveAndTheSequenceWindowLeavesPWOut)
 TEST_F(SlipDiscount, CentralSupplySlipsKeepTheirDiscountWithoutALookUp)
 {
     auto window = Slip();
-    window->Engine().LoadedSlipNumber = "CS0001";
+    window->Engine().LoadedSlip.Reference = "CS0001";
     Item(*window, "CS", "O'NE", "100", "1", "12.345");
     EXPECT_EQ(Text(totals::ComputeLineDiscount(*window, "SD", 1)), "12.34");
     EXPECT_TRUE(Trace().isEmpty());
@@ -200,7 +200,7 @@ TEST_F(SlipDiscount, VatDeductionComesWholeFromEveryItemByTheTypeShown)
     Site().ActivateCashierPFDiscount = 1;
     auto window = Slip(EntryWindowKind::Standard, "20");
     window->chkIncludePF->setChecked(true);
-    window->Engine().SlipVatDeduction = 10.71;
+    window->Engine().LoadedSlip.VatDeduction = 10.71;
     ShowTypeQuietly(*window, "PW-PWD DISCOUNT");
     const int first = Item(*window, "MD", "D001", "500.00", "1", "0", "500.00");
     Item(*window, "MD", "D002", "500.00", "1", "0", "500.00");
@@ -211,7 +211,7 @@ TEST_F(SlipDiscount, VatDeductionComesWholeFromEveryItemByTheTypeShown)
 
     // Another code takes the general path, still with the deduction of the type shown.
     auto general = Slip(EntryWindowKind::Standard, "10");
-    general->Engine().SlipVatDeduction = 10.71;
+    general->Engine().LoadedSlip.VatDeduction = 10.71;
     general->txtChargeSlip->setText("PH0009");
     ShowTypeQuietly(*general, "PW-PWD DISCOUNT");
     Item(*general, "PH", "PH1", "500.00", "1", "0", "500.00");

@@ -39,7 +39,7 @@ protected:
         window->txtCashAmount->setText("100.00");
         window->txtTotalPayment->setText("100.00");
         window->txtChange->setText("0.00");
-        window->Engine().LoadedSlipNumber = "CS1";
+        window->Engine().LoadedSlip.Reference = "CS1";
         return window;
     }
 };
@@ -131,7 +131,7 @@ TEST_F(SaveCommand, EachFailingCheckShowsItsMessageAndEndsOrCloses)
         EXPECT_EQ(script.Prompts()[0].title, Q(c.title));
         EXPECT_FALSE(save->calls.contains("SaveReceipt"));
         EXPECT_EQ(window->txtChange->text(), Q(c.closes ? "" : "0.00")) << "the closing steps run only on a close";
-        EXPECT_EQ(window->Engine().LoadedSlipNumber, Q(c.closes ? "" : "CS1"));
+        EXPECT_EQ(window->Engine().LoadedSlip.Reference, Q(c.closes ? "" : "CS1"));
         EXPECT_EQ(window->txtPatientName->text().trimmed().isEmpty(),
                   QLatin1String(c.note).startsWith(QLatin1String("no payor")));
     }
