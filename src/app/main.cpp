@@ -9,18 +9,10 @@
 #include "controls/frmOPDClearance.h"
 #include "controls/frmTenderScreen.h"
 #include "controls/modOPDClearance.h"
-#include "entry/assessments/AssessmentsEntry.h"
-#include "entry/items/ItemsEntry.h"
-#include "entry/linelookups/LineLookupsEntry.h"
-#include "entry/lines/LinesEntry.h"
-#include "entry/payments/PaymentsEntry.h"
-#include "entry/payor/PayorEntry.h"
-#include "entry/save/SaveEntry.h"
 #include "entry/save/SaveHooks.h"
-#include "entry/slips/SlipsEntry.h"
-#include "entry/totals/TotalsEntry.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/EntryWindows.h"
+#include "entry/window/EntryWiring.h"
 #include "lookups/clsCashier.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationLifetime.h"
@@ -74,15 +66,7 @@ void WireSubsystems(MainHooks &hooks)
     RegisterSequenceOptionsWindow(hooks);
     RegisterDataEntryWindow(hooks);
     RegisterManualAndTemporaryWindows(hooks);
-    RegisterPayorEntry(EntryHooks::Instance());
-    RegisterLinesEntry(EntryHooks::Instance());
-    RegisterTotalsEntry(EntryHooks::Instance());
-    RegisterSaveEntry(EntryHooks::Instance());
-    RegisterSlipsEntry(EntryHooks::Instance());
-    RegisterLineLookupsEntry(EntryHooks::Instance(), SaveHooks::Instance());
-    RegisterPaymentPostings(SaveHooks::Instance());
-    RegisterAssessmentPostings(SaveHooks::Instance());
-    RegisterItemPostings(SaveHooks::Instance());
+    RegisterReceiptEntry(EntryHooks::Instance(), SaveHooks::Instance());
     RegisterTenderScreen(hooks);
     RegisterDiscountWindow(hooks);
     RegisterReportMenus(hooks);

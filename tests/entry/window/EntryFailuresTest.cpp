@@ -4,16 +4,10 @@
 // Nothing leaves the handler, the failure is shown, the busy pointer is gone and nothing is written. And typed
 // amounts that money cannot hold, refused by each amount box's own check with its own message.
 
-#include "entry/assessments/AssessmentsEntry.h"
-#include "entry/items/ItemsEntry.h"
-#include "entry/linelookups/LineLookupsEntry.h"
-#include "entry/lines/LinesEntry.h"
-#include "entry/payments/PaymentsEntry.h"
-#include "entry/payor/PayorEntry.h"
 #include "entry/save/SaveEntry.h"
 #include "entry/save/SaveHooks.h"
-#include "entry/slips/SlipsEntry.h"
-#include "entry/totals/TotalsEntry.h"
+#include "entry/window/EntryHooks.h"
+#include "entry/window/EntryWiring.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/WorkstationTest.h"
 #include "hospitaldb/CreateHospital.h"
@@ -159,16 +153,7 @@ protected:
         series.NextPRNumber = 5000;
         EntryHooks::Reset();
         SaveHooks::Reset();
-        EntryHooks &hooks = EntryHooks::Instance();
-        RegisterPayorEntry(hooks);
-        RegisterLinesEntry(hooks);
-        RegisterTotalsEntry(hooks);
-        RegisterSaveEntry(hooks);
-        RegisterSlipsEntry(hooks);
-        RegisterLineLookupsEntry(hooks, SaveHooks::Instance());
-        RegisterPaymentPostings(SaveHooks::Instance());
-        RegisterAssessmentPostings(SaveHooks::Instance());
-        RegisterItemPostings(SaveHooks::Instance());
+        RegisterReceiptEntry(EntryHooks::Instance(), SaveHooks::Instance());
         m_watch = std::make_unique<WriteWatch>(Folder());
     }
 
