@@ -10,6 +10,13 @@ QString clsRefundVoucher::BuildLookupQuery(int mode, const QString &text)
     return QStringLiteral("sp_Search_Voucher '") + QString::number(mode) + QStringLiteral("',") + db::SqlQuote(text);
 }
 
+bool clsRefundVoucher::VoucherExists(const QString &voucherNum)
+{
+    return TakeFirstRow(QStringLiteral("select * from Billing..tbBillRefundVoucher where VoucherNum = ") +
+                            db::SqlQuote(voucherNum),
+                        [](const db::Recordset &) {});
+}
+
 void clsRefundVoucher::TakeRow(const db::Recordset &row)
 {
     VoucherNum = row.Text(QStringLiteral("VoucherNum"));

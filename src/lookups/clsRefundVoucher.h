@@ -35,5 +35,8 @@ public:
 private:
     // "sp_Search_Voucher '<mode>','<text>'": mode 0 the dialog's list, 1 the voucher by number, 2 the count.
     static QString BuildLookupQuery(int mode, const QString &text);
+    // True when the billing database's refund-voucher table holds a row of that number (on DBConnection). The
+    // look-up keeps it for its callers; none calls it yet.
+    static bool VoucherExists(const QString &voucherNum);
     void TakeRow(const db::Recordset &row);
 };

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 frmShow::frmShow(QWidget *parent)
@@ -28,16 +29,40 @@ frmShow::frmShow(QWidget *parent)
     setFixedSize(ui::Twips(9000), ui::Twips(3000));
 }
 
+void frmShow::SendBehind(QMdiArea *area, QMdiSubWindow *frame)
+{
+    frame->lower();
+    if (area->activeSubWindow() != frame)
+        return;
+    const QList<QMdiSubWindow *> stacking = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stacking.crbegin(); it != stacking.crend(); ++it) {
+        QMdiSubWindow *other = *it;
+        if (other != frame && other->isVisible() && !other->isMinimized()) {
+            area->setActiveSubWindow(other);
+            return;
+        }
+    }
+}
+
 frmShow *frmShow::ShowIn(QMdiArea *area)
 {
     auto *window = new frmShow;
     QMdiSubWindow *frame = area->addSubWindow(window, Qt::FramelessWindowHint);
     frame->setObjectName(QStringLiteral("frmShowFrame"));
-    connect(area, &QMdiArea::subWindowActivated, window, [window, frame](QMdiSubWindow *active) {
-        if (active == frame)
-            window->Form_Activate();
+    // A picture, never a place to click: a click goes through to the area.
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->setFocusPolicy(Qt::NoFocus);
+    connect(area, &QMdiArea::subWindowActivated, window, [window, frame, area](QMdiSubWindow *active) {
+        if (active != frame)
+            return;
+        window->Form_Activate();
+        // The area activates the picture when the window in front goes (a report closed) or the main window comes
+        // back (a menu, a message box), and raises it once its activation is done: it then goes back behind, and
+        // the window that was in front before it has the keyboard again.
+        QTimer::singleShot(0, frame, [frame, area] { SendBehind(area, frame); });
     });
     frame->show();
+    frame->lower();
     window->Form_Activate();
     return window;
 }

@@ -557,7 +557,7 @@ void frmCreditMemo::Post(MemoVariant variant)
     PostedMemo memo;
     try {
         ui::Hourglass hourglass;
-        memo = PostCreditMemo(posting);
+        memo = all ? PostCreditMemoAdvise(posting) : PostCreditMemoItem(posting);
     } catch (const PostingRefused &refused) {
         ui::MsgBox(refused.Message, refused.Icon, refused.Title);
         cmdCancel0->setEnabled(true);

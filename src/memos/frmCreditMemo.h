@@ -17,10 +17,10 @@ enum class MemoVariant;
 
 // The Credit Memo window: the cashier on duty and the shift, an OR number (the cashier then picks the returned
 // lines in the grid) or a pharmacy credit advise number (its lines load at once), the returned quantities, and
-// "&Process All" or "Process Individually", which post the memo (PostCreditMemo), show it and close the window.
-// frmCreditMemoDeposit is this window with the differences of the deposit variant: no cashier or shift, a target
-// in-patient whose bill takes the credited amount as a deposit. The reads and the posting are modCreditMemo's;
-// the grid's rules are modCreditMemoGrid's.
+// "&Process All" (PostCreditMemoAdvise) or "Process Individually" (PostCreditMemoItem), which post the memo, show it
+// and close the window. frmCreditMemoDeposit is this window with the differences of the deposit variant: no cashier or
+// shift, a target in-patient whose bill takes the credited amount as a deposit. The reads and the posting are
+// modCreditMemo's; the grid's rules are modCreditMemoGrid's.
 class frmCreditMemo : public QDialog
 {
     Q_OBJECT

@@ -351,8 +351,8 @@ QString DepositReference(const QString &orNumber)
     return reference.replace(QStringLiteral("OR"), QStringLiteral("RP"), Qt::CaseSensitive);
 }
 
-QString BuildDepositLineCommand(const CreditMemoPosting &posting, const QString &reference, double credited,
-                                const QString &memoNumber)
+QString BuildPostDepositToPatientCommand(const CreditMemoPosting &posting, const QString &reference, double credited,
+                                         const QString &memoNumber)
 {
     const QString admission = text::Trim(posting.PatientIDNum);
     PaymentDiscountValues values;
@@ -374,7 +374,7 @@ QString BuildDepositLineCommand(const CreditMemoPosting &posting, const QString 
     return BuildSavePaymentDiscountCommand(values);
 }
 
-PostedMemo PostCreditMemo(const CreditMemoPosting &posting)
+PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
 {
     const VariantRules &rules = RulesOf(posting.Variant);
     const WorkstationState &state = WorkstationState::Instance();
@@ -447,7 +447,7 @@ PostedMemo PostCreditMemo(const CreditMemoPosting &posting)
         }
         // In the posting's transaction: a memo that fails leaves no deposit behind, and the reverse.
         if (rules.depositLine)
-            connection->Execute(BuildDepositLineCommand(posting, reference, memo.Credited, memo.Number));
+            connection->Execute(BuildPostDepositToPatientCommand(posting, reference, memo.Credited, memo.Number));
         transaction.Commit();
     }
     connection->Close();

@@ -113,14 +113,19 @@ struct PostedMemo
 // stock cards, its memo line (and the memo window's OPD slip) and, for the deposit window, the deposit line of
 // the target patient; commits. Any error rolls the whole posting back and reaches the caller (a number taken
 // stays used). The rows must have been checked (RowsToPost not empty).
-PostedMemo PostCreditMemo(const CreditMemoPosting &posting);
+PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting);
+// "Process Individually": the same posting, of the current row (the MemoItem and DepositItem variants).
+inline PostedMemo PostCreditMemoItem(const CreditMemoPosting &posting)
+{
+    return PostCreditMemoAdvise(posting);
+}
 
 // The command texts, by row.
 QString BuildProcessCMAdviseCommand(const CreditMemoPosting &posting, const ui::GridModel &lines, int row,
                                     const QString &memoNumber);
 QString BuildPharmaCardStockCommand(const ui::GridModel &lines, int row, const QString &memoNumber);
-QString BuildDepositLineCommand(const CreditMemoPosting &posting, const QString &reference, double credited,
-                                const QString &memoNumber);
+QString BuildPostDepositToPatientCommand(const CreditMemoPosting &posting, const QString &reference, double credited,
+                                         const QString &memoNumber);
 // The deposit reference of a receipt number: every "OR" (case-sensitive) becomes "RP".
 QString DepositReference(const QString &orNumber);
 

@@ -92,7 +92,10 @@ void clsReceiptPrinting::AddDetail(const QString &strAccountCode, const QString 
                                    text::Currency curCashPrice, text::Currency curDiscPercent)
 {
     const bool byDepartment = !WorkstationState::Instance().SiteSettings.IsNotAllowORPrintDetailed;
-    for (ReceiptPrintLine &line : m_lines) {
+    // Position 0 is the printer's own blank entry, no line of the receipt: a line without a reference, account
+    // code or department is never added into it (it would print without its description).
+    for (qsizetype position = 1; position < m_lines.size(); ++position) {
+        ReceiptPrintLine &line = m_lines[position];
         if (line.AccountCode == strAccountCode && line.ChargeSlip == strChargeSlip &&
             (!byDepartment || line.DeptCode == strDeptCode)) {
             line.Amount += curAmount;

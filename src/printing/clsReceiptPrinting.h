@@ -88,7 +88,7 @@ public:
 
     // Adds a line, or adds its amount to the first buffered line with the same account code, charge slip and
     // (unless the hospital's IsNotAllowORPrintDetailed is on) department; texts compare exactly. A new printer
-    // holds one empty line at position 0, so that real lines start at position 1.
+    // holds one empty line at position 0, so that real lines start at position 1; no line is added into it.
     void AddDetail(const QString &strAccountCode, const QString &strChargeSlip, const QString &strDescription,
                    text::Currency curAmount, const QString &strReceiptNum, double dblQty, text::Currency curDiscount,
                    const QString &strDeptCode, text::Currency curManuDiscount, text::Currency curCashPrice,

@@ -75,6 +75,10 @@ QString RunTool(const QString &tool, const QStringList &arguments, const QProces
 
 VirtualDisplay::~VirtualDisplay()
 {
+    if (m_windowManager.state() != QProcess::NotRunning) {
+        m_windowManager.kill();
+        m_windowManager.waitForFinished(5000);
+    }
     if (m_xvfb.state() != QProcess::NotRunning) {
         m_xvfb.terminate();
         if (!m_xvfb.waitForFinished(5000)) {
@@ -137,6 +141,35 @@ bool VirtualDisplay::Start(QString *error)
         m_xvfb.waitForFinished(5000);
     }
     *error = QStringLiteral("no virtual display could be started on :%1 to :%2").arg(from).arg(from + 99);
+    return false;
+}
+
+bool VirtualDisplay::StartWindowManager(QString *error)
+{
+    const QString openbox = FindTool(QStringLiteral("openbox"));
+    if (openbox.isEmpty()) {
+        *error = QStringLiteral("openbox is needed for the walks under a window manager");
+        return false;
+    }
+    m_windowManager.setProcessEnvironment(Environment());
+    m_windowManager.setProcessChannelMode(QProcess::MergedChannels);
+    m_windowManager.setStandardOutputFile(QProcess::nullDevice());
+    m_windowManager.start(openbox, {});
+    if (!m_windowManager.waitForStarted(kToolTimeoutMs)) {
+        *error = QStringLiteral("openbox did not start");
+        return false;
+    }
+    // Ready once it has taken the display's window management: xdotool then names it.
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired() && m_windowManager.state() == QProcess::Running) {
+        int code = -1;
+        RunTool(FindTool(QStringLiteral("xdotool")), {QStringLiteral("get_desktop")}, Environment(), kToolTimeoutMs,
+                &code);
+        if (code == 0)
+            return true;
+        Pause(kPollMs);
+    }
+    *error = QStringLiteral("openbox did not take the display");
     return false;
 }
 

@@ -34,12 +34,16 @@ public:
 
     // False with the reason in *error when Xvfb or xdotool is missing or no display could be started.
     bool Start(QString *error);
+    // A window manager (openbox) on the display, as a cashier's desktop has one: windows get frames and are raised
+    // and activated by it. False with the reason when it is missing or does not start.
+    bool StartWindowManager(QString *error);
     QString Name() const { return QStringLiteral(":%1").arg(m_number); }
     // The environment with DISPLAY set to this display.
     QProcessEnvironment Environment() const;
 
 private:
     QProcess m_xvfb;
+    QProcess m_windowManager;
     int m_number = -1;
 };
 

@@ -4,6 +4,8 @@
 
 #include "e2e/Walk.h"
 
+#include <QThread>
+
 using namespace e2e;
 
 namespace {
@@ -11,7 +13,12 @@ namespace {
 using ReceiptWalk = ShiftTest;
 
 // Places in OR Data Entry (see Walk.h) of the boxes and buttons these walks use besides the shared ones.
-constexpr int kDiscountTypeX = 1116, kDiscountTypeY = 281;
+constexpr int kDiscountTypeX = 1116, kDiscountTypeY = 295;
+// The Reports menu and its List of Transactions, the period dialog's View and a maximized viewer's close button.
+constexpr int kReportsMenuX = 196;
+constexpr int kTransactionListX = 228, kTransactionListY = 73;
+constexpr int kPeriodViewX = 903, kPeriodViewY = 566;
+constexpr int kViewerCloseX = 1589;
 
 QString Billing(const DemoHospital &hospital, const QString &sql)
 {
@@ -22,6 +29,19 @@ int SeriesCounter(const DemoHospital &hospital)
 {
     return Billing(hospital, QStringLiteral("SELECT ORNumber FROM tbCashReceiptTerminal WHERE TerminalID = 'CASHIER1'"))
         .toInt();
+}
+
+// A walk-in's receipt typed in OR Data Entry and saved: its OR master row is written.
+void SaveAWalkIn(Workstation &station, const DemoHospital &hospital)
+{
+    TypeWalkInReceipt(station, hospital, QStringLiteral("RAMOS, ANA"), QStringLiteral("CS9001"), QStringLiteral("XR"),
+                      QStringLiteral("450"), QStringLiteral("500"));
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"),
+                                    QStringLiteral("SELECT 1 FROM tbCashORMaster WHERE PaymentFrom = 'RAMOS, ANA'"), 1,
+                                    kSaveMs))
+        << qPrintable(station.Diagnose());
 }
 
 // The assessment's items are the receipt's postings, each marked with the OR number; the slip is one line of the
@@ -206,11 +226,13 @@ TEST_F(ReceiptWalk, ACompanyPaymentOfTwelveLinesSplitsIntoTwoReceipts)
     ExitProgram(station);
 }
 
-// An in-patient's deposit: the admission number gives the payor and the deposit line, the amount is typed; the
-// payment is posted to the patient's admission with its transaction code DE.
+// An in-patient's deposit under a window manager, from the keyboard: the admission number gives the payor, the
+// deposit line and the patient's own account ("INDIVIDUAL"), which the cashier leaves with Tab (never a search of
+// the companies); the payment is posted to the patient's admission with its transaction code DE. The window is
+// then cleared as after any receipt: the next walk-in's receipt is typed and saved in it at once.
 TEST_F(ReceiptWalk, AnInPatientsDepositIsPostedToTheAdmission)
 {
-    Workstation &station = StartWorkstation(QStringLiteral("cashier1"));
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"), true);
     LogIn(station, QStringLiteral("CASHIER1"));
     if (HasFatalFailure())
         return;
@@ -226,8 +248,11 @@ TEST_F(ReceiptWalk, AnInPatientsDepositIsPostedToTheAdmission)
     station.Key(QStringLiteral("alt+y"));
     ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
     // The deposit line takes the patient's bills as its amount. The answer leaves the keyboard in the account box,
-    // which the cashier leaves with a click on the cash amount: focusing the window again first would open the
-    // company search.
+    // holding the patient's own account: Tab leaves it.
+    station.Focus(main);
+    station.Key(QStringLiteral("Tab"));
+    ASSERT_FALSE(station.WaitForWindowShown(QStringLiteral("^Companies$"), kQuestionMs))
+        << qPrintable(station.Diagnose());
     PayCashAndSave(station, main, QStringLiteral("5000"), QStringLiteral("5000"));
     if (HasFatalFailure())
         return;
@@ -262,6 +287,46 @@ TEST_F(ReceiptWalk, AnInPatientsDepositIsPostedToTheAdmission)
                   {QString(QStringLiteral("No. ") + refNum), QStringLiteral("Received from:    DELA CRUZ, JUAN REYES"),
                    QStringLiteral("DEPOSIT of DELA CRUZ, JUAN REYES"),
                    QStringLiteral("TOTAL                   5,000.00"), QStringLiteral("Five Thousand Pesos Only")});
+
+    // The next receipt, a walk-in's, in the window as the deposit's save left it.
+    SaveAWalkIn(station, hospital);
+    if (HasFatalFailure())
+        return;
+    ExitProgram(station);
+}
+
+// The main window's background picture stays behind every window: a report viewed and closed over OR Data Entry
+// leaves OR Data Entry in front with the keyboard (F2 runs its save, which finds no charges), never the picture.
+TEST_F(ReceiptWalk, TheBackgroundStaysBehindOrDataEntry)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"), true);
+    const QString main = LogInToMain(station, QStringLiteral("CASHIER1"));
+    if (HasFailure())
+        return;
+    // Reports, List of Transactions, View in its period dialog: the viewer opens over OR Data Entry.
+    station.Click(main, kReportsMenuX, kFileMenuY);
+    QThread::msleep(kMenuMs);
+    station.Click(main, kTransactionListX, kTransactionListY);
+    // The period dialog has no title of its own to wait for: View is clicked until the viewer shows.
+    const QString viewer = QStringLiteral("\\[List of transactions\\]");
+    bool shown = false;
+    for (int attempt = 0; attempt < 10 && !shown; ++attempt) {
+        QThread::msleep(kMenuMs);
+        station.Click(main, kPeriodViewX, kPeriodViewY);
+        shown = station.WaitForWindowShown(viewer, kQuestionMs);
+    }
+    ASSERT_TRUE(shown) << qPrintable(station.Diagnose());
+    // The viewer's close button, at the end of the menu bar while it is maximized.
+    station.Click(main, kViewerCloseX, kFileMenuY);
+    ASSERT_TRUE(station.WaitForWindowGone(viewer, kWindowMs)) << qPrintable(station.Diagnose());
+
+    station.Focus(main);
+    station.Key(QStringLiteral("F2"));
+    ASSERT_TRUE(station.WaitForWindowShown(QStringLiteral("^Message Alert!$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    station.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Message Alert!$"), kWindowMs))
+        << qPrintable(station.Diagnose());
     ExitProgram(station);
 }
 

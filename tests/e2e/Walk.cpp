@@ -21,11 +21,13 @@ void ShiftTest::TearDown()
     displays.clear();
 }
 
-Workstation &ShiftTest::StartWorkstation(const QString &name)
+Workstation &ShiftTest::StartWorkstation(const QString &name, bool windowManager)
 {
     displays.push_back(std::make_unique<VirtualDisplay>());
     QString error;
     if (!displays.back()->Start(&error))
+        throw std::runtime_error(error.toStdString());
+    if (windowManager && !displays.back()->StartWindowManager(&error))
         throw std::runtime_error(error.toStdString());
     workstations.push_back(std::make_unique<Workstation>(*displays.back(), hospital, name));
     if (!workstations.back()->Start(&error))
@@ -49,6 +51,18 @@ void LogIn(Workstation &station, const QString &user)
     WAIT_FOR(station, QStringLiteral("^ORSERIES$"), kWindowMs);
     station.Key(QStringLiteral("alt+y"));
     WAIT_FOR(station, kMainWindow, kWindowMs);
+}
+
+QString LogInToMain(Workstation &station, const QString &user)
+{
+    LogIn(station, user);
+    if (::testing::Test::HasFatalFailure())
+        return QString();
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    if (main.isEmpty())
+        ADD_FAILURE() << qPrintable(error);
+    return main;
 }
 
 void ExitProgram(Workstation &station)

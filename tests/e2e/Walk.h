@@ -29,8 +29,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A display of its own for each workstation, so that the keyboard of one never reaches the other.
-    Workstation &StartWorkstation(const QString &name);
+    // A display of its own for each workstation, so that the keyboard of one never reaches the other; with a window
+    // manager on it when asked.
+    Workstation &StartWorkstation(const QString &name, bool windowManager = false);
 
     DemoHospital hospital;
     std::vector<std::unique_ptr<VirtualDisplay>> displays;
@@ -48,6 +49,9 @@ protected:
 // Proceed (the last control of the series dialog, reached with Tab), Yes to the shift and to the series. Ends
 // with the main window shown.
 void LogIn(Workstation &station, const QString &user);
+
+// LogIn, then the main window given the keyboard: its id (empty, the test failed, when it does not show).
+QString LogInToMain(Workstation &station, const QString &user);
 
 // F12 and OK to the exit question; the program ends with status 0.
 void ExitProgram(Workstation &station);

@@ -244,7 +244,7 @@ TEST_F(CreditMemo, EachPostingSendsItsOwnCommandsInOrder)
         NewGrid(grid, 1);
         ASSERT_TRUE(m_trace.Start());
         m_trace.Clear();
-        const PostedMemo memo = PostCreditMemo(Posting(c.variant, grid));
+        const PostedMemo memo = PostCreditMemoAdvise(Posting(c.variant, grid));
         SqlTrace::Stop();
         EXPECT_EQ(memo.Number, QStringLiteral("CM57"));
         EXPECT_EQ(memo.Credited, 1000);
@@ -262,7 +262,7 @@ TEST_F(CreditMemo, SwitchesChangeTheMemoWindowsProcessAllOnly)
         NewGrid(grid, 1);
         ASSERT_TRUE(m_trace.Start());
         m_trace.Clear();
-        PostCreditMemo(Posting(variant, grid));
+        PostCreditMemoAdvise(Posting(variant, grid));
         SqlTrace::Stop();
         const QStringList writes = Writes();
         const bool memoWindow = variant == MemoVariant::MemoAll;
@@ -309,7 +309,7 @@ TEST_F(CreditMemo, AnAdvisePostedLowersTheBalanceMarksTheAdviseAndKeepsTheReceip
     ASSERT_EQ(LoadAdviseLines(*Db(), QStringLiteral("PH0000001"), grid, AdviseLoad::All), 2);
     grid.SetCurrentCell(1, colItemID);
     CreditMemoPosting posting = Posting(MemoVariant::MemoAll, grid);
-    const PostedMemo memo = PostCreditMemo(posting);
+    const PostedMemo memo = PostCreditMemoAdvise(posting);
     EXPECT_EQ(memo.Credited, 180 + 200); // 2 of 10 at 900.00 net, 2 of 4 at 400.00
     EXPECT_EQ(Scalar(QStringLiteral("select RecordStatus from BILLING..tbCashCreditAdvise where AdviseNo = "
                                     "'PH0000001'"))
@@ -343,7 +343,7 @@ TEST_P(FailedStatement, LeavesNoMemoLineAndNoDepositLine)
     Exec(QStringLiteral("drop table ") + failing);
     ui::GridModel grid;
     NewGrid(grid, 2);
-    EXPECT_THROW(PostCreditMemo(Posting(MemoVariant::DepositAll, grid)), db::DbError);
+    EXPECT_THROW(PostCreditMemoAdvise(Posting(MemoVariant::DepositAll, grid)), db::DbError);
     for (const char *kept : kPostingTables) {
         if (QString::fromLatin1(kept) != failing) {
             EXPECT_EQ(Count(QString::fromLatin1(kept)), 0) << kept;
@@ -806,7 +806,7 @@ TEST_F(CreditMemoWindow, TwoWorkstationsCreditOneLineOnce)
                                        {Folder(), QStringLiteral("memo"), QStringLiteral("CASHIER1"),
                                         QStringLiteral("OR0000123"), QStringLiteral("SYR"), QStringLiteral("10")},
                                        [&] {
-                                           PostCreditMemo(posting);
+                                           PostCreditMemoAdvise(posting);
                                            return QString();
                                        });
     EXPECT_TRUE(race.OneDoneOneRefused(QStringLiteral("INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED.")))
@@ -825,7 +825,7 @@ TEST_F(CreditMemoWindow, TwoWorkstationsProcessOneAdviseOnce)
     const PeerRace race = RaceWithPeer(
         QStringLiteral(MEMO_PEER),
         {Folder(), QStringLiteral("advise"), QStringLiteral("CASHIER1"), QStringLiteral("PH0000001")}, [&] {
-            PostCreditMemo(posting);
+            PostCreditMemoAdvise(posting);
             return QString();
         });
     EXPECT_TRUE(race.OneDoneOneRefused(QStringLiteral("PH0000001 is already Posted.")))
@@ -841,7 +841,7 @@ TEST_F(CreditMemoWindow, AReceiptIsEitherCreditedOrCancelledNeverBoth)
     const CreditMemoPosting posting = Posting(MemoVariant::MemoAll, grid);
     const PeerRace race = RaceWithPeer(QStringLiteral(CANCEL_PEER),
                                        {Folder(), QStringLiteral("cancel"), QStringLiteral("OR0000123")}, [&] {
-                                           PostCreditMemo(posting);
+                                           PostCreditMemoAdvise(posting);
                                            return QString();
                                        });
     EXPECT_TRUE(
@@ -862,7 +862,7 @@ TEST_F(CreditMemoWindow, TemplatesListThePostedLines)
         NewGrid(grid, 1);
         CreditMemoPosting posting = Posting(MemoVariant::MemoAll, grid);
         posting.RefundVoucher = voucher;
-        PostCreditMemo(posting);
+        PostCreditMemoAdvise(posting);
     }
     reports::SetConnectionProvider([this](const reports::LogOnInfo &) { return Db(); });
     auto render = [](const QString &file, const QVariantList &values) {

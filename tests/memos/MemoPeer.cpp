@@ -26,7 +26,7 @@ QString PostMemo(ui::GridModel &grid, const QString &advise)
     posting.ShiftCode = QStringLiteral("1");
     posting.ReceivedFrom = QStringLiteral("PEER");
     posting.AdviseNumber = advise;
-    PostCreditMemo(posting);
+    PostCreditMemoAdvise(posting);
     return {};
 }
 

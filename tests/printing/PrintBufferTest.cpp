@@ -163,6 +163,17 @@ TEST_F(PrintBuffer, WritesEachDistinctLineAtItsPositionWithTheWordsOfTheTotal)
               QStringList{QStringLiteral("One Thousand Three Hundred Seventy Pesos And Fifty Centavos")});
 }
 
+// Manual lines typed without a reference, account code or department are lines of their own: never added into
+// the printer's blank first entry, so each prints with its description and quantity.
+TEST_F(PrintBuffer, LinesWithABlankReferenceKeepTheirDescription)
+{
+    Add("", "", "LAB A", "100", "");
+    Add("", "", "LAB B", "50", ""); // same blank keys: its amount joins the first line
+    printer.SaveBuffer();
+    EXPECT_EQ(Rows(QStringLiteral("ChargeSlip, AccountCode, Description, Quantity, Amount")),
+              QStringList{QStringLiteral("||LAB A|1|150")});
+}
+
 TEST_F(PrintBuffer, SeparatesDepartmentsUnlessTheHospitalMergesThem)
 {
     for (const bool merged : {false, true}) {

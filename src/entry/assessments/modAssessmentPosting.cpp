@@ -174,7 +174,7 @@ bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow
     if (policy.ChecksItemCodes && itemID.isEmpty() && revenueID != QLatin1String("VE"))
         return MissingCode(
             QStringLiteral("Item Code missing: Please reset the transaction and re-enter the assessment."));
-    if (policy.ChecksItemCodes && assessID.isEmpty() && !line.CreatesAssessment)
+    if (policy.ChecksItemCodes && assessID.isEmpty() && !line.CreateCashAssessment)
         return MissingCode(
             QStringLiteral("Assessment Code missing: Please reset the transaction and re-enter the assessment."));
 
@@ -189,7 +189,7 @@ bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow
             revenueID = QStringLiteral("15");
     }
 
-    if (line.CreatesAssessment) {
+    if (line.CreateCashAssessment) {
         CashAssessmentValues a;
         a.ReceiptNumber = line.ReceiptNumber;
         a.PayorName = window.txtPatientName->text();
@@ -366,7 +366,7 @@ void PostORWindowAssessmentLine(frmReceiptEntry &window, qint16 row, const QStri
     line.InPatient = text::IsNumeric(lines.TextMatrix(row, L::IDNum)) ? QStringLiteral("1") : QStringLiteral("0");
     line.PaymentLetter = payments::PaymentCodeLetter(window);
     // The save hands a manual line over only for the registered cash payer's new assessment.
-    line.CreatesAssessment = lines.TextMatrix(row, L::SlipMark) != QLatin1String("*");
+    line.CreateCashAssessment = lines.TextMatrix(row, L::SlipMark) != QLatin1String("*");
     const QString mss = lines.TextMatrix(row, L::MSS);
     const QString lineItemID = lines.TextMatrix(row, L::ItemID);
     // The standard window takes the receipt's VAT-exempt amount from its first line, whichever line is posted

@@ -59,7 +59,8 @@ struct AssessedLine
     QString WTax;
     QString InPatient; // "1" for a numeric IDNum, else "0"
     QString PaymentLetter;
-    bool CreatesAssessment = false;  // the registered cash payer's manual line
+    bool CreateCashAssessment =
+        false; // the registered cash payer's first manual line: its items create the cash assessment
     text::Currency FeeDiscountTotal; // the items' professional-fee discounts not written row by row
 };
 

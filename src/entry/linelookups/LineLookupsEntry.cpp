@@ -19,9 +19,9 @@ void clsLineLookupsSlice::LoadPatientOtherInfo(frmReceiptEntry &window, const QS
     linelookups::LoadPatientOtherInfo(window, idNumber);
 }
 
-bool clsLineLookupsSlice::HasDischargeOrBillingDate(frmReceiptEntry &, const QString &idNumber)
+bool clsLineLookupsSlice::LoadAdmissionDates(frmReceiptEntry &, const QString &idNumber)
 {
-    return linelookups::HasDischargeOrBillingDate(idNumber);
+    return linelookups::LoadAdmissionDates(idNumber);
 }
 
 bool clsLineLookupsSlice::HasAssessmentToday(frmReceiptEntry &, const QString &idNumber)

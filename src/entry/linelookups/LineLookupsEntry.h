@@ -11,7 +11,7 @@ class clsLineLookupsSlice : public LineLookupsSlice
 public:
     bool LookupChargeSlip(frmReceiptEntry &window) override;
     void LoadPatientOtherInfo(frmReceiptEntry &window, const QString &idNumber) override;
-    bool HasDischargeOrBillingDate(frmReceiptEntry &window, const QString &idNumber) override;
+    bool LoadAdmissionDates(frmReceiptEntry &window, const QString &idNumber) override;
     bool HasAssessmentToday(frmReceiptEntry &window, const QString &idNumber) override;
     QString GetAssessmentRevenue(frmReceiptEntry &window, const QString &reference) override;
     QString GetFocusColor(frmReceiptEntry &window, qint16 &flag) override;

@@ -149,7 +149,8 @@ bool SlipPath(Lookup &l)
         if (filled || !l.rules.redeemAfterDiscounts)
             return true;
     }
-    if (l.Reference() == l.entry.PayorNameReference)
+    // A redemption turned down leaves the box empty: nothing to load, the lines stay as they are.
+    if (text::Trim(l.Reference()).isEmpty() || l.Reference() == l.entry.PayorNameReference)
         return true;
     if (l.rules.doctorLine && l.Reference() == QLatin1String("MD") && l.site.share2 != 0 && DoctorLine(l))
         return true;

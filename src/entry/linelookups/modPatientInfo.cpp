@@ -130,7 +130,7 @@ void LoadPatientOtherInfo(frmReceiptEntry &window, const QString &idNumber)
         RefuseAccount(window);
 }
 
-bool HasDischargeOrBillingDate(const QString &idNumber)
+bool LoadAdmissionDates(const QString &idNumber)
 {
     db::Recordset patient = SharedConnection().OpenRecordset(
         QStringLiteral("Select DcrDate, BillingDate from Patient_data..tbPatient where IDNum = ") +

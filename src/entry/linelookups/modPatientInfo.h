@@ -21,7 +21,7 @@ namespace linelookups {
 void LoadPatientOtherInfo(frmReceiptEntry &window, const QString &idNumber);
 
 // True when the patient's admission carries a discharge or a billing date (shared connection).
-bool HasDischargeOrBillingDate(const QString &idNumber);
+bool LoadAdmissionDates(const QString &idNumber);
 // True when the patient has an open cash assessment dated on the server's today (shared connection).
 bool HasAssessmentToday(const QString &idNumber);
 // The revenue code of a cash assessment; empty when it is not on file (shared connection).

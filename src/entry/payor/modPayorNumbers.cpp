@@ -134,8 +134,7 @@ void DepositBranch(frmReceiptEntry &window, const QString &code, bool &cancel)
     if (ui::MsgBox(QStringLiteral("In Patient Deposit?"), ui::vbYesNo + ui::vbQuestion) == ui::vbYes) {
         const QString idNumber = TextOf(window.txtIDNum);
         if (standard && !idNumber.trimmed().isEmpty() &&
-            entry.Slices.LineLookups->HasDischargeOrBillingDate(window, idNumber) &&
-            code != QLatin1String("INPATIENT-BILL")) {
+            entry.Slices.LineLookups->LoadAdmissionDates(window, idNumber) && code != QLatin1String("INPATIENT-BILL")) {
             ui::MsgBox(QStringLiteral("The Account is already billed. Please use Payment Code: INPATIENT-BILL"),
                        ui::vbInformation, QStringLiteral("MESSAGE"));
             cancel = true;
@@ -236,7 +235,8 @@ void txtAccountNum_Validate(frmReceiptEntry &window, bool &cancel)
 
     if (standard) {
         if (head == QLatin1String("CA")) {
-            if (TextOf(window.txtAccountNum).isEmpty())
+            // A box of blanks is an empty box: no hospital number to look up.
+            if (TextOf(window.txtAccountNum).trimmed().isEmpty())
                 return;
             entry.RegisteredCashPayer = true;
             clsHospitalNumber hospitalNumber;
@@ -261,8 +261,11 @@ void txtAccountNum_Validate(frmReceiptEntry &window, bool &cancel)
     }
 
     const QString account = TextOf(window.txtAccountNum);
-    if (account.trimmed().isEmpty() || text::IsNumeric(account)) {
-        if (account.trimmed() != entry.PatientHospnum && !account.isEmpty())
+    // "INDIVIDUAL" is how the patient pickers name the patient's own account: it is the hospital number's
+    // account, never part of a company's name to search for.
+    const bool individual = account.trimmed() == QLatin1String("INDIVIDUAL");
+    if (account.trimmed().isEmpty() || text::IsNumeric(account) || individual) {
+        if (!individual && account.trimmed() != entry.PatientHospnum && !account.isEmpty())
             return; // a numeric account other than the patient's own changes nothing
         if (standard)
             SetTextOf(window.txtAccountName, QString());

@@ -23,6 +23,9 @@ QString clsSaveSlice::GetNextFreeORNumber(frmReceiptEntry &window)
         return ::GetNextFreeManualORNumber();
     if (window.Kind() == EntryWindowKind::Temporary)
         return ::GetNextFreePRNumber();
+    // The sequence-mode window numbers its receipts from the hospital-wide sequence as it saves them.
+    if (window.Kind() == EntryWindowKind::SequenceMode)
+        return ::NextSequenceORNumber();
     return ::GetNextFreeORNumber(Selected(window.optVat), Selected(window.optVarmina));
 }
 

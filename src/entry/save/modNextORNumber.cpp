@@ -2,6 +2,8 @@
 
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/text/Format.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
@@ -72,4 +74,14 @@ QString GetNextFreePRNumber()
 {
     ReceiptSeriesRecord &series = WorkstationState::Instance().ReceiptSeries;
     return NextFreeOfSeries(QStringLiteral("PR"), series.NextPRNumber, QStringLiteral("0000000"), series.ORSuffix);
+}
+
+QString NextSequenceORNumber()
+{
+    db::Recordset rs = SharedConnection().OpenRecordset(
+        QStringLiteral("SELECT isnull(Refnum,0) as Refnum FROM billing..tbCashrefNumSequence"));
+    const double number = rs.EOF_() ? 1.0 : rs.Value(QStringLiteral("Refnum")).toDouble() + 1;
+    rs.Close();
+    return QStringLiteral("OR") + text::Format(number, QStringLiteral("000000#")) +
+           WorkstationState::Instance().ReceiptSeries.ORSuffix;
 }

@@ -18,3 +18,9 @@ QString GetNextFreeManualORNumber();
 // every digit) and the OR suffix; one series at every site. Each number on file is reported in its own message
 // and raises the counter.
 QString GetNextFreePRNumber();
+
+// The number the sequence-mode window's save will take: "OR", the hospital-wide sequence's last number plus one
+// (1 when the sequence has no row yet) written "000000#", and the cashier's OR suffix. Read on the shared
+// connection without a lock: the save takes the number under its own lock, so another workstation's save in
+// between moves it on.
+QString NextSequenceORNumber();

@@ -7,6 +7,7 @@
 #include "entry/window/EntryControls.h"
 #include "entry/window/clsReceiptEntry.h"
 #include "entry/window/frmReceiptEntry.h"
+#include "entry/window/modReceiptNumber.h"
 #include "hospital/clsCurrentUser.h"
 #include "main/HospitalLookups.h"
 #include "main/ProgramVersion.h"
@@ -173,15 +174,19 @@ public:
                 postingPhase = false;
                 transaction.Commit();
             } catch (const NumberRefused &refused) {
-                // Rolled back: say whose receipt holds the number, when it is on file now.
+                // Rolled back: say whose receipt holds the number, when it is on file now, and offer the next
+                // free number for the cashier to save the entries again.
                 clsOfficialReceipt receipt;
                 receipt.RetrieveReceipt(refused.Number);
                 if (!receipt.ReceiptFound)
                     throw refused.Error;
+                Undo();
                 ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used by ") + GetEmployeeName(receipt.UserID) +
                                QStringLiteral(". The receipt was not saved."),
                            ui::vbExclamation);
-                return Failed(refused.Error.Description);
+                PassRefusedNumber(refused.Number);
+                w.ProposeNextFreeORNumber();
+                return 1;
             }
         } catch (const db::DbError &error) {
             return Failed(error.Description);
@@ -875,8 +880,6 @@ private:
         try {
             connection.Execute(BuildSaveORMasterCommand(v));
         } catch (const db::DbError &error) {
-            if (!typedNumber)
-                throw;
             throw NumberRefused{v.ORNumber, error};
         }
     }
@@ -1086,6 +1089,18 @@ private:
     }
 
     // ---- Endings --------------------------------------------------------------------------------------------
+
+    // The number just refused is on file: when it is the one the window's series stands at, the series moves past
+    // it, so that the next free number is offered without naming the refused one a second time.
+    void PassRefusedNumber(const QString &number)
+    {
+        const entry::ReceiptType type = w.optVat && w.optVat->isChecked()           ? entry::ReceiptType::Vat
+                                        : w.optVarmina && w.optVarmina->isChecked() ? entry::ReceiptType::Varmina
+                                                                                    : entry::ReceiptType::NonVat;
+        const entry::NumberSeries inForce = entry::SeriesInForce(w.Kind(), site, series, type);
+        if (inForce.Counter && inForce.Number() == number)
+            *inForce.Counter += 1;
+    }
 
     // What a rollback cannot undo in the database: the workstation's counters and the payor's mark.
     void Undo()

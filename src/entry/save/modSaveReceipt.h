@@ -19,6 +19,10 @@ class frmReceiptEntry;
 // registered-cash-payer mark are back as they were; on -1 and -2 the error's description is left in the
 // window's LastSaveError for the Save command to show. The mouse pointer is the default again on every way out.
 //
+// A number the OR master's key refuses (another workstation saved it first), in every window, rolls the whole
+// save back, says "<number> was already used by <name>. The receipt was not saved." and puts the window's next
+// free number into its number box for the cashier to save again: 1, the entries kept.
+//
 // The manual-OR window saves under the number typed in its number box and its own counter: it asks for the
 // senior citizen's ID and the loyalty card before its transaction begins (so 1 comes only from there, and an
 // error there gives -1), has no receipt-information or debit-card dialog, and flags its OR master as manual. A
@@ -27,6 +31,5 @@ class frmReceiptEntry;
 //
 // The temporary-receipt window saves under the PR number in its number box and raises the PR counter: it asks
 // nothing (so it never answers 1), posts every line by its own dispatch, never splits, writes no follow-ups,
-// keeps the typed particulars in its OR master, and shows the receipt in the viewer before it prints. A refused
-// number is handled as in the manual window.
+// keeps the typed particulars in its OR master, and shows the receipt in the viewer before it prints.
 qint16 SaveReceipt(frmReceiptEntry &window);

@@ -6,6 +6,7 @@
 #include "entry/window/frmReceiptEntry.h"
 #include "main/WorkstationState.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/text/Conversions.h"
 #include "platform/ui/Failures.h"
 #include "platform/ui/MsgBox.h"
 
@@ -84,8 +85,7 @@ void RefuseChargePatientSlip(frmReceiptEntry &window)
     {
         const PaymentCodeClickSkipped skipped(entry);
         window.ClearScreen();
-        if (window.Kind() == EntryWindowKind::Standard)
-            window.ProposeNextFreeORNumber();
+        window.ProposeNextFreeORNumber();
         if (QComboBox *list = window.cboPaymentCode) {
             list->setEnabled(true);
             if (list->count() > 0)
@@ -194,6 +194,10 @@ bool CheckAssessmentDiscount(frmReceiptEntry &, const QString &reference)
 
 bool LoadSlipOrAssessment(frmReceiptEntry &window, QString &reference, const QString &origin)
 {
+    // A blank reference is no slip: never looked up, never offered as a manual charge slip (whose confirmation
+    // would lay the lines out afresh).
+    if (text::Trim(reference).isEmpty())
+        return false;
     try {
         return Dispatch(window, reference, origin);
     } catch (const db::DbError &error) {

@@ -12,7 +12,8 @@ namespace slips {
 // (origin not empty), a plain name (True, PayorNameReference emptied); from the charge-slip box a discount
 // reference that passes ("DISC", "MCHB", "MCPF" where the site allows them) or a manual charge slip when the
 // cashier takes it as one. False when refused or declined. In the two OR windows a charge patient's slip is
-// refused where the site does not take them: the window is cleared and `reference` emptied.
+// refused where the site does not take them: the window is cleared and `reference` emptied. A blank reference is
+// no slip: False at once, nothing looked up or asked.
 bool LoadSlipOrAssessment(frmReceiptEntry &window, QString &reference, const QString &origin);
 
 // False only for a pharmacy assessment ("PH...") whose rows carry a discount under a blank discount type.

@@ -38,6 +38,13 @@ text::Currency LineWithholding(frmReceiptEntry &window, const Line &line, const 
     return PaymentCodeIs(window, "CO") ? wtax : text::Currency();
 }
 
+// A row holds a line when it has a reference, or an amount without one (a line typed without a charge slip): the
+// save posts every row with an amount, so the total counts each of them.
+bool HoldsLine(const Line &line)
+{
+    return !line.Reference().isEmpty() || Amount(line.Get(L::GrossAmount)) != text::Currency();
+}
+
 } // namespace
 
 void ComputeTotals(frmReceiptEntry &window, qint16 row)
@@ -52,7 +59,7 @@ void ComputeTotals(frmReceiptEntry &window, qint16 row)
             Amount(entry::TextOf(window.txtGrossAmount)) -
             (Amount(entry::TextOf(window.txtTotalDiscount)) + Amount(entry::TextOf(window.txtWTax)));
         entry::SetTextOf(window.txtNetAmount, text::FormatNumber(net));
-    } else if (const Line line(window, row); !line.Reference().isEmpty()) {
+    } else if (const Line line(window, row); HoldsLine(line)) {
         const text::Currency gross = Amount(line.Get(L::GrossAmount));
         const text::Currency discount = Amount(line.Get(L::DiscAmount));
         text::Currency vatExemption;
@@ -85,7 +92,7 @@ void ComputeTotals(frmReceiptEntry &window, qint16 row)
         const ui::GridModel &lines = engine.grdSlips;
         for (int r = 1; r < lines.Rows(); ++r) {
             const Line each(window, r);
-            if (each.Reference().isEmpty())
+            if (!HoldsLine(each))
                 continue;
             total += Amount(each.Get(L::GrossAmount)) -
                      (Amount(each.Get(L::DiscAmount)) + LineWithholding(window, each, each.Get(L::TransCode), false));

@@ -95,7 +95,7 @@ bool LineLookupsSlice::LookupChargeSlip(frmReceiptEntry &)
     return false;
 }
 void LineLookupsSlice::LoadPatientOtherInfo(frmReceiptEntry &, const QString &) {}
-bool LineLookupsSlice::HasDischargeOrBillingDate(frmReceiptEntry &, const QString &)
+bool LineLookupsSlice::LoadAdmissionDates(frmReceiptEntry &, const QString &)
 {
     return false;
 }

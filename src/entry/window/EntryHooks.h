@@ -138,7 +138,7 @@ public:
     // The patient's other information (room, hospital number, address, company, credit limit, account).
     virtual void LoadPatientOtherInfo(frmReceiptEntry &window, const QString &idNumber);
     // True when the patient has a discharge or billing date (the test "already billed").
-    virtual bool HasDischargeOrBillingDate(frmReceiptEntry &window, const QString &idNumber);
+    virtual bool LoadAdmissionDates(frmReceiptEntry &window, const QString &idNumber);
     // True when the patient has an open cash assessment of today.
     virtual bool HasAssessmentToday(frmReceiptEntry &window, const QString &idNumber);
     // The revenue code of the cash assessment with that reference (its first row); empty when none.

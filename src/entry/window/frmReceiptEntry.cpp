@@ -197,7 +197,7 @@ void frmReceiptEntry::CreateControls()
     if (standard)
         txtVatEntry = Box(QStringLiteral("txtVatEntry"));
 
-    fraDiscounts = ui::Named(new QGroupBox, QStringLiteral("fraDiscounts"));
+    fraDiscounts = ui::Named(new QGroupBox(QStringLiteral("Discounts Type")), QStringLiteral("fraDiscounts"));
     cboClass = ui::Named(new QComboBox, QStringLiteral("cboClass"));
     txtPercent = Box(QStringLiteral("txtPercent"));
     optNone = Option(QStringLiteral("None"), QStringLiteral("optNone"));
@@ -210,6 +210,8 @@ void frmReceiptEntry::CreateControls()
         fraNV = ui::Named(new QGroupBox, QStringLiteral("fraNV"));
         optVat = Option(QStringLiteral("Vat"), QStringLiteral("optVat"));
         optNonVat = Option(QStringLiteral("Non-Vat"), QStringLiteral("optNonVat"));
+        // The plain series is chosen as the window is built, before any Click is wired.
+        optNonVat->setChecked(true);
         optVarmina = Option(QStringLiteral("Varmina"), QStringLiteral("optVarmina"));
     }
     if (standard)
@@ -248,7 +250,10 @@ void frmReceiptEntry::CreateControls()
     txtCheckNum = Box(QStringLiteral("txtCheckNum"));
     dtpCheckDate = ui::Named(new QDateEdit, QStringLiteral("dtpCheckDate"));
     txtDraweeBank = Box(QStringLiteral("txtDraweeBank"));
-    FraCreditCard = ui::Named(new QGroupBox(QStringLiteral("Credit Card && Others")), QStringLiteral("FraCreditCard"));
+    // The standard window's card frame reads "Credit Card & Others"; the other three read "Credit Card".
+    FraCreditCard =
+        ui::Named(new QGroupBox(standard ? QStringLiteral("Credit Card && Others") : QStringLiteral("Credit Card")),
+                  QStringLiteral("FraCreditCard"));
     cboCard = ui::Named(new QComboBox, QStringLiteral("cboCard"));
     txtCardAmount = Box(QStringLiteral("txtCardAmount"));
     dtpCardDate = ui::Named(new QDateEdit, QStringLiteral("dtpCardDate"));
@@ -294,6 +299,10 @@ void frmReceiptEntry::CreateControls()
         m_statusPanels << label;
         sbarMessage->addWidget(label, panel == 0 ? 3 : 1);
     }
+
+    // The log-in's collector, collection date and shift are shown, never typed.
+    for (QLineEdit *shown : {txtCollector, txtCollectionDate, txtShift})
+        shown->setReadOnly(true);
 
     // Visibility and enable state at design.
     for (QWidget *hidden : std::initializer_list<QWidget *>{
@@ -362,7 +371,7 @@ void frmReceiptEntry::LayOut()
     Place(header, Captioned(QStringLiteral("PAYOR"), txtPatientName), 1, 0, 2);
     Place(header, Captioned(lblAdmission, txtIDNum), 1, 2);
     Place(header, Captioned(lblAccountNum, txtAccountNum), 1, 3);
-    Place(header, Captioned(QString(), txtAccountName), 1, 4, 2);
+    Place(header, Captioned(QStringLiteral("Comp."), txtAccountName), 1, 4, 2);
     Place(header, Captioned(QStringLiteral("Credit Limit"), txtCreditLimit), 2, 4);
     Place(header, Captioned(QStringLiteral("Total Hospital Bills"), txtTotalHospbill), 2, 5);
     Place(header, Captioned(lblChargeSlip, txtChargeSlip, cmdChargeSlip), 2, 0);
@@ -370,7 +379,11 @@ void frmReceiptEntry::LayOut()
     Place(header, Captioned(lblAccountCode, txtAccountCode, cmdAccountCode), 2, 2);
     Place(header, Captioned(QStringLiteral("Particulars"), txtParticulars), 3, 0, 2);
     txtItemCode->setFixedWidth(ui::Twips(1215));
-    Place(header, Captioned(QStringLiteral("Item Code/Qty"), txtItemCode, cmdItemCode, txtQty), 3, 2);
+    // Only the OR windows have the quantity box beside the item code.
+    Place(header,
+          Captioned(txtQty ? QStringLiteral("Item Code/Qty") : QStringLiteral("Item Code"), txtItemCode, cmdItemCode,
+                    txtQty),
+          3, 2);
     Place(header, Captioned(QStringLiteral("Item Amount"), txtGrossAmount), 3, 3);
     Place(header, Captioned(QStringLiteral("Total Discount"), txtTotalDiscount), 4, 0);
     Place(header, Captioned(QStringLiteral("Sub Total"), txtNetAmount), 4, 1);
@@ -439,15 +452,15 @@ void frmReceiptEntry::LayOut()
     if (cboBank)
         cash->addWidget(Captioned(lblBank, cboBank), 1, 1);
     auto *check = new QGridLayout(FraCheck);
-    check->addWidget(Captioned(QStringLiteral("Amount"), txtCheckAmount), 0, 0);
+    check->addWidget(Captioned(QStringLiteral("Check Amount"), txtCheckAmount), 0, 0);
     check->addWidget(Captioned(QStringLiteral("Check No."), txtCheckNum), 0, 1);
-    check->addWidget(Captioned(QStringLiteral("Date"), dtpCheckDate), 1, 0);
+    check->addWidget(Captioned(QStringLiteral("Check Date"), dtpCheckDate), 1, 0);
     check->addWidget(Captioned(QStringLiteral("Drawee Bank"), txtDraweeBank), 1, 1);
     auto *card = new QGridLayout(FraCreditCard);
-    card->addWidget(Captioned(QStringLiteral("Card"), cboCard), 0, 0);
-    card->addWidget(Captioned(QStringLiteral("Amount"), txtCardAmount), 0, 1);
-    card->addWidget(Captioned(QStringLiteral("Date"), dtpCardDate), 1, 0);
-    card->addWidget(Captioned(QStringLiteral("Approval No."), txtApproval), 1, 1);
+    card->addWidget(Captioned(QStringLiteral(" Card"), cboCard), 0, 0);
+    card->addWidget(Captioned(QStringLiteral(" Card Amount"), txtCardAmount), 0, 1);
+    card->addWidget(Captioned(QStringLiteral(" Date"), dtpCardDate), 1, 0);
+    card->addWidget(Captioned(QStringLiteral(" Approval #"), txtApproval), 1, 1);
     auto *payment = new QVBoxLayout(Frame1);
     payment->addWidget(fraCash);
     payment->addWidget(FraCheck);
@@ -628,7 +641,8 @@ void frmReceiptEntry::Form_Load()
         if (sequence)
             frmNewOR->setVisible(site.ActivateCashierSeqORNumber == 1);
     }
-    if (!sequence && txtRefNum->text().trimmed().isEmpty())
+    // The sequence-mode window shows the number its save will take from the hospital-wide sequence.
+    if (txtRefNum->text().trimmed().isEmpty())
         Read([this] { txtRefNum->setText(GetNextFreeORNumber()); });
     if (orWindow) {
         txtQty->setText(QStringLiteral("1"));
@@ -656,7 +670,9 @@ void frmReceiptEntry::Form_Activate()
     const SiteSettingsRecord &site = workstation.SiteSettings;
     const EntryWindowKind kind = Kind();
 
-    if (kind != EntryWindowKind::SequenceMode && txtRefNum->text().trimmed().isEmpty())
+    // Other workstations move the hospital-wide sequence on: the sequence-mode window shows its next number
+    // afresh each time it comes to the front.
+    if (kind == EntryWindowKind::SequenceMode || txtRefNum->text().trimmed().isEmpty())
         ProposeNextFreeORNumber();
 
     // The server's date of start-up, month first.

@@ -8,7 +8,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace entry {
@@ -151,6 +153,15 @@ void ClearScreen(frmReceiptEntry &window)
     window.LoadCards();
     window.InitSlipsGrid();
     window.InitTable();
+    // The next receipt starts as after any other: the boxes that a payment code's set-up or the end of line entry
+    // closed (a deposit closes the payor, the charge slip, the discounts and the line advance) are open again, as
+    // the cash payment code just chosen has them.
+    for (QWidget *control :
+         {static_cast<QWidget *>(window.txtPatientName), static_cast<QWidget *>(window.txtChargeSlip),
+          static_cast<QWidget *>(window.cmdChargeSlip), static_cast<QWidget *>(window.fraDiscounts),
+          static_cast<QWidget *>(window.txtTotalDiscount), static_cast<QWidget *>(window.cmdNext)})
+        SetEnabled(control, true);
+    window.txtPatientName->setReadOnly(false);
     // No receipt shows the change of an earlier one.
     if (orWindow)
         frmChange::SetCurChange(text::Currency());

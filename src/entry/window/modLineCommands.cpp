@@ -232,8 +232,7 @@ void cmdReset_Click(frmReceiptEntry &window)
     {
         const PaymentCodeClickSkipped skipped(engine);
         ClearScreen(window);
-        if (kind != EntryWindowKind::SequenceMode)
-            window.ProposeNextFreeORNumber();
+        window.ProposeNextFreeORNumber();
         SetEnabled(window.cboPaymentCode, true);
         SelectFirst(window.cboPaymentCode);
         SetFocusTo(window.cboPaymentCode);

@@ -117,9 +117,14 @@ NumberLookup CheckReceiptNumberFree(const QString &number)
 
 void txtRefNum_Validate(frmReceiptEntry &window, bool &cancel)
 {
-    const bool sequence = window.Kind() == EntryWindowKind::SequenceMode ||
-                          ((window.Kind() == EntryWindowKind::Standard) &&
-                           window.Engine().Workstation().SiteSettings.ActivateCashierSeqORNumber == 1);
+    // The sequence-mode window's number is the hospital-wide sequence's next: whatever the box holds, it shows
+    // that number again, and the cashier's own series counter stays as it is.
+    if (window.Kind() == EntryWindowKind::SequenceMode) {
+        window.ProposeNextFreeORNumber();
+        return;
+    }
+    const bool sequence = window.Kind() == EntryWindowKind::Standard &&
+                          window.Engine().Workstation().SiteSettings.ActivateCashierSeqORNumber == 1;
     NumberSeries series = WindowSeries(window);
     const QString working = sequence ? QStringLiteral("999999") : TrimmedText(window.txtRefNum);
     const NumberRewrite rewrite = RewriteReceiptNumber(working, series);

@@ -96,6 +96,12 @@ private:
             ui::MsgBox(QStringLiteral("Please Input Any Of The Mode Of Payment."), ui::vbInformation);
             return ClosesOrEnds();
         }
+        // A negative mode that its box did not refuse (the box was never left) stops the save as well.
+        if (QLineEdit *negative = NegativeModeOfPayment(w)) {
+            ui::MsgBox(NegativeAmountMessage(w, negative), ui::vbExclamation);
+            SetFocusTo(negative);
+            return Outcome::Ends;
+        }
         if (SlipRequired() && text::Trim(engine.grdSlips.TextMatrix(1, L::Reference)).isEmpty()) {
             ui::MsgBox(QStringLiteral("Please enter the charge slip to be paid."), ui::vbInformation);
             if (w.txtChargeSlip->isEnabled())
@@ -258,8 +264,7 @@ private:
             ui::ShowModal(&change);
         }
         Attempt([this] { ClearScreen(w); });
-        if (kind != EntryWindowKind::SequenceMode)
-            w.ProposeNextFreeORNumber();
+        w.ProposeNextFreeORNumber();
         SetEnabled(w.cboPaymentCode, true);
         SetFocusTo(w.cboPaymentCode);
         SetEnabled(w.txtGrossAmount, true);

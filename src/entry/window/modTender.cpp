@@ -63,7 +63,31 @@ void txtCashAmount_Validate(frmReceiptEntry &window, bool &cancel)
         cancel = true;
         return;
     }
+    // A cheque and card that pay more than the total make the proposal negative: no cash is paid back as part of
+    // a payment, so the cashier lowers them first.
+    if (text::ToDouble(typed) < 0) {
+        ui::MsgBox(NegativeAmountMessage(window, window.txtCashAmount), ui::vbExclamation);
+        cancel = true;
+        return;
+    }
     window.ComputeNetAmount();
+}
+
+QString NegativeAmountMessage(const frmReceiptEntry &window, const QLineEdit *box)
+{
+    const QString mode = box == window.txtCashAmount    ? QStringLiteral("Cash")
+                         : box == window.txtCheckAmount ? QStringLiteral("Check")
+                                                        : QStringLiteral("Card");
+    return mode + QStringLiteral(" Amount must not be less than Zero.");
+}
+
+QLineEdit *NegativeModeOfPayment(const frmReceiptEntry &window)
+{
+    for (QLineEdit *box : {window.txtCashAmount, window.txtCheckAmount, window.txtCardAmount}) {
+        if (box && text::ToDouble(TextOf(box)) < 0)
+            return box;
+    }
+    return nullptr;
 }
 
 void txtCashAmount_LostFocus(frmReceiptEntry &window)

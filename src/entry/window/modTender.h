@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+class QLineEdit;
 class frmReceiptEntry;
 
 // The "Mode Of Payment" panel of a receipt-entry window: the cash amount and cash tendered proposed, the card,
@@ -11,8 +14,14 @@ namespace entry {
 void txtCashAmount_GotFocus(frmReceiptEntry &window);
 void txtCashAmount_LostFocus(frmReceiptEntry &window);
 // Recomputes the total payment. A text that is not a number counts as 0; a number beyond what money holds is
-// refused with "Invalid entry for Total Payment.", as the cheque and card amounts refuse it.
+// refused with "Invalid entry for Total Payment.", as the cheque and card amounts refuse it; a negative cash amount
+// (the cheque and card paying more than the total) with "Cash Amount must not be less than Zero.".
 void txtCashAmount_Validate(frmReceiptEntry &window, bool &cancel);
+// The first of the cash, cheque and card amounts that is below zero (null when none is), and the message that
+// refuses it: "Cash Amount must not be less than Zero.", "Check ..." or "Card ...". With every mode at zero or
+// more, the modes that equal the total never add up to more than it; only the cash tendered goes beyond.
+QLineEdit *NegativeModeOfPayment(const frmReceiptEntry &window);
+QString NegativeAmountMessage(const frmReceiptEntry &window, const QLineEdit *box);
 void txtCashTendered_GotFocus(frmReceiptEntry &window);
 // Also run directly by Remove Line of the item grid.
 void txtCashTendered_Validate(frmReceiptEntry &window, bool &cancel);

@@ -107,6 +107,28 @@ TEST_F(LineLookupsTest, ARejectedOrEmptyRedemptionEmptiesTheReference)
     }
 }
 
+// The first line came from the payor-name box, so its reference is the payor-name reference: turning the
+// redemption down on the next line leaves an empty reference, which is never checked as a slip (a manual-slip
+// question would lay every line out afresh).
+TEST_F(LineLookupsTest, ARedemptionTurnedDownAfterAPayorNameLineChecksNoSlip)
+{
+    Site().isLoyaltyCard = true;
+    ScriptedRedeem redeem;
+    redeem.answer = {false, QString(), Currency()};
+    redeem.Install();
+    auto window = Open(EntryWindowKind::Standard);
+    Script(*window);
+    window->Engine().PayorNameReference = QStringLiteral("AS0000101");
+    SetLine(*window, 1, {{L::Reference, "AS0000101"}, {L::DiscAmount, "0"}});
+    SetLine(*window, 2, {});
+    window->Engine().CurrentLine = 2;
+    EXPECT_TRUE(LookRedeem(*window, QStringLiteral("DL")));
+    EXPECT_EQ(redeem.requests.size(), 1);
+    EXPECT_TRUE(slips->calls.isEmpty()) << qPrintable(slips->calls.join(' '));
+    EXPECT_EQ(LineCell(*window, 1, L::Reference), QStringLiteral("AS0000101"));
+    EXPECT_EQ(window->txtChargeSlip->text(), QString());
+}
+
 TEST_F(LineLookupsTest, TheRedemptionIsOfferedOnlyWhereTheWindowAllowsIt)
 {
     ScriptedRedeem redeem;

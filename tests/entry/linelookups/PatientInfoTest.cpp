@@ -163,9 +163,9 @@ TEST_F(LineLookupsTest, TheThreeSmallLookUpsOfThePayorCheck)
     Insert(QStringLiteral("PATIENT_DATA..tbPatient"),
            {{QStringLiteral("IDNum"), QStringLiteral("1001")}, {QStringLiteral("BillingDate"), QDate(2024, 1, 4)}});
     Insert(QStringLiteral("PATIENT_DATA..tbPatient"), {{QStringLiteral("IDNum"), QStringLiteral("1002")}});
-    EXPECT_TRUE(linelookups::HasDischargeOrBillingDate(QStringLiteral("1001")));
-    EXPECT_FALSE(linelookups::HasDischargeOrBillingDate(QStringLiteral("1002")));
-    EXPECT_FALSE(linelookups::HasDischargeOrBillingDate(QStringLiteral("9999")));
+    EXPECT_TRUE(linelookups::LoadAdmissionDates(QStringLiteral("1001")));
+    EXPECT_FALSE(linelookups::LoadAdmissionDates(QStringLiteral("1002")));
+    EXPECT_FALSE(linelookups::LoadAdmissionDates(QStringLiteral("9999")));
 
     const QDateTime now = QDateTime::currentDateTime();
     auto assessment = [&](const char *ref, const char *id, const QDateTime &when, const char *status) {

@@ -48,7 +48,7 @@ TEST_F(IDValidation, DepositOnABilledAccountSendsTheCashierBackToThePaymentCodeL
     EXPECT_EQ(window->txtIDNum->text(), QString()) << "the cash set-up's CASH is emptied after it";
     EXPECT_EQ(window->txtPatientName->text(), QString());
     EXPECT_EQ(QApplication::focusWidget(), window->cboPaymentCode) << "the focus ends in the list";
-    EXPECT_EQ(lineLookups->calls, QStringList{"HasDischargeOrBillingDate 1002"}) << "no picker";
+    EXPECT_EQ(lineLookups->calls, QStringList{"LoadAdmissionDates 1002"}) << "no picker";
 }
 
 TEST_F(IDValidation, InpatientDepositPreparesTheDepositLineAndWritesTheBill)
@@ -306,10 +306,35 @@ TEST_F(AccountValidation, CashTransactionRegistersAPayerByHospitalNumberOrRefuse
     EXPECT_EQ(window->txtAccountNum->text(), QString());
     EXPECT_EQ(window->txtPatientName->text(), QString());
 
-    window->Engine().RegisteredCashPayer = true;
-    window->txtAccountNum->setText("");
-    EXPECT_FALSE(Validate(*window));
-    EXPECT_TRUE(window->Engine().RegisteredCashPayer) << "an empty box under CASH TRANS changes nothing";
+    // An empty box, or one of blanks only, under CASH TRANS changes nothing: no look-up, no message, the cashier
+    // leaves it.
+    for (const char *empty : {"", "   "}) {
+        window->Engine().RegisteredCashPayer = true;
+        window->txtAccountNum->setText(QString::fromLatin1(empty));
+        EXPECT_FALSE(Validate(*window)) << '"' << empty << '"';
+        EXPECT_TRUE(window->Engine().RegisteredCashPayer) << '"' << empty << '"';
+    }
+}
+
+// The patient pickers put "INDIVIDUAL" in the account box for a patient's own account: leaving it is leaving the
+// patient's own account (the bill of the hospital number), never a search of the companies by that text.
+TEST_F(AccountValidation, TheIndividualAccountIsThePatientsOwnInEveryWindow)
+{
+    for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode, EntryWindowKind::Manual,
+                                 EntryWindowKind::Temporary}) {
+        SCOPED_TRACE(int(kind));
+        auto window = Open(kind);
+        Choose(*window, kind == EntryWindowKind::Temporary ? QStringLiteral("DEPOSIT/PARTIAL PAYMENT")
+                                                           : QStringLiteral("DEPOSIT"));
+        window->txtIDNum->setText("1001");
+        window->Engine().PatientHospnum = "H1";
+        window->txtAccountNum->setText("INDIVIDUAL");
+        ui::ModalScript modals;
+        EXPECT_FALSE(Validate(*window));
+        EXPECT_TRUE(modals.Shown().isEmpty()) << qPrintable(modals.Shown().join(' '));
+        EXPECT_EQ(window->txtTotalHospbill->text(), "2,250.50");
+        EXPECT_EQ(window->txtAccountNum->text(), "INDIVIDUAL");
+    }
 }
 
 TEST_F(AccountValidation, FocusOnTheAccountBoxGivesTheCashHint)

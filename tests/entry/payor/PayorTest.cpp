@@ -17,9 +17,9 @@ void ScriptedLineLookups::LoadPatientOtherInfo(frmReceiptEntry &window, const QS
     window.Engine().AccountAccepted = acceptAccount;
 }
 
-bool ScriptedLineLookups::HasDischargeOrBillingDate(frmReceiptEntry &, const QString &idNumber)
+bool ScriptedLineLookups::LoadAdmissionDates(frmReceiptEntry &, const QString &idNumber)
 {
-    calls << QStringLiteral("HasDischargeOrBillingDate ") + idNumber;
+    calls << QStringLiteral("LoadAdmissionDates ") + idNumber;
     return billed;
 }
 

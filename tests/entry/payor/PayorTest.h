@@ -20,7 +20,7 @@ struct ScriptedLineLookups : LineLookupsSlice
     bool lookupChargeSlip = true;
 
     void LoadPatientOtherInfo(frmReceiptEntry &window, const QString &idNumber) override;
-    bool HasDischargeOrBillingDate(frmReceiptEntry &window, const QString &idNumber) override;
+    bool LoadAdmissionDates(frmReceiptEntry &window, const QString &idNumber) override;
     bool HasAssessmentToday(frmReceiptEntry &window, const QString &idNumber) override;
     bool LookupChargeSlip(frmReceiptEntry &window) override;
 };

@@ -10,6 +10,7 @@
 #include "entry/window/clsReceiptEntry.h"
 #include "entry/window/frmManualOREntry.h"
 #include "entry/window/frmTemporaryReceipt.h"
+#include "entry/window/modReceiptNumber.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/SqlTrace.h"
 #include "fixtures/WorkstationTest.h"
@@ -737,6 +738,33 @@ TEST_F(SaveReceiptTest, TheSequenceModeWindowNumbersEveryReceiptFromTheOneCounte
               QStringList{QStringLiteral("4")});
 }
 
+// The sequence-mode window's number box shows the number its save will take from the hospital-wide sequence,
+// whatever is typed over it, and typing there leaves the cashier's own series alone.
+TEST_F(SaveReceiptTest, TheSequenceModeWindowShowsTheNumberItsSaveWillTake)
+{
+    RegisterSaveEntry(EntryHooks::Instance());
+    window = MakeEntryWindow(EntryWindowKind::SequenceMode);
+    EXPECT_EQ(window->txtRefNum->text(), QStringLiteral("OR0000001A")) << "an empty sequence starts at 1";
+
+    window->txtRefNum->setText(QStringLiteral("123"));
+    bool cancel = false;
+    entry::txtRefNum_Validate(*window, cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(window->txtRefNum->text(), QStringLiteral("OR0000001A"));
+    EXPECT_EQ(Series().NextORNumber, 100);
+
+    Header(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
+    window->txtRefNum->setText(QStringLiteral("OR0000001A"));
+    Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
+    EXPECT_EQ(Save(), 0);
+    EXPECT_EQ(Masters(), QStringList{QStringLiteral("OR0000001A|100|C001")});
+
+    // Another workstation's saves move the sequence on: the window shows the next number as it comes to the front.
+    Exec(QStringLiteral("UPDATE BILLING..tbCashrefNumSequence SET Refnum = 41"));
+    window->Form_Activate();
+    EXPECT_EQ(window->txtRefNum->text(), QStringLiteral("OR0000042A"));
+}
+
 // A second workstation: this test program run again, saving on the hospital of the test that started it.
 // NORVANE_SAVE_CHILD is "<hospital folder>|<sequence or proposed>|<receipts>"; each save's result is written
 // to the standard output as "SAVED <result>".
@@ -884,21 +912,43 @@ TEST_F(ManualSaveTest, ResultsOfRefusalsAndErrors)
     EXPECT_TRUE(Printed.isEmpty());
 }
 
-TEST_F(ManualSaveTest, ANumberAnotherWorkstationSavedFirstRollsTheWholeSaveBack)
+// Another workstation saved the number between the window's checks and this save: in every window the OR
+// master's key refuses it, the whole save is rolled back, the cashier is told whose receipt holds the number, and
+// the series' next free number is offered in the number box for the entries to be saved again.
+TEST_F(ManualSaveTest, ANumberAnotherWorkstationSavedFirstIsRefusedAndTheNextOneOffered)
 {
-    OnFile(QStringLiteral("OR00010M"));
-    ManualHeader(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
-    Line(1, QStringLiteral("CS1"), QStringLiteral("CBC"), QStringLiteral("100.00"),
-         {{L::SlipMark, QStringLiteral("*")}, {L::FromCharge, QStringLiteral("Y")}});
+    RegisterSaveEntry(EntryHooks::Instance());
+    const struct
     {
-        ui::MessageScript messages;
-        messages.Expect(QStringLiteral("OR00010M was already used by Ana Reyes. The receipt was not saved."));
-        EXPECT_EQ(Save(Info::NotShown), -2);
+        EntryWindowKind kind;
+        const char *number, *next;
+    } cases[] = {
+        {EntryWindowKind::Standard, "OR000100A", "OR000101A"},
+        {EntryWindowKind::Manual, "OR00010M", "OR00011M"},
+        {EntryWindowKind::Temporary, "PR0000025A", "PR0000026A"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        window = MakeEntryWindow(c.kind);
+        const QString number = QString::fromLatin1(c.number);
+        OnFile(number);
+        Header(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
+        window->txtRefNum->setText(number);
+        Line(1, QStringLiteral("CS1"), QStringLiteral("CBC"), QStringLiteral("100.00"),
+             {{L::SlipMark, QStringLiteral("*")}, {L::FromCharge, QStringLiteral("Y")}});
+        {
+            ui::MessageScript messages;
+            messages.Expect(number + QStringLiteral(" was already used by Ana Reyes. The receipt was not saved."));
+            EXPECT_EQ(Save(c.kind == EntryWindowKind::Standard ? Info::Accepted : Info::NotShown), 1);
+        }
+        EXPECT_EQ(window->txtRefNum->text(), QString::fromLatin1(c.next));
+        EXPECT_EQ(window->txtPatientName->text(), QStringLiteral("SANTOS, MARIA")) << "the entries stay";
+        EXPECT_EQ(Slips(), QStringList());
+        EXPECT_EQ(Masters(), QStringList{number + QStringLiteral("||C001")});
+        EXPECT_TRUE(Printed.isEmpty());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
     }
-    EXPECT_EQ(Slips(), QStringList());
-    EXPECT_EQ(ManualMasters(), QStringList{QStringLiteral("OR00010M||C001|")});
-    EXPECT_EQ(Series().NextManualORNumber, 10);
-    EXPECT_TRUE(Printed.isEmpty());
 }
 
 TEST_F(ManualSaveTest, ACompanyPaymentIsCutIntoManualReceiptsOfTenLines)
@@ -1279,7 +1329,7 @@ TEST_F(TemporarySaveTest, EachLineGoesToTheRoutineOfTheTemporaryDispatch)
     }
 }
 
-TEST_F(TemporarySaveTest, ResultsNeverOneAndEveryFailureRollsBack)
+TEST_F(TemporarySaveTest, EveryFailureRollsBack)
 {
     TRHeader(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
     Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
@@ -1306,11 +1356,11 @@ TEST_F(TemporarySaveTest, ResultsNeverOneAndEveryFailureRollsBack)
     {
         ui::MessageScript messages;
         messages.Expect(QStringLiteral("PR0000010A was already used by Ana Reyes. The receipt was not saved."));
-        EXPECT_EQ(SaveTR(false), -2);
+        EXPECT_EQ(SaveTR(false), 1);
     }
     EXPECT_EQ(TRMasters(), QStringList{QStringLiteral("PR0000010A||C001|||")});
     EXPECT_EQ(Slips(), QStringList());
-    EXPECT_EQ(Series().NextPRNumber, 10);
+    EXPECT_EQ(Series().NextPRNumber, 11) << "moved past the number on file";
     EXPECT_TRUE(Viewed.isEmpty());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -1534,6 +1584,11 @@ TEST_F(SaveReceiptChild, Saves)
     ws.DBConnection = user->SQLConnection();
     Site().ActivateCashierSeqORNumber = job[1] == QLatin1String("sequence") ? 1 : 0;
     window = MakeEntryWindow(EntryWindowKind::Standard);
+    // The loser of a race for one number is told so: its message boxes are written out for the parent to read.
+    ui::SetFailureHook([](const QString &box) {
+        std::printf("BOX %s\n", qPrintable(box));
+        std::fflush(stdout);
+    });
     for (int i = 0; i < job[2].toInt(); ++i) {
         Header(QStringLiteral("CA"), QStringLiteral("1001"), QStringLiteral("100.00"));
         Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
@@ -1541,6 +1596,7 @@ TEST_F(SaveReceiptChild, Saves)
         std::printf("SAVED %d\n", int(result));
         std::fflush(stdout);
     }
+    InstallUiFailureHook();
     window.reset();
 }
 
@@ -1582,10 +1638,11 @@ TEST_F(SaveReceiptTest, TwoWorkstationsNeverIssueOneNumberTwice)
         expected.append(QStringLiteral("ORIP%1A").arg(n, 7, 10, QLatin1Char('0')));
     EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum FROM BILLING..tbCashORMaster ORDER BY RefNum")), expected);
 
-    // One proposed number saved in both: one receipt; the other save is rolled back whole and says it failed.
+    // One proposed number saved in both: one receipt; the other save is rolled back whole and refused with the
+    // number's holder named.
     Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
     Exec(QStringLiteral("DELETE FROM BILLING..tbCashChargeSlips"));
-    EXPECT_EQ(runBoth(QStringLiteral("proposed"), 1), (QStringList{QStringLiteral("-2"), QStringLiteral("0")}));
+    EXPECT_EQ(runBoth(QStringLiteral("proposed"), 1), (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum FROM BILLING..tbCashORMaster")),
               QStringList{QStringLiteral("OR000100A")});
     EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM BILLING..tbCashChargeSlips")),

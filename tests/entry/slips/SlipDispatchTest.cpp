@@ -132,7 +132,7 @@ TEST_F(SlipsTest, AChargePatientsSlipIsRefusedAndTheWindowClearedWhereTheSiteDoe
     {
         EntryWindowKind kind;
         const char *receiptNumber;
-    } cases[] = {{EntryWindowKind::Standard, "OR0000777"}, {EntryWindowKind::SequenceMode, ""}};
+    } cases[] = {{EntryWindowKind::Standard, "OR0000777"}, {EntryWindowKind::SequenceMode, "OR0000777"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.kind));
         auto window = Open(c.kind);
@@ -224,6 +224,21 @@ TEST_F(SlipsTest, AReferenceOnFileAsNeitherIsANameADiscountReferenceOrAManualSli
     EXPECT_EQ(window->Engine().PayorNameReference, "");
     EXPECT_FALSE(window->txtItemCode->isEnabled());
     EXPECT_EQ(slips->calls, QStringList());
+}
+
+// An empty or blank reference is no slip: nothing is looked up and no manual-slip question is asked.
+TEST_F(SlipsTest, ABlankReferenceIsNeverCheckedAsASlip)
+{
+    auto window = Open(EntryWindowKind::Standard);
+    slips->manualConfirmed = true;
+    for (const char *blank : {"", "   "}) {
+        slips->calls.clear();
+        window->txtChargeSlip->setText(Q(blank));
+        QString reference = Q(blank);
+        ui::MessageScript script;
+        EXPECT_FALSE(LoadSlipOrAssessment(*window, reference, QString())) << '"' << blank << '"';
+        EXPECT_EQ(slips->calls, QStringList());
+    }
 }
 
 TEST_F(SlipsTest, ANameWithAnApostropheIsQuotedAndADatabaseErrorRefused)

@@ -65,10 +65,10 @@ TEST_F(TotalsTest, ComputeTotalsDeductsWithholdingTaxByEachWindowsRules)
     }
 }
 
-TEST_F(TotalsTest, ComputeTotalsSkipsRowsWithoutAReferenceAndCountsTextAsZero)
+TEST_F(TotalsTest, ComputeTotalsSkipsRowsWithoutAReferenceOrAmountAndCountsTextAsZero)
 {
     auto window = Open(EntryWindowKind::Standard, "CO");
-    SetLine(*window, 1, {{L::GrossAmount, "500.00"}, {L::NetAmount, "kept"}});
+    SetLine(*window, 1, {{L::NetAmount, "kept"}});
     window->txtNetAmount->setText("sub");
     totals::ComputeTotals(*window, 1);
     EXPECT_EQ(window->txtTotalAmount->text(), "0.00");
@@ -84,6 +84,20 @@ TEST_F(TotalsTest, ComputeTotalsSkipsRowsWithoutAReferenceAndCountsTextAsZero)
     SetLine(*window, 3, {{L::GrossAmount, "10.135"}});
     totals::ComputeTotals(*window, 2);
     EXPECT_EQ(window->txtTotalAmount->text(), "10.14");
+}
+
+// A line typed without a charge slip has no reference but its amount: the save posts it, so the totals count it.
+TEST_F(TotalsTest, ALineTypedWithoutAChargeSlipCountsInEveryWindow)
+{
+    for (EntryWindowKind kind : {EntryWindowKind::Manual, EntryWindowKind::Standard, EntryWindowKind::Temporary}) {
+        SCOPED_TRACE(int(kind));
+        auto window = Open(kind, "CA");
+        SetLine(*window, 1, {{L::TransCode, "LB"}, {L::GrossAmount, "150.00"}, {L::DiscAmount, "0"}});
+        SetLine(*window, 2, {{L::Reference, "CS2"}, {L::GrossAmount, "50.00"}});
+        totals::ComputeTotals(*window, 1);
+        EXPECT_EQ(LineCell(*window, 1, L::NetAmount), "150.00");
+        EXPECT_EQ(window->txtTotalAmount->text(), "200.00");
+    }
 }
 
 TEST_F(TotalsTest, VatExemptionLowersTheStandardLineOnly)

@@ -222,6 +222,37 @@ TEST_F(ReceiptEntry, CashOptionDiscountNarrowsTheDetailColumnsAndWidensTheDescri
 
 // ---- Load ------------------------------------------------------------------------------------------------
 
+// The captions the cashier reads, by window: the card frame, the cheque and card labels, the account-name and
+// discount captions, and the item box's label (only the OR windows have the quantity box beside it).
+TEST_F(ReceiptEntry, EachWindowCarriesItsCaptions)
+{
+    const struct
+    {
+        EntryWindowKind kind;
+        const char *cardFrame;
+        const char *itemLabel;
+    } cases[] = {
+        {EntryWindowKind::Standard, "Credit Card && Others", "Item Code/Qty"},
+        {EntryWindowKind::SequenceMode, "Credit Card", "Item Code/Qty"},
+        {EntryWindowKind::Manual, "Credit Card", "Item Code"},
+        {EntryWindowKind::Temporary, "Credit Card", "Item Code"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        auto window = MakeEntryWindow(c.kind);
+        EXPECT_EQ(window->FraCreditCard->title(), QLatin1String(c.cardFrame));
+        EXPECT_EQ(window->fraDiscounts->title(), QStringLiteral("Discounts Type"));
+        QStringList labels;
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            labels << label->text();
+        for (const char *caption : {"Check Amount", "Check No.", "Check Date", "Drawee Bank", " Card", " Card Amount",
+                                    " Date", " Approval #", "Comp.", c.itemLabel})
+            EXPECT_TRUE(labels.contains(QLatin1String(caption))) << caption;
+        const char *other = QLatin1String(c.itemLabel) == QLatin1String("Item Code") ? "Item Code/Qty" : "Item Code";
+        EXPECT_FALSE(labels.contains(QLatin1String(other))) << other;
+    }
+}
+
 TEST_F(ReceiptEntry, LoadFillsThePaymentCodesOfEachWindowInOrder)
 {
     const QStringList standard{"CASH TRANS / WALK IN", "DEPOSIT",  "PARTIAL PAYMENT",
@@ -505,12 +536,12 @@ TEST_F(ReceiptEntry, UnfilledForwardCallsDoNothing)
     EXPECT_FALSE(form.Slices().Slips->LoadSlipOrAssessment(form, number, QStringLiteral("name")));
     EXPECT_FALSE(form.Slices().LineLookups->LookupChargeSlip(form));
     EXPECT_FALSE(form.Slices().LineLookups->HasAssessmentToday(form, QStringLiteral("1001")));
-    EXPECT_FALSE(form.Slices().LineLookups->HasDischargeOrBillingDate(form, QStringLiteral("1001")));
+    EXPECT_FALSE(form.Slices().LineLookups->LoadAdmissionDates(form, QStringLiteral("1001")));
     EXPECT_FALSE(form.FocusColor(1).isValid());
     form.txtTransCode->setText(QStringLiteral("HB")); // its Change reaches the null slice
 }
 
-TEST_F(ReceiptEntry, TheNumberBoxIsFilledOnLoadOnlyWhenEmptyAndNotInSequenceMode)
+TEST_F(ReceiptEntry, TheNumberBoxIsFilledOnLoadOnlyWhenEmptyAndTheSequenceWindowShowsItsNextEachTime)
 {
     auto save = std::make_shared<CountingSave>();
     EntryHooks::Instance().SetSave(save);
@@ -526,15 +557,19 @@ TEST_F(ReceiptEntry, TheNumberBoxIsFilledOnLoadOnlyWhenEmptyAndNotInSequenceMode
         EXPECT_EQ(form.txtRefNum->text(), QStringLiteral("OR000002"));
     }
     {
+        // The number its save will take, on loading and again at every activation: other workstations move the
+        // hospital-wide sequence on.
         frmDataEntryNew form;
-        EXPECT_EQ(form.txtRefNum->text(), QString());
+        EXPECT_EQ(form.txtRefNum->text(), QStringLiteral("OR000004"));
         form.Form_Activate();
-        EXPECT_EQ(form.txtRefNum->text(), QString());
+        EXPECT_EQ(form.txtRefNum->text(), QStringLiteral("OR000005"));
     }
     frmManualOREntry manual;
     frmTemporaryReceipt temporary;
     EXPECT_EQ(save->kinds, (QList<EntryWindowKind>{EntryWindowKind::Standard, EntryWindowKind::Standard,
-                                                   EntryWindowKind::Manual, EntryWindowKind::Temporary}));
+                                                   EntryWindowKind::SequenceMode, EntryWindowKind::SequenceMode,
+                                                   EntryWindowKind::SequenceMode, EntryWindowKind::Manual,
+                                                   EntryWindowKind::Temporary}));
 }
 
 TEST_F(ReceiptEntry, ARegisteredFocusColourIsTurnedBackIntoAColour)

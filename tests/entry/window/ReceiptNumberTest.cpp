@@ -52,9 +52,9 @@ TEST_F(ReceiptNumber, LeavingTheBoxRewritesTheNumberSetsTheCounterAndRefusesBadO
         {"PR series", EntryWindowKind::Temporary, false, "A", "46A", "PR0000046A", 46, nullptr},
         {"PR series: no digits", EntryWindowKind::Temporary, false, "A", "ABC", "AB", 5,
          "AB is not a valid receipt. It should start with PR."},
-        {"sequence mode: 999999 whatever was typed", EntryWindowKind::SequenceMode, false, "", "555", "OR999999",
-         999999, nullptr},
-        {"sequence mode with a suffix", EntryWindowKind::SequenceMode, false, "A", "555", "OR099999A", 99999, nullptr},
+        // The sequence-mode window shows the number its save will take, and leaves the cashier's series alone.
+        {"sequence mode: the save's number whatever was typed", EntryWindowKind::SequenceMode, false, "A", "555",
+         "OR000900", 5, nullptr},
     };
     for (const NumberCase &c : cases) {
         SCOPED_TRACE(std::string(KindName(c.kind)) + ": " + c.note);

@@ -90,6 +90,18 @@ TEST_F(SaveCommand, EachFailingCheckShowsItsMessageAndEndsOrCloses)
         {"no mode of payment: blanks are empty", EntryWindowKind::Standard,
          [](frmReceiptEntry &w) { w.txtCashAmount->setText("   "); }, "Please Input Any Of The Mode Of Payment.",
          ui::vbInformation, "Norvane", true},
+        {"a negative mode that its box never refused: the cheque pays more than the total", EntryWindowKind::Standard,
+         [](frmReceiptEntry &w) {
+             w.txtCashAmount->setText("-200.00");
+             w.txtCheckAmount->setText("300.00"); // its change adds the modes up
+         },
+         "Cash Amount must not be less than Zero.", ui::vbExclamation, "Norvane", false},
+        {"a negative card amount", EntryWindowKind::Manual,
+         [](frmReceiptEntry &w) {
+             w.txtCashAmount->setText("150.00");
+             w.txtCardAmount->setText("-50.00");
+         },
+         "Card Amount must not be less than Zero.", ui::vbExclamation, "Norvane", false},
         {"no charge slip", EntryWindowKind::SequenceMode,
          [](frmReceiptEntry &w) { w.Engine().grdSlips.SetTextMatrix(1, L::Reference, " "); },
          "Please enter the charge slip to be paid.", ui::vbInformation, "Norvane", true},
@@ -184,6 +196,26 @@ TEST_F(SaveCommand, AGoodSaveShowsTheChangeClearsTheWindowAndProposesTheNextNumb
     EXPECT_FALSE(window->txtTotalAmount->isEnabled());
     EXPECT_EQ(window->Engine().DiscountClassCode, QString());
     EXPECT_EQ(QApplication::focusWidget(), window->cboPaymentCode);
+}
+
+// The window is built with the plain series chosen: the first save of a window under separate VAT series names it.
+TEST_F(SaveCommand, TheFirstSaveUnderSeparateVatSeriesNamesTheNonVatSeries)
+{
+    Site().isSepORVAT = true;
+    save->result = 1;
+    for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode}) {
+        SCOPED_TRACE(KindName(kind));
+        auto window = Complete(kind);
+        EXPECT_TRUE(window->optNonVat->isChecked());
+        QString caption;
+        ui::ModalScript modals;
+        modals.On("frmChange", [&caption](QDialog &dialog) {
+            caption = dialog.findChild<QLabel *>("lblChange")->text();
+            dialog.accept();
+        });
+        window->cmdSave->click();
+        EXPECT_EQ(caption, "Non-VAT");
+    }
 }
 
 TEST_F(SaveCommand, AFailedSaveKeepsTheEntriesForAnotherAttempt)

@@ -125,6 +125,31 @@ TEST_F(Tender, CardAndChequeAmountsAreCheckedAndTheCardMovesOnToTheCash)
     }
 }
 
+// A cheque and card that pay more than the total make the proposed cash negative: the cash box refuses it, as the
+// cheque and card boxes refuse theirs, so no receipt pays part of its total back.
+TEST_F(Tender, ANegativeCashAmountIsRefusedByItsBox)
+{
+    for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::Manual, EntryWindowKind::Temporary}) {
+        SCOPED_TRACE(KindName(kind));
+        auto window = Open(kind);
+        window->txtTotalAmount->setText("1,000.00");
+        window->txtCheckAmount->setText("700.00");
+        window->txtCardAmount->setText("500.00");
+        window->txtCashAmount->setText("-200.00");
+        ui::MessageScript script;
+        script.Expect("Cash Amount must not be less than Zero.");
+        bool cancel = false;
+        entry::txtCashAmount_Validate(*window, cancel);
+        EXPECT_TRUE(cancel);
+        EXPECT_EQ(script.Prompts().value(0).icon, ui::vbExclamation);
+
+        window->txtCashAmount->setText("0.00");
+        cancel = false;
+        entry::txtCashAmount_Validate(*window, cancel);
+        EXPECT_FALSE(cancel) << "no cash at all is taken";
+    }
+}
+
 TEST_F(Tender, TheStandardWindowWritesTheCustomerDisplay)
 {
     Site().ActivateDualScreen = 1;
