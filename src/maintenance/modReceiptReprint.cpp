@@ -95,10 +95,12 @@ void Reprint(clsReceiptPrinting &printer, ReprintValues &kept, const QString &re
     db::Recordset particulars = connection.OpenRecordset(BuildParticularsQuery(number));
     if (particulars.EOF_()) {
         kept.Particulars.clear();
+        kept.DiscountHolderTIN.clear();
+        kept.DiscountHolderID.clear();
     } else {
         kept.Particulars = particulars.Text(QStringLiteral("Particulars"));
-        ws.DiscountHolderTIN = particulars.Text(QStringLiteral("TIN"));
-        ws.DiscountHolderID = particulars.Text(QStringLiteral("PWDID"));
+        kept.DiscountHolderTIN = particulars.Text(QStringLiteral("TIN"));
+        kept.DiscountHolderID = particulars.Text(QStringLiteral("PWDID"));
         kept.CashTendered = text::ToDouble(particulars.Text(QStringLiteral("CashTendered")));
         kept.ChangeAmount = text::ToDouble(particulars.Text(QStringLiteral("ChangeAmount")));
         kept.ReprintUser = particulars.Text(QStringLiteral("ReprintUser"));
@@ -144,6 +146,10 @@ void FillReprintPrinter(clsReceiptPrinting &printer, const ReprintValues &values
     printer.CashTendered = values.CashTendered;
     printer.ChangeAmount = values.ChangeAmount;
     printer.Reprint = withLogo;
+    // The reprint reads no business style back, so it prints none rather than an earlier receipt's.
+    printer.DiscountHolderTIN = values.DiscountHolderTIN;
+    printer.DiscountHolderBusiness.clear();
+    printer.DiscountHolderID = values.DiscountHolderID;
     printer.TransDate = payment.TransDate;
     printer.PaymentType = values.IsPharmacy ? QStringLiteral("V") : QStringLiteral("NV");
 }

@@ -32,7 +32,9 @@ struct ReprintValues
     QString Particulars;
     double CashTendered = 0;
     double ChangeAmount = 0;
-    QString ReprintUser; // the receipt's user; empty when the record has none
+    QString ReprintUser;       // the receipt's user; empty when the record has none
+    QString DiscountHolderTIN; // the receipt's own discount holder; empty when the record has none
+    QString DiscountHolderID;
     bool IsPharmacy = false;
     QString DiscountRevenue;
     QString AssessmentNum;

@@ -161,7 +161,7 @@ void clsReceiptPrinting::SaveBuffer()
         row.DiscPercent = line.DiscPercent;
         row.LoyaltyAmount = loyalty.at(position);
         row.LoyaltyAmountDr = loyaltyDr.at(position);
-        row.DiscountHolderID = ws.DiscountHolderID;
+        row.DiscountHolderID = DiscountHolderID;
         m_connection->Execute(BuildSaveDumpTableCommand(row));
     }
     for (const DumpTableValues &row : m_readyRows)
@@ -271,9 +271,9 @@ void clsReceiptPrinting::PrintReceipt()
                               ChangeAmount,
                               CashAmount,
                               discountType,
-                              ws.DiscountHolderTIN,
-                              ws.DiscountHolderBusiness,
-                              ws.DiscountHolderID,
+                              DiscountHolderTIN,
+                              DiscountHolderBusiness,
+                              DiscountHolderID,
                               accountNumber};
     OpenReportWithParameters(QStringLiteral("Billing"), path, values);
 

@@ -80,6 +80,11 @@ public:
     QString TransDate;
     double CashTendered = 0;
     double ChangeAmount = 0;
+    // The receipt's own discount holder (receipt parameters 28 to 30; the ID also on every buffer row), as its
+    // save took it or its master row holds it; empty for a receipt that has none.
+    QString DiscountHolderTIN;
+    QString DiscountHolderBusiness;
+    QString DiscountHolderID;
 
     // Adds a line, or adds its amount to the first buffered line with the same account code, charge slip and
     // (unless the hospital's IsNotAllowORPrintDetailed is on) department; texts compare exactly. A new printer

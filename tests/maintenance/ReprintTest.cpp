@@ -7,6 +7,7 @@
 #include "maintenance/MaintenanceCommands.h"
 #include "maintenance/frmReceiptEntry.h"
 #include "maintenance/modReceiptReprint.h"
+#include "platform/reports/Report.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
 #include "printing/clsReceiptPrinting.h"
@@ -59,7 +60,11 @@ protected:
         reprint::ReprintValues kept;
         ui::ModalScript modals;
         modals.On(QStringLiteral("frmReportViewervbModal"), [&](QDialog &viewer) {
-            Viewed = QFileInfo(static_cast<frmReportViewervbModal &>(viewer).ShownReport()->FilePath()).fileName();
+            const auto &report = *static_cast<frmReportViewervbModal &>(viewer).ShownReport();
+            Viewed = QFileInfo(report.FilePath()).fileName();
+            Values.clear();
+            for (const reports::ParameterField &field : report.ParameterFields())
+                Values.append(field.CurrentValue());
             viewer.close();
         });
         const reprint::ReceiptCheck check = reprint::CheckReceipt(number);
@@ -70,6 +75,7 @@ protected:
     }
 
     QString Viewed;
+    QVariantList Values; // the shown receipt's parameters
 };
 
 TEST_F(Reprint, CheckTakesTheNumberAsTypedAndRefusesWhatIsNotThere)
@@ -135,8 +141,8 @@ TEST_F(Reprint, ShowsTheReceiptFromWhatTheDatabaseHoldsForIt)
     EXPECT_EQ(printer.AssessNum, QStringLiteral("AS-6"));
     EXPECT_FALSE(printer.DirectPrint);
     EXPECT_TRUE(printer.Reprint);
-    EXPECT_EQ(WorkstationState::Instance().DiscountHolderTIN, QStringLiteral("123-456"));
-    EXPECT_EQ(WorkstationState::Instance().DiscountHolderID, QStringLiteral("SC-9"));
+    EXPECT_EQ(printer.DiscountHolderTIN, QStringLiteral("123-456"));
+    EXPECT_EQ(printer.DiscountHolderID, QStringLiteral("SC-9"));
     EXPECT_EQ(Rows(QStringLiteral("select LineNum, Description, Quantity, Amount, RefNum from BILLING..tbCashDumpOR "
                                   "where userid = 'C001'")),
               QStringLiteral("1|PARACETAMOL 500MG|2|80|OR0000200A"));
@@ -176,6 +182,31 @@ TEST_F(Reprint, FollowsTheSwitchesTheLogoAndAWalkInPayor)
                       QString());
             EXPECT_EQ(printer.UserID, QStringLiteral("C001"));
         }
+    }
+}
+
+TEST_F(Reprint, PrintsTheDiscountHolderTheReceiptHoldsAndNoneLeftByAnEarlierSave)
+{
+    WorkstationState &ws = WorkstationState::Instance();
+    ws.DiscountHolderTIN = QStringLiteral("777-777");
+    ws.DiscountHolderBusiness = QStringLiteral("RETAIL");
+    ws.DiscountHolderID = QStringLiteral("SC-000777");
+    struct
+    {
+        const char *number;
+        QStringList holder; // parameters 28 to 30
+    } cases[] = {
+        {"OR0000200A", {QStringLiteral("123-456"), QString(), QStringLiteral("SC-9")}}, // no business kept
+        {"OR0000201A", {QString(), QString(), QString()}},                              // the walk-in's has none
+    };
+    for (const auto &c : cases) {
+        clsReceiptPrinting printer;
+        Run(printer, QLatin1String(c.number), true);
+        ASSERT_EQ(Values.size(), 30) << c.number;
+        QStringList printed;
+        for (const QVariant &value : Values.mid(26, 3))
+            printed.append(value.toString());
+        EXPECT_EQ(printed, c.holder) << c.number;
     }
 }
 

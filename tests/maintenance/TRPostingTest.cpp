@@ -137,6 +137,10 @@ TEST_F(TRPosting, CheckRefusesATRItCannotPostAndKeepsTheFocus)
 
 TEST_F(TRPosting, PostsTheTRAsTheProposedORAndPrintsItsLines)
 {
+    // The discount holder typed for an earlier receipt of the shift, which this OR must not print.
+    WorkstationState::Instance().DiscountHolderTIN = QStringLiteral("123-456");
+    WorkstationState::Instance().DiscountHolderBusiness = QStringLiteral("RETAIL");
+    WorkstationState::Instance().DiscountHolderID = QStringLiteral("SC-000777");
     const QString before = Written();
     auto window = Open();
     ASSERT_TRUE(Check(*window, QStringLiteral("pr0000050")));
@@ -223,6 +227,7 @@ TEST_F(TRPosting, PostsTheTRAsTheProposedORAndPrintsItsLines)
     EXPECT_EQ(v.value(6).toString(), WorkstationState::Instance().CurrentUser->EmployeeName());
     EXPECT_EQ(v.value(12).toString(), QStringLiteral("C001"));
     EXPECT_EQ(v.value(24).toDouble(), 450);
+    EXPECT_EQ(v.value(26).toString() + v.value(27).toString() + v.value(28).toString(), QString());
     EXPECT_EQ(Rows(QStringLiteral("select LineNum, Description, Amount, RefNum, CashMode from BILLING..tbCashDumpOR "
                                   "where userid = 'C001' order by LineNum")),
               QStringLiteral("1|PARACETAMOL 500MG|60|OR0000123A|*;2|AMOXICILLIN 500MG|40|OR0000123A|*;"

@@ -198,7 +198,7 @@ TEST_F(PrintBuffer, SeparatesDepartmentsUnlessTheHospitalMergesThem)
 TEST_F(PrintBuffer, CarriesTheModesAndTheDiscountHolderAsTheyStandAndForT4VETheReceiptsItem)
 {
     WorkstationState &ws = WorkstationState::Instance();
-    ws.DiscountHolderID = QStringLiteral("SC-0042");
+    printer.DiscountHolderID = QStringLiteral("SC-0042");
     ws.SiteSettings.ClientCode = QStringLiteral("T4VE");
     printer.ItemID = QStringLiteral("ITEM-7");
     printer.CashMode = QStringLiteral("*");

@@ -120,10 +120,9 @@ protected:
 
 TEST_F(ReceiptPrinting, DirectPrintPassesTheThirtyValuesAndTheSubreportsAndReleasesTheReport)
 {
-    WorkstationState &ws = WorkstationState::Instance();
-    ws.DiscountHolderTIN = QStringLiteral("123-456");
-    ws.DiscountHolderBusiness = QStringLiteral("RETAIL");
-    ws.DiscountHolderID = QStringLiteral("SC-9");
+    printer.DiscountHolderTIN = QStringLiteral("123-456");
+    printer.DiscountHolderBusiness = QStringLiteral("RETAIL");
+    printer.DiscountHolderID = QStringLiteral("SC-9");
     Execute(
         QStringLiteral("INSERT INTO BILLING..tbCashCommunication (RefNum, DiscountType) VALUES ('OR000101A', 'SC')"));
     FillReceipt();

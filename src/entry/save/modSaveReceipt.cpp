@@ -867,6 +867,10 @@ private:
             v.DiscountHolderTIN = ws.DiscountHolderTIN;
             v.DiscountHolderBusiness = ws.DiscountHolderBusiness;
             v.DiscountHolderID = ws.DiscountHolderID;
+            // The receipt prints the discount holder its master row holds, each part of a split its own.
+            current.Printer->DiscountHolderTIN = v.DiscountHolderTIN;
+            current.Printer->DiscountHolderBusiness = v.DiscountHolderBusiness;
+            current.Printer->DiscountHolderID = v.DiscountHolderID;
             if (split) {
                 v.ContactInfo = engine.ReceiptContactInfo;
                 v.Terms = engine.ReceiptTerms;

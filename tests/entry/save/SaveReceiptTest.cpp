@@ -1132,6 +1132,62 @@ TEST_F(ManualSaveTest, PrintedPartsTakeTheManualTemplateAtHUZAndTheSplitPartsPri
     }
 }
 
+// The discount holder typed in the receipt-information dialog belongs to the receipt of that save: every part of
+// a split prints it, and a later receipt whose save asks nothing (a manual OR) prints none.
+TEST_F(SaveReceiptTest, ADiscountHolderPrintsOnlyOnTheReceiptsOfTheSaveThatTookIt)
+{
+    const QStringList holder{QStringLiteral("123-456"), QStringLiteral("RETAIL"), QStringLiteral("SC-000777")};
+    const QStringList none{QString(), QString(), QString()};
+    // Receipt parameters 28 to 30 of a printed part.
+    const auto printedHolder = [this](int part) {
+        QStringList texts;
+        for (const QVariant &value : Printed.value(part).mid(26, 3))
+            texts.append(value.toString());
+        return texts;
+    };
+    const auto bufferRows = [this] {
+        return Rows(QStringLiteral("SELECT DISTINCT RefNum, DiscountHolderID FROM BILLING..tbCashDumpOR"));
+    };
+
+    // A company payment of eleven lines: two receipts from one save.
+    Header(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("1,100.00"));
+    for (int row = 1; row <= 11; ++row)
+        Line(row, QStringLiteral("CS%1").arg(row, 2, 10, QLatin1Char('0')), QStringLiteral("BILL"),
+             QStringLiteral("100.00"));
+    {
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmReceiptsInfo"), [&holder](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("txtTIN"))->setText(holder[0]);
+            dialog.findChild<QLineEdit *>(QStringLiteral("txtBusiness"))->setText(holder[1]);
+            dialog.findChild<QLineEdit *>(QStringLiteral("txtPWDID"))->setText(holder[2]);
+            dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
+        });
+        ASSERT_EQ(SaveReceipt(*window), 0) << qPrintable(Engine().LastSaveError);
+    }
+    ASSERT_EQ(Printed.size(), 2);
+    EXPECT_EQ(printedHolder(0), holder);
+    EXPECT_EQ(printedHolder(1), holder);
+    EXPECT_EQ(bufferRows(), QStringList{QStringLiteral("OR000101A|SC-000777")});
+
+    // Then a manual OR: no dialog, no discount holder on its master row, its print or its buffer rows.
+    Printed.clear();
+    Series().NextManualORNumber = 2;
+    Series().ManualORSuffix = QStringLiteral("M");
+    window = MakeEntryWindow(EntryWindowKind::Manual);
+    Header(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
+    window->txtRefNum->setText(QStringLiteral("OR00002M"));
+    Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
+    ASSERT_EQ(Save(Info::NotShown), 0) << qPrintable(Engine().LastSaveError);
+    ASSERT_EQ(Printed.size(), 1);
+    EXPECT_EQ(Printed[0].value(0).toString(), QStringLiteral("OR00002M"));
+    EXPECT_EQ(printedHolder(0), none);
+    EXPECT_EQ(bufferRows(), QStringList{QStringLiteral("OR00002M|")});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum, isnull(DiscountHolderID, '') FROM BILLING..tbCashORMaster ORDER BY "
+                                  "RefNum")),
+              (QStringList{QStringLiteral("OR00002M|"), QStringLiteral("OR000100A|SC-000777"),
+                           QStringLiteral("OR000101A|SC-000777")}));
+}
+
 // The temporary-receipt window: PR numbers, its own dispatch, no prompts, no split, shown in the viewer.
 class TemporarySaveTest : public SaveReceiptTest
 {
