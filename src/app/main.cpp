@@ -12,7 +12,7 @@
 #include "entry/save/SaveHooks.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/EntryWindows.h"
-#include "entry/window/EntryWiring.h"
+#include "entry/wiring/EntryWiring.h"
 #include "lookups/clsCashier.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationLifetime.h"

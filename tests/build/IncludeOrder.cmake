@@ -4,7 +4,7 @@
 set(ORDER
   platform hospital main settings lookups controls printing
   entry/window entry/payor entry/lines entry/totals entry/save entry/payments entry/slips
-  entry/linelookups entry/assessments entry/items
+  entry/linelookups entry/assessments entry/items entry/wiring
   maintenance memos vouchers summaries cards)
 
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")

@@ -7,7 +7,7 @@
 #include "entry/save/SaveEntry.h"
 #include "entry/save/SaveHooks.h"
 #include "entry/window/EntryHooks.h"
-#include "entry/window/EntryWiring.h"
+#include "entry/wiring/EntryWiring.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/WorkstationTest.h"
 #include "hospitaldb/CreateHospital.h"

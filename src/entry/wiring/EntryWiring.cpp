@@ -1,4 +1,4 @@
-#include "entry/window/EntryWiring.h"
+#include "entry/wiring/EntryWiring.h"
 
 #include "entry/assessments/AssessmentsEntry.h"
 #include "entry/items/ItemsEntry.h"
