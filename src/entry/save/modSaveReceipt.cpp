@@ -2,6 +2,7 @@
 
 #include "controls/frmReceiptsInfo.h"
 #include "entry/save/SaveHooks.h"
+#include "entry/save/SavePolicy.h"
 #include "entry/save/modNextORNumber.h"
 #include "entry/save/modSaveLookups.h"
 #include "entry/window/EntryControls.h"
@@ -134,6 +135,7 @@ public:
         , ws(engine.Workstation())
         , site(ws.SiteSettings)
         , series(ws.ReceiptSeries)
+        , policy(SavePolicyOf(window.Kind()))
         , sequenceWindow(window.Kind() == EntryWindowKind::SequenceMode)
         , manual(window.Kind() == EntryWindowKind::Manual)
         , temporary(window.Kind() == EntryWindowKind::Temporary)
@@ -631,46 +633,9 @@ private:
     const PostingRoutine &ChooseRoutine(const PostingRoutines &routines, const LineValues &line)
     {
         const QString first = code.left(1);
-        if (temporary) {
-            // Only a deposit code posts deposits; no missing-code refusal, no cash assessment of a registered
-            // payer and no pharmacy case.
-            if (first == QLatin1String("D"))
-                return routines.PostDepositLine;
-            if (first == QLatin1String("I") || first == QLatin1String("O") || first == QLatin1String("L"))
-                return routines.PostBillPaymentLine;
-            if (code == QLatin1String("CO"))
-                return routines.PostCompanyPaymentLine;
-            if (line.SlipMark != QLatin1String("*"))
-                return routines.PostManualItemLine;
-            if (!text::Trim(line.PackageCode).isEmpty())
-                return routines.PostPackageLine;
-            if (line.FromCharge != QLatin1String("Y") && line.IDNum != QLatin1String("CASH"))
-                return routines.PostAssessedChargeLine;
-            if (line.FromCharge != QLatin1String("Y"))
-                return routines.PostAssessmentLine;
-            return routines.PostChargeSlipLine;
-        }
-        if (manual) {
-            // The manual window has no OT code, no missing-code refusal, no cash assessment of a registered
-            // payer and no pharmacy case.
-            if (first == QLatin1String("P") || first == QLatin1String("D"))
-                return routines.PostDepositLine;
-            if (first == QLatin1String("I") || first == QLatin1String("O") || first == QLatin1String("L"))
-                return routines.PostBillPaymentLine;
-            if (code == QLatin1String("CO"))
-                return routines.PostCompanyPaymentLine;
-            if (line.SlipMark != QLatin1String("*"))
-                return routines.PostManualItemLine;
-            if (!text::Trim(line.PackageCode).isEmpty())
-                return routines.PostPackageLine;
-            if (line.FromCharge == QLatin1String("Y"))
-                return routines.PostChargeSlipLine;
-            if (line.IDNum == QLatin1String("CASH"))
-                return routines.PostAssessmentLine;
-            return routines.PostAssessedChargeLine;
-        }
-        if (code == QLatin1String("OT") || first == QLatin1String("P") || first == QLatin1String("D")) {
-            if (TrimmedText(w.txtTransCode).isEmpty()) {
+        if ((policy.OtherPostsDeposit && code == QLatin1String("OT")) ||
+            (!first.isEmpty() && policy.DepositLetters.contains(first))) {
+            if (policy.RefusesMissingTransCode && TrimmedText(w.txtTransCode).isEmpty()) {
                 ui::MsgBox(QStringLiteral("Revenue Transaction Code is missing in the current process. Please Hit "
                                           "the Reset Button to Start Over."),
                            ui::vbCritical, QStringLiteral("IMPORTANT!"));
@@ -683,7 +648,7 @@ private:
         if (code == QLatin1String("CO"))
             return routines.PostCompanyPaymentLine;
         const bool fromSlip = line.SlipMark == QLatin1String("*");
-        if (!fromSlip && engine.RegisteredCashPayer) {
+        if (!fromSlip && policy.AssessesRegisteredCashPayer && engine.RegisteredCashPayer) {
             // Only the first manual line makes the patient's cash assessment.
             engine.RegisteredCashPayer = false;
             return routines.PostAssessmentLine;
@@ -692,8 +657,9 @@ private:
             return routines.PostManualItemLine;
         if (!text::Trim(line.PackageCode).isEmpty())
             return routines.PostPackageLine;
-        if (line.FromCharge != QLatin1String("Y") && line.IDNum != QLatin1String("CASH") &&
-            line.SourceID != QLatin1String("PH"))
+        const bool assessedHere = line.IDNum == QLatin1String("CASH") ||
+                                  (policy.PharmacyLinesAssessed && line.SourceID == QLatin1String("PH"));
+        if (line.FromCharge != QLatin1String("Y") && !assessedHere)
             return routines.PostAssessedChargeLine;
         if (line.FromCharge != QLatin1String("Y"))
             return routines.PostAssessmentLine;
@@ -1123,6 +1089,7 @@ private:
     WorkstationState &ws;
     const SiteSettingsRecord &site;
     ReceiptSeriesRecord &series;
+    const SavePolicy policy;
     const bool sequenceWindow;
     const bool manual;
     const bool temporary;
