@@ -8,17 +8,13 @@ SavePolicy SavePolicyOf(EntryWindowKind kind)
     switch (kind) {
     case EntryWindowKind::Standard:
     case EntryWindowKind::SequenceMode: break;
+    case EntryWindowKind::Temporary:
+        // Only a deposit code posts deposits; otherwise as the manual window.
+        policy.DepositLetters = QStringLiteral("D");
+        [[fallthrough]];
     case EntryWindowKind::Manual:
         // The manual window has no OT code, no missing-code refusal, no cash assessment of a registered payer
         // and no pharmacy case.
-        policy.OtherPostsDeposit = false;
-        policy.RefusesMissingTransCode = false;
-        policy.AssessesRegisteredCashPayer = false;
-        policy.PharmacyLinesAssessed = false;
-        break;
-    case EntryWindowKind::Temporary:
-        // As the manual window, and only a deposit code posts deposits.
-        policy.DepositLetters = QStringLiteral("D");
         policy.OtherPostsDeposit = false;
         policy.RefusesMissingTransCode = false;
         policy.AssessesRegisteredCashPayer = false;
