@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <stdexcept>
 
 #include <optional>
 
@@ -89,8 +90,13 @@ public:
     };
 
     // A principal OR on file under another cashier: Save writes nothing.
-    struct PrincipalORTaken
+    struct PrincipalORTaken : std::runtime_error
     {
+        PrincipalORTaken(const QString &principalOR, const QString &userID)
+            : std::runtime_error("Principal OR " + principalOR.toStdString() + " is on file under another cashier")
+            , PrincipalOR(principalOR)
+            , UserID(userID)
+        {}
         QString PrincipalOR;
         QString UserID; // the cashier it is on file under
     };
