@@ -65,7 +65,7 @@ enum : int {
 // checker, card or VAT-exempt columns).
 namespace ManualReceiptLineCol {
 enum : int {
-    LoyaltyAmount = 25,
+    LoyaltyAmount = ReceiptLineCol::WTax + 1,
     LoyaltyAmountDr = 26,
     WithLoyaltyPoints = 27,
     WithLoyaltyPointsDr = 28,
@@ -74,11 +74,12 @@ enum : int {
     Unused = 31,
     Count = 32
 };
-}
+static_assert(Count == LoyaltyAmount + 7, "the manual window's loyalty columns follow the shared ones");
+} // namespace ManualReceiptLineCol
 
 // ReceiptLine in the temporary-receipt window: columns 0 to 24 as above (WTax stays empty).
 namespace TemporaryReceiptLineCol {
-enum : int { Count = 25 };
+enum : int { Count = ReceiptLineCol::WTax + 1 };
 }
 
 // ReceiptLineItem, all four windows (34 columns, column 0 fixed).
