@@ -4,7 +4,6 @@
 #include "cards/frmLoyaltyCardRedeem.h"
 #include "entry/linelookups/modLoyaltyRedeem.h"
 #include "entry/save/SaveHooks.h"
-#include "entry/window/frmReceiptEntry.h"
 #include "platform/ui/ShowModal.h"
 
 #include <QApplication>
@@ -26,8 +25,8 @@ Dialog &Instance(QWidget *owner)
 
 void RegisterLoyaltyCardDialogs(SaveHooks &save)
 {
-    save.LoyaltyCard = [](frmReceiptEntry &window, text::Currency amount) {
-        frmLoyaltyCard &dialog = Instance<frmLoyaltyCard>(&window);
+    save.LoyaltyCard = [](QWidget *owner, text::Currency amount) {
+        frmLoyaltyCard &dialog = Instance<frmLoyaltyCard>(owner);
         dialog.Amount = amount;
         ui::ShowModal(&dialog);
         LoyaltyCardAnswer answer;

@@ -205,7 +205,7 @@ DebitCardAnswer AskDebitCard(db::Connection &connection, const DebitCardRequest 
 
 void RegisterDebitCardDialog(SaveHooks &hooks)
 {
-    hooks.DebitCard = [](frmReceiptEntry &, db::Connection &connection, const DebitCardRequest &request) {
+    hooks.DebitCard = [](QWidget *, db::Connection &connection, const DebitCardRequest &request) {
         return AskDebitCard(connection, request);
     };
 }

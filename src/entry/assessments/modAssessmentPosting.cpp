@@ -3,7 +3,8 @@
 #include "entry/assessments/AssessmentCommands.h"
 #include "entry/assessments/AssessmentPostingPolicy.h"
 #include "entry/payments/PaymentRows.h"
-#include "entry/window/frmReceiptEntry.h"
+#include "entry/save/SaveHooks.h"
+#include "entry/window/ReceiptToSave.h"
 #include "main/StockCard.h"
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
@@ -57,12 +58,12 @@ QString RowUser(const AssessmentPostingPolicy &policy)
 }
 
 // The OPD transaction-slip values that every row of an assessed line shares.
-OPDTransSlipValues SlipRow(frmReceiptEntry &window, const AssessedLine &line)
+OPDTransSlipValues SlipRow(ReceiptPosting &posting, const AssessedLine &line)
 {
     OPDTransSlipValues v;
     v.ORNumber = line.ReceiptNumber;
     v.DrCr = QStringLiteral("D");
-    v.PayorName = window.txtPatientName->text();
+    v.PayorName = posting.Receipt.PayorName;
     v.EmployeeCode = RowUser(*line.Policy);
     v.CollectionDate = WorkstationState::Instance().ReceiptSeries.CollectionDate;
     v.AccountCode = line.AccountCode;
@@ -70,7 +71,7 @@ OPDTransSlipValues SlipRow(frmReceiptEntry &window, const AssessedLine &line)
     v.PaymentKind = line.PaymentLetter;
     v.DoctorOtherFlag = QStringLiteral("N");
     v.InPatient = line.InPatient == QLatin1String("1");
-    v.DebitDepositPayment = window.Engine().IsDebitCardDeposit;
+    v.DebitDepositPayment = posting.Receipt.IsDebitCardDeposit;
     return v;
 }
 
@@ -81,7 +82,7 @@ QString FeeDiscountItem(const AssessedLine &line, const QString &itemID)
 
 // The discount row's first value: the line's discount code, or, for the out-patient assessments of TLW and
 // every assessment of WUNOL, the loaded assessment's discount type when that reads as a number other than 0.
-QString DiscountKey(const clsReceiptEntry &entry, const AssessedLine &line)
+QString DiscountKey(const ReceiptToSave &entry, const AssessedLine &line)
 {
     const bool byType =
         (entry.LoadedSlip.Reference.left(2) == QLatin1String("OP") && IsClient("TLW")) || IsClient("WUNOL");
@@ -93,7 +94,7 @@ QString DiscountKey(const clsReceiptEntry &entry, const AssessedLine &line)
 // The discount's printed name: the discount type's name after its code and hyphen (empty when the text is
 // shorter), or the loaded assessment's own discount name for the clients that load assessments by their
 // discount name.
-QString DiscountPrintName(const clsReceiptEntry &entry, const QString &mss)
+QString DiscountPrintName(const ReceiptToSave &entry, const QString &mss)
 {
     const SiteSettingsRecord &site = Site();
     const bool namedClient = site.ClientCode == QLatin1String("GANP") || site.ClientCode == QLatin1String("WUNOL") ||
@@ -130,15 +131,15 @@ QString OlderWindowDepartmentKey(const QString &departmentID, const QString &rev
     return departmentID.isEmpty() || departmentID == QLatin1String("IN") ? revenueID : departmentID;
 }
 
-bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow)
+bool PostAssessmentItem(ReceiptPosting &posting, AssessedLine &line, int itemRow)
 {
-    clsReceiptEntry &entry = window.Engine();
+    ReceiptToSave &entry = posting.Receipt;
     const SiteSettingsRecord &site = Site();
     if (!line.Policy)
-        line.Policy = &AssessmentPostingPolicyOf(window.Kind());
+        line.Policy = &AssessmentPostingPolicyOf(posting.Receipt.Kind);
     const AssessmentPostingPolicy &policy = *line.Policy;
-    db::Connection &connection = payments::PostingConnection(window);
-    const ui::GridModel &items = entry.grdPentry;
+    db::Connection &connection = posting.Connection;
+    const GridCells &items = entry.Items;
     auto cell = [&](int col) { return items.TextMatrix(itemRow, col); };
 
     QString revenueID = cell(I::RevenueID);
@@ -192,19 +193,19 @@ bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow
     if (line.CreateCashAssessment) {
         CashAssessmentValues a;
         a.ReceiptNumber = line.ReceiptNumber;
-        a.PayorName = window.txtPatientName->text();
+        a.PayorName = posting.Receipt.PayorName;
         a.ItemID = itemID;
         a.RevenueID = revenueID;
         a.Quantity = quantity;
         a.Amount = amount;
         a.DepartmentID = departmentID;
         a.EmployeeCode = CurrentUserEmployeeCode();
-        a.IDNum = window.txtIDNum->text();
+        a.IDNum = posting.Receipt.IDNum;
         a.Hospnum = hospnum;
         a.SignedNumbers = policy.SignedAssessmentNumbers;
         payments::ExecuteChecked(connection, BuildCreateCashAssessmentCommand(a));
         db::Recordset created = connection.OpenRecordset(
-            BuildLoadCashAssessmentIDQuery(line.ReceiptNumber, hospnum, window.txtIDNum->text(), revenueID, itemID));
+            BuildLoadCashAssessmentIDQuery(line.ReceiptNumber, hospnum, posting.Receipt.IDNum, revenueID, itemID));
         if (!created.EOF_())
             assessID = created.Text(QStringLiteral("AssessID"));
     }
@@ -214,7 +215,7 @@ bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow
     CommunicationValues communication;
     communication.RevenueID = revenueID;
     communication.ORNumber = line.ReceiptNumber;
-    communication.PayorName = GraveAccents(window.txtPatientName->text());
+    communication.PayorName = GraveAccents(posting.Receipt.PayorName);
     communication.Amount = Currency(amount);
     communication.Quantity = float(quantity);
     communication.ItemID = itemID;
@@ -247,7 +248,7 @@ bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow
         if (zerkuPharmacy)
             net = Currency(amount) - itemDiscount - Currency(text::ToDouble(cell(I::VatExempt)));
         else if (IsClient("FOTB") && line.DiscCode == QLatin1String("CO"))
-            net = Currency(text::ToDouble(entry.grdSlips.TextMatrix(line.Row, L::NetAmount)));
+            net = Currency(text::ToDouble(entry.Lines.TextMatrix(line.Row, L::NetAmount)));
 
         communication.EmployeeCode = RowUser(policy);
         communication.NetAmount = net;
@@ -309,7 +310,7 @@ bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow
         const double feeDiscount = -text::ToDouble(text::Format(discountText, QStringLiteral("0.00")));
         const bool doctorsFee = cell(I::RevenueID) == QLatin1String("MD") && !line.DiscCode.isEmpty();
         if (doctorsFee || site.ActivateCashierDiscBreakdown == 1) {
-            OPDTransSlipValues v = SlipRow(window, line);
+            OPDTransSlipValues v = SlipRow(posting, line);
             v.TransCode = doctorsFee ? QStringLiteral("FD") : line.DiscCode;
             v.ItemID = itemID;
             v.Amount = feeDiscount;
@@ -325,7 +326,7 @@ bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow
 
     payments::ExecuteChecked(connection, BuildMarkAssessmentCommand(kMarkAssessment, assessID, line.ReceiptNumber));
 
-    clsReceiptPrinting &printer = payments::PostingPrinter(window);
+    clsReceiptPrinting &printer = posting.Printer;
     if (group == QLatin1String("F")) {
         printer.AddDetail(QStringLiteral("8-84-900"), revenueID + itemID, description, Currency(amount),
                           line.ReceiptNumber, quantity, Currency(), QString(), Currency(), Currency(), Currency());
@@ -344,14 +345,14 @@ namespace {
 
 // The two OR windows' form: the standard window's, with the sequence-mode window's differences switched by
 // its policy.
-void PostORWindowAssessmentLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber)
+void PostORWindowAssessmentLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
-    clsReceiptEntry &entry = window.Engine();
+    ReceiptToSave &entry = posting.Receipt;
     const SiteSettingsRecord &site = Site();
-    const AssessmentPostingPolicy &policy = AssessmentPostingPolicyOf(window.Kind());
-    db::Connection &connection = payments::PostingConnection(window);
-    clsReceiptPrinting &printer = payments::PostingPrinter(window);
-    const ui::GridModel &lines = entry.grdSlips;
+    const AssessmentPostingPolicy &policy = AssessmentPostingPolicyOf(posting.Receipt.Kind);
+    db::Connection &connection = posting.Connection;
+    clsReceiptPrinting &printer = posting.Printer;
+    const GridCells &lines = entry.Lines;
 
     AssessedLine line;
     line.Policy = &policy;
@@ -364,7 +365,7 @@ void PostORWindowAssessmentLine(frmReceiptEntry &window, qint16 row, const QStri
     line.Discount = payments::AmountOf(lines.TextMatrix(row, L::DiscAmount));
     line.WTax = lines.TextMatrix(row, L::WTax);
     line.InPatient = text::IsNumeric(lines.TextMatrix(row, L::IDNum)) ? QStringLiteral("1") : QStringLiteral("0");
-    line.PaymentLetter = payments::PaymentCodeLetter(window);
+    line.PaymentLetter = posting.Receipt.PaymentCodeLetter();
     // The save hands a manual line over only for the registered cash payer's new assessment.
     line.CreateCashAssessment = lines.TextMatrix(row, L::SlipMark) != QLatin1String("*");
     const QString mss = lines.TextMatrix(row, L::MSS);
@@ -382,7 +383,7 @@ void PostORWindowAssessmentLine(frmReceiptEntry &window, qint16 row, const QStri
 
     if (line.Discount != Currency()) {
         if (!policy.FeeDiscountSwitch || site.ActivateCashierPFDiscount != 1) {
-            OPDTransSlipValues v = SlipRow(window, line);
+            OPDTransSlipValues v = SlipRow(posting, line);
             v.TransCode = DiscountKey(entry, line);
             v.ItemID = FeeDiscountItem(line, lineItemID);
             v.Amount = (-line.Discount).toDouble();
@@ -396,7 +397,7 @@ void PostORWindowAssessmentLine(frmReceiptEntry &window, qint16 row, const QStri
     }
 
     if (vatExempt != Currency()) {
-        OPDTransSlipValues v = SlipRow(window, line);
+        OPDTransSlipValues v = SlipRow(posting, line);
         v.TransCode = QStringLiteral("VE");
         v.DrCr.clear();
         v.Amount = (-vatExempt).toDouble();
@@ -407,20 +408,20 @@ void PostORWindowAssessmentLine(frmReceiptEntry &window, qint16 row, const QStri
     }
 
     // The count takes the items of every line of the receipt.
-    const int lastItem = entry.grdPentry.Rows() - 1;
+    const int lastItem = entry.Items.Rows() - 1;
     entry.PrintItemDetail = !site.IsNotAllowORPrintDetailed && lastItem <= MaxItemisedRows;
 
     for (int item = 1; item <= lastItem; ++item) {
-        if (entry.grdPentry.TextMatrix(item, I::SlipRef) != line.Reference)
+        if (entry.Items.TextMatrix(item, I::SlipRef) != line.Reference)
             continue;
-        if (!PostAssessmentItem(window, line, item))
+        if (!PostAssessmentItem(posting, line, item))
             throw PostingStopped("The assessment " + line.Reference.toStdString() +
                                  " was not posted: one of its items lacks a code.");
     }
 
     if (line.Discount != Currency() && policy.FeeDiscountSwitch && site.ActivateCashierPFDiscount == 1 &&
         site.ActivateCashierDiscBreakdown != 1 && line.FeeDiscountTotal != Currency()) {
-        OPDTransSlipValues v = SlipRow(window, line);
+        OPDTransSlipValues v = SlipRow(posting, line);
         v.TransCode = line.DiscCode;
         v.ItemID = FeeDiscountItem(line, lineItemID);
         v.Amount = line.FeeDiscountTotal.toDouble();
@@ -429,7 +430,7 @@ void PostORWindowAssessmentLine(frmReceiptEntry &window, qint16 row, const QStri
 
     if (policy.DetailAndTaxRows && site.ActivateCashierWTDeductions == 1 && !line.WTax.isEmpty() &&
         text::ToDouble(line.WTax) != 0) {
-        OPDTransSlipValues v = SlipRow(window, line);
+        OPDTransSlipValues v = SlipRow(posting, line);
         v.TransCode = QStringLiteral("WT");
         v.ItemID = QStringLiteral("WT");
         v.Amount = -text::ToDouble(line.WTax);
@@ -439,12 +440,12 @@ void PostORWindowAssessmentLine(frmReceiptEntry &window, qint16 row, const QStri
 
 } // namespace
 
-void PostAssessmentLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber)
+void PostAssessmentLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
-    switch (window.Kind()) {
+    switch (posting.Receipt.Kind) {
     case EntryWindowKind::Manual:
-    case EntryWindowKind::Temporary: PostOlderWindowAssessmentLine(window, row, receiptNumber); return;
+    case EntryWindowKind::Temporary: PostOlderWindowAssessmentLine(posting, row, receiptNumber); return;
     case EntryWindowKind::Standard:
-    case EntryWindowKind::SequenceMode: PostORWindowAssessmentLine(window, row, receiptNumber); return;
+    case EntryWindowKind::SequenceMode: PostORWindowAssessmentLine(posting, row, receiptNumber); return;
     }
 }

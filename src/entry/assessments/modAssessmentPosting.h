@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-class frmReceiptEntry;
+struct ReceiptPosting;
 struct AssessmentPostingPolicy;
 
 // The posting of a receipt line that pays assessed items: a line loaded from a walk-in's or the pharmacy's cash
@@ -33,10 +33,10 @@ struct AssessmentPostingPolicy;
 // Every row's user is as the window records it: the start-up log-in's employee code for most rows of the
 // standard window, the current user's code (read at that row) for its VAT-exempt, other items' communication
 // and stock-card rows and for every row of the older windows.
-void PostAssessmentLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber);
+void PostAssessmentLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber);
 
 // The older form of the manual-OR and temporary-receipt windows (PostAssessmentLine chooses it for them).
-void PostOlderWindowAssessmentLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber);
+void PostOlderWindowAssessmentLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber);
 
 // A posting that stopped after telling the cashier why (a missing code); nothing of the receipt may be kept.
 class PostingStopped : public std::runtime_error
@@ -66,7 +66,7 @@ struct AssessedLine
 
 // Posts the item at `itemRow` of grdPentry of the line (standard OR window). False after a missing-code message:
 // the line goes no further.
-bool PostAssessmentItem(frmReceiptEntry &window, AssessedLine &line, int itemRow);
+bool PostAssessmentItem(ReceiptPosting &posting, AssessedLine &line, int itemRow);
 
 // The department key of an item without stock in the standard window: its DepartmentID, or its revenue code
 // when the DepartmentID is empty or a nursing, emergency, operating or out-patient station code.

@@ -4,7 +4,8 @@
 #include "entry/assessments/AssessmentCommands.h"
 #include "entry/assessments/modAssessmentPosting.h"
 #include "entry/payments/PaymentRows.h"
-#include "entry/window/frmReceiptEntry.h"
+#include "entry/save/SaveHooks.h"
+#include "entry/window/ReceiptToSave.h"
 #include "main/StockCard.h"
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
@@ -26,13 +27,13 @@ constexpr int OlderMaxItemisedRows = 10;
 
 } // namespace
 
-void PostOlderWindowAssessmentLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber)
+void PostOlderWindowAssessmentLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
-    clsReceiptEntry &entry = window.Engine();
-    const bool temporary = window.Kind() == EntryWindowKind::Temporary;
-    db::Connection &connection = payments::PostingConnection(window);
-    clsReceiptPrinting &printer = payments::PostingPrinter(window);
-    const ui::GridModel &lines = entry.grdSlips;
+    ReceiptToSave &entry = posting.Receipt;
+    const bool temporary = posting.Receipt.Kind == EntryWindowKind::Temporary;
+    db::Connection &connection = posting.Connection;
+    clsReceiptPrinting &printer = posting.Printer;
+    const GridCells &lines = entry.Lines;
 
     const QString reference = lines.TextMatrix(row, L::Reference);
     const QString lineDescription = lines.TextMatrix(row, L::Description);
@@ -50,13 +51,13 @@ void PostOlderWindowAssessmentLine(frmReceiptEntry &window, qint16 row, const QS
         if (temporary && discCode == QLatin1String("FD"))
             v.ItemID = lines.TextMatrix(row, L::ItemID);
         v.DrCr = QStringLiteral("D");
-        v.PayorName = window.txtPatientName->text();
+        v.PayorName = posting.Receipt.PayorName;
         v.Amount = (-discount).toDouble();
         v.EmployeeCode = CurrentUserEmployeeCode();
         v.CollectionDate = WorkstationState::Instance().ReceiptSeries.CollectionDate;
         v.AccountCode = accountCode;
         v.Reference = reference;
-        v.PaymentKind = payments::PaymentCodeLetter(window);
+        v.PaymentKind = posting.Receipt.PaymentCodeLetter();
         v.DoctorWithTax = temporary ? QStringLiteral("Y") : QString();
         v.DoctorOtherFlag = QStringLiteral("N");
         payments::ExecuteChecked(connection, BuildSaveOPDTransSlipCommand(v));
@@ -66,12 +67,12 @@ void PostOlderWindowAssessmentLine(frmReceiptEntry &window, qint16 row, const QS
 
     // The count takes the items of every line of the receipt; the temporary receipt never itemises and leaves
     // the window's flag alone.
-    const int lastItem = entry.grdPentry.Rows() - 1;
+    const int lastItem = entry.Items.Rows() - 1;
     const bool itemised = !temporary && lastItem <= OlderMaxItemisedRows;
     if (!temporary)
         entry.PrintItemDetail = itemised;
 
-    const ui::GridModel &items = entry.grdPentry;
+    const GridCells &items = entry.Items;
     for (int item = 1; item <= lastItem; ++item) {
         if (items.TextMatrix(item, I::SlipRef) != reference)
             continue;
@@ -100,7 +101,7 @@ void PostOlderWindowAssessmentLine(frmReceiptEntry &window, qint16 row, const QS
         CommunicationValues communication;
         communication.RevenueID = revenueID;
         communication.ORNumber = receiptNumber;
-        communication.PayorName = GraveAccents(window.txtPatientName->text());
+        communication.PayorName = GraveAccents(posting.Receipt.PayorName);
         communication.Amount = Currency(gross);
         communication.Quantity = float(quantity);
         communication.EmployeeCode = CurrentUserEmployeeCode();

@@ -3,7 +3,8 @@
 #include "entry/assessments/AssessmentCommands.h"
 #include "entry/assessments/AssessmentPostingPolicy.h"
 #include "entry/payments/PaymentRows.h"
-#include "entry/window/frmReceiptEntry.h"
+#include "entry/save/SaveHooks.h"
+#include "entry/window/ReceiptToSave.h"
 #include "main/StockCard.h"
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
@@ -37,39 +38,39 @@ struct PackageLine
 };
 
 // The values every payment row of the line shares; the user is read as the row is built.
-PaymentDiscountValues CommonValues(frmReceiptEntry &window, const PackagePostingPolicy &policy, const PackageLine &line,
+PaymentDiscountValues CommonValues(ReceiptPosting &posting, const PackagePostingPolicy &policy, const PackageLine &line,
                                    const QString &receiptNumber)
 {
     PaymentDiscountValues v;
-    v.PayorName = window.txtPatientName->text();
+    v.PayorName = posting.Receipt.PayorName;
     v.EmployeeCode =
         policy.RecordsLoginUser ? WorkstationState::Instance().LoginEmployeeCode : CurrentUserEmployeeCode();
     v.CollectionDate = payments::CollectionDateText();
     v.PatientType = payments::PatientKindOf(line.IDNum);
     v.ORNumber = receiptNumber;
     v.Reference = line.Reference;
-    v.PaymentKind = payments::PaymentCodeLetter(window);
+    v.PaymentKind = posting.Receipt.PaymentCodeLetter();
     v.Value23 = line.PackageCode;
     v.LineIDNum = line.IDNum;
     v.DoctorWithTax = QStringLiteral("N");
     v.DoctorOtherFlag = QStringLiteral("N");
     if (policy.SendsWTax)
         v.WTax = line.WTax;
-    v.AccountNumber = window.txtAccountNum->text();
+    v.AccountNumber = posting.Receipt.AccountNum;
     return v;
 }
 
 } // namespace
 
-void PostPackageLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber)
+void PostPackageLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
-    clsReceiptEntry &entry = window.Engine();
-    const PackagePostingPolicy &policy = PackagePostingPolicyOf(window.Kind());
+    ReceiptToSave &entry = posting.Receipt;
+    const PackagePostingPolicy &policy = PackagePostingPolicyOf(posting.Receipt.Kind);
     const bool pilor = WorkstationState::Instance().SiteSettings.ClientCode == QLatin1String("PILOR");
-    db::Connection &connection = payments::PostingConnection(window);
-    clsReceiptPrinting &printer = payments::PostingPrinter(window);
+    db::Connection &connection = posting.Connection;
+    clsReceiptPrinting &printer = posting.Printer;
 
-    const ui::GridModel &lines = entry.grdSlips;
+    const GridCells &lines = entry.Lines;
     PackageLine line;
     line.Reference = lines.TextMatrix(row, L::Reference);
     line.Description = lines.TextMatrix(row, L::Description);
@@ -86,7 +87,7 @@ void PostPackageLine(frmReceiptEntry &window, qint16 row, const QString &receipt
 
     // The package as a whole, at the line's gross amount; it prints nothing.
     if (policy.WholeLineRow && (policy.WholeLineRowAtPilor || !pilor)) {
-        PaymentDiscountValues v = CommonValues(window, policy, line, receiptNumber);
+        PaymentDiscountValues v = CommonValues(posting, policy, line, receiptNumber);
         v.Amount = line.Gross.toDouble();
         v.RowType = QStringLiteral("D");
         v.IDNumber = QStringLiteral("CASH");
@@ -97,7 +98,7 @@ void PostPackageLine(frmReceiptEntry &window, qint16 row, const QString &receipt
     }
 
     if (hasDiscount) {
-        PaymentDiscountValues v = CommonValues(window, policy, line, receiptNumber);
+        PaymentDiscountValues v = CommonValues(posting, policy, line, receiptNumber);
         v.Amount = (-line.Discount).toDouble();
         v.RowType = QStringLiteral("D");
         v.AccountCode = line.SourceID == QLatin1String("DI") ? QStringLiteral("0") : line.AccountCode;
@@ -109,7 +110,7 @@ void PostPackageLine(frmReceiptEntry &window, qint16 row, const QString &receipt
                           Currency(), QString(), Currency(), Currency(), Currency());
     }
 
-    const ui::GridModel &items = entry.grdPentry;
+    const GridCells &items = entry.Items;
     const int lastItem = items.Rows() - 1;
     double lastQuantity = 0;
     for (int item = 1; item <= lastItem; ++item) {
@@ -130,7 +131,7 @@ void PostPackageLine(frmReceiptEntry &window, qint16 row, const QString &receipt
         CommunicationValues communication;
         communication.RevenueID = revenueID;
         communication.ORNumber = receiptNumber;
-        communication.PayorName = GraveAccents(window.txtPatientName->text());
+        communication.PayorName = GraveAccents(posting.Receipt.PayorName);
         communication.Amount = gross;
         communication.Quantity = float(quantity);
         communication.EmployeeCode = cell(I::AssessUserID);
@@ -144,7 +145,7 @@ void PostPackageLine(frmReceiptEntry &window, qint16 row, const QString &receipt
         payments::ExecuteChecked(connection, BuildSaveToCommunicationCommand(communication));
 
         if (gross != Currency()) {
-            PaymentDiscountValues v = CommonValues(window, policy, line, receiptNumber);
+            PaymentDiscountValues v = CommonValues(posting, policy, line, receiptNumber);
             v.Amount = gross.toDouble();
             v.RowType = cell(I::LGRP) == QLatin1String("F") ? QStringLiteral("P") : QStringLiteral("D");
             v.IDNumber = QStringLiteral("CASH");

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-class frmReceiptEntry;
+struct ReceiptPosting;
 
 // The posting of a receipt line that pays a package: a line loaded from a cash assessment whose PackageCode is
 // set (SlipMark "*"). Posts the line at `row` of grdSlips under `receiptNumber` inside the save's transaction on
@@ -20,4 +20,4 @@ class frmReceiptEntry;
 // record the current user and leave out the PILOR tag; the temporary receipt sends no withholding tax, and the
 // manual-OR window chooses the department by the line's SourceID and prints the last item's quantity. After every
 // guarded command a non-empty error list raises its first error (db::DbError); it shows no message.
-void PostPackageLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber);
+void PostPackageLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber);

@@ -4,7 +4,8 @@
 #include "entry/assessments/modAssessmentPosting.h"
 #include "entry/items/ItemPostingPolicy.h"
 #include "entry/payments/PaymentRows.h"
-#include "entry/window/frmReceiptEntry.h"
+#include "entry/save/SaveHooks.h"
+#include "entry/window/ReceiptToSave.h"
 #include "main/StockCard.h"
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
@@ -69,19 +70,19 @@ void CheckErrors(db::Connection &connection)
 
 } // namespace
 
-void PostAssessedChargeLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber)
+void PostAssessedChargeLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
-    clsReceiptEntry &entry = window.Engine();
-    const EntryWindowKind kind = window.Kind();
+    ReceiptToSave &entry = posting.Receipt;
+    const EntryWindowKind kind = posting.Receipt.Kind;
     const ItemPostingPolicy &policy = ItemPostingPolicyOf(kind);
     const WorkstationState &ws = WorkstationState::Instance();
     const SiteSettingsRecord &site = ws.SiteSettings;
     const bool fotb = site.ClientCode == QLatin1String("FOTB");
     const bool vatExemptMeds = policy.VatExemptMedPayments && site.ActivateBIRVatExemptMeds == 1;
-    db::Connection &connection = payments::PostingConnection(window);
-    clsReceiptPrinting &printer = payments::PostingPrinter(window);
+    db::Connection &connection = posting.Connection;
+    clsReceiptPrinting &printer = posting.Printer;
 
-    const ui::GridModel &lines = entry.grdSlips;
+    const GridCells &lines = entry.Lines;
     ChargeLine line;
     line.Reference = lines.TextMatrix(row, L::Reference);
     line.Description = lines.TextMatrix(row, L::Description);
@@ -98,12 +99,12 @@ void PostAssessedChargeLine(frmReceiptEntry &window, qint16 row, const QString &
                                             ? payments::AmountOf(lines.TextMatrix(1, vatColumn))
                                             : Currency();
 
-    const QString payor = window.txtPatientName->text();
-    const QString checkNumber = window.txtCheckNum->text();
-    const QString accountNumber = window.txtAccountNum->text();
+    const QString payor = posting.Receipt.PayorName;
+    const QString checkNumber = posting.Receipt.CheckNum;
+    const QString accountNumber = posting.Receipt.AccountNum;
     const QString patientKind = payments::PatientKindOf(line.IDNum);
     const QString collectionDate = payments::CollectionDateText();
-    const QString paymentLetter = payments::PaymentCodeLetter(window);
+    const QString paymentLetter = posting.Receipt.PaymentCodeLetter();
     const bool feeDiscountByItem = policy.FeeDiscountByItem && fotb && line.DiscCode == QLatin1String("FD");
 
     // What every payment row of the line shares; the user is read as each row is built.
@@ -141,7 +142,7 @@ void PostAssessedChargeLine(frmReceiptEntry &window, qint16 row, const QString &
                           Currency(), QString(), Currency(), Currency(), Currency());
     }
 
-    const ui::GridModel &items = entry.grdPentry;
+    const GridCells &items = entry.Items;
     const int lastItem = items.Rows() - 1;
     bool itemised = false;
     if (policy.KeepsItemDetailFlag) {

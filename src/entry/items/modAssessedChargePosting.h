@@ -3,7 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-class frmReceiptEntry;
+struct ReceiptPosting;
 
 // The posting of a registered patient's assessed charge line: a line loaded from a cash assessment (SlipMark
 // "*", no package, not from a charge slip) whose payer is not "CASH". Posts the line at `row` of grdSlips under
@@ -16,4 +16,4 @@ class frmReceiptEntry;
 // The window's kind chooses its differences (ItemPostingPolicy). After every guarded command the connection's
 // first error is raised (db::DbError). In the standard OR window an item without a revenue, item or assessment
 // code shows its message and ends the line with PostingStopped, on which the save rolls the receipt back.
-void PostAssessedChargeLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber);
+void PostAssessedChargeLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber);

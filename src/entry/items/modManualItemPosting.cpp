@@ -2,7 +2,8 @@
 
 #include "entry/items/ItemPostingPolicy.h"
 #include "entry/payments/PaymentRows.h"
-#include "entry/window/frmReceiptEntry.h"
+#include "entry/save/SaveHooks.h"
+#include "entry/window/ReceiptToSave.h"
 #include "main/StockCard.h"
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
@@ -28,17 +29,17 @@ void CheckPostingErrors(db::Connection &connection)
 
 } // namespace
 
-void PostManualItemLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber)
+void PostManualItemLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
-    clsReceiptEntry &entry = window.Engine();
-    const EntryWindowKind kind = window.Kind();
+    ReceiptToSave &entry = posting.Receipt;
+    const EntryWindowKind kind = posting.Receipt.Kind;
     const ItemPostingPolicy &policy = ItemPostingPolicyOf(kind);
     const WorkstationState &ws = WorkstationState::Instance();
     const SiteSettingsRecord &site = ws.SiteSettings;
-    db::Connection &connection = payments::PostingConnection(window);
-    clsReceiptPrinting &printer = payments::PostingPrinter(window);
+    db::Connection &connection = posting.Connection;
+    clsReceiptPrinting &printer = posting.Printer;
 
-    const ui::GridModel &lines = entry.grdSlips;
+    const GridCells &lines = entry.Lines;
     auto cell = [&](int col) { return col == NoColumn ? QString() : lines.TextMatrix(row, col); };
     const QString reference = cell(L::Reference);
     const QString transCode = cell(L::TransCode);
@@ -60,8 +61,8 @@ void PostManualItemLine(frmReceiptEntry &window, qint16 row, const QString &rece
     if (dlLine)
         itemValue = cell(LineColumnsOf(kind).LoyaltyCardNo);
 
-    const QString payor = window.txtPatientName->text();
-    const QString paymentLetter = payments::PaymentCodeLetter(window);
+    const QString payor = posting.Receipt.PayorName;
+    const QString paymentLetter = posting.Receipt.PaymentCodeLetter();
     auto slipRow = [&] {
         OPDTransSlipValues v;
         v.ORNumber = receiptNumber;
@@ -104,7 +105,7 @@ void PostManualItemLine(frmReceiptEntry &window, qint16 row, const QString &rece
         v.Amount = -withholdingTax;
         v.EmployeeCode = policy.RecordsLoginUser ? ws.LoginEmployeeCode : CurrentUserEmployeeCode();
         v.RowType = accountKind;
-        v.CheckNumber = window.txtCheckNum->text();
+        v.CheckNumber = posting.Receipt.CheckNum;
         v.Hospnum = QStringLiteral("CASH");
         v.CollectionDate = payments::CollectionDateText();
         v.IDNumber = QStringLiteral("CASH");

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-class frmReceiptEntry;
+struct ReceiptPosting;
 
 // The posting of a line the cashier typed in (SlipMark not "*"). Posts the line at `row` of grdSlips under
 // `receiptNumber` inside the save's transaction on the window's EntryConnection:
@@ -13,4 +13,4 @@ class frmReceiptEntry;
 //   - with a discount: a "DI" slip row for a "DI" line, the discount's slip row and the "D" print line.
 // The window's kind chooses its differences (ItemPostingPolicy). After every guarded command the connection's
 // first error is raised (db::DbError).
-void PostManualItemLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber);
+void PostManualItemLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber);

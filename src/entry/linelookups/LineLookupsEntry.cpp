@@ -74,5 +74,5 @@ bool clsLineLookupsSlice::EnterProfessionalFees(frmReceiptEntry &window, const Q
 void RegisterLineLookupsEntry(EntryHooks &hooks, SaveHooks &saveHooks)
 {
     hooks.SetLineLookups(std::make_shared<clsLineLookupsSlice>());
-    saveHooks.SumLineAmounts = linelookups::SumLineAmounts;
+    saveHooks.SumLineAmounts = [](const ReceiptToSave &receipt) { return linelookups::SumLineAmounts(receipt); };
 }

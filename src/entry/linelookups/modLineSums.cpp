@@ -1,6 +1,7 @@
 #include "entry/linelookups/modLineSums.h"
 
 #include "entry/window/ReceiptGridColumns.h"
+#include "entry/window/ReceiptToSave.h"
 #include "entry/window/clsReceiptEntry.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "platform/text/Conversions.h"
@@ -13,9 +14,20 @@ namespace {
 namespace L = ReceiptLineCol;
 
 // A cell as the sums read it.
-text::Currency CellValue(const ui::GridModel &lines, int row, int column)
+template <typename Grid>
+text::Currency CellValue(const Grid &lines, int row, int column)
 {
     return text::Currency(text::ToDouble(lines.TextMatrix(row, column)));
+}
+
+// The DiscAmount of every line of the window's grid or of the receipt read at Save.
+template <typename Grid>
+text::Currency SumDiscAmounts(const Grid &lines)
+{
+    text::Currency total;
+    for (int row = 1; row < lines.Rows(); ++row)
+        total += CellValue(lines, row, L::DiscAmount);
+    return total;
 }
 
 // A cell as the deduction reads it: formatted "0.00" first, so that "1,234.50" reads 1234.5, then its leading
@@ -54,11 +66,12 @@ text::Currency SumSlipAmounts(frmReceiptEntry &window, const QString &code)
 
 text::Currency SumLineAmounts(frmReceiptEntry &window)
 {
-    const ui::GridModel &lines = window.Engine().grdSlips;
-    text::Currency total;
-    for (int row = 1; row < lines.Rows(); ++row)
-        total += CellValue(lines, row, L::DiscAmount);
-    return total;
+    return SumDiscAmounts(window.Engine().grdSlips);
+}
+
+text::Currency SumLineAmounts(const ReceiptToSave &receipt)
+{
+    return SumDiscAmounts(receipt.Lines);
 }
 
 void DeductFromLine(frmReceiptEntry &window, const QString &reference, text::Currency amount, text::Currency discount)

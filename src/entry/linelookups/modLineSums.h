@@ -5,6 +5,7 @@
 #include <QString>
 
 class frmReceiptEntry;
+struct ReceiptToSave;
 
 // The sums over the lines of grdSlips (rows 1 to the last; row 0 is the header) and the deduction of a removed
 // item from its line. A cell is read with ToDouble, so an empty or non-numeric cell counts as 0. Written once for
@@ -22,6 +23,8 @@ text::Currency SumSlipAmounts(frmReceiptEntry &window, const QString &code);
 
 // The DiscAmount of every line: the receipt's total discount.
 text::Currency SumLineAmounts(frmReceiptEntry &window);
+// The same of the receipt read at Save (the save's sum of the lines' discounts).
+text::Currency SumLineAmounts(const ReceiptToSave &receipt);
 
 // Takes a removed item's gross amount and discount off the first line (from row 1 down) whose Reference equals
 // the reference exactly. Each old cell is read through "0.00" and its leading number (grouping dropped, a

@@ -2,7 +2,8 @@
 
 #include "entry/payments/PaymentPostingPolicy.h"
 #include "entry/payments/PaymentRows.h"
-#include "entry/window/frmReceiptEntry.h"
+#include "entry/save/SaveHooks.h"
+#include "entry/window/ReceiptToSave.h"
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
@@ -14,11 +15,11 @@
 
 using text::Currency;
 
-void PostBillPaymentLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber)
+void PostBillPaymentLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
     namespace L = ReceiptLineCol;
-    const clsReceiptEntry &entry = window.Engine();
-    const PaymentPostingPolicy policy = PaymentPostingPolicyOf(window.Kind());
+    const ReceiptToSave &entry = posting.Receipt;
+    const PaymentPostingPolicy policy = PaymentPostingPolicyOf(posting.Receipt.Kind);
     const BillPostingForm form = policy.BillForm;
     // The OR windows' forms: a lump sum may post the receipt total, a blank code gets its default, and the
     // line's loyalty flag and the debit-card flag go in. The manual and temporary forms post the line as it is.
@@ -26,44 +27,44 @@ void PostBillPaymentLine(frmReceiptEntry &window, qint16 row, const QString &rec
     const bool lumpSumDeductions = form == BillPostingForm::Standard &&
                                    WorkstationState::Instance().SiteSettings.ActivateCashierLumpsumDeductions == 1;
     const bool discountRows = form == BillPostingForm::SequenceMode || form == BillPostingForm::Manual;
-    db::Connection &connection = payments::PostingConnection(window);
-    clsReceiptPrinting &printer = payments::PostingPrinter(window);
+    db::Connection &connection = posting.Connection;
+    clsReceiptPrinting &printer = posting.Printer;
 
-    const QString reference = payments::LineText(window, row, L::Reference);
-    const QString description = payments::LineText(window, row, L::Description);
-    const QString accountCode = payments::LineText(window, row, L::AccountCode);
-    const QString itemID = payments::LineText(window, row, L::ItemID);
-    const QString doctorWithTax = payments::LineText(window, row, L::DoctorWithTax);
-    const QString doctorOtherFlag = payments::LineText(window, row, L::DoctorOtherFlag);
+    const QString reference = posting.Receipt.LineText(row, L::Reference);
+    const QString description = posting.Receipt.LineText(row, L::Description);
+    const QString accountCode = posting.Receipt.LineText(row, L::AccountCode);
+    const QString itemID = posting.Receipt.LineText(row, L::ItemID);
+    const QString doctorWithTax = posting.Receipt.LineText(row, L::DoctorWithTax);
+    const QString doctorOtherFlag = posting.Receipt.LineText(row, L::DoctorOtherFlag);
     // The temporary receipt has no withholding-tax entry.
-    const QString wtax = form == BillPostingForm::Temporary ? QString() : payments::LineText(window, row, L::WTax);
-    const QString patientID = text::Trim(window.txtIDNum->text());
+    const QString wtax = form == BillPostingForm::Temporary ? QString() : posting.Receipt.LineText(row, L::WTax);
+    const QString patientID = text::Trim(posting.Receipt.IDNum);
     const bool inPatient = text::IsNumeric(patientID);
 
-    const QString letter = payments::PaymentCodeLetter(window);
+    const QString letter = posting.Receipt.PaymentCodeLetter();
     const bool lumpSum = letter == QLatin1String("L");
-    QString transCode = payments::LineText(window, row, L::TransCode);
+    QString transCode = posting.Receipt.LineText(row, L::TransCode);
     if (transCode.isEmpty() && orWindowForm)
         transCode = lumpSum ? QStringLiteral("CP") : QStringLiteral("PY");
     const QString paymentKind = transCode == QLatin1String("FP") ? QStringLiteral("P") : QStringLiteral("C");
 
     // The receipt total carries two decimals, as the total box shows it.
     const Currency receiptTotal =
-        Currency::FromText(text::Format(text::ToDouble(window.txtTotalAmount->text()), QStringLiteral("0.00")));
-    const Currency gross = payments::AmountOf(payments::LineText(window, row, L::GrossAmount));
+        Currency::FromText(text::Format(text::ToDouble(posting.Receipt.TotalAmount), QStringLiteral("0.00")));
+    const Currency gross = payments::AmountOf(posting.Receipt.LineText(row, L::GrossAmount));
     const Currency amount = orWindowForm && lumpSum && !lumpSumDeductions ? receiptTotal : gross;
 
     Currency discount;
     if (discountRows && !inPatient)
-        discount = payments::AmountOf(payments::LineText(window, row, L::DiscAmount));
+        discount = payments::AmountOf(posting.Receipt.LineText(row, L::DiscAmount));
 
     auto paymentRow = [&] {
         PaymentDiscountValues v;
-        v.PayorName = window.txtPatientName->text();
+        v.PayorName = posting.Receipt.PayorName;
         v.Amount = amount.toDouble();
         v.EmployeeCode = PostingUserCode(policy);
         v.RowType = paymentKind;
-        v.CheckNumber = window.txtCheckNum->text();
+        v.CheckNumber = posting.Receipt.CheckNum;
         v.AccountCode = accountCode;
         v.CollectionDate = payments::CollectionDateText();
         v.IDNumber = patientID;
@@ -78,9 +79,9 @@ void PostBillPaymentLine(frmReceiptEntry &window, qint16 row, const QString &rec
         v.DoctorWithTax = doctorWithTax;
         v.DoctorOtherFlag = doctorOtherFlag;
         v.WTax = wtax;
-        v.AccountNumber = window.txtAccountNum->text();
+        v.AccountNumber = posting.Receipt.AccountNum;
         if (orWindowForm) {
-            v.WithLoyaltyPoints = payments::LineText(window, row, L::WithLoyaltyPoints);
+            v.WithLoyaltyPoints = posting.Receipt.LineText(row, L::WithLoyaltyPoints);
             v.DebitDepositPayment = entry.IsDebitCardDeposit;
         }
         return v;
@@ -95,7 +96,7 @@ void PostBillPaymentLine(frmReceiptEntry &window, qint16 row, const QString &rec
         // then the gross amount and the net amount. The manual window checks the error list after the last
         // row only and puts the room on the cash row too.
         const bool manual = form == BillPostingForm::Manual;
-        const QString discCode = payments::LineText(window, row, L::DiscCode);
+        const QString discCode = posting.Receipt.LineText(row, L::DiscCode);
         for (int part = 1; part <= 4; ++part) {
             PaymentDiscountValues v = paymentRow();
             v.PatientType = QStringLiteral("O");

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-class frmReceiptEntry;
+struct ReceiptPosting;
 
 // The payment of a hospital bill: in-patient bill, out-patient bill or a company's lump sum (payment codes
 // "I...", "O..." and "L...").
@@ -27,4 +27,4 @@ class frmReceiptEntry;
 // The temporary-receipt window: one row of the line's own amount, the reference always, a blank code stays
 // blank, no withholding tax, loyalty flag or debit-card flag.
 // A database error is raised (db::DbError) and no print line is added.
-void PostBillPaymentLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber);
+void PostBillPaymentLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber);

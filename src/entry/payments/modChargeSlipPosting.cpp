@@ -2,7 +2,8 @@
 
 #include "entry/payments/PaymentPostingPolicy.h"
 #include "entry/payments/PaymentRows.h"
-#include "entry/window/frmReceiptEntry.h"
+#include "entry/save/SaveHooks.h"
+#include "entry/window/ReceiptToSave.h"
 #include "main/StoredProcs.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
@@ -39,31 +40,31 @@ struct SlipLine
 };
 
 // The values every row of the line shares, read from the window when the row is built.
-PaymentDiscountValues CommonValues(frmReceiptEntry &window, const PaymentPostingPolicy &policy, const SlipLine &line,
+PaymentDiscountValues CommonValues(ReceiptPosting &posting, const PaymentPostingPolicy &policy, const SlipLine &line,
                                    const QString &receiptNumber)
 {
     PaymentDiscountValues v;
-    v.PayorName = window.txtPatientName->text();
+    v.PayorName = posting.Receipt.PayorName;
     v.EmployeeCode = PostingUserCode(policy);
-    v.CheckNumber = window.txtCheckNum->text();
+    v.CheckNumber = posting.Receipt.CheckNum;
     v.CollectionDate = payments::CollectionDateText();
     v.PatientType = payments::PatientKindOf(line.IDNum);
     v.ORNumber = receiptNumber;
     v.SourceID = line.SourceID;
     v.Reference = line.Reference;
-    v.PaymentKind = payments::PaymentCodeLetter(window);
+    v.PaymentKind = posting.Receipt.PaymentCodeLetter();
     v.LineIDNum = line.IDNum;
     v.DoctorWithTax = QStringLiteral("N");
     v.DoctorOtherFlag = QStringLiteral("N");
     if (policy.SlipPassesWTax)
         v.WTax = line.WTax;
-    v.AccountNumber = window.txtAccountNum->text();
+    v.AccountNumber = posting.Receipt.AccountNum;
     return v;
 }
 
 } // namespace
 
-void AccumulateDiscount(clsReceiptEntry &entry, const QString &transCode, const QString &itemCode, Currency amount)
+void AccumulateDiscount(ReceiptToSave &entry, const QString &transCode, const QString &itemCode, Currency amount)
 {
     for (DiscountTotal &total : entry.DiscountTotals) {
         if (total.Key1 == transCode && total.Key2 == itemCode) {
@@ -74,16 +75,16 @@ void AccumulateDiscount(clsReceiptEntry &entry, const QString &transCode, const 
     entry.DiscountTotals.append(DiscountTotal{transCode, itemCode, amount});
 }
 
-void PostChargeSlipLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber)
+void PostChargeSlipLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
-    clsReceiptEntry &entry = window.Engine();
-    const PaymentPostingPolicy policy = PaymentPostingPolicyOf(window.Kind());
-    db::Connection &connection = payments::PostingConnection(window);
-    clsReceiptPrinting &printer = payments::PostingPrinter(window);
+    ReceiptToSave &entry = posting.Receipt;
+    const PaymentPostingPolicy policy = PaymentPostingPolicyOf(posting.Receipt.Kind);
+    db::Connection &connection = posting.Connection;
+    clsReceiptPrinting &printer = posting.Printer;
 
     entry.DiscountTotals = {DiscountTotal{kPY, QString(), Currency()}};
 
-    const ui::GridModel &lines = entry.grdSlips;
+    const GridCells &lines = entry.Lines;
     SlipLine line;
     line.Reference = lines.TextMatrix(row, L::Reference);
     line.Description = lines.TextMatrix(row, L::Description);
@@ -95,7 +96,7 @@ void PostChargeSlipLine(frmReceiptEntry &window, qint16 row, const QString &rece
     line.WTax = lines.TextMatrix(row, L::WTax);
 
     // The count covers the items of every line of the receipt, not only this slip's.
-    const ui::GridModel &items = entry.grdPentry;
+    const GridCells &items = entry.Items;
     const int lastItem = items.Rows() - 1;
     const bool itemised = policy.SlipItemisesItems && lastItem <= MaxItemisedRows;
     for (int item = 1; item <= lastItem; ++item) {
@@ -127,7 +128,7 @@ void PostChargeSlipLine(frmReceiptEntry &window, qint16 row, const QString &rece
     if (line.DiscAmount != Currency()) {
         const QString discountAccount = line.SourceID == QLatin1String("DI") ? QStringLiteral("0") : line.AccountCode;
 
-        PaymentDiscountValues first = CommonValues(window, policy, line, receiptNumber);
+        PaymentDiscountValues first = CommonValues(posting, policy, line, receiptNumber);
         first.Amount = (-line.DiscAmount).toDouble();
         first.RowType = QStringLiteral("D");
         first.AccountCode = discountAccount;
@@ -135,7 +136,7 @@ void PostChargeSlipLine(frmReceiptEntry &window, qint16 row, const QString &rece
         first.TransCode = line.DiscCode;
         payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(first));
 
-        PaymentDiscountValues second = CommonValues(window, policy, line, receiptNumber);
+        PaymentDiscountValues second = CommonValues(posting, policy, line, receiptNumber);
         second.Amount = line.DiscAmount.toDouble();
         second.RowType = QStringLiteral("D");
         second.AccountCode = discountAccount;
@@ -156,7 +157,7 @@ void PostChargeSlipLine(frmReceiptEntry &window, qint16 row, const QString &rece
     for (const DiscountTotal &total : totals) {
         if (total.Amount == Currency())
             continue;
-        PaymentDiscountValues v = CommonValues(window, policy, line, receiptNumber);
+        PaymentDiscountValues v = CommonValues(posting, policy, line, receiptNumber);
         v.Amount = total.Amount.toDouble();
         v.RowType = total.Key1 == kFP ? QStringLiteral("P") : QStringLiteral("C");
         v.AccountCode = line.AccountCode;

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
-class clsReceiptEntry;
-class frmReceiptEntry;
+struct ReceiptToSave;
+struct ReceiptPosting;
 
 // The payment of a charge slip loaded into a receipt line (SlipMark "*", no package, FromCharge "Y").
 //
@@ -25,9 +25,8 @@ class frmReceiptEntry;
 // The manual-OR and temporary-receipt windows do not check the error list after the paid mark. The
 // temporary receipt never itemises hospital items (each slip prints them as one line), prints every item with
 // the quantity 1 and leaves the withholding tax out of the rows.
-void PostChargeSlipLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber);
+void PostChargeSlipLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber);
 
 // Adds the amount to the window's payment total of (transCode, itemCode), compared exactly, or appends that
 // total after the others.
-void AccumulateDiscount(clsReceiptEntry &entry, const QString &transCode, const QString &itemCode,
-                        text::Currency amount);
+void AccumulateDiscount(ReceiptToSave &entry, const QString &transCode, const QString &itemCode, text::Currency amount);

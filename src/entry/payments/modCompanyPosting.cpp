@@ -2,7 +2,8 @@
 
 #include "entry/payments/PaymentPostingPolicy.h"
 #include "entry/payments/PaymentRows.h"
-#include "entry/window/frmReceiptEntry.h"
+#include "entry/save/SaveHooks.h"
+#include "entry/window/ReceiptToSave.h"
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
@@ -34,28 +35,28 @@ DumpTableValues WithholdingTaxPrintRow(double withholding, const QString &receip
 
 } // namespace
 
-void PostCompanyPaymentLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber)
+void PostCompanyPaymentLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
     namespace L = ReceiptLineCol;
-    const clsReceiptEntry &entry = window.Engine();
-    const PaymentPostingPolicy policy = PaymentPostingPolicyOf(window.Kind());
+    const ReceiptToSave &entry = posting.Receipt;
+    const PaymentPostingPolicy policy = PaymentPostingPolicyOf(posting.Receipt.Kind);
     const bool showWithholding = policy.CompanyTax == CompanyWithholding::BySwitch &&
                                  WorkstationState::Instance().SiteSettings.ActivateShowCompanyWT == 1;
-    db::Connection &connection = payments::PostingConnection(window);
-    clsReceiptPrinting &printer = payments::PostingPrinter(window);
+    db::Connection &connection = posting.Connection;
+    clsReceiptPrinting &printer = posting.Printer;
 
-    const Currency gross = payments::AmountOf(payments::LineText(window, row, L::GrossAmount));
-    const QString reference = payments::LineText(window, row, L::Reference);
-    const QString description = payments::LineText(window, row, L::Description);
-    const QString itemID = payments::LineText(window, row, L::ItemID);
-    const QString discCode = payments::LineText(window, row, L::DiscCode);
-    Currency discount = payments::AmountOf(payments::LineText(window, row, L::DiscAmount));
+    const Currency gross = payments::AmountOf(posting.Receipt.LineText(row, L::GrossAmount));
+    const QString reference = posting.Receipt.LineText(row, L::Reference);
+    const QString description = posting.Receipt.LineText(row, L::Description);
+    const QString itemID = posting.Receipt.LineText(row, L::ItemID);
+    const QString discCode = posting.Receipt.LineText(row, L::DiscCode);
+    Currency discount = payments::AmountOf(posting.Receipt.LineText(row, L::DiscAmount));
     // A window without withholding tax does not read the column.
     double withholding =
-        policy.CompanyTax == CompanyWithholding::None ? 0 : text::ToDouble(payments::LineText(window, row, L::WTax));
+        policy.CompanyTax == CompanyWithholding::None ? 0 : text::ToDouble(posting.Receipt.LineText(row, L::WTax));
 
     // Only an empty code is defaulted: a code of blanks stays as typed.
-    QString transCode = payments::LineText(window, row, L::TransCode);
+    QString transCode = posting.Receipt.LineText(row, L::TransCode);
     if (transCode.isEmpty() && policy.CompanyDefaultsTransCode)
         transCode = QStringLiteral("CP");
     const QString paymentKind = transCode == QLatin1String("FP") ? QStringLiteral("P") : QStringLiteral("C");
@@ -65,12 +66,12 @@ void PostCompanyPaymentLine(frmReceiptEntry &window, qint16 row, const QString &
     auto paymentRow = [&](double amount, const QString &accountType, const QString &code) {
         const bool cash = accountType.isEmpty();
         PaymentDiscountValues v;
-        v.PayorName = window.txtPatientName->text();
+        v.PayorName = posting.Receipt.PayorName;
         v.RoomID = entry.PatientRoomID;
         v.Amount = amount;
         v.EmployeeCode = PostingUserCode(policy);
         v.RowType = paymentKind;
-        v.CheckNumber = window.txtCheckNum->text();
+        v.CheckNumber = posting.Receipt.CheckNum;
         v.DiscountMark = accountType;
         v.Hospnum = cash ? QStringLiteral("CASH") : entry.PatientHospnum;
         v.CollectionDate = payments::CollectionDateText();
@@ -84,7 +85,7 @@ void PostCompanyPaymentLine(frmReceiptEntry &window, qint16 row, const QString &
         v.LineIDNum = reference;
         v.DoctorWithTax = QStringLiteral("Y");
         v.DoctorOtherFlag = QStringLiteral("N");
-        v.AccountNumber = window.txtIDNum->text();
+        v.AccountNumber = posting.Receipt.IDNum;
         return v;
     };
     // The account rows are always checked; the cash rows where the window's policy says.

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-class frmReceiptEntry;
+struct ReceiptPosting;
 
 // The payment of a company receipt line (payment code "CO...").
 //
@@ -22,4 +22,4 @@ class frmReceiptEntry;
 // The manual-OR window keeps a blank transaction code blank, always deducts the tax whatever the switch and
 // never prints it as a row of its own, and checks the error list after the account rows only. The
 // temporary-receipt window has no withholding tax: no tax pair, nothing deducted but the discount.
-void PostCompanyPaymentLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber);
+void PostCompanyPaymentLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber);

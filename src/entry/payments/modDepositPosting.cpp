@@ -2,7 +2,8 @@
 
 #include "entry/payments/PaymentPostingPolicy.h"
 #include "entry/payments/PaymentRows.h"
-#include "entry/window/frmReceiptEntry.h"
+#include "entry/save/SaveHooks.h"
+#include "entry/window/ReceiptToSave.h"
 #include "main/StoredProcs.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Conversions.h"
@@ -10,42 +11,42 @@
 
 #include <QLineEdit>
 
-void PostDepositLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber)
+void PostDepositLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
     namespace L = ReceiptLineCol;
-    const clsReceiptEntry &entry = window.Engine();
-    const PaymentPostingPolicy policy = PaymentPostingPolicyOf(window.Kind());
-    db::Connection &connection = payments::PostingConnection(window);
-    clsReceiptPrinting &printer = payments::PostingPrinter(window);
+    const ReceiptToSave &entry = posting.Receipt;
+    const PaymentPostingPolicy policy = PaymentPostingPolicyOf(posting.Receipt.Kind);
+    db::Connection &connection = posting.Connection;
+    clsReceiptPrinting &printer = posting.Printer;
 
-    const text::Currency amount = payments::AmountOf(payments::LineText(window, row, L::GrossAmount));
+    const text::Currency amount = payments::AmountOf(posting.Receipt.LineText(row, L::GrossAmount));
     const bool debitDeposit = policy.DepositDebitCardAndType && entry.IsDebitCardDeposit;
-    const QString patientID = debitDeposit ? QStringLiteral("CASH") : text::Trim(window.txtIDNum->text());
+    const QString patientID = debitDeposit ? QStringLiteral("CASH") : text::Trim(posting.Receipt.IDNum);
 
     PaymentDiscountValues v;
-    v.PayorName = window.txtPatientName->text();
+    v.PayorName = posting.Receipt.PayorName;
     v.Amount = amount.toDouble();
     v.EmployeeCode = PostingUserCode(policy);
     v.RowType = QStringLiteral("C");
-    v.CheckNumber = window.txtCheckNum->text();
-    v.AccountCode = payments::LineText(window, row, L::AccountCode);
+    v.CheckNumber = posting.Receipt.CheckNum;
+    v.AccountCode = posting.Receipt.LineText(row, L::AccountCode);
     v.CollectionDate = payments::CollectionDateText();
     v.IDNumber = patientID;
-    v.TransCode = window.txtTransCode->text();
+    v.TransCode = posting.Receipt.TransCode;
     v.PatientType = payments::PatientKindOf(patientID);
     v.ORNumber = receiptNumber;
-    v.PaymentKind = payments::PaymentCodeLetter(window);
+    v.PaymentKind = posting.Receipt.PaymentCodeLetter();
     v.LineIDNum = patientID;
     v.DoctorWithTax = QStringLiteral("N");
     v.DoctorOtherFlag = QStringLiteral("N");
-    v.AccountNumber = window.txtAccountNum->text();
+    v.AccountNumber = posting.Receipt.AccountNum;
     if (policy.DepositDebitCardAndType)
         v.DepositType = entry.DepositTypeCode;
     payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(v));
 
-    const QString particulars = policy.DepositAlwaysPrintsDeposit || window.txtTransCode->text() == QLatin1String("DE")
+    const QString particulars = policy.DepositAlwaysPrintsDeposit || posting.Receipt.TransCode == QLatin1String("DE")
                                     ? QStringLiteral("DEPOSIT")
                                     : QStringLiteral("PARTIAL PAYMENT");
     payments::AddPaymentPrintLine(printer, QStringLiteral("3"), particulars,
-                                  payments::LineText(window, row, L::Description), amount, receiptNumber);
+                                  posting.Receipt.LineText(row, L::Description), amount, receiptNumber);
 }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-class frmReceiptEntry;
+struct ReceiptPosting;
 
 // The payment of a deposit, partial-payment or other-charges receipt line (payment codes "D...", "P...", "OT...").
 //
@@ -16,4 +16,4 @@ class frmReceiptEntry;
 // line is added. The standard and sequence-mode saves refuse a blank transaction code before they call this.
 // The manual-OR and temporary-receipt windows have no debit card and no deposit type (the trimmed ID always, no
 // deposit type), and the temporary receipt prints every line under "DEPOSIT".
-void PostDepositLine(frmReceiptEntry &window, qint16 row, const QString &receiptNumber);
+void PostDepositLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber);

@@ -4,59 +4,49 @@
 #include "entry/save/modReceiptPrintCommand.h"
 #include "entry/save/modSaveLookups.h"
 #include "entry/save/modSaveReceipt.h"
-#include "entry/window/frmReceiptEntry.h"
+#include "entry/window/ReceiptToSave.h"
 
-#include <QRadioButton>
-
-namespace {
-
-bool Selected(const QRadioButton *option)
+QString clsSaveSlice::GetNextFreeORNumber(EntryWindowKind kind, entry::ReceiptType type)
 {
-    return option && option->isChecked();
-}
-
-} // namespace
-
-QString clsSaveSlice::GetNextFreeORNumber(frmReceiptEntry &window)
-{
-    if (window.Kind() == EntryWindowKind::Manual)
+    if (kind == EntryWindowKind::Manual)
         return ::GetNextFreeManualORNumber();
-    if (window.Kind() == EntryWindowKind::Temporary)
+    if (kind == EntryWindowKind::Temporary)
         return ::GetNextFreePRNumber();
     // The sequence-mode window numbers its receipts from the hospital-wide sequence as it saves them.
-    if (window.Kind() == EntryWindowKind::SequenceMode)
+    if (kind == EntryWindowKind::SequenceMode)
         return ::NextSequenceORNumber();
-    return ::GetNextFreeORNumber(Selected(window.optVat), Selected(window.optVarmina));
+    return ::GetNextFreeORNumber(type == entry::ReceiptType::Vat, type == entry::ReceiptType::Varmina);
 }
 
-qint16 clsSaveSlice::SaveReceipt(frmReceiptEntry &window)
+qint16 clsSaveSlice::SaveReceipt(ReceiptToSave &receipt, const db::ConnectionPtr &connection, QWidget *owner)
 {
-    return ::SaveReceipt(window);
+    return ::SaveReceipt(receipt, connection, owner);
 }
 
-bool clsSaveSlice::IsORNumberUsedByBilling(frmReceiptEntry &, const QString &number)
+bool clsSaveSlice::IsORNumberUsedByBilling(const QString &number)
 {
     return ::IsORNumberUsedByBilling(number);
 }
 
-bool clsSaveSlice::HasPOCharge(frmReceiptEntry &, const QString &idNumber)
+bool clsSaveSlice::HasPOCharge(const QString &idNumber)
 {
     return ::HasPOCharge(idNumber);
 }
 
-bool clsSaveSlice::FindReceiptByPORefNum(frmReceiptEntry &, const QString &number)
+bool clsSaveSlice::FindReceiptByPORefNum(const QString &number)
 {
     return ::FindReceiptByPORefNum(number);
 }
 
-bool clsSaveSlice::FindReceiptByRefNum(frmReceiptEntry &, const QString &number)
+bool clsSaveSlice::FindReceiptByRefNum(const QString &number)
 {
     return ::FindReceiptByRefNum(number);
 }
 
-void clsSaveSlice::ExecuteReceiptPrint(frmReceiptEntry &window, const QString &firstText, const QString &secondText)
+void clsSaveSlice::ExecuteReceiptPrint(const ReceiptToSave &receipt, const QString &firstText,
+                                       const QString &secondText)
 {
-    ::ExecuteReceiptPrint(window, firstText, secondText);
+    ::ExecuteReceiptPrint(receipt, firstText, secondText);
 }
 
 void RegisterSaveEntry(EntryHooks &hooks)

@@ -7,14 +7,15 @@
 class clsSaveSlice : public SaveSlice
 {
 public:
-    QString GetNextFreeORNumber(frmReceiptEntry &window) override;
-    // The save of every receipt-entry window, in the window's mode.
-    qint16 SaveReceipt(frmReceiptEntry &window) override;
-    bool IsORNumberUsedByBilling(frmReceiptEntry &window, const QString &number) override;
-    bool HasPOCharge(frmReceiptEntry &window, const QString &idNumber) override;
-    bool FindReceiptByPORefNum(frmReceiptEntry &window, const QString &number) override;
-    bool FindReceiptByRefNum(frmReceiptEntry &window, const QString &number) override;
-    void ExecuteReceiptPrint(frmReceiptEntry &window, const QString &firstText, const QString &secondText) override;
+    QString GetNextFreeORNumber(EntryWindowKind kind, entry::ReceiptType type) override;
+    // The save of every receipt-entry window, in the receipt's window kind.
+    qint16 SaveReceipt(ReceiptToSave &receipt, const db::ConnectionPtr &connection, QWidget *owner) override;
+    bool IsORNumberUsedByBilling(const QString &number) override;
+    bool HasPOCharge(const QString &idNumber) override;
+    bool FindReceiptByPORefNum(const QString &number) override;
+    bool FindReceiptByRefNum(const QString &number) override;
+    void ExecuteReceiptPrint(const ReceiptToSave &receipt, const QString &firstText,
+                             const QString &secondText) override;
 };
 
 // Registers the slice with the entry window's hook table (the program's entry calls it).

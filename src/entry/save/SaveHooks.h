@@ -7,7 +7,9 @@
 
 #include <functional>
 
-class frmReceiptEntry;
+class QWidget;
+class clsReceiptPrinting;
+struct ReceiptToSave;
 enum class EntryWindowKind;
 namespace db {
 class Connection;
@@ -20,10 +22,19 @@ class Connection;
 // A posting routine that is not filled fails the save at the line that needs it (no line is ever skipped); a
 // dialog that is not filled counts as a cancelled (rejected) dialog; an unfilled sum of the lines' discounts is 0.
 
-// One posting routine: posts the line in that row of grdSlips under the receipt number, on the window's own
-// connection inside the save's transaction, adds the receipt's printed lines to the window's receipt printer and
-// raises the connection's first error as db::DbError.
-using PostingRoutine = std::function<void(frmReceiptEntry &window, qint16 row, const QString &receiptNumber)>;
+// What a posting routine works on: the receipt read at Save (its lines, items and boxes; the routine may note
+// what it found in it, as the receipt's own fields say), the save's connection with its transaction open, and the
+// printer of the official receipt being written.
+struct ReceiptPosting
+{
+    ReceiptToSave &Receipt;
+    db::Connection &Connection;
+    clsReceiptPrinting &Printer;
+};
+
+// One posting routine: posts the receipt line in that row under the receipt number on the posting's connection,
+// adds the receipt's printed lines to its printer and raises the connection's first error as db::DbError.
+using PostingRoutine = std::function<void(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)>;
 
 // The eight routines a receipt line is posted by, as the save chooses them by the payment code and the line.
 struct PostingRoutines
@@ -70,14 +81,14 @@ public:
     // The routines of one window kind.
     PostingRoutines &Postings(EntryWindowKind kind);
 
-    // The debit-card dialog, shown modally. Its row for the receipt goes on the connection it is given (the
-    // save's own, inside its transaction), so a later refusal or failure leaves no card debit behind.
-    std::function<DebitCardAnswer(frmReceiptEntry &window, db::Connection &connection, const DebitCardRequest &)>
-        DebitCard;
-    // The loyalty-card dialog, shown modally with the amount of points proposed.
-    std::function<LoyaltyCardAnswer(frmReceiptEntry &window, text::Currency amount)> LoyaltyCard;
+    // The debit-card dialog, shown modally over the owner (the window saving). Its row for the receipt goes on
+    // the connection it is given (the save's own, inside its transaction), so a later refusal or failure leaves no
+    // card debit behind.
+    std::function<DebitCardAnswer(QWidget *owner, db::Connection &connection, const DebitCardRequest &)> DebitCard;
+    // The loyalty-card dialog, shown modally over the owner with the amount of points proposed.
+    std::function<LoyaltyCardAnswer(QWidget *owner, text::Currency amount)> LoyaltyCard;
     // The sum of the discount amounts of the receipt's lines.
-    std::function<text::Currency(frmReceiptEntry &window)> SumLineAmounts;
+    std::function<text::Currency(const ReceiptToSave &receipt)> SumLineAmounts;
 
 private:
     SaveHooks();

@@ -1,9 +1,6 @@
 #include "entry/save/modReceiptPrintCommand.h"
 
-#include "entry/window/EntryControls.h"
-#include "entry/window/ReceiptGridColumns.h"
-#include "entry/window/clsReceiptEntry.h"
-#include "entry/window/frmReceiptEntry.h"
+#include "entry/window/ReceiptToSave.h"
 #include "hospital/clsCurrentUser.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
@@ -12,13 +9,11 @@
 #include "platform/text/Currency.h"
 #include "platform/text/Format.h"
 
-#include <QLineEdit>
 #include <QStringList>
 
 namespace {
 
 namespace L = ReceiptLineCol;
-using entry::TextOf;
 using text::Currency;
 
 constexpr int kPrintedLines = 10;
@@ -36,9 +31,9 @@ QString UnlessNotApplicable(const QString &value)
 
 } // namespace
 
-QString BuildReceiptPrintCommand(frmReceiptEntry &window, const QString &firstText, const QString &secondText)
+QString BuildReceiptPrintCommand(const ReceiptToSave &receipt, const QString &firstText, const QString &secondText)
 {
-    const ui::GridModel &lines = window.Engine().grdSlips;
+    const GridCells &lines = receipt.Lines;
     Currency hospital, professionalFees;
     QStringList descriptions, amounts;
     for (int row = 1; row < lines.Rows(); ++row) {
@@ -61,24 +56,24 @@ QString BuildReceiptPrintCommand(frmReceiptEntry &window, const QString &firstTe
     const auto &user = WorkstationState::Instance().CurrentUser;
     const QString separator = QStringLiteral(", ");
     QStringList values{db::SqlQuote(CurrentUserEmployeeCode()),
-                       db::SqlQuote(TextOf(window.txtRefNum)),
+                       db::SqlQuote(receipt.RefNum),
                        db::SqlQuote(firstText),
                        db::SqlQuote(secondText),
-                       db::SqlQuote(QStringLiteral("ACCOUNT RE: ADMISSION #") + TextOf(window.txtIDNum)),
+                       db::SqlQuote(QStringLiteral("ACCOUNT RE: ADMISSION #") + receipt.IDNum),
                        Amount(hospital + professionalFees),
                        Amount(hospital),
                        Amount(professionalFees)};
     values << descriptions << amounts;
-    values << db::SqlQuote(UnlessNotApplicable(TextOf(window.txtDraweeBank)))
-           << db::SqlQuote(UnlessNotApplicable(TextOf(window.txtCheckNum)))
+    values << db::SqlQuote(UnlessNotApplicable(receipt.DraweeBank))
+           << db::SqlQuote(UnlessNotApplicable(receipt.CheckNum))
            << db::SqlQuote(user ? user->EmployeeName() : QString());
     return QStringLiteral("spCash_ReceiptPrint ") + values.join(separator);
 }
 
-void ExecuteReceiptPrint(frmReceiptEntry &window, const QString &firstText, const QString &secondText)
+void ExecuteReceiptPrint(const ReceiptToSave &receipt, const QString &firstText, const QString &secondText)
 {
     db::Connection &connection = SharedConnection();
-    connection.Execute(BuildReceiptPrintCommand(window, firstText, secondText));
+    connection.Execute(BuildReceiptPrintCommand(receipt, firstText, secondText));
     if (!connection.Errors().isEmpty())
         throw connection.Errors().first();
 }

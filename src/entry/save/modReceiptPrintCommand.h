@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class frmReceiptEntry;
+struct ReceiptToSave;
 
 // The receipt-print command of the manual-OR and temporary-receipt windows. Nothing in the windows runs it.
 //
@@ -12,7 +12,7 @@ class frmReceiptEntry;
 // their amounts (empty and 0.00 where the receipt has fewer), the drawee bank and the cheque number (each empty
 // when it reads "N/A") and the current user's name. Amounts are the lines' net amounts, formatted "0.00"; a
 // line whose gross is 0 is not a line of the receipt. Every text is quoted.
-QString BuildReceiptPrintCommand(frmReceiptEntry &window, const QString &firstText, const QString &secondText);
+QString BuildReceiptPrintCommand(const ReceiptToSave &receipt, const QString &firstText, const QString &secondText);
 
 // Runs that command on the shared connection; the connection's first error is raised as db::DbError.
-void ExecuteReceiptPrint(frmReceiptEntry &window, const QString &firstText, const QString &secondText);
+void ExecuteReceiptPrint(const ReceiptToSave &receipt, const QString &firstText, const QString &secondText);

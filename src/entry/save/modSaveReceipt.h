@@ -1,27 +1,32 @@
 #pragma once
 
+#include "platform/db/Connection.h"
+
 #include <QtGlobal>
 
-class frmReceiptEntry;
+class QWidget;
+struct ReceiptToSave;
 
-// The save of an official receipt in the standard and sequence-mode OR windows: one transaction on the window's
-// own connection that takes the receipt's number, asks for the receipt information, the debit card, the senior
-// citizen's ID and the loyalty card, posts every line (SaveHooks' routines), cuts a company payment into
-// receipts of ten lines, writes each receipt's counter, terminal row and OR master and the last receipt's
-// follow-ups and card payment, and commits once. Then each receipt is written to the print buffer and printed.
-// The receipts of a cut company payment share the payment out: each records (and prints) its own cash, cheque and
-// card, taken in that order up to its total, the last whatever is left, and its own card payment row; the first
+// The save of a receipt read from a receipt-entry window at Save, in the window's kind (its SavePolicy): one
+// transaction on the window's own connection (`connection`) that takes the receipt's number, asks for the receipt
+// information, the debit card, the senior citizen's ID and the loyalty card, posts every line (SaveHooks' routines),
+// cuts a company payment into receipts of ten lines, writes each receipt's counter, terminal row and OR master and the
+// last receipt's follow-ups and card payment, and commits once. Then each receipt is written to the print buffer and
+// printed. The receipts of a cut company payment share the payment out: each records (and prints) its own cash, cheque
+// and card, taken in that order up to its total, the last whatever is left, and its own card payment row; the first
 // carries the amount tendered beyond its cash and the change.
 //
 // Results: 0 saved (a printing failure after the commit is reported and still counts as saved); 1 refused (a
 // message was shown or a dialog cancelled; nothing remains); -1 an error before the lines were posted; -2 an
 // error while they were posted. On 1, -1 and -2 the transaction is rolled back and the series counters and the
 // registered-cash-payer mark are back as they were; on -1 and -2 the error's description is left in the
-// window's LastSaveError for the Save command to show. The mouse pointer is the default again on every way out.
+// receipt's SaveError for the Save command to show. The save's dialogs show over `owner`. The mouse pointer is the
+// default again on every way out.
 //
 // A number the OR master's key refuses (another workstation saved it first), in every window, rolls the whole
-// save back, says "<number> was already used by <name>. The receipt was not saved." and puts the window's next
-// free number into its number box for the cashier to save again: 1, the entries kept.
+// save back, says "<number> was already used by <name>. The receipt was not saved." and marks the receipt
+// NumberTakenFirst, so that the window offers its next free number for the cashier to save again: 1, the entries
+// kept.
 //
 // The manual-OR window saves under the number typed in its number box and its own counter: it asks for the
 // senior citizen's ID and the loyalty card before its transaction begins (so 1 comes only from there, and an
@@ -32,4 +37,4 @@ class frmReceiptEntry;
 // The temporary-receipt window saves under the PR number in its number box and raises the PR counter: it asks
 // nothing (so it never answers 1), posts every line by its own dispatch, never splits, writes no follow-ups,
 // keeps the typed particulars in its OR master, and shows the receipt in the viewer before it prints.
-qint16 SaveReceipt(frmReceiptEntry &window);
+qint16 SaveReceipt(ReceiptToSave &receipt, const db::ConnectionPtr &connection, QWidget *owner);

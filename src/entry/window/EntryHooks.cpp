@@ -47,31 +47,31 @@ QString TotalsSlice::GetDiscountTypeName(frmReceiptEntry &, const QString &)
     return QString();
 }
 void TotalsSlice::AutoDiscount(frmReceiptEntry &, const QString &) {}
-QString SaveSlice::GetNextFreeORNumber(frmReceiptEntry &)
+QString SaveSlice::GetNextFreeORNumber(EntryWindowKind, entry::ReceiptType)
 {
     return QString();
 }
-qint16 SaveSlice::SaveReceipt(frmReceiptEntry &)
+qint16 SaveSlice::SaveReceipt(ReceiptToSave &, const db::ConnectionPtr &, QWidget *)
 {
     return 1;
 }
-bool SaveSlice::IsORNumberUsedByBilling(frmReceiptEntry &, const QString &)
+bool SaveSlice::IsORNumberUsedByBilling(const QString &)
 {
     return false;
 }
-bool SaveSlice::HasPOCharge(frmReceiptEntry &, const QString &)
+bool SaveSlice::HasPOCharge(const QString &)
 {
     return false;
 }
-bool SaveSlice::FindReceiptByPORefNum(frmReceiptEntry &, const QString &)
+bool SaveSlice::FindReceiptByPORefNum(const QString &)
 {
     return false;
 }
-bool SaveSlice::FindReceiptByRefNum(frmReceiptEntry &, const QString &)
+bool SaveSlice::FindReceiptByRefNum(const QString &)
 {
     return false;
 }
-void SaveSlice::ExecuteReceiptPrint(frmReceiptEntry &, const QString &, const QString &) {}
+void SaveSlice::ExecuteReceiptPrint(const ReceiptToSave &, const QString &, const QString &) {}
 bool SlipsSlice::LoadSlipOrAssessment(frmReceiptEntry &, QString &, const QString &)
 {
     return false;

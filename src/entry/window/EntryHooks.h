@@ -10,15 +10,25 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
 class frmReceiptEntry;
+struct ReceiptToSave;
+enum class EntryWindowKind;
+namespace db {
+class Connection;
+using ConnectionPtr = std::shared_ptr<Connection>;
+} // namespace db
+namespace entry {
+enum class ReceiptType;
+}
 
 // The receipt-entry window's hook table: how the folders of receipt entry built after this one plug into the
 // four windows without this folder knowing them.
 //
 // Forward calls: each later folder offers its operations to the others through one typed slice. A slice that
 // its folder has not registered is a null object: its calls do nothing and give an empty text, 0 or False
-// (the save's hand-over gives 1: nothing saved). Every call takes the window it works on; the window's engine
-// (frmReceiptEntry::Engine) holds the receipt's state and grids.
+// (the save's hand-over gives 1: nothing saved). Every call but the save's takes the window it works on; the
+// window's engine (frmReceiptEntry::Engine) holds the receipt's state and grids.
 //
 // Installers: a folder's function that attaches its event handlers to the controls of a new window. Every
 // installer runs on each window after its controls are made and before its Load, so the handlers already run
@@ -85,28 +95,30 @@ public:
     virtual void AutoDiscount(frmReceiptEntry &window, const QString &strPercent);
 };
 
-// The save transaction and OR numbering (entry/save).
+// The save transaction and OR numbering (entry/save). The save works on the receipt read from the window at
+// Save (ReceiptToSave), never on the window.
 class SaveSlice
 {
 public:
     virtual ~SaveSlice() = default;
-    // The next free receipt number of the window's series; empty when unfilled.
-    virtual QString GetNextFreeORNumber(frmReceiptEntry &window);
-    // Hands the receipt to the save: 0 saved, 1 refused (nothing saved; the unfilled answer), -1 and -2 a
-    // database error.
-    virtual qint16 SaveReceipt(frmReceiptEntry &window);
+    // The next free receipt number of a window kind's series, for the receipt type chosen; empty when unfilled.
+    virtual QString GetNextFreeORNumber(EntryWindowKind kind, entry::ReceiptType type);
+    // Saves the receipt on the window's own connection: 0 saved, 1 refused (nothing saved; the unfilled answer),
+    // -1 and -2 a database error (its description in the receipt's SaveError). The owner is the window saving,
+    // over which the save's dialogs show.
+    virtual qint16 SaveReceipt(ReceiptToSave &receipt, const db::ConnectionPtr &connection, QWidget *owner);
     // The save command's look-ups (on the shared connection; every value quoted). Unfilled, each gives False.
     // True when the billing department wrote the number on a daily bill and no receipt carries it yet.
-    virtual bool IsORNumberUsedByBilling(frmReceiptEntry &window, const QString &number);
+    virtual bool IsORNumberUsedByBilling(const QString &number);
     // True when the patient has a "PO" charge.
-    virtual bool HasPOCharge(frmReceiptEntry &window, const QString &idNumber);
+    virtual bool HasPOCharge(const QString &idNumber);
     // True when a receipt carries the number as its over-deposit PF reference.
-    virtual bool FindReceiptByPORefNum(frmReceiptEntry &window, const QString &number);
+    virtual bool FindReceiptByPORefNum(const QString &number);
     // True when a receipt with that number exists.
-    virtual bool FindReceiptByRefNum(frmReceiptEntry &window, const QString &number);
+    virtual bool FindReceiptByRefNum(const QString &number);
     // The receipt-print command of the manual-OR and temporary-receipt windows, with the caller's two texts.
     // Unfilled, it does nothing.
-    virtual void ExecuteReceiptPrint(frmReceiptEntry &window, const QString &firstText, const QString &secondText);
+    virtual void ExecuteReceiptPrint(const ReceiptToSave &receipt, const QString &firstText, const QString &secondText);
 };
 
 // Charge slips and cash assessments (entry/slips).

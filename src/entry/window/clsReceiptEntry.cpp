@@ -217,23 +217,16 @@ void clsReceiptEntry::ResetState()
     CurrentLine = 0;
     AssessPicker.reset();
 
-    for (QString *text :
-         {&CompanyClass,         &PatientRoomID,     &PatientHospnum,     &PatientAddress,    &PatientCompany,
-          &PatientDcrDate,       &CompanyAddress,    &PayorNameReference, &BillOnlyAmount,    &DepositTypeCode,
-          &OtherChargesRevenue,  &RevenueWithItems,  &LineDrCr,           &DiscountClassCode, &DiscountTypeName,
-          &ReceiptLoyaltyCard,   &LineLoyaltyCardNo, &ReceiptContactInfo, &ReceiptTerms,      &ReceiptDueDate,
-          &OverDepositPFORNumber})
+    for (QString *text : {&CompanyClass, &PatientRoomID, &PatientHospnum, &PatientAddress, &PatientCompany,
+                          &PatientDcrDate, &CompanyAddress, &PayorNameReference, &BillOnlyAmount, &DepositTypeCode,
+                          &OtherChargesRevenue, &RevenueWithItems, &LineDrCr, &DiscountClassCode, &DiscountTypeName,
+                          &ReceiptLoyaltyCard, &LineLoyaltyCardNo, &OverDepositPFORNumber})
         text->clear();
     ItemUnitPrice = text::Currency();
     LoadedSlip = LoadedSlipRecord();
-    for (bool *flag : {&PatientAccountAccepted, &IsManualChargeSlip, &DoctorHasWTax, &DoctorShareFlag, &PrintItemDetail,
-                       &HasCFDiscountLine, &IsDebitCardDeposit})
+    for (bool *flag : {&PatientAccountAccepted, &IsManualChargeSlip, &DoctorHasWTax, &DoctorShareFlag})
         *flag = false;
-    ReceiptLineCount = 0;
-    ReceiptPartLineCount = 0;
     RevenueLookup.reset();
-    ReceiptPrinter.reset();
-    DiscountTotals.clear();
 }
 
 QStringList clsReceiptEntry::PaymentCodeItems() const

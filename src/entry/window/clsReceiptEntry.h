@@ -15,7 +15,6 @@
 
 class WorkstationState;
 class clsAssess;
-class clsReceiptPrinting;
 class clsRevenue;
 
 // The four receipt-entry windows: one engine, four variants.
@@ -26,7 +25,6 @@ enum class EntryWindowKind {
     Temporary,    // frmTemporaryReceipt, "Temporary Receipt Entry"
 };
 
-// One entry of the discount totals that the postings accumulate.
 // The record of the charge slip or cash assessment loaded last into a window: the loaders fill it, the slip
 // line is written from it, and the line discount, the totals and the save read some of it later. A new window
 // has it empty (texts empty, numbers 0); each loader first resets the fields it owns.
@@ -60,13 +58,6 @@ struct LoadedSlipRecord
     double VatDeduction = 0;
     QString HeaderDiscountName;
     QString HeaderDiscountType;
-};
-
-struct DiscountTotal
-{
-    QString Key1;
-    QString Key2;
-    text::Currency Amount;
 };
 
 // What a receipt is while it is being entered in one window, without the window: the variant, the window
@@ -162,20 +153,10 @@ public:
     bool DoctorShareFlag = false; // the last answer to "With Doctor's share?" ("Y"/"N" in WithLoyaltyPoints)
     QString LineLoyaltyCardNo;    // the card of an accepted doctors' redemption, for the line's LoyaltyCardNo
 
-    // ---- Save ----------------------------------------------------------------------------------------------
-    std::shared_ptr<clsReceiptPrinting> ReceiptPrinter;
-    qint16 ReceiptLineCount = 0;
-    qint16 ReceiptPartLineCount = 0;
-    bool PrintItemDetail = false;
-    bool HasCFDiscountLine = false;
-    bool IsDebitCardDeposit = false; // the save's debit-card dialog recorded a deposit into the card
-    QString ReceiptLoyaltyCard;
-    QString ReceiptContactInfo;
-    QString ReceiptTerms;
-    QString ReceiptDueDate;
-    QString OverDepositPFORNumber;
-    QList<DiscountTotal> DiscountTotals; // the charge-slip posting's payment totals (Key1 trans code, Key2 item)
-    QString LastSaveError; // the description of the error that failed the last save (empty after a good one)
+    // ---- Save (the save itself works on the receipt read at Save: ReceiptToSave) -------------------------------
+    QString ReceiptLoyaltyCard;    // the loyalty card the receipt's points go to
+    QString OverDepositPFORNumber; // the Save command's over-deposit refund PF reference
+    QString LastSaveError;         // the description of the error that failed the last save (empty after a good one)
 
 private:
     EntryWindowKind m_kind;

@@ -1,5 +1,7 @@
 #include "entry/window/frmManualOREntry.h"
 
+#include "entry/window/ReceiptToSave.h"
+
 frmManualOREntry::frmManualOREntry(QWidget *parent)
     : frmReceiptEntry(EntryWindowKind::Manual, QStringLiteral("frmManualOREntry"),
                       QStringLiteral("Manual OR Data Entry"), parent)
@@ -9,5 +11,5 @@ frmManualOREntry::frmManualOREntry(QWidget *parent)
 
 void frmManualOREntry::ExecuteReceiptPrint(const QString &firstText, const QString &secondText)
 {
-    Slices().Save->ExecuteReceiptPrint(*this, firstText, secondText);
+    Slices().Save->ExecuteReceiptPrint(ReadReceiptToSave(*this), firstText, secondText);
 }

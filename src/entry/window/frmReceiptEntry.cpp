@@ -794,7 +794,10 @@ void frmReceiptEntry::LoadBanks()
 
 QString frmReceiptEntry::GetNextFreeORNumber()
 {
-    return Slices().Save->GetNextFreeORNumber(*this);
+    const entry::ReceiptType type = optVat && optVat->isChecked()           ? entry::ReceiptType::Vat
+                                    : optVarmina && optVarmina->isChecked() ? entry::ReceiptType::Varmina
+                                                                            : entry::ReceiptType::NonVat;
+    return Slices().Save->GetNextFreeORNumber(Kind(), type);
 }
 
 bool frmReceiptEntry::ProposeNextFreeORNumber()

@@ -1,5 +1,7 @@
 #include "entry/window/frmTemporaryReceipt.h"
 
+#include "entry/window/ReceiptToSave.h"
+
 frmTemporaryReceipt::frmTemporaryReceipt(QWidget *parent)
     : frmReceiptEntry(EntryWindowKind::Temporary, QStringLiteral("frmTemporaryReceipt"),
                       QStringLiteral("Temporary Receipt Entry"), parent)
@@ -9,5 +11,5 @@ frmTemporaryReceipt::frmTemporaryReceipt(QWidget *parent)
 
 void frmTemporaryReceipt::ExecuteReceiptPrint(const QString &firstText, const QString &secondText)
 {
-    Slices().Save->ExecuteReceiptPrint(*this, firstText, secondText);
+    Slices().Save->ExecuteReceiptPrint(ReadReceiptToSave(*this), firstText, secondText);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/frmChange.h"
 #include "entry/window/EntryControls.h"
+#include "entry/window/ReceiptToSave.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "entry/window/modClearing.h"
 #include "entry/window/modEntryEvents.h"
@@ -110,7 +111,7 @@ private:
         }
         if (kind == EntryWindowKind::Standard) {
             const QString typed = TextOf(w.txtRefNum);
-            if (w.Slices().Save->IsORNumberUsedByBilling(w, text::Trim(typed))) {
+            if (w.Slices().Save->IsORNumberUsedByBilling(text::Trim(typed))) {
                 ui::MsgBox(typed + QStringLiteral(" was already used by Billing Department. Please check your OR "
                                                   "Number before proceeding."),
                            ui::vbCritical, QStringLiteral("Warning!"));
@@ -153,7 +154,7 @@ private:
             return true;
         const ui::GridModel &lines = engine.grdSlips;
         for (int row = 1; row < lines.Rows(); ++row) {
-            const bool poCharge = save.HasPOCharge(w, TrimmedText(w.txtIDNum));
+            const bool poCharge = save.HasPOCharge(TrimmedText(w.txtIDNum));
             if (lines.TextMatrix(row, L::TransCode) != QLatin1String("FP") || !poCharge)
                 continue;
             if (ui::MsgBox(QStringLiteral("Do you wish to add Over Deposit Refund PF to the Receipt?"),
@@ -161,10 +162,10 @@ private:
                 continue;
             const QString answer = ui::InputBox(QStringLiteral("Enter Over Deposit Refund PF ORNumber:"));
             engine.OverDepositPFORNumber = answer;
-            if (!save.FindReceiptByPORefNum(w, answer) && save.FindReceiptByRefNum(w, answer))
+            if (!save.FindReceiptByPORefNum(answer) && save.FindReceiptByRefNum(answer))
                 continue;
-            const bool referenced = save.FindReceiptByPORefNum(w, answer);
-            const bool exists = save.FindReceiptByRefNum(w, answer);
+            const bool referenced = save.FindReceiptByPORefNum(answer);
+            const bool exists = save.FindReceiptByRefNum(answer);
             if (referenced && exists) {
                 ui::MsgBox(QStringLiteral("The Over Deposit Refund PF ORNumber is already used!"), ui::vbInformation,
                            QStringLiteral("Information!"));
@@ -234,7 +235,7 @@ private:
 
         qint16 result = -1;
         try {
-            result = w.Slices().Save->SaveReceipt(w);
+            result = SaveEnteredReceipt(w);
         } catch (const db::DbError &error) {
             // Whatever the save leaves unreported is shown; the entries stay for another attempt.
             ui::ShowFailure(error);
@@ -300,6 +301,19 @@ private:
 void cmdSave_Click(frmReceiptEntry &window)
 {
     SaveCommand(window).Run();
+}
+
+qint16 SaveEnteredReceipt(frmReceiptEntry &window)
+{
+    clsReceiptEntry &engine = window.Engine();
+    ReceiptToSave receipt = ReadReceiptToSave(window);
+    const qint16 result = window.Slices().Save->SaveReceipt(receipt, engine.EntryConnection, &window);
+    engine.LastSaveError = receipt.SaveError;
+    engine.ReceiptLoyaltyCard = receipt.LoyaltyCard;
+    engine.RegisteredCashPayer = receipt.RegisteredCashPayer;
+    if (receipt.NumberTakenFirst)
+        window.ProposeNextFreeORNumber();
+    return result;
 }
 
 } // namespace entry

@@ -10,4 +10,11 @@ namespace entry {
 
 void cmdSave_Click(frmReceiptEntry &window);
 
+// Reads the window's receipt and hands it to the save (the window's save slice) on the window's own connection.
+// Afterwards the window keeps the save's error (LastSaveError, empty after a good save), the loyalty card the
+// points went to (kept over a refusal, cleared by a commit) and the registered-cash-payer mark (the cash
+// assessment made by a committed save is not made again), and a number that another workstation saved first
+// is replaced by the window's next free number. The save's answer: 0 saved, 1 refused, -1 and -2 failed.
+qint16 SaveEnteredReceipt(frmReceiptEntry &window);
+
 } // namespace entry

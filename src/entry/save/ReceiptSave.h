@@ -1,0 +1,167 @@
+#pragma once
+
+#include "entry/save/SaveHooks.h"
+#include "entry/save/SavePolicy.h"
+#include "entry/window/ReceiptToSave.h"
+#include "main/WorkstationState.h"
+#include "platform/db/DbError.h"
+#include "platform/text/Currency.h"
+#include "platform/ui/WindowKit.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+class clsReceiptPrinting;
+namespace db {
+class Connection;
+}
+
+// The save of one receipt, in its phases. Each phase has a file of its own:
+//   SaveOpening.cpp  the receipt's number, amounts and particulars, and the questions (dialogs);
+//   SavePosting.cpp  the lines' postings and the cut of a company payment into receipts of ten lines;
+//   SaveClosing.cpp  each receipt's share of the payment, its counter, OR master, card payment and follow-ups;
+//   SavePrinting.cpp each receipt's print after the commit;
+//   modSaveReceipt.cpp the run: the transaction, the refusals and failures, and what the save reports.
+// The save works on the receipt read at Save and the window's connection; where the windows differ, it reads
+// their SavePolicy.
+namespace receiptsave {
+
+using text::Currency;
+
+// A refusal: the message (if any) is shown where it happens; the save rolls back and answers 1.
+struct Refused
+{};
+
+// The OR master's key refused a receipt number: another workstation saved it first.
+struct NumberRefused
+{
+    QString Number;
+    db::DbError Error;
+};
+
+// The values of the line last posted (or the line that closed a split receipt).
+struct LineValues
+{
+    QString Reference, TransCode, Description, DiscCode, DiscPercent, AccountCode, ItemID, DrCr, GroupCode, FromCharge,
+        IDNum, SourceID, MSS, PackageCode, WTax, CheckerID, CardNum, CardDiscount, LoyaltyAmount, LoyaltyAmountDr,
+        SlipMark;
+    Currency Net, Gross, Discount, CardDiscountBase;
+};
+
+// One official receipt of the save: written inside the transaction, printed after the commit.
+struct ReceiptPart
+{
+    std::shared_ptr<clsReceiptPrinting> Printer;
+    QString ReceiptNumber;
+    Currency NetTotal;
+    // The other sums of the posted lines, kept with the receipt: gross, discount, withholding tax and the net of
+    // the professional fees ("FP").
+    Currency GrossTotal, DiscountTotal, WTaxTotal;
+    double FPNetTotal = 0;
+    QString PaymentText;
+    LineValues Last;
+    bool Split = false; // closed by a company split (printed directly, with the closing line's code)
+    // The receipt's own share of the payment. A receipt saved alone records the boxes as they stand; the
+    // receipts of a company split share the payment out (see TakeShareOfPayment).
+    Currency Cash, Check, Card, Tendered, Change;
+    bool OneOfSeveral = false; // a receipt of a company split
+};
+
+// An amount box's text as a number: empty gives 0, a text that is not a number is an error.
+double BoxAmount(const QString &text);
+// A cell's text as Currency (0 when it is not a number).
+Currency CellAmount(const QString &text);
+// The error list of a connection after a command: its first entry fails the save.
+void CheckErrorList(const db::Connection &connection);
+
+class ReceiptSave
+{
+public:
+    ReceiptSave(ReceiptToSave &receipt, const db::ConnectionPtr &connection, QWidget *owner);
+
+    // 0 saved, 1 refused, -1 an error before the lines were posted, -2 while they were.
+    qint16 Run();
+
+private:
+    // ---- Opening (SaveOpening.cpp) ----------------------------------------------------------------------------
+    void ReadAmounts();
+    void OpeningPhase(db::Connection &connection);
+    void PromptsBeforeTransaction();
+    void OpenTypedNumberSave(db::Connection &connection);
+    void WriteSeniorCitizenID(db::Connection &connection);
+    QString PromptNumber() const;
+    void TakeSequenceNumber(db::Connection &connection);
+    void CheckRevenueCodes();
+    void BuildParticulars();
+    void AppendParticulars(const QString &text, bool replaces);
+    void AskReceiptInformation();
+    void AskDebitCard(db::Connection &connection);
+    void AskSeniorCitizenID();
+    void AskLoyaltyCard();
+    void OfferLoyaltyCard(Currency amount);
+
+    // ---- Posting (SavePosting.cpp) ----------------------------------------------------------------------------
+    void NewPart();
+    void PostLines(db::Connection &connection);
+    LineValues ReadLine(int row) const;
+    void PostLine(db::Connection &connection, int row, const LineValues &line);
+    Currency LineWTax(const LineValues &line) const;
+    const PostingRoutine &ChooseRoutine(const PostingRoutines &routines, const LineValues &line);
+    void WriteChargeSlipRow(db::Connection &connection, const LineValues &line);
+    void WriteLoyaltyRedemptions(db::Connection &connection, const LineValues &line);
+    void Split(db::Connection &connection, const LineValues &closing);
+
+    // ---- Closing (SaveClosing.cpp) ----------------------------------------------------------------------------
+    void TakeShareOfPayment(bool last);
+    void AdvanceCounter(db::Connection &connection);
+    void WriteORMaster(db::Connection &connection, bool split);
+    void CloseLastReceipt(db::Connection &connection);
+    void WriteCardMaster(db::Connection &connection, double amount);
+
+    // ---- Printing (SavePrinting.cpp) --------------------------------------------------------------------------
+    void PrintParts();
+    void Print(const ReceiptPart &part, bool reconnect);
+    void PrintTemporary(const ReceiptPart &part);
+    void SetModesOfPayment(clsReceiptPrinting &p, const ReceiptPart &part) const;
+
+    // ---- Endings (modSaveReceipt.cpp) -------------------------------------------------------------------------
+    void PassRefusedNumber(const QString &number);
+    void Undo();
+    qint16 Failed(const QString &description);
+
+    ReceiptToSave &r;
+    const db::ConnectionPtr &connectionPtr;
+    QWidget *owner;
+    WorkstationState &ws;
+    const SiteSettingsRecord &site;
+    ReceiptSeriesRecord &series;
+    const SavePolicy policy;
+    const bool sequenceMode; // numbered from the hospital-wide sequence
+    const ReceiptSeriesRecord savedSeries;
+    const bool savedRegisteredCashPayer;
+
+    std::optional<ui::Hourglass> hourglass;
+    bool postingPhase = false;
+    QString code;
+    QString sequenceNumber;
+    QString particulars;
+    QString payorName;
+    QString checkNumber, draweeBank;
+    QString seniorCitizenID;
+    Currency totalAmount, checkAmount, cashTendered, change;
+    // The cash and card boxes, read when the first receipt is closed, and what is left of each mode for the
+    // receipts not yet closed.
+    bool paymentRead = false;
+    Currency cashAmount, cardAmount;
+    Currency cashLeft, checkLeft, cardLeft;
+    Currency loyaltyTotal, hospitalGross;
+    ReceiptPart current;
+    QList<ReceiptPart> parts;
+};
+
+} // namespace receiptsave

@@ -1,0 +1,257 @@
+#include "entry/save/ReceiptSave.h"
+#include "entry/save/modNextORNumber.h"
+#include "entry/save/modSaveLookups.h"
+#include "hospital/clsCurrentUser.h"
+#include "main/ReceiptCommands.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/Format.h"
+#include "platform/ui/MsgBox.h"
+#include "printing/clsReceiptPrinting.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace receiptsave {
+
+namespace L = ReceiptLineCol;
+
+namespace {
+
+QString QuotedForPosting(const QString &value)
+{
+    return db::SqlQuote(value);
+}
+
+} // namespace
+
+void ReceiptSave::NewPart()
+{
+    current = ReceiptPart();
+    current.Printer = std::make_shared<clsReceiptPrinting>();
+    current.Printer->UserID = CurrentUserEmployeeCode();
+}
+
+void ReceiptSave::PostLines(db::Connection &connection)
+{
+    NewPart();
+    // The first receipt's printer clears the user's print buffer now; a later one when it prints.
+    current.Printer->SetConnect(ws.DBConnection);
+    current.ReceiptNumber = sequenceMode ? sequenceNumber : r.RefNum;
+    r.ReceiptPartLineCount = 0;
+
+    const GridCells &lines = r.Lines;
+    for (int row = 1; row < lines.Rows(); ++row) {
+        const LineValues line = ReadLine(row);
+        if (line.Gross != Currency())
+            PostLine(connection, row, line);
+        ++r.ReceiptPartLineCount;
+        if (policy.SplitsCompanyPayment && code == QLatin1String("CO") && r.ReceiptPartLineCount == 10 &&
+            row < r.ReceiptLineCount)
+            Split(connection, line);
+    }
+}
+
+LineValues ReceiptSave::ReadLine(int row) const
+{
+    const GridCells &lines = r.Lines;
+    const ReceiptLineColumns &cols = r.LineCols;
+    auto cell = [&](int col) -> QString { return col == NoColumn ? QString() : lines.TextMatrix(row, col); };
+    LineValues v;
+    v.SlipMark = cell(L::SlipMark);
+    v.Reference = cell(L::Reference);
+    v.TransCode = cell(L::TransCode);
+    v.Description = cell(L::Description);
+    v.Net = CellAmount(cell(L::NetAmount));
+    v.Gross = CellAmount(cell(L::GrossAmount));
+    v.DiscCode = cell(L::DiscCode);
+    v.DiscPercent = cell(L::DiscPercent);
+    v.Discount = CellAmount(cell(L::DiscAmount));
+    v.AccountCode = cell(L::AccountCode);
+    v.ItemID = cell(L::ItemID);
+    v.DrCr = cell(L::DrCr);
+    v.GroupCode = cell(L::GroupCode);
+    v.FromCharge = cell(L::FromCharge);
+    v.IDNum = cell(L::IDNum);
+    v.SourceID = cell(L::SourceID);
+    v.MSS = cell(L::MSS);
+    v.PackageCode = cell(L::PackageCode);
+    v.WTax = cell(L::WTax);
+    v.CheckerID = cell(cols.CheckerID);
+    v.CardNum = cell(cols.CardNum);
+    v.CardDiscount = cell(cols.CardDiscount);
+    v.CardDiscountBase = CellAmount(cell(cols.CardDiscountBase));
+    v.LoyaltyAmount = cell(cols.LoyaltyAmount);
+    v.LoyaltyAmountDr = cell(cols.LoyaltyAmountDr);
+    return v;
+}
+
+void ReceiptSave::PostLine(db::Connection &connection, int row, const LineValues &line)
+{
+    current.Last = line;
+    if (policy.PackageDescriptionAsText && !text::Trim(line.PackageCode).isEmpty())
+        current.PaymentText = GetPackageDescription(text::Trim(line.PackageCode));
+    else if (code == QLatin1String("CO"))
+        current.PaymentText += line.Reference + QStringLiteral(";");
+    else
+        current.PaymentText = line.Description;
+    current.NetTotal += line.Net;
+    current.GrossTotal += line.Gross;
+    current.DiscountTotal += line.Discount;
+    current.WTaxTotal += LineWTax(line);
+    if (line.TransCode == QLatin1String("FP"))
+        current.FPNetTotal += line.Net.toDouble();
+
+    const PostingRoutines &routines = SaveHooks::Instance().Postings(r.Kind);
+    const PostingRoutine &routine = ChooseRoutine(routines, line);
+    if (!routine)
+        throw std::runtime_error("No posting routine is installed for this kind of receipt line.");
+    ReceiptPosting posting{r, connection, *current.Printer};
+    routine(posting, static_cast<qint16>(row), current.ReceiptNumber);
+
+    WriteChargeSlipRow(connection, line);
+    if (policy.ChecksErrorList)
+        CheckErrorList(connection);
+    else
+        connection.Execute(QStringLiteral("Update Billing..tbCashChargeSlips set HospitalShare = ") +
+                           QuotedForPosting(line.LoyaltyAmount) + QStringLiteral(",  DoctorShareTax = ") +
+                           QuotedForPosting(line.LoyaltyAmountDr) + QStringLiteral(" where refnum = ") +
+                           QuotedForPosting(current.ReceiptNumber) + QStringLiteral("  and ItemID = ") +
+                           QuotedForPosting(line.ItemID) + QStringLiteral(" and Amount = ") +
+                           QuotedForPosting(text::CStr(line.Gross)));
+    if (site.isLoyaltyCard && policy.WritesLoyaltyRows)
+        WriteLoyaltyRedemptions(connection, line);
+}
+
+// The loyalty card's deduction of a patient's redemption line ("VR") and the doctors' redemption of a "DL" line.
+void ReceiptSave::WriteLoyaltyRedemptions(db::Connection &connection, const LineValues &line)
+{
+    const QString negated = text::Format(-line.Gross, QStringLiteral("0.00"));
+    if (line.TransCode == QLatin1String("VR") && line.Reference == QLatin1String("VR")) {
+        connection.Execute(QStringLiteral("BILLING..spCash_Insert_CardTransaction_Deduct ") +
+                           QuotedForPosting(r.PatientHospnum) + QStringLiteral(", ") + QuotedForPosting(line.IDNum) +
+                           QStringLiteral(", ") + QuotedForPosting(CurrentUserEmployeeCode()) + QStringLiteral(", ") +
+                           QuotedForPosting(current.ReceiptNumber) + QStringLiteral(", ") +
+                           QuotedForPosting(r.LoyaltyCard) + QStringLiteral(",") + negated);
+        if (policy.ChecksErrorList)
+            CheckErrorList(connection);
+    }
+    if (line.TransCode == QLatin1String("DL") && line.Reference == QLatin1String("DL")) {
+        const QString kind = code.startsWith(QLatin1Char('C')) ? QStringLiteral("C")
+                             : text::IsNumeric(line.IDNum)     ? QStringLiteral("I")
+                                                               : QStringLiteral("O");
+        connection.Execute(QStringLiteral("BILLING..spDoctors_LoyaltyRedeem ") + QuotedForPosting(r.LoyaltyCard) +
+                           QStringLiteral(", ") + QuotedForPosting(line.IDNum) + QStringLiteral(", ") +
+                           QuotedForPosting(kind) + QStringLiteral(", ") + QuotedForPosting(current.ReceiptNumber) +
+                           QStringLiteral(", ") + QuotedForPosting(line.Reference) + QStringLiteral(", ") + negated +
+                           QStringLiteral(", 0.00"));
+        if (policy.ChecksErrorList)
+            CheckErrorList(connection);
+        if (policy.RedemptionPrintsCardAsItem)
+            current.Last.ItemID = r.LoyaltyCard;
+    }
+}
+
+// A company line's withholding tax; at FOTB also that of a "CR" or "28" line whatever the payment code.
+Currency ReceiptSave::LineWTax(const LineValues &line) const
+{
+    const bool fotbLine = site.ClientCode == QLatin1String("FOTB") &&
+                          (line.TransCode == QLatin1String("CR") || line.TransCode == QLatin1String("28"));
+    return code == QLatin1String("CO") || fotbLine ? CellAmount(line.WTax) : Currency();
+}
+
+const PostingRoutine &ReceiptSave::ChooseRoutine(const PostingRoutines &routines, const LineValues &line)
+{
+    const QString first = code.left(1);
+    if ((policy.OtherPostsDeposit && code == QLatin1String("OT")) ||
+        (!first.isEmpty() && policy.DepositLetters.contains(first))) {
+        if (policy.RefusesMissingTransCode && text::Trim(r.TransCode).isEmpty()) {
+            ui::MsgBox(QStringLiteral("Revenue Transaction Code is missing in the current process. Please Hit "
+                                      "the Reset Button to Start Over."),
+                       ui::vbCritical, QStringLiteral("IMPORTANT!"));
+            throw Refused();
+        }
+        return routines.PostDepositLine;
+    }
+    if (first == QLatin1String("I") || first == QLatin1String("O") || first == QLatin1String("L"))
+        return routines.PostBillPaymentLine;
+    if (code == QLatin1String("CO"))
+        return routines.PostCompanyPaymentLine;
+    const bool fromSlip = line.SlipMark == QLatin1String("*");
+    if (!fromSlip && policy.AssessesRegisteredCashPayer && r.RegisteredCashPayer) {
+        // Only the first manual line makes the patient's cash assessment.
+        r.RegisteredCashPayer = false;
+        return routines.PostAssessmentLine;
+    }
+    if (!fromSlip)
+        return routines.PostManualItemLine;
+    if (!text::Trim(line.PackageCode).isEmpty())
+        return routines.PostPackageLine;
+    const bool assessedHere =
+        line.IDNum == QLatin1String("CASH") || (policy.PharmacyLinesAssessed && line.SourceID == QLatin1String("PH"));
+    if (line.FromCharge != QLatin1String("Y") && !assessedHere)
+        return routines.PostAssessedChargeLine;
+    if (line.FromCharge != QLatin1String("Y"))
+        return routines.PostAssessmentLine;
+    return routines.PostChargeSlipLine;
+}
+
+void ReceiptSave::WriteChargeSlipRow(db::Connection &connection, const LineValues &line)
+{
+    const double cardDiscount = text::ToDouble(line.CardDiscount);
+    const bool cardForm = !line.CardNum.isEmpty() && cardDiscount != 0;
+    ChargeSlipValues v;
+    v.ORNumber = current.ReceiptNumber;
+    v.Reference = line.Reference;
+    v.TransCode = line.TransCode;
+    v.ItemID = line.ItemID;
+    v.GrossAmount = cardForm ? r.LoadedSlip.ManuGross : line.Gross;
+    v.DiscCode = line.DiscCode;
+    const double percent = std::nearbyint(text::ToDouble(line.DiscPercent));
+    if (percent < std::numeric_limits<qint16>::min() || percent > std::numeric_limits<qint16>::max())
+        throw std::overflow_error("Overflow");
+    v.DiscPercent = static_cast<qint16>(percent);
+    v.DiscAmount = cardForm ? r.LoadedSlip.ManuDiscount : line.Discount;
+    v.NetAmount = cardForm ? r.LoadedSlip.ManuGross - r.LoadedSlip.ManuDiscount : line.Net;
+    v.AccountCode = line.AccountCode;
+    v.PrincipalORNumber = series.PrincipalORNumber;
+    v.EmployeeCode = CurrentUserEmployeeCode();
+    v.Particulars = current.PaymentText;
+    v.MSS = line.MSS;
+    v.DrCr = line.DrCr;
+    v.GroupCode = line.GroupCode;
+    v.FromCharge = line.FromCharge;
+    v.IDNum = line.IDNum;
+    v.SourceID = line.SourceID;
+    v.CardDiscountAmount = Currency(line.CardDiscountBase * (cardDiscount / 100));
+    v.CardDiscountBase = line.CardDiscountBase;
+    v.CardDiscount = Currency(cardDiscount);
+    connection.Execute(BuildSaveChargeSlipsCommand(v));
+}
+
+// Closes the receipt of the last ten lines inside the transaction and opens the next one.
+void ReceiptSave::Split(db::Connection &connection, const LineValues &closing)
+{
+    r.ReceiptPartLineCount = 0;
+    AdvanceCounter(connection);
+    TakeShareOfPayment(false);
+    WriteORMaster(connection, true);
+    if (current.Card != Currency())
+        WriteCardMaster(connection, current.Card.toDouble());
+    current.Split = true;
+    current.Last = closing;
+    parts.append(current);
+    NewPart();
+    if (sequenceMode) {
+        TakeSequenceNumber(connection);
+        current.ReceiptNumber = sequenceNumber;
+    } else if (policy.Counter == SavePolicy::Series::Manual) {
+        current.ReceiptNumber = GetNextFreeManualORNumber();
+    } else {
+        current.ReceiptNumber = GetNextFreeORNumber(r.VatChosen, r.VarminaChosen);
+    }
+}
+
+} // namespace receiptsave

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "entry/window/ReceiptGridColumns.h"
+#include "entry/window/clsReceiptEntry.h"
+#include "entry/window/modReceiptNumber.h"
+#include "platform/text/Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class frmReceiptEntry;
+namespace ui {
+class GridModel;
+}
+
+// One entry of the discount totals that the charge-slip posting accumulates.
+struct DiscountTotal
+{
+    QString Key1;
+    QString Key2;
+    text::Currency Amount;
+};
+
+// The cells of one of the window's grids as they stood when the receipt was read: rows of texts, read the way
+// the grid model reads them (a cell outside the rows or columns is empty).
+class GridCells
+{
+public:
+    GridCells() = default;
+    explicit GridCells(const ui::GridModel &grid);
+
+    int Rows() const { return int(m_rows.size()); }
+    QString TextMatrix(int row, int col) const;
+
+private:
+    QList<QStringList> m_rows;
+};
+
+// The receipt as the cashier entered it, read once from the window when Save is pressed: the payor, the lines
+// and items, the tender, the totals and what the entry recorded about the payor and the slip loaded last. From
+// the save's checks to the commit and the print, the save and the postings work on this value, never on the
+// window. The answers of the save's own dialogs and what the postings note as they go are written into it.
+struct ReceiptToSave
+{
+    EntryWindowKind Kind = EntryWindowKind::Standard;
+    ReceiptLineColumns LineCols{};
+
+    // ---- The boxes ----------------------------------------------------------------------------------------
+    QString PaymentCode; // the payment-code list's text
+    QString RefNum;      // the number box
+    QString PayorName;
+    QString IDNum;
+    QString AccountNum;
+    QString AccountName;
+    QString TransCode;
+    QString Particulars;
+    // The tender, as the boxes hold it (texts: an empty box is not a 0).
+    QString TotalAmount;
+    QString CashAmount;
+    QString CashTendered;
+    QString CheckAmount;
+    QString CheckNum;
+    QDate CheckDate;
+    QString DraweeBank;
+    QString Bank; // the OR windows' bank list
+    QString Card;
+    QString CardAmount;
+    QDate CardDate;
+    QString Approval;
+    // The receipt-type options of the OR windows (none chosen in the other windows).
+    bool VatChosen = false;
+    bool NonVatChosen = false;
+    bool VarminaChosen = false;
+
+    // ---- The grids ----------------------------------------------------------------------------------------
+    GridCells Lines;      // ReceiptLine rows (row 0 the header)
+    GridCells Items;      // ReceiptLineItem rows (row 0 the header)
+    GridCells AppliedTRs; // AppliedTR rows (no header row)
+
+    // ---- What the entry recorded --------------------------------------------------------------------------
+    QString PatientRoomID;
+    QString PatientHospnum;
+    QString PatientAddress;
+    QString PatientDcrDate;
+    QString CompanyAddress;
+    QString DepositTypeCode;
+    QString LineDrCr;
+    QString DiscountClassCode;
+    QString OverDepositPFORNumber;
+    bool RegisteredCashPayer = false;
+    LoadedSlipRecord LoadedSlip;
+
+    // ---- The save's dialogs' answers ----------------------------------------------------------------------
+    QString ContactInfo;
+    QString Terms;
+    QString DueDate;
+    QString LoyaltyCard;             // the loyalty card the points go to (kept over a refused save)
+    bool IsDebitCardDeposit = false; // the debit-card dialog recorded a deposit into the card
+
+    // ---- What the postings note as they go ----------------------------------------------------------------
+    bool HasCFDiscountLine = false;
+    qint16 ReceiptLineCount = 0;
+    qint16 ReceiptPartLineCount = 0;
+    bool PrintItemDetail = false;
+    QList<DiscountTotal> DiscountTotals; // the charge-slip posting's payment totals (Key1 trans code, Key2 item)
+
+    // ---- What the save reports -----------------------------------------------------------------------------
+    QString SaveError;             // the description of the error that failed the save (-1 or -2)
+    bool NumberTakenFirst = false; // another workstation saved the number first: the window offers its next one
+
+    // The receipt-type option chosen (NonVat when none is).
+    entry::ReceiptType Type() const;
+    // The first two characters of the payment code, and its first.
+    QString PaymentCodeHead() const { return PaymentCode.left(2); }
+    QString PaymentCodeLetter() const { return PaymentCode.left(1); }
+    // The text of a cell of a receipt line.
+    QString LineText(int row, int col) const { return Lines.TextMatrix(row, col); }
+};
+
+// Reads the window's boxes, grids and entry state into a receipt.
+ReceiptToSave ReadReceiptToSave(const frmReceiptEntry &window);
