@@ -11,10 +11,11 @@
 
 #include "BenchmarkRun.h"
 #include "entry/payments/PaymentsEntry.h"
+#include "entry/save/SaveEntry.h"
 #include "entry/save/SaveHooks.h"
-#include "entry/save/modSaveReceipt.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/frmDataEntry.h"
+#include "entry/window/modSaveCommand.h"
 #include "hospital/clsCurrentUser.h"
 #include "hospital/modHospitalConnection.h"
 #include "hospitaldb/CreateHospital.h"
@@ -126,6 +127,7 @@ struct Workstation
         rs.NextORNumber = 1;
         SetReportPrintFunction([](reports::Report &, int) {});
         RegisterPaymentPostings(SaveHooks::Instance());
+        RegisterSaveEntry(EntryHooks::Instance());
         window = std::make_unique<frmDataEntry>();
         window->cboPaymentCode->setCurrentIndex(window->cboPaymentCode->findText(QStringLiteral("COMPANY PAYMENT")));
     }
@@ -163,7 +165,7 @@ void SaveTenLineReceipt(benchmark::State &state)
         modals.On(QStringLiteral("frmReceiptsInfo"),
                   [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
         state.ResumeTiming();
-        const qint16 result = SaveReceipt(*workstation.window);
+        const qint16 result = entry::SaveEnteredReceipt(*workstation.window);
         if (result != 0) {
             state.SkipWithError(
                 qPrintable(QStringLiteral("save failed: ") + workstation.window->Engine().LastSaveError));

@@ -6,11 +6,11 @@
 #include "SummariesTest.h"
 #include "entry/save/SaveHooks.h"
 #include "entry/save/modNextORNumber.h"
-#include "entry/save/modSaveReceipt.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/ReceiptGridColumns.h"
 #include "entry/window/clsReceiptEntry.h"
 #include "fixtures/EntryWindowFixture.h"
+#include "fixtures/SaveFromWindow.h"
 #include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
 #include "maintenance/modTRPosting.h"
@@ -77,7 +77,7 @@ protected:
         SaveHooks::Reset();
         // The lines' own postings are not what the summaries read: each kind posts nothing of its own here, and
         // the save still writes every line's record, the counters and the OR master.
-        const PostingRoutine none = [](frmReceiptEntry &, qint16, const QString &) {};
+        const PostingRoutine none = [](ReceiptPosting &, qint16, const QString &) {};
         for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::Temporary}) {
             PostingRoutines &routines = SaveHooks::Instance().Postings(kind);
             routines.PostDepositLine = routines.PostBillPaymentLine = routines.PostCompanyPaymentLine = none;

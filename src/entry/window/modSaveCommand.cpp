@@ -305,8 +305,14 @@ void cmdSave_Click(frmReceiptEntry &window)
 
 qint16 SaveEnteredReceipt(frmReceiptEntry &window)
 {
+    ReceiptToSave receipt;
+    return SaveEnteredReceipt(window, receipt);
+}
+
+qint16 SaveEnteredReceipt(frmReceiptEntry &window, ReceiptToSave &receipt)
+{
     clsReceiptEntry &engine = window.Engine();
-    ReceiptToSave receipt = ReadReceiptToSave(window);
+    receipt = ReadReceiptToSave(window);
     const qint16 result = window.Slices().Save->SaveReceipt(receipt, engine.EntryConnection, &window);
     engine.LastSaveError = receipt.SaveError;
     engine.ReceiptLoyaltyCard = receipt.LoyaltyCard;

@@ -1,6 +1,7 @@
 #pragma once
 
 class frmReceiptEntry;
+struct ReceiptToSave;
 
 // The save command of a receipt-entry window (cmdSave, F2 in the two OR windows): the checks of the receipt on
 // the screen, each refusal one message box that either ends the command or closes it (a close runs the
@@ -16,5 +17,7 @@ void cmdSave_Click(frmReceiptEntry &window);
 // assessment made by a committed save is not made again), and a number that another workstation saved first
 // is replaced by the window's next free number. The save's answer: 0 saved, 1 refused, -1 and -2 failed.
 qint16 SaveEnteredReceipt(frmReceiptEntry &window);
+// The same, leaving the receipt as the save left it (with its dialogs' answers and the postings' notes) in `saved`.
+qint16 SaveEnteredReceipt(frmReceiptEntry &window, ReceiptToSave &saved);
 
 } // namespace entry

@@ -2,6 +2,7 @@
 
 #include "entry/linelookups/modLineSums.h"
 #include "entry/save/SaveHooks.h"
+#include "entry/window/ReceiptToSave.h"
 #include "entry/window/modLineCommands.h"
 
 #include <QLineEdit>
@@ -103,7 +104,7 @@ TEST_F(LineLookupsTest, TheSaveSumsTheLinesDiscountsThroughItsHook)
     SetLine(*window, 1, {{L::Reference, "CS1"}, {L::DiscAmount, "20.00"}});
     SetLine(*window, 2, {{L::Reference, "CS2"}, {L::DiscAmount, "1,000.25"}});
     ASSERT_TRUE(SaveHooks::Instance().SumLineAmounts);
-    EXPECT_EQ(SaveHooks::Instance().SumLineAmounts(*window), Amount("1020.25"));
+    EXPECT_EQ(SaveHooks::Instance().SumLineAmounts(ReadReceiptToSave(*window)), Amount("1020.25"));
     SaveHooks::Reset();
     EXPECT_FALSE(SaveHooks::Instance().SumLineAmounts) << "unfilled, the save counts no discount";
 }

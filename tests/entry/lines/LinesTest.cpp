@@ -38,13 +38,13 @@ bool ScriptedFees::EnterProfessionalFees(frmReceiptEntry &window, const QString 
     return accept;
 }
 
-QString ScriptedNumbers::GetNextFreeORNumber(frmReceiptEntry &window)
+QString ScriptedNumbers::GetNextFreeORNumber(EntryWindowKind kind, entry::ReceiptType type)
 {
     ++asked;
-    WorkstationState &ws = window.Engine().Workstation();
-    if (window.Kind() == EntryWindowKind::Temporary)
+    WorkstationState &ws = WorkstationState::Instance();
+    if (kind == EntryWindowKind::Temporary)
         return QStringLiteral("PR000001"); // the temporary-receipt window's series
-    if (window.optVat && window.optVat->isChecked())
+    if (type == entry::ReceiptType::Vat)
         return QStringLiteral("ORV%1").arg(qint64(ws.ReceiptSeries.NextVatORNumber));
     ws.ReceiptSeries.NextORNumber += 1; // a number on file is passed over
     return QStringLiteral("OR%1").arg(qint64(ws.ReceiptSeries.NextORNumber));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/window/EntryHooks.h"
+#include "entry/window/ReceiptToSave.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "fixtures/WorkstationTest.h"
 #include "platform/ui/MessageScript.h"
@@ -43,7 +44,7 @@ struct ScriptedFees : LineLookupsSlice
 struct ScriptedNumbers : SaveSlice
 {
     int asked = 0;
-    QString GetNextFreeORNumber(frmReceiptEntry &window) override;
+    QString GetNextFreeORNumber(EntryWindowKind kind, entry::ReceiptType type) override;
 };
 
 // A stand-in hospital whose revenue master holds a charge (LB, debit), a credit revenue (SD) and a revenue

@@ -35,10 +35,10 @@ bool ScriptedLineLookups::LookupChargeSlip(frmReceiptEntry &window)
     return lookupChargeSlip;
 }
 
-QString ScriptedSave::GetNextFreeORNumber(frmReceiptEntry &window)
+QString ScriptedSave::GetNextFreeORNumber(EntryWindowKind kind, entry::ReceiptType)
 {
     // A number of the window's own series, so that leaving the number box accepts it.
-    if (window.Kind() == EntryWindowKind::Temporary)
+    if (kind == EntryWindowKind::Temporary)
         return QStringLiteral("PR") + nextNumber.mid(2);
     return nextNumber;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/window/EntryHooks.h"
+#include "entry/window/ReceiptToSave.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "fixtures/WorkstationTest.h"
 #include "platform/ui/MessageScript.h"
@@ -28,7 +29,7 @@ struct ScriptedLineLookups : LineLookupsSlice
 struct ScriptedSave : SaveSlice
 {
     QString nextNumber = QStringLiteral("OR000777");
-    QString GetNextFreeORNumber(frmReceiptEntry &window) override;
+    QString GetNextFreeORNumber(EntryWindowKind kind, entry::ReceiptType type) override;
 };
 
 struct ScriptedSlips : SlipsSlice

@@ -4,7 +4,6 @@
 #include "entry/payments/PaymentsEntry.h"
 #include "entry/save/SaveEntry.h"
 #include "entry/save/SaveHooks.h"
-#include "entry/save/modSaveReceipt.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/ReceiptGridColumns.h"
 #include "entry/window/clsReceiptEntry.h"
@@ -12,6 +11,7 @@
 #include "entry/window/frmTemporaryReceipt.h"
 #include "entry/window/modReceiptNumber.h"
 #include "fixtures/EntryWindowFixture.h"
+#include "fixtures/SaveFromWindow.h"
 #include "fixtures/SqlTrace.h"
 #include "fixtures/WorkstationTest.h"
 #include "hospital/clsCurrentUser.h"
@@ -110,10 +110,10 @@ protected:
     void ScriptPostings(PostingRoutines &routines)
     {
         auto script = [this](const QString &name) -> PostingRoutine {
-            return [this, name](frmReceiptEntry &w, qint16 row, const QString &number) {
+            return [this, name](ReceiptPosting &posting, qint16 row, const QString &number) {
                 Posted.append(name + QStringLiteral(" ") + QString::number(row) + QStringLiteral(" ") + number);
-                const ui::GridModel &lines = w.Engine().grdSlips;
-                w.Engine().ReceiptPrinter->AddDetail(
+                const GridCells &lines = posting.Receipt.Lines;
+                posting.Printer.AddDetail(
                     QStringLiteral("1"), lines.TextMatrix(row, L::Reference), lines.TextMatrix(row, L::Description),
                     text::Currency(text::ToDouble(lines.TextMatrix(row, L::GrossAmount))), number, 1, text::Currency(),
                     QString(), text::Currency(), text::Currency(), text::Currency());
@@ -181,7 +181,7 @@ protected:
                     ->click();
             });
         }
-        return SaveReceipt(*window);
+        return SaveReceipt(*window, LastSaved);
     }
 
     QStringList Masters()
@@ -207,6 +207,7 @@ protected:
     clsReceiptEntry &Engine() { return window->Engine(); }
 
     std::unique_ptr<frmReceiptEntry> window;
+    ReceiptToSave LastSaved; // the receipt as the last Save() left it
     QStringList Posted;
     QList<QVariantList> Printed;
     QStringList PrintedTemplates; // the template file of each printed receipt
@@ -551,7 +552,7 @@ TEST_F(SaveReceiptTest, LoyaltyCardSeniorCitizenIDAndDebitCardPrompts)
     }
     // Given, with the loyalty card accepted: one ID row, the card credited, the card forgotten after the save.
     int offered = 0;
-    SaveHooks::Instance().LoyaltyCard = [&offered](frmReceiptEntry &, text::Currency amount) {
+    SaveHooks::Instance().LoyaltyCard = [&offered](QWidget *, text::Currency amount) {
         ++offered;
         EXPECT_EQ(amount, text::Currency(5));
         return LoyaltyCardAnswer{true, QStringLiteral("LC-9"), text::Currency(5)};
@@ -583,7 +584,7 @@ TEST_F(SaveReceiptTest, LoyaltyCardSeniorCitizenIDAndDebitCardPrompts)
     EXPECT_EQ(Save(), 1);
     DebitCardRequest asked;
     db::Connection *given = nullptr;
-    SaveHooks::Instance().DebitCard = [&](frmReceiptEntry &, db::Connection &connection, const DebitCardRequest &r) {
+    SaveHooks::Instance().DebitCard = [&](QWidget *, db::Connection &connection, const DebitCardRequest &r) {
         asked = r;
         given = &connection;
         return DebitCardAnswer{true, true};
@@ -593,7 +594,7 @@ TEST_F(SaveReceiptTest, LoyaltyCardSeniorCitizenIDAndDebitCardPrompts)
     EXPECT_EQ(asked.RevenueID, QStringLiteral("PY"));
     EXPECT_EQ(asked.RefNum, QStringLiteral("OR000101A"));
     EXPECT_EQ(given, Engine().EntryConnection.get());
-    EXPECT_TRUE(Engine().IsDebitCardDeposit);
+    EXPECT_TRUE(LastSaved.IsDebitCardDeposit);
     // Less cash than the total tendered: that cash is what the card moves.
     window->txtRefNum->setText(QStringLiteral("OR000102A"));
     window->txtCashTendered->setText(QStringLiteral("60.00"));
@@ -1065,16 +1066,19 @@ TEST_F(ManualSaveTest, EveryStatementFailedInTurnLeavesTheWholeSaveOrNothing)
 TEST_F(ManualSaveTest, TheNextFreeManualNumberKeepsEveryDigitAndReportsEachNumberOnFile)
 {
     Series().NextManualORNumber = 7;
-    EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(*window), QStringLiteral("OR00007M"));
+    EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(window->Kind(), entry::ReceiptType::NonVat),
+              QStringLiteral("OR00007M"));
     Series().NextManualORNumber = 123456;
-    EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(*window), QStringLiteral("OR123456M"));
+    EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(window->Kind(), entry::ReceiptType::NonVat),
+              QStringLiteral("OR123456M"));
     OnFile(QStringLiteral("OR123456M"));
     OnFile(QStringLiteral("OR123457M"));
     {
         ui::MessageScript messages;
         messages.Expect(QStringLiteral("OR123456M was already used by Ana Reyes"));
         messages.Expect(QStringLiteral("OR123457M was already used by Ana Reyes"));
-        EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(*window), QStringLiteral("OR123458M"));
+        EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(window->Kind(), entry::ReceiptType::NonVat),
+                  QStringLiteral("OR123458M"));
     }
     EXPECT_EQ(Series().NextManualORNumber, 123458);
 }
@@ -1514,13 +1518,15 @@ TEST_F(TemporarySaveTest, TheNextFreePRNumberReportsEachNumberOnFileAtEverySite)
             ui::MessageScript messages;
             messages.Expect(QStringLiteral("PR0000010 was already used by Ana Reyes"));
             messages.Expect(QStringLiteral("PR0000011 was already used by Ana Reyes"));
-            EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(*window), QStringLiteral("PR0000012"));
+            EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(window->Kind(), entry::ReceiptType::NonVat),
+                      QStringLiteral("PR0000012"));
         }
         EXPECT_EQ(Series().NextPRNumber, 12);
     }
     Series().NextPRNumber = 12345678;
     Series().ORSuffix = QStringLiteral("A");
-    EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(*window), QStringLiteral("PR12345678A"));
+    EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(window->Kind(), entry::ReceiptType::NonVat),
+              QStringLiteral("PR12345678A"));
 }
 
 // The receipt-print command that both windows carry: the lines summed into the hospital and fee parts, ten

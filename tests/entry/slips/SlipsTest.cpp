@@ -48,7 +48,7 @@ QString ScriptedSlipTotals::GetDiscountTypeName(frmReceiptEntry &, const QString
     return discountTypeName;
 }
 
-QString ScriptedSlipNumbers::GetNextFreeORNumber(frmReceiptEntry &)
+QString ScriptedSlipNumbers::GetNextFreeORNumber(EntryWindowKind, entry::ReceiptType)
 {
     return QStringLiteral("OR0000777");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/slips/SlipsEntry.h"
+#include "entry/window/ReceiptToSave.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "fixtures/SqlTrace.h"
 #include "fixtures/WorkstationTest.h"
@@ -46,7 +47,7 @@ struct ScriptedSlipTotals : TotalsSlice
 // The save's numbers and the line look-ups' revenue and look-up, scripted.
 struct ScriptedSlipNumbers : SaveSlice
 {
-    QString GetNextFreeORNumber(frmReceiptEntry &window) override;
+    QString GetNextFreeORNumber(EntryWindowKind kind, entry::ReceiptType type) override;
 };
 
 struct ScriptedSlipLookups : LineLookupsSlice

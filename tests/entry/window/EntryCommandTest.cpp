@@ -11,20 +11,20 @@
 #include <QLineEdit>
 #include <QTest>
 
-QString ScriptedEntrySave::GetNextFreeORNumber(frmReceiptEntry &window)
+QString ScriptedEntrySave::GetNextFreeORNumber(EntryWindowKind kind, entry::ReceiptType)
 {
     calls << QStringLiteral("GetNextFreeORNumber");
-    return window.Kind() == EntryWindowKind::Temporary ? QStringLiteral("PR0000900") : QStringLiteral("OR000900");
+    return kind == EntryWindowKind::Temporary ? QStringLiteral("PR0000900") : QStringLiteral("OR000900");
 }
 
-qint16 ScriptedEntrySave::SaveReceipt(frmReceiptEntry &window)
+qint16 ScriptedEntrySave::SaveReceipt(ReceiptToSave &receipt, const db::ConnectionPtr &, QWidget *)
 {
     calls << QStringLiteral("SaveReceipt");
-    window.Engine().LastSaveError = result < 0 ? error : QString();
+    receipt.SaveError = result < 0 ? error : QString();
     return result;
 }
 
-bool ScriptedEntrySave::IsORNumberUsedByBilling(frmReceiptEntry &, const QString &number)
+bool ScriptedEntrySave::IsORNumberUsedByBilling(const QString &number)
 {
     calls << QStringLiteral("IsORNumberUsedByBilling ") + number;
     return usedByBilling;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/window/EntryHooks.h"
+#include "entry/window/ReceiptToSave.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "fixtures/WorkstationTest.h"
 #include "main/WorkstationState.h"
@@ -18,9 +19,9 @@ struct ScriptedEntrySave : SaveSlice
     qint16 result = 1;
     QString error; // the description a failed save leaves
     bool usedByBilling = false;
-    QString GetNextFreeORNumber(frmReceiptEntry &window) override;
-    qint16 SaveReceipt(frmReceiptEntry &window) override;
-    bool IsORNumberUsedByBilling(frmReceiptEntry &window, const QString &number) override;
+    QString GetNextFreeORNumber(EntryWindowKind kind, entry::ReceiptType type) override;
+    qint16 SaveReceipt(ReceiptToSave &receipt, const db::ConnectionPtr &connection, QWidget *owner) override;
+    bool IsORNumberUsedByBilling(const QString &number) override;
 };
 
 struct ScriptedEntryTotals : TotalsSlice

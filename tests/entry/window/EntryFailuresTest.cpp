@@ -7,6 +7,7 @@
 #include "entry/save/SaveEntry.h"
 #include "entry/save/SaveHooks.h"
 #include "entry/window/EntryHooks.h"
+#include "entry/window/ReceiptToSave.h"
 #include "entry/wiring/EntryWiring.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/WorkstationTest.h"
@@ -398,7 +399,7 @@ TEST_F(EntryFailures, NoToAPendingAssessmentShowsAFailingNumberSearchAndReturnsT
 struct SavedReceipt : clsSaveSlice
 {
     int failAfterSave = 0;
-    qint16 SaveReceipt(frmReceiptEntry &) override
+    qint16 SaveReceipt(ReceiptToSave &, const db::ConnectionPtr &, QWidget *) override
     {
         db::testing::FailNthText(failAfterSave);
         return 0;

@@ -4,6 +4,7 @@
 #include "controls/XPButton.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/EntryWindows.h"
+#include "entry/window/ReceiptToSave.h"
 #include "entry/window/clsReceiptEntry.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "fixtures/EntryWindowFixture.h"
@@ -53,9 +54,9 @@ QStringList HeaderRow(const ui::GridModel &grid)
 class CountingSave : public SaveSlice
 {
 public:
-    QString GetNextFreeORNumber(frmReceiptEntry &window) override
+    QString GetNextFreeORNumber(EntryWindowKind kind, entry::ReceiptType) override
     {
-        kinds << window.Kind();
+        kinds << kind;
         return QStringLiteral("OR%1").arg(++next, 6, 10, QLatin1Char('0'));
     }
     QList<EntryWindowKind> kinds;
@@ -531,7 +532,8 @@ TEST_F(ReceiptEntry, UnfilledForwardCallsDoNothing)
     frmDataEntry form;
     EXPECT_EQ(form.GetNextFreeORNumber(), QString());
     EXPECT_EQ(form.txtRefNum->text(), QString());
-    EXPECT_EQ(form.Slices().Save->SaveReceipt(form), 1) << "nothing saved";
+    ReceiptToSave receipt = ReadReceiptToSave(form);
+    EXPECT_EQ(form.Slices().Save->SaveReceipt(receipt, form.Engine().EntryConnection, &form), 1) << "nothing saved";
     QString number = QStringLiteral("CS1");
     EXPECT_FALSE(form.Slices().Slips->LoadSlipOrAssessment(form, number, QStringLiteral("name")));
     EXPECT_FALSE(form.Slices().LineLookups->LookupChargeSlip(form));

@@ -276,12 +276,9 @@ TEST_F(SaveCommand, TheOverDepositReferenceIsAskedForEachFeeLineOfAPatientWithAP
 {
     struct POSave : ScriptedEntrySave
     {
-        bool HasPOCharge(frmReceiptEntry &, const QString &) override { return true; }
-        bool FindReceiptByPORefNum(frmReceiptEntry &, const QString &number) override
-        {
-            return number == QLatin1String("OR000002");
-        }
-        bool FindReceiptByRefNum(frmReceiptEntry &, const QString &number) override { return !number.isEmpty(); }
+        bool HasPOCharge(const QString &) override { return true; }
+        bool FindReceiptByPORefNum(const QString &number) override { return number == QLatin1String("OR000002"); }
+        bool FindReceiptByRefNum(const QString &number) override { return !number.isEmpty(); }
     };
     auto po = std::make_shared<POSave>();
     EntryHooks::Instance().SetSave(po);
