@@ -11,9 +11,10 @@ namespace {
 class BillPosting : public PaymentsTest
 {
 protected:
+    using PaymentsTest::Post;
     QStringList Post()
     {
-        return Commands([this] { PostBillPaymentLine(Window(), 1, QStringLiteral("OR0000201")); });
+        return Commands([this] { Post(PostBillPaymentLine, 1, QStringLiteral("OR0000201")); });
     }
 };
 
@@ -22,7 +23,7 @@ TEST_F(BillPosting, WritesTheInPatientRowWithTheLinesReferenceAndTheDebitCardFla
     Header header;
     header.PaymentCode = QStringLiteral("INPATIENT-BILL");
     Open(EntryWindowKind::Standard, header);
-    Entry().IsDebitCardDeposit = true; // passed on as it is; the ID number stays the patient's
+    IsDebitCardDeposit = true; // passed on as it is; the ID number stays the patient's
     SetLine(1, {{L::Reference, "HB-1001"},
                 {L::Description, "HOSPITAL BILL"},
                 {L::GrossAmount, "12480"},

@@ -40,9 +40,10 @@ protected:
                 {I::LGRP, QString::fromLatin1(group)}};
     }
 
+    using PaymentsTest::Post;
     QStringList Post()
     {
-        return Commands([this] { PostChargeSlipLine(Window(), 1, QStringLiteral("OR0000201")); });
+        return Commands([this] { Post(PostChargeSlipLine, 1, QStringLiteral("OR0000201")); });
     }
 };
 
@@ -90,7 +91,7 @@ TEST_F(ChargeSlipPosting, WritesDiscountRowsATotalPerCodeAndTheMarkAndPrintsEach
                                   "D|CS-1|SENIOR CITIZEN|1|-80",
                               }));
     QStringList totals;
-    for (const DiscountTotal &total : Entry().DiscountTotals)
+    for (const DiscountTotal &total : Posted().DiscountTotals)
         totals << total.Key1 + QLatin1Char('/') + total.Key2 + QLatin1Char('/') + total.Amount.toString();
     EXPECT_EQ(totals, (QStringList{"PY//320", "FP/D002/500", "FP/D003/100"}));
     EXPECT_EQ(Entry()
@@ -135,9 +136,9 @@ TEST_F(ChargeSlipPosting, WritesOnlyTheTotalsThatAreNotZero)
         EXPECT_EQ(Payments(QStringLiteral("RowType, Amount, TransCode, ItemID")), c.rows);
         ASSERT_EQ(commands.size(), c.rows.size() + 1);
         EXPECT_TRUE(commands.last().startsWith(QLatin1String("billing..spCash_MarkChargeSlip")));
-        ASSERT_FALSE(Entry().DiscountTotals.isEmpty());
-        EXPECT_EQ(Entry().DiscountTotals.first().Key1, QStringLiteral("PY"));
-        EXPECT_EQ(Entry().DiscountTotals.first().Key2, QString());
+        ASSERT_FALSE(Posted().DiscountTotals.isEmpty());
+        EXPECT_EQ(Posted().DiscountTotals.first().Key1, QStringLiteral("PY"));
+        EXPECT_EQ(Posted().DiscountTotals.first().Key2, QString());
     }
 }
 

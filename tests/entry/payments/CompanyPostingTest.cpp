@@ -35,9 +35,10 @@ protected:
         SetLine(1, changes);
     }
 
+    using PaymentsTest::Post;
     QStringList Post(qint16 row = 1)
     {
-        return Commands([&] { PostCompanyPaymentLine(Window(), row, QStringLiteral("OR0000201")); });
+        return Commands([&] { Post(PostCompanyPaymentLine, row, QStringLiteral("OR0000201")); });
     }
 
     // The text of one of the six rows: a cash row when `mark` is empty, else an account row.
@@ -61,7 +62,7 @@ TEST_F(CompanyPosting, WritesTheThreePairsAndPrintsTheReceivable)
     OpenWithLine();
     EXPECT_EQ(Post(), (QStringList{Row("-50", "", "SC"), Row("50", "DS", "SC"), Row("-20", "", "WT"),
                                    Row("20", "WT", "WT"), Row("1000", "", "CP", "SC"), Row("930", "AR", "CP", "SC")}));
-    EXPECT_TRUE(Entry().ReceiptPrinter->ReadyRows().isEmpty());
+    EXPECT_TRUE(Printer().ReadyRows().isEmpty());
     EXPECT_EQ(PrintedLines(), QStringList{QStringLiteral("5001|CPC001|ACME - JAN|1|930")});
 }
 
@@ -74,12 +75,12 @@ TEST_F(CompanyPosting, ShowsTheWithholdingTaxOnTheReceiptWhereTheSiteShowsIt)
 
     // The row is held by the receipt printer, not written inside the save, and keyed by the current user while
     // the payment rows carry the start-up user.
-    ASSERT_EQ(Entry().ReceiptPrinter->ReadyRows().size(), 1);
+    ASSERT_EQ(Printer().ReadyRows().size(), 1);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BILLING..tbCashDumpOR"), QVariant(0));
     const QString taxRow = QStringLiteral("billing..spCash_SaveDumpTableBOLV 'E0042', '99', '', 'WITHHOLDING TAX', "
                                           "'1.00', '-20.00','OR0000201','', '', '', '','WT','0.00', 0, 0, 0, 0 , "
                                           "0,0,''");
-    const QStringList written = Commands([this] { Entry().ReceiptPrinter->SaveBuffer(); });
+    const QStringList written = Commands([this] { Printer().SaveBuffer(); });
     ASSERT_EQ(written.size(), 2);
     EXPECT_TRUE(written.first().startsWith(QLatin1String("billing..spCash_SaveDumpTableBOLV 'E0042', '1', '5001'")));
     EXPECT_EQ(written.last(), taxRow);
@@ -128,7 +129,7 @@ TEST_F(CompanyPosting, WritesEachPairOnlyForAnAmountAboveZero)
         OpenWithLine(c.changes);
         Post();
         EXPECT_EQ(Payments(QStringLiteral("RowType, Amount, AccountType, TransCode, PatientType")), c.rows);
-        EXPECT_EQ(Entry().ReceiptPrinter->ReadyRows().size(), c.readyRows);
+        EXPECT_EQ(Printer().ReadyRows().size(), c.readyRows);
         QStringList printed = PrintedLines();
         printed.removeAll(QStringLiteral("|WT|WITHHOLDING TAX|1|-20"));
         EXPECT_EQ(printed, c.print ? QStringList{QString::fromLatin1(c.print)} : QStringList());

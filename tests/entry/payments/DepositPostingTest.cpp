@@ -10,9 +10,10 @@ namespace {
 class DepositPosting : public PaymentsTest
 {
 protected:
+    using PaymentsTest::Post;
     QStringList Post(qint16 row = 1)
     {
-        return Commands([&] { PostDepositLine(Window(), row, QStringLiteral("OR0000201")); });
+        return Commands([&] { Post(PostDepositLine, row, QStringLiteral("OR0000201")); });
     }
 };
 
@@ -62,7 +63,7 @@ TEST_F(DepositPosting, TakesTheIDAndTheParticularsAsTyped)
         header.TransCode = QString::fromLatin1(c.transCode);
         header.IDNum = QString::fromLatin1(c.idNum);
         Open(EntryWindowKind::Standard, header);
-        Entry().IsDebitCardDeposit = c.debitDeposit;
+        IsDebitCardDeposit = c.debitDeposit;
         SetLine(1, {{L::Description, "PAYMENT"}, {L::GrossAmount, QString::fromLatin1(c.gross)}});
         Post();
         EXPECT_EQ(Payments(QStringLiteral("IDNum, TransCode, PatientType, LineIDNum, Amount")),

@@ -36,9 +36,9 @@ protected:
         site.ActivateCashierLumpsumDeductions = 1;
     }
 
-    QStringList Post(void (*routine)(frmReceiptEntry &, qint16, const QString &), qint16 row = 1)
+    QStringList Post(const PostingRoutine &routine, qint16 row = 1)
     {
-        return Commands([&] { routine(Window(), row, NumberOf(Window().Kind())); });
+        return Commands([&] { PaymentsTest::Post(routine, row, NumberOf(Window().Kind())); });
     }
 };
 
@@ -51,8 +51,8 @@ TEST_F(WindowPostings, ADepositPostsTheTypedIDWithoutDebitCardOrDepositType)
     header.TransCode = QStringLiteral("DE");
     header.IDNum = QStringLiteral(" 1001 ");
     Open(EntryWindowKind::Manual, header);
-    // Left over in the engine: neither window has a debit-card step or a deposit type.
-    Entry().IsDebitCardDeposit = true;
+    // Left over from the entry and the save's dialogs: neither window has a debit-card step or a deposit type.
+    IsDebitCardDeposit = true;
     Entry().DepositTypeCode = QStringLiteral("KD");
     SetLine(1, {{L::Description, "DEPOSIT - ROOM"}, {L::GrossAmount, "5000.5"}, {L::AccountCode, "3101"}});
     EXPECT_EQ(Post(PostDepositLine),
@@ -87,7 +87,7 @@ TEST_F(WindowPostings, ADepositPrintsByItsCodeInTheManualWindowAndAsDepositInThe
         header.TransCode = QString::fromLatin1(c.transCode);
         header.IDNum = QString::fromLatin1(c.idNum);
         Open(c.kind, header);
-        Entry().IsDebitCardDeposit = true;
+        IsDebitCardDeposit = true;
         Entry().DepositTypeCode = QStringLiteral("KD");
         SetLine(1, {{L::Description, "PARTIAL PAYMENT"}, {L::GrossAmount, "100"}});
         Post(PostDepositLine);
@@ -143,7 +143,7 @@ TEST_F(WindowCompanyPostings, TheManualWindowAlwaysDeductsTheWithholdingTaxAndNe
     EXPECT_EQ(Post(PostCompanyPaymentLine),
               (QStringList{Row("-50", "", "SC"), Row("50", "DS", "SC"), Row("-20", "", "WT"), Row("20", "WT", "WT"),
                            Row("1000", "", "CP", "SC"), Row("930", "AR", "CP", "SC")}));
-    EXPECT_TRUE(Entry().ReceiptPrinter->ReadyRows().isEmpty());
+    EXPECT_TRUE(Printer().ReadyRows().isEmpty());
     EXPECT_EQ(PrintedLines(), QStringList{QStringLiteral("5001|CPC001|ACME - JAN|1|930")});
 }
 
@@ -193,7 +193,7 @@ TEST_F(WindowCompanyPostings, PostsEachWindowsPairsAndReceivable)
         OpenWithLine(c.kind, c.changes);
         Post(PostCompanyPaymentLine);
         EXPECT_EQ(Payments(QStringLiteral("RowType, Amount, AccountType, TransCode")), c.rows);
-        EXPECT_TRUE(Entry().ReceiptPrinter->ReadyRows().isEmpty());
+        EXPECT_TRUE(Printer().ReadyRows().isEmpty());
         EXPECT_EQ(PrintedLines(), c.print ? QStringList{QString::fromLatin1(c.print)} : QStringList());
     }
 }
@@ -212,7 +212,7 @@ protected:
         Open(kind, header);
         Entry().PatientRoomID = QStringLiteral("OPD-2");
         Entry().PatientHospnum = QStringLiteral("H0004");
-        Entry().IsDebitCardDeposit = true; // not passed by these windows
+        IsDebitCardDeposit = true; // not passed by these windows
         SetLine(1, {{L::Reference, "HB-5"},
                     {L::TransCode, "HB"},
                     {L::Description, "BILL"},

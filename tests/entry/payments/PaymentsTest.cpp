@@ -22,6 +22,7 @@ void PaymentsTest::TearDown()
 {
     m_transaction.reset();
     m_window.reset();
+    m_printer.reset();
     EntryHooks::Reset();
     WorkstationTest::TearDown();
 }
@@ -31,6 +32,8 @@ frmReceiptEntry &PaymentsTest::Open(EntryWindowKind kind, const Header &header)
     // A receipt saved before in the test is rolled back with its window.
     m_transaction.reset();
     m_window.reset();
+    m_posted = ReceiptToSave();
+    IsDebitCardDeposit = false;
     m_window = MakeEntryWindow(kind);
     frmReceiptEntry &w = *m_window;
     // The window's own entry of that text, else its entry of the same first two letters ("CASH TRANS",
@@ -47,12 +50,19 @@ frmReceiptEntry &PaymentsTest::Open(EntryWindowKind kind, const Header &header)
     w.txtTransCode->setText(header.TransCode);
     w.txtTotalAmount->setText(header.TotalAmount);
 
-    auto printer = std::make_shared<clsReceiptPrinting>();
-    printer->SetConnect(WorkstationState::Instance().DBConnection);
-    printer->UserID = QString::fromLatin1(CurrentUser);
-    w.Engine().ReceiptPrinter = printer;
+    m_printer = std::make_unique<clsReceiptPrinting>();
+    m_printer->SetConnect(WorkstationState::Instance().DBConnection);
+    m_printer->UserID = QString::fromLatin1(CurrentUser);
     m_transaction = std::make_unique<db::Transaction>(w.Engine().EntryConnection);
     return w;
+}
+
+void PaymentsTest::Post(const PostingRoutine &routine, qint16 row, const QString &receiptNumber)
+{
+    m_posted = ReadReceiptToSave(Window());
+    m_posted.IsDebitCardDeposit = IsDebitCardDeposit;
+    ReceiptPosting posting{m_posted, db::RequireConnection(Entry().EntryConnection), *m_printer};
+    routine(posting, row, receiptNumber);
 }
 
 void PaymentsTest::SetLine(int row, const Cells &cells)
@@ -79,7 +89,7 @@ QStringList PaymentsTest::Payments(const QString &columns)
 
 QStringList PaymentsTest::PrintedLines()
 {
-    Entry().ReceiptPrinter->SaveBuffer();
+    m_printer->SaveBuffer();
     return BufferRows();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "entry/save/SaveHooks.h"
 #include "entry/window/ReceiptGridColumns.h"
+#include "entry/window/ReceiptToSave.h"
 #include "entry/window/clsReceiptEntry.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "fixtures/PostingFixture.h"
@@ -14,6 +16,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+class clsReceiptPrinting;
 
 namespace L = ReceiptLineCol;
 namespace I = ReceiptLineItemCol;
@@ -34,6 +38,7 @@ struct Header
 // A receipt being saved in one receipt-entry window: the window made on a fresh stand-in hospital, the current
 // user E0042 logged in after a start-up by E0001 (LoginEmployeeCode), collection date 01/05/2026, the save's
 // receipt printer made and its transaction open on the window's connection. No folder's slice is registered.
+// A line is posted the way the save posts it: on the receipt read from the window at that moment.
 class PaymentsTest : public WorkstationTest
 {
 protected:
@@ -45,6 +50,19 @@ protected:
     frmReceiptEntry &Open(EntryWindowKind kind = EntryWindowKind::Standard, const Header &header = Header());
     clsReceiptEntry &Entry() { return m_window->Engine(); }
     frmReceiptEntry &Window() { return *m_window; }
+
+    // Reads the window's receipt, with what the save's dialogs would have answered (IsDebitCardDeposit), and runs
+    // the posting routine on it for that row and receipt number, on the window's connection inside the save's
+    // transaction and with the save's printer. The receipt is kept for what the routine noted in it (Posted()),
+    // also when the routine fails.
+    void Post(const PostingRoutine &routine, qint16 row, const QString &receiptNumber);
+    // The receipt posted last.
+    const ReceiptToSave &Posted() const { return m_posted; }
+    // The save's receipt printer of the receipt being saved.
+    clsReceiptPrinting &Printer() { return *m_printer; }
+
+    // The debit-card dialog recorded a deposit into the card (false on each Open).
+    bool IsDebitCardDeposit = false;
 
     // Writes cells of grdSlips row `row` (the grid grows to hold it).
     void SetLine(int row, const Cells &cells);
@@ -66,6 +84,8 @@ protected:
 
 private:
     std::unique_ptr<frmReceiptEntry> m_window;
+    std::unique_ptr<clsReceiptPrinting> m_printer;
     std::unique_ptr<db::Transaction> m_transaction;
+    ReceiptToSave m_posted;
     int m_traces = 0;
 };

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Posting = void (*)(frmReceiptEntry &, qint16, const QString &);
+using Posting = void (*)(ReceiptPosting &, qint16, const QString &);
 
 struct Routine
 {
@@ -51,7 +51,8 @@ protected:
         SetItems({{{I::SlipRef, "5001"}, {I::ItemID, "CBC"}, {I::GrossAmount, "100"}, {I::LGRP, "A"}}});
     }
 
-    void Post(const Routine &routine) { routine.post(Window(), 1, QStringLiteral("OR0000201")); }
+    using PaymentsTest::Post;
+    void Post(const Routine &routine) { Post(routine.post, 1, QStringLiteral("OR0000201")); }
 };
 
 TEST_F(PostingRules, TheStandardWindowRecordsTheStartUpUserAndTheOthersTheCurrentOne)
@@ -124,7 +125,7 @@ TEST_F(PostingRules, ADatabaseErrorIsRaisedAsItCameAndNothingAfterItIsDone)
         });
         EXPECT_TRUE(raised);
         EXPECT_EQ(sent.size(), c.commandsSent);
-        EXPECT_TRUE(Entry().ReceiptPrinter->ReadyRows().isEmpty());
+        EXPECT_TRUE(Printer().ReadyRows().isEmpty());
         EXPECT_EQ(PrintedLines(), c.printed);
     }
 }
