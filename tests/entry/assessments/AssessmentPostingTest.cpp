@@ -25,6 +25,8 @@ const QString kSlipTail = QStringLiteral("'1/5/2026', '4101', '0','AS0000101','C
 class AssessmentPosting : public AssessmentsTest
 {
 protected:
+    using AssessmentsTest::Post;
+
     // A walk-in's laboratory assessment with a senior citizen's discount of 40.
     void WalkInLine(const Cells &more = {})
     {
@@ -80,7 +82,7 @@ protected:
 
     QStringList Post(qint16 row = 1)
     {
-        return Commands([&] { PostAssessmentLine(Window(), row, kReceipt); });
+        return Commands([&] { Post(PostAssessmentLine, row, kReceipt); });
     }
 };
 
@@ -126,7 +128,7 @@ TEST_F(AssessmentPosting, WritesTheLineRowsAndEachOfItsItemsInOrder)
             "Billing..spCash_MarkAssessment '2','OR0000201'",
             kSlipRow + "'WT', 'OR0000201', 'WT', '0', 'D', 'DELA PAZ, PEDRO', '-5', 'E0001', " + kSlipTail,
         }));
-    EXPECT_EQ(Entry().LoadedSlip.CardTypeID, QStringLiteral("GOLD"));
+    EXPECT_EQ(Posted().LoadedSlip.CardTypeID, QStringLiteral("GOLD"));
     // Three item rows in the grid: each item prints as a line of its own, under its code.
     EXPECT_EQ(PrintedLines(), (QStringList{QStringLiteral("D|AS0000101|SENIOR CITIZEN|1|-40"),
                                            QStringLiteral("CBC|AS0000101|ITEM `CBC`|1|250"),
@@ -330,7 +332,7 @@ TEST_F(AssessmentPosting, ItemsPrintOneByOneOnlyWhileTheWholeItemGridIsShort)
             items.push_back(Item("AS0000999", "XR", "CXR", "1", "450.00", "0", "9")); // other lines' items
         SetItems(items);
         Post();
-        EXPECT_EQ(Entry().PrintItemDetail, c.itemised);
+        EXPECT_EQ(Posted().PrintItemDetail, c.itemised);
         const QStringList itemised{QStringLiteral("CBC|AS0000101|ITEM `CBC`|1|250"),
                                    QStringLiteral("FBS|AS0000101|ITEM `FBS`|1|150")};
         EXPECT_EQ(PrintedLines(), c.itemised ? itemised : c.merged);
@@ -361,7 +363,7 @@ TEST_F(AssessmentPosting, AnItemWithoutACodeStopsTheLineAfterItsMessage)
         ui::MessageScript messages;
         if (c.message) {
             messages.Expect(QString::fromLatin1(c.message));
-            EXPECT_THROW(PostAssessmentLine(Window(), 1, kReceipt), PostingStopped);
+            EXPECT_THROW(Post(PostAssessmentLine, 1, kReceipt), PostingStopped);
             // The first item was posted before the stop; nothing after it, no withholding-tax row.
             EXPECT_EQ(Rows(QStringLiteral("SELECT ItemID FROM BILLING..tbCashTrans")), QStringList{"FBS"});
             EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM BILLING..tbCashOPDTransSlip WHERE TransCode = 'WT'")),
@@ -533,7 +535,7 @@ TEST_F(AssessmentPosting, AFailingGuardedCommandEndsTheLineAndRollsBackWithTheSa
               Item("AS0000101", "LB", "FBS", "1", "150.00", "15", "2")});
     // The second item's communication row (text 7) fails: nothing after it is sent.
     db::testing::FailNthText(7);
-    EXPECT_THROW(PostAssessmentLine(Window(), 1, kReceipt), db::DbError);
+    EXPECT_THROW(Post(PostAssessmentLine, 1, kReceipt), db::DbError);
     EXPECT_EQ(db::testing::TextsSent(), 7);
     db::testing::Disarm();
     EXPECT_EQ(Rows(QStringLiteral("SELECT ItemID FROM BILLING..tbCashTrans")), QStringList{"CBC"});

@@ -23,6 +23,7 @@ void AssessmentsTest::SetUp()
 void AssessmentsTest::TearDown()
 {
     m_transaction.reset();
+    m_printer.reset();
     m_window.reset();
     EntryHooks::Reset();
     WorkstationTest::TearDown();
@@ -36,7 +37,9 @@ SiteSettingsRecord &AssessmentsTest::Site()
 frmReceiptEntry &AssessmentsTest::Open(EntryWindowKind kind, const QString &payor)
 {
     m_transaction.reset();
+    m_printer.reset();
     m_window.reset();
+    m_posted = ReceiptToSave();
     m_window = MakeEntryWindow(kind);
     frmReceiptEntry &w = *m_window;
     const int index = w.cboPaymentCode->findText(QStringLiteral("CA"), Qt::MatchStartsWith);
@@ -46,10 +49,9 @@ frmReceiptEntry &AssessmentsTest::Open(EntryWindowKind kind, const QString &payo
     w.txtIDNum->setText(QStringLiteral("CASH"));
     w.txtAccountNum->setText(QStringLiteral("ACCT-9"));
 
-    auto printer = std::make_shared<clsReceiptPrinting>();
-    printer->SetConnect(WorkstationState::Instance().DBConnection);
-    printer->UserID = QStringLiteral("E0042");
-    w.Engine().ReceiptPrinter = printer;
+    m_printer = std::make_unique<clsReceiptPrinting>();
+    m_printer->SetConnect(WorkstationState::Instance().DBConnection);
+    m_printer->UserID = QStringLiteral("E0042");
     m_transaction = std::make_unique<db::Transaction>(w.Engine().EntryConnection);
     return w;
 }
@@ -64,6 +66,13 @@ void AssessmentsTest::SetItems(const std::vector<Cells> &items)
     posting_fixture::SetItems(Entry().grdPentry, items);
 }
 
+void AssessmentsTest::Post(const PostingRoutine &routine, qint16 row, const QString &receiptNumber)
+{
+    m_posted = ReadReceiptToSave(Window());
+    ReceiptPosting posting{m_posted, *Entry().EntryConnection, *m_printer};
+    routine(posting, row, receiptNumber);
+}
+
 QStringList AssessmentsTest::Commands(const std::function<void()> &post)
 {
     return posting_fixture::Commands(Folder() + QStringLiteral("/trace%1.sql").arg(++m_traces), post);
@@ -76,7 +85,7 @@ QStringList AssessmentsTest::Rows(const QString &sql)
 
 QStringList AssessmentsTest::PrintedLines()
 {
-    Entry().ReceiptPrinter->SaveBuffer();
+    m_printer->SaveBuffer();
     return RowsOf(WorkstationState::Instance().DBConnection->OpenRecordset(
         QStringLiteral("SELECT AccountCode, ChargeSlip, Description, Quantity, Amount FROM BILLING..tbCashDumpOR "
                        "WHERE userid = 'E0042' ORDER BY LineNum")));

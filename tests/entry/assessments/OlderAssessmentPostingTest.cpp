@@ -11,6 +11,8 @@ const QString kOlderReceipt = QStringLiteral("OR0000201");
 class OlderAssessmentPosting : public AssessmentsTest
 {
 protected:
+    using AssessmentsTest::Post;
+
     void WalkInLine(const Cells &more = {})
     {
         SetLine(1, {{L::SlipMark, "*"},
@@ -51,7 +53,7 @@ protected:
 
     QStringList Post()
     {
-        return Commands([&] { PostAssessmentLine(Window(), 1, kOlderReceipt); });
+        return Commands([&] { Post(PostAssessmentLine, 1, kOlderReceipt); });
     }
 };
 
@@ -150,7 +152,7 @@ TEST_F(OlderAssessmentPosting, TheManualWindowStopsItemisingAtElevenItemRows)
         items.push_back(Item("AS0000999", "XR", "CXR", "1", "450.00", "0", "9"));
     SetItems(items);
     Post();
-    EXPECT_FALSE(Entry().PrintItemDetail);
+    EXPECT_FALSE(Posted().PrintItemDetail);
     EXPECT_EQ(PrintedLines(), QStringList{QStringLiteral("|AS0000101|LABORATORY|1|400")});
 }
 

@@ -13,6 +13,8 @@ const QString kPackageReceipt = QStringLiteral("OR0000201");
 class PackagePosting : public AssessmentsTest
 {
 protected:
+    using AssessmentsTest::Post;
+
     void PackageLine(const Cells &more = {})
     {
         SetLine(1, {{L::SlipMark, "*"},
@@ -53,7 +55,7 @@ protected:
 
     QStringList Post()
     {
-        return Commands([&] { PostPackageLine(Window(), 1, kPackageReceipt); });
+        return Commands([&] { Post(PostPackageLine, 1, kPackageReceipt); });
     }
 };
 
@@ -202,7 +204,7 @@ TEST_F(PackagePosting, AFailingPackageRowEndsTheLineAndLeavesNothing)
     PackageLine();
     SetItems({Item("AS0000301", "XR", "CXR", "1", "600.00", "60", "11")});
     db::testing::FailNthText(1);
-    EXPECT_THROW(PostPackageLine(Window(), 1, kPackageReceipt), db::DbError);
+    EXPECT_THROW(Post(PostPackageLine, 1, kPackageReceipt), db::DbError);
     EXPECT_EQ(db::testing::TextsSent(), 1);
     db::testing::Disarm();
     EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM BILLING..tbCashPaymentDiscount")), QStringList{"0"});

@@ -25,6 +25,8 @@ const QString kReceipt = QStringLiteral("OR0000301");
 class AssessedChargePosting : public ItemsTest
 {
 protected:
+    using ItemsTest::Post;
+
     // A registered patient's radiology assessment with a senior citizen's discount of 100.
     void ChargeLine(const Cells &more = {})
     {
@@ -80,7 +82,7 @@ protected:
 
     QStringList Post(qint16 row = 1)
     {
-        return Commands([&] { PostAssessedChargeLine(Window(), row, kReceipt); });
+        return Commands([&] { Post(PostAssessedChargeLine, row, kReceipt); });
     }
 };
 
@@ -272,7 +274,7 @@ TEST_F(AssessedChargePosting, AMissingCodeStopsOnlyTheStandardWindowsLine)
             ui::MessageScript messages;
             if (c.message && kind == EntryWindowKind::Standard) {
                 messages.Expect(QString::fromLatin1(c.message));
-                EXPECT_THROW(PostAssessedChargeLine(Window(), 1, kReceipt), PostingStopped);
+                EXPECT_THROW(Post(PostAssessedChargeLine, 1, kReceipt), PostingStopped);
                 // The first item was posted before the stop; nothing after it, no tax or VAT-exempt row.
                 EXPECT_EQ(Rows(QStringLiteral("SELECT RevenueID FROM BILLING..tbCashCommunication")),
                           QStringList{"XR"});
@@ -334,7 +336,7 @@ TEST_F(AssessedChargePosting, ItemsPrintOneByOneOnlyWhileTheItemGridIsShort)
                                                    "8-84-900|LBGLU|ITEM `GLU`|1|50"}));
         else
             EXPECT_EQ(PrintedLines(), (QStringList{"|AS0000113|RADIOLOGY|1|700", "8-84-900|LBGLU|ITEM `GLU`|1|50"}));
-        EXPECT_EQ(Entry().PrintItemDetail, extra == 7);
+        EXPECT_EQ(Posted().PrintItemDetail, extra == 7);
     }
 }
 
@@ -377,7 +379,7 @@ TEST_F(AssessedChargePosting, AFailingCommandEndsTheLineAndTheRollbackTakesEvery
     TwoItems();
     // The second item's communication row (text 6) fails: nothing after it is sent.
     db::testing::FailNthText(6);
-    EXPECT_THROW(PostAssessedChargeLine(Window(), 1, kReceipt), db::DbError);
+    EXPECT_THROW(Post(PostAssessedChargeLine, 1, kReceipt), db::DbError);
     EXPECT_EQ(db::testing::TextsSent(), 6);
     db::testing::Disarm();
     EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM BILLING..tbCashCommunication")), QStringList{"1"});

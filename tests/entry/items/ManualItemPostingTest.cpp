@@ -19,6 +19,8 @@ const QString kManualReceipt = QStringLiteral("OR0000302");
 class ManualItemPosting : public ItemsTest
 {
 protected:
+    using ItemsTest::Post;
+
     // A typed consultation line of 100 with a discount of 20 from the discount office ("DI") and a withholding
     // tax of 12.5.
     void TypedLine(const Cells &more = {})
@@ -45,7 +47,7 @@ protected:
 
     QStringList Post(qint16 row = 1)
     {
-        return Commands([&] { PostManualItemLine(Window(), row, kManualReceipt); });
+        return Commands([&] { Post(PostManualItemLine, row, kManualReceipt); });
     }
 };
 
@@ -263,7 +265,7 @@ TEST_F(ManualItemPosting, AFailingCommandEndsTheLineAndTheRollbackTakesTheBuffer
         Open();
         TypedLine();
         db::testing::FailNthText(failing);
-        EXPECT_THROW(PostManualItemLine(Window(), 1, kManualReceipt), db::DbError);
+        EXPECT_THROW(Post(PostManualItemLine, 1, kManualReceipt), db::DbError);
         EXPECT_EQ(db::testing::TextsSent(), failing);
         db::testing::Disarm();
         RollBack();
