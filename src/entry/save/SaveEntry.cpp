@@ -1,5 +1,6 @@
 #include "entry/save/SaveEntry.h"
 
+#include "entry/save/SavePolicy.h"
 #include "entry/save/modNextORNumber.h"
 #include "entry/save/modReceiptPrintCommand.h"
 #include "entry/save/modSaveLookups.h"
@@ -8,12 +9,13 @@
 
 QString clsSaveSlice::GetNextFreeORNumber(EntryWindowKind kind, entry::ReceiptType type)
 {
-    if (kind == EntryWindowKind::Manual)
+    const SavePolicy policy = SavePolicyOf(kind);
+    if (policy.Counter == SavePolicy::Series::Manual)
         return ::GetNextFreeManualORNumber();
-    if (kind == EntryWindowKind::Temporary)
+    if (policy.Counter == SavePolicy::Series::Temporary)
         return ::GetNextFreePRNumber();
-    // The sequence-mode window numbers its receipts from the hospital-wide sequence as it saves them.
-    if (kind == EntryWindowKind::SequenceMode)
+    // A window that numbers its receipts from the hospital-wide sequence takes the number as it saves them.
+    if (policy.AlwaysHospitalSequence)
         return ::NextSequenceORNumber();
     return ::GetNextFreeORNumber(type == entry::ReceiptType::Vat, type == entry::ReceiptType::Varmina);
 }

@@ -27,6 +27,78 @@ namespace {
 namespace L = ReceiptLineCol;
 namespace I = ReceiptLineItemCol;
 
+// What a receipt-entry window changes in its Save command: one command serves every window, and the window's
+// policy says where it differs.
+struct SaveCommandPolicy
+{
+    // A total of zero is refused before anything else.
+    bool RefusesZeroTotal = true;
+    // A patient's professional-fee line may carry an over-deposit refund PF reference.
+    bool AsksOverDepositReference = true;
+    // A refusal after the payor's check closes the command (its closing steps run); else it ends it.
+    bool RefusalCloses = true;
+    // The typed number is looked up among the billing department's numbers.
+    bool ChecksBillingNumber = false;
+    // The typed number is looked up among the receipts on file; OffersNextNumber: one on file is replaced by the
+    // next number of the window's series if the cashier wants, else refused.
+    bool ChecksNumberOnFile = true;
+    bool OffersNextNumber = false;
+    // Where the site validates professional fees: which items the window refuses.
+    enum class Fees {
+        Unchecked,      // none
+        RefusesFees,    // professional fees (revenue "MD"): they belong to the temporary receipt
+        RefusesNonFees, // anything but professional fees
+    };
+    Fees FeeItems = Fees::RefusesFees;
+    // The payment codes, by their first letters, that need no charge slip on a receipt of one line.
+    QStringList SlipExempt{QStringLiteral("D"), QStringLiteral("P"), QStringLiteral("OT")};
+    // The printer prompt of the receipt series, where the site keeps separate VAT receipts.
+    bool NamesPrinterSeries = true;
+    // After a good save: the change is shown, and the discount class of the receipt is forgotten.
+    bool ShowsChange = true;
+    bool ForgetsDiscountClass = true;
+    // The closing steps: the change box emptied, the loaded slip's reference forgotten, the customer's display
+    // zeroed where the site has one.
+    bool ClearsChangeBox = true;
+    bool ForgetsLoadedReference = true;
+    bool ZeroesTenderScreen = false;
+};
+
+SaveCommandPolicy SaveCommandPolicyOf(EntryWindowKind kind)
+{
+    SaveCommandPolicy policy;
+    switch (kind) {
+    case EntryWindowKind::Standard:
+        policy.ChecksBillingNumber = true;
+        policy.ZeroesTenderScreen = true;
+        break;
+    case EntryWindowKind::SequenceMode:
+        // The number is taken from the hospital-wide sequence as the receipt is saved.
+        policy.ChecksNumberOnFile = false;
+        break;
+    case EntryWindowKind::Manual:
+    case EntryWindowKind::Temporary:
+        policy.RefusesZeroTotal = false;
+        policy.AsksOverDepositReference = false;
+        policy.OffersNextNumber = true;
+        policy.SlipExempt = {QStringLiteral("D"), QStringLiteral("P")};
+        policy.NamesPrinterSeries = false;
+        policy.ShowsChange = false;
+        policy.ForgetsDiscountClass = false;
+        policy.ForgetsLoadedReference = false;
+        if (kind == EntryWindowKind::Manual) {
+            policy.FeeItems = SaveCommandPolicy::Fees::Unchecked;
+            break;
+        }
+        policy.RefusalCloses = false;
+        policy.FeeItems = SaveCommandPolicy::Fees::RefusesNonFees;
+        policy.SlipExempt = {QStringLiteral("D")};
+        policy.ClearsChangeBox = false;
+        break;
+    }
+    return policy;
+}
+
 // How a check that fails leaves the command.
 enum class Outcome {
     Passed,
@@ -42,9 +114,7 @@ public:
         : w(window)
         , engine(window.Engine())
         , site(engine.Workstation().SiteSettings)
-        , kind(window.Kind())
-        , orWindow(engine.IsORWindow())
-        , temporary(kind == EntryWindowKind::Temporary)
+        , policy(SaveCommandPolicyOf(window.Kind()))
     {}
 
     void Run()
@@ -65,19 +135,19 @@ public:
     }
 
 private:
-    // A refusal that closes the command in the OR and manual-OR windows ends it in the temporary-receipt window.
-    Outcome ClosesOrEnds() const { return temporary ? Outcome::Ends : Outcome::Closes; }
+    // A refusal after the payor's check.
+    Outcome ClosesOrEnds() const { return policy.RefusalCloses ? Outcome::Closes : Outcome::Ends; }
 
     Outcome Checks()
     {
-        if (orWindow && text::Val(TextOf(w.txtTotalAmount)) == 0) {
+        if (policy.RefusesZeroTotal && text::Val(TextOf(w.txtTotalAmount)) == 0) {
             ui::MsgBox(QStringLiteral("Total Amount of Charges is Zero.\r\nPlease check your entry before proceeding!"),
                        ui::vbCritical, QStringLiteral("Message Alert!"));
             return Outcome::Ends;
         }
         if (ItemsRefused())
             return Outcome::Ends;
-        if (orWindow && site.isAllowPORefNum && !OverDepositReference())
+        if (policy.AsksOverDepositReference && site.isAllowPORefNum && !OverDepositReference())
             return Outcome::Ends;
         SetEnabled(w.txtTotalAmount, false);
         if (TrimmedText(w.txtPatientName).isEmpty()) {
@@ -109,7 +179,7 @@ private:
                 SetFocusTo(w.txtChargeSlip);
             return ClosesOrEnds();
         }
-        if (kind == EntryWindowKind::Standard) {
+        if (policy.ChecksBillingNumber) {
             const QString typed = TextOf(w.txtRefNum);
             if (w.Slices().Save->IsORNumberUsedByBilling(text::Trim(typed))) {
                 ui::MsgBox(typed + QStringLiteral(" was already used by Billing Department. Please check your OR "
@@ -118,24 +188,25 @@ private:
                 return Outcome::Ends;
             }
         }
-        if (kind != EntryWindowKind::SequenceMode)
+        if (policy.ChecksNumberOnFile)
             return NumberOnFile();
         return Outcome::Passed;
     }
 
     bool ItemsRefused()
     {
-        if (!site.IsAllowMDEntryValidate || kind == EntryWindowKind::Manual)
+        if (!site.IsAllowMDEntryValidate || policy.FeeItems == SaveCommandPolicy::Fees::Unchecked)
             return false;
+        const bool refusesFees = policy.FeeItems == SaveCommandPolicy::Fees::RefusesFees;
         const ui::GridModel &items = engine.grdPentry;
         for (int row = 1; row < items.Rows(); ++row) {
             const QString revenue = items.TextMatrix(row, I::RevenueID);
-            if (!temporary && revenue == QLatin1String("MD")) {
+            if (refusesFees && revenue == QLatin1String("MD")) {
                 ui::MsgBox(QStringLiteral("Cannot Proceed! Please use TR Entry for Professional Fee."),
                            ui::vbInformation);
                 return true;
             }
-            if (temporary && !revenue.isEmpty() && revenue != QLatin1String("MD")) {
+            if (!refusesFees && !revenue.isEmpty() && revenue != QLatin1String("MD")) {
                 ui::MsgBox(QStringLiteral("Cannot Proceed! Please use Data Entry for non-Professional Fee."),
                            ui::vbInformation);
                 return true;
@@ -186,12 +257,7 @@ private:
         if (engine.grdSlips.Rows() != 2)
             return false;
         const QString code = PaymentCodeText(w);
-        QStringList exempt{QStringLiteral("D")};
-        if (!temporary)
-            exempt << QStringLiteral("P");
-        if (orWindow)
-            exempt << QStringLiteral("OT");
-        for (const QString &head : exempt) {
+        for (const QString &head : policy.SlipExempt) {
             if (code.startsWith(head))
                 return false;
         }
@@ -205,11 +271,10 @@ private:
         if (!receipt.ReceiptFound)
             return Outcome::Passed;
         const QString used = receipt.RefNum + QStringLiteral(" was already used by ") + GetEmployeeName(receipt.UserID);
-        if (orWindow) {
+        if (!policy.OffersNextNumber) {
             ui::MsgBox(used, ui::vbCritical, QStringLiteral("Important!"));
             return Outcome::Closes;
         }
-        // The manual-OR and temporary-receipt windows offer the next number of their series.
         if (ui::MsgBox(used + QStringLiteral("\r\nDo you want to proceed to the next OR?"),
                        ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
             return ClosesOrEnds();
@@ -219,7 +284,7 @@ private:
 
     void Save()
     {
-        if (orWindow && site.isSepORVAT) {
+        if (policy.NamesPrinterSeries && site.isSepORVAT) {
             frmChange prompt(&w);
             prompt.SetLabel1(QStringLiteral("Please set your printer to >>>"));
             QString series;
@@ -260,7 +325,7 @@ private:
     void AfterGoodSave()
     {
         const PaymentCodeClickSkipped skipped(engine);
-        if (orWindow) {
+        if (policy.ShowsChange) {
             frmChange change(&w);
             ui::ShowModal(&change);
         }
@@ -270,7 +335,7 @@ private:
         SetFocusTo(w.cboPaymentCode);
         SetEnabled(w.txtGrossAmount, true);
         SetTextOf(w.txtTotalHospbill, QString());
-        if (orWindow) {
+        if (policy.ForgetsDiscountClass) {
             engine.LoadedSlip.HeaderDiscountType.clear();
             engine.DiscountClassCode.clear();
         }
@@ -278,22 +343,20 @@ private:
 
     void ClosingSteps()
     {
-        if (temporary)
+        if (!policy.ClearsChangeBox)
             return;
         SetTextOf(w.txtChange, QString());
-        if (!orWindow)
+        if (!policy.ForgetsLoadedReference)
             return;
         engine.LoadedSlip.Reference.clear();
-        if (kind == EntryWindowKind::Standard && site.ActivateDualScreen == 1)
+        if (policy.ZeroesTenderScreen && site.ActivateDualScreen == 1)
             ZeroTenderScreen();
     }
 
     frmReceiptEntry &w;
     clsReceiptEntry &engine;
     const SiteSettingsRecord &site;
-    const EntryWindowKind kind;
-    const bool orWindow;
-    const bool temporary;
+    const SaveCommandPolicy policy;
 };
 
 } // namespace
