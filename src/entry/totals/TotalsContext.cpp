@@ -23,11 +23,6 @@ bool IsSequence(const frmReceiptEntry &window)
     return window.Kind() == EntryWindowKind::SequenceMode;
 }
 
-bool IsManual(const frmReceiptEntry &window)
-{
-    return window.Kind() == EntryWindowKind::Manual;
-}
-
 bool IsTemporary(const frmReceiptEntry &window)
 {
     return window.Kind() == EntryWindowKind::Temporary;

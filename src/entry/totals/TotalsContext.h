@@ -19,7 +19,6 @@ namespace totals {
 const SiteSettingsRecord &Site(const frmReceiptEntry &window);
 bool IsStandard(const frmReceiptEntry &window);
 bool IsSequence(const frmReceiptEntry &window);
-bool IsManual(const frmReceiptEntry &window);
 bool IsTemporary(const frmReceiptEntry &window);
 // A registered cash payer's entry (the two OR windows only have the mode).
 bool RegisteredCashPayer(const frmReceiptEntry &window);
