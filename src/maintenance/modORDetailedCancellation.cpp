@@ -97,15 +97,19 @@ db::ConnectionPtr OpenAdjustmentConnection()
 
 namespace {
 
-// Whether a line of the list is still one sp_Cash_OR_Detail gives: the posted item by its key when it has one,
-// else by its revenue code, item and charge slip.
+// Whether a line of the list is still the one sp_Cash_OR_Detail gives: the posted item by its key when it has
+// one, else by its revenue code, item and charge slip; and for the same amount and quantity, so that a line
+// changed since it was listed is never adjusted at the figures the window still shows.
 bool SameLine(const DetailLine &a, const DetailLine &b)
 {
     namespace C = DetailCol;
-    if (!a.Value(C::CashIDNum).isEmpty() || !b.Value(C::CashIDNum).isEmpty())
-        return a.Value(C::CashIDNum) == b.Value(C::CashIDNum);
-    return a.Value(C::RevenueID) == b.Value(C::RevenueID) && a.Value(C::ItemID) == b.Value(C::ItemID) &&
-           a.Value(C::ChargeSlip) == b.Value(C::ChargeSlip);
+    const bool sameItem = !a.Value(C::CashIDNum).isEmpty() || !b.Value(C::CashIDNum).isEmpty()
+                              ? a.Value(C::CashIDNum) == b.Value(C::CashIDNum)
+                              : a.Value(C::RevenueID) == b.Value(C::RevenueID) &&
+                                    a.Value(C::ItemID) == b.Value(C::ItemID) &&
+                                    a.Value(C::ChargeSlip) == b.Value(C::ChargeSlip);
+    return sameItem && text::ToDouble(a.Value(C::Amount)) == text::ToDouble(b.Value(C::Amount)) &&
+           text::ToDouble(a.Value(C::Quantity)) == text::ToDouble(b.Value(C::Quantity));
 }
 
 } // namespace
@@ -116,19 +120,24 @@ void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userCo
     const QString employee = CurrentUserEmployeeCode();
     const QDate collectionDate = WorkstationState::Instance().ReceiptSeries.CollectionDate;
     db::Transaction transaction(windowConnection);
-    // Read again under the update lock: a receipt cancelled since it was loaded, or a line adjusted meanwhile
-    // here or at another workstation, is refused before anything is written, so that the message of success
-    // only ever follows lines that were adjusted.
-    const PostingRefused refused{number + QStringLiteral(" is already cancelled."), ui::vbExclamation, caption};
+    // Read again under the update lock: a receipt gone, cancelled or posted since it was loaded, or a line
+    // adjusted or changed meanwhile here or at another workstation, is refused before anything is written, so
+    // that the message of success only ever follows lines that were adjusted.
     const std::optional<LockedReceipt> receipt = LockReceipt(windowConnection, text::Trim(number));
-    if (!receipt || receipt->Status == QLatin1String("C"))
-        throw refused;
+    if (!receipt)
+        throw PostingRefused{QStringLiteral("Receipt ") + number + QStringLiteral(" not found on file."),
+                             ui::vbExclamation, QString()};
+    if (receipt->Closed())
+        throw PostingRefused{number + QStringLiteral(" is already cancelled."), ui::vbExclamation, caption};
     const QList<DetailLine> open = LoadDetailLines(windowConnection, number);
     for (const DetailLine &line : lines) {
         if (line.Value(DetailCol::Amount).isEmpty())
             continue;
         if (std::none_of(open.begin(), open.end(), [&](const DetailLine &listed) { return SameLine(line, listed); }))
-            throw refused;
+            throw PostingRefused{QStringLiteral("The items of ") + number +
+                                     QStringLiteral(" have changed since they were listed. Please enter the OR # "
+                                                    "again."),
+                                 ui::vbExclamation, caption};
     }
     for (const DetailLine &line : lines) {
         if (line.Value(DetailCol::Amount).isEmpty())

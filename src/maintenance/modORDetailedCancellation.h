@@ -65,10 +65,12 @@ QString BuildCancelORDetailDetailedCommand(const DetailLine &line, const QString
 db::ConnectionPtr OpenAdjustmentConnection();
 
 // Adjusts the lines in one transaction on the window's connection. The receipt is read again first under the
-// update lock, and its lines: a receipt cancelled or not on file, or a line with an amount that is no longer
-// listed (adjusted since), throws PostingRefused with the number check's message ("... is already cancelled.",
-// titled with the caption) and nothing is written. Then per line with an amount the revenue code's DRCR is read
-// on the user's connection and the adjustment command runs; lines without an amount are skipped. Any failure
-// rolls back every line and reaches the caller.
+// update lock, and its lines; each refusal throws PostingRefused and nothing is written: a receipt no longer on
+// file ("Receipt <number> not found on file.", no title), one cancelled or posted ("<number> is already
+// cancelled.", titled with the caption), a line with an amount that is no longer listed with the same amount and
+// quantity (adjusted or changed since: "The items of <number> have changed since they were listed. Please enter
+// the OR # again.", titled with the caption). Then per line with an amount the revenue code's DRCR is read on the
+// user's connection and the adjustment command runs; lines without an amount are skipped. Any failure rolls back
+// every line and reaches the caller.
 void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userConnection, const QString &number,
                         const QList<DetailLine> &lines, const QString &caption);

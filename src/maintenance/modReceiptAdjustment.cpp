@@ -4,6 +4,7 @@
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
 #include "main/clsMain.h"
+#include "maintenance/modReceiptCancellation.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
@@ -377,13 +378,7 @@ void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posti
         if (open == 0)
             throw PostingRefused{QStringLiteral("This item is already entered for refund. Please select another."),
                                  ui::vbInformation, QString()};
-        const int credited = CountOf(connection, QStringLiteral("select count(*) from BILLING..tbBillOPDailyOut "
-                                                                "where ORNumber = ") +
-                                                     SqlQuote(number) +
-                                                     QStringLiteral(" and RevenueID = 'CM' and "
-                                                                    "ItemID = ") +
-                                                     SqlQuote(grid.TextMatrix(row, C::ItemID)));
-        if (credited > 0)
+        if (IsCreditMemoOrRefunded(connection, number, grid.TextMatrix(row, C::ItemID)))
             throw PostingRefused{number + QStringLiteral(" is already processed as Credit Memo or Refunded."),
                                  ui::vbExclamation, QString()};
     }

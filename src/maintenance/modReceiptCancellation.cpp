@@ -52,14 +52,16 @@ CashierRights LoadCashierRights(db::Connection &connection, const QString &emplo
     return rights;
 }
 
-bool IsCreditMemoOrRefunded(db::Connection &connection, const QString &number)
+bool IsCreditMemoOrRefunded(db::Connection &connection, const QString &number, const std::optional<QString> &itemID)
 {
-    const QString sql =
-        QStringLiteral("SELECT COUNT(A.Num) as Num FROM(") +
-        QStringLiteral(" SELECT 1 AS Num FROM BILLING..TBBILLOPDAILYOUT WHERE ORNUMBER = ") + SqlQuote(number) +
-        QStringLiteral(" and REVENUEID in ('CM') and LEFT(Refnum,2) in ('RV','CM')") + QStringLiteral(" UNION ALL") +
-        QStringLiteral(" SELECT 1 AS Num FROM INVENTORY..TBinvstockcard WHERE REFNUM = ") + SqlQuote(number) +
-        QStringLiteral(" and CreditMemoNum <> '') A");
+    const QString item = itemID ? QStringLiteral(" and ITEMID = ") + SqlQuote(*itemID) : QString();
+    const QString sql = QStringLiteral("SELECT COUNT(A.Num) as Num FROM(") +
+                        QStringLiteral(" SELECT 1 AS Num FROM BILLING..TBBILLOPDAILYOUT WHERE ORNUMBER = ") +
+                        SqlQuote(number) +
+                        QStringLiteral(" and REVENUEID in ('CM') and LEFT(Refnum,2) in ('RV','CM')") + item +
+                        QStringLiteral(" UNION ALL") +
+                        QStringLiteral(" SELECT 1 AS Num FROM INVENTORY..TBinvstockcard WHERE REFNUM = ") +
+                        SqlQuote(number) + QStringLiteral(" and CreditMemoNum <> ''") + item + QStringLiteral(") A");
     db::Recordset row = connection.OpenRecordset(sql);
     const int count = row.EOF_() ? 0 : row.Value(QStringLiteral("Num")).toInt();
     row.Close();

@@ -26,8 +26,12 @@ struct CashierRights
 };
 CashierRights LoadCashierRights(db::Connection &connection, const QString &employeeCode);
 
+// True when a credit memo or refund took back anything of the receipt: a memo or voucher line of the
+// out-patients' daily charges, or a stock-card sale that a memo took back. Given an item, only what was taken
+// back of that item counts (the item refund's check).
+bool IsCreditMemoOrRefunded(db::Connection &connection, const QString &number,
+                            const std::optional<QString> &itemID = std::nullopt);
 // The refusals of the number check and of the click, each true when the receipt may go on.
-bool IsCreditMemoOrRefunded(db::Connection &connection, const QString &number);
 bool NoCreditAdviseExists(db::Connection &connection, const QString &number);
 bool LumpSumIsBalanced(db::Connection &connection, const QString &number);
 // True when the exam request of the line has a verified result ("W" or "Y").

@@ -7,6 +7,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
+#include "settings/modLockedReads.h"
 
 #include <cmath>
 
@@ -91,9 +92,9 @@ QString SaveCashAdvance(db::Connection &userConnection, const CashAdvanceEntry &
 {
     db::Transaction transaction(userConnection);
     // Read under an update lock inside the transaction: another workstation waits here until this save ends.
-    db::Recordset counter = userConnection.OpenRecordset(
-        QStringLiteral("SELECT ( ISNULL(LastCANum, 0 ) + 1 ) as LastCANum, ISNULL(SUFFIX,'CA') AS SUFFIX FROM "
-                       "BILLING..tbCashAdvancePaymentNumber WITH (UPDLOCK, HOLDLOCK)"));
+    db::Recordset counter = LockedRead(
+        userConnection, QStringLiteral("( ISNULL(LastCANum, 0 ) + 1 ) as LastCANum, ISNULL(SUFFIX,'CA') AS SUFFIX"),
+        QStringLiteral("BILLING..tbCashAdvancePaymentNumber"), QString());
     if (counter.EOF_()) {
         counter.Close();
         throw CashAdvanceNotSetUp{};

@@ -79,43 +79,57 @@ QDateTime ReportDate(const QString &cell)
     return text::CDate(text::IsDate(cell) ? cell : WorkstationState::Instance().ServerDate);
 }
 
+// A receipt credited by the memo, read again under the update lock: one cancelled (or, for a receipt of the
+// rows, gone) since the window checked it refuses the memo with the cancelled-receipt check's message, one posted
+// with the number check's.
+void CheckMemoReceiptStillOpen(db::Connection &connection, const QString &receipt, bool onFile, const QString &caption)
+{
+    const std::optional<LockedReceipt> header = LockReceipt(connection, receipt);
+    if (header && header->Status == QLatin1String("P"))
+        throw PostingRefused{receipt + QStringLiteral(" is already Posted."), ui::vbExclamation, caption};
+    if (header ? header->Closed() : onFile)
+        throw PostingRefused{QStringLiteral("Sorry you are not allowed to Credit Memo. ORNumber has been Cancelled."),
+                             ui::vbCritical, QStringLiteral("Message Alert!")};
+}
+
 // The advise, the receipts and the quantities of the rows read again in the posting's transaction, the advise
-// and the receipts under the update lock: an advise posted, a receipt cancelled or a line returned by another
-// memo or a refund since the window loaded them (here or at another workstation) refuses the memo with the
-// check's own message before anything is written.
+// and the receipts (the advise's own and those of the rows) under the update lock: an advise posted, a receipt
+// cancelled or posted, or a line returned by another memo or a refund since the window loaded them (here or at
+// another workstation) refuses the memo with the check's own message before anything is written.
 void CheckMemoStillOpen(db::Connection &connection, const CreditMemoPosting &posting, const QList<int> &rows)
 {
+    const ui::GridModel &lines = *posting.Lines;
     const QString advise = text::Trim(posting.AdviseNumber);
     if (!advise.isEmpty()) {
-        db::Recordset header =
-            LockedRead(connection, QStringLiteral("isnull(RecordStatus, '') as RecordStatus"),
-                       QStringLiteral("Billing..tbCashCreditAdvise"), QStringLiteral("AdviseNo = ") + SqlQuote(advise));
+        db::Recordset header = LockedRead(
+            connection, QStringLiteral("isnull(RecordStatus, '') as RecordStatus, isnull(ORNumber, '') as ORNumber"),
+            QStringLiteral("Billing..tbCashCreditAdvise"), QStringLiteral("AdviseNo = ") + SqlQuote(advise));
         const bool posted = !header.EOF_() && header.Text(QStringLiteral("RecordStatus")) == QLatin1String("P");
+        const QString adviseReceipt = header.EOF_() ? QString() : header.Text(QStringLiteral("ORNumber"));
         header.Close();
         if (posted)
             throw PostingRefused{advise + QStringLiteral(" is already Posted."), ui::vbExclamation, posting.Caption};
+        // The pharmacy advise's own receipt, as the window checked it: refused when cancelled.
+        if (advise.startsWith(QLatin1String("PH")) && !adviseReceipt.isEmpty())
+            CheckMemoReceiptStillOpen(connection, adviseReceipt, false, posting.Caption);
     }
-    const ui::GridModel &lines = *posting.Lines;
     QStringList receipts;
     for (int row : rows) {
         const QString receipt = lines.TextMatrix(row, colORNumber);
         if (!receipts.contains(receipt))
             receipts << receipt;
     }
-    for (const QString &receipt : std::as_const(receipts)) {
-        const std::optional<LockedReceipt> header = LockReceipt(connection, receipt);
-        if (!header || header->Status == QLatin1String("C"))
-            throw PostingRefused{
-                QStringLiteral("Sorry you are not allowed to Credit Memo. ORNumber has been Cancelled."),
-                ui::vbCritical, QStringLiteral("Message Alert!")};
-    }
+    for (const QString &receipt : std::as_const(receipts))
+        CheckMemoReceiptStillOpen(connection, receipt, true, posting.Caption);
     for (int row : rows) {
         const LineBalance line =
             LoadLineBalance(connection, lines.TextMatrix(row, colORNumber), lines.TextMatrix(row, colRevenueID),
                             lines.TextMatrix(row, colItemID), lines.TextMatrix(row, colChargeSlip));
-        const double received = line.Found ? line.Received : text::ToDouble(lines.TextMatrix(row, colQtyRec));
+        // A line the procedure no longer lists has nothing left to return.
+        const QString balance = line.Found ? line.Status : QStringLiteral("0");
         const QString refusal =
-            ReturnedQuantityRefusal(received, line.Status, text::ToDouble(lines.TextMatrix(row, colQtyRet)));
+            ReturnedQuantityRefusal(line.Found ? line.Received : text::ToDouble(lines.TextMatrix(row, colQtyRec)),
+                                    balance, text::ToDouble(lines.TextMatrix(row, colQtyRet)));
         if (!refusal.isEmpty())
             throw PostingRefused{refusal, ui::vbInformation, QStringLiteral("MESSAGE")};
     }

@@ -107,12 +107,13 @@ struct PostedMemo
 };
 
 // In one transaction on a connection of its own: reads again, under the update lock, the advise's posted mark,
-// the receipts' status and what is left to return of every row's line, and refuses (PostingRefused, with the
-// check's own message, nothing written) an advise posted, a receipt cancelled or a quantity beyond what is left
-// since the window loaded them. Then takes the memo number (current user's connection) and posts each row's
-// stock cards, its memo line (and the memo window's OPD slip) and, for the deposit window, the deposit line of
-// the target patient; commits. Any error rolls the whole posting back and reaches the caller (a number taken
-// stays used). The rows must have been checked (RowsToPost not empty).
+// the status of a pharmacy advise's receipt and of the rows' receipts, and what is left to return of every row's
+// line, and refuses (PostingRefused, with the check's own message, nothing written) an advise posted, a receipt
+// cancelled or posted, a line no longer listed or a quantity beyond what is left since the window loaded them. Then
+// takes the memo number (current user's connection) and posts each row's stock cards, its memo line (and the memo
+// window's OPD slip) and, for the deposit window, the deposit line of the target patient; commits. Any error rolls the
+// whole posting back and reaches the caller (a number taken stays used). The rows must have been checked (RowsToPost
+// not empty).
 PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting);
 // "Process Individually": the same posting, of the current row (the MemoItem and DepositItem variants).
 inline PostedMemo PostCreditMemoItem(const CreditMemoPosting &posting)

@@ -137,24 +137,24 @@ void clsReceiptSeries::Save(const db::ConnectionPtr &connection, const std::opti
 {
     db::Connection &db = db::RequireConnection(connection);
     db::Transaction transaction(db);
-    if (HasPrincipalRow(principal.PrincipalORNumber)) {
-        // Read first, under the update lock: a principal OR on file under another cashier (saved there before
-        // or meanwhile at another workstation) is never taken over, since that cashier's remittance would
-        // then be written under this one. Nothing is written.
-        db::Recordset owner =
-            LockedRead(db, QStringLiteral("isnull(UserID, '') as UserID"), QStringLiteral("BILLING..tbCashPrincipalOR"),
-                       QStringLiteral("PrincipalOR = ") + db::SqlQuote(principal.PrincipalORNumber));
-        const QString userID = owner.EOF_() ? QString() : text::Trim(owner.Text(QStringLiteral("UserID")));
-        owner.Close();
-        if (!userID.isEmpty() && userID.compare(text::Trim(principal.UserID), Qt::CaseInsensitive) != 0)
+    // The principal-OR row, read once and under the update lock, and written through that read after the
+    // terminal row. One on file under another cashier (saved there before or meanwhile at another workstation)
+    // is never taken over, since that cashier's remittance would then be written under this one: nothing is
+    // written.
+    const bool hasPrincipal = HasPrincipalRow(principal.PrincipalORNumber);
+    db::Recordset row;
+    if (hasPrincipal) {
+        row = LockedRead(db, QStringLiteral("*"), QStringLiteral("BILLING..tbCashPrincipalOR"),
+                         QStringLiteral("PrincipalOR = ") + db::SqlQuote(principal.PrincipalORNumber));
+        const QString userID = row.EOF_() ? QString() : text::Trim(row.Text(QStringLiteral("UserID")));
+        if (!userID.isEmpty() && userID.compare(text::Trim(principal.UserID), Qt::CaseInsensitive) != 0) {
+            row.Close();
             throw PrincipalORTaken{principal.PrincipalORNumber, userID};
+        }
     }
     if (terminal)
         db.Execute(BuildUpdateReceiptCommand(*terminal));
-    if (HasPrincipalRow(principal.PrincipalORNumber)) {
-        db::Recordset row =
-            db.OpenRecordset(QStringLiteral("select * from BILLING..tbCashPrincipalOR where PrincipalOR = ") +
-                             db::SqlQuote(principal.PrincipalORNumber));
+    if (hasPrincipal) {
         if (row.EOF_())
             row.AddNew();
         row.SetValue(QStringLiteral("PrincipalOR"), principal.PrincipalORNumber);

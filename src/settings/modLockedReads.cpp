@@ -5,8 +5,11 @@
 db::Recordset LockedRead(db::Connection &posting, const QString &columns, const QString &table,
                          const QString &condition)
 {
-    return posting.OpenRecordset(QStringLiteral("select ") + columns + QStringLiteral(" from ") + table +
-                                 QStringLiteral(" with (UPDLOCK, HOLDLOCK) where ") + condition);
+    QString sql = QStringLiteral("select ") + columns + QStringLiteral(" from ") + table +
+                  QStringLiteral(" with (UPDLOCK, HOLDLOCK)");
+    if (!condition.isEmpty())
+        sql += QStringLiteral(" where ") + condition;
+    return posting.OpenRecordset(sql);
 }
 
 std::optional<LockedReceipt> LockReceipt(db::Connection &posting, const QString &number)

@@ -31,7 +31,8 @@ struct PostingRefused : std::runtime_error
 };
 
 // "select <columns> from <table> with (UPDLOCK, HOLDLOCK) where <condition>" on the posting's connection, inside
-// its transaction. The condition's values must have entered it through the quoting routine.
+// its transaction; an empty condition reads every row (a one-row counter). The condition's values must have
+// entered it through the quoting routine.
 db::Recordset LockedRead(db::Connection &posting, const QString &columns, const QString &table,
                          const QString &condition);
 

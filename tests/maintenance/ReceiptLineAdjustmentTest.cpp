@@ -15,6 +15,7 @@
 #include "platform/db/TestSeam.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
+#include "settings/modLockedReads.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -261,8 +262,8 @@ TEST_F(DetailedCancellationWindow, AFailureAtAnyStatementWritesNothingAndKeepsTh
     EXPECT_EQ(Reversals(), 2);
 }
 
-// "OR has been Adjusted." only for lines written: a receipt cancelled since it was loaded, or its lines adjusted
-// meanwhile from another window, is refused with the number check's message, and the window stays.
+// "OR has been Adjusted." only for lines written: its lines adjusted meanwhile from another window, or the receipt
+// cancelled since it was loaded, is refused with a message that says which, and the window stays.
 TEST_F(DetailedCancellationWindow, AReceiptChangedSinceItWasLoadedIsNotReportedAdjusted)
 {
     const auto tickAll = [](frmORDetailedCancellation &w) {
@@ -283,13 +284,19 @@ TEST_F(DetailedCancellationWindow, AReceiptChangedSinceItWasLoadedIsNotReportedA
         other.cmdCancel_Click();
     }
     ASSERT_EQ(Reversals(), 2);
-    for (const char *change : {"", "update BILLING..tbCashORMaster set Status = 'C' where RefNum = 'OR0093100'"}) {
+    const std::pair<const char *, QString> changes[] = {
+        {"", QStringLiteral("The items of ") + kNumber +
+                 QStringLiteral(" have changed since they were listed. Please enter the OR # again.")},
+        {"update BILLING..tbCashORMaster set Status = 'C' where RefNum = 'OR0093100'",
+         kNumber + QStringLiteral(" is already cancelled.")},
+    };
+    for (const auto &[change, refusal] : changes) {
         SCOPED_TRACE(change);
         if (*change)
             Exec(QLatin1String(change));
         ui::MessageScript messages;
         messages.Expect(QStringLiteral("Are you sure you want to adjust these item(s)?")).Answer(ui::vbOK);
-        messages.Expect(kNumber + QStringLiteral(" is already cancelled."));
+        messages.Expect(refusal);
         window->cmdCancel_Click();
         EXPECT_EQ(messages.Prompts().value(1).title, QStringLiteral("OR Detailed Cancellation"));
         EXPECT_EQ(Reversals(), 2);
@@ -297,6 +304,56 @@ TEST_F(DetailedCancellationWindow, AReceiptChangedSinceItWasLoadedIsNotReportedA
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(Button()->isEnabled());
     }
+}
+
+// What changed at another workstation since the lines were listed refuses the adjustment with its own message,
+// and nothing is written: the receipt gone or posted, a line's amount or quantity changed.
+TEST_F(LineAdjustment, AReceiptOrLineChangedSinceItWasListedIsRefusedWithItsOwnMessage)
+{
+    const QString linesChanged = QStringLiteral("The items of ") + kNumber +
+                                 QStringLiteral(" have changed since they were listed. Please enter the OR # again.");
+    const struct
+    {
+        const char *name;
+        const char *change;
+        const char *undo;
+        QString message;
+        QString title;
+    } cases[] = {
+        {"no longer on file", "update BILLING..tbCashORMaster set RefNum = 'OR0093199' where RefNum = 'OR0093100'",
+         "update BILLING..tbCashORMaster set RefNum = 'OR0093100' where RefNum = 'OR0093199'",
+         QStringLiteral("Receipt ") + kNumber + QStringLiteral(" not found on file."), QString()},
+        {"posted", "update BILLING..tbCashORMaster set Status = 'P' where RefNum = 'OR0093100'",
+         "update BILLING..tbCashORMaster set Status = NULL where RefNum = 'OR0093100'",
+         kNumber + QStringLiteral(" is already cancelled."), QStringLiteral("OR Detailed Cancellation")},
+        {"amount changed", "update BILLING..tbCashTrans set NetAmount = 180 where TransID = 2",
+         "update BILLING..tbCashTrans set NetAmount = 200 where TransID = 2", linesChanged,
+         QStringLiteral("OR Detailed Cancellation")},
+        {"quantity changed", "update BILLING..tbCashTrans set Quantity = 1 where TransID = 2",
+         "update BILLING..tbCashTrans set Quantity = 2 where TransID = 2", linesChanged,
+         QStringLiteral("OR Detailed Cancellation")},
+    };
+    const QList<DetailLine> lines = LoadDetailLines(*Db(), kNumber);
+    ASSERT_EQ(lines.size(), 2);
+    db::ConnectionPtr window = OpenAdjustmentConnection();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(QLatin1String(c.change));
+        QString message = QStringLiteral("(adjusted)");
+        QString title;
+        try {
+            AdjustReceiptLines(*window, SharedConnection(), kNumber, lines, QStringLiteral("OR Detailed Cancellation"));
+        } catch (const PostingRefused &refused) {
+            message = refused.Message;
+            title = refused.Title;
+        }
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(Reversals(), 0);
+        Exec(QLatin1String(c.undo));
+    }
+    AdjustReceiptLines(*window, SharedConnection(), kNumber, lines, QStringLiteral("OR Detailed Cancellation"));
+    EXPECT_EQ(Reversals(), 2);
 }
 
 TEST_F(LineAdjustment, TwoWorkstationsAdjustTheLinesOnce)
@@ -308,7 +365,9 @@ TEST_F(LineAdjustment, TwoWorkstationsAdjustTheLinesOnce)
             AdjustReceiptLines(*window, SharedConnection(), kNumber, lines, QStringLiteral("OR Detailed Cancellation"));
             return QString();
         });
-    EXPECT_TRUE(race.OneDoneOneRefused(kNumber + QStringLiteral(" is already cancelled.")))
+    EXPECT_TRUE(race.OneDoneOneRefused(QStringLiteral("The items of ") + kNumber +
+                                       QStringLiteral(" have changed since they were listed. Please enter the OR # "
+                                                      "again.")))
         << qPrintable(race.Here) << " / " << qPrintable(race.There);
     EXPECT_EQ(Reversals(), 2);
 }

@@ -451,6 +451,9 @@ TEST_F(Refund, AReceiptOrItemChangedSinceTheCheckIsNotRefunded)
          "insert into BILLING..tbBillOPDailyOut (RefNum, RevenueID, ItemID, ORNumber) values ('CM9', 'CM', "
          "'MED2', 'OR0094004')",
          "OR0094004 is already processed as Credit Memo or Refunded."},
+        {"credited through the stock card",
+         "insert into INVENTORY..tbInvStockCard (REFNUM, ITEMID, CreditMemoNum) values ('OR0094004', 'MED2', 'CM9')",
+         "OR0094004 is already processed as Credit Memo or Refunded."},
     };
     ui::GridModel grid;
     Fill(grid, QStringLiteral("OR0094004"), {QStringLiteral("A952")});
@@ -471,6 +474,7 @@ TEST_F(Refund, AReceiptOrItemChangedSinceTheCheckIsNotRefunded)
         Exec(QStringLiteral("update BILLING..tbCashORMaster set Status = NULL, CutOffDate = '12/13/2026' where RefNum "
                             "= 'OR0094004'"));
         Exec(QStringLiteral("delete from BILLING..tbBillOPDailyOut where RefNum = 'CM9'"));
+        Exec(QStringLiteral("delete from INVENTORY..tbInvStockCard where CreditMemoNum = 'CM9'"));
     }
 }
 

@@ -25,6 +25,7 @@
 #include "platform/ui/ModalScript.h"
 #include "printing/frmReportViewervbModal.h"
 #include "printing/modReportMenus.h"
+#include "settings/modLockedReads.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -62,6 +63,8 @@ protected:
         Receipt(QStringLiteral("OR0000125"), QString(), QStringLiteral("PH0000925"), QStringLiteral("PH"));
         Line(1, QStringLiteral("OR0000125"), QStringLiteral("MED1"), 10, 1000, 100);
         Line(2, QStringLiteral("OR0000125"), QStringLiteral("MED2"), 4, 400, 0);
+        // The receipt line FillLine returns 3 items of, with room for every posting a test makes of it.
+        Line(5, QStringLiteral("OR0000123"), QStringLiteral("MED1"), 100, 41666.67, 8333.33);
         Advise(QStringLiteral("PH0000001"), QStringLiteral("OR0000125"), QString(), QStringLiteral("PH"));
         Advise(QStringLiteral("PH0000002"), QStringLiteral("OR0000125"), QStringLiteral("P"), QStringLiteral("PH"));
         Advise(QStringLiteral("XR0000003"), QStringLiteral("OR0000125"), QString(), QStringLiteral("XR"));
@@ -830,6 +833,78 @@ TEST_F(CreditMemoWindow, TwoWorkstationsProcessOneAdviseOnce)
         });
     EXPECT_TRUE(race.OneDoneOneRefused(QStringLiteral("PH0000001 is already Posted.")))
         << qPrintable(race.Here) << " / " << qPrintable(race.There);
+    EXPECT_EQ(Count(QStringLiteral("BILLING..tbCashCreditMemo")), 2);
+}
+
+// What changed at another workstation since the window loaded the lines refuses the memo with the check's own
+// message, taking no number and writing nothing: a line the receipt no longer lists, a receipt posted meanwhile,
+// and the receipt of a pharmacy advise cancelled meanwhile (the advise's lines being of another receipt).
+TEST_F(CreditMemo, AReceiptOrLineChangedSinceTheLoadIsNotCredited)
+{
+    Receipt(QStringLiteral("OR0000126"), QString(), QStringLiteral("PH0000926"), QStringLiteral("PH"));
+    Advise(QStringLiteral("PH0000005"), QStringLiteral("OR0000126"), QString(), QStringLiteral("PH"));
+    Insert(QStringLiteral("BILLING..tbCashCreditAdviseDetail"), {{"AdviseNo", "PH0000005"},
+                                                                 {"ORNumber", "OR0000125"},
+                                                                 {"RevenueID", "PH"},
+                                                                 {"ItemID", "MED2"},
+                                                                 {"Quantity", 1}});
+    ui::GridModel line;
+    ReturnedLine(*Db(), line, QStringLiteral("OR0000125"), QStringLiteral("MED2"), QStringLiteral("1"));
+    ui::GridModel advised;
+    advised.SetCols(ColumnCount);
+    ASSERT_EQ(LoadAdviseLines(*Db(), QStringLiteral("PH0000005"), advised, AdviseLoad::All), 1);
+    advised.SetCurrentCell(1, colItemID);
+    CreditMemoPosting linePosting = Posting(MemoVariant::MemoAll, line);
+    linePosting.Caption = QStringLiteral("Credit Memo");
+    CreditMemoPosting advisePosting = Posting(MemoVariant::MemoAll, advised);
+    advisePosting.AdviseNumber = QStringLiteral("PH0000005");
+    advisePosting.Caption = QStringLiteral("Credit Memo");
+
+    const struct
+    {
+        const char *name;
+        const CreditMemoPosting *posting;
+        const char *change;
+        const char *undo;
+        const char *message;
+        int icon;
+        const char *title;
+    } cases[] = {
+        {"the line no longer listed", &linePosting, "update BILLING..tbCashTrans set ItemID = 'MED9' where TransID = 2",
+         "update BILLING..tbCashTrans set ItemID = 'MED2' where TransID = 2",
+         "INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED.", ui::vbInformation, "MESSAGE"},
+        {"the receipt posted", &linePosting,
+         "update BILLING..tbCashORMaster set Status = 'P' where RefNum = 'OR0000125'",
+         "update BILLING..tbCashORMaster set Status = NULL where RefNum = 'OR0000125'", "OR0000125 is already Posted.",
+         ui::vbExclamation, "Credit Memo"},
+        {"the advise's receipt cancelled", &advisePosting,
+         "update BILLING..tbCashORMaster set Status = 'C' where RefNum = 'OR0000126'",
+         "update BILLING..tbCashORMaster set Status = NULL where RefNum = 'OR0000126'",
+         "Sorry you are not allowed to Credit Memo. ORNumber has been Cancelled.", ui::vbCritical, "Message Alert!"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(QLatin1String(c.change));
+        QString message = QStringLiteral("(credited)");
+        int icon = 0;
+        QString title;
+        try {
+            PostCreditMemoAdvise(*c.posting);
+        } catch (const PostingRefused &refused) {
+            message = refused.Message;
+            icon = refused.Icon;
+            title = refused.Title;
+        }
+        EXPECT_EQ(message, QLatin1String(c.message));
+        EXPECT_EQ(icon, c.icon);
+        EXPECT_EQ(title, QLatin1String(c.title));
+        EXPECT_EQ(Count(QStringLiteral("BILLING..tbCashCreditMemo")), 0);
+        EXPECT_EQ(Scalar(QStringLiteral("select CMNumber from BILLING..tbAssessmentNum")).toInt(), 57);
+        Exec(QLatin1String(c.undo));
+    }
+    // Unchanged, both go through.
+    PostCreditMemoAdvise(linePosting);
+    PostCreditMemoAdvise(advisePosting);
     EXPECT_EQ(Count(QStringLiteral("BILLING..tbCashCreditMemo")), 2);
 }
 

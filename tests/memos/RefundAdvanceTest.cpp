@@ -237,6 +237,11 @@ TEST_F(CashAdvance, NumbersTheAdvanceAndWritesItsRowAndPaymentLine)
         QStringLiteral("00000042CA"));
     SqlTrace::Stop();
     const QStringList sent = trace.Lines();
+    // The counter is read through the postings' shared locked read: another workstation waits until this save ends.
+    EXPECT_TRUE(sent.contains(QStringLiteral("select ( ISNULL(LastCANum, 0 ) + 1 ) as LastCANum, ISNULL(SUFFIX,'CA') "
+                                             "AS SUFFIX from BILLING..tbCashAdvancePaymentNumber with (UPDLOCK, "
+                                             "HOLDLOCK)")))
+        << qPrintable(sent.join(QLatin1Char('\n')));
     EXPECT_TRUE(sent.contains(QStringLiteral("UPDATE Billing..tbCashAdvancePaymentNumber SET LastCANum = 42")));
     EXPECT_TRUE(sent.contains(
         QStringLiteral("INSERT INTO BILLING..TbCashAdvanceMaster VALUES('00000042CA', -1500,'01','D001','CASHIER1',"

@@ -5,6 +5,7 @@
 #include "common/Find.h"
 #include "fixtures/FailEachText.h"
 #include "fixtures/MainHospitalTest.h"
+#include "fixtures/SqlTrace.h"
 #include "lookups/clsCashier.h"
 #include "main/HospitalLookups.h"
 #include "maintenance/PeerRace.h"
@@ -447,6 +448,35 @@ TEST_F(ReceiptSeriesDialog, APrincipalORFiledByAnotherCashierIsRefusedNamingThat
     EXPECT_EQ(PrincipalRow(QStringLiteral("P-1")), principal);
     EXPECT_EQ(TerminalRow(), terminal);
     EXPECT_EQ(AuditLine(), "Start;");
+}
+
+// The principal-OR row is read once, under the update lock that keeps another workstation out until the save
+// ends, and written through that same read: a row of the cashier's own is changed, a new one added.
+TEST_F(ReceiptSeriesDialog, SaveReadsThePrincipalORRowOnceUnderTheLock)
+{
+    Insert(QStringLiteral("BILLING..tbCashPrincipalOR"), {{QStringLiteral("PrincipalOR"), QStringLiteral("P-1")},
+                                                          {QStringLiteral("ReportDate"), QDate(2026, 12, 1)},
+                                                          {QStringLiteral("UserID"), QStringLiteral("CASH01")},
+                                                          {QStringLiteral("Shift"), QStringLiteral("1")}});
+    const QDate day(2026, 12, 13);
+    for (const char *principal : {"P-1", "P-2"}) {
+        SCOPED_TRACE(principal);
+        SqlTrace trace;
+        ASSERT_TRUE(trace.Start());
+        clsReceiptSeries::Save(
+            CurrentUserConnection(), std::nullopt,
+            {QLatin1String(principal), day, QStringLiteral("CASH01"), day.addDays(1), QStringLiteral("2")});
+        SqlTrace::Stop();
+        QStringList reads;
+        for (const QString &line : trace.Lines())
+            if (line.startsWith(QLatin1String("select"), Qt::CaseInsensitive) &&
+                line.contains(QLatin1String("tbCashPrincipalOR"), Qt::CaseInsensitive))
+                reads << line;
+        EXPECT_EQ(reads, QStringList{QStringLiteral("select * from BILLING..tbCashPrincipalOR with (UPDLOCK, "
+                                                    "HOLDLOCK) where PrincipalOR = '") +
+                                     QLatin1String(principal) + QLatin1Char('\'')});
+        EXPECT_EQ(PrincipalRow(QLatin1String(principal)), "12/13/2026|12/14/2026|CASH01|2");
+    }
 }
 
 // Two cashiers saving one principal OR at two workstations: the first keeps it, the second is refused.
