@@ -213,4 +213,9 @@ bool IsMoneyAmount(const QString &text)
     return ok && std::fabs(value) <= MaxTypedAmount;
 }
 
+bool IsOversizedAmount(const QString &text)
+{
+    return IsNumeric(text) && !IsMoneyAmount(text);
+}
+
 } // namespace text

@@ -81,4 +81,8 @@ inline constexpr double MaxTypedAmount = 999999999.99;
 //   "1,500.00" and "-20" are amounts; "1000000000000000", "1e20", "-1e20" and "1,000,000,000,000.00" are not.
 bool IsMoneyAmount(const QString &text);
 
+// Whether a typed text is a number (IsNumeric) that no amount box takes (not IsMoneyAmount): what the amount boxes
+// that read any other text as 0 still refuse. "1e20" is; "1,500.00", "abc" and the empty text are not.
+bool IsOversizedAmount(const QString &text);
+
 } // namespace text
