@@ -15,14 +15,6 @@ namespace clsUnionBank {
 
 namespace {
 
-QString LTrim(const QString &value)
-{
-    qsizetype i = 0;
-    while (i < value.size() && value[i] == u' ')
-        ++i;
-    return value.mid(i);
-}
-
 // An amount or rate of the list, bare in the insert: the plain text of its value, so that the command carries a
 // number whatever the cell holds (an empty cell is 0).
 QString Bare(const QString &cell)
@@ -103,10 +95,10 @@ QString BuildRefundVoucherInsert(const QStringList &row, const QString &dvNumber
     return QStringLiteral("Insert into Billing..tbRefundVoucher ") +
            QStringLiteral(" ( VoucherNum, DoctorID, IDNum, ") + QStringLiteral(" RefundAmount, AccountNum, ") +
            QStringLiteral(" WTaxAmount, WTaxRate, VATRate, DateIssue, BatchNo )") + QStringLiteral("  values(") +
-           SqlQuote(LTrim(cell(VoucherNumCol))) + QStringLiteral(", ") + QStringLiteral(" ") +
-           SqlQuote(LTrim(cell(DoctorIDCol))) + QStringLiteral(", ") + QStringLiteral(" ") +
-           SqlQuote(LTrim(cell(IDNumCol))) + QStringLiteral(", ") + QStringLiteral(" ") + Bare(cell(RefundCol)) +
-           QStringLiteral(", ") + QStringLiteral(" ") + SqlQuote(LTrim(cell(AccountCol))) + QStringLiteral(", ") +
+           SqlQuote(text::LTrim(cell(VoucherNumCol))) + QStringLiteral(", ") + QStringLiteral(" ") +
+           SqlQuote(text::LTrim(cell(DoctorIDCol))) + QStringLiteral(", ") + QStringLiteral(" ") +
+           SqlQuote(text::LTrim(cell(IDNumCol))) + QStringLiteral(", ") + QStringLiteral(" ") + Bare(cell(RefundCol)) +
+           QStringLiteral(", ") + QStringLiteral(" ") + SqlQuote(text::LTrim(cell(AccountCol))) + QStringLiteral(", ") +
            QStringLiteral(" ") + Bare(cell(WTaxCol)) + QStringLiteral(", ") + QStringLiteral(" ") +
            Bare(cell(WRateCol)) + QStringLiteral(", ") + QStringLiteral(" ") + Bare(cell(VatRateCol)) +
            QStringLiteral(", ") + QStringLiteral(" ") + SqlQuote(cell(DateIssueCol)) + QStringLiteral(", ") +
@@ -132,7 +124,7 @@ void SaveRefundVoucherBatch(const QList<QStringList> &rows, const QString &dvNum
         // Read again under the update lock: a voucher saved into another batch since it was added to the list,
         // here or at another workstation, is refused and the whole batch is left unsaved. The key on the voucher
         // number stands behind this read.
-        const QString voucherNum = LTrim(row[VoucherNumCol]);
+        const QString voucherNum = text::LTrim(row[VoucherNumCol]);
         db::Recordset saved =
             LockedRead(connection, QStringLiteral("VoucherNum"), QStringLiteral("Billing..tbRefundVoucher"),
                        QStringLiteral("VoucherNum = ") + db::SqlQuote(voucherNum));

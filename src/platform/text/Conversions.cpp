@@ -196,6 +196,14 @@ QString Trim(const QString &text)
     return text.mid(first, last - first);
 }
 
+QString LTrim(const QString &text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == u' ')
+        ++first;
+    return text.mid(first);
+}
+
 double ToDouble(const QString &text)
 {
     return IsNumeric(text) ? ToNumber(text) : 0;

@@ -64,6 +64,8 @@ qint32 CLng(double value);
 
 // The text without leading and trailing blanks (the space character only; tabs and line breaks stay).
 QString Trim(const QString &text);
+// The text without leading blanks (the space character only), as Trim does at the start.
+QString LTrim(const QString &text);
 
 // The value of a numeric text (IsNumeric: blanks around, a sign, grouping, one decimal point, an exponent),
 // else 0. The empty text is not numeric. The workstation's conversion of typed and stored texts to numbers.

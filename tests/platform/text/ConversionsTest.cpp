@@ -210,6 +210,13 @@ TEST(Trim, RemovesOnlyBlanksAtBothEnds)
     EXPECT_EQ(text::Trim(QString()), QString());
 }
 
+TEST(Trim, LTrimRemovesOnlyLeadingBlanks)
+{
+    EXPECT_EQ(text::LTrim(QStringLiteral("  a b  ")), QLatin1String("a b  "));
+    EXPECT_EQ(text::LTrim(QStringLiteral("\tx")), QLatin1String("\tx"));
+    EXPECT_EQ(text::LTrim(QStringLiteral("   ")), QString());
+}
+
 } // namespace
 
 namespace {
