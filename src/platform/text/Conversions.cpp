@@ -204,6 +204,11 @@ QString LTrim(const QString &text)
     return text.mid(first);
 }
 
+QString DropPrefix(const QString &text, const QString &prefix)
+{
+    return text.startsWith(prefix) ? text.mid(prefix.size()) : text;
+}
+
 double ToDouble(const QString &text)
 {
     return IsNumeric(text) ? ToNumber(text) : 0;

@@ -67,6 +67,9 @@ QString Trim(const QString &text);
 // The text without leading blanks (the space character only), as Trim does at the start.
 QString LTrim(const QString &text);
 
+// The text without a leading prefix, compared exactly; the text as it is when it does not start with the prefix.
+QString DropPrefix(const QString &text, const QString &prefix);
+
 // The value of a numeric text (IsNumeric: blanks around, a sign, grouping, one decimal point, an exponent),
 // else 0. The empty text is not numeric. The workstation's conversion of typed and stored texts to numbers.
 double ToDouble(const QString &text);

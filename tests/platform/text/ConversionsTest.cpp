@@ -217,6 +217,13 @@ TEST(Trim, LTrimRemovesOnlyLeadingBlanks)
     EXPECT_EQ(text::LTrim(QStringLiteral("   ")), QString());
 }
 
+TEST(DropPrefix, DropsOnlyALeadingPrefixInItsOwnCase)
+{
+    EXPECT_EQ(text::DropPrefix(QStringLiteral("OR0012"), QStringLiteral("OR")), QLatin1String("0012"));
+    EXPECT_EQ(text::DropPrefix(QStringLiteral("or0012"), QStringLiteral("OR")), QLatin1String("or0012"));
+    EXPECT_EQ(text::DropPrefix(QStringLiteral("12OR"), QStringLiteral("OR")), QLatin1String("12OR"));
+}
+
 } // namespace
 
 namespace {
