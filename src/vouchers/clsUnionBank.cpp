@@ -3,6 +3,7 @@
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowQueries.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
@@ -66,9 +67,8 @@ QString BuildUploadCommand(const ReportValues &values)
 
 bool BatchHasRows(const QString &key)
 {
-    db::Recordset rows = UserConnection().OpenRecordset(
-        QStringLiteral("select * from tbDoctorsReportUB where Batch = ") + db::SqlQuote(key));
-    return !rows.EOF_();
+    return db::HasRow(UserConnection(),
+                      QStringLiteral("select * from tbDoctorsReportUB where Batch = ") + db::SqlQuote(key));
 }
 
 void UploadDoctorsReport(const ReportValues &values, bool overwrite)
@@ -83,9 +83,8 @@ void UploadDoctorsReport(const ReportValues &values, bool overwrite)
 
 bool VoucherProcessed(const QString &voucherNum)
 {
-    db::Recordset rows = SharedConnection().OpenRecordset(
-        QStringLiteral("Select * from Billing..tbRefundVoucher where VoucherNum = ") + db::SqlQuote(voucherNum));
-    return !rows.EOF_();
+    return db::HasRow(SharedConnection(), QStringLiteral("Select * from Billing..tbRefundVoucher where VoucherNum = ") +
+                                              db::SqlQuote(voucherNum));
 }
 
 QString BuildRefundVoucherInsert(const QStringList &row, const QString &dvNumber)
