@@ -57,7 +57,7 @@ QString Amount00(double value)
 // for correction; a text that is no number at all still counts as 0.00.
 bool TypedAmountPasses(const QString &typed)
 {
-    if (!text::IsNumeric(typed) || text::IsMoneyAmount(typed))
+    if (!text::IsOversizedAmount(typed))
         return true;
     ui::MsgBox(QStringLiteral("Amount entered is not a valid number."), ui::vbExclamation);
     return false;

@@ -172,7 +172,7 @@ void frmPF::ComputePFTotal()
 void frmPF::grdEntry_ValidateEntry(bool &Cancel)
 {
     const QString typed = text::Trim(grdEntry->TextEntry());
-    if (!text::IsNumeric(typed) || text::IsMoneyAmount(typed))
+    if (!text::IsOversizedAmount(typed))
         return;
     const qint16 col = grdEntry->Col();
     if (col == colAmount || col == colWithheldTax) {

@@ -27,6 +27,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/settings/ProgramName.h"
 #include "platform/text/Dates.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/HelpEngine.h"
 #include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
@@ -205,7 +206,7 @@ bool frmMainCashier::MDIForm_Load()
 
         // 23 to 25.
         WriteLogInRecord();
-        ReleaseCashierAuditLine();
+        ReleaseCashierAuditLine([](const std::exception &error) { ui::ShowFailure(error); });
         SetCaption();
         if (hooks.ShowDataEntry)
             hooks.ShowDataEntry(*this);

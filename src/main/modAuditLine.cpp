@@ -56,14 +56,19 @@ void HoldCashierAuditLine()
         Line().Held.emplace();
 }
 
-void ReleaseCashierAuditLine()
+void ReleaseCashierAuditLine(const std::function<void(const std::exception &)> &failed)
 {
     AuditLine &line = Line();
     if (!line.Held)
         return;
     const QList<HeldRemark> held = std::exchange(line.Held, std::nullopt).value();
-    for (const HeldRemark &remark : held)
-        WriteCashierAuditLine(remark.EmployeeCode, remark.Remarks);
+    for (const HeldRemark &remark : held) {
+        try {
+            WriteCashierAuditLine(remark.EmployeeCode, remark.Remarks);
+        } catch (const std::exception &error) {
+            failed(error);
+        }
+    }
 }
 
 void DropCashierAuditLine()

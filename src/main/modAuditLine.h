@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 // The cashier's audit line as the main window and the settings windows write it: appends remarks to the
@@ -23,6 +24,8 @@ void WriteCashierAuditLine(const QString &employeeCode, const QString &remarks);
 // extend the previous log-in's row, or be lost. The start-up holds the line until its row exists:
 // HoldCashierAuditLine keeps every remark from then on; ReleaseCashierAuditLine writes the kept remarks in order
 // and lets later ones through; DropCashierAuditLine forgets them (a refused start-up writes no log-in row).
+// A remark whose writing fails is handed to `failed` (to be shown) and the next one is written all the same: the
+// log-in row already exists, so a lost remark must not end the start-up.
 void HoldCashierAuditLine();
-void ReleaseCashierAuditLine();
+void ReleaseCashierAuditLine(const std::function<void(const std::exception &)> &failed);
 void DropCashierAuditLine();

@@ -26,12 +26,22 @@ void WriteUserLogin(const db::ConnectionPtr &connection, const QString &employee
     connection->Execute(BuildUserLoginCommand(GetNextLogSequence(), employeeCode, logName, loginDateTime));
 }
 
+std::optional<qint64> ReadSequenceRefnum(db::Connection &connection, bool lockTable)
+{
+    QString sql = QStringLiteral("SELECT isnull(Refnum,0) as Refnum FROM billing..tbCashrefNumSequence");
+    if (lockTable)
+        sql += QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)");
+    db::Recordset rs = connection.OpenRecordset(sql);
+    std::optional<qint64> refnum;
+    if (!rs.EOF_())
+        refnum = rs.Value(QStringLiteral("Refnum")).toLongLong();
+    rs.Close();
+    return refnum;
+}
+
 bool CashierSequenceRowExists()
 {
-    db::Recordset rs =
-        db::RequireConnection(CurrentUserConnection())
-            .OpenRecordset(QStringLiteral("SELECT isnull(Refnum,0) as Refnum FROM billing..tbCashrefNumSequence"));
-    return !rs.EOF_();
+    return ReadSequenceRefnum(db::RequireConnection(CurrentUserConnection())).has_value();
 }
 
 QString GetClearanceTime()

@@ -2,6 +2,7 @@
 
 #include "main/WorkstationState.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowQueries.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
@@ -33,10 +34,7 @@ QString FieldText(const db::Recordset &rows, const char *column)
 
 bool ReceiptMayBeAdjusted(db::Connection &userConnection, const QString &number)
 {
-    db::Recordset rows = userConnection.OpenRecordset(QStringLiteral("billing..spcashcheckrefnum") + SqlQuote(number));
-    const bool found = !rows.EOF_();
-    rows.Close();
-    return found;
+    return db::HasRow(userConnection, QStringLiteral("billing..spcashcheckrefnum") + SqlQuote(number));
 }
 
 QList<DetailLine> LoadDetailLines(db::Connection &userConnection, const QString &number)

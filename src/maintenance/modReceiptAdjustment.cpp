@@ -6,6 +6,7 @@
 #include "main/clsMain.h"
 #include "maintenance/modReceiptCancellation.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowQueries.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
@@ -339,13 +340,7 @@ QStringList RefundCommands(const RefundPosting &posting)
 
 namespace {
 
-int CountOf(db::Connection &connection, const QString &sql)
-{
-    db::Recordset row = connection.OpenRecordset(sql);
-    const int count = row.EOF_() ? 0 : row.Value(0).toInt();
-    row.Close();
-    return count;
-}
+using db::CountOf;
 
 // The receipt and its items read again in the posting's transaction, the receipt under the update lock: a
 // receipt cancelled, reported or gone since it was loaded, an item refunded or adjusted meanwhile (here or at

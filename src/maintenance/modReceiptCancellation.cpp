@@ -5,6 +5,7 @@
 #include "main/StockCard.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowQueries.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
@@ -28,13 +29,7 @@ db::Connection &UserConnection()
     return *connection;
 }
 
-bool HasRow(db::Connection &connection, const QString &sql)
-{
-    db::Recordset rows = connection.OpenRecordset(sql);
-    const bool found = !rows.EOF_();
-    rows.Close();
-    return found;
-}
+using db::HasRow;
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "memos/modCreditMemoGrid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowQueries.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
@@ -60,13 +61,7 @@ const VariantRules &RulesOf(MemoVariant variant)
     return kDepositItem;
 }
 
-bool HasRow(db::Connection &connection, const QString &sql)
-{
-    db::Recordset rows = connection.OpenRecordset(sql);
-    const bool found = !rows.EOF_();
-    rows.Close();
-    return found;
-}
+using db::HasRow;
 
 QString Plain(double value)
 {

@@ -1,6 +1,6 @@
 #include "printing/frmPeriodDialog.h"
 
-#include "platform/ui/Failures.h"
+#include "main/HandlerFailures.h"
 #include "platform/ui/ShowModal.h"
 
 #include <QAbstractButton>
@@ -10,8 +10,6 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
-
-#include <exception>
 
 frmPeriodDialog::frmPeriodDialog(const QString &name, Border border, QWidget *parent)
     : QDialog(parent)
@@ -28,20 +26,15 @@ void frmPeriodDialog::Load()
     if (m_loaded)
         return;
     m_loaded = true;
-    m_loadFailed = false;
     RestoreDesign();
     // No default button: Enter belongs to the boxes (sent on as Tab) or to the dialog's own choice.
     for (QPushButton *button : findChildren<QPushButton *>()) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    try {
-        Form_Load();
-    } catch (const std::exception &error) {
-        m_loadFailed = true;
+    m_loadFailed = !Attempt([this] { Form_Load(); }, windowTitle().trimmed());
+    if (m_loadFailed)
         CloseBox();
-        ui::ShowFailure(error, windowTitle().trimmed());
-    }
 }
 
 void frmPeriodDialog::RestoreDesign()

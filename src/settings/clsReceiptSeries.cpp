@@ -11,12 +11,6 @@
 
 namespace {
 
-// The text without a leading prefix (compared exactly).
-QString DropPrefix(const QString &text, const QString &prefix)
-{
-    return text.startsWith(prefix) ? text.mid(prefix.size()) : text;
-}
-
 QDate DateOf(const QVariant &value)
 {
     if (value.metaType().id() == QMetaType::QDateTime)
@@ -56,7 +50,7 @@ clsReceiptSeries::OnFile clsReceiptSeries::Load(const db::ConnectionPtr &shared,
         file.TerminalFound = true;
         const auto field = [&terminal](const char *name) { return terminal.Text(QString::fromLatin1(name)); };
         const auto number = [](const QString &text, const char *prefix) {
-            return DropPrefix(text, QString::fromLatin1(prefix)).left(15);
+            return text::DropPrefix(text, QString::fromLatin1(prefix)).left(15);
         };
         file.ORNumber = number(field("ORNumber"), "OR");
         file.ORNumberV = number(field("ORNumberV"), "OR");

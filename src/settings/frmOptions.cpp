@@ -37,16 +37,10 @@
 
 namespace {
 
-// The text without a leading prefix (compared exactly).
-QString DropBoxPrefix(const QString &text, const QString &prefix)
-{
-    return text.startsWith(prefix) ? text.mid(prefix.size()) : text;
-}
-
 // The number a box holds: a leading prefix dropped, then the leading numeric part (0 when none).
 double BoxNumber(const QString &text, const QString &prefix)
 {
-    return text::Val(DropBoxPrefix(text, prefix));
+    return text::Val(text::DropPrefix(text, prefix));
 }
 
 // The PR and diagnostic numbers go into the terminal command as typed; a text that is not a plain number (a
@@ -128,7 +122,7 @@ int CurrentShiftIndex(const QList<int> &beginHours, int serverHour)
 
 bool IsReceiptNumberFree(const QString &number)
 {
-    const double value = std::nearbyint(text::ToDouble(DropBoxPrefix(number, QStringLiteral("OR"))));
+    const double value = std::nearbyint(text::ToDouble(text::DropPrefix(number, QStringLiteral("OR"))));
     return clsReceiptSeries::ReceiptNumberFree(CurrentUserConnection(),
                                                QStringLiteral("OR") + text::Format(value, QStringLiteral("0000000")) +
                                                    WorkstationState::Instance().ReceiptSeries.ORSuffix);

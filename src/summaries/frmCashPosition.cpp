@@ -153,7 +153,7 @@ void frmCashPosition::AmountBox_Validate(QLineEdit *box, bool &cancel)
 void frmCashPosition::txtReceiptAmount_Validate(bool &cancel)
 {
     const QString typed = txtReceiptAmount->text();
-    if (!text::IsNumeric(typed) || text::IsMoneyAmount(typed))
+    if (!text::IsOversizedAmount(typed))
         return;
     ui::MsgBox(QStringLiteral("Invalid entry!"), ui::vbExclamation);
     cancel = true;

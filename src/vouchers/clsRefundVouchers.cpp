@@ -30,14 +30,6 @@ QString Call(const QString &procedure, const QStringList &values, const QString 
     return procedure + QLatin1Char(' ') + quoted.join(separator) + trailer;
 }
 
-QString LTrim(const QString &value)
-{
-    qsizetype i = 0;
-    while (i < value.size() && value[i] == u' ')
-        ++i;
-    return value.mid(i);
-}
-
 QString DateText(const db::Recordset &rs, const char *field)
 {
     const QVariant value = rs.Value(QString::fromLatin1(field));
@@ -46,7 +38,7 @@ QString DateText(const db::Recordset &rs, const char *field)
     if (value.typeId() == QMetaType::QDateTime)
         return text::Format(value.toDateTime(), QStringLiteral("MM/dd/yyyy"));
     const QString stored = value.toString();
-    return text::IsDate(stored) ? text::Format(text::CDate(stored), QStringLiteral("MM/dd/yyyy")) : LTrim(stored);
+    return text::IsDate(stored) ? text::Format(text::CDate(stored), QStringLiteral("MM/dd/yyyy")) : text::LTrim(stored);
 }
 
 // An amount as a list shows it; a null counts 0.
@@ -155,7 +147,7 @@ QList<QStringList> LoadRefundTransactions(db::Connection &connection, const QStr
     for (; !rs.EOF_(); rs.MoveNext()) {
         QStringList row(RefundColumnCount);
         row[TransDate] = DateText(rs, "TransDate");
-        row[IDNum] = LTrim(rs.Text(QStringLiteral("IDNum")));
+        row[IDNum] = text::LTrim(rs.Text(QStringLiteral("IDNum")));
         row[PxName] = rs.Text(QStringLiteral("PxName"));
         row[Amount] = NumberText(rs, "Amount");
         row[WithHoldingTax] = NumberText(rs, "WithHoldingTax");
@@ -186,9 +178,9 @@ QList<QStringList> LoadProcessedVouchers(db::Connection &connection, const QStri
         QStringList row(VoucherColumnCount);
         row[ReleasedMark] = released ? QStringLiteral("*") : QString();
         row[VoucherDate] = DateText(rs, "VoucherDate");
-        row[VoucherNo] = LTrim(rs.Text(QStringLiteral("VoucherNo")));
+        row[VoucherNo] = text::LTrim(rs.Text(QStringLiteral("VoucherNo")));
         row[VoucherDoctorName] = rs.Text(QStringLiteral("DoctorName"));
-        row[VoucherPxName] = LTrim(rs.Text(QStringLiteral("PxName")));
+        row[VoucherPxName] = text::LTrim(rs.Text(QStringLiteral("PxName")));
         row[GrossRefund] = text::FormatNumber(amounts.GrossRefund);
         row[RefundNetAmount] = text::FormatNumber(amounts.RefundNetAmount);
         row[CaseType] = caseText;

@@ -3,6 +3,7 @@
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowQueries.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
@@ -14,14 +15,6 @@
 namespace clsUnionBank {
 
 namespace {
-
-QString LTrim(const QString &value)
-{
-    qsizetype i = 0;
-    while (i < value.size() && value[i] == u' ')
-        ++i;
-    return value.mid(i);
-}
 
 // An amount or rate of the list, bare in the insert: the plain text of its value, so that the command carries a
 // number whatever the cell holds (an empty cell is 0).
@@ -74,9 +67,8 @@ QString BuildUploadCommand(const ReportValues &values)
 
 bool BatchHasRows(const QString &key)
 {
-    db::Recordset rows = UserConnection().OpenRecordset(
-        QStringLiteral("select * from tbDoctorsReportUB where Batch = ") + db::SqlQuote(key));
-    return !rows.EOF_();
+    return db::HasRow(UserConnection(),
+                      QStringLiteral("select * from tbDoctorsReportUB where Batch = ") + db::SqlQuote(key));
 }
 
 void UploadDoctorsReport(const ReportValues &values, bool overwrite)
@@ -91,9 +83,8 @@ void UploadDoctorsReport(const ReportValues &values, bool overwrite)
 
 bool VoucherProcessed(const QString &voucherNum)
 {
-    db::Recordset rows = SharedConnection().OpenRecordset(
-        QStringLiteral("Select * from Billing..tbRefundVoucher where VoucherNum = ") + db::SqlQuote(voucherNum));
-    return !rows.EOF_();
+    return db::HasRow(SharedConnection(), QStringLiteral("Select * from Billing..tbRefundVoucher where VoucherNum = ") +
+                                              db::SqlQuote(voucherNum));
 }
 
 QString BuildRefundVoucherInsert(const QStringList &row, const QString &dvNumber)
@@ -103,10 +94,10 @@ QString BuildRefundVoucherInsert(const QStringList &row, const QString &dvNumber
     return QStringLiteral("Insert into Billing..tbRefundVoucher ") +
            QStringLiteral(" ( VoucherNum, DoctorID, IDNum, ") + QStringLiteral(" RefundAmount, AccountNum, ") +
            QStringLiteral(" WTaxAmount, WTaxRate, VATRate, DateIssue, BatchNo )") + QStringLiteral("  values(") +
-           SqlQuote(LTrim(cell(VoucherNumCol))) + QStringLiteral(", ") + QStringLiteral(" ") +
-           SqlQuote(LTrim(cell(DoctorIDCol))) + QStringLiteral(", ") + QStringLiteral(" ") +
-           SqlQuote(LTrim(cell(IDNumCol))) + QStringLiteral(", ") + QStringLiteral(" ") + Bare(cell(RefundCol)) +
-           QStringLiteral(", ") + QStringLiteral(" ") + SqlQuote(LTrim(cell(AccountCol))) + QStringLiteral(", ") +
+           SqlQuote(text::LTrim(cell(VoucherNumCol))) + QStringLiteral(", ") + QStringLiteral(" ") +
+           SqlQuote(text::LTrim(cell(DoctorIDCol))) + QStringLiteral(", ") + QStringLiteral(" ") +
+           SqlQuote(text::LTrim(cell(IDNumCol))) + QStringLiteral(", ") + QStringLiteral(" ") + Bare(cell(RefundCol)) +
+           QStringLiteral(", ") + QStringLiteral(" ") + SqlQuote(text::LTrim(cell(AccountCol))) + QStringLiteral(", ") +
            QStringLiteral(" ") + Bare(cell(WTaxCol)) + QStringLiteral(", ") + QStringLiteral(" ") +
            Bare(cell(WRateCol)) + QStringLiteral(", ") + QStringLiteral(" ") + Bare(cell(VatRateCol)) +
            QStringLiteral(", ") + QStringLiteral(" ") + SqlQuote(cell(DateIssueCol)) + QStringLiteral(", ") +
@@ -132,7 +123,7 @@ void SaveRefundVoucherBatch(const QList<QStringList> &rows, const QString &dvNum
         // Read again under the update lock: a voucher saved into another batch since it was added to the list,
         // here or at another workstation, is refused and the whole batch is left unsaved. The key on the voucher
         // number stands behind this read.
-        const QString voucherNum = LTrim(row[VoucherNumCol]);
+        const QString voucherNum = text::LTrim(row[VoucherNumCol]);
         db::Recordset saved =
             LockedRead(connection, QStringLiteral("VoucherNum"), QStringLiteral("Billing..tbRefundVoucher"),
                        QStringLiteral("VoucherNum = ") + db::SqlQuote(voucherNum));

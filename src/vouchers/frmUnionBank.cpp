@@ -72,14 +72,6 @@ void NumberBoxKeys(QLineEdit *box)
     ui::EnterAsTab(box);
 }
 
-QString LeadingBlanksTrimmed(const QString &value)
-{
-    qsizetype i = 0;
-    while (i < value.size() && value[i] == u' ')
-        ++i;
-    return value.mid(i);
-}
-
 void ShowError(const QString &description)
 {
     ui::MsgBox(description, ui::vbOKOnly + ui::vbCritical);
@@ -516,9 +508,8 @@ bool frmUnionBank::SaveRefundVouchers()
             cells << grdDetails->GetText(qint16(row), qint16(col));
         rows << cells;
     }
-    const QString dvNumber = LeadingBlanksTrimmed(txtRefundYear->text()) +
-                             LeadingBlanksTrimmed(txtRefundMonth->text()) +
-                             LeadingBlanksTrimmed(txtRefundBatch->text());
+    const QString dvNumber =
+        text::LTrim(txtRefundYear->text()) + text::LTrim(txtRefundMonth->text()) + text::LTrim(txtRefundBatch->text());
     try {
         SaveRefundVoucherBatch(rows, dvNumber);
     } catch (const VoucherAlreadyProcessed &) {

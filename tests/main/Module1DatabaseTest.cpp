@@ -6,6 +6,8 @@
 #include "main/Module2.h"
 #include "main/WorkstationState.h"
 #include "main/modCashOptions.h"
+#include "main/modStartUp.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/MessageScript.h"
 
 namespace {
@@ -60,6 +62,18 @@ TEST_F(SharedLookups, RevenueLocationOfACode)
     EXPECT_EQ(GetRevenueLocationID(QStringLiteral("XR")), QString());
     EXPECT_EQ(GetRevenueLocationID(QStringLiteral("ZZ")), QString());
     EXPECT_EQ(GetRevenueLocationID(QStringLiteral("L'B")), QString());
+}
+
+// The counter that the sequence-mode receipt numbers follow: nothing without the row, a null as 0; the locked read
+// is the one a save takes its number under.
+TEST_F(SharedLookups, TheORSequenceCounterOfTheSequenceRow)
+{
+    EXPECT_EQ(ReadSequenceRefnum(*Db()), std::nullopt);
+    Execute(QStringLiteral("INSERT INTO BILLING..tbCashrefNumSequence (RefNum, Suffix) VALUES (NULL, 'A')"));
+    EXPECT_EQ(ReadSequenceRefnum(*Db()), 0);
+    Execute(QStringLiteral("UPDATE BILLING..tbCashrefNumSequence SET RefNum = 41"));
+    db::Transaction transaction(*Db());
+    EXPECT_EQ(ReadSequenceRefnum(*Db(), true), 41);
 }
 
 TEST_F(SharedLookups, DischargeNoticesWithANoticeDateOnly)

@@ -14,7 +14,9 @@
 #include "main/modAuditLine.h"
 #include "main/modEncryption.h"
 #include "main/modSingleInstance.h"
+#include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/db/TestSeam.h"
 #include "platform/db/sqlite/StandinServer.h"
 #include "platform/settings/MemoryStore.h"
 #include "platform/settings/Settings.h"
@@ -283,6 +285,49 @@ TEST_F(StartUp, TheSeriesDialogsRemarkIsWrittenOnceThisLogInsRowExists)
         EXPECT_EQ(RunStartUp(), confirmed);
         EXPECT_EQ(written,
                   confirmed ? QStringList{QStringLiteral("CASHIER1 Cashier login OR# NV: 9A, V: ; 1")} : QStringList());
+        DestroyWindow();
+        ClearWorkstation();
+    }
+    SetCashierAuditLine({});
+}
+
+// A held remark whose text fails when it is released is shown with the failure's words; the start-up goes on past
+// it (the caption, the receipt-entry window) and the other remarks are still written, in order.
+TEST_F(StartUp, AHeldRemarkThatFailsIsShownAndTheStartUpAndTheOtherRemarksGoOn)
+{
+    const QStringList remarks{QStringLiteral("First;"), QStringLiteral("Second;"), QStringLiteral("Third;")};
+    for (int failing = 0; failing < remarks.size(); ++failing) {
+        SCOPED_TRACE(failing);
+        Exec(QStringLiteral("DELETE FROM BILLING..tbBilling_UserLogin"));
+        int released = 0;
+        SetCashierAuditLine([&](const QString &code, const QString &remark) {
+            if (released++ == failing)
+                db::testing::FailNthText(1);
+            db::RequireConnection(CurrentUserConnection())
+                .Execute(QStringLiteral("UPDATE Billing..tbBilling_UserLogin SET Remarks = isnull(Remarks, '') + ") +
+                         db::SqlQuote(remark) + QStringLiteral(" WHERE EmployeeID = ") + db::SqlQuote(code) +
+                         QStringLiteral(" and LogOutDate is null"));
+            db::testing::Disarm();
+        });
+        MainHooks::Instance().ShowReceiptSeriesOptions = [&remarks] {
+            for (const QString &remark : remarks)
+                WriteCashierAuditLine(WorkstationState::Instance().CollectorID, remark);
+            return true;
+        };
+        int dataEntryWindows = 0;
+        MainHooks::Instance().ShowDataEntry = [&dataEntryWindows](frmMainCashier &) { ++dataEntryWindows; };
+        ui::MessageScript messages;
+        messages.Expect(QString::fromLatin1(db::testing::InjectedFailure)).Answer(ui::vbOK);
+
+        EXPECT_TRUE(RunStartUp());
+        EXPECT_EQ(messages.Prompts().value(0).icon, int(ui::vbCritical));
+        EXPECT_EQ(released, remarks.size());
+        QStringList kept = remarks;
+        kept.removeAt(failing);
+        EXPECT_EQ(Scalar(QStringLiteral("select Remarks from BILLING..tbBilling_UserLogin")).toString(),
+                  kept.join(QString()));
+        EXPECT_EQ(dataEntryWindows, 1);
+        EXPECT_EQ(Window().windowTitle(), QStringLiteral("Norvane: St. Jude's Hospital ver.4.5.6"));
         DestroyWindow();
         ClearWorkstation();
     }

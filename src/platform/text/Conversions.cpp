@@ -196,6 +196,19 @@ QString Trim(const QString &text)
     return text.mid(first, last - first);
 }
 
+QString LTrim(const QString &text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == u' ')
+        ++first;
+    return text.mid(first);
+}
+
+QString DropPrefix(const QString &text, const QString &prefix)
+{
+    return text.startsWith(prefix) ? text.mid(prefix.size()) : text;
+}
+
 double ToDouble(const QString &text)
 {
     return IsNumeric(text) ? ToNumber(text) : 0;
@@ -211,6 +224,11 @@ bool IsMoneyAmount(const QString &text)
     bool ok = false;
     const double value = ToNumber(text, &ok);
     return ok && std::fabs(value) <= MaxTypedAmount;
+}
+
+bool IsOversizedAmount(const QString &text)
+{
+    return IsNumeric(text) && !IsMoneyAmount(text);
 }
 
 } // namespace text

@@ -64,6 +64,11 @@ qint32 CLng(double value);
 
 // The text without leading and trailing blanks (the space character only; tabs and line breaks stay).
 QString Trim(const QString &text);
+// The text without leading blanks (the space character only), as Trim does at the start.
+QString LTrim(const QString &text);
+
+// The text without a leading prefix, compared exactly; the text as it is when it does not start with the prefix.
+QString DropPrefix(const QString &text, const QString &prefix);
 
 // The value of a numeric text (IsNumeric: blanks around, a sign, grouping, one decimal point, an exponent),
 // else 0. The empty text is not numeric. The workstation's conversion of typed and stored texts to numbers.
@@ -80,5 +85,9 @@ inline constexpr double MaxTypedAmount = 999999999.99;
 // not valid, so that no conversion to Currency can overflow later:
 //   "1,500.00" and "-20" are amounts; "1000000000000000", "1e20", "-1e20" and "1,000,000,000,000.00" are not.
 bool IsMoneyAmount(const QString &text);
+
+// Whether a typed text is a number (IsNumeric) that no amount box takes (not IsMoneyAmount): what the amount boxes
+// that read any other text as 0 still refuse. "1e20" is; "1,500.00", "abc" and the empty text are not.
+bool IsOversizedAmount(const QString &text);
 
 } // namespace text

@@ -210,6 +210,20 @@ TEST(Trim, RemovesOnlyBlanksAtBothEnds)
     EXPECT_EQ(text::Trim(QString()), QString());
 }
 
+TEST(Trim, LTrimRemovesOnlyLeadingBlanks)
+{
+    EXPECT_EQ(text::LTrim(QStringLiteral("  a b  ")), QLatin1String("a b  "));
+    EXPECT_EQ(text::LTrim(QStringLiteral("\tx")), QLatin1String("\tx"));
+    EXPECT_EQ(text::LTrim(QStringLiteral("   ")), QString());
+}
+
+TEST(DropPrefix, DropsOnlyALeadingPrefixInItsOwnCase)
+{
+    EXPECT_EQ(text::DropPrefix(QStringLiteral("OR0012"), QStringLiteral("OR")), QLatin1String("0012"));
+    EXPECT_EQ(text::DropPrefix(QStringLiteral("or0012"), QStringLiteral("OR")), QLatin1String("or0012"));
+    EXPECT_EQ(text::DropPrefix(QStringLiteral("12OR"), QStringLiteral("OR")), QLatin1String("12OR"));
+}
+
 } // namespace
 
 namespace {
@@ -218,6 +232,7 @@ struct MoneyCase
 {
     const char *typed;
     bool amount;
+    bool oversized = false; // a number all the same, refused even where other texts count as 0
 };
 
 void PrintTo(const MoneyCase &c, std::ostream *os)
@@ -231,14 +246,16 @@ class MoneyAmount : public ::testing::TestWithParam<MoneyCase>
 TEST_P(MoneyAmount, TakesOnlyWhatMoneyCanHold)
 {
     EXPECT_EQ(text::IsMoneyAmount(QString::fromUtf8(GetParam().typed)), GetParam().amount);
+    EXPECT_EQ(text::IsOversizedAmount(QString::fromUtf8(GetParam().typed)), GetParam().oversized);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MoneyAmount,
                          ::testing::Values(MoneyCase{"1,500.00", true}, MoneyCase{"-20", true},
                                            MoneyCase{"999999999.99", true}, MoneyCase{"-999999999.99", true},
-                                           MoneyCase{"1000000000", false}, // one past the widest printed amount
-                                           MoneyCase{"1000000000000000", false}, MoneyCase{"1e20", false},
-                                           MoneyCase{"-1e20", false}, MoneyCase{"1,000,000,000,000.00", false},
-                                           MoneyCase{"", false}, MoneyCase{"abc", false}));
+                                           MoneyCase{"1000000000", false, true}, // one past the widest printed amount
+                                           MoneyCase{"1000000000000000", false, true}, MoneyCase{"1e20", false, true},
+                                           MoneyCase{"-1e20", false, true},
+                                           MoneyCase{"1,000,000,000,000.00", false, true}, MoneyCase{"", false},
+                                           MoneyCase{"abc", false}));
 
 } // namespace

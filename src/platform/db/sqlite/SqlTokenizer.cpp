@@ -1,6 +1,7 @@
 #include "platform/db/sqlite/SqlTokenizer.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/sqlite/StandinErrorSource.h"
 
 #include <algorithm>
 #include <array>
@@ -63,7 +64,7 @@ inline bool IsLetterOrNumber(char16_t c)
 
 DbError Unterminated(const QString &text, int at)
 {
-    return DbError(DbError::ErrorsInCommand, QStringLiteral("Norvane.Standin"),
+    return DbError(DbError::ErrorsInCommand, ErrorSource(),
                    QStringLiteral("Unclosed quotation mark after the character string '%1'.").arg(text.mid(at, 40)));
 }
 

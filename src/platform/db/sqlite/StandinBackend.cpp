@@ -1,14 +1,13 @@
 #include "platform/db/sqlite/StandinBackend.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/sqlite/StandinErrorSource.h"
 #include "platform/db/sqlite/StandinSchema.h"
 #include "platform/db/sqlite/StandinServer.h"
 
 namespace db::standin {
 
 namespace {
-
-const QString Source = QStringLiteral("Norvane.Standin");
 
 // "key=value;key=value" with keys in any case; a value may be quoted.
 QString ConnectionValue(const QString &connectionString, QLatin1String key)
@@ -65,7 +64,7 @@ public:
     {
         const QString canonical = CanonicalDatabaseName(database);
         if (canonical.isEmpty())
-            throw DbError(DbError::ErrorsInCommand, Source,
+            throw DbError(DbError::ErrorsInCommand, ErrorSource(),
                           QStringLiteral("Database '%1' does not exist. Make sure that the name is entered correctly.")
                               .arg(database));
         m_session.defaultDatabase = canonical;
@@ -82,7 +81,7 @@ public:
     StandinServer &Server() const
     {
         if (!m_server)
-            throw DbError(DbError::ObjectClosed, Source,
+            throw DbError(DbError::ObjectClosed, ErrorSource(),
                           QStringLiteral("Operation is not allowed when the object is closed."));
         return *m_server;
     }
@@ -109,7 +108,7 @@ std::unique_ptr<Backend> CreateStandinBackend(const QString &connectionString)
 {
     const QString folder = ConnectionValue(connectionString, QLatin1String("Data Source"));
     if (folder.isEmpty())
-        throw DbError(DbError::ConnectionFailed, Source,
+        throw DbError(DbError::ConnectionFailed, ErrorSource(),
                       QStringLiteral("The connection string names no Data Source folder: %1").arg(connectionString));
     return std::make_unique<StandinBackend>(StandinServer::ForFolder(folder));
 }
@@ -119,7 +118,8 @@ void InstallProcedure(Connection &connection, const QString &database, const QSt
 {
     auto *backend = dynamic_cast<StandinBackend *>(&connection.backend());
     if (!backend)
-        throw DbError(DbError::ErrorsInCommand, Source, QStringLiteral("The connection is not on the stand-in."));
+        throw DbError(DbError::ErrorsInCommand, ErrorSource(),
+                      QStringLiteral("The connection is not on the stand-in."));
     backend->Server().InstallProcedure(database, name, isFunction, source);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/sqlite/StandinProcedure.h"
 
 #include "platform/db/sqlite/SqlTokenizer.h"
+#include "platform/db/sqlite/StandinErrorSource.h"
 
 #include <QHash>
 #include <QMutex>
@@ -11,7 +12,7 @@ namespace {
 
 DbError HeaderError(const QString &what, const QString &message)
 {
-    return DbError(DbError::ErrorsInCommand, QStringLiteral("Norvane.Standin"), what + QStringLiteral(": ") + message);
+    return DbError(DbError::ErrorsInCommand, ErrorSource(), what + QStringLiteral(": ") + message);
 }
 
 QVariant DefaultValue(const QString &text, const SqlToken *token, const QString &source)

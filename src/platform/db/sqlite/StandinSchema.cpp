@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/sqlite/SqlTokenizer.h"
+#include "platform/db/sqlite/StandinErrorSource.h"
 #include "platform/db/sqlite/StandinFunctions.h"
 #include "platform/db/sqlite/StandinProcedure.h"
 #include "platform/db/sqlite/StandinValues.h"
@@ -13,11 +14,9 @@ namespace db::standin {
 
 namespace {
 
-const QString SchemaErrorSource = QStringLiteral("Norvane.Standin");
-
 DbError SqliteError(sqlite3 *db, const QString &what)
 {
-    return DbError(DbError::ErrorsInCommand, SchemaErrorSource,
+    return DbError(DbError::ErrorsInCommand, ErrorSource(),
                    QString::fromUtf8(sqlite3_errmsg(db)) + QStringLiteral(" in: ") + what);
 }
 
@@ -50,7 +49,7 @@ sqlite3 *OpenDatabaseFile(const QString &path)
     sqlite3 *db = nullptr;
     const QByteArray file = path.toUtf8();
     if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        const DbError error(DbError::ConnectionFailed, SchemaErrorSource,
+        const DbError error(DbError::ConnectionFailed, ErrorSource(),
                             QStringLiteral("Cannot open %1: %2").arg(path, QString::fromUtf8(sqlite3_errmsg(db))));
         sqlite3_close_v2(db);
         throw error;
@@ -71,7 +70,7 @@ void ExecuteSql(sqlite3 *db, const QString &sql)
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
         const QString text = message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_free(message);
-        throw DbError(DbError::ErrorsInCommand, SchemaErrorSource, text + QStringLiteral(" in: ") + sql);
+        throw DbError(DbError::ErrorsInCommand, ErrorSource(), text + QStringLiteral(" in: ") + sql);
     }
 }
 
@@ -216,7 +215,7 @@ void RunOne(sqlite3 *db, const QString &text, const QString &origin)
     Statement statement;
     const QByteArray utf8 = text.toUtf8();
     if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &statement.handle, nullptr) != SQLITE_OK)
-        throw DbError(DbError::ErrorsInCommand, SchemaErrorSource,
+        throw DbError(DbError::ErrorsInCommand, ErrorSource(),
                       origin + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db)) + QStringLiteral(" in: ") +
                           text);
     if (!statement.handle)
@@ -225,7 +224,7 @@ void RunOne(sqlite3 *db, const QString &text, const QString &origin)
     while ((rc = sqlite3_step(statement.handle)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE)
-        throw DbError(DbError::ErrorsInCommand, SchemaErrorSource,
+        throw DbError(DbError::ErrorsInCommand, ErrorSource(),
                       origin + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db)) + QStringLiteral(" in: ") +
                           text);
 }
@@ -246,7 +245,7 @@ void RunScript(sqlite3 *db, const QString &schema, const QString &script, const 
             const QString text = QString::fromUtf8(tail, int((next && next > tail ? next : end) - tail)).trimmed();
             const QString message = QString::fromUtf8(sqlite3_errmsg(db));
             sqlite3_finalize(probe);
-            throw DbError(DbError::ErrorsInCommand, SchemaErrorSource,
+            throw DbError(DbError::ErrorsInCommand, ErrorSource(),
                           origin + QStringLiteral(": ") + message + QStringLiteral(" in: ") + text.left(300));
         }
         const QString text = QString::fromUtf8(tail, int(next - tail)).trimmed();

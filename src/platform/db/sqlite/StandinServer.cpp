@@ -54,6 +54,7 @@
 
 #include "platform/db/LockWait.h"
 #include "platform/db/sqlite/SqlTokenizer.h"
+#include "platform/db/sqlite/StandinErrorSource.h"
 #include "platform/db/sqlite/StandinFunctions.h"
 #include "platform/db/sqlite/StandinSchema.h"
 #include "platform/db/sqlite/StandinValues.h"
@@ -72,13 +73,12 @@ namespace db::standin {
 
 namespace {
 
-const QString ServerErrorSource = QStringLiteral("Norvane.Standin");
 constexpr int StatementCacheLimit = 2000;
 constexpr int TranslationCacheLimit = 4000;
 
 DbError Error(const QString &message)
 {
-    return DbError(DbError::ErrorsInCommand, ServerErrorSource, message);
+    return DbError(DbError::ErrorsInCommand, ErrorSource(), message);
 }
 
 bool IsBusy(int code)
@@ -91,12 +91,12 @@ DbError SqliteError(sqlite3 *db, int code, const QString &origin, const QString 
 {
     // A wait for another workstation's lock that ran past the time-out: the words the server's client gives.
     if (IsBusy(code))
-        return DbError(DbError::QueryTimeout, ServerErrorSource, QStringLiteral("Query timeout expired"));
+        return DbError(DbError::QueryTimeout, ErrorSource(), QStringLiteral("Query timeout expired"));
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
     QString where = origin;
     if (!sql.isEmpty() && sql != origin)
         where += QStringLiteral(" [stand-in: ") + sql + QLatin1Char(']');
-    return DbError(DbError::ErrorsInCommand, ServerErrorSource, message + QStringLiteral(" in: ") + where);
+    return DbError(DbError::ErrorsInCommand, ErrorSource(), message + QStringLiteral(" in: ") + where);
 }
 
 void Bind(sqlite3_stmt *statement, int index, const QVariant &value)
@@ -410,7 +410,7 @@ std::shared_ptr<StandinServer> StandinServer::ForFolder(const QString &folder)
 {
     const QFileInfo info(folder);
     if (!info.isDir())
-        throw DbError(DbError::ConnectionFailed, ServerErrorSource,
+        throw DbError(DbError::ConnectionFailed, ErrorSource(),
                       QStringLiteral("The stand-in hospital folder \"%1\" does not exist.").arg(folder));
     const QString canonical = info.canonicalFilePath();
     {
@@ -446,7 +446,7 @@ void StandinServer::Open()
     for (const QString &database : DatabaseNames()) {
         const QString path = DatabaseFilePath(m_folder, database);
         if (!QFileInfo::exists(path))
-            throw DbError(DbError::ConnectionFailed, ServerErrorSource,
+            throw DbError(DbError::ConnectionFailed, ErrorSource(),
                           QStringLiteral("\"%1\" holds no stand-in hospital: %2 is missing. Create one with "
                                          "norvane-hospitaldb create <folder>.")
                               .arg(m_folder, QFileInfo(path).fileName()));
@@ -744,7 +744,7 @@ long StandinServer::ExecuteText(Session &session, const QString &text, Recordset
     try {
         translation = Translate(text, session.defaultDatabase, &literals);
     } catch (const DbError &error) {
-        throw DbError(error.Number, ServerErrorSource, error.Description + QStringLiteral(" in: ") + text);
+        throw DbError(error.Number, ErrorSource(), error.Description + QStringLiteral(" in: ") + text);
     }
     bool haveRows = false;
     const long affected = RunItems(session, translation->items, literals, rows, &haveRows, text);
@@ -811,7 +811,7 @@ long StandinServer::RunItems(Session &session, const std::vector<BatchItem> &ite
             try {
                 frame.emplace(BindArguments(*procedure, item.call, literals));
             } catch (const DbError &error) {
-                throw DbError(error.Number, ServerErrorSource, error.Description + QStringLiteral(" in: ") + text);
+                throw DbError(error.Number, ErrorSource(), error.Description + QStringLiteral(" in: ") + text);
             }
             QVariant returnValue;
             Recordset result = RunProcedure(session, *procedure, *frame, returnValue);
@@ -956,7 +956,7 @@ void StandinServer::WriteRow(Session &session, Recordset::Data &data)
     }
     const long changes = Run(session, sql, values, false, nullptr, nullptr, data.source);
     if (!data.adding && changes == 0)
-        throw DbError(DbError::RowNotFound, ServerErrorSource,
+        throw DbError(DbError::RowNotFound, ErrorSource(),
                       QStringLiteral("Row cannot be located for updating. Some values may have been changed since it "
                                      "was last read."));
 }
@@ -974,7 +974,7 @@ void StandinServer::Begin(Session &session)
 quint64 StandinServer::EndTransaction(Session &session)
 {
     if (!session.transaction)
-        throw DbError(DbError::NoTransaction, ServerErrorSource, QStringLiteral("No transaction is active."));
+        throw DbError(DbError::NoTransaction, ErrorSource(), QStringLiteral("No transaction is active."));
     const quint64 transaction = session.transaction;
     const bool materialized = session.materialized;
     session.transaction = 0;

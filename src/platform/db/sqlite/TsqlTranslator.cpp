@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/sqlite/SqlTokenizer.h"
+#include "platform/db/sqlite/StandinErrorSource.h"
 #include "platform/db/sqlite/StandinFunctions.h"
 #include "platform/db/sqlite/StandinSchema.h"
 #include "platform/db/sqlite/StandinValues.h"
@@ -17,7 +18,7 @@ const QString CollateClause = QStringLiteral(" COLLATE ") + QLatin1String(Collat
 
 DbError Unsupported(const QString &message)
 {
-    return DbError(DbError::ErrorsInCommand, QStringLiteral("Norvane.Standin"), message);
+    return DbError(DbError::ErrorsInCommand, ErrorSource(), message);
 }
 
 // A token of the shape, with its text.
