@@ -1,6 +1,7 @@
 #include "entry/lines/modGrossAmount.h"
 
 #include "entry/payor/PayorControls.h"
+#include "entry/window/EntryControls.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "main/WorkstationState.h"
 #include "platform/text/Conversions.h"
@@ -11,6 +12,7 @@
 
 namespace lines {
 
+using entry::CheckPaymentText;
 using payor::PaymentCodeText;
 using payor::SetTextOf;
 using payor::TextOf;
@@ -79,20 +81,13 @@ void CheckAgainstHospitalBill(frmReceiptEntry &window, double value, bool &cance
 
 bool CheckSingleAmount(frmReceiptEntry &window, bool &cancel)
 {
-    const QString typed = TextOf(window.txtGrossAmount);
-    if (!text::IsMoneyAmount(typed)) {
-        ui::MsgBox(QStringLiteral("Invalid entry for Total Payment."), ui::vbExclamation);
+    const std::optional<double> value = CheckPaymentText(TextOf(window.txtGrossAmount));
+    if (!value) {
         cancel = true;
         return false;
     }
-    const double value = text::ToDouble(typed);
-    if (value <= 0) {
-        ui::MsgBox(QStringLiteral("Total Payment must not be Zero or less than Zero."), ui::vbExclamation);
-        cancel = true;
-        return false;
-    }
-    SetTextOf(window.txtTotalAmount, text::FormatNumber(value));
-    SetTextOf(window.txtNetAmount, text::FormatNumber(value));
+    SetTextOf(window.txtTotalAmount, text::FormatNumber(*value));
+    SetTextOf(window.txtNetAmount, text::FormatNumber(*value));
     SetTextOf(window.txtChange, QString());
     return true;
 }

@@ -99,7 +99,7 @@ void CheckPendingAssessment(frmReceiptEntry &window, bool &cancel)
         return;
     {
         const PaymentCodeClickSkipped skipped(entry);
-        // The sequence-mode window has no next free number of its own: its number box stays as it is.
+        // The sequence-mode window's box already shows the number its save will take: it stays as it is.
         if (window.Kind() != EntryWindowKind::SequenceMode)
             window.ProposeNextFreeORNumber();
         SetEnabled(window.cboPaymentCode, true);

@@ -2,6 +2,7 @@
 #include "entry/save/ReceiptSave.h"
 #include "entry/save/modSaveLookups.h"
 #include "main/HospitalLookups.h"
+#include "main/modStartUp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
@@ -126,18 +127,16 @@ void ReceiptSave::TakeSequenceNumber(db::Connection &connection)
     QString tag;
     qint64 number = 1;
     if (policy.AlwaysHospitalSequence) {
-        db::Recordset rs = connection.OpenRecordset(QStringLiteral("SELECT isnull(Refnum,0) as Refnum FROM ") + table +
-                                                    QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)"));
-        if (rs.EOF_()) {
+        const std::optional<qint64> last = ReadSequenceRefnum(connection, true);
+        if (!last) {
             connection.Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral("(RefNum, OPREfnum) VALUES (") +
                                QString::number(number) + QStringLiteral(",") + QString::number(number) +
                                QStringLiteral(")"));
         } else {
-            number = NextInSequence(rs.Value(QStringLiteral("Refnum")).toLongLong());
+            number = NextInSequence(*last);
             connection.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" set Refnum = ") +
                                QString::number(number));
         }
-        rs.Close();
     } else {
         db::Recordset rs = connection.OpenRecordset(
             QStringLiteral("SELECT isnull(Refnum,0) as Refnum, isnull(Suffix, '') as Suffix, isnull(OPRefnum,0) "

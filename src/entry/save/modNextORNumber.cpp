@@ -1,5 +1,7 @@
 #include "entry/save/modNextORNumber.h"
 
+#include "main/modStartUp.h"
+
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
@@ -78,10 +80,8 @@ QString GetNextFreePRNumber()
 
 QString NextSequenceORNumber()
 {
-    db::Recordset rs = SharedConnection().OpenRecordset(
-        QStringLiteral("SELECT isnull(Refnum,0) as Refnum FROM billing..tbCashrefNumSequence"));
-    const double number = rs.EOF_() ? 1.0 : rs.Value(QStringLiteral("Refnum")).toDouble() + 1;
-    rs.Close();
+    const std::optional<qint64> last = ReadSequenceRefnum(SharedConnection());
+    const double number = last ? static_cast<double>(*last) + 1 : 1.0;
     return QStringLiteral("OR") + text::Format(number, QStringLiteral("000000#")) +
            WorkstationState::Instance().ReceiptSeries.ORSuffix;
 }

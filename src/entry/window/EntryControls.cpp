@@ -119,7 +119,14 @@ namespace entry {
 
 std::optional<double> CheckPaymentAmount(QWidget *box)
 {
-    const QString typed = TextOf(box);
+    const std::optional<double> value = CheckPaymentText(TextOf(box));
+    if (value)
+        SetTextOf(box, text::FormatNumber(*value));
+    return value;
+}
+
+std::optional<double> CheckPaymentText(const QString &typed)
+{
     if (!text::IsMoneyAmount(typed)) {
         ui::MsgBox(QStringLiteral("Invalid entry for Total Payment."), ui::vbExclamation);
         return std::nullopt;
@@ -129,7 +136,6 @@ std::optional<double> CheckPaymentAmount(QWidget *box)
         ui::MsgBox(QStringLiteral("Total Payment must not be Zero or less than Zero."), ui::vbExclamation);
         return std::nullopt;
     }
-    SetTextOf(box, text::FormatNumber(value));
     return value;
 }
 

@@ -24,6 +24,8 @@ void SetEnabled(QWidget *control, bool on);
 // format, is its value; otherwise "Invalid entry for Total Payment." (not a number, or one beyond what money holds)
 // or "Total Payment must not be Zero or less than Zero." is shown and nothing is given.
 std::optional<double> CheckPaymentAmount(QWidget *box);
+// The same check of a typed text, without writing it back.
+std::optional<double> CheckPaymentText(const QString &typed);
 void SetFocusTo(QWidget *control);
 // Selects the whole text of a box.
 void SelectAll(QWidget *control);

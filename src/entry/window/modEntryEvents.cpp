@@ -1,6 +1,6 @@
 #include "entry/window/modEntryEvents.h"
 
-#include "platform/ui/Failures.h"
+#include "main/HandlerFailures.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/ValueEvents.h"
@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <exception>
 #include <utility>
 
 namespace entry {
@@ -29,18 +28,13 @@ public:
     Running &operator=(const Running &) = delete;
 };
 
-// Runs the handler; a failure is shown and gives false. std::exception covers db::DbError and the conversions'
-// overflow alike.
+// Runs the handler, counted as running until it ends; a failure is shown (the shared Attempt) and gives false.
 bool Handle(const std::function<void()> &handler)
 {
-    try {
+    return ::Attempt([&handler] {
         Running running;
         handler();
-        return true;
-    } catch (const std::exception &error) {
-        ui::ShowFailure(error);
-        return false;
-    }
+    });
 }
 
 // A Change or Click: raised by code inside another handler, its failure goes to that handler.

@@ -58,7 +58,7 @@ void txtCashAmount_GotFocus(frmReceiptEntry &window)
 void txtCashAmount_Validate(frmReceiptEntry &window, bool &cancel)
 {
     const QString typed = TextOf(window.txtCashAmount);
-    if (text::IsNumeric(typed) && !text::IsMoneyAmount(typed)) {
+    if (text::IsOversizedAmount(typed)) {
         ui::MsgBox(QStringLiteral("Invalid entry for Total Payment."), ui::vbExclamation);
         cancel = true;
         return;
