@@ -158,6 +158,14 @@ struct ChargeSlipRefund
     QString ReferenceCode;
 };
 
+// The receipt's number as the refund's payment lines carry it: every "OR" replaced by "AS".
+QString RefundLineNumber(const QString &number)
+{
+    QString asNumber = number;
+    asNumber.replace(QLatin1String("OR"), QLatin1String("AS"), Qt::CaseSensitive);
+    return asNumber;
+}
+
 QString AdjustedPatientKindOf(const QString &idNum)
 {
     return text::IsNumeric(idNum) ? QStringLiteral("I") : QStringLiteral("O");
@@ -190,8 +198,7 @@ QStringList RefundCommands(const RefundPosting &posting)
 {
     const ui::GridModel &grid = *posting.Items;
     const QString number = posting.Number;
-    QString asNumber = number;
-    asNumber.replace(QLatin1String("OR"), QLatin1String("AS"), Qt::CaseSensitive);
+    const QString asNumber = RefundLineNumber(number);
     const QString employee = CurrentUserEmployeeCode();
 
     QStringList commands;
@@ -342,6 +349,38 @@ namespace {
 
 using db::CountOf;
 
+const char *const ItemAlreadyListed = "This item is already entered for refund. Please select another.";
+
+// What is left to refund of an item that carries no assessment key. The hospital's revocation leaves such an
+// item's rows unmarked, so the item's own rows tell it: the quantity of the receipt's lines of the item (not
+// reversed) less what earlier refunds took back, the cash transactions (a walk-in's) and the payment lines under
+// the receipt's "AS" number (any other payor's) that each refund writes with the item's quantity negated. Lines
+// of the item on several charge slips count together: a refund's cash transaction names no slip.
+double QuantityLeftWithoutKey(db::Connection &connection, const QString &number, const QString &revenueID,
+                              const QString &itemID)
+{
+    const QString item = QStringLiteral(" and isnull(t.AssessID, '') = '' and isnull(t.RevenueID, '') = ") +
+                         SqlQuote(revenueID) + QStringLiteral(" and isnull(t.ItemID, '') = ") + SqlQuote(itemID) +
+                         QStringLiteral(" and isnull(t.IsReversal, 0) = 0");
+    Recordset rs = connection.OpenRecordset(
+        QStringLiteral("select isnull((select sum(t.Quantity) from BILLING..tbCashTrans t where t.RefNum = ") +
+        SqlQuote(number) + item +
+        QStringLiteral(" and t.Quantity > 0 and not exists (select 1 from BILLING..tbCashTrans r where r.ReversedID "
+                       "= t.TransID)), 0) as Issued, isnull((select sum(t.Quantity) from BILLING..tbCashTrans t "
+                       "where t.RefNum = ") +
+        SqlQuote(number) + item +
+        QStringLiteral(" and t.Quantity < 0), 0) as RefundedCash, isnull((select sum(p.Quantity) from "
+                       "BILLING..tbCashPaymentDiscount p where p.RefNum = ") +
+        SqlQuote(RefundLineNumber(number)) + QStringLiteral(" and isnull(p.TransCode, '') = ") + SqlQuote(revenueID) +
+        QStringLiteral(" and isnull(p.ItemID, '') = ") + SqlQuote(itemID) +
+        QStringLiteral(" and p.Quantity < 0), 0) as RefundedLines"));
+    const double left = text::ToDouble(rs.Text(QStringLiteral("Issued"))) +
+                        text::ToDouble(rs.Text(QStringLiteral("RefundedCash"))) +
+                        text::ToDouble(rs.Text(QStringLiteral("RefundedLines")));
+    rs.Close();
+    return left;
+}
+
 // The receipt and its items read again in the posting's transaction, the receipt under the update lock: a
 // receipt cancelled, reported or gone since it was loaded, an item refunded or adjusted meanwhile (here or at
 // another workstation), or an item that a credit memo has taken back, refuses the refund with its check's
@@ -358,24 +397,44 @@ void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posti
         throw PostingRefused{check.Message, check.Icon, QString()};
 
     const ui::GridModel &grid = *posting.Items;
+    // The quantities this posting takes back of each item without an assessment key, by revenue code and item.
+    QList<std::pair<QStringList, double>> withoutKey;
     for (int row = 1; row < grid.Rows(); ++row) {
         if (grid.TextMatrix(row, C::ChargeSlip).isEmpty())
             continue;
         const QString assessID = grid.TextMatrix(row, C::AssessID);
-        const int open =
-            CountOf(connection, QStringLiteral("select count(*) from BILLING..tbCashTrans t where "
-                                               "t.RefNum = ") +
-                                    SqlQuote(number) + QStringLiteral(" and t.AssessID = ") + SqlQuote(assessID) +
-                                    QStringLiteral(" and isnull(t.IsReversal, 0) = 0 and "
-                                                   "isnull(t.Refunded, 0) = 0 and not exists (select 1 "
-                                                   "from BILLING..tbCashTrans r where r.ReversedID = "
-                                                   "t.TransID)"));
-        if (open == 0)
-            throw PostingRefused{QStringLiteral("This item is already entered for refund. Please select another."),
-                                 ui::vbInformation, QString()};
+        if (assessID.isEmpty()) {
+            const double quantity = text::ToDouble(grid.TextMatrix(row, C::Quantity));
+            // A line without a quantity leaves nothing to count its refunds by: refused rather than refunded
+            // again and again.
+            if (quantity <= 0)
+                throw PostingRefused{QLatin1String(ItemAlreadyListed), ui::vbInformation, QString()};
+            const QStringList item{grid.TextMatrix(row, C::RevenueID), grid.TextMatrix(row, C::ItemID)};
+            auto listed = std::find_if(withoutKey.begin(), withoutKey.end(),
+                                       [&](const auto &entry) { return entry.first == item; });
+            if (listed == withoutKey.end())
+                withoutKey.append({item, quantity});
+            else
+                listed->second += quantity;
+        } else {
+            const int open = CountOf(
+                connection,
+                QStringLiteral("select count(*) from BILLING..tbCashTrans t where t.RefNum = ") + SqlQuote(number) +
+                    QStringLiteral(" and t.AssessID = ") + SqlQuote(assessID) +
+                    QStringLiteral(" and isnull(t.IsReversal, 0) = 0 and isnull(t.Refunded, 0) = 0 and not exists "
+                                   "(select 1 from BILLING..tbCashTrans r where r.ReversedID = t.TransID)"));
+            if (open == 0)
+                throw PostingRefused{QLatin1String(ItemAlreadyListed), ui::vbInformation, QString()};
+        }
         if (IsCreditMemoOrRefunded(connection, number, grid.TextMatrix(row, C::ItemID)))
             throw PostingRefused{number + QStringLiteral(" is already processed as Credit Memo or Refunded."),
                                  ui::vbExclamation, QString()};
+    }
+    // Quantities are whole or few-decimal counts kept as floating point: a trace of rounding is no quantity.
+    constexpr double roundingTrace = 1e-6;
+    for (const auto &[item, quantity] : withoutKey) {
+        if (quantity > QuantityLeftWithoutKey(connection, number, item[0], item[1]) + roundingTrace)
+            throw PostingRefused{QLatin1String(ItemAlreadyListed), ui::vbInformation, QString()};
     }
 }
 

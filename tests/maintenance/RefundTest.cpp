@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 namespace C = adjustment::RefundCol;
@@ -69,8 +71,14 @@ protected:
     // The receipt's line of that assessment item, as the picker gives it.
     clsReceiptDetails Line(const QString &receipt, const QString &assessID)
     {
-        const QString key = Scalar(QStringLiteral("select TransID from BILLING..tbCashTrans where RefNum = '") +
-                                   receipt + QStringLiteral("' and AssessID = '") + assessID + QStringLiteral("'"));
+        return LineOfKey(receipt,
+                         Scalar(QStringLiteral("select TransID from BILLING..tbCashTrans where RefNum = '") + receipt +
+                                QStringLiteral("' and AssessID = '") + assessID + QStringLiteral("'")));
+    }
+
+    // The receipt's line whose key (TransID) is given, as the picker gives it.
+    clsReceiptDetails LineOfKey(const QString &receipt, const QString &key)
+    {
         clsReceiptDetails line;
         ui::ModalScript modals;
         modals.On(QStringLiteral("frmReceiptDetails"), [&](QDialog &dialog) {
@@ -83,6 +91,41 @@ protected:
         });
         EXPECT_TRUE(line.Validate(receipt));
         return line;
+    }
+
+    // A receipt of today by C001 paying charge slip CS-<number's last two digits> for items that carry no
+    // assessment key: a fasting blood sugar (150.00) and two complete blood counts (250.00 each), 650.00 in all.
+    // Gives the keys (TransID) of the three lines in that order.
+    QStringList SlipReceipt(const QString &number, const QString &idNum)
+    {
+        receipts::Receipt receipt;
+        receipt.Number = number;
+        receipt.IDNum = idNum;
+        receipt.Payor = QStringLiteral("VILLAR, ANA");
+        receipt.Employee = QString::fromLatin1(Cashier);
+        const QString slip = QStringLiteral("CS-") + number.right(2);
+        receipt.Lines = {receipts::Line{slip,
+                                        QStringLiteral("LB"),
+                                        QString(),
+                                        650,
+                                        {{QStringLiteral("LB"), QStringLiteral("FBS"), 1, 150, QString()},
+                                         {QStringLiteral("LB"), QStringLiteral("CBC"), 1, 250, QString()},
+                                         {QStringLiteral("LB"), QStringLiteral("CBC"), 1, 250, QString()}},
+                                        false}};
+        receipts::Save(*this, receipt);
+        // A line of no assessment names its charge slip itself.
+        Exec(QStringLiteral("update BILLING..tbCashTrans set ChargeSlip = '") + slip +
+             QStringLiteral("' where RefNum = '") + number + QStringLiteral("'"));
+        return Rows(QStringLiteral("select TransID from BILLING..tbCashTrans where RefNum = '") + number +
+                    QStringLiteral("' order by TransID"))
+            .split(QLatin1Char(';'));
+    }
+
+    double ReceiptAmount(const QString &number)
+    {
+        return Scalar(QStringLiteral("select Amount from BILLING..tbCashORMaster where RefNum = '") + number +
+                      QStringLiteral("'"))
+            .toDouble();
     }
 
     // Shows the window and accepts the receipt typed in its number box; the box is returned.
@@ -494,6 +537,77 @@ TEST_F(Refund, TwoWorkstationsRefundOneItemOnce)
     EXPECT_EQ(
         Scalar(QStringLiteral("select Amount from BILLING..tbCashORMaster where RefNum = 'OR0094004'")).toDouble(),
         250);
+}
+
+// An item without an assessment key is never marked refunded by the hospital's procedure: what the earlier
+// refunds of the receipt took back of that item decides, whichever window posted them.
+TEST_F(Refund, AnItemWithoutAnAssessmentKeyIsRefundedNoMoreThanWasPaid)
+{
+    const struct
+    {
+        const char *payor;
+        const char *receipt;
+        const char *idNum;
+    } cases[] = {
+        {"a walk-in (a cash transaction per refund)", "OR0094007", "CASH"},
+        {"an in-patient (a payment line per refund)", "OR0094008", "1002"},
+    };
+    const QString already = QStringLiteral("This item is already entered for refund. Please select another.");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.payor);
+        const QString number = QLatin1String(c.receipt);
+        const QStringList keys = SlipReceipt(number, QLatin1String(c.idNum));
+        ASSERT_EQ(keys.size(), 3);
+        // The refund list of a window that picked the line: every window is loaded before any posts.
+        QList<std::shared_ptr<ui::GridModel>> windows;
+        for (const QString &key : {keys[0], keys[0], keys[1], keys[1], keys[2]}) {
+            windows << std::make_shared<ui::GridModel>();
+            adjustment::PrepareRefundGrid(*windows.last());
+            adjustment::FillRefundRow(*windows.last(), 1, LineOfKey(number, key));
+        }
+        const auto post = [&](int window) {
+            try {
+                return adjustment::PostRefund(
+                    {number, QStringLiteral("VILLAR, ANA"), QStringLiteral("C"), windows[window].get()});
+            } catch (const PostingRefused &refused) {
+                return refused.Message;
+            }
+        };
+        // The blood sugar from two windows: once.
+        EXPECT_EQ(post(0), QString());
+        EXPECT_EQ(ReceiptAmount(number), 500);
+        QString written = Written();
+        EXPECT_EQ(post(1), already);
+        EXPECT_EQ(Written(), written);
+
+        // The two counts are one item without a key, counted together (a refund's cash transaction names no
+        // line): the first count listed twice takes the receipt's two counts back, and then nothing more.
+        EXPECT_EQ(post(2), QString());
+        EXPECT_EQ(post(3), QString());
+        EXPECT_EQ(ReceiptAmount(number), 0);
+        written = Written();
+        EXPECT_EQ(post(4), already);
+        EXPECT_EQ(Written(), written);
+    }
+}
+
+TEST_F(Refund, TwoWorkstationsRefundAnItemWithoutAnAssessmentKeyOnce)
+{
+    const QStringList keys = SlipReceipt(QStringLiteral("OR0094007"), QStringLiteral("CASH"));
+    ui::GridModel grid;
+    adjustment::PrepareRefundGrid(grid);
+    adjustment::FillRefundRow(grid, 1, LineOfKey(QStringLiteral("OR0094007"), keys.value(0)));
+    const adjustment::RefundPosting posting{QStringLiteral("OR0094007"), QStringLiteral("VILLAR, ANA"),
+                                            QStringLiteral("C"), &grid};
+    // The peer lists the receipt's first line without an assessment key: the same blood sugar.
+    const PeerRace race = RaceWithPeer(
+        QStringLiteral(CANCEL_PEER),
+        {Folder(), QStringLiteral("refund"), QStringLiteral("cashier1"), QStringLiteral("OR0094007"), QString()},
+        [&] { return adjustment::PostRefund(posting); });
+    EXPECT_TRUE(
+        race.OneDoneOneRefused(QStringLiteral("This item is already entered for refund. Please select another.")))
+        << qPrintable(race.Here) << " / " << qPrintable(race.There);
+    EXPECT_EQ(ReceiptAmount(QStringLiteral("OR0094007")), 500);
 }
 
 } // namespace
