@@ -243,4 +243,53 @@ TEST_F(RefundNumbering, ATransactionNumberedAtAnotherWorkstationSinceTheLoadRefu
     EXPECT_EQ(LastNumber(), QStringLiteral("RF00000123"));
 }
 
+// The hospital's numbering procedure numbers every unnumbered transaction of a doctor, patient and day at once.
+// Where the list shows several such transactions, each tagged one still gets a number of its own, an untagged
+// one none, and the last number on file moves by the rows numbered: no number is issued to nothing.
+TEST_F(RefundNumbering, EachTaggedTransactionOfOneDoctorPatientAndDayGetsANumberOfItsOwn)
+{
+    AddRefund(7, QStringLiteral("01/08/2024"), QStringLiteral("108"), QStringLiteral("D002"),
+              QStringLiteral("House Case"), 1000);
+    AddRefund(8, QStringLiteral("01/08/2024"), QStringLiteral("108"), QStringLiteral("D002"),
+              QStringLiteral("House Case"), 2000);
+    for (int id = 9; id <= 11; ++id)
+        AddRefund(id, QStringLiteral("01/09/2024"), QStringLiteral("109"), QStringLiteral("D002"),
+                  QStringLiteral("Private Case"), 1000 * id);
+    SetLastNumber(QStringLiteral("RF00000120"));
+    ui::GridModel tagged;
+    FillList(tagged, {{"01/02/2024", "102", "D001", true},
+                      {"01/08/2024", "108", "D002", true},
+                      {"01/08/2024", "108", "D002", true},
+                      {"01/09/2024", "109", "D002", true},
+                      {"01/09/2024", "109", "D002", false},
+                      {"01/09/2024", "109", "D002", true}});
+    const SaveResult result = SaveRefundVoucherNumbers(*Db(), tagged, QStringLiteral("01/15/2024"));
+    EXPECT_EQ(result.Result, SaveResult::Saved);
+    EXPECT_EQ(Column(tagged, AssignedRefundNo),
+              QStringList({"RF00000121", "RF00000122", "RF00000123", "RF00000124", "", "RF00000125"}));
+    EXPECT_EQ(Numbers(), QStringLiteral("1= 2=RF00000121 3= 4= 5= 6= 7=RF00000122 8=RF00000123 9=RF00000124 10= "
+                                        "11=RF00000125"));
+    EXPECT_EQ(LastNumber(), QStringLiteral("RF00000125"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbCashDoctorRefund WHERE TransID IN (8, 11) AND "
+                                    "convert(varchar(10), VoucherDate, 101) = '01/15/2024' AND "
+                                    "convert(varchar(10), ProcessDate, 101) = '01/15/2024'"))
+                  .toInt(),
+              2);
+
+    // A list that no longer shows every unnumbered transaction of a tagged row's doctor, patient and day cannot
+    // tell which is the row's: refused, nothing written.
+    AddRefund(12, QStringLiteral("01/09/2024"), QStringLiteral("109"), QStringLiteral("D002"),
+              QStringLiteral("Private Case"), 500);
+    ui::GridModel stale;
+    FillList(stale, {{"01/09/2024", "109", "D002", true}});
+    ClearTrace();
+    EXPECT_EQ(Refusal(stale), QStringLiteral("Refund transaction of patient 109, doctor D002 dated 01/09/2024 has "
+                                             "another of the same doctor, patient and date that the list does not "
+                                             "show. Refresh the list before you process and save it."));
+    EXPECT_TRUE(TraceStartingWith(QStringLiteral("Billing..spCash")).isEmpty());
+    EXPECT_EQ(Numbers(), QStringLiteral("1= 2=RF00000121 3= 4= 5= 6= 7=RF00000122 8=RF00000123 9=RF00000124 10= "
+                                        "11=RF00000125 12="));
+    EXPECT_EQ(LastNumber(), QStringLiteral("RF00000125"));
+}
+
 } // namespace
