@@ -1173,3 +1173,42 @@ CREATE TABLE tbBilling_RevenueMatch (
     MatchID varchar(10) NULL
 );
 -- ---- end of the line adjustment, receipt update, refund and cash advance block ----------------------------------
+
+-- ---- The lines a receipt prints when it is printed again ------------------------------------------------------
+-- The print-buffer lines of a receipt as the reprint and the posting of a temporary receipt put them there, before
+-- their numbering: one per posted item of the receipt (its name, quantity and net amount, under its charge slip),
+-- and one per line record without items, described by what the receipt saved for it: its department's charge slip,
+-- else the particulars saved with the line, else the receipt's own particulars; its discount name or transaction
+-- code only when none of these exists. Reversal rows are left out. LineOrder and ItemOrder give the receipt's
+-- order; the mode marks and the discount holder come from the OR master.
+CREATE VIEW vwCashReceiptPrintLines AS
+SELECT l.RefNum, l.AccountCode, l.Description, l.Quantity, l.Amount, l.ChargeSlip, l.Discount, l.LineOrder,
+       l.ItemOrder,
+       CASE WHEN COALESCE(m.CashAmount, 0) <> 0 THEN '*' ELSE '' END AS CashMode,
+       CASE WHEN COALESCE(m.CheckAmount, 0) <> 0 THEN '*' ELSE '' END AS CheckMode,
+       CASE WHEN COALESCE(m.CardAmount, 0) <> 0 THEN '*' ELSE '' END AS CardMode,
+       COALESCE(m.DiscountHolderID, '') AS DiscountHolderID
+  FROM (SELECT t.RefNum, COALESCE(t.AccountCode, c.AccountCode, '') AS AccountCode,
+               COALESCE(t.ExamName, t.ItemID, '') AS Description, COALESCE(t.Quantity, 1) AS Quantity,
+               COALESCE(t.NetAmount, t.Amount, 0) AS Amount, COALESCE(t.ChargeSlip, '') AS ChargeSlip,
+               COALESCE(t.DiscountAmount, 0) AS Discount, COALESCE(c.rowid, 2147483647) AS LineOrder,
+               t.TransID AS ItemOrder
+          FROM tbCashTrans t
+          LEFT JOIN tbCashChargeSlips c
+            ON c.RefNum = t.RefNum AND c.Reference = t.ChargeSlip AND COALESCE(c.IsReversal, 0) = 0
+         WHERE COALESCE(t.IsReversal, 0) = 0
+        UNION ALL
+        SELECT c.RefNum, COALESCE(c.AccountCode, ''),
+               COALESCE((SELECT NULLIF(h.Description, '') FROM tbBillChargeSlipHeader h
+                          WHERE h.ChargeSlip = c.Reference),
+                        NULLIF(c.Particulars, ''),
+                        (SELECT NULLIF(r.Particulars, '') FROM tbCashORMaster r WHERE r.RefNum = c.RefNum),
+                        NULLIF(c.MSS, ''), c.TransCode, ''),
+               1, COALESCE(c.NetAmount, c.Amount, 0), COALESCE(c.Reference, ''), COALESCE(c.DiscAmount, 0), c.rowid, 0
+          FROM tbCashChargeSlips c
+         WHERE COALESCE(c.IsReversal, 0) = 0
+           AND NOT EXISTS (SELECT 1 FROM tbCashTrans t
+                            WHERE t.RefNum = c.RefNum AND t.ChargeSlip = c.Reference
+                              AND COALESCE(t.IsReversal, 0) = 0)) l
+  LEFT JOIN tbCashORMaster m ON m.RefNum = l.RefNum;
+-- ---- end of the receipt's printed lines ------------------------------------------------------------------------

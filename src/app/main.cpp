@@ -62,7 +62,7 @@ void WireSubsystems(MainHooks &hooks)
     SetCashierAuditLine([](const QString &employeeCode, const QString &remarks) {
         clsCashier::Instance().Update_LogFile(employeeCode, remarks);
     });
-    hooks.ShowReceiptSeriesOptions = &ShowReceiptSeriesOptions;
+    hooks.ShowReceiptSeriesOptions = &ChooseReceiptSeries;
     RegisterSequenceOptionsWindow(hooks);
     RegisterDataEntryWindow(hooks);
     RegisterManualAndTemporaryWindows(hooks);
@@ -123,7 +123,7 @@ int RunNorvane()
 
         frmMainCashier mainWindow;
         if (!mainWindow.MDIForm_Load())
-            return 0;
+            return mainWindow.StartUpFailed() ? 1 : 0;
         return QApplication::exec();
     } catch (const std::exception &error) {
         ui::ShowFailure(error);

@@ -238,7 +238,10 @@ frmPettyCashEntry::frmPettyCashEntry(QWidget *parent)
     connect(grdEntry, &QAbstractItemView::clicked, this, [this] { grdEntry_Click(); });
     ui::OnGotFocus(grdEntry, [this] { grdEntry_Click(); });
     ui::OnGotFocus(txtEntry, [this] { txtEntry_GotFocus(); });
-    ui::OnLostFocus(txtEntry, [this] { txtEntry->hide(); });
+    ui::OnLostFocus(txtEntry, [this] {
+        StoreCellEditor();
+        txtEntry->hide();
+    });
     ui::OnKeyPress(txtEntry, [this](int &KeyAscii) { txtEntry_KeyPress(KeyAscii); });
     ui::OnKeyDown(txtEntry, [this](int &KeyCode, int) { txtEntry_KeyDown(KeyCode); });
 
@@ -532,6 +535,8 @@ void frmPettyCashEntry::AmountBox_KeyPress(QLineEdit *box, int &KeyAscii)
 
 void frmPettyCashEntry::InitPettyCashGrid()
 {
+    // The lines go: the editor keeps nothing of them to store.
+    m_editorRow = 0;
     grdEntry->Clear();
     grdEntry->SetRows(2);
     grdEntry->SetCols(PettyCashColumnCount);
@@ -552,12 +557,23 @@ void frmPettyCashEntry::PlaceCellEditor(int col, int row)
     const QString cell = grdEntry->TextMatrix(row, col);
     if (txtEntry->text() != cell)
         txtEntry->setText(cell);
+    m_editorRow = row;
+    m_editorCol = col;
     txtEntry->show();
     txtEntry->raise();
     txtEntry->setFocus();
     const QRect rect = grdEntry->visualRect(grdEntry->Model()->index(row, col));
     const QPoint topLeft = grdEntry->viewport()->mapTo(Frame1, rect.topLeft());
     txtEntry->setGeometry(topLeft.x(), topLeft.y(), rect.width(), rect.height());
+}
+
+void frmPettyCashEntry::StoreCellEditor()
+{
+    if (m_editorRow <= 0 || m_editorRow >= grdEntry->Rows())
+        return;
+    grdEntry->SetTextMatrix(m_editorRow, m_editorCol, txtEntry->text());
+    if (m_editorCol == colDebit || m_editorCol == colCredit)
+        ComputePettyCashTotals();
 }
 
 void frmPettyCashEntry::grdEntry_Click()
@@ -597,9 +613,7 @@ void frmPettyCashEntry::txtEntry_KeyPress(int &KeyAscii)
 void frmPettyCashEntry::txtEntry_KeyDown(int &KeyCode)
 {
     // The cell takes the text as it stood before this key.
-    grdEntry->SetText(txtEntry->text());
-    if (grdEntry->Col() == colDebit || grdEntry->Col() == colCredit)
-        ComputePettyCashTotals();
+    StoreCellEditor();
     const int rows = grdEntry->Rows();
     switch (KeyCode) {
     case ui::vbKeyReturn:

@@ -42,6 +42,9 @@ public:
     void InitPettyCashGrid();
     // Puts the cell editor over the given cell (the grid's current cell) and gives it the focus.
     void PlaceCellEditor(int col, int row);
+    // The editor's text into the cell it lies over, the totals following a debit or credit: on each key (the text
+    // as it stood before the key) and whenever the editor is left, so that every key typed reaches its cell.
+    void StoreCellEditor();
     // Gross amount of the counting lines, then the net amount.
     void ComputePettyCashTotals();
     bool EntryValid();
@@ -76,6 +79,9 @@ private:
     void cmdExit_Click();
 
     QString m_payeeType;
+    // The cell the editor lies over; row 0 while it lies over none.
+    int m_editorRow = 0;
+    int m_editorCol = 0;
     std::unique_ptr<clsRevenue> m_revenue;
 
     QComboBox *cmbPaymentType = nullptr;

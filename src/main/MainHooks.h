@@ -26,7 +26,9 @@ public:
     static void Reset();
 
     // The receipt-series dialog of every log-in: loads the cashier's series, shows the dialog modally and gives
-    // true when the cashier confirmed with Proceed. Unset, the start-up goes on as if confirmed.
+    // true when the cashier confirmed with Proceed, false on Cancel. A series that cannot be read reaches the
+    // caller as the error (db::DbError or another std::exception), the dialog unopened: the start-up ends on it
+    // as on any failure, a window's command shows it. Unset, the start-up goes on as if confirmed.
     std::function<bool()> ShowReceiptSeriesOptions;
 
     // Opens the standard receipt-entry window (frmDataEntry) modeless inside the main window: the start-up's

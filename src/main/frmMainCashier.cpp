@@ -189,8 +189,8 @@ bool frmMainCashier::MDIForm_Load()
         ws.LoginEmployeeCode.clear();
         ws.LoginEmployeeCode = ws.CurrentUser->EmployeeCode();
 
-        // 18. Cancel in the receipt-series dialog ends the program. What the dialog writes to the audit line
-        // waits for this run's log-in row (step 23).
+        // 18. Cancel in the receipt-series dialog ends the program; a series that cannot be read fails the
+        // start-up (below). What the dialog writes to the audit line waits for this run's log-in row (step 23).
         HoldCashierAuditLine();
         if (hooks.ShowReceiptSeriesOptions && !hooks.ShowReceiptSeriesOptions()) {
             EndRefusedStartUp();
@@ -222,11 +222,13 @@ bool frmMainCashier::MDIForm_Load()
         }
     } catch (const db::DbError &error) {
         ui::MsgBox(QStringLiteral("Error %1: %2").arg(error.Number).arg(error.Description), ui::vbCritical);
+        m_startUpFailed = true;
         EndRefusedStartUp();
         return false;
     } catch (const std::exception &error) {
         // Any other failure of a step ends the start-up the same way rather than the program without a word.
         ui::MsgBox(QString::fromLocal8Bit(error.what()), ui::vbCritical);
+        m_startUpFailed = true;
         EndRefusedStartUp();
         return false;
     }

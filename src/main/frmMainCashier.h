@@ -37,6 +37,11 @@ public:
     // without writing a setting. Only a start-up that got past the receipt-series dialog writes the log-in
     // record.
     bool MDIForm_Load();
+    // True when the start-up ended on a failure (a database error or another error of a step, the receipt series
+    // that could not be read among them), shown before it ended; false when it ended by a refusal or a choice
+    // (a second copy, the log-in, Cancel in the receipt-series dialog, the sequence number missing). The program
+    // ends with the status 1 after a failure and 0 otherwise.
+    bool StartUpFailed() const { return m_startUpFailed; }
 
     // The shutdown, run when the window is asked to close: while loading it closes without a question;
     // otherwise it asks "Exit Cashier System??", and on OK closes the shared connection, writes the print
@@ -105,6 +110,7 @@ private:
     QPointer<frmShow> m_background;
     std::unique_ptr<QLockFile> m_instanceLock;
     bool m_isLoading = false;
+    bool m_startUpFailed = false;
     bool m_ending = false;
     QString m_currentUserRights;
 };

@@ -128,10 +128,20 @@ bool IsReceiptNumberFree(const QString &number)
                                                    WorkstationState::Instance().ReceiptSeries.ORSuffix);
 }
 
-bool ShowReceiptSeriesOptions()
+namespace {
+
+// The series dialog writes to the cashier's audit line: without it wired nothing may be read or shown.
+void RequireSeriesAuditLine()
 {
     if (!CashierAuditLineWired())
         throw std::logic_error("The cashier's audit line is not wired (SetCashierAuditLine).");
+}
+
+} // namespace
+
+bool ChooseReceiptSeries()
+{
+    RequireSeriesAuditLine();
 
     WorkstationState &ws = WorkstationState::Instance();
     const ReceiptSeriesRecord before = ws.ReceiptSeries;
@@ -168,12 +178,21 @@ bool ShowReceiptSeriesOptions()
         dialog.dtpCutOff->setDate(ServerDay());
         dialog.dtpRemittance->setDate(file.RemittanceDate);
     };
-    if (!Attempt(load)) {
+    try {
+        load();
+    } catch (...) {
         ws.ReceiptSeries = before;
-        return false;
+        throw;
     }
     ui::ShowModal(&*loaded);
     return !loaded->UnloadAll();
+}
+
+bool ShowReceiptSeriesOptions()
+{
+    RequireSeriesAuditLine();
+    bool confirmed = false;
+    return Attempt([&confirmed] { confirmed = ChooseReceiptSeries(); }) && confirmed;
 }
 
 frmOptions::frmOptions(QWidget *parent)

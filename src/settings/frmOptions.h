@@ -23,13 +23,18 @@ class QRadioButton;
 // decides what that ends (the log-in ends the program).
 //
 // Loading already sets CurrentShift and SessionReceiptType, and Cancel does not restore them; the rest of
-// ReceiptSeries changes only on a completed Proceed. A failure while loading (a database error) is shown
-// (ui::ShowFailure) and gives false as Cancel does, with ReceiptSeries as it was: the dialog never opens on a
-// series it could not read, so that Proceed cannot write defaults over the cashier's row. One during Proceed is
-// shown in the dialog, which stays open with ReceiptSeries as it was.
+// ReceiptSeries changes only on a completed Proceed. A failure while loading (a database error) reaches the caller
+// as the error, with ReceiptSeries as it was: the dialog never opens on a series it could not read, so that
+// Proceed cannot write defaults over the cashier's row, and the caller tells a failure from a Cancel (the log-in
+// ends the program on it with the status of a failure). One during Proceed is shown in the dialog, which stays
+// open with ReceiptSeries as it was.
 //
 // The cashier's audit line must be wired first (SetCashierAuditLine); without it this throws std::logic_error
 // before anything is read or shown.
+bool ChooseReceiptSeries();
+
+// ChooseReceiptSeries for a caller that goes on whatever happens: a failure while loading is shown
+// (ui::ShowFailure) and gives false as Cancel does. The missing audit line still throws std::logic_error.
 bool ShowReceiptSeriesOptions();
 
 // The index of the shift that has begun by the server's hour: the last shift in list order whose begin hour is
@@ -69,7 +74,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    friend bool ShowReceiptSeriesOptions();
+    friend bool ChooseReceiptSeries();
 
     void Form_Load();
     void LoadReceiptLayouts();

@@ -321,6 +321,65 @@ TEST_P(ProgramEnd, WhatReachesMainEndsTheProgramWithAMessageAndStatusOne)
     EXPECT_EQ(messages.Prompts().last().icon, ui::vbCritical);
 }
 
+// The start-up as the program runs it, with the receipt series read under the failing-text seam from the series
+// dialog's first text on (n <= 0 fails none and only counts) and the dialog, when it opens, cancelled by the
+// cashier. Gives the program's status and, when nothing failed, the texts the series read sent before the dialog
+// opened; the caller's message script answers every message box.
+int StartUpWithTheSeriesReadFailing(int n, int &textsBeforeTheDialog)
+{
+    textsBeforeTheDialog = -1;
+    ClearWorkstation();
+    ui::ModalScript modals;
+    modals.On(QStringLiteral("frmLogIn"), [n](QDialog &dialog) {
+        // The program's hooks are wired by now; the series is read once the log-in is through.
+        MainHooks &hooks = MainHooks::Instance();
+        hooks.ShowReceiptSeriesOptions = [n, show = hooks.ShowReceiptSeriesOptions] {
+            db::testing::FailNthText(n);
+            return show();
+        };
+        Find<QLineEdit>(dialog, QStringLiteral("txtUserID"))->setText(QStringLiteral("CASHIER1"));
+        Find<QLineEdit>(dialog, QStringLiteral("txtPassword"))->setText(QStringLiteral("demo"));
+        Find<QPushButton>(dialog, QStringLiteral("cmdOK"))->click();
+    });
+    // Only a read that fails nothing may open the dialog: an unscripted one fails the test.
+    if (n <= 0) {
+        modals.On(QStringLiteral("frmOptions"), [&textsBeforeTheDialog](QDialog &dialog) {
+            textsBeforeTheDialog = db::testing::TextsSent();
+            db::testing::Disarm();
+            Find<QPushButton>(dialog, QStringLiteral("cmdOR(0)"))->click();
+        });
+    }
+    const int status = RunNorvane();
+    db::testing::Disarm();
+    return status;
+}
+
+// A receipt series that cannot be read at the start-up, whichever of its texts fails: the failure is told and the
+// program ends with the status 1, as whatever else ends it does. The cashier's Cancel in the series dialog (after
+// its shift question) ends it with the status 0.
+TEST_P(ProgramEnd, AFailedSeriesReadEndsWithStatusOneAndTheCashiersCancelWithZero)
+{
+    int texts = 0;
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Please Double Check your Shifting Schedule. Are you sure it is correct?"))
+            .Answer(ui::vbYes);
+        EXPECT_EQ(StartUpWithTheSeriesReadFailing(0, texts), 0);
+    }
+    ASSERT_GT(texts, 0) << "the series dialog opened after reading the series";
+    for (int n = 1; n <= texts; ++n) {
+        SCOPED_TRACE(testing::Message() << "text " << n << " of " << texts << " failing");
+        ui::MessageScript messages;
+        messages.Answer(ui::vbOK);
+        int unused = 0;
+        EXPECT_EQ(StartUpWithTheSeriesReadFailing(n, unused), 1);
+        ASSERT_EQ(messages.Prompts().size(), 1);
+        EXPECT_TRUE(messages.Prompts()[0].prompt.contains(QLatin1String(db::testing::InjectedFailure)))
+            << qPrintable(messages.Prompts()[0].prompt);
+        EXPECT_EQ(messages.Prompts()[0].icon, ui::vbCritical);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Demo, ProgramEnd, ::testing::Values("DEMO"));
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -334,6 +335,69 @@ TEST_F(PettyCashWindow, GridWalksThroughTheColumnsAndTotalsTheLines)
     Box("txtCommission")->setFocus();
     Grid()->setFocus();
     EXPECT_FALSE(Editor()->isVisible());
+}
+
+// What is typed into a cell stays in it however the cashier leaves the editor, the last key included: the line's
+// Total and the gross follow it, and a Save clicked straight from the cell writes it.
+TEST_F(PettyCashWindow, TheCellKeepsEveryKeyTypedHoweverTheEditorIsLeft)
+{
+    struct Case
+    {
+        const char *how;
+        std::function<void()> leave;
+        const char *debit; // what the Debit cell then holds
+    } cases[] = {
+        {"Enter", [this] { QTest::keyClick(Editor(), Qt::Key_Return); }, "250.00"},
+        {"Tab", [this] { QTest::keyClick(Editor(), Qt::Key_Tab); }, "250"},
+        {"a click on another cell",
+         [this] {
+             QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {},
+                               Grid()->visualRect(Grid()->Model()->index(1, 1)).center());
+         },
+         "250"},
+        {"a click on a box", [this] { QTest::mouseClick(Box("txtCommission"), Qt::LeftButton); }, "250"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        window = std::make_unique<frmPettyCashEntry>();
+        Activate(*window);
+        OtherPayee(QStringLiteral("JUAN"));
+        EnterCell(QStringLiteral("LB"));
+        EnterCell(QStringLiteral("CBC")); // the credit is the item's rate, 150
+        QTest::keyClicks(Editor(), QStringLiteral("250"));
+        c.leave();
+        EXPECT_EQ(Cell(1, 4), QLatin1String(c.debit));
+        EXPECT_EQ(Cell(1, 6), QStringLiteral("100.00"));
+        EXPECT_EQ(Box("txtAmountEntered")->text(), QStringLiteral("100.00"));
+    }
+
+    // Save by a click and by its access key, straight from the cell being typed in.
+    const std::function<void()> saves[] = {
+        [this] { QTest::mouseClick(Find<QPushButton>(*window, "cmdSave"), Qt::LeftButton); },
+        [this] { QTest::keyClick(Editor(), Qt::Key_S, Qt::AltModifier); },
+    };
+    int number = 0;
+    for (const auto &save : saves) {
+        SCOPED_TRACE(number);
+        window = std::make_unique<frmPettyCashEntry>();
+        Activate(*window);
+        OtherPayee(QStringLiteral("JUAN"));
+        Box("txtORNumber")->setText(QStringLiteral("PC-%1").arg(++number));
+        EnterCell(QStringLiteral("LB"));
+        EnterCell(QStringLiteral("CBC"));
+        QTest::keyClicks(Editor(), QStringLiteral("250"));
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Data successfully saved."));
+        save();
+        // An access key's click follows its key a moment later, as a click of the mouse ends.
+        EXPECT_TRUE(QTest::qWaitFor([&messages] { return !messages.Prompts().isEmpty(); }, 5000));
+        EXPECT_EQ(messages.Prompts().size(), 1);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT Debit || '-' || Credit || '=' || Amount FROM BILLING..tbCashPettyCash "
+                                        "WHERE PettyCashNo = 'PC-%1'")
+                             .arg(number))
+                      .toString(),
+                  QStringLiteral("250-150=100"));
+    }
 }
 
 // An amount that money cannot hold is refused where it is typed, the text kept and the work staying there: the

@@ -347,6 +347,45 @@ TEST_F(ReceiptPrinting, ReprintedAndPostedReceiptsCarryTheirAmountInWords)
     }
 }
 
+// A line record without items prints what the receipt saved for it: its department slip's description, else the
+// particulars saved with the line, else the receipt's own particulars; its transaction code only when none exists.
+// The same for a reprint (either version) and for a temporary receipt posted to an OR.
+TEST_F(ReceiptPrinting, ReprintedAndPostedLinesPrintTheParticularsTheReceiptSaved)
+{
+    Execute(QStringLiteral("INSERT INTO BILLING..tbBillChargeSlipHeader (ChargeSlip, Description) VALUES "
+                           "('CS-3', 'ULTRASOUND WHOLE ABDOMEN')"));
+    // The posted OR's master as the posting copies it from the temporary receipt's.
+    for (const char *receipt : {"OR000301A", "PR0000301", "OR000302A"})
+        Execute(QStringLiteral("INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, Particulars) VALUES "
+                               "('%1', 1900, 1900, 'RADIOLOGY AND LABORATORY')")
+                    .arg(QLatin1String(receipt)));
+    for (const char *receipt : {"OR000301A", "PR0000301"}) {
+        Execute(
+            QStringLiteral("INSERT INTO BILLING..tbCashChargeSlips (RefNum, Reference, TransCode, Amount, NetAmount, "
+                           "Particulars, MSS) VALUES "
+                           "('%1', 'CS-1', 'XR', 500, 500, 'CHEST X-RAY PA VIEW', ''), "
+                           "('%1', 'CS-2', 'LB', 400, 400, NULL, NULL), "        // the receipt's particulars
+                           "('%1', 'CS-3', 'US', 1000, 1000, 'ULTRASOUND', '')") // the department slip's description
+                .arg(QLatin1String(receipt)));
+    }
+    for (const char *procedure : {"Billing..spCash_SaveChargeSlipReprinting 'OR000301A', 'C001'",
+                                  "Billing..spCash_SaveChargeSlipReprinting_Ver2 'OR000301A', 'C001'",
+                                  "Billing..spCash_SaveChargeSlipPRtoOR 'PR0000301', 'OR000302A', 'C001'"}) {
+        SCOPED_TRACE(procedure);
+        Execute(QStringLiteral("DELETE FROM BILLING..tbCashDumpOR"));
+        Execute(QString::fromLatin1(procedure));
+        QStringList printed;
+        for (db::Recordset rows = Query(QStringLiteral("SELECT ChargeSlip, Description FROM BILLING..tbCashDumpOR "
+                                                       "WHERE userid = 'C001' ORDER BY LineNum"));
+             !rows.EOF_(); rows.MoveNext())
+            printed << rows.Text(QStringLiteral("ChargeSlip")) + QLatin1Char(' ') +
+                           rows.Text(QStringLiteral("Description"));
+        EXPECT_EQ(printed, (QStringList{QStringLiteral("CS-1 CHEST X-RAY PA VIEW"),
+                                        QStringLiteral("CS-2 RADIOLOGY AND LABORATORY"),
+                                        QStringLiteral("CS-3 ULTRASOUND WHOLE ABDOMEN")}));
+    }
+}
+
 TEST_F(ReceiptPrinting, PrincipalORSumsTheCollectionAndFillsTheTemplateByName)
 {
     Execute(QStringLiteral("INSERT INTO BILLING..tbCashPrincipalOR (PrincipalOR, UserID) VALUES ('P0001', 'C001')"));
