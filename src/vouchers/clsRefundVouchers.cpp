@@ -59,88 +59,39 @@ QString VoucherNumber(qint32 counter)
     return QStringLiteral("RF") + text::Format(double(counter), QStringLiteral("00000000"));
 }
 
-// What numbers a tagged row: the numbering procedure, which numbers every unnumbered transaction of the row's
-// doctor, patient and day, when the row is the only one of them; else the row's own transaction, by its key.
-struct RowTransaction
-{
-    qint64 TransID = 0; // 0: the procedure
-};
-
-QString RefundTransactionText(const ui::GridModel &list, int row)
-{
-    return QStringLiteral("Refund transaction of patient ") + list.TextMatrix(row, IDNum) +
-           QStringLiteral(", doctor ") + list.TextMatrix(row, ItemID) + QStringLiteral(" dated ") +
-           list.TextMatrix(row, TransDate);
-}
-
-bool SameDoctorPatientAndDay(const ui::GridModel &list, int a, int b)
-{
-    return list.TextMatrix(a, TransDate) == list.TextMatrix(b, TransDate) &&
-           list.TextMatrix(a, IDNum) == list.TextMatrix(b, IDNum) &&
-           list.TextMatrix(a, ItemID) == list.TextMatrix(b, ItemID);
-}
-
-// Reads a tagged row's transactions again under the update lock, as the list read them at load: the unnumbered
-// ones of the row's doctor, patient and day, in the list's order (date, then key), one for each row of the list
-// that shows them. A row numbered since (here or at another workstation), gone, or joined by another that the list
-// does not show is refused before anything of the Save is written, with a message that names it.
-RowTransaction RelockUnnumberedRefund(db::Connection &connection, const ui::GridModel &list, int row)
+// Reads a tagged row's transaction again under the update lock, as the list read it at load: still on file and
+// without a number. One numbered since (here or at another workstation) or gone is refused before anything of the
+// Save is written, with a message that names it.
+void RelockUnnumberedRefund(db::Connection &connection, const ui::GridModel &list, int row)
 {
     const QString transDate = list.TextMatrix(row, TransDate);
-    int shown = 0;
-    int position = 0;
-    for (int other = 1; other < list.Rows(); ++other) {
-        if (!SameDoctorPatientAndDay(list, row, other))
-            continue;
-        if (other == row)
-            position = shown;
-        ++shown;
-    }
-    db::Recordset rs = LockedRead(connection, QStringLiteral("TransID, isnull(VoucherNo, '') as VoucherNo"),
+    const QString idNum = list.TextMatrix(row, IDNum);
+    const QString doctor = list.TextMatrix(row, ItemID);
+    // The transactions the numbering procedure writes for the row: the doctor's and patient's of that day.
+    db::Recordset rs = LockedRead(connection, QStringLiteral("isnull(VoucherNo, '') as VoucherNo"),
                                   QStringLiteral("Billing..tbCashDoctorRefund"),
                                   QStringLiteral("TransDate >= ") + db::SqlQuote(transDate) +
                                       QStringLiteral(" and TransDate < dateadd(day, 1, ") + db::SqlQuote(transDate) +
-                                      QStringLiteral(") and IDNum = ") + db::SqlQuote(list.TextMatrix(row, IDNum)) +
-                                      QStringLiteral(" and ItemID = ") + db::SqlQuote(list.TextMatrix(row, ItemID)) +
-                                      QStringLiteral(" order by TransDate, TransID"));
-    QList<qint64> unnumbered;
+                                      QStringLiteral(") and IDNum = ") + db::SqlQuote(idNum) +
+                                      QStringLiteral(" and ItemID = ") + db::SqlQuote(doctor));
     QString numbered;
-    for (; !rs.EOF_(); rs.MoveNext()) {
+    bool unnumbered = false;
+    for (; !rs.EOF_() && !unnumbered; rs.MoveNext()) {
         const QString voucherNo = rs.Text(QStringLiteral("VoucherNo"));
-        if (voucherNo.isEmpty())
-            unnumbered << rs.Value(QStringLiteral("TransID")).toLongLong();
-        else
-            numbered = voucherNo;
+        unnumbered = voucherNo.isEmpty();
+        numbered = voucherNo;
     }
     rs.Close();
-    QString refusal;
-    if (unnumbered.size() > shown)
-        refusal = QStringLiteral(" has another of the same doctor, patient and date that the list does not show.");
-    else if (unnumbered.size() < shown && !numbered.isEmpty())
-        refusal = QStringLiteral(" has already been assigned Refund No. ") + numbered + QLatin1Char('.');
-    else if (unnumbered.size() < shown)
-        refusal = QStringLiteral(" is no longer on file.");
-    if (refusal.isEmpty())
-        return {shown == 1 ? 0 : unnumbered[position]};
-    throw PostingRefused{RefundTransactionText(list, row) + refusal +
+    if (unnumbered)
+        return;
+    const QString transaction = QStringLiteral("Refund transaction of patient ") + idNum + QStringLiteral(", doctor ") +
+                                doctor + QStringLiteral(" dated ") + transDate;
+    throw PostingRefused{transaction +
+                             (numbered.isEmpty() ? QStringLiteral(" is no longer on file.")
+                                                 : QStringLiteral(" has already been assigned Refund No. ") + numbered +
+                                                       QLatin1Char('.')) +
                              QStringLiteral(" Refresh the list before you process and save it."),
                          ui::vbExclamation, QStringLiteral("Warning")};
-}
-
-// Records a row's number: through the numbering procedure, or, where the procedure would number the row's
-// neighbours of the same doctor, patient and day with it, on the row's own transaction (the number, and the
-// process date as its voucher and process date, as the procedure records them).
-QString RecordVoucherNoCommand(const ui::GridModel &list, int row, const RowTransaction &transaction,
-                               const QString &processDate)
-{
-    const QString voucherNo = list.TextMatrix(row, AssignedRefundNo);
-    if (transaction.TransID == 0)
-        return BuildUpdateVoucherNoCommand(voucherNo, list.TextMatrix(row, TransDate), list.TextMatrix(row, IDNum),
-                                           list.TextMatrix(row, ItemID), processDate);
-    return QStringLiteral("UPDATE Billing..tbCashDoctorRefund SET VoucherNo = ") + db::SqlQuote(voucherNo) +
-           QStringLiteral(", VoucherDate = ") + db::SqlQuote(processDate) + QStringLiteral(", ProcessDate = ") +
-           db::SqlQuote(processDate) + QStringLiteral(" WHERE TransID = ") + QString::number(transaction.TransID) +
-           QStringLiteral(" AND isnull(VoucherNo, '') = ''");
 }
 
 } // namespace
@@ -316,17 +267,18 @@ SaveResult SaveRefundVoucherNumbers(db::Connection &connection, ui::GridModel &l
     }
     // Every tagged transaction is read again before the first is numbered: the procedure writes one transaction
     // once, and a number given to nothing would still advance the last number on file.
-    QList<RowTransaction> transactions(list.Rows());
     for (int row = 1; row < list.Rows(); ++row) {
         if (list.TextMatrix(row, TagMark) == QLatin1String("*"))
-            transactions[row] = RelockUnnumberedRefund(connection, list, row);
+            RelockUnnumberedRefund(connection, list, row);
     }
     qint32 counter = *last;
     AssignRefundNumbers(list, counter);
     for (int row = 1; row < list.Rows(); ++row) {
         if (list.TextMatrix(row, TagMark) != QLatin1String("*"))
             continue;
-        connection.Execute(RecordVoucherNoCommand(list, row, transactions[row], processDate));
+        connection.Execute(BuildUpdateVoucherNoCommand(list.TextMatrix(row, AssignedRefundNo),
+                                                       list.TextMatrix(row, TransDate), list.TextMatrix(row, IDNum),
+                                                       list.TextMatrix(row, ItemID), processDate));
         result.LastNumber = list.TextMatrix(row, AssignedRefundNo);
     }
     connection.Execute(BuildUpdateNextVoucherCommand(result.LastNumber));

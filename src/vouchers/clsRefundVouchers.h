@@ -69,13 +69,10 @@ struct SaveResult
 // Numbers the tagged rows and records them, in one transaction: the last number read under an exclusive
 // lock of its table (so two workstations never issue one number twice), each tagged transaction read again
 // under the update lock, the numbers written into the list, one command per tagged row with the process date
-// ("mm/dd/yyyy"), the new last number, the commit. Each tagged row gets a number of its own: a row that the
-// list shows beside others of the same doctor, patient and day (which the numbering procedure would number all
-// at once) is recorded on its own transaction, matched to the rows in the list's order. An empty table counts as
-// "1". Nothing tagged, a last number that ends in no digit, or numbers that would go past RF99999999 (the last
-// that eight digits hold), write nothing and leave the list as it was; so does a tagged transaction numbered
-// since the list was loaded (or no longer on file, or joined by one of its doctor, patient and day that the list
-// does not show), which throws PostingRefused naming it.
+// ("mm/dd/yyyy"), the new last number, the commit. An empty table counts as "1". Nothing tagged, a last number
+// that ends in no digit, or numbers that would go past RF99999999 (the last that eight digits hold), write
+// nothing and leave the list as it was; so does a tagged transaction numbered since the list was loaded (or no
+// longer on file), which throws PostingRefused naming it.
 SaveResult SaveRefundVoucherNumbers(db::Connection &connection, ui::GridModel &list, const QString &processDate);
 
 // The last number on file as stored; nothing when the table has no row.
