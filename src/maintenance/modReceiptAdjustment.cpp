@@ -351,34 +351,20 @@ using db::CountOf;
 
 const char *const ItemAlreadyListed = "This item is already entered for refund. Please select another.";
 
-// What is left to refund of an item that carries no assessment key. The hospital's revocation leaves such an
-// item's rows unmarked, so the item's own rows tell it: the quantity of the receipt's lines of the item (not
-// reversed) less what earlier refunds took back, the cash transactions (a walk-in's) and the payment lines under
-// the receipt's "AS" number (any other payor's) that each refund writes with the item's quantity negated. Lines
-// of the item on several charge slips count together: a refund's cash transaction names no slip.
+// What is left to refund of an item that carries no assessment key: the quantity of the receipt's lines of the
+// item (not reversed) less what earlier refunds took back.
 double QuantityLeftWithoutKey(db::Connection &connection, const QString &number, const QString &revenueID,
                               const QString &itemID)
 {
-    const QString item = QStringLiteral(" and isnull(t.AssessID, '') = '' and isnull(t.RevenueID, '') = ") +
-                         SqlQuote(revenueID) + QStringLiteral(" and isnull(t.ItemID, '') = ") + SqlQuote(itemID) +
-                         QStringLiteral(" and isnull(t.IsReversal, 0) = 0");
     Recordset rs = connection.OpenRecordset(
-        QStringLiteral("select isnull((select sum(t.Quantity) from BILLING..tbCashTrans t where t.RefNum = ") +
-        SqlQuote(number) + item +
-        QStringLiteral(" and t.Quantity > 0 and not exists (select 1 from BILLING..tbCashTrans r where r.ReversedID "
-                       "= t.TransID)), 0) as Issued, isnull((select sum(t.Quantity) from BILLING..tbCashTrans t "
-                       "where t.RefNum = ") +
-        SqlQuote(number) + item +
-        QStringLiteral(" and t.Quantity < 0), 0) as RefundedCash, isnull((select sum(p.Quantity) from "
-                       "BILLING..tbCashPaymentDiscount p where p.RefNum = ") +
-        SqlQuote(RefundLineNumber(number)) + QStringLiteral(" and isnull(p.TransCode, '') = ") + SqlQuote(revenueID) +
-        QStringLiteral(" and isnull(p.ItemID, '') = ") + SqlQuote(itemID) +
-        QStringLiteral(" and p.Quantity < 0), 0) as RefundedLines"));
-    const double left = text::ToDouble(rs.Text(QStringLiteral("Issued"))) +
-                        text::ToDouble(rs.Text(QStringLiteral("RefundedCash"))) +
-                        text::ToDouble(rs.Text(QStringLiteral("RefundedLines")));
+        QStringLiteral("select isnull(sum(t.Quantity), 0) as Issued from BILLING..tbCashTrans t where t.RefNum = ") +
+        SqlQuote(number) + QStringLiteral(" and isnull(t.AssessID, '') = '' and isnull(t.RevenueID, '') = ") +
+        SqlQuote(revenueID) + QStringLiteral(" and isnull(t.ItemID, '') = ") + SqlQuote(itemID) +
+        QStringLiteral(" and isnull(t.IsReversal, 0) = 0 and t.Quantity > 0 and not exists (select 1 from "
+                       "BILLING..tbCashTrans r where r.ReversedID = t.TransID)"));
+    const double issued = text::ToDouble(rs.Text(QStringLiteral("Issued")));
     rs.Close();
-    return left;
+    return issued - QuantityRefundedWithoutKey(connection, number, revenueID, itemID);
 }
 
 // The receipt and its items read again in the posting's transaction, the receipt under the update lock: a
@@ -439,6 +425,24 @@ void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posti
 }
 
 } // namespace
+
+double QuantityRefundedWithoutKey(db::Connection &connection, const QString &number, const QString &revenueID,
+                                  const QString &itemID)
+{
+    Recordset rs = connection.OpenRecordset(
+        QStringLiteral("select isnull((select sum(t.Quantity) from BILLING..tbCashTrans t where t.RefNum = ") +
+        SqlQuote(number) + QStringLiteral(" and isnull(t.AssessID, '') = '' and isnull(t.RevenueID, '') = ") +
+        SqlQuote(revenueID) + QStringLiteral(" and isnull(t.ItemID, '') = ") + SqlQuote(itemID) +
+        QStringLiteral(" and isnull(t.IsReversal, 0) = 0 and t.Quantity < 0), 0) as ByCash, isnull((select "
+                       "sum(p.Quantity) from BILLING..tbCashPaymentDiscount p where p.RefNum = ") +
+        SqlQuote(RefundLineNumber(number)) + QStringLiteral(" and isnull(p.TransCode, '') = ") + SqlQuote(revenueID) +
+        QStringLiteral(" and isnull(p.ItemID, '') = ") + SqlQuote(itemID) +
+        QStringLiteral(" and p.Quantity < 0), 0) as ByLines"));
+    const double refunded =
+        -(text::ToDouble(rs.Text(QStringLiteral("ByCash"))) + text::ToDouble(rs.Text(QStringLiteral("ByLines"))));
+    rs.Close();
+    return refunded;
+}
 
 QString PostRefund(const RefundPosting &posting)
 {

@@ -8,6 +8,9 @@
 
 class clsOfficialReceipt;
 class clsReceiptDetails;
+namespace db {
+class Connection;
+}
 namespace ui {
 class GridModel;
 }
@@ -94,6 +97,14 @@ QStringList RefundCommands(const RefundPosting &posting);
 // adjusted or credited meanwhile, throws PostingRefused with the check's message and nothing is written. An
 // error rolls back and reaches the caller.
 QString PostRefund(const RefundPosting &posting);
+
+// What item refunds took back of a receipt's item (revenue code and item) that carries no assessment key, as a
+// positive quantity. The hospital's revocation marks no such item refunded, so the refunds' own rows tell it:
+// the cash transactions (a walk-in's) and the payment lines under the receipt's "AS" number (any other payor's)
+// that each refund writes with the item's quantity negated. Neither names the line, so the lines of one item
+// count together.
+double QuantityRefundedWithoutKey(db::Connection &connection, const QString &number, const QString &revenueID,
+                                  const QString &itemID);
 
 inline const char *const NoItems = "There are no items to refund.";
 inline const char *const Posted = "Refund has been posted and receipt has been updated.";

@@ -4,6 +4,7 @@
 #include "main/StockCard.h"
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
+#include "maintenance/modReceiptAdjustment.h"
 #include "memos/modCreditMemoGrid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -18,6 +19,7 @@
 #include "settings/modLockedReads.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 using db::SqlQuote;
@@ -91,6 +93,26 @@ void CheckMemoReceiptStillOpen(db::Connection &connection, const QString &receip
 // and the receipts (the advise's own and those of the rows) under the update lock: an advise posted, a receipt
 // cancelled or posted, or a line returned by another memo or a refund since the window loaded them (here or at
 // another workstation) refuses the memo with the check's own message before anything is written.
+
+// The balance the procedure gives a line, less what item refunds took back of it when the line carries no
+// assessment key: the hospital marks such a line refunded never, so its balance would offer the refunded
+// quantity again.
+QString LessItemRefunds(db::Connection &connection, const ui::GridModel &lines, int row, const QString &balance)
+{
+    const QString number = lines.TextMatrix(row, colORNumber);
+    const QString revenueID = lines.TextMatrix(row, colRevenueID);
+    const QString itemID = lines.TextMatrix(row, colItemID);
+    const double refunded = adjustment::QuantityRefundedWithoutKey(connection, number, revenueID, itemID);
+    if (refunded <= 0 || !HasRow(connection, QStringLiteral("select 1 from Billing..tbCashTrans where RefNum = ") +
+                                                 SqlQuote(number) + QStringLiteral(" and RevenueID = ") +
+                                                 SqlQuote(revenueID) + QStringLiteral(" and ItemID = ") +
+                                                 SqlQuote(itemID) + QStringLiteral(" and isnull(ChargeSlip, '') = ") +
+                                                 SqlQuote(lines.TextMatrix(row, colChargeSlip)) +
+                                                 QStringLiteral(" and isnull(AssessID, '') = '' and Quantity > 0")))
+        return balance;
+    return text::CStr(std::max(0.0, text::ToDouble(balance) - refunded));
+}
+
 void CheckMemoStillOpen(db::Connection &connection, const CreditMemoPosting &posting, const QList<int> &rows)
 {
     const ui::GridModel &lines = *posting.Lines;
@@ -121,7 +143,9 @@ void CheckMemoStillOpen(db::Connection &connection, const CreditMemoPosting &pos
             LoadLineBalance(connection, lines.TextMatrix(row, colORNumber), lines.TextMatrix(row, colRevenueID),
                             lines.TextMatrix(row, colItemID), lines.TextMatrix(row, colChargeSlip));
         // A line the procedure no longer lists has nothing left to return.
-        const QString balance = line.Found ? line.Status : QStringLiteral("0");
+        QString balance = line.Found ? line.Status : QStringLiteral("0");
+        if (line.Found && !balance.isEmpty())
+            balance = LessItemRefunds(connection, lines, row, balance);
         const QString refusal =
             ReturnedQuantityRefusal(line.Found ? line.Received : text::ToDouble(lines.TextMatrix(row, colQtyRec)),
                                     balance, text::ToDouble(lines.TextMatrix(row, colQtyRet)));

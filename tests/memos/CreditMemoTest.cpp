@@ -352,10 +352,12 @@ TEST_P(FailedStatement, LeavesNoMemoLineAndNoDepositLine)
             EXPECT_EQ(Count(QString::fromLatin1(kept)), 0) << kept;
         }
     }
-    // A number taken stays used; the memo lines' table is read (for what is left to return) before the number is
-    // taken, so without it none is.
+    // A number taken stays used; the memo lines' table and the payment lines (what item refunds took back) are read
+    // for what is left to return before the number is taken, so without either none is.
+    const bool readBeforeTheNumber = failing == QLatin1String("BILLING..tbCashCreditMemo") ||
+                                     failing == QLatin1String("BILLING..tbCashPaymentDiscount");
     EXPECT_EQ(Scalar(QStringLiteral("select CMNumber from BILLING..tbAssessmentNum")).toInt(),
-              failing == QLatin1String("BILLING..tbCashCreditMemo") ? 57 : 58);
+              readBeforeTheNumber ? 57 : 58);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, FailedStatement, ::testing::ValuesIn(kPostingTables));
@@ -872,6 +874,13 @@ TEST_F(CreditMemo, AReceiptOrLineChangedSinceTheLoadIsNotCredited)
     } cases[] = {
         {"the line no longer listed", &linePosting, "update BILLING..tbCashTrans set ItemID = 'MED9' where TransID = 2",
          "update BILLING..tbCashTrans set ItemID = 'MED2' where TransID = 2",
+         "INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED.", ui::vbInformation, "MESSAGE"},
+        // An item refund of the line, which carries no assessment key: the hospital marks nothing refunded, the
+        // refund's payment line under the AS number is what tells it.
+        {"the line refunded", &linePosting,
+         "insert into BILLING..tbCashPaymentDiscount (PaymentID, RefNum, TransCode, ItemID, Quantity, Amount) values "
+         "(1, 'AS0000125', 'PH', 'MED2', -4, -400)",
+         "delete from BILLING..tbCashPaymentDiscount where PaymentID = 1",
          "INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED.", ui::vbInformation, "MESSAGE"},
         {"the receipt posted", &linePosting,
          "update BILLING..tbCashORMaster set Status = 'P' where RefNum = 'OR0000125'",
