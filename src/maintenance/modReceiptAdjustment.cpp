@@ -351,17 +351,25 @@ using db::CountOf;
 
 const char *const ItemAlreadyListed = "This item is already entered for refund. Please select another.";
 
+// The receipt's cash transactions of an item without an assessment key (revenue code and item), reversals left out.
+QString KeylessItemTransactions(const QString &number, const QString &revenueID, const QString &itemID)
+{
+    return QStringLiteral(" from BILLING..tbCashTrans t where t.RefNum = ") + SqlQuote(number) +
+           QStringLiteral(" and isnull(t.AssessID, '') = '' and isnull(t.RevenueID, '') = ") + SqlQuote(revenueID) +
+           QStringLiteral(" and isnull(t.ItemID, '') = ") + SqlQuote(itemID) +
+           QStringLiteral(" and isnull(t.IsReversal, 0) = 0");
+}
+
 // What is left to refund of an item that carries no assessment key: the quantity of the receipt's lines of the
 // item (not reversed) less what earlier refunds took back.
 double QuantityLeftWithoutKey(db::Connection &connection, const QString &number, const QString &revenueID,
                               const QString &itemID)
 {
     Recordset rs = connection.OpenRecordset(
-        QStringLiteral("select isnull(sum(t.Quantity), 0) as Issued from BILLING..tbCashTrans t where t.RefNum = ") +
-        SqlQuote(number) + QStringLiteral(" and isnull(t.AssessID, '') = '' and isnull(t.RevenueID, '') = ") +
-        SqlQuote(revenueID) + QStringLiteral(" and isnull(t.ItemID, '') = ") + SqlQuote(itemID) +
-        QStringLiteral(" and isnull(t.IsReversal, 0) = 0 and t.Quantity > 0 and not exists (select 1 from "
-                       "BILLING..tbCashTrans r where r.ReversedID = t.TransID)"));
+        QStringLiteral("select isnull(sum(t.Quantity), 0) as Issued") +
+        KeylessItemTransactions(number, revenueID, itemID) +
+        QStringLiteral(" and t.Quantity > 0 and not exists (select 1 from BILLING..tbCashTrans r where r.ReversedID = "
+                       "t.TransID)"));
     const double issued = text::ToDouble(rs.Text(QStringLiteral("Issued")));
     rs.Close();
     return issued - QuantityRefundedWithoutKey(connection, number, revenueID, itemID);
@@ -430,11 +438,9 @@ double QuantityRefundedWithoutKey(db::Connection &connection, const QString &num
                                   const QString &itemID)
 {
     Recordset rs = connection.OpenRecordset(
-        QStringLiteral("select isnull((select sum(t.Quantity) from BILLING..tbCashTrans t where t.RefNum = ") +
-        SqlQuote(number) + QStringLiteral(" and isnull(t.AssessID, '') = '' and isnull(t.RevenueID, '') = ") +
-        SqlQuote(revenueID) + QStringLiteral(" and isnull(t.ItemID, '') = ") + SqlQuote(itemID) +
-        QStringLiteral(" and isnull(t.IsReversal, 0) = 0 and t.Quantity < 0), 0) as ByCash, isnull((select "
-                       "sum(p.Quantity) from BILLING..tbCashPaymentDiscount p where p.RefNum = ") +
+        QStringLiteral("select isnull((select sum(t.Quantity)") + KeylessItemTransactions(number, revenueID, itemID) +
+        QStringLiteral(" and t.Quantity < 0), 0) as ByCash, isnull((select sum(p.Quantity) from "
+                       "BILLING..tbCashPaymentDiscount p where p.RefNum = ") +
         SqlQuote(RefundLineNumber(number)) + QStringLiteral(" and isnull(p.TransCode, '') = ") + SqlQuote(revenueID) +
         QStringLiteral(" and isnull(p.ItemID, '') = ") + SqlQuote(itemID) +
         QStringLiteral(" and p.Quantity < 0), 0) as ByLines"));

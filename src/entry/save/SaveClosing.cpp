@@ -15,15 +15,6 @@
 
 namespace receiptsave {
 
-namespace {
-
-QString QuotedForClosing(const QString &value)
-{
-    return db::SqlQuote(value);
-}
-
-} // namespace
-
 // The share of the payment that the receipt being closed records. A receipt saved alone takes the boxes as they
 // stand. A company payment cut into several receipts shares the payment out in the order of its receipts: each
 // takes what is left of the cash, then of the cheque, then of the card, up to its own total, and the last takes
@@ -73,10 +64,9 @@ void ReceiptSave::AdvanceCounter(db::Connection &connection)
     } else if (site.isSepORVAT && !r.NonVatChosen && !(site.ClientCode == QLatin1String("FOTB") && r.VatChosen)) {
         if (r.VarminaChosen) {
             series.NextVarminaORNumber += 1;
-            connection.Execute(QStringLiteral("Billing..Cash_UpdateORNumberVrm ") +
-                               QuotedForClosing(SeriesEmployeeCode()) + QStringLiteral(", ") +
-                               QuotedForClosing(text::Trim(text::CStr(series.NextVarminaORNumber))) +
-                               QStringLiteral(", ") + QuotedForClosing(text::Trim(series.VarminaORSuffix)));
+            connection.Execute(QStringLiteral("Billing..Cash_UpdateORNumberVrm ") + db::SqlQuote(SeriesEmployeeCode()) +
+                               QStringLiteral(", ") + db::SqlQuote(text::Trim(text::CStr(series.NextVarminaORNumber))) +
+                               QStringLiteral(", ") + db::SqlQuote(text::Trim(series.VarminaORSuffix)));
             return;
         }
         series.NextVatORNumber += 1;
@@ -150,34 +140,34 @@ void ReceiptSave::CloseLastReceipt(db::Connection &connection)
     WriteORMaster(connection, false);
     if (policy.WritesBillFollowUps && site.isAllowPORefNum) {
         connection.Execute(QStringLiteral("Update Billing..tbCashORMaster set PORefNum = ") +
-                           QuotedForClosing(r.OverDepositPFORNumber) + QStringLiteral(" where RefNum = ") +
-                           QuotedForClosing(number));
+                           db::SqlQuote(r.OverDepositPFORNumber) + QStringLiteral(" where RefNum = ") +
+                           db::SqlQuote(number));
     }
     if (policy.RecordsVersion && site.ActivateCashierVersionSaving == 1) {
         connection.Execute(QStringLiteral("Update Billing..tbCashORMaster set Version = ") +
-                           QuotedForClosing(ProgramVersion::Current().Text()) + QStringLiteral(" where RefNum = ") +
-                           QuotedForClosing(number));
+                           db::SqlQuote(ProgramVersion::Current().Text()) + QStringLiteral(" where RefNum = ") +
+                           db::SqlQuote(number));
     }
     if (site.isLoyaltyCard && policy.WritesLoyaltyRows) {
-        connection.Execute(
-            QStringLiteral("BILLING..spCash_Insert_CardTransaction ") + QuotedForClosing(r.PatientHospnum) +
-            QStringLiteral(", ") + QuotedForClosing(current.Last.IDNum) + QStringLiteral(", ") +
-            QuotedForClosing(user) + QStringLiteral(", ") + text::Format(loyaltyTotal, QStringLiteral("0.00")) +
-            QStringLiteral(", ") + QuotedForClosing(number) + QStringLiteral(", ") + QuotedForClosing(r.LoyaltyCard));
+        connection.Execute(QStringLiteral("BILLING..spCash_Insert_CardTransaction ") + db::SqlQuote(r.PatientHospnum) +
+                           QStringLiteral(", ") + db::SqlQuote(current.Last.IDNum) + QStringLiteral(", ") +
+                           db::SqlQuote(user) + QStringLiteral(", ") +
+                           text::Format(loyaltyTotal, QStringLiteral("0.00")) + QStringLiteral(", ") +
+                           db::SqlQuote(number) + QStringLiteral(", ") + db::SqlQuote(r.LoyaltyCard));
         if (policy.ChecksErrorList)
             CheckErrorList(connection);
     }
     if (policy.WritesBillFollowUps && HasDischargeNotice(idNum)) {
         connection.Execute(QStringLiteral("Update Station..tbNurseDischargeNotice set PaidDate = ") +
-                           QuotedForClosing(text::CStr(series.CollectionDate)) + QStringLiteral(", AmountPaid = ") +
-                           QuotedForClosing(text::CStr(current.NetTotal)) + QStringLiteral(" where IDNum = ") +
-                           QuotedForClosing(idNum));
+                           db::SqlQuote(text::CStr(series.CollectionDate)) + QStringLiteral(", AmountPaid = ") +
+                           db::SqlQuote(text::CStr(current.NetTotal)) + QStringLiteral(" where IDNum = ") +
+                           db::SqlQuote(idNum));
     }
     const GridCells &applied = r.AppliedTRs;
     for (int row = 0; policy.CancelsAppliedTRs && row < applied.Rows(); ++row) {
         connection.Execute(QStringLiteral("Billing..spCash_CancelPR ") +
-                           QuotedForClosing(applied.TextMatrix(row, AppliedTRCol::RefNum)) + QStringLiteral(", ") +
-                           QuotedForClosing(user) + QStringLiteral(", ") + QuotedForClosing(number));
+                           db::SqlQuote(applied.TextMatrix(row, AppliedTRCol::RefNum)) + QStringLiteral(", ") +
+                           db::SqlQuote(user) + QStringLiteral(", ") + db::SqlQuote(number));
     }
     // The card payment of the receipt: the box's amount, or the last receipt's share of a split.
     const double cardPaid = current.OneOfSeveral ? current.Card.toDouble() : text::ToDouble(r.CardAmount);

@@ -22,11 +22,6 @@ namespace I = ReceiptLineItemCol;
 
 namespace {
 
-QString QuotedForOpening(const QString &value)
-{
-    return db::SqlQuote(value);
-}
-
 // The sequence's counters are 32-bit: the next one past the last is an error, never a wrapped number.
 qint64 NextInSequence(qint64 last)
 {
@@ -70,7 +65,7 @@ void ReceiptSave::OpeningPhase(db::Connection &connection)
     WriteSeniorCitizenID(connection);
     if (site.isLoyaltyCard)
         connection.Execute(QStringLiteral("BILLING..spCash_Init_CardTransaction_Deduct ") +
-                           QuotedForOpening(PromptNumber()));
+                           db::SqlQuote(PromptNumber()));
 }
 
 // The typed-number windows' questions, before any transaction: the amounts, the particulars, the senior
@@ -96,7 +91,7 @@ void ReceiptSave::OpenTypedNumberSave(db::Connection &connection)
     WriteSeniorCitizenID(connection);
     if (site.isLoyaltyCard) {
         connection.Execute(QStringLiteral("BILLING..spCash_Init_CardTransaction_Deduct ") +
-                           QuotedForOpening(PromptNumber()));
+                           db::SqlQuote(PromptNumber()));
         CheckErrorList(connection);
     }
 }
@@ -107,10 +102,10 @@ void ReceiptSave::WriteSeniorCitizenID(db::Connection &connection)
         return;
     // On the save's own connection, so a later failure leaves no stray ID row.
     connection.Execute(QStringLiteral("DELETE BILLING..tbCashSeniorCitizenID where RefNum = ") +
-                       QuotedForOpening(PromptNumber()));
+                       db::SqlQuote(PromptNumber()));
     connection.Execute(QStringLiteral("INSERT INTO BILLING..tbCashSeniorCitizenID ( RefNum, SeniorCitizenID ) "
                                       "VALUES (") +
-                       QuotedForOpening(PromptNumber()) + QStringLiteral(", ") + QuotedForOpening(seniorCitizenID) +
+                       db::SqlQuote(PromptNumber()) + QStringLiteral(", ") + db::SqlQuote(seniorCitizenID) +
                        QStringLiteral(")"));
 }
 
@@ -292,7 +287,7 @@ void ReceiptSave::AskLoyaltyCard()
         if (policy.LoyaltyCardOnlyToHolders && !HasLoyaltyCard(r.PatientHospnum))
             return;
         db::Recordset rs = SharedConnection().OpenRecordset(
-            QStringLiteral("BILLING..sp_DELK_ComputeHospitalBill_Loyalty ") + QuotedForOpening(r.IDNum));
+            QStringLiteral("BILLING..sp_DELK_ComputeHospitalBill_Loyalty ") + db::SqlQuote(r.IDNum));
         if (rs.EOF_())
             return;
         const Currency services = CellAmount(rs.Value(QStringLiteral("Services")).toString());

@@ -18,15 +18,6 @@ namespace receiptsave {
 
 namespace L = ReceiptLineCol;
 
-namespace {
-
-QString QuotedForPosting(const QString &value)
-{
-    return db::SqlQuote(value);
-}
-
-} // namespace
-
 void ReceiptSave::NewPart()
 {
     current = ReceiptPart();
@@ -116,11 +107,11 @@ void ReceiptSave::PostLine(db::Connection &connection, int row, const LineValues
         CheckErrorList(connection);
     else
         connection.Execute(QStringLiteral("Update Billing..tbCashChargeSlips set HospitalShare = ") +
-                           QuotedForPosting(line.LoyaltyAmount) + QStringLiteral(",  DoctorShareTax = ") +
-                           QuotedForPosting(line.LoyaltyAmountDr) + QStringLiteral(" where refnum = ") +
-                           QuotedForPosting(current.ReceiptNumber) + QStringLiteral("  and ItemID = ") +
-                           QuotedForPosting(line.ItemID) + QStringLiteral(" and Amount = ") +
-                           QuotedForPosting(text::CStr(line.Gross)));
+                           db::SqlQuote(line.LoyaltyAmount) + QStringLiteral(",  DoctorShareTax = ") +
+                           db::SqlQuote(line.LoyaltyAmountDr) + QStringLiteral(" where refnum = ") +
+                           db::SqlQuote(current.ReceiptNumber) + QStringLiteral("  and ItemID = ") +
+                           db::SqlQuote(line.ItemID) + QStringLiteral(" and Amount = ") +
+                           db::SqlQuote(text::CStr(line.Gross)));
     if (site.isLoyaltyCard && policy.WritesLoyaltyRows)
         WriteLoyaltyRedemptions(connection, line);
 }
@@ -131,10 +122,10 @@ void ReceiptSave::WriteLoyaltyRedemptions(db::Connection &connection, const Line
     const QString negated = text::Format(-line.Gross, QStringLiteral("0.00"));
     if (line.TransCode == QLatin1String("VR") && line.Reference == QLatin1String("VR")) {
         connection.Execute(QStringLiteral("BILLING..spCash_Insert_CardTransaction_Deduct ") +
-                           QuotedForPosting(r.PatientHospnum) + QStringLiteral(", ") + QuotedForPosting(line.IDNum) +
-                           QStringLiteral(", ") + QuotedForPosting(CurrentUserEmployeeCode()) + QStringLiteral(", ") +
-                           QuotedForPosting(current.ReceiptNumber) + QStringLiteral(", ") +
-                           QuotedForPosting(r.LoyaltyCard) + QStringLiteral(",") + negated);
+                           db::SqlQuote(r.PatientHospnum) + QStringLiteral(", ") + db::SqlQuote(line.IDNum) +
+                           QStringLiteral(", ") + db::SqlQuote(CurrentUserEmployeeCode()) + QStringLiteral(", ") +
+                           db::SqlQuote(current.ReceiptNumber) + QStringLiteral(", ") + db::SqlQuote(r.LoyaltyCard) +
+                           QStringLiteral(",") + negated);
         if (policy.ChecksErrorList)
             CheckErrorList(connection);
     }
@@ -142,11 +133,10 @@ void ReceiptSave::WriteLoyaltyRedemptions(db::Connection &connection, const Line
         const QString kind = code.startsWith(QLatin1Char('C')) ? QStringLiteral("C")
                              : text::IsNumeric(line.IDNum)     ? QStringLiteral("I")
                                                                : QStringLiteral("O");
-        connection.Execute(QStringLiteral("BILLING..spDoctors_LoyaltyRedeem ") + QuotedForPosting(r.LoyaltyCard) +
-                           QStringLiteral(", ") + QuotedForPosting(line.IDNum) + QStringLiteral(", ") +
-                           QuotedForPosting(kind) + QStringLiteral(", ") + QuotedForPosting(current.ReceiptNumber) +
-                           QStringLiteral(", ") + QuotedForPosting(line.Reference) + QStringLiteral(", ") + negated +
-                           QStringLiteral(", 0.00"));
+        connection.Execute(QStringLiteral("BILLING..spDoctors_LoyaltyRedeem ") + db::SqlQuote(r.LoyaltyCard) +
+                           QStringLiteral(", ") + db::SqlQuote(line.IDNum) + QStringLiteral(", ") + db::SqlQuote(kind) +
+                           QStringLiteral(", ") + db::SqlQuote(current.ReceiptNumber) + QStringLiteral(", ") +
+                           db::SqlQuote(line.Reference) + QStringLiteral(", ") + negated + QStringLiteral(", 0.00"));
         if (policy.ChecksErrorList)
             CheckErrorList(connection);
         if (policy.RedemptionPrintsCardAsItem)

@@ -794,10 +794,7 @@ void frmReceiptEntry::LoadBanks()
 
 QString frmReceiptEntry::GetNextFreeORNumber()
 {
-    const entry::ReceiptType type = optVat && optVat->isChecked()           ? entry::ReceiptType::Vat
-                                    : optVarmina && optVarmina->isChecked() ? entry::ReceiptType::Varmina
-                                                                            : entry::ReceiptType::NonVat;
-    return Slices().Save->GetNextFreeORNumber(Kind(), type);
+    return Slices().Save->GetNextFreeORNumber(Kind(), entry::ChosenType(*this));
 }
 
 bool frmReceiptEntry::ProposeNextFreeORNumber()

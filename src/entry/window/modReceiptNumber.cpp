@@ -29,15 +29,6 @@ bool AllDigits(const QString &text)
     return true;
 }
 
-ReceiptType ChosenType(const frmReceiptEntry &window)
-{
-    if (window.optVat && window.optVat->isChecked())
-        return ReceiptType::Vat;
-    if (window.optVarmina && window.optVarmina->isChecked())
-        return ReceiptType::Varmina;
-    return ReceiptType::NonVat;
-}
-
 NumberSeries WindowSeries(frmReceiptEntry &window)
 {
     WorkstationState &workstation = window.Engine().Workstation();
@@ -49,6 +40,15 @@ NumberSeries WindowSeries(frmReceiptEntry &window)
 QString NumberSeries::Number() const
 {
     return Prefix + text::Format(Counter ? *Counter : 0.0, Format) + Suffix;
+}
+
+ReceiptType ChosenType(const frmReceiptEntry &window)
+{
+    if (window.optVat && window.optVat->isChecked())
+        return ReceiptType::Vat;
+    if (window.optVarmina && window.optVarmina->isChecked())
+        return ReceiptType::Varmina;
+    return ReceiptType::NonVat;
 }
 
 NumberSeries SeriesInForce(EntryWindowKind kind, const SiteSettingsRecord &site, ReceiptSeriesRecord &series,

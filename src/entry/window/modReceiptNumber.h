@@ -28,6 +28,9 @@ struct NumberSeries
 // Which receipt-type option is chosen in the OR windows.
 enum class ReceiptType { NonVat, Vat, Varmina };
 
+// The receipt-type option chosen in the window (NonVat when none is, as in the manual-OR and temporary windows).
+ReceiptType ChosenType(const frmReceiptEntry &window);
+
 // The series in force: the manual-OR and PR series of their windows; in the OR windows the VAT series while
 // the site keeps separate VAT receipts and Vat is chosen, the second series while Varmina is chosen, else the
 // plain OR series.
