@@ -160,6 +160,9 @@ private:
     Currency cashAmount, cardAmount;
     Currency cashLeft, checkLeft, cardLeft;
     Currency loyaltyTotal, hospitalGross;
+    bool hasCFDiscountLine = false; // a line with the senior citizens' discount ("CF")
+    int receiptLineCount = 0;       // the lines with a reference
+    int partLineCount = 0;          // the lines of the receipt being written (a company split cuts at ten)
     ReceiptPart current;
     QList<ReceiptPart> parts;
 };

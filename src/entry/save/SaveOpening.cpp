@@ -41,8 +41,8 @@ void ReceiptSave::ReadAmounts()
     change = cashTendered - totalAmount;
     checkNumber = r.CheckNum;
     draweeBank = r.DraweeBank;
-    r.HasCFDiscountLine = false;
-    r.ReceiptLineCount = 0;
+    hasCFDiscountLine = false;
+    receiptLineCount = 0;
 }
 
 // The OR windows' opening, inside the transaction: the number, the amounts, the particulars and the questions,
@@ -98,7 +98,7 @@ void ReceiptSave::OpenTypedNumberSave(db::Connection &connection)
 
 void ReceiptSave::WriteSeniorCitizenID(db::Connection &connection)
 {
-    if (!site.isLoyaltyCard || !r.HasCFDiscountLine)
+    if (!site.isLoyaltyCard || !hasCFDiscountLine)
         return;
     // On the save's own connection, so a later failure leaves no stray ID row.
     connection.Execute(QStringLiteral("DELETE BILLING..tbCashSeniorCitizenID where RefNum = ") +
@@ -203,11 +203,11 @@ void ReceiptSave::BuildParticulars()
         if (!policy.CountsLines)
             continue;
         if (!text::Trim(reference).isEmpty())
-            ++r.ReceiptLineCount;
+            ++receiptLineCount;
         if (!site.isLoyaltyCard)
             continue;
         if (lines.TextMatrix(row, L::DiscCode) == QLatin1String("CF"))
-            r.HasCFDiscountLine = true;
+            hasCFDiscountLine = true;
         if (cols.LoyaltyAmount != NoColumn)
             loyaltyTotal += CellAmount(lines.TextMatrix(row, cols.LoyaltyAmount));
         const QString transCode = lines.TextMatrix(row, L::TransCode);
@@ -270,7 +270,7 @@ void ReceiptSave::AskDebitCard(db::Connection &connection)
 
 void ReceiptSave::AskSeniorCitizenID()
 {
-    if (!site.isLoyaltyCard || !r.HasCFDiscountLine)
+    if (!site.isLoyaltyCard || !hasCFDiscountLine)
         return;
     seniorCitizenID = ui::InputBox(QStringLiteral("Enter Senior Citizen ID:"));
     if (seniorCitizenID.isEmpty())

@@ -31,16 +31,15 @@ void ReceiptSave::PostLines(db::Connection &connection)
     // The first receipt's printer clears the user's print buffer now; a later one when it prints.
     current.Printer->SetConnect(ws.DBConnection);
     current.ReceiptNumber = sequenceMode ? sequenceNumber : r.RefNum;
-    r.ReceiptPartLineCount = 0;
+    partLineCount = 0;
 
     const GridCells &lines = r.Lines;
     for (int row = 1; row < lines.Rows(); ++row) {
         const LineValues line = ReadLine(row);
         if (line.Gross != Currency())
             PostLine(connection, row, line);
-        ++r.ReceiptPartLineCount;
-        if (policy.SplitsCompanyPayment && code == QLatin1String("CO") && r.ReceiptPartLineCount == 10 &&
-            row < r.ReceiptLineCount)
+        ++partLineCount;
+        if (policy.SplitsCompanyPayment && code == QLatin1String("CO") && partLineCount == 10 && row < receiptLineCount)
             Split(connection, line);
     }
 }
@@ -224,7 +223,7 @@ void ReceiptSave::WriteChargeSlipRow(db::Connection &connection, const LineValue
 // Closes the receipt of the last ten lines inside the transaction and opens the next one.
 void ReceiptSave::Split(db::Connection &connection, const LineValues &closing)
 {
-    r.ReceiptPartLineCount = 0;
+    partLineCount = 0;
     AdvanceCounter(connection);
     TakeShareOfPayment(false);
     WriteORMaster(connection, true);

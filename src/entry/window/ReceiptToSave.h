@@ -101,9 +101,6 @@ struct ReceiptToSave
     bool IsDebitCardDeposit = false; // the debit-card dialog recorded a deposit into the card
 
     // ---- What the postings note as they go ----------------------------------------------------------------
-    bool HasCFDiscountLine = false;
-    qint16 ReceiptLineCount = 0;
-    qint16 ReceiptPartLineCount = 0;
     bool PrintItemDetail = false;
     QList<DiscountTotal> DiscountTotals; // the charge-slip posting's payment totals (Key1 trans code, Key2 item)
 
