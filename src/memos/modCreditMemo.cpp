@@ -89,11 +89,6 @@ void CheckMemoReceiptStillOpen(db::Connection &connection, const QString &receip
                              ui::vbCritical, QStringLiteral("Message Alert!")};
 }
 
-// The advise, the receipts and the quantities of the rows read again in the posting's transaction, the advise
-// and the receipts (the advise's own and those of the rows) under the update lock: an advise posted, a receipt
-// cancelled or posted, or a line returned by another memo or a refund since the window loaded them (here or at
-// another workstation) refuses the memo with the check's own message before anything is written.
-
 // The balance the procedure gives a line, less what item refunds took back of it when the line carries no
 // assessment key: the hospital marks such a line refunded never, so its balance would offer the refunded
 // quantity again.
@@ -113,6 +108,10 @@ QString LessItemRefunds(db::Connection &connection, const ui::GridModel &lines, 
     return text::CStr(std::max(0.0, text::ToDouble(balance) - refunded));
 }
 
+// The advise, the receipts and the quantities of the rows read again in the posting's transaction, the advise
+// and the receipts (the advise's own and those of the rows) under the update lock: an advise posted, a receipt
+// cancelled or posted, or a line returned by another memo or a refund since the window loaded them (here or at
+// another workstation) refuses the memo with the check's own message before anything is written.
 void CheckMemoStillOpen(db::Connection &connection, const CreditMemoPosting &posting, const QList<int> &rows)
 {
     const ui::GridModel &lines = *posting.Lines;
