@@ -394,10 +394,23 @@ void frmCreditMemo::grdCreditMemo_Browse()
         return;
     frmPostedOR &picker = frmPostedOR::Default();
     picker.ORNum = txtORNumber->text();
-    // Lines that cannot be read open no picker, and no line of an earlier pick is taken again.
-    if (!Attempt([&] { picker.Show(); }, windowTitle()))
+    // Lines that cannot be read open no picker, and no line of an earlier pick is taken again. The picked line's
+    // balance is read as the posting reads it again, so that the row never offers what the posting refuses.
+    PostedORLine line;
+    const bool picked = Attempt(
+        [&] {
+            picker.Show();
+            line = picker;
+            if (line.ItemID.isEmpty())
+                return;
+            const LineBalance balance =
+                LoadLineBalance(MemoUserConnection(), line.RefNum, line.RevenueID, line.ItemID, line.ChargeSlip);
+            line.Status = balance.Found ? balance.Status : QStringLiteral("0");
+        },
+        windowTitle());
+    if (!picked)
         return;
-    if (ApplyPickedLine(*grdCreditMemo->Model(), picker) == PickResult::Duplicate)
+    if (ApplyPickedLine(*grdCreditMemo->Model(), line) == PickResult::Duplicate)
         ui::MsgBox(DuplicateItemMessage(), ui::vbExclamation);
     grdCreditMemo->Refresh();
 }

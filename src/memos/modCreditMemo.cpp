@@ -89,23 +89,40 @@ void CheckMemoReceiptStillOpen(db::Connection &connection, const QString &receip
                              ui::vbCritical, QStringLiteral("Message Alert!")};
 }
 
-// The balance the procedure gives a line, less what item refunds took back of it when the line carries no
-// assessment key: the hospital marks such a line refunded never, so its balance would offer the refunded
-// quantity again.
-QString LessItemRefunds(db::Connection &connection, const ui::GridModel &lines, int row, const QString &balance)
+// A line of an item as the procedure lists it: its charge slip (trimmed) and its balance.
+struct ListedLine
 {
-    const QString number = lines.TextMatrix(row, colORNumber);
-    const QString revenueID = lines.TextMatrix(row, colRevenueID);
-    const QString itemID = lines.TextMatrix(row, colItemID);
-    const double refunded = adjustment::QuantityRefundedWithoutKey(connection, number, revenueID, itemID);
-    if (refunded <= 0 || !HasRow(connection, QStringLiteral("select 1 from Billing..tbCashTrans where RefNum = ") +
-                                                 SqlQuote(number) + QStringLiteral(" and RevenueID = ") +
-                                                 SqlQuote(revenueID) + QStringLiteral(" and ItemID = ") +
-                                                 SqlQuote(itemID) + QStringLiteral(" and isnull(ChargeSlip, '') = ") +
-                                                 SqlQuote(lines.TextMatrix(row, colChargeSlip)) +
-                                                 QStringLiteral(" and isnull(AssessID, '') = '' and Quantity > 0")))
-        return balance;
-    return text::CStr(std::max(0.0, text::ToDouble(balance) - refunded));
+    QString chargeSlip;
+    QString status;
+};
+
+// The balance of the last of an item's listed lines, less what item refunds took back of the item when its lines
+// carry no assessment key: the hospital never marks such a line refunded, so the procedure's balance would offer
+// the refunded quantity again. The refunds do not name the line, so what they took is taken off the item's lines
+// without a key in the order listed, each down to 0 at most, and never more off them together than was refunded.
+QString LessItemRefunds(db::Connection &connection, const QString &number, const QString &revenueID,
+                        const QString &itemID, const QList<ListedLine> &listed)
+{
+    double refunded = adjustment::QuantityRefundedWithoutKey(connection, number, revenueID, itemID);
+    const QString status = listed.last().status;
+    if (refunded <= 0)
+        return status;
+    QSet<QString> withoutKey;
+    db::Recordset slips = connection.OpenRecordset(
+        QStringLiteral("select isnull(ChargeSlip, '') as ChargeSlip from Billing..tbCashTrans where RefNum = ") +
+        SqlQuote(number) + QStringLiteral(" and RevenueID = ") + SqlQuote(revenueID) +
+        QStringLiteral(" and ItemID = ") + SqlQuote(itemID) +
+        QStringLiteral(" and isnull(AssessID, '') = '' and Quantity > 0"));
+    for (; !slips.EOF_(); slips.MoveNext())
+        withoutKey.insert(text::Trim(slips.Text(QStringLiteral("ChargeSlip"))));
+    slips.Close();
+    if (!withoutKey.contains(listed.last().chargeSlip))
+        return status;
+    for (qsizetype i = 0; i + 1 < listed.size() && refunded > 0; ++i) {
+        if (withoutKey.contains(listed[i].chargeSlip) && !listed[i].status.isEmpty())
+            refunded -= std::clamp(text::ToDouble(listed[i].status), 0.0, refunded);
+    }
+    return text::CStr(std::max(0.0, text::ToDouble(status) - refunded));
 }
 
 // The advise, the receipts and the quantities of the rows read again in the posting's transaction, the advise
@@ -142,9 +159,7 @@ void CheckMemoStillOpen(db::Connection &connection, const CreditMemoPosting &pos
             LoadLineBalance(connection, lines.TextMatrix(row, colORNumber), lines.TextMatrix(row, colRevenueID),
                             lines.TextMatrix(row, colItemID), lines.TextMatrix(row, colChargeSlip));
         // A line the procedure no longer lists has nothing left to return.
-        QString balance = line.Found ? line.Status : QStringLiteral("0");
-        if (line.Found && !balance.isEmpty())
-            balance = LessItemRefunds(connection, lines, row, balance);
+        const QString balance = line.Found ? line.Status : QStringLiteral("0");
         const QString refusal =
             ReturnedQuantityRefusal(line.Found ? line.Received : text::ToDouble(lines.TextMatrix(row, colQtyRec)),
                                     balance, text::ToDouble(lines.TextMatrix(row, colQtyRet)));
@@ -160,19 +175,27 @@ LineBalance LoadLineBalance(db::Connection &connection, const QString &orNumber,
 {
     db::Recordset rows = connection.OpenRecordset(QStringLiteral("Billing..spCash_ORDetailCredit ") +
                                                   SqlQuote(orNumber) + QStringLiteral(", ") + SqlQuote(itemID));
+    // The item's lines of the revenue code up to this one, in the order the procedure lists them: what item
+    // refunds took back is taken off them in that order.
+    QList<ListedLine> listed;
     // A line the procedure does not list sets no balance (a cancelled receipt is refused by its own check).
     LineBalance balance;
     balance.Found = false;
     for (; !rows.EOF_(); rows.MoveNext()) {
-        if (text::Trim(rows.Text(QStringLiteral("RevenueID"))) == text::Trim(revenueID) &&
-            text::Trim(rows.Text(QStringLiteral("ChargeSlip"))) == text::Trim(chargeSlip)) {
+        if (text::Trim(rows.Text(QStringLiteral("RevenueID"))) != text::Trim(revenueID))
+            continue;
+        const QString slip = text::Trim(rows.Text(QStringLiteral("ChargeSlip")));
+        listed << ListedLine{slip, rows.Text(QStringLiteral("Status"))};
+        if (slip == text::Trim(chargeSlip)) {
             balance.Found = true;
             balance.Received = text::ToDouble(rows.Text(QStringLiteral("QuantityRec")));
-            balance.Status = rows.Text(QStringLiteral("Status"));
+            balance.Status = listed.last().status;
             break;
         }
     }
     rows.Close();
+    if (balance.Found && !balance.Status.isEmpty())
+        balance.Status = LessItemRefunds(connection, orNumber, revenueID, itemID, listed);
     return balance;
 }
 

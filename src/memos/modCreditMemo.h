@@ -76,8 +76,10 @@ struct CreditMemoPosting
 };
 
 // What is left to return of one receipt line, read as the posted-line picker reads it
-// (spCash_ORDetailCredit): the quantity received and the returnable balance (STATUS). A line the procedure does
-// not list is not Found and sets no balance.
+// (spCash_ORDetailCredit): the quantity received and the returnable balance (STATUS), less what item refunds
+// took back of the line when it carries no assessment key (taken off the item's lines in the order listed). The
+// pick and the posting's re-read both read the balance here. A line the procedure does not list is not Found and
+// sets no balance.
 struct LineBalance
 {
     bool Found = false;

@@ -784,6 +784,101 @@ TEST_F(CreditMemoWindow, TwoWindowsOnOneLineNeverCreditMoreThanWasPaid)
     EXPECT_EQ(Grid(third).GetText(1, colAmount), QStringLiteral("200.00"));
 }
 
+// Item refunds of lines without an assessment key, which the hospital never marks refunded: 4 of the 10 SYR, and
+// 4 of the item BAND, paid on two lines of 3 and 5. What the refunds took back of an item is taken off its lines in
+// the order the receipt lists them, never more than they took: the first BAND line has nothing left, the second 4.
+class ItemRefundedWithoutKey : public CreditMemoWindow
+{
+protected:
+    void SetUp() override
+    {
+        CreditMemoWindow::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const auto &[id, slip, quantity] : {std::tuple{6, "CS-2", 3}, std::tuple{7, "CS-3", 5}})
+            Insert(QStringLiteral("BILLING..tbCashTrans"), {{"TransID", id},
+                                                            {"RefNum", "OR0000123"},
+                                                            {"RevenueID", "PH"},
+                                                            {"ItemID", "BAND"},
+                                                            {"Quantity", quantity},
+                                                            {"Amount", quantity * 10},
+                                                            {"DiscountAmount", 0},
+                                                            {"NetAmount", quantity * 10},
+                                                            {"IDNum", "1001"},
+                                                            {"ChargeSlip", slip}});
+        // The refunds' payment lines under the receipt's AS number.
+        Exec(QStringLiteral("insert into BILLING..tbCashPaymentDiscount (PaymentID, RefNum, TransCode, ItemID, "
+                            "Quantity, Amount) values (1, 'AS0000123', 'PH', 'SYR', -4, -200), "
+                            "(2, 'AS0000123', 'PH', 'BAND', -4, -40)"));
+    }
+};
+
+TEST_F(ItemRefundedWithoutKey, APickStartsAtWhatTheRefundsLeftOfTheLine)
+{
+    frmCreditMemo window;
+    Number(window, "optOR", "OR0000123");
+    ctlGrid &grid = Grid(window);
+    // The picker lists SYR, GAUZE, MED1 and the two BAND lines, in that order.
+    const struct
+    {
+        int line;
+        const char *status;
+        const char *returned;
+        const char *amount;
+    } cases[] = {
+        {1, "6", "6", "300.00"},
+        {4, "0", "3", "30.00"}, // nothing left: the whole line stands, for the quantity check to refuse
+        {5, "4", "4", "40.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        grid.SetRow(1);
+        grid.SetText(1, colItemID, QString());
+        Pick(window, c.line);
+        EXPECT_EQ(grid.GetText(1, colStatus), QLatin1String(c.status));
+        EXPECT_EQ(grid.GetText(1, colQtyRet), QLatin1String(c.returned));
+        EXPECT_EQ(grid.GetText(1, colAmount), QLatin1String(c.amount));
+    }
+}
+
+TEST_F(ItemRefundedWithoutKey, APostingCreditsOnlyWhatTheRefundsLeftOfEachLine)
+{
+    const struct
+    {
+        const char *slip;
+        const char *returned;
+        const char *message;
+    } cases[] = {
+        {"CS-2", "1", "INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED."},
+        {"CS-3", "5",
+         "INVALID ENTRY. THERE ARE 1 PREVIOUSLY RETURNED ITEM(S). QUANTITY TO BE RETURNED SHOULD BE LESSER THAN "
+         "EQUAL TO 4."},
+        {"CS-3", "4", "(credited)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.slip + std::string(" ") + c.returned);
+        ui::GridModel grid;
+        grid.SetCols(ColumnCount);
+        grid.SetRows(2);
+        db::Recordset lines = Db()->OpenRecordset(QStringLiteral("Billing..spCash_ORDetailCredit 'OR0000123', 'BAND'"));
+        for (; !lines.EOF_(); lines.MoveNext())
+            if (lines.Text(QStringLiteral("ChargeSlip")) == QLatin1String(c.slip))
+                FillRowFromAdvise(grid, 1, lines);
+        lines.Close();
+        grid.SetTextMatrix(1, colQtyRet, QLatin1String(c.returned));
+        ProrateRow(grid, 1);
+        grid.SetCurrentCell(1, colItemID);
+        QString message = QStringLiteral("(credited)");
+        try {
+            PostCreditMemoAdvise(Posting(MemoVariant::MemoAll, grid));
+        } catch (const PostingRefused &refused) {
+            message = refused.Message;
+        }
+        EXPECT_EQ(message, QLatin1String(c.message));
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("select sum(Quantity) from BILLING..tbCashCreditMemo")).toDouble(), 4);
+}
+
 TEST_F(CreditMemoWindow, AnAdviseProcessedInTwoWindowsIsCreditedOnce)
 {
     frmCreditMemo first;
