@@ -30,30 +30,35 @@ namespace {
 // How the four postings differ; everything else they do alike.
 struct VariantRules
 {
-    bool allRows;             // every row with an OR #, else the current row
-    bool fixedStockRevenue;   // "PC" for "PH" and "CC" for "CS"
-    bool negativeQuantity;    // the stock card's quantity negated
-    bool grossStockAmount;    // the stock card's amount: the gross amount, else the net amount
-    bool negativeStockAmount; // ... negated
-    bool honoursDeductionOff; // ActivateCMDeductionOff = 1 leaves the stock cards out
-    bool grossValue5;         // value 5 of the memo line: the gross amount, else the net amount
-    bool cashierAndShift;     // values 27 and 28
-    bool grossValue29;        // value 29 (the gross amount) when ActivateCMNet is 1
-    const char *prefix;       // the memo line's procedure as written
-    bool opdSlip;             // the OPD transaction slip of a discounted line
-    bool depositLine;         // the deposit line of the target patient
+    bool allRows;               // every row with an OR #, else the current row
+    bool fixedStockRevenue;     // "PC" for "PH" and "CC" for "CS"
+    bool negativeQuantity;      // the stock card's quantity negated
+    bool grossStockAmount;      // the stock card's amount: the gross amount, else the net amount
+    bool negativeStockAmount;   // ... negated
+    bool honoursDeductionOff;   // ActivateCMDeductionOff = 1 leaves the stock cards out
+    bool grossValue5;           // value 5 of the memo line: the gross amount, else the net amount
+    bool cashierAndShift;       // values 27 and 28
+    bool grossValue29;          // value 29 (the gross amount) when ActivateCMNet is 1
+    const char *prefix;         // the memo line's procedure as written
+    bool opdSlip;               // the OPD transaction slip of a discounted line
+    bool depositLine;           // the deposit line of the target patient
+    bool cancelledReceiptCheck; // a cancelled receipt refused with its own message, else as a posted one
 };
 
 const VariantRules &RulesOf(MemoVariant variant)
 {
-    static const VariantRules kMemoAll{
-        true, true, false, false, false, true, false, true, true, "Billing..spCash_ProcessCMAdvise ", false, false};
-    static const VariantRules kMemoItem{
-        false, false, false, true, true, true, true, true, false, "billing..spCash_ProcessCMAdvise ", true, false};
-    static const VariantRules kDepositAll{
-        true, false, true, false, true, false, false, false, false, "billing..spCash_ProcessCMAdvise ", false, true};
-    static const VariantRules kDepositItem{
-        false, false, true, false, true, false, false, false, false, "billing..spCash_ProcessCMAdvise ", false, true};
+    static const VariantRules kMemoAll{true,  true,  false, false, false,
+                                       true,  false, true,  true,  "Billing..spCash_ProcessCMAdvise ",
+                                       false, false, true};
+    static const VariantRules kMemoItem{false, false, false, true,  true,
+                                        true,  true,  true,  false, "billing..spCash_ProcessCMAdvise ",
+                                        true,  false, false};
+    static const VariantRules kDepositAll{true,  false, true,  false, true,
+                                          false, false, false, false, "billing..spCash_ProcessCMAdvise ",
+                                          false, true,  true};
+    static const VariantRules kDepositItem{false, false, true,  false, true,
+                                           false, false, false, false, "billing..spCash_ProcessCMAdvise ",
+                                           false, true,  false};
     switch (variant) {
     case MemoVariant::MemoAll: return kMemoAll;
     case MemoVariant::MemoItem: return kMemoItem;
@@ -76,14 +81,25 @@ QDateTime ReportDate(const QString &cell)
     return text::CDate(text::IsDate(cell) ? cell : WorkstationState::Instance().ServerDate);
 }
 
-// A receipt credited by the memo, read again under the update lock: one cancelled (or, for a receipt of the
-// rows, gone) since the window checked it refuses the memo with the cancelled-receipt check's message, one posted
-// with the number check's.
-void CheckMemoReceiptStillOpen(db::Connection &connection, const QString &receipt, bool onFile, const QString &caption)
+// A receipt credited by the memo, read again under the update lock. "Process All" refuses one cancelled (or, for
+// a receipt of the rows, gone) since the window checked it with its cancelled-receipt check's message, one posted
+// with the number check's. "Process Individually" makes no cancelled-receipt check: the number check's refusals
+// stand for it, a cancelled receipt refused as a posted one and a gone one as not on file.
+void CheckMemoReceiptStillOpen(db::Connection &connection, const QString &receipt, bool onFile,
+                               const CreditMemoPosting &posting)
 {
     const std::optional<LockedReceipt> header = LockReceipt(connection, receipt);
+    const PostingRefused posted{receipt + QStringLiteral(" is already Posted."), ui::vbExclamation, posting.Caption};
+    if (!RulesOf(posting.Variant).cancelledReceiptCheck) {
+        if (header && header->Closed())
+            throw posted;
+        if (!header && onFile)
+            throw PostingRefused{QStringLiteral("Receipt ") + receipt + QStringLiteral(" is not on file."),
+                                 ui::vbInformation, QString()};
+        return;
+    }
     if (header && header->Status == QLatin1String("P"))
-        throw PostingRefused{receipt + QStringLiteral(" is already Posted."), ui::vbExclamation, caption};
+        throw posted;
     if (header ? header->Closed() : onFile)
         throw PostingRefused{QStringLiteral("Sorry you are not allowed to Credit Memo. ORNumber has been Cancelled."),
                              ui::vbCritical, QStringLiteral("Message Alert!")};
@@ -144,7 +160,7 @@ void CheckMemoStillOpen(db::Connection &connection, const CreditMemoPosting &pos
             throw PostingRefused{advise + QStringLiteral(" is already Posted."), ui::vbExclamation, posting.Caption};
         // The pharmacy advise's own receipt, as the window checked it: refused when cancelled.
         if (advise.startsWith(QLatin1String("PH")) && !adviseReceipt.isEmpty())
-            CheckMemoReceiptStillOpen(connection, adviseReceipt, false, posting.Caption);
+            CheckMemoReceiptStillOpen(connection, adviseReceipt, false, posting);
     }
     QStringList receipts;
     for (int row : rows) {
@@ -153,7 +169,7 @@ void CheckMemoStillOpen(db::Connection &connection, const CreditMemoPosting &pos
             receipts << receipt;
     }
     for (const QString &receipt : std::as_const(receipts))
-        CheckMemoReceiptStillOpen(connection, receipt, true, posting.Caption);
+        CheckMemoReceiptStillOpen(connection, receipt, true, posting);
     for (int row : rows) {
         const LineBalance line =
             LoadLineBalance(connection, lines.TextMatrix(row, colORNumber), lines.TextMatrix(row, colRevenueID),

@@ -956,6 +956,11 @@ TEST_F(CreditMemo, AReceiptOrLineChangedSinceTheLoadIsNotCredited)
     CreditMemoPosting advisePosting = Posting(MemoVariant::MemoAll, advised);
     advisePosting.AdviseNumber = QStringLiteral("PH0000005");
     advisePosting.Caption = QStringLiteral("Credit Memo");
+    // "Process Individually" makes no cancelled-receipt check: its number check's refusals stand for it.
+    CreditMemoPosting itemPosting = Posting(MemoVariant::MemoItem, line);
+    itemPosting.Caption = QStringLiteral("Credit Memo");
+    CreditMemoPosting depositItemPosting = Posting(MemoVariant::DepositItem, line);
+    depositItemPosting.Caption = QStringLiteral("Credit Memo (Apply as Deposit)");
 
     const struct
     {
@@ -981,6 +986,22 @@ TEST_F(CreditMemo, AReceiptOrLineChangedSinceTheLoadIsNotCredited)
          "update BILLING..tbCashORMaster set Status = 'P' where RefNum = 'OR0000125'",
          "update BILLING..tbCashORMaster set Status = NULL where RefNum = 'OR0000125'", "OR0000125 is already Posted.",
          ui::vbExclamation, "Credit Memo"},
+        {"the receipt cancelled", &linePosting,
+         "update BILLING..tbCashORMaster set Status = 'C' where RefNum = 'OR0000125'",
+         "update BILLING..tbCashORMaster set Status = NULL where RefNum = 'OR0000125'",
+         "Sorry you are not allowed to Credit Memo. ORNumber has been Cancelled.", ui::vbCritical, "Message Alert!"},
+        {"the receipt cancelled, one line", &itemPosting,
+         "update BILLING..tbCashORMaster set Status = 'C' where RefNum = 'OR0000125'",
+         "update BILLING..tbCashORMaster set Status = NULL where RefNum = 'OR0000125'", "OR0000125 is already Posted.",
+         ui::vbExclamation, "Credit Memo"},
+        {"the receipt cancelled, one line as a deposit", &depositItemPosting,
+         "update BILLING..tbCashORMaster set Status = 'C' where RefNum = 'OR0000125'",
+         "update BILLING..tbCashORMaster set Status = NULL where RefNum = 'OR0000125'", "OR0000125 is already Posted.",
+         ui::vbExclamation, "Credit Memo (Apply as Deposit)"},
+        {"the receipt gone, one line", &itemPosting,
+         "update BILLING..tbCashORMaster set RefNum = 'OR0000999' where RefNum = 'OR0000125'",
+         "update BILLING..tbCashORMaster set RefNum = 'OR0000125' where RefNum = 'OR0000999'",
+         "Receipt OR0000125 is not on file.", ui::vbInformation, ""},
         {"the advise's receipt cancelled", &advisePosting,
          "update BILLING..tbCashORMaster set Status = 'C' where RefNum = 'OR0000126'",
          "update BILLING..tbCashORMaster set Status = NULL where RefNum = 'OR0000126'",
