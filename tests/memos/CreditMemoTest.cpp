@@ -962,6 +962,8 @@ TEST_F(CreditMemo, AReceiptOrLineChangedSinceTheLoadIsNotCredited)
     CreditMemoPosting depositItemPosting = Posting(MemoVariant::DepositItem, line);
     depositItemPosting.Caption = QStringLiteral("Credit Memo (Apply as Deposit)");
 
+    const char *const kCancel125 = "update BILLING..tbCashORMaster set Status = 'C' where RefNum = 'OR0000125'";
+    const char *const kReopen125 = "update BILLING..tbCashORMaster set Status = NULL where RefNum = 'OR0000125'";
     const struct
     {
         const char *name;
@@ -986,18 +988,12 @@ TEST_F(CreditMemo, AReceiptOrLineChangedSinceTheLoadIsNotCredited)
          "update BILLING..tbCashORMaster set Status = 'P' where RefNum = 'OR0000125'",
          "update BILLING..tbCashORMaster set Status = NULL where RefNum = 'OR0000125'", "OR0000125 is already Posted.",
          ui::vbExclamation, "Credit Memo"},
-        {"the receipt cancelled", &linePosting,
-         "update BILLING..tbCashORMaster set Status = 'C' where RefNum = 'OR0000125'",
-         "update BILLING..tbCashORMaster set Status = NULL where RefNum = 'OR0000125'",
+        {"the receipt cancelled", &linePosting, kCancel125, kReopen125,
          "Sorry you are not allowed to Credit Memo. ORNumber has been Cancelled.", ui::vbCritical, "Message Alert!"},
-        {"the receipt cancelled, one line", &itemPosting,
-         "update BILLING..tbCashORMaster set Status = 'C' where RefNum = 'OR0000125'",
-         "update BILLING..tbCashORMaster set Status = NULL where RefNum = 'OR0000125'", "OR0000125 is already Posted.",
+        {"the receipt cancelled, one line", &itemPosting, kCancel125, kReopen125, "OR0000125 is already Posted.",
          ui::vbExclamation, "Credit Memo"},
-        {"the receipt cancelled, one line as a deposit", &depositItemPosting,
-         "update BILLING..tbCashORMaster set Status = 'C' where RefNum = 'OR0000125'",
-         "update BILLING..tbCashORMaster set Status = NULL where RefNum = 'OR0000125'", "OR0000125 is already Posted.",
-         ui::vbExclamation, "Credit Memo (Apply as Deposit)"},
+        {"the receipt cancelled, one line as a deposit", &depositItemPosting, kCancel125, kReopen125,
+         "OR0000125 is already Posted.", ui::vbExclamation, "Credit Memo (Apply as Deposit)"},
         {"the receipt gone, one line", &itemPosting,
          "update BILLING..tbCashORMaster set RefNum = 'OR0000999' where RefNum = 'OR0000125'",
          "update BILLING..tbCashORMaster set RefNum = 'OR0000125' where RefNum = 'OR0000999'",
