@@ -32,9 +32,9 @@ QString FieldText(const db::Recordset &rows, const char *column)
 
 } // namespace
 
-bool ReceiptMayBeAdjusted(db::Connection &userConnection, const QString &number)
+bool ReceiptMayBeAdjusted(db::Connection &connection, const QString &number)
 {
-    return db::HasRow(userConnection, QStringLiteral("billing..spcashcheckrefnum") + SqlQuote(number));
+    return db::HasRow(connection, QStringLiteral("billing..spcashcheckrefnum") + SqlQuote(number));
 }
 
 QList<DetailLine> LoadDetailLines(db::Connection &userConnection, const QString &number)
@@ -118,15 +118,16 @@ void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userCo
     const QString employee = CurrentUserEmployeeCode();
     const QDate collectionDate = WorkstationState::Instance().ReceiptSeries.CollectionDate;
     db::Transaction transaction(windowConnection);
-    // Read again under the update lock: a receipt gone, cancelled or posted since it was loaded, or a line
-    // adjusted or changed meanwhile here or at another workstation, is refused before anything is written, so
-    // that the message of success only ever follows lines that were adjusted.
+    // Read again under the update lock: a receipt gone or cancelled since it was loaded, or a line adjusted or
+    // changed meanwhile here or at another workstation, is refused before anything is written, so that the
+    // message of success only ever follows lines that were adjusted. The receipt is judged by the same check,
+    // in the same order, as when the window loaded it.
     const std::optional<LockedReceipt> receipt = LockReceipt(windowConnection, text::Trim(number));
+    if (!ReceiptMayBeAdjusted(windowConnection, number))
+        throw PostingRefused{number + QStringLiteral(" is already cancelled."), ui::vbExclamation, caption};
     if (!receipt)
         throw PostingRefused{QStringLiteral("Receipt ") + number + QStringLiteral(" not found on file."),
                              ui::vbExclamation, QString()};
-    if (receipt->Closed())
-        throw PostingRefused{number + QStringLiteral(" is already cancelled."), ui::vbExclamation, caption};
     const QList<DetailLine> open = LoadDetailLines(windowConnection, number);
     for (const DetailLine &line : lines) {
         if (line.Value(DetailCol::Amount).isEmpty())

@@ -46,8 +46,9 @@ struct DetailLine
     QString Value(int col) const { return Values.value(col); }
 };
 
-// "billing..spcashcheckrefnum'<number>'": true when a row comes back (the receipt may be adjusted).
-bool ReceiptMayBeAdjusted(db::Connection &userConnection, const QString &number);
+// "billing..spcashcheckrefnum'<number>'": true when a row comes back (the receipt may be adjusted). The window
+// asks it on the user's connection when loading; the adjustment asks it again in its own transaction.
+bool ReceiptMayBeAdjusted(db::Connection &connection, const QString &number);
 
 // "billing..sp_Cash_OR_Detail '<number>'": the receipt's lines in the order of the records.
 QList<DetailLine> LoadDetailLines(db::Connection &userConnection, const QString &number);

@@ -50,7 +50,8 @@ QString RefundReceiptNumberOf(const QString &typed)
     return typed;
 }
 
-ReceiptCheck JudgeRefundReceipt(const QString &number, bool onFile, const QString &userID, const QString &cutOffDate)
+ReceiptCheck JudgeRefundReceipt(const QString &number, bool onFile, const QString &status, const QString &userID,
+                                const QString &cutOffDate)
 {
     ReceiptCheck check;
     check.Number = number;
@@ -58,6 +59,10 @@ ReceiptCheck JudgeRefundReceipt(const QString &number, bool onFile, const QStrin
     if (!onFile) {
         check.Result = ReceiptCheck::NotOnFile;
         check.Message = QStringLiteral("The receipt is not on file.");
+        check.Icon = ui::vbExclamation;
+    } else if (LockedReceipt{status, {}, {}}.Closed()) {
+        check.Result = ReceiptCheck::Cancelled;
+        check.Message = number + QStringLiteral(" is already cancelled.");
         check.Icon = ui::vbExclamation;
     } else if (userID != CurrentUserEmployeeCode()) {
         check.Result = ReceiptCheck::NotOwn;
@@ -82,7 +87,8 @@ ReceiptCheck CheckRefundReceipt(clsOfficialReceipt &receipt, const QString &type
     // Read with the number the receipt is looked up by, so that the posting's pay mode is this receipt's.
     const QString payMode = clsMain::Shared().GetPayMentMode(number);
     receipt.RetrieveReceipt(number);
-    ReceiptCheck check = JudgeRefundReceipt(number, !receipt.RefNum.isEmpty(), receipt.UserID, receipt.CutOffDate);
+    ReceiptCheck check =
+        JudgeRefundReceipt(number, !receipt.RefNum.isEmpty(), receipt.Status, receipt.UserID, receipt.CutOffDate);
     check.PayMode = payMode;
     return check;
 }
@@ -383,10 +389,9 @@ void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posti
 {
     const QString number = posting.Number;
     const std::optional<LockedReceipt> receipt = LockReceipt(connection, number);
-    if (receipt && receipt->Closed())
-        throw PostingRefused{number + QStringLiteral(" is already cancelled."), ui::vbExclamation, QString()};
-    const ReceiptCheck check = JudgeRefundReceipt(number, receipt.has_value(), receipt ? receipt->UserID : QString(),
-                                                  receipt ? Recordset::ValueText(receipt->CutOffDate) : QString());
+    const ReceiptCheck check = receipt ? JudgeRefundReceipt(number, true, receipt->Status, receipt->UserID,
+                                                            Recordset::ValueText(receipt->CutOffDate))
+                                       : JudgeRefundReceipt(number, false, QString(), QString(), QString());
     if (check.Result != ReceiptCheck::Accepted)
         throw PostingRefused{check.Message, check.Icon, QString()};
 

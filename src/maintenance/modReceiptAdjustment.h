@@ -48,19 +48,21 @@ void PrepareRefundGrid(ui::GridModel &grid);
 QString RefundReceiptNumberOf(const QString &typed);
 
 // The receipt check of the number box. Empty: nothing checked. Otherwise the pay mode is read with the expanded
-// number, the receipt is read into `receipt`, and it is refused when not on file, issued by another user than
-// the current one, or reported under another collection date than the log-in's.
+// number, the receipt is read into `receipt`, and it is refused when not on file, cancelled or posted, issued by
+// another user than the current one, or reported under another collection date than the log-in's.
 struct ReceiptCheck
 {
-    enum Outcome { Empty, NotOnFile, NotOwn, Reported, Accepted } Result = Empty;
+    enum Outcome { Empty, NotOnFile, Cancelled, NotOwn, Reported, Accepted } Result = Empty;
     QString Number; // the expanded number
     QString PayMode;
     QString Message; // the refusal's text; empty when accepted or empty
     int Icon = 0;
 };
 ReceiptCheck CheckRefundReceipt(clsOfficialReceipt &receipt, const QString &typed);
-// The same refusals from a receipt's header: on file, the cashier who issued it and its report date.
-ReceiptCheck JudgeRefundReceipt(const QString &number, bool onFile, const QString &userID, const QString &cutOffDate);
+// The same refusals from a receipt's header: on file, its status ("C" cancelled, "P" posted), the cashier who
+// issued it and its report date. The window's check and the posting's re-read both judge by it.
+ReceiptCheck JudgeRefundReceipt(const QString &number, bool onFile, const QString &status, const QString &userID,
+                                const QString &cutOffDate);
 
 // True when no item row other than the grid's current one holds the line (column 6).
 bool ItemNotYetListed(const ui::GridModel &grid, const QString &assessID);

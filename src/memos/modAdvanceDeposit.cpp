@@ -32,13 +32,15 @@ bool DepositAmountValid(const QString &amount)
 bool DepositORNumberTaken(db::Connection &connection, const QString &orNumber, const QString &idNum,
                           const QString &requestNum)
 {
-    QString sql = QStringLiteral("Select * from billing..tbCashAdvanceDeposit where ORNUmber = ") +
-                  SqlQuote(text::Trim(orNumber));
+    QString condition = QStringLiteral("ORNUmber = ") + SqlQuote(text::Trim(orNumber));
     if (!text::Trim(requestNum).isEmpty()) {
-        sql += QStringLiteral(" and not (IDNum = ") + SqlQuote(text::Trim(idNum)) +
-               QStringLiteral(" and RequestNum = ") + SqlQuote(text::Trim(requestNum)) + QStringLiteral(")");
+        condition += QStringLiteral(" and not (IDNum = ") + SqlQuote(text::Trim(idNum)) +
+                     QStringLiteral(" and RequestNum = ") + SqlQuote(text::Trim(requestNum)) + QStringLiteral(")");
     }
-    db::Recordset rows = connection.OpenRecordset(sql);
+    // Under the update lock, which also holds the range of the number: a second workstation giving the same
+    // number to another request waits here until the first has ended, and then finds it taken.
+    db::Recordset rows =
+        LockedRead(connection, QStringLiteral("*"), QStringLiteral("billing..tbCashAdvanceDeposit"), condition);
     const bool taken = !rows.EOF_();
     rows.Close();
     return taken;

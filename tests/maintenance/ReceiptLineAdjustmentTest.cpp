@@ -307,7 +307,7 @@ TEST_F(DetailedCancellationWindow, AReceiptChangedSinceItWasLoadedIsNotReportedA
 }
 
 // What changed at another workstation since the lines were listed refuses the adjustment with its own message,
-// and nothing is written: the receipt gone or posted, a line's amount or quantity changed.
+// and nothing is written: the receipt gone or cancelled, a line's amount or quantity changed.
 TEST_F(LineAdjustment, AReceiptOrLineChangedSinceItWasListedIsRefusedWithItsOwnMessage)
 {
     const QString linesChanged = QStringLiteral("The items of ") + kNumber +
@@ -320,10 +320,11 @@ TEST_F(LineAdjustment, AReceiptOrLineChangedSinceItWasListedIsRefusedWithItsOwnM
         QString message;
         QString title;
     } cases[] = {
+        // The receipt is checked again as the window checks it when loading: one gone is refused as cancelled.
         {"no longer on file", "update BILLING..tbCashORMaster set RefNum = 'OR0093199' where RefNum = 'OR0093100'",
          "update BILLING..tbCashORMaster set RefNum = 'OR0093100' where RefNum = 'OR0093199'",
-         QStringLiteral("Receipt ") + kNumber + QStringLiteral(" not found on file."), QString()},
-        {"posted", "update BILLING..tbCashORMaster set Status = 'P' where RefNum = 'OR0093100'",
+         kNumber + QStringLiteral(" is already cancelled."), QStringLiteral("OR Detailed Cancellation")},
+        {"cancelled", "update BILLING..tbCashORMaster set Status = 'C' where RefNum = 'OR0093100'",
          "update BILLING..tbCashORMaster set Status = NULL where RefNum = 'OR0093100'",
          kNumber + QStringLiteral(" is already cancelled."), QStringLiteral("OR Detailed Cancellation")},
         {"amount changed", "update BILLING..tbCashTrans set NetAmount = 180 where TransID = 2",
@@ -352,6 +353,9 @@ TEST_F(LineAdjustment, AReceiptOrLineChangedSinceItWasListedIsRefusedWithItsOwnM
         EXPECT_EQ(Reversals(), 0);
         Exec(QLatin1String(c.undo));
     }
+    // A posted receipt loads and lists (the window's check lets it through), so its lines are adjusted too.
+    Exec(QStringLiteral("update BILLING..tbCashORMaster set Status = 'P' where RefNum = 'OR0093100'"));
+    ASSERT_TRUE(ReceiptMayBeAdjusted(SharedConnection(), kNumber));
     AdjustReceiptLines(*window, SharedConnection(), kNumber, lines, QStringLiteral("OR Detailed Cancellation"));
     EXPECT_EQ(Reversals(), 2);
 }

@@ -181,7 +181,10 @@ TEST_F(Refund, AcceptsOnlyTheCashiersOwnUnreportedReceipt)
         {"OR94001", "OR94001", "The receipt is not on file.", ui::vbExclamation}, // "OR" typed: not padded
         {"OR0094003", "OR0094003", "You are only allowed to adjust your own receipts.", ui::vbInformation},
         {"OR0094002", "OR0094002", "The receipt is already reported.", ui::vbInformation},
+        // refused when it loads, as the posting would refuse it
+        {"OR0094004", "OR0094004", "OR0094004 is already cancelled.", ui::vbExclamation},
     };
+    Exec(QStringLiteral("update BILLING..tbCashORMaster set Status = 'C' where RefNum = 'OR0094004'"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         frmReceiptAdjustment window;

@@ -247,8 +247,8 @@ TEST_F(AdvanceDeposit, ORUpdateRefusesANumberOfAnotherRequestAndMarksThisOnePaid
         (QStringList{QStringLiteral("select Status, isnull(RequestStatus, '') as RequestStatus from "
                                     "Billing..tbCashAdvanceDeposit with (UPDLOCK, HOLDLOCK) where IDNum = '1004' and "
                                     "RequestNum = '44'"),
-                     QStringLiteral("Select * from billing..tbCashAdvanceDeposit where ORNUmber = 'OR000791A' and "
-                                    "not (IDNum = '1004' and RequestNum = '44')"),
+                     QStringLiteral("select * from billing..tbCashAdvanceDeposit with (UPDLOCK, HOLDLOCK) where "
+                                    "ORNUmber = 'OR000791A' and not (IDNum = '1004' and RequestNum = '44')"),
                      QStringLiteral("Update Billing..tbCashAdvanceDeposit set ORNumber = 'OR000791A', Status = 1 "
                                     "where IDNum = '1004' and RequestNum = '44'")}));
     EXPECT_EQ(Requests().last(), QStringLiteral("1004|44|500|OR000791A|1|"));
@@ -334,6 +334,27 @@ TEST_F(AdvanceDeposit, TwoWorkstationsEitherRevokeARequestOrNumberIt)
     const QString request = Requests().last();
     EXPECT_TRUE(request == QLatin1String("1004|44|500|OR000795A|1|") || request == QLatin1String("1004|44|500||0|R"))
         << qPrintable(request);
+}
+
+// Two cashiers giving one OR number to two pending requests at once: the second waits for the first and then
+// finds the number taken.
+TEST_F(AdvanceDeposit, TwoWorkstationsGiveOneORNumberToOneRequestOnly)
+{
+    const QString taken = QStringLiteral("ORNumber is already exists.\r\nPlease use different ORNumber");
+    const PeerRace race = RaceWithPeer(QStringLiteral(MEMO_PEER),
+                                       {Folder(), QStringLiteral("deposit-or"), QStringLiteral("CASHIER1"),
+                                        QStringLiteral("1004"), QStringLiteral("44"), QStringLiteral("OR000795A")},
+                                       [&] {
+                                           const DepositUpdate update = UpdateDepositORNumber(
+                                               SharedConnection(), QStringLiteral("OR000795A"), QStringLiteral("1002"),
+                                               QStringLiteral("41"), false);
+                                           return update == DepositUpdate::Updated ? QString() : taken;
+                                       });
+    EXPECT_TRUE(race.OneDoneOneRefused(taken)) << qPrintable(race.Here) << " / " << qPrintable(race.There);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from BILLING..tbCashAdvanceDeposit where ORNumber = "
+                                    "'OR000795A'"))
+                  .toInt(),
+              1);
 }
 
 TEST_F(AdvanceDeposit, TemplatesPrintTheFormAndTheRequestsOfTheRange)

@@ -56,6 +56,8 @@ QString Post(const QStringList &args)
     }
     const DepositUpdate update =
         UpdateDepositORNumber(SharedConnection(), args.value(6), args.value(4), args.value(5), false);
+    if (update == DepositUpdate::ORNumberTaken)
+        return QStringLiteral("ORNumber is already exists.\r\nPlease use different ORNumber");
     return update == DepositUpdate::Updated ? QString() : QStringLiteral("No data found.");
 }
 
