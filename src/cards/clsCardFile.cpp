@@ -29,14 +29,6 @@ CardList LoadCards(db::Connection &connection)
     return list;
 }
 
-bool Ticked(const QString &cell)
-{
-    const QString value = text::Trim(cell);
-    if (value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    return text::IsNumeric(value) && text::ToDouble(value) != 0;
-}
-
 QString CardIDValue(const QString &idBox)
 {
     const QString id = text::Trim(idBox);

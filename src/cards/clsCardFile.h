@@ -21,10 +21,9 @@ struct CardList
 // "Billing..sp_Billing_LoadCard".
 CardList LoadCards(db::Connection &connection);
 
-// The list's column of the withholding-tax exemption, and whether one of its cells ticks the box ("True" or a
-// number other than 0).
+// The list's column of the withholding-tax exemption (a cell ticks the box when it reads as True, as a setting
+// does).
 inline const QString WTaxExemptedColumn = QStringLiteral("WTax Exempted");
-bool Ticked(const QString &cell);
 
 // The card ID the save sends: 0 for "NEW" (a new card), the integer value of a numeric ID; a card ID on file
 // that is not a number goes in quoted.

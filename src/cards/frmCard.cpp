@@ -3,6 +3,7 @@
 #include "cards/clsCardFile.h"
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
@@ -151,7 +152,7 @@ void frmCard::ShowCard(int row)
     optInActive->setChecked(!active);
     for (int col = 4; col < grdCard->Cols(); ++col) {
         if (grdCard->TextMatrix(0, col).compare(clsCardFile::WTaxExemptedColumn, Qt::CaseInsensitive) == 0)
-            chkVat->setChecked(clsCardFile::Ticked(grdCard->TextMatrix(row, col)));
+            chkVat->setChecked(settings::SettingBoolean(grdCard->TextMatrix(row, col), false));
     }
 }
 

@@ -701,8 +701,11 @@ void frmPettyCashEntry::ComputePettyCashTotals()
     for (int row = 1; row < grdEntry->Rows(); ++row) {
         const QString debit = grdEntry->TextMatrix(row, colDebit);
         const QString credit = grdEntry->TextMatrix(row, colCredit);
-        if (debit.isEmpty() && credit.isEmpty())
+        if (debit.isEmpty() && credit.isEmpty()) {
+            // A line whose amounts were cleared has no Total either, in the window and in what the save writes.
+            grdEntry->SetTextMatrix(row, colTotal, QString());
             continue;
+        }
         const double total = text::ToDouble(debit) - text::ToDouble(credit);
         grdEntry->SetTextMatrix(row, colTotal, Amount00(total));
         if (!grdEntry->TextMatrix(row, colRevenueID).isEmpty())

@@ -4,6 +4,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowKit.h"
 
 #include <QFont>
 #include <QFrame>
@@ -34,7 +35,7 @@ frmChange::frmChange(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmChange"));
-    setWindowTitle(QStringLiteral(" "));
+    ui::SetCaption(this, QString());
 
     // Controls and layout: everything lies on the light grey panel that fills the window.
     auto *Picture1 = ui::Named(new QFrame(this), QStringLiteral("Picture1"));

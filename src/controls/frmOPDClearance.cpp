@@ -8,6 +8,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/ShowModal.h"
+#include "platform/ui/WindowKit.h"
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
@@ -23,7 +24,7 @@ frmOPDClearance::frmOPDClearance(QWidget *parent)
 {
     // Controls.
     setObjectName(QStringLiteral("frmOPDClearance"));
-    setWindowTitle(QString());
+    ui::SetCaption(this, QString());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
     setStyleSheet(QStringLiteral("frmOPDClearance { background-color: white; }"));
     // The heading: two overlapping labels in two shades of blue.

@@ -3,6 +3,7 @@
 #include "lookups/frmSearchVoucher.h"
 #include "lookups/modLookup.h"
 #include "main/Module1.h"
+#include "platform/db/RowQueries.h"
 #include "platform/db/SqlQuote.h"
 
 QString clsRefundVoucher::BuildLookupQuery(int mode, const QString &text)
@@ -12,9 +13,9 @@ QString clsRefundVoucher::BuildLookupQuery(int mode, const QString &text)
 
 bool clsRefundVoucher::VoucherExists(const QString &voucherNum)
 {
-    return TakeFirstRow(QStringLiteral("select * from Billing..tbBillRefundVoucher where VoucherNum = ") +
-                            db::SqlQuote(voucherNum),
-                        [](const db::Recordset &) {});
+    return db::HasRow(LookupConnection(),
+                      QStringLiteral("select * from Billing..tbBillRefundVoucher where VoucherNum = ") +
+                          db::SqlQuote(voucherNum));
 }
 
 void clsRefundVoucher::TakeRow(const db::Recordset &row)

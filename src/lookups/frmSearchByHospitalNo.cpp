@@ -82,7 +82,7 @@ void frmSearchByHospitalNo::Show()
 void frmSearchByHospitalNo::Form_Load()
 {
     lblHospital->setText(WorkstationState::Instance().SiteSettings.HospitalName);
-    setWindowTitle(QString());
+    ui::SetCaption(this, QString());
     lblSTitle->clear();
     lblTitle->clear();
 

@@ -8,6 +8,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/ValueEvents.h"
+#include "platform/ui/WindowKit.h"
 #include "printing/ReportDialogParts.h"
 #include "printing/frmReportDateRefund.h"
 
@@ -38,7 +39,7 @@ frmDoctorsFeeReport::frmDoctorsFeeReport(const Design &design, QWidget *parent)
 {
     // Controls.
     // The title bar is empty: a blank, since an empty title would show the program's name there instead.
-    setWindowTitle(QStringLiteral(" "));
+    ui::SetCaption(this, QString());
     if (!design.PlainButtons)
         setStyleSheet(design.Name + QStringLiteral(" { background-color: white; }"));
     auto *Image1 = ui::Named(new QLabel, QStringLiteral("Image1"));

@@ -6,6 +6,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/ValueEvents.h"
+#include "platform/ui/WindowKit.h"
 #include "printing/ReportDialogParts.h"
 
 #include <QComboBox>
@@ -24,7 +25,7 @@ frmReportDate::frmReportDate(QWidget *parent)
     : frmPeriodDialog(QStringLiteral("frmReportDate"), Border::NoControlBox, parent)
 {
     // Controls.
-    setWindowTitle(QStringLiteral(" "));
+    ui::SetCaption(this, QString());
     Label1 = ui::Named(new QLabel(QStringLiteral("Report Date:")), QStringLiteral("Label1"));
     dtpReportDate = NewDatePicker(QStringLiteral("dtpReportDate"));
     Label2 = ui::Named(new QLabel(QStringLiteral("to")), QStringLiteral("Label2"));

@@ -24,7 +24,7 @@ frmReportDateRangeShift::frmReportDateRangeShift(QWidget *parent)
     : frmPeriodDialog(QStringLiteral("frmReportDateRangeShift"), Border::FixedDialog, parent)
 {
     // Controls.
-    setWindowTitle(QString());
+    ui::SetCaption(this, QString());
     setStyleSheet(QStringLiteral("frmReportDateRangeShift { background-color: white; }"));
     auto *Label1 = ui::Named(new QLabel(QStringLiteral("Report Date:")), QStringLiteral("Label1"));
     auto *Label2 = ui::Named(new QLabel(QStringLiteral("to")), QStringLiteral("Label2"));

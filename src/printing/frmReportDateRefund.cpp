@@ -78,7 +78,7 @@ frmReportDateRefundSummary::frmReportDateRefundSummary(QWidget *parent)
     : frmPeriodDialog(QStringLiteral("frmReportDateRefundSummary"), Border::FixedDialog, parent)
 {
     // Controls.
-    setWindowTitle(QString());
+    ui::SetCaption(this, QString());
     for (int i = 0; i < 2; ++i)
         dtpReportDate[i] = NewDatePicker(QStringLiteral("dtpReportDate(%1)").arg(i));
     auto *Frame1 = ui::Named(new QGroupBox(QStringLiteral("Case Options")), QStringLiteral("Frame1"));

@@ -45,7 +45,7 @@ void frmReportDateShift::Build(bool gerta)
 {
     m_gerta = gerta;
     // Controls.
-    setWindowTitle(QStringLiteral(" "));
+    ui::SetCaption(this, QString());
     auto *Label1 = ui::Named(new QLabel(QStringLiteral("Report Date:")), QStringLiteral("Label1"));
     dtpReportDate = NewDatePicker(QStringLiteral("dtpReportDate"));
     Label2 = ui::Named(new QLabel(QStringLiteral("to")), QStringLiteral("Label2"));

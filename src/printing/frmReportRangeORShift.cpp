@@ -22,7 +22,7 @@ frmReportRangeORShift::frmReportRangeORShift(QWidget *parent)
     : frmPeriodDialog(QStringLiteral("frmReportRangeORShift"), Border::NoControlBox, parent)
 {
     // Controls.
-    setWindowTitle(QStringLiteral(" "));
+    ui::SetCaption(this, QString());
     auto *FrameRangeOR = ui::Named(new QGroupBox(QStringLiteral("OR Number Range")), QStringLiteral("FrameRangeOR"));
     txtStartORVat = ui::Named(new QLineEdit, QStringLiteral("txtStartORVat"));
     txtEndORVat = ui::Named(new QLineEdit, QStringLiteral("txtEndORVat"));

@@ -5,6 +5,7 @@
 #include "main/modAuditLine.h"
 #include "main/modReLogIn.h"
 #include "platform/ui/FormRow.h"
+#include "platform/ui/WindowKit.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -16,7 +17,7 @@ frmStandBy::frmStandBy(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmStandBy"));
-    setWindowTitle(QStringLiteral(" "));
+    ui::SetCaption(this, QString());
     // No control box: only the title bar, and the window cannot be closed but by the unlock.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 

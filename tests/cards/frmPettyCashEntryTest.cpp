@@ -564,6 +564,26 @@ TEST_F(PettyCashWindow, SaveWritesTheAmountsTheWindowShowsAndTheyAddUp)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT sum(Amount) FROM BILLING..tbCashPettyCash")).toDouble(), 450.5);
 }
 
+TEST_F(PettyCashWindow, ALineWhoseAmountsWereClearedHasNoTotalShownOrSaved)
+{
+    OtherPayee(QStringLiteral("JUAN"));
+    EnterLine(QStringLiteral("LB"), QStringLiteral("CBC"), QStringLiteral("250"));
+    EnterLine(QStringLiteral("LB"), QStringLiteral("FBS"), QStringLiteral("200"));
+    // The second line keeps its item; both its amounts are cleared.
+    Grid()->SetTextMatrix(2, 4, QString());
+    Grid()->SetTextMatrix(2, 5, QString());
+    window->ComputePettyCashTotals();
+    EXPECT_EQ(Cell(2, 6), QString());
+    EXPECT_EQ(Box("txtAmountEntered")->text(), QStringLiteral("100.00"));
+    Box("txtORNumber")->setText(QStringLiteral("PC-12"));
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Data successfully saved."));
+        Click("cmdSave");
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT sum(Amount) FROM BILLING..tbCashPettyCash")).toDouble(), 100);
+}
+
 TEST_F(PettyCashWindow, AFailingSaveWritesNoLineAndKeepsTheWindow)
 {
     OtherPayee(QStringLiteral("JUAN"));

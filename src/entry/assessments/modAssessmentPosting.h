@@ -12,11 +12,11 @@ struct AssessmentPostingPolicy;
 
 // The posting of a receipt line that pays assessed items: a line loaded from a walk-in's or the pharmacy's cash
 // assessment, or, in the two OR windows, the first manual line of a registered cash payer, whose items become a
-// new cash assessment. It runs inside the save's transaction on the window's EntryConnection and
+// new cash assessment. It runs inside the save's transaction on the posting's connection and
 // hands its print lines to the save's receipt printer.
 //
-// PostAssessmentLine posts the line at `row` of grdSlips under `receiptNumber`; the window's kind chooses the
-// form:
+// PostAssessmentLine posts the line at `row` of the receipt's lines under `receiptNumber`; the window's kind chooses
+// the form:
 //   - standard OR window: the line's discount row (or, under ActivateCashierPFDiscount, the items' fee-discount
 //     rows), the receipt's VAT-exempt row, each item through PostAssessmentItem, the summed fee-discount row
 //     and the withholding-tax row, with the discount's print line;
@@ -64,8 +64,8 @@ struct AssessedLine
     text::Currency FeeDiscountTotal; // the items' professional-fee discounts not written row by row
 };
 
-// Posts the item at `itemRow` of grdPentry of the line (standard OR window). False after a missing-code message:
-// the line goes no further.
+// Posts the item at `itemRow` of the receipt's items of the line (standard OR window). False after a missing-code
+// message: the line goes no further.
 bool PostAssessmentItem(ReceiptPosting &posting, AssessedLine &line, int itemRow);
 
 // The department key of an item without stock in the standard window: its DepartmentID, or its revenue code

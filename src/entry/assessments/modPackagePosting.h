@@ -6,10 +6,10 @@
 struct ReceiptPosting;
 
 // The posting of a receipt line that pays a package: a line loaded from a cash assessment whose PackageCode is
-// set (SlipMark "*"). Posts the line at `row` of grdSlips under `receiptNumber` inside the save's transaction on
-// the window's EntryConnection:
+// set (SlipMark "*"). Posts the line at `row` of the receipt's lines under `receiptNumber` inside the save's
+// transaction on the posting's connection:
 //   - the line's discount as a payment row (spCash_SavePayment_Discount) with its "D" print line;
-//   - for every item of the package (grdPentry rows whose SlipRef is the line's Reference): a communication
+//   - for every item of the package (item rows whose SlipRef is the line's Reference): a communication
 //     row, a payment row (when its gross is not 0), its department's master row, a stock-card row (an item at a
 //     location), at client PILOR the package tag of its stock card, and the paid mark of its assessment item;
 //   - the package's print line (the line's description and gross).

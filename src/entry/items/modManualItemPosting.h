@@ -5,8 +5,8 @@
 
 struct ReceiptPosting;
 
-// The posting of a line the cashier typed in (SlipMark not "*"). Posts the line at `row` of grdSlips under
-// `receiptNumber` inside the save's transaction on the window's EntryConnection:
+// The posting of a line the cashier typed in (SlipMark not "*"). Posts the line at `row` of the receipt's lines under
+// `receiptNumber` inside the save's transaction on the posting's connection:
 //   - the line's OPD transaction slip row (spCash_SaveOPDTrans_Slip) and its print line;
 //   - with a withholding tax above 0 (OR windows): its payment row, under ActivateShowCompanyWT its print-buffer
 //     row 99 for the current user, and its "WT" print line;

@@ -8,7 +8,7 @@ struct ReceiptPosting;
 // The payment of a hospital bill: in-patient bill, out-patient bill or a company's lump sum (payment codes
 // "I...", "O..." and "L...").
 //
-// PostBillPaymentLine posts the line at `row` of grdSlips under `receiptNumber` on the window's EntryConnection
+// PostBillPaymentLine posts the line at `row` of the receipt's lines under `receiptNumber` on the posting's connection
 // inside the save's transaction: one payment row of spCash_SavePayment_Discount, then one print line ("2"/"HB",
 // or for a professional fee "FP" account "8" and the line's reference). The ID number alone makes the line an
 // in-patient's (a number) or an out-patient's. In the OR windows an empty transaction code posts "CP" under a

@@ -10,9 +10,9 @@ struct ReceiptPosting;
 
 // The payment of a charge slip loaded into a receipt line (SlipMark "*", no package, FromCharge "Y").
 //
-// PostChargeSlipLine posts the line at `row` of grdSlips under `receiptNumber`, inside the save's transaction
-// on the window's EntryConnection:
-//   - one print line per item of the slip (grdPentry rows whose SlipRef is the line's Reference): a
+// PostChargeSlipLine posts the line at `row` of the receipt's lines under `receiptNumber`, inside the save's
+// transaction on the posting's connection:
+//   - one print line per item of the slip (item rows whose SlipRef is the line's Reference): a
 //     professional fee (LGRP "F") under "8-84-900"; a hospital item under its own code while the whole item grid
 //     holds at most 10 rows, else under an empty code with the line's description; and one for the discount;
 //   - two discount rows of spCash_SavePayment_Discount when the line has a discount, then one total row per

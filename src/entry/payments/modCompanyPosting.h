@@ -7,8 +7,8 @@ struct ReceiptPosting;
 
 // The payment of a company receipt line (payment code "CO...").
 //
-// PostCompanyPaymentLine posts the line at `row` of grdSlips under `receiptNumber` on the window's
-// EntryConnection inside the save's transaction, as up to six payment rows of spCash_SavePayment_Discount in
+// PostCompanyPaymentLine posts the line at `row` of the receipt's lines under `receiptNumber` on the posting's
+// connection inside the save's transaction, as up to six payment rows of spCash_SavePayment_Discount in
 // pairs (a cash row, then an account row of type "DS", "WT" or "AR" with the patient's hospital number and the
 // line's reference): the discount pair when the discount is above 0, the withholding-tax pair when the tax is
 // above 0, and the gross and receivable pair when the gross amount is above 0, followed then by one print

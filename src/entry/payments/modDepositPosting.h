@@ -7,8 +7,8 @@ struct ReceiptPosting;
 
 // The payment of a deposit, partial-payment or other-charges receipt line (payment codes "D...", "P...", "OT...").
 //
-// PostDepositLine writes one payment row of spCash_SavePayment_Discount for the line at `row` of grdSlips
-// under `receiptNumber`, on the window's EntryConnection inside the save's transaction, then adds one print
+// PostDepositLine writes one payment row of spCash_SavePayment_Discount for the line at `row` of the receipt's lines
+// under `receiptNumber`, on the posting's connection inside the save's transaction, then adds one print
 // line (account "3", "DEPOSIT" when txtTransCode is exactly "DE", else "PARTIAL PAYMENT"). The payor, the ID
 // number, the transaction code and the cheque and account numbers come from the header boxes; the line gives
 // its amount, account code and description. A deposit into a debit card (IsDebitCardDeposit) is posted for the

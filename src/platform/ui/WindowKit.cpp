@@ -10,6 +10,11 @@
 
 namespace ui {
 
+void SetCaption(QWidget *window, const QString &caption)
+{
+    window->setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
+}
+
 void StayInFrontOfOwner(QWidget *window)
 {
     if (!window->parentWidget())

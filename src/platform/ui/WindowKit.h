@@ -52,6 +52,10 @@ void PlaceLabelled(QGridLayout *grid, int row, int col, QLabel *caption, QWidget
 // the window is shown.
 void StayInFrontOfOwner(QWidget *window);
 
+// Sets a window's caption. An empty caption is a blank title bar: the window system names an untitled window
+// after the program, so the caption becomes one space.
+void SetCaption(QWidget *window, const QString &caption);
+
 // The hourglass pointer for as long as the guard lives.
 class Hourglass
 {

@@ -2,6 +2,7 @@
 
 #include "entry/window/EntryHooks.h"
 #include "fixtures/EntryWindowFixture.h"
+#include "fixtures/SaveFromWindow.h"
 #include "main/WorkstationState.h"
 #include "printing/clsReceiptPrinting.h"
 
@@ -68,9 +69,7 @@ void AssessmentsTest::SetItems(const std::vector<Cells> &items)
 
 void AssessmentsTest::Post(const PostingRoutine &routine, qint16 row, const QString &receiptNumber)
 {
-    m_posted = ReadReceiptToSave(Window());
-    ReceiptPosting posting{m_posted, *Entry().EntryConnection, *m_printer};
-    routine(posting, row, receiptNumber);
+    PostFromWindow(Window(), m_posted, *m_printer, routine, row, receiptNumber);
 }
 
 QStringList AssessmentsTest::Commands(const std::function<void()> &post)

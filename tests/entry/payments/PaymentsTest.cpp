@@ -2,6 +2,7 @@
 
 #include "entry/window/EntryHooks.h"
 #include "fixtures/EntryWindowFixture.h"
+#include "fixtures/SaveFromWindow.h"
 #include "main/WorkstationState.h"
 #include "printing/clsReceiptPrinting.h"
 
@@ -59,10 +60,8 @@ frmReceiptEntry &PaymentsTest::Open(EntryWindowKind kind, const Header &header)
 
 void PaymentsTest::Post(const PostingRoutine &routine, qint16 row, const QString &receiptNumber)
 {
-    m_posted = ReadReceiptToSave(Window());
-    m_posted.IsDebitCardDeposit = IsDebitCardDeposit;
-    ReceiptPosting posting{m_posted, db::RequireConnection(Entry().EntryConnection), *m_printer};
-    routine(posting, row, receiptNumber);
+    PostFromWindow(Window(), m_posted, *m_printer, routine, row, receiptNumber,
+                   [this](ReceiptToSave &receipt) { receipt.IsDebitCardDeposit = IsDebitCardDeposit; });
 }
 
 void PaymentsTest::SetLine(int row, const Cells &cells)
