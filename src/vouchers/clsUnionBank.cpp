@@ -37,6 +37,19 @@ QString DeleteBatchCommand(const QString &key)
     return QStringLiteral("Delete tbDoctorsReportUB where Batch = ") + db::SqlQuote(key);
 }
 
+// Whether tbRefundVoucher holds the voucher number. The read takes the update lock: inside a save's transaction
+// it is held to the end, so that a second workstation saving the same voucher waits and then sees it; outside a
+// transaction it holds nothing past the read.
+bool VoucherOnFile(db::Connection &connection, const QString &voucherNum)
+{
+    db::Recordset saved =
+        LockedRead(connection, QStringLiteral("VoucherNum"), QStringLiteral("Billing..tbRefundVoucher"),
+                   QStringLiteral("VoucherNum = ") + db::SqlQuote(voucherNum));
+    const bool onFile = !saved.EOF_();
+    saved.Close();
+    return onFile;
+}
+
 } // namespace
 
 QString BatchKey(const QString &year, const QString &month, const QString &batch)
@@ -83,8 +96,7 @@ void UploadDoctorsReport(const ReportValues &values, bool overwrite)
 
 bool VoucherProcessed(const QString &voucherNum)
 {
-    return db::HasRow(SharedConnection(), QStringLiteral("Select * from Billing..tbRefundVoucher where VoucherNum = ") +
-                                              db::SqlQuote(voucherNum));
+    return VoucherOnFile(SharedConnection(), voucherNum);
 }
 
 QString BuildRefundVoucherInsert(const QStringList &row, const QString &dvNumber)
@@ -106,11 +118,8 @@ QString BuildRefundVoucherInsert(const QStringList &row, const QString &dvNumber
 
 bool IsDuplicateVoucher(const db::DbError &error)
 {
-    // The server's numbers for a duplicate key (2627 a unique or primary key, 2601 a unique index), and the
-    // stand-in's text for the same.
-    return error.Number == 2627 || error.Number == 2601 ||
-           (error.Description.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive) &&
-            error.Description.contains(QLatin1String("tbRefundVoucher"), Qt::CaseInsensitive));
+    // The server's numbers for a duplicate key: 2627 a primary key or unique constraint, 2601 a unique index.
+    return error.Number == 2627 || error.Number == 2601;
 }
 
 void SaveRefundVoucherBatch(const QList<QStringList> &rows, const QString &dvNumber)
@@ -124,12 +133,7 @@ void SaveRefundVoucherBatch(const QList<QStringList> &rows, const QString &dvNum
         // here or at another workstation, is refused and the whole batch is left unsaved. The key on the voucher
         // number stands behind this read.
         const QString voucherNum = text::LTrim(row[VoucherNumCol]);
-        db::Recordset saved =
-            LockedRead(connection, QStringLiteral("VoucherNum"), QStringLiteral("Billing..tbRefundVoucher"),
-                       QStringLiteral("VoucherNum = ") + db::SqlQuote(voucherNum));
-        const bool processed = !saved.EOF_();
-        saved.Close();
-        if (processed)
+        if (VoucherOnFile(connection, voucherNum))
             throw VoucherAlreadyProcessed{voucherNum};
         try {
             connection.Execute(BuildRefundVoucherInsert(row, dvNumber));

@@ -4,6 +4,7 @@
 
 #include "platform/db/SqlQuote.h"
 #include "platform/db/sqlite/StandinBackend.h"
+#include "platform/db/sqlite/StandinErrorSource.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -148,6 +149,56 @@ TEST_F(StandinTest, QuotedValuesAreStoredAsTyped)
                   typed);
     }
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from BILLING..tbCashShift")).toInt(), 2);
+}
+
+// A second row of one key is refused with the number and words the hospital's server gives, whichever kind of
+// key it meets, and the first row stays as it was.
+TEST_F(StandinTest, ASecondRowOfOneKeyIsRefusedAsTheServerRefusesIt)
+{
+    Exec(QStringLiteral("CREATE TABLE BILLING..tbKeyed (Code varchar(10) NOT NULL UNIQUE, Batch varchar(10) NULL, "
+                        "Line int NULL)"));
+    Exec(QStringLiteral("CREATE UNIQUE INDEX ixKeyedLine ON BILLING..tbKeyed (Batch, Line)"));
+    Exec(QStringLiteral("INSERT INTO BILLING..tbKeyed VALUES ('A', 'B1', 1)"));
+    Exec(QStringLiteral("INSERT INTO BILLING..tbKeyed VALUES ('D', 'B2', 2)"));
+    struct Case
+    {
+        const char *text;
+        long number;
+        const char *description;
+    };
+    const Case cases[] = {
+        {"INSERT INTO BILLING..tbCashShift (ShiftNum, BeginHour) VALUES ('S1', 9)", 2627,
+         "Violation of PRIMARY KEY constraint 'PK_tbCashShift'. Cannot insert duplicate key in object "
+         "'dbo.tbCashShift'."},
+        {"INSERT INTO BILLING..tbKeyed VALUES ('a ', 'B3', 3)", 2627,
+         "Violation of UNIQUE KEY constraint 'UQ_tbKeyed'. Cannot insert duplicate key in object 'dbo.tbKeyed'."},
+        {"UPDATE BILLING..tbKeyed SET Code = 'A' WHERE Code = 'D'", 2627,
+         "Violation of UNIQUE KEY constraint 'UQ_tbKeyed'. Cannot insert duplicate key in object 'dbo.tbKeyed'."},
+        {"INSERT INTO BILLING..tbKeyed VALUES ('C', 'B1', 1)", 2601,
+         "Cannot insert duplicate key row in object 'dbo.tbKeyed' with unique index 'ixKeyedLine'."},
+    };
+    Exec(QStringLiteral("INSERT INTO BILLING..tbCashShift (ShiftNum, BeginHour) VALUES ('S1', 8)"));
+    for (const Case &c : cases) {
+        try {
+            Exec(QString::fromLatin1(c.text));
+            ADD_FAILURE() << c.text << ": no error";
+        } catch (const db::DbError &error) {
+            EXPECT_EQ(error.Number, c.number) << c.text;
+            EXPECT_EQ(error.Description, QLatin1String(c.description)) << c.text;
+            EXPECT_EQ(error.Source, db::standin::ErrorSource());
+        }
+    }
+    EXPECT_EQ(Rows(QStringLiteral("select ShiftNum, BeginHour from BILLING..tbCashShift where ShiftNum = 'S1'")),
+              QStringLiteral("S1|8"));
+    EXPECT_EQ(Rows(QStringLiteral("select Code, Batch, Line from BILLING..tbKeyed order by Code")),
+              QStringLiteral("A|B1|1;D|B2|2"));
+    // Any other refusal keeps the server's general number.
+    try {
+        Exec(QStringLiteral("INSERT INTO BILLING..tbKeyed (Batch) VALUES ('B4')"));
+        ADD_FAILURE() << "a row without its code was stored";
+    } catch (const db::DbError &error) {
+        EXPECT_EQ(error.Number, db::DbError::ErrorsInCommand);
+    }
 }
 
 } // namespace

@@ -87,11 +87,77 @@ bool IsBusy(int code)
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// The unique index of an attached database on exactly these columns of the table: its name and how it came to
+// be ("c" created as an index, "u" a UNIQUE constraint, "pk" the primary key); nothing when none is found.
+std::optional<std::pair<QString, QString>> UniqueIndexOn(sqlite3 *db, const QString &table, const QString &columns)
+{
+    static const char sql[] =
+        "SELECT il.name, il.origin FROM pragma_index_list(?1, ?2) AS il WHERE il.\"unique\" = 1 "
+        "AND lower((SELECT group_concat(ii.name, ',') FROM pragma_index_info(il.name, ?2) AS ii)) "
+        "= lower(?3)";
+    for (const QString &schema : DatabaseNames()) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            return std::nullopt;
+        }
+        const QByteArray tableName = table.toUtf8();
+        const QByteArray schemaName = schema.toUtf8();
+        const QByteArray columnNames = columns.toUtf8();
+        sqlite3_bind_text(statement, 1, tableName.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 2, schemaName.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 3, columnNames.constData(), -1, SQLITE_TRANSIENT);
+        std::optional<std::pair<QString, QString>> found;
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            found.emplace(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))),
+                          QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1))));
+        sqlite3_finalize(statement);
+        if (found)
+            return found;
+    }
+    return std::nullopt;
+}
+
+// A second row of one key, as the hospital's server reports it: 2627 for a primary key or UNIQUE constraint,
+// 2601 for a unique index. SQLite names the table and the columns ("UNIQUE constraint failed: tbX.A, tbX.B");
+// the key is looked up by them. Nothing when the code is no key violation.
+std::optional<DbError> DuplicateKeyError(sqlite3 *db, int code)
+{
+    if (code != SQLITE_CONSTRAINT_PRIMARYKEY && code != SQLITE_CONSTRAINT_UNIQUE && code != SQLITE_CONSTRAINT_ROWID)
+        return std::nullopt;
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    const qsizetype colon = message.indexOf(QLatin1Char(':'));
+    QString table;
+    QStringList columns;
+    for (const QString &qualified : message.mid(colon + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString name = qualified.trimmed();
+        const qsizetype dot = name.indexOf(QLatin1Char('.'));
+        table = name.left(dot);
+        columns.append(name.mid(dot + 1));
+    }
+    const auto index =
+        code == SQLITE_CONSTRAINT_UNIQUE ? UniqueIndexOn(db, table, columns.join(QLatin1Char(','))) : std::nullopt;
+    const QString object = QStringLiteral("'dbo.") + table + QLatin1Char('\'');
+    if (index && index->second == QLatin1String("c"))
+        return DbError(2601, ErrorSource(),
+                       QStringLiteral("Cannot insert duplicate key row in object ") + object +
+                           QStringLiteral(" with unique index '") + index->first + QStringLiteral("'."));
+    const bool primary = code != SQLITE_CONSTRAINT_UNIQUE || (index && index->second == QLatin1String("pk"));
+    return DbError(2627, ErrorSource(),
+                   (primary ? QStringLiteral("Violation of PRIMARY KEY constraint 'PK_")
+                            : QStringLiteral("Violation of UNIQUE KEY constraint 'UQ_")) +
+                       table + QStringLiteral("'. Cannot insert duplicate key in object ") + object + QLatin1Char('.'));
+}
+
 DbError SqliteError(sqlite3 *db, int code, const QString &origin, const QString &sql)
 {
     // A wait for another workstation's lock that ran past the time-out: the words the server's client gives.
     if (IsBusy(code))
         return DbError(DbError::QueryTimeout, ErrorSource(), QStringLiteral("Query timeout expired"));
+    if ((code & 0xff) == SQLITE_CONSTRAINT) {
+        if (std::optional<DbError> duplicate = DuplicateKeyError(db, sqlite3_extended_errcode(db)))
+            return *duplicate;
+    }
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
     QString where = origin;
     if (!sql.isEmpty() && sql != origin)
