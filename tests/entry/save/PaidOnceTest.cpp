@@ -11,8 +11,6 @@
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/WorkstationTest.h"
 #include "hospital/clsCurrentUser.h"
-#include "hospital/clsPondrel.h"
-#include "hospital/clsSivarro.h"
 #include "hospital/modHospitalConnection.h"
 #include "hospitaldb/CreateHospital.h"
 #include "main/HospitalSettings.h"
@@ -45,25 +43,6 @@ namespace {
 
 using Kind = EntryWindowKind;
 
-const char *NameOf(Kind kind)
-{
-    switch (kind) {
-    case Kind::Standard: return "standard";
-    case Kind::SequenceMode: return "sequence-mode";
-    case Kind::Manual: return "manual-OR";
-    case Kind::Temporary: return "temporary-receipt";
-    }
-    return "";
-}
-
-QString DemoHospital()
-{
-    static QTemporaryDir folder;
-    static const bool made = (hospitaldb::CreateHospital(folder.path(), true), true);
-    Q_UNUSED(made);
-    return folder.path();
-}
-
 const char *const kChildJob = "NORVANE_PAID_ONCE_CHILD";
 
 // The demo hospital, a cashier logged in with series of his own, the hospital's listings, every folder of
@@ -71,7 +50,7 @@ const char *const kChildJob = "NORVANE_PAID_ONCE_CHILD";
 class PaidOnce : public WorkstationTest
 {
 protected:
-    QString TemplateFolder() const override { return DemoHospital(); }
+    QString TemplateFolder() const override { return DemoHospitalTemplate(); }
 
     void SetUp() override
     {
@@ -79,7 +58,7 @@ protected:
         LogIn(QStringLiteral("E0042"));
         if (HasFatalFailure())
             return;
-        InstallLookups(Db());
+        InstallHospitalLookups();
         LoadSite();
         Series(5000, QStringLiteral("A"));
         EntryHooks::Reset();
@@ -94,20 +73,6 @@ protected:
         EntryHooks::Reset();
         SaveHooks::Reset();
         WorkstationTest::TearDown();
-    }
-
-    static void InstallLookups(const db::ConnectionPtr &connection)
-    {
-        WorkstationState &ws = WorkstationState::Instance();
-        auto patients = std::make_shared<clsSivarro>();
-        patients->Initialize_Classes();
-        patients->InitConnection = connection;
-        ws.PatientLookup = patients;
-        auto codes = std::make_shared<clsPondrel>();
-        codes->Initialize_Classes();
-        codes->Connection = connection;
-        codes->SearchMode = true;
-        ws.CodeLookup = codes;
     }
 
     // The cash assessments and charge slips that open receipts (neither cancelled nor applied) pay beyond what
@@ -165,7 +130,8 @@ protected:
             QTest::keyClick(box, Qt::Key_Tab);
             EXPECT_EQ(messages.Remaining(), 0) << "no payee question";
         }
-        EXPECT_EQ(window->Engine().grdSlips.TextMatrix(1, ReceiptLineCol::Reference), reference) << NameOf(kind);
+        EXPECT_EQ(window->Engine().grdSlips.TextMatrix(1, ReceiptLineCol::Reference), reference)
+            << EntryWindowKindName(kind);
         // The cash box takes the total when it gets the focus empty; the tendered box the same amount.
         const QString total = window->txtTotalAmount->text();
         for (QLineEdit *box : {window->txtCashAmount, window->txtCashTendered}) {
@@ -173,13 +139,13 @@ protected:
             box->setText(total);
             QTest::keyClick(box, Qt::Key_Tab);
         }
-        EXPECT_EQ(window->txtTotalPayment->text(), total) << NameOf(kind);
+        EXPECT_EQ(window->txtTotalPayment->text(), total) << EntryWindowKindName(kind);
         return window;
     }
 
     // This process becomes a second workstation on the hospital in the folder: the employee logged in on it with
     // series of his own.
-    static void BecomeWorkstation(const QString &folder, const QString &employee, int next, const QString &suffix)
+    void BecomeWorkstation(const QString &folder, const QString &employee, int next, const QString &suffix)
     {
         settings::Write(ConnectionStringSetting, db::standin::StandinConnectionString(folder));
         auto user = std::make_shared<clsCurrentUser>([](const QString &password) { return password; });
@@ -189,7 +155,7 @@ protected:
         WorkstationState &ws = WorkstationState::Instance();
         ws.CurrentUser = user;
         ws.DBConnection = user->SQLConnection();
-        InstallLookups(ws.DBConnection);
+        InstallHospitalLookups(ws.DBConnection);
         LoadSite();
         Series(next, suffix);
     }
@@ -263,7 +229,7 @@ struct TwoWindows
 
 void PrintTo(const TwoWindows &c, std::ostream *out)
 {
-    *out << NameOf(c.first) << " then " << NameOf(c.second) << ": " << c.reference;
+    *out << EntryWindowKindName(c.first) << " then " << EntryWindowKindName(c.second) << ": " << c.reference;
 }
 
 class PaidOnceInTwoWindows : public PaidOnce, public ::testing::WithParamInterface<TwoWindows>
