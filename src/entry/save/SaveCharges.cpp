@@ -40,8 +40,8 @@ void ReceiptSave::RecheckLineCharge(db::Connection &connection, const PostingRou
 }
 
 // Each applied temporary receipt is cancelled into the receipt, and the money it took pays this receipt alone:
-// the charges it had paid (its cash-assessment items and its charge slips) are released, as cancelling it would
-// release them, so that they are payable again and no charge stays paid by money that now pays another.
+// the hospital's procedure also releases the charges it had paid (its cash-assessment items and its charge
+// slips), as cancelling it would, so that no charge stays paid by money that now pays another.
 void ReceiptSave::ApplyTemporaryReceipts(db::Connection &connection, const QString &number)
 {
     const QString user = CurrentUserEmployeeCode();
@@ -50,10 +50,6 @@ void ReceiptSave::ApplyTemporaryReceipts(db::Connection &connection, const QStri
         const QString pr = db::SqlQuote(applied.TextMatrix(row, AppliedTRCol::RefNum));
         connection.Execute(QStringLiteral("Billing..spCash_CancelPR ") + pr + QStringLiteral(", ") +
                            db::SqlQuote(user) + QStringLiteral(", ") + db::SqlQuote(number));
-        connection.Execute(QStringLiteral("billing..spCash_CancelAssessReceipt ") + pr);
-        connection.Execute(QStringLiteral("UPDATE BILLING..tbBillChargeSlipHeader SET PaidORNumber = NULL, PaidDate = "
-                                          "NULL WHERE PaidORNumber = ") +
-                           pr);
     }
 }
 

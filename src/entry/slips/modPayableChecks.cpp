@@ -103,8 +103,8 @@ void RecheckAssessment(db::Connection &posting, const QString &reference)
 
 void RecheckChargeSlip(db::Connection &posting, const QString &reference)
 {
-    LockedRead(posting, QStringLiteral("ChargeSlip"), QStringLiteral("BILLING..tbBillChargeSlipHeader"),
-               QStringLiteral("ChargeSlip = ") + db::SqlQuote(reference))
+    LockedRead(posting, QStringLiteral("RefNum"), QStringLiteral("BILLING..tbCashChargeSlips"),
+               QStringLiteral("Reference = ") + db::SqlQuote(reference))
         .Close();
     if (const std::optional<PostingRefused> refusal = ChargeSlipRefusal(posting, reference))
         RefuseSave(reference, *refusal);

@@ -32,10 +32,10 @@ std::optional<PostingRefused> AssessmentRefusal(const AssessmentStatus &status);
 std::optional<PostingRefused> ChargeSlipRefusal(db::Connection &connection, const QString &reference);
 
 // The receipt save's re-reads, on its connection inside its transaction: the assessment's rows
-// (BILLING..tbCashAssessment) or the slip's header (BILLING..tbBillChargeSlipHeader) are read under the update
-// lock first, then the status as the load checks it. A reference that can no longer be paid throws
-// PostingRefused with the load's message after the reference ("AS0000101: This slip is already marked as
-// paid. ..."); the lock stays to the end of the save's transaction.
+// (BILLING..tbCashAssessment) or the receipt lines that paid the slip (BILLING..tbCashChargeSlips by Reference)
+// are read under the update lock first, then the status as the load checks it. A reference that can no longer be paid
+// throws PostingRefused with the load's message after the reference ("AS0000101: This slip is already marked as paid.
+// ..."); the lock stays to the end of the save's transaction.
 void RecheckAssessment(db::Connection &posting, const QString &reference);
 void RecheckChargeSlip(db::Connection &posting, const QString &reference);
 

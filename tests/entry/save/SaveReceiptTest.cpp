@@ -858,8 +858,7 @@ TEST_F(ManualSaveTest, TheCommandsOfASaveInTheirOrder)
     }
     SqlTrace::Stop();
     // Inside the one transaction, in this order: the senior citizen's ID, the card transaction's start, the
-    // line, the manual counter, the OR master flagged manual, the loyalty row, the applied TR with the release of
-    // the charges it had paid, the card payment.
+    // line, the manual counter, the OR master flagged manual, the loyalty row, the applied TR, the card payment.
     const QStringList expected{
         QStringLiteral("DELETE BILLING..tbCashSeniorCitizenID where RefNum = 'OR00010M'"),
         QStringLiteral("INSERT INTO BILLING..tbCashSeniorCitizenID ( RefNum, SeniorCitizenID ) VALUES ('OR00010M', "
@@ -875,9 +874,6 @@ TEST_F(ManualSaveTest, TheCommandsOfASaveInTheirOrder)
                        "'1/1/2000', '', '', '1/1/2000', '40', '100', '0', '1', '', '', ''"),
         QStringLiteral("BILLING..spCash_Insert_CardTransaction '', 'W-77', 'C001', 0.00, 'OR00010M', ''"),
         QStringLiteral("Billing..spCash_CancelPR 'PR0000010', 'C001', 'OR00010M'"),
-        QStringLiteral("billing..spCash_CancelAssessReceipt 'PR0000010'"),
-        QStringLiteral("UPDATE BILLING..tbBillChargeSlipHeader SET PaidORNumber = NULL, PaidDate = NULL WHERE "
-                       "PaidORNumber = 'PR0000010'"),
         QStringLiteral("BILLING..spCash_SaveCardMaster 'OR00010M', '', '01/05/2026', 40.00, 'C001', 'W-77', '', "
                        "'SANTOS, MARIA', 'LAB', 'C001', 'OR00010M'"),
     };
