@@ -1,5 +1,7 @@
 -- parameters: @PRNumber varchar(20), @UserID varchar(10), @ORNumber varchar(20)
--- Marks a temporary receipt applied to an OR: its master row's Status becomes "P" (posted). A temporary receipt
+-- Marks a temporary receipt applied to an OR: its master row's Status becomes "P" (posted), and the charges it had
+-- paid are released (its cash-assessment items and charge slips payable again), as cancelling it would release
+-- them: its money now pays the OR, and no charge stays paid by it. A temporary receipt
 -- that is not on file, or not open (cancelled "C" or already posted "P"), is refused with an error, raised as a
 -- failed conversion whose text says why.
 SELECT norvane_convert('int', 'Temporary receipt ' || @PRNumber || ' is not open; it cannot be applied to ' ||
@@ -7,3 +9,5 @@ SELECT norvane_convert('int', 'Temporary receipt ' || @PRNumber || ' is not open
  WHERE NOT EXISTS (SELECT 1 FROM BILLING.tbCashORMaster
                     WHERE RefNum = @PRNumber AND COALESCE(Status, '') NOT IN ('C', 'P'));
 UPDATE BILLING.tbCashORMaster SET Status = 'P' WHERE RefNum = @PRNumber;
+UPDATE BILLING.tbCashAssessment SET ORNumber = NULL WHERE ORNumber = @PRNumber;
+UPDATE BILLING.tbBillChargeSlipHeader SET PaidORNumber = NULL, PaidDate = NULL WHERE PaidORNumber = @PRNumber;

@@ -75,4 +75,5 @@ void RegisterLineLookupsEntry(EntryHooks &hooks, SaveHooks &saveHooks)
 {
     hooks.SetLineLookups(std::make_shared<clsLineLookupsSlice>());
     saveHooks.SumLineAmounts = [](const ReceiptToSave &receipt) { return linelookups::SumLineAmounts(receipt); };
+    saveHooks.RecheckAppliedTR = linelookups::RecheckAppliedTR;
 }

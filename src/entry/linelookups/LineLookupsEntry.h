@@ -25,6 +25,6 @@ public:
                                const QString &payorName, const QString &query) override;
 };
 
-// Registers the slice with the entry window's hook table and the sum of the lines' discounts with the receipt
-// save's hooks (the program's entry calls it).
+// Registers the slice with the entry window's hook table, and the sum of the lines' discounts and the re-read of
+// an applied PR with the receipt save's hooks (the program's entry calls it).
 void RegisterLineLookupsEntry(EntryHooks &hooks, SaveHooks &saveHooks);

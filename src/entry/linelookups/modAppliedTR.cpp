@@ -45,7 +45,8 @@ void txtSearch_Validate(frmReceiptEntry &window, bool &cancel)
         SharedConnection().OpenRecordset(QStringLiteral("billing..sp_Cash_LoadORNumber ") + db::SqlQuote(number));
     if (receipt.EOF_()) {
         receipt.Close();
-        ui::MsgBox(QStringLiteral("Receipt ") + number + QStringLiteral(" is not on file."), ui::vbInformation);
+        const PostingRefused refusal = *AppliedTRRefusal(number, false, QString(), window.windowTitle());
+        ui::MsgBox(refusal.Message, refusal.Icon, refusal.Title);
         cancel = true;
         return;
     }
@@ -53,10 +54,8 @@ void txtSearch_Validate(frmReceiptEntry &window, bool &cancel)
     const QString refNum = receipt.Text(QStringLiteral("RefNum"));
     const QString amount = text::CStr(text::ToDouble(receipt.Text(QStringLiteral("Amount"))));
     receipt.Close();
-    if (status == QLatin1String("C") || status == QLatin1String("P")) {
-        ui::MsgBox(number + (status == QLatin1String("C") ? QStringLiteral(" is already cancelled.")
-                                                          : QStringLiteral(" is already posted.")),
-                   ui::vbExclamation, window.windowTitle());
+    if (const std::optional<PostingRefused> refusal = AppliedTRRefusal(number, true, status, window.windowTitle())) {
+        ui::MsgBox(refusal->Message, refusal->Icon, refusal->Title);
         cancel = true;
         return;
     }
@@ -75,6 +74,27 @@ void txtSearch_Validate(frmReceiptEntry &window, bool &cancel)
     applied.SetTextMatrix(row, AppliedTRCol::Amount, amount);
     SetTextOf(window.txtSearch, QString());
     SetTextOf(window.txtTRAmount, text::CStr(text::Val(entry::TextOf(window.txtTRAmount)) + text::Val(amount)));
+}
+
+std::optional<PostingRefused> AppliedTRRefusal(const QString &number, bool onFile, const QString &status,
+                                               const QString &caption)
+{
+    if (!onFile)
+        return PostingRefused{QStringLiteral("Receipt ") + number + QStringLiteral(" is not on file."),
+                              ui::vbInformation, QString()};
+    if (status == QLatin1String("C"))
+        return PostingRefused{number + QStringLiteral(" is already cancelled."), ui::vbExclamation, caption};
+    if (status == QLatin1String("P"))
+        return PostingRefused{number + QStringLiteral(" is already posted."), ui::vbExclamation, caption};
+    return std::nullopt;
+}
+
+void RecheckAppliedTR(db::Connection &posting, const QString &number, const QString &caption)
+{
+    const std::optional<LockedReceipt> receipt = LockReceipt(posting, number);
+    if (const std::optional<PostingRefused> refusal =
+            AppliedTRRefusal(number, receipt.has_value(), receipt ? receipt->Status : QString(), caption))
+        throw *refusal;
 }
 
 } // namespace linelookups

@@ -1,6 +1,14 @@
 #pragma once
 
+#include "settings/modLockedReads.h"
+
+#include <QString>
+#include <optional>
+
 class frmReceiptEntry;
+namespace db {
+class Connection;
+}
 
 // The "TR #" panel of the OR and manual-OR windows: temporary receipts ("PR" numbers) applied to the receipt.
 namespace linelookups {
@@ -11,5 +19,17 @@ namespace linelookups {
 // cancelled ("C") or already posted ("P") keeps the cashier in the box with its message; one listed already says
 // "PR # already added"; an open one is added to grdTR (its number and amount) and to txtTRAmount.
 void txtSearch_Validate(frmReceiptEntry &window, bool &cancel);
+
+// Why a PR cannot be applied: not on file ("Receipt <PR> is not on file."), cancelled ("<PR> is already
+// cancelled.") or already posted ("<PR> is already posted."), the last two under the window's caption; nothing
+// when it is open.
+std::optional<PostingRefused> AppliedTRRefusal(const QString &number, bool onFile, const QString &status,
+                                               const QString &caption);
+
+// The receipt save's re-read of a listed PR, on its connection inside its transaction: the PR's header is read
+// under the update lock (LockReceipt) and a PR that another window or workstation applied, posted or cancelled
+// since it was listed throws PostingRefused with the panel's own message; the lock stays to the end of the
+// save's transaction.
+void RecheckAppliedTR(db::Connection &posting, const QString &number, const QString &caption);
 
 } // namespace linelookups

@@ -25,6 +25,7 @@ class Connection;
 //   SaveOpening.cpp  the receipt's number, amounts and particulars, and the questions (dialogs);
 //   SavePosting.cpp  the lines' postings and the cut of a company payment into receipts of ten lines;
 //   SaveClosing.cpp  each receipt's share of the payment, its counter, OR master, card payment and follow-ups;
+//   SaveCharges.cpp  what the receipt pays read again under the lock, and the temporary receipts it applies;
 //   SavePrinting.cpp each receipt's print after the commit;
 //   modSaveReceipt.cpp the run: the transaction, the refusals and failures, and what the save reports.
 // The save works on the receipt read at Save and the window's connection; where the windows differ, it reads
@@ -122,6 +123,12 @@ private:
     void WriteORMaster(db::Connection &connection, bool split);
     void CloseLastReceipt(db::Connection &connection);
     void WriteCardMaster(db::Connection &connection, double amount);
+
+    // ---- What the receipt pays (SaveCharges.cpp) ---------------------------------------------------------------
+    void RecheckAppliedTRs(db::Connection &connection);
+    void RecheckLineCharge(db::Connection &connection, const PostingRoutines &routines, const PostingRoutine &routine,
+                           const LineValues &line);
+    void ApplyTemporaryReceipts(db::Connection &connection, const QString &number);
 
     // ---- Printing (SavePrinting.cpp) --------------------------------------------------------------------------
     void PrintParts();

@@ -163,12 +163,7 @@ void ReceiptSave::CloseLastReceipt(db::Connection &connection)
                            db::SqlQuote(text::CStr(current.NetTotal)) + QStringLiteral(" where IDNum = ") +
                            db::SqlQuote(idNum));
     }
-    const GridCells &applied = r.AppliedTRs;
-    for (int row = 0; policy.CancelsAppliedTRs && row < applied.Rows(); ++row) {
-        connection.Execute(QStringLiteral("Billing..spCash_CancelPR ") +
-                           db::SqlQuote(applied.TextMatrix(row, AppliedTRCol::RefNum)) + QStringLiteral(", ") +
-                           db::SqlQuote(user) + QStringLiteral(", ") + db::SqlQuote(number));
-    }
+    ApplyTemporaryReceipts(connection, number);
     // The card payment of the receipt: the box's amount, or the last receipt's share of a split.
     const double cardPaid = current.OneOfSeveral ? current.Card.toDouble() : text::ToDouble(r.CardAmount);
     if (cardPaid != 0)

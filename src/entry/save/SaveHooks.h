@@ -90,6 +90,15 @@ public:
     // The sum of the discount amounts of the receipt's lines.
     std::function<text::Currency(const ReceiptToSave &receipt)> SumLineAmounts;
 
+    // What the receipt pays, read again on the save's connection inside its transaction, under the update lock
+    // that both the hospital's server and the stand-in honour, before the save writes what rests on it: the
+    // charge slip or the cash assessment a line pays, a temporary receipt ("PR") the receipt applies (with the
+    // caption of the window saving, the title of its messages). Each throws PostingRefused with the check's own
+    // message when what it reads can no longer be paid or applied. Unfilled, nothing is read again.
+    std::function<void(db::Connection &connection, const QString &reference)> RecheckChargeSlip;
+    std::function<void(db::Connection &connection, const QString &reference)> RecheckAssessment;
+    std::function<void(db::Connection &connection, const QString &number, const QString &caption)> RecheckAppliedTR;
+
 private:
     SaveHooks();
     PostingRoutines m_postings[4];

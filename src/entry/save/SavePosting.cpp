@@ -32,6 +32,7 @@ void ReceiptSave::PostLines(db::Connection &connection)
     current.Printer->SetConnect(ws.DBConnection);
     current.ReceiptNumber = sequenceMode ? sequenceNumber : r.RefNum;
     partLineCount = 0;
+    RecheckAppliedTRs(connection);
 
     const GridCells &lines = r.Lines;
     for (int row = 1; row < lines.Rows(); ++row) {
@@ -98,6 +99,7 @@ void ReceiptSave::PostLine(db::Connection &connection, int row, const LineValues
     const PostingRoutine &routine = ChooseRoutine(routines, line);
     if (!routine)
         throw std::runtime_error("No posting routine is installed for this kind of receipt line.");
+    RecheckLineCharge(connection, routines, routine, line);
     ReceiptPosting posting{r, connection, *current.Printer};
     routine(posting, static_cast<qint16>(row), current.ReceiptNumber);
 

@@ -8,6 +8,7 @@
 #include "platform/text/Conversions.h"
 #include "platform/ui/MsgBox.h"
 #include "printing/clsOfficialReceipt.h"
+#include "settings/modLockedReads.h"
 
 #include <stdexcept>
 
@@ -77,6 +78,12 @@ qint16 ReceiptSave::Run()
             }
             postingPhase = false;
             transaction.Commit();
+        } catch (const PostingRefused &refused) {
+            // A slip, assessment or PR that can no longer be paid or applied: rolled back, its locks with it,
+            // before the cashier reads which one; the entries stay for the cashier to correct.
+            Undo();
+            ui::MsgBox(refused.Message, refused.Icon, refused.Title);
+            return 1;
         } catch (const NumberRefused &refused) {
             // Rolled back: say whose receipt holds the number, when it is on file now, and have the window offer
             // the next free number for the cashier to save the entries again.

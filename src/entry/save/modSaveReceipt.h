@@ -23,6 +23,13 @@ struct ReceiptToSave;
 // receipt's SaveError for the Save command to show. The save's dialogs show over `owner`. The mouse pointer is the
 // default again on every way out.
 //
+// One charge is paid by one receipt, in every window: before a line marks its charge slip or cash assessment paid,
+// and before the first line is posted for the temporary receipts ("PR") listed in the "TR #" panel, the save reads
+// them again on its connection under the update lock (SaveHooks' re-reads). One that another window or
+// workstation paid, applied or posted since it was loaded (or that was revoked, expired or cancelled) rolls the
+// whole save back and is refused with the load's own message, naming it: 1, the entries kept. Each applied PR is
+// cancelled into the receipt and the charges it had paid are released, so that its money pays this receipt alone.
+//
 // A number the OR master's key refuses (another workstation saved it first), in every window, rolls the whole
 // save back, says "<number> was already used by <name>. The receipt was not saved." and marks the receipt
 // NumberTakenFirst, so that the window offers its next free number for the cashier to save again: 1, the entries
@@ -35,6 +42,7 @@ struct ReceiptToSave;
 // message naming the receipt on file, and gives -2.
 //
 // The temporary-receipt window saves under the PR number in its number box and raises the PR counter: it asks
-// nothing (so it never answers 1), posts every line by its own dispatch, never splits, writes no follow-ups,
-// keeps the typed particulars in its OR master, and shows the receipt in the viewer before it prints.
+// nothing (so it answers 1 only for a slip or assessment that can no longer be paid), posts every line by its own
+// dispatch, never splits, writes no follow-ups, keeps the typed particulars in its OR master, and shows the receipt
+// in the viewer before it prints.
 qint16 SaveReceipt(ReceiptToSave &receipt, const db::ConnectionPtr &connection, QWidget *owner);

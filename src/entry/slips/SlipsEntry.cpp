@@ -1,7 +1,9 @@
 #include "entry/slips/SlipsEntry.h"
 
+#include "entry/save/SaveHooks.h"
 #include "entry/slips/modAssessmentLoader.h"
 #include "entry/slips/modChargeSlipBox.h"
+#include "entry/slips/modPayableChecks.h"
 #include "entry/slips/modSlipDispatch.h"
 #include "entry/slips/modSlipLine.h"
 #include "entry/window/frmReceiptEntry.h"
@@ -60,8 +62,10 @@ void InstallSlipsHandlers(frmReceiptEntry &window)
         entry::OnClick(button, [w] { cmdChargeSlip_Click(*w); });
 }
 
-void RegisterSlipsEntry(EntryHooks &hooks)
+void RegisterSlipsEntry(EntryHooks &hooks, SaveHooks &saveHooks)
 {
+    saveHooks.RecheckChargeSlip = slips::RecheckChargeSlip;
+    saveHooks.RecheckAssessment = slips::RecheckAssessment;
     hooks.SetSlips(std::make_shared<clsSlipsSlice>());
     hooks.RegisterInstaller(QStringLiteral("entry/slips"),
                             [](frmReceiptEntry &window) { InstallSlipsHandlers(window); });

@@ -2,6 +2,8 @@
 
 #include "entry/window/EntryHooks.h"
 
+class SaveHooks;
+
 // Charge slips and cash assessments in the receipt-entry windows: the slice that the other folders call, and
 // the installer that attaches the charge-slip box's handlers to each new window.
 class clsSlipsSlice : public SlipsSlice
@@ -18,5 +20,6 @@ public:
 // Attaches the charge-slip box's handlers to the window's controls.
 void InstallSlipsHandlers(frmReceiptEntry &window);
 
-// Registers the slice and the installer with the entry window's hook table (the program's entry calls it).
-void RegisterSlipsEntry(EntryHooks &hooks);
+// Registers the slice and the installer with the entry window's hook table, and the re-reads of a slip or
+// assessment that a receipt pays with the receipt save's hooks (the program's entry calls it).
+void RegisterSlipsEntry(EntryHooks &hooks, SaveHooks &saveHooks);

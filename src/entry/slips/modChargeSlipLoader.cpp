@@ -1,5 +1,6 @@
 #include "entry/slips/modChargeSlipLoader.h"
 
+#include "entry/slips/modPayableChecks.h"
 #include "entry/slips/modSlipLine.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "main/WorkstationState.h"
@@ -24,11 +25,6 @@ double Number(const db::Recordset &rs, const QString &name)
     return ok ? number : 0;
 }
 
-Currency Amount(const db::Recordset &rs, const QString &name)
-{
-    return Currency(Number(rs, name));
-}
-
 // The LoadedSlip fields a charge slip owns at their start values, and the fields that only an assessment or
 // a save fills emptied, so that the slip's line carries none of an earlier load's discount, card or checker.
 void ResetLoadedSlip(LoadedSlipRecord &slip)
@@ -46,30 +42,10 @@ void ResetLoadedSlip(LoadedSlipRecord &slip)
 // The status check: true when the slip may be loaded; a refused slip's message is shown.
 bool StatusAllowsLoading(db::Connection &connection, const QString &reference)
 {
-    db::Recordset rs =
-        connection.OpenRecordset(QStringLiteral("BILLING..spCash_ChargeStatus ") + db::SqlQuote(reference));
-    if (rs.EOF_())
-        return true;
-    // The revoked, expired and paid columns count only for a slip with an amount.
-    if (Amount(rs, QStringLiteral("Amount")) <= Currency())
-        return true;
-    if (Amount(rs, QStringLiteral("Revoked")) > Currency()) {
-        ui::MsgBox(QStringLiteral("This slip was revoked by the cost center. Please instruct the patient to secure a "
-                                  "new slip."),
-                   ui::vbExclamation);
-        return false;
-    }
-    if (Amount(rs, QStringLiteral("Expired")) > Currency()) {
-        ui::MsgBox(QStringLiteral("This slip is already expired. Please instruct the patient to secure a new slip."),
-                   ui::vbExclamation);
-        return false;
-    }
-    if (Amount(rs, QStringLiteral("Paid")) > Currency()) {
-        ui::MsgBox(QStringLiteral("This charge slip is already marked as paid. Please type another slip."),
-                   ui::vbInformation);
-        return false;
-    }
-    return true;
+    const std::optional<PostingRefused> refusal = ChargeSlipRefusal(connection, reference);
+    if (refusal)
+        ui::MsgBox(refusal->Message, refusal->Icon, refusal->Title);
+    return !refusal;
 }
 
 void LoadItems(frmReceiptEntry &window, db::Connection &connection, db::Recordset &rs, bool discountAll, bool loyalty);

@@ -1,6 +1,7 @@
 #include "entry/slips/modSlipDispatch.h"
 
 #include "entry/slips/modChargeSlipLoader.h"
+#include "entry/slips/modPayableChecks.h"
 #include "entry/slips/modSlipLine.h"
 #include "entry/window/EntryControls.h"
 #include "entry/window/frmReceiptEntry.h"
@@ -23,56 +24,14 @@ using entry::SetTextOf;
 using entry::TextOf;
 using text::Currency;
 
-struct AssessmentStatus
-{
-    Currency Amount, Available, Revoked, Expired, Paid;
-};
-
-Currency Column(const db::Recordset &rs, const QString &name)
-{
-    bool ok = false;
-    const double value = rs.Value(name).toDouble(&ok);
-    return ok ? Currency(value) : Currency();
-}
-
-// The status of the reference as a cash assessment; all 0 when the procedure gives no row.
-AssessmentStatus ReadStatus(const QString &reference)
-{
-    AssessmentStatus status;
-    db::Recordset rs =
-        SharedConnection().OpenRecordset(QStringLiteral("BILLING..spCash_AssessStatus ") + db::SqlQuote(reference));
-    if (!rs.EOF_()) {
-        status.Amount = Column(rs, QStringLiteral("Amount"));
-        status.Available = Column(rs, QStringLiteral("Available"));
-        status.Revoked = Column(rs, QStringLiteral("Revoked"));
-        status.Expired = Column(rs, QStringLiteral("Expired"));
-        status.Paid = Column(rs, QStringLiteral("Paid"));
-    }
-    return status;
-}
-
 // A cash assessment with an amount: loaded when it can still be paid, else refused with its message.
 bool TakeAssessment(frmReceiptEntry &window, QString &reference, const AssessmentStatus &status)
 {
-    const Currency zero;
-    if (status.Available > zero)
+    if (status.Available > Currency())
         return window.Slices().Slips->LoadCashAssessment(window, reference);
-    if (status.Revoked > zero) {
-        ui::MsgBox(QStringLiteral("This slip was revoked by the cost center. Please instruct the patient to secure a "
-                                  "new slip."),
-                   ui::vbExclamation);
-        return false;
-    }
-    if (status.Expired > zero) {
-        ui::MsgBox(QStringLiteral("This slip is already expired. Please instruct the patient to secure a new slip."),
-                   ui::vbExclamation);
-        return false;
-    }
-    if (status.Paid > zero) {
-        ui::MsgBox(QStringLiteral("This slip is already marked as paid. Please type another slip."), ui::vbInformation);
-        return false;
-    }
-    // An amount that is neither payable nor refused for a reason: nothing to load the line from.
+    if (const std::optional<PostingRefused> refusal = AssessmentRefusal(status))
+        ui::MsgBox(refusal->Message, refusal->Icon, refusal->Title);
+    // Else an amount that is neither payable nor refused for a reason: nothing to load the line from.
     return false;
 }
 
@@ -128,7 +87,7 @@ bool Dispatch(frmReceiptEntry &window, QString &reference, const QString &origin
     const bool orWindow = entry.IsORWindow();
     const Currency zero;
 
-    const AssessmentStatus status = ReadStatus(reference);
+    const AssessmentStatus status = ReadAssessmentStatus(SharedConnection(), reference);
     bool outcome = true;
     if (status.Amount > zero)
         outcome = TakeAssessment(window, reference, status);

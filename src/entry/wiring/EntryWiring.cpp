@@ -18,7 +18,7 @@ void RegisterReceiptEntry(EntryHooks &entry, SaveHooks &save)
     RegisterLinesEntry(entry);
     RegisterTotalsEntry(entry);
     RegisterSaveEntry(entry);
-    RegisterSlipsEntry(entry);
+    RegisterSlipsEntry(entry, save);
     RegisterLineLookupsEntry(entry, save);
     RegisterPaymentPostings(save);
     RegisterAssessmentPostings(save);

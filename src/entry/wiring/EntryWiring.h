@@ -11,8 +11,10 @@ class SaveHooks;
 //   EntrySlices::Lines, the line boxes' installer            entry/lines       RegisterLinesEntry
 //   EntrySlices::Totals, the totals boxes' installer         entry/totals      RegisterTotalsEntry
 //   EntrySlices::Save                                        entry/save        RegisterSaveEntry
-//   EntrySlices::Slips, the charge-slip box's installer      entry/slips       RegisterSlipsEntry
-//   EntrySlices::LineLookups, SaveHooks::SumLineAmounts      entry/linelookups RegisterLineLookupsEntry
+//   EntrySlices::Slips, the charge-slip box's installer,
+//   SaveHooks::RecheckChargeSlip, RecheckAssessment          entry/slips       RegisterSlipsEntry
+//   EntrySlices::LineLookups, SaveHooks::SumLineAmounts,
+//   SaveHooks::RecheckAppliedTR                              entry/linelookups RegisterLineLookupsEntry
 //   PostingRoutines: deposit, bill payment, company payment
 //                    and charge-slip lines                   entry/payments    RegisterPaymentPostings
 //   PostingRoutines: package and assessment lines            entry/assessments RegisterAssessmentPostings

@@ -3,6 +3,7 @@
 #include "entry/linelookups/LineLookupsEntry.h"
 #include "entry/lines/LinesEntry.h"
 #include "entry/payor/PayorEntry.h"
+#include "entry/save/SaveHooks.h"
 #include "entry/totals/TotalsEntry.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "platform/ui/FocusEvents.h"
@@ -73,7 +74,7 @@ void SlipsTest::SetUp()
     EntryHooks &hooks = EntryHooks::Instance();
     RegisterPayorEntry(hooks);
     RegisterLinesEntry(hooks);
-    RegisterSlipsEntry(hooks);
+    RegisterSlipsEntry(hooks, SaveHooks::Instance());
     hooks.SetSlips(slips);
     hooks.SetTotals(totals);
     hooks.SetSave(std::make_shared<ScriptedSlipNumbers>());

@@ -22,7 +22,7 @@ TEST_F(Clearing, ClearScreenLeavesEachWindowAsForANewReceipt)
     WorkstationState::Instance().ServerDate = "3/14/2024 9:30:00 AM";
     for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode, EntryWindowKind::Manual,
                                  EntryWindowKind::Temporary}) {
-        SCOPED_TRACE(KindName(kind));
+        SCOPED_TRACE(EntryWindowKindName(kind));
         auto window = Open(kind);
         clsReceiptEntry &engine = window->Engine();
         const bool orWindow = engine.IsORWindow();
@@ -100,7 +100,7 @@ TEST_F(Clearing, ClearLineEntryEmptiesTheLineBoxesAndPutsTheFocusWhereTheNextLin
         {EntryWindowKind::Temporary, "CASH TRANS", false, "txtChargeSlip", true, false},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(KindName(c.kind)) + " " + c.paymentCode);
+        SCOPED_TRACE(std::string(EntryWindowKindName(c.kind)) + " " + c.paymentCode);
         auto window = Open(c.kind);
         window->Engine().SkipPaymentCodeClick = true;
         window->cboPaymentCode->setCurrentIndex(window->cboPaymentCode->findText(Q(c.paymentCode)));

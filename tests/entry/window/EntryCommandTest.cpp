@@ -72,17 +72,6 @@ void ScriptedEntryLineLookups::DeductFromLine(frmReceiptEntry &window, const QSt
         window.Engine().CurrentLine = 0; // as the folder does for an item of no line
 }
 
-const char *KindName(EntryWindowKind kind)
-{
-    switch (kind) {
-    case EntryWindowKind::Standard: return "standard";
-    case EntryWindowKind::SequenceMode: return "sequence-mode";
-    case EntryWindowKind::Manual: return "manual-OR";
-    case EntryWindowKind::Temporary: return "temporary-receipt";
-    }
-    return "";
-}
-
 namespace {
 
 void MirrorLineBoxes(frmReceiptEntry &window)

@@ -3,6 +3,7 @@
 #include "entry/window/EntryHooks.h"
 #include "entry/window/ReceiptToSave.h"
 #include "entry/window/frmReceiptEntry.h"
+#include "fixtures/EntryWindowFixture.h"
 #include "fixtures/WorkstationTest.h"
 #include "main/WorkstationState.h"
 #include "platform/ui/MessageScript.h"
@@ -69,8 +70,6 @@ protected:
     std::shared_ptr<ScriptedEntrySlips> slips = std::make_shared<ScriptedEntrySlips>();
     std::shared_ptr<ScriptedEntryLineLookups> lineLookups = std::make_shared<ScriptedEntryLineLookups>();
 };
-
-const char *KindName(EntryWindowKind kind);
 
 // A text of a table of cases; null is the empty text.
 inline QString Q(const char *text)

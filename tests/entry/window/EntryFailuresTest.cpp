@@ -41,17 +41,6 @@ namespace {
 using Kind = EntryWindowKind;
 const char *const kInjected = db::testing::InjectedFailure;
 
-const char *NameOf(Kind kind)
-{
-    switch (kind) {
-    case Kind::Standard: return "standard";
-    case Kind::SequenceMode: return "sequence-mode";
-    case Kind::Manual: return "manual-OR";
-    case Kind::Temporary: return "temporary-receipt";
-    }
-    return "";
-}
-
 // What other connections committed to the hospital's files since the watch began: SQLite's data_version of one
 // read-only connection per database changes with every commit made through any other connection.
 class WriteWatch
@@ -93,14 +82,6 @@ private:
     std::vector<sqlite3 *> m_handles;
 };
 
-QString DemoHospital()
-{
-    static QTemporaryDir folder;
-    static const bool made = (hospitaldb::CreateHospital(folder.path(), true), true);
-    Q_UNUSED(made);
-    return folder.path();
-}
-
 // Chooses the payment code whose text begins so (its Click runs).
 void Choose(frmReceiptEntry &window, const QString &code)
 {
@@ -139,7 +120,7 @@ bool ShowsInjectedFailure(const QList<ui::Prompt> &prompts)
 class EntryFailures : public WorkstationTest
 {
 protected:
-    QString TemplateFolder() const override { return DemoHospital(); }
+    QString TemplateFolder() const override { return DemoHospitalTemplate(); }
 
     void SetUp() override
     {
@@ -232,7 +213,7 @@ struct BoxCheck
 
 void PrintTo(const BoxCheck &check, std::ostream *out)
 {
-    *out << NameOf(check.kind) << ' ' << check.paymentCode << " \"" << check.typed << '"';
+    *out << EntryWindowKindName(check.kind) << ' ' << check.paymentCode << " \"" << check.typed << '"';
 }
 
 class EveryBoxCheck : public EntryFailures, public ::testing::WithParamInterface<BoxCheck>
@@ -331,7 +312,7 @@ TEST_P(WindowEvents, ResetShowsAFailingCardListOrNumberAndClearsTheScreenAllTheS
 INSTANTIATE_TEST_SUITE_P(OfTheFourWindows, WindowEvents,
                          ::testing::Values(Kind::Standard, Kind::SequenceMode, Kind::Manual, Kind::Temporary),
                          [](const ::testing::TestParamInfo<Kind> &info) {
-                             QString name = QString::fromLatin1(NameOf(info.param));
+                             QString name = QString::fromLatin1(EntryWindowKindName(info.param));
                              name.remove(QLatin1Char('-'));
                              return name.toStdString();
                          });
@@ -351,7 +332,7 @@ TEST_F(EntryFailures, ASeriesOptionShowsAFailingNumberSearchAndKeepsTheNumber)
 TEST_F(EntryFailures, TheTRNumberBoxShowsAFailingLookUpKeepsTheFocusAndAddsNothing)
 {
     for (const Kind kind : {Kind::Standard, Kind::SequenceMode, Kind::Manual}) {
-        SCOPED_TRACE(NameOf(kind));
+        SCOPED_TRACE(EntryWindowKindName(kind));
         std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(kind);
         Type(window->txtSearch, QStringLiteral("123"));
         const Run run = FailNth(1, [] { Tab(); });
@@ -409,7 +390,7 @@ struct SavedReceipt : clsSaveSlice
 TEST_F(EntryFailures, AfterASavedReceiptAFailureIsNoFailedSaveAndTheScreenIsClearedAllTheSame)
 {
     for (const Kind kind : {Kind::Standard, Kind::Manual, Kind::Temporary}) {
-        SCOPED_TRACE(NameOf(kind));
+        SCOPED_TRACE(EntryWindowKindName(kind));
         for (int n = 1;; ++n) {
             SCOPED_TRACE(n);
             auto saved = std::make_shared<SavedReceipt>();
@@ -455,7 +436,7 @@ struct AmountBox
 
 void PrintTo(const AmountBox &box, std::ostream *out)
 {
-    *out << NameOf(box.kind) << ' ' << box.paymentCode << ": " << box.message;
+    *out << EntryWindowKindName(box.kind) << ' ' << box.paymentCode << ": " << box.message;
 }
 
 class TypedAmounts : public EntryFailures, public ::testing::WithParamInterface<AmountBox>

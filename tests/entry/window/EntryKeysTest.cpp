@@ -30,7 +30,7 @@ const EntryWindowKind kEveryEntryKind[] = {EntryWindowKind::Standard, EntryWindo
 TEST_F(EntryKeys, LettersBecomeCapitalsAndTheApostropheIsRefusedInEveryWindow)
 {
     for (EntryWindowKind kind : kEveryEntryKind) {
-        SCOPED_TRACE(KindName(kind));
+        SCOPED_TRACE(EntryWindowKindName(kind));
         auto window = Open(kind);
         window->txtPatientName->setEnabled(true);
         window->txtPatientName->clear();
@@ -55,7 +55,7 @@ TEST_F(EntryKeys, EnterMovesOnExceptOnThePushButtonsItPresses)
         {EntryWindowKind::Manual, "cmdItemCode", true},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(KindName(c.kind)) + " " + c.button);
+        SCOPED_TRACE(std::string(EntryWindowKindName(c.kind)) + " " + c.button);
         auto window = Open(c.kind);
         auto *button = window->findChild<QPushButton *>(Q(c.button));
         ASSERT_NE(button, nullptr);
@@ -75,7 +75,7 @@ TEST_F(EntryKeys, EnterMovesOnExceptOnThePushButtonsItPresses)
 TEST_F(EntryKeys, F2SavesWhateverModifierIsHeldInTheORWindowsOnly)
 {
     for (EntryWindowKind kind : kEveryEntryKind) {
-        SCOPED_TRACE(KindName(kind));
+        SCOPED_TRACE(EntryWindowKindName(kind));
         auto window = Open(kind);
         window->txtPatientName->setEnabled(true);
         window->txtPatientName->setFocus();

@@ -57,7 +57,7 @@ TEST_F(ReceiptNumber, LeavingTheBoxRewritesTheNumberSetsTheCounterAndRefusesBadO
          "OR000900", 5, nullptr},
     };
     for (const NumberCase &c : cases) {
-        SCOPED_TRACE(std::string(KindName(c.kind)) + ": " + c.note);
+        SCOPED_TRACE(std::string(EntryWindowKindName(c.kind)) + ": " + c.note);
         Series() = ReceiptSeriesRecord();
         Site().isSepORVAT = c.vat;
         Series().NextORNumber = Series().NextVatORNumber = Series().NextManualORNumber = Series().NextPRNumber = 5;
@@ -116,7 +116,7 @@ TEST_F(ReceiptNumber, EnteringTheEmptyBoxProposesTheSeriesNextNumberWithoutLooki
         {EntryWindowKind::Temporary, false, "PR0000045A"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(KindName(c.kind));
+        SCOPED_TRACE(EntryWindowKindName(c.kind));
         Site().isSepORVAT = c.vat;
         auto window = Open(c.kind);
         if (c.vat)
@@ -135,7 +135,7 @@ TEST_F(ReceiptNumber, ReceiptTypeOptionsProposeTheNextFreeNumberOnlyInTheStandar
 {
     Site().isSepORVAT = true;
     for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode}) {
-        SCOPED_TRACE(KindName(kind));
+        SCOPED_TRACE(EntryWindowKindName(kind));
         auto window = Open(kind);
         window->txtRefNum->setText("OR000123");
         save->calls.clear();
@@ -169,7 +169,7 @@ TEST_F(ReceiptNumber, TheTotalBoxIsCheckedRewrittenAndWrittenIntoDepositLines)
         {EntryWindowKind::Temporary, "DEPOSIT/PARTIAL PAYMENT", "1500", nullptr, "1,500.00", true},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(KindName(c.kind)) + " " + c.paymentCode + " " + c.typed);
+        SCOPED_TRACE(std::string(EntryWindowKindName(c.kind)) + " " + c.paymentCode + " " + c.typed);
         auto window = Open(c.kind);
         window->Engine().SkipPaymentCodeClick = true;
         window->cboPaymentCode->setCurrentIndex(window->cboPaymentCode->findText(Q(c.paymentCode)));

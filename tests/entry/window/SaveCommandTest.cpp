@@ -116,7 +116,7 @@ TEST_F(SaveCommand, EachFailingCheckShowsItsMessageAndEndsOrCloses)
          "OR000555 was already used by Maria Cruz", ui::vbCritical, "Important!", true},
     };
     for (const CheckCase &c : cases) {
-        SCOPED_TRACE(std::string(KindName(c.kind)) + ": " + c.note);
+        SCOPED_TRACE(std::string(EntryWindowKindName(c.kind)) + ": " + c.note);
         Site() = SiteSettingsRecord();
         save->usedByBilling = false;
         save->calls.clear();
@@ -155,7 +155,7 @@ TEST_F(SaveCommand, NoSlipIsDemandedForDepositsPaymentsOtherChargesOrSeveralLine
         {EntryWindowKind::Temporary, "OPD-BILL", 2, true},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(KindName(c.kind)) + " " + c.paymentCode);
+        SCOPED_TRACE(std::string(EntryWindowKindName(c.kind)) + " " + c.paymentCode);
         save->calls.clear();
         auto window = Complete(c.kind);
         window->Engine().SkipPaymentCodeClick = true;
@@ -204,7 +204,7 @@ TEST_F(SaveCommand, TheFirstSaveUnderSeparateVatSeriesNamesTheNonVatSeries)
     Site().isSepORVAT = true;
     save->result = 1;
     for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode}) {
-        SCOPED_TRACE(KindName(kind));
+        SCOPED_TRACE(EntryWindowKindName(kind));
         auto window = Complete(kind);
         EXPECT_TRUE(window->optNonVat->isChecked());
         QString caption;
@@ -237,7 +237,7 @@ TEST_F(SaveCommand, AFailedSaveKeepsTheEntriesForAnotherAttempt)
         {EntryWindowKind::Temporary, 1, nullptr},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(KindName(c.kind)) + " " + std::to_string(c.result));
+        SCOPED_TRACE(std::string(EntryWindowKindName(c.kind)) + " " + std::to_string(c.result));
         save->result = c.result;
         save->error = c.result == -1 ? QStringLiteral("Connection lost") : QString();
         auto window = Complete(c.kind);

@@ -55,7 +55,7 @@ TEST_F(Tender, CashIsProposedAndTheTenderedAmountCheckedIntoTheChange)
          "", "1,000.00", "2000", nullptr, "2,000.00", "1,000.00", 9.99},
     };
     for (const TenderCase &c : cases) {
-        SCOPED_TRACE(std::string(KindName(c.kind)) + ": " + c.note);
+        SCOPED_TRACE(std::string(EntryWindowKindName(c.kind)) + ": " + c.note);
         frmChange::SetCurChange(text::Currency(9.99));
         auto window = Open(c.kind);
         window->txtTotalAmount->setText(Q(c.total));
@@ -130,7 +130,7 @@ TEST_F(Tender, CardAndChequeAmountsAreCheckedAndTheCardMovesOnToTheCash)
 TEST_F(Tender, ANegativeCashAmountIsRefusedByItsBox)
 {
     for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::Manual, EntryWindowKind::Temporary}) {
-        SCOPED_TRACE(KindName(kind));
+        SCOPED_TRACE(EntryWindowKindName(kind));
         auto window = Open(kind);
         window->txtTotalAmount->setText("1,000.00");
         window->txtCheckAmount->setText("700.00");
