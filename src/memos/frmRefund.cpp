@@ -18,6 +18,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
+#include "settings/modLockedReads.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -249,6 +250,20 @@ void frmRefund::txtRefNum_Validate(bool &cancel)
 void frmRefund::txtGrossAmount_Validate(bool &cancel)
 {
     cancel = !MemoAmountAccepted(txtGrossAmount->text(), false);
+    if (cancel || txtIDNum->text().isEmpty())
+        return;
+    // The patient's excess deposit as it stands now; the save reads it again under the lock.
+    try {
+        const text::Currency left =
+            ExcessDepositLeft(db::RequireConnection(CurrentUserConnection()), txtIDNum->text(), false);
+        if (text::Currency(text::ToDouble(txtGrossAmount->text())) > left) {
+            ui::MsgBox(ExcessDepositRefusal(left), ui::vbExclamation);
+            cancel = true;
+        }
+    } catch (const db::DbError &error) {
+        ui::MsgBox(error.Description, ui::vbCritical);
+        cancel = true;
+    }
 }
 
 void frmRefund::txtItemCode_Validate(int index, bool &cancel)
@@ -316,6 +331,9 @@ bool frmRefund::SaveRefund()
         ui::Hourglass busy;
         SaveOverDepositRefund(db::RequireConnection(CurrentUserConnection()), refund,
                               WorkstationState::Instance().ReceiptSeries.CollectionDate);
+    } catch (const PostingRefused &refused) {
+        ui::MsgBox(refused.Message, refused.Icon, refused.Title);
+        return false;
     } catch (const db::DbError &error) {
         ui::MsgBox(error.Description, ui::vbCritical);
         return false;

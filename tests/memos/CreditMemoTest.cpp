@@ -205,7 +205,8 @@ TEST_F(CreditMemo, EachPostingSendsItsOwnCommandsInOrder)
     // 'CM' also for a refund voucher; gross = |net| + |discount|.
     const QString pharma = QStringLiteral("Billing..spCash_SaveTotbPharmaCardStockcard '', 'MED1', 'OR0000123', 3, '', "
                                           "1250, 250, 1000, 0, 'CM', 'CM57'");
-    // Values 1 to 26; value 5 follows the variant, 19 (VTAX) and 23 (quantity) bare, 22 always empty.
+    // Values 1 to 26; value 5 the net credited whichever button posts, 19 (VTAX) and 23 (quantity) bare, 22 always
+    // empty.
     auto memoLine = [](const char *prefix, const char *value5, const char *tail) -> QString {
         return QString::fromLatin1(prefix) + QStringLiteral("spCash_ProcessCMAdvise 'PH', 'CM57', '1001', 'H0001', '") +
                QString::fromLatin1(value5) +
@@ -233,7 +234,7 @@ TEST_F(CreditMemo, EachPostingSendsItsOwnCommandsInOrder)
          {counter, stock("3", "1000"), pharma, memoLine("Billing..", "1000", ", 'CASHIER1', '2'")}},
         {"memoItem",
          MemoVariant::MemoItem,
-         {counter, stock("-3", "-1250"), pharma, memoLine("billing..", "1250", ", 'CASHIER1', '2'"), slip}},
+         {counter, stock("-3", "-1250"), pharma, memoLine("billing..", "1000", ", 'CASHIER1', '2'"), slip}},
         {"depositAll",
          MemoVariant::DepositAll,
          {counter, stock("-3", "-1000"), pharma, memoLine("billing..", "1000", ""), deposit}},

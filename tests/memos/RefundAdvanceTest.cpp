@@ -46,7 +46,22 @@ protected:
     int Count(const QString &table) { return Scalar(QStringLiteral("select count(*) from ") + table).toInt(); }
 };
 
-using RefundSave = RefundAdvanceFixture;
+// In-patient 3601, whose deposit of 40,000.00 exceeds his charges of 8,000.00: the refunds are paid out of the
+// 32,000.00 it holds beyond them.
+class RefundSave : public RefundAdvanceFixture
+{
+protected:
+    void SetUp() override
+    {
+        RefundAdvanceFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        Insert(QStringLiteral("PATIENT_DATA..tbPatient"), {{"IDNum", "3601"}, {"HospNum", "H3601"}});
+        Insert(QStringLiteral("BILLING..tbBillDailyBill"), {{"IDNum", "3601"}, {"RevenueID", "RB"}, {"Amount", 8000}});
+        Insert(QStringLiteral("BILLING..tbBillDailyBill"),
+               {{"IDNum", "3601"}, {"RevenueID", "DP"}, {"Amount", -40000}});
+    }
+};
 
 ::OverDepositRefund Refund()
 {
@@ -116,6 +131,7 @@ TEST_F(RefundSave, TheWindowRefusesBadEntriesAndAUsedNumber)
     frmRefund window;
     window.show();
     auto box = [&](const QString &name) { return window.findChild<QLineEdit *>(name); };
+    box(QStringLiteral("txtIDNum"))->setText(QStringLiteral("3601"));
     struct Case
     {
         const char *box;
@@ -125,6 +141,7 @@ TEST_F(RefundSave, TheWindowRefusesBadEntriesAndAUsedNumber)
         {"txtRefNum", "0093500M", nullptr},
         {"txtGrossAmount", "ABC", "Amount entered is not a valid number."},
         {"txtGrossAmount", "0", "Amount must not be equal or less than zero."},
+        {"txtGrossAmount", "35,000", "Amount must not be more than the patient's excess deposit of 32,000.00."},
         {"txtGrossAmount", "1,500", nullptr},
         {"txtPFAmount(0)", "", nullptr},
         {"txtPFAmount(0)", "-5", "Amount must not be equal or less than zero."},
