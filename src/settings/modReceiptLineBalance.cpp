@@ -33,6 +33,13 @@ QString KeyOf(const QString &revenueID, const QString &itemID, const QString &ch
     return Compared(revenueID) + QLatin1Char('\x1f') + Compared(itemID) + QLatin1Char('\x1f') + Compared(chargeSlip);
 }
 
+// The key of the line a row names by its RevenueID, ItemID and ChargeSlip columns.
+QString RowKeyOf(const db::Recordset &rows)
+{
+    return KeyOf(rows.Text(QStringLiteral("RevenueID")), rows.Text(QStringLiteral("ItemID")),
+                 rows.Text(QStringLiteral("ChargeSlip")));
+}
+
 QString ItemKeyOf(const QString &revenueID, const QString &itemID)
 {
     return Compared(revenueID) + QLatin1Char('\x1f') + Compared(itemID);
@@ -156,8 +163,7 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
             " and isnull(t.IsReversal, 0) = 0 and isnull(t.Quantity, 0) >= 0 and isnull(t.Amount, 0) >= 0 order by "
             "t.TransID"));
     for (; !items.EOF_(); items.MoveNext()) {
-        const QString key = KeyOf(items.Text(QStringLiteral("RevenueID")), items.Text(QStringLiteral("ItemID")),
-                                  items.Text(QStringLiteral("ChargeSlip")));
+        const QString key = RowKeyOf(items);
         auto found = byKey.constFind(key);
         if (found == byKey.cend()) {
             Summing added;
@@ -190,6 +196,11 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
     items.Close();
     if (lines.isEmpty())
         return {};
+    // The line a row of another table names; nothing for a line the receipt does not have.
+    const auto lineOf = [&](const db::Recordset &rows) -> ReceiptLineBalance * {
+        const auto found = byKey.constFind(RowKeyOf(rows));
+        return found == byKey.cend() ? nullptr : &lines[*found].line;
+    };
 
     // The keyed items of the TR the OR was posted from that its refund revoked before the posting.
     for (qsizetype n = 1; n < numbers.size(); ++n) {
@@ -202,13 +213,10 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
             QStringLiteral(" and isnull(IsReversal, 0) = 0 and isnull(Quantity, 0) >= 0 and isnull(Amount, 0) >= 0 and "
                            "isnull(Refunded, 0) = 1"));
         for (; !revoked.EOF_(); revoked.MoveNext()) {
-            const auto found =
-                byKey.constFind(KeyOf(revoked.Text(QStringLiteral("RevenueID")), revoked.Text(QStringLiteral("ItemID")),
-                                      revoked.Text(QStringLiteral("ChargeSlip"))));
-            if (found == byKey.cend())
-                continue;
-            lines[*found].line.RefundedQuantity += Number(revoked, QStringLiteral("Quantity"));
-            lines[*found].line.RefundedAmount += Amount(revoked, QStringLiteral("Paid"));
+            if (ReceiptLineBalance *line = lineOf(revoked)) {
+                line->RefundedQuantity += Number(revoked, QStringLiteral("Quantity"));
+                line->RefundedAmount += Amount(revoked, QStringLiteral("Paid"));
+            }
         }
         revoked.Close();
     }
@@ -220,13 +228,10 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
                        "BILLING..tbCashCreditMemo where ORNumber in ") +
         InList(numbers));
     for (; !memos.EOF_(); memos.MoveNext()) {
-        const auto found =
-            byKey.constFind(KeyOf(memos.Text(QStringLiteral("RevenueID")), memos.Text(QStringLiteral("ItemID")),
-                                  memos.Text(QStringLiteral("ChargeSlip"))));
-        if (found == byKey.cend())
-            continue;
-        lines[*found].line.CreditedQuantity += std::abs(Number(memos, QStringLiteral("Quantity")));
-        lines[*found].line.CreditedAmount += Amount(memos, QStringLiteral("Amount"));
+        if (ReceiptLineBalance *line = lineOf(memos)) {
+            line->CreditedQuantity += std::abs(Number(memos, QStringLiteral("Quantity")));
+            line->CreditedAmount += Amount(memos, QStringLiteral("Amount"));
+        }
     }
     memos.Close();
 

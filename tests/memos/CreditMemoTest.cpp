@@ -40,7 +40,7 @@ using namespace creditgrid;
 
 namespace {
 
-class CreditMemo : public MainHospitalTest
+class CreditMemo : public MainHospitalTest, protected MemoWindowDriving
 {
 protected:
     void SetUp() override
@@ -152,19 +152,6 @@ protected:
             FillLine(grid, row);
         grid.SetCurrentCell(1, colItemID);
         return grid;
-    }
-
-    CreditMemoPosting Posting(MemoVariant variant, const ui::GridModel &grid)
-    {
-        CreditMemoPosting posting;
-        posting.Variant = variant;
-        posting.Lines = &grid;
-        posting.Collector = QStringLiteral(" CASHIER1 ");
-        posting.ShiftCode = QStringLiteral("2");
-        posting.ReceivedFrom = QStringLiteral("SANTOS, MARIA");
-        posting.PatientName = QStringLiteral("DELA CRUZ, JUAN REYES");
-        posting.PatientIDNum = QStringLiteral(" 1002 ");
-        return posting;
     }
 
     // The writes of a posting as sent, without the look-ups.
@@ -495,7 +482,7 @@ TEST_F(CreditMemo, RightsAreTheUsersAtTheClick)
 }
 
 // The windows driven as the cashier drives them.
-class CreditMemoWindow : public CreditMemo, protected MemoWindowDriving
+class CreditMemoWindow : public CreditMemo
 {
 protected:
     void SetUp() override

@@ -2,6 +2,7 @@
 
 #include "controls/ctlGrid.h"
 #include "memos/frmCreditMemo.h"
+#include "memos/modCreditMemo.h"
 #include "memos/modCreditMemoGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -20,8 +21,8 @@
 #include <gtest/gtest.h>
 
 // The credit-memo window driven as the cashier drives it: the number typed, lines picked through the ITEMID
-// browse, the cashier and shift filled, Process All answered; and a returned line put in a grid as a pick and a
-// typed quantity leave it.
+// browse, the cashier and shift filled, Process All answered; a returned line put in a grid as a pick and a typed
+// quantity leave it, and the posting of a grid's rows.
 struct MemoWindowDriving
 {
     template <typename T>
@@ -79,6 +80,20 @@ struct MemoWindowDriving
         window.findChild<QLineEdit *>(QStringLiteral("txtCollectorID"))->setText(QStringLiteral("CASHIER1"));
         window.findChild<QLineEdit *>(QStringLiteral("txtCollectorName"))->setText(QStringLiteral("REYES, CARLA"));
         window.findChild<QComboBox *>(QStringLiteral("cmbShift"))->setCurrentIndex(1);
+    }
+
+    // A posting of the grid's rows by the cashier CASHIER1 on shift 2; the deposit window's target in-patient 1002.
+    static CreditMemoPosting Posting(MemoVariant variant, const ui::GridModel &grid)
+    {
+        CreditMemoPosting posting;
+        posting.Variant = variant;
+        posting.Lines = &grid;
+        posting.Collector = QStringLiteral(" CASHIER1 ");
+        posting.ShiftCode = QStringLiteral("2");
+        posting.ReceivedFrom = QStringLiteral("SANTOS, MARIA");
+        posting.PatientName = QStringLiteral("DELA CRUZ, JUAN REYES");
+        posting.PatientIDNum = QStringLiteral(" 1002 ");
+        return posting;
     }
 
     // The credit-memo grid holding `quantity` of the receipt's line of the item, as a pick and a typed quantity

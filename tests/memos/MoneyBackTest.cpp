@@ -97,18 +97,6 @@ protected:
         EXPECT_LE(total.returned, total.paid + 0.001) << qPrintable(receipt);
     }
 
-    CreditMemoPosting Posting(MemoVariant variant, const ui::GridModel &grid)
-    {
-        CreditMemoPosting posting;
-        posting.Variant = variant;
-        posting.Lines = &grid;
-        posting.Collector = QStringLiteral("CASHIER1");
-        posting.ShiftCode = QStringLiteral("1");
-        posting.ReceivedFrom = QStringLiteral("DELA CRUZ, JUAN");
-        posting.Caption = QStringLiteral("Credit Memo");
-        return posting;
-    }
-
     // `quantity` of the receipt's line of the item credited as Process All posts it: the refusal, empty when
     // credited.
     QString Credit(const QString &receipt, const QString &item, const QString &quantity)
