@@ -358,8 +358,17 @@ bool frmCreditMemo::CheckNumber(const QString &number)
         return false;
     }
     txtReceivedFrom->setText(header->Payee);
-    LoadAdviseLines(MemoUserConnection(), number, *grdCreditMemo->Model(),
-                    Deposit() ? AdviseLoad::FirstIntoCurrentRow : AdviseLoad::All);
+    ui::GridModel &grid = *grdCreditMemo->Model();
+    LoadAdviseLines(MemoUserConnection(), number, grid, Deposit() ? AdviseLoad::FirstIntoCurrentRow : AdviseLoad::All);
+    // Each advised line's balance as a pick reads it, so that the rows never offer what the posting refuses.
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const auto cell = [&](int col) { return grid.TextMatrix(row, col); };
+        if (cell(colORNumber).isEmpty())
+            continue;
+        const LineBalance balance = LoadLineBalance(MemoUserConnection(), cell(colORNumber), cell(colRevenueID),
+                                                    cell(colItemID), cell(colChargeSlip));
+        grid.SetTextMatrix(row, colStatus, balance.Found ? balance.Status : QStringLiteral("0"));
+    }
     RememberRowItems();
     grdCreditMemo->Refresh();
     cmdCancel0->setEnabled(true);

@@ -250,20 +250,6 @@ void frmRefund::txtRefNum_Validate(bool &cancel)
 void frmRefund::txtGrossAmount_Validate(bool &cancel)
 {
     cancel = !MemoAmountAccepted(txtGrossAmount->text(), false);
-    if (cancel || txtIDNum->text().isEmpty())
-        return;
-    // The patient's excess deposit as it stands now; the save reads it again under the lock.
-    try {
-        const text::Currency left =
-            ExcessDepositLeft(db::RequireConnection(CurrentUserConnection()), txtIDNum->text(), false);
-        if (text::Currency(text::ToDouble(txtGrossAmount->text())) > left) {
-            ui::MsgBox(ExcessDepositRefusal(left), ui::vbExclamation);
-            cancel = true;
-        }
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-        cancel = true;
-    }
 }
 
 void frmRefund::txtItemCode_Validate(int index, bool &cancel)

@@ -141,7 +141,6 @@ TEST_F(RefundSave, TheWindowRefusesBadEntriesAndAUsedNumber)
         {"txtRefNum", "0093500M", nullptr},
         {"txtGrossAmount", "ABC", "Amount entered is not a valid number."},
         {"txtGrossAmount", "0", "Amount must not be equal or less than zero."},
-        {"txtGrossAmount", "35,000", "Amount must not be more than the patient's excess deposit of 32,000.00."},
         {"txtGrossAmount", "1,500", nullptr},
         {"txtPFAmount(0)", "", nullptr},
         {"txtPFAmount(0)", "-5", "Amount must not be equal or less than zero."},
@@ -185,6 +184,16 @@ TEST_F(RefundSave, TheWindowRefusesBadEntriesAndAUsedNumber)
     messages.Expect(QStringLiteral("Please input the Total Hospital Refund."));
     window.cmdSaveExit_Click();
     EXPECT_TRUE(window.isVisible());
+
+    // More than the deposit still holds beyond the bills is refused at the save, the window kept as typed.
+    box(QStringLiteral("txtRefNum"))->setText(QStringLiteral("OR0093501M"));
+    box(QStringLiteral("txtIDNum"))->setText(QStringLiteral("3601"));
+    box(QStringLiteral("txtGrossAmount"))->setText(QStringLiteral("30,501"));
+    messages.Expect(QStringLiteral("Amount must not be more than the patient's excess deposit of 30,500.00."));
+    window.cmdSaveExit_Click();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(box(QStringLiteral("txtGrossAmount"))->text(), QStringLiteral("30,501"));
+    EXPECT_EQ(Count(QStringLiteral("BILLING..tbCashORMaster")), 1);
 }
 
 // Every amount box of the refund, cash-advance and refund-transfer windows refuses, with its own message, an amount
