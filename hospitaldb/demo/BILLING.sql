@@ -511,6 +511,12 @@ INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amo
 VALUES (9141, 'OR0000141', 'MS', date('now', 'localtime', '-3 days'), 'DELA CRUZ, JUAN', 250, 10, 'CASHIER1', 'CS001', 'NSD', '', '', '4101', '', 0, 250, 'CASH', '', '', '0', 0, 0, 'CS0000941', 'SYRINGE 5CC');
 INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
 VALUES (9142, 'OR0000141', 'MS', date('now', 'localtime', '-3 days'), 'DELA CRUZ, JUAN', 950, 2, 'CASHIER1', 'CS002', 'NSD', '', '', '4101', '', 0, 950, 'CASH', '', '', '0', 0, 0, 'CS0000941', 'ADULT DIAPER');
+-- OR0000143: three face masks of walk-in DELA CRUZ, JUAN paid the same day for 200.00, a line whose thirds do not
+-- come out even: credited one at a time, the last credit takes what the first two left.
+INSERT INTO tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, Hospnum, PaymentFrom, PaymentFor, PaymentType, Status, Shift, Batch, PatientType, EncoderID, TransCode, Particulars)
+VALUES ('OR0000143', datetime('now', 'localtime', 'start of day', '-3 days', '+10 hours', '+30 minutes'), date('now', 'localtime', '-3 days'), 200, 200, 0, 0, 'CASHIER1', 'CASH', '', 'DELA CRUZ, JUAN', 'CS0000943', 'C', '', '1', '1', 'O', 'CASHIER1', 'MS', 'CS0000943');
+INSERT INTO tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID, LocationID, RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName)
+VALUES (9145, 'OR0000143', 'MS', date('now', 'localtime', '-3 days'), 'DELA CRUZ, JUAN', 200, 3, 'CASHIER1', 'CS003', 'NSD', '', '', '4101', '', 0, 200, 'CASH', '', '', '0', 0, 0, 'CS0000943', 'FACE MASK N95');
 -- OR0000142: a pharmacy receipt of in-patient SANTOS, MARIA (1001) of the same day, twenty paracetamol and thirty amlodipine with
 -- the senior citizen's discount; the pharmacy's credit advise PH0000001 takes back five and ten of them.
 INSERT INTO tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, Hospnum, PaymentFrom, PaymentFor, PaymentType, Status, Shift, Batch, PatientType, EncoderID, TransCode, Particulars)

@@ -938,6 +938,9 @@ CREATE TABLE tbOPDExamRequest (
 ALTER TABLE tbCashORMaster ADD COLUMN Particulars varchar(500) NULL COLLATE NORVANE;
 ALTER TABLE tbCashORMaster ADD COLUMN Tin varchar(30) NULL COLLATE NORVANE;
 ALTER TABLE tbCashORMaster ADD COLUMN PWDID varchar(50) NULL COLLATE NORVANE;
+-- The temporary receipt an OR was posted from (spCash_PostTR_Slip): what went back of the TR's lines before the
+-- posting (its credit memos and refunds) went back of the OR's.
+ALTER TABLE tbCashORMaster ADD COLUMN PRNumber varchar(20) NULL COLLATE NORVANE;
 -- ---- end of the temporary-receipt posting and reprint block -------------------------------------------------------
 -- ---- Credit memos: returned items credited as a memo, a refund voucher or a deposit ------------------------------
 -- The counters of the credit memos ("CM") and refund vouchers ("RV"): one row, the next number of each series.

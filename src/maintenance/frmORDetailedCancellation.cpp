@@ -186,7 +186,7 @@ void frmORDetailedCancellation::InitDetailColumns()
 void frmORDetailedCancellation::LoadDetails(const QString &number)
 {
     ui::Hourglass busy;
-    m_lines = LoadDetailLines(db::RequireConnection(CurrentUserConnection()), number);
+    m_lines = LoadAdjustableLines(db::RequireConnection(CurrentUserConnection()), number);
     grdDetails->clear();
     if (m_lines.isEmpty()) {
         grdDetails->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "maintenance/frmReceiptAdjustment.h"
 
 #include "main/HospitalLookups.h"
+#include "main/WorkstationState.h"
 #include "maintenance/modReceiptAdjustment.h"
 #include "maintenance/modReceiptDetails.h"
 #include "platform/text/Format.h"
@@ -211,6 +212,12 @@ void frmReceiptAdjustment::txtEntry_Validate(bool &cancel)
             if (!adjustment::ItemNotYetListed(grid, line.AssessID)) {
                 ui::MsgBox(QStringLiteral("This item is already entered for refund. Please select another."),
                            ui::vbInformation);
+                cancel = true;
+                return;
+            }
+            if (adjustment::ItemCreditedOrReversed(SharedConnection(), m_acceptedNumber, line.RevenueID, line.ItemID,
+                                                   line.ChargeSlip)) {
+                ui::MsgBox(adjustment::ItemCreditedMessage(m_acceptedNumber), ui::vbExclamation);
                 cancel = true;
                 return;
             }

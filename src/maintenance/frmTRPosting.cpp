@@ -115,7 +115,9 @@ void frmTRPosting::txtPRNumber_Validate(bool &cancel)
             cancel = true;
             return;
         }
-        const QString refusal = trposting::StatusRefusal(number, header->Status);
+        QString refusal = trposting::StatusRefusal(number, header->Status);
+        if (refusal.isEmpty())
+            refusal = trposting::ReturnedRefusal(connection, number);
         if (!refusal.isEmpty()) {
             ui::MsgBox(refusal, ui::vbExclamation, windowTitle());
             cancel = true;

@@ -9,6 +9,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/MsgBox.h"
 #include "settings/modLockedReads.h"
+#include "settings/modReceiptLineBalance.h"
 
 #include <algorithm>
 
@@ -50,6 +51,28 @@ QList<DetailLine> LoadDetailLines(db::Connection &userConnection, const QString 
         rows.MoveNext();
     }
     rows.Close();
+    return lines;
+}
+
+namespace {
+
+// Whether the line may still be adjusted: a line record without items (reversed ones are never listed), or a
+// posted item of a line of which nothing went back.
+bool NothingWentBack(db::Connection &connection, const QString &number, const DetailLine &line)
+{
+    const QString item = line.Value(DetailCol::CashIDNum);
+    if (item.isEmpty())
+        return true;
+    const std::optional<ReceiptLineBalance> balance = LineBalanceOfItem(connection, number, item.toLongLong());
+    return balance && !balance->AnythingReturned();
+}
+
+} // namespace
+
+QList<DetailLine> LoadAdjustableLines(db::Connection &userConnection, const QString &number)
+{
+    QList<DetailLine> lines = LoadDetailLines(userConnection, number);
+    lines.removeIf([&](const DetailLine &line) { return !NothingWentBack(userConnection, number, line); });
     return lines;
 }
 
@@ -136,6 +159,10 @@ void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userCo
             throw PostingRefused{QStringLiteral("The items of ") + number +
                                      QStringLiteral(" have changed since they were listed. Please enter the OR # "
                                                     "again."),
+                                 ui::vbExclamation, caption};
+        // A line credited or refunded in whole or in part would be given back a second time.
+        if (!NothingWentBack(windowConnection, number, line))
+            throw PostingRefused{number + QStringLiteral(" is already processed as Credit Memo or Refunded."),
                                  ui::vbExclamation, caption};
     }
     for (const DetailLine &line : lines) {

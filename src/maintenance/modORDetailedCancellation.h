@@ -53,6 +53,11 @@ bool ReceiptMayBeAdjusted(db::Connection &connection, const QString &number);
 // "billing..sp_Cash_OR_Detail '<number>'": the receipt's lines in the order of the records.
 QList<DetailLine> LoadDetailLines(db::Connection &userConnection, const QString &number);
 
+// The lines the window lists to be adjusted: those of LoadDetailLines of which nothing went back
+// (settings/modReceiptLineBalance.h: no memo, item refund or reversal), and no refund's own row. A line already
+// returned in whole or in part is left out, since its adjustment would reverse the whole line again.
+QList<DetailLine> LoadAdjustableLines(db::Connection &userConnection, const QString &number);
+
 // DRCR of the revenue code's row of build_file..tbcorevenuecode; empty without a row or for a null.
 QString RevenueDrCr(db::Connection &userConnection, const QString &revenueID);
 
@@ -70,7 +75,9 @@ db::ConnectionPtr OpenAdjustmentConnection();
 // file ("Receipt <number> not found on file.", no title), one cancelled or posted ("<number> is already
 // cancelled.", titled with the caption), a line with an amount that is no longer listed with the same amount and
 // quantity (adjusted or changed since: "The items of <number> have changed since they were listed. Please enter
-// the OR # again.", titled with the caption). Then per line with an amount the revenue code's DRCR is read on the
+// the OR # again.", titled with the caption), a posted item of which anything went back since it was listed (a
+// memo, a refund: "<number> is already processed as Credit Memo or Refunded.", titled with the caption). Then per
+// line with an amount the revenue code's DRCR is read on the
 // user's connection and the adjustment command runs; lines without an amount are skipped. Any failure rolls back
 // every line and reaches the caller.
 void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userConnection, const QString &number,

@@ -17,6 +17,7 @@
 #include "printing/clsOfficialReceipt.h"
 #include "printing/clsReceiptDetails.h"
 #include "settings/modLockedReads.h"
+#include "settings/modReceiptLineBalance.h"
 
 #include <QList>
 
@@ -163,14 +164,6 @@ struct ChargeSlipRefund
     QString DiscountType;
     QString ReferenceCode;
 };
-
-// The receipt's number as the refund's payment lines carry it: every "OR" replaced by "AS".
-QString RefundLineNumber(const QString &number)
-{
-    QString asNumber = number;
-    asNumber.replace(QLatin1String("OR"), QLatin1String("AS"), Qt::CaseSensitive);
-    return asNumber;
-}
 
 QString AdjustedPatientKindOf(const QString &idNum)
 {
@@ -425,9 +418,9 @@ void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posti
             if (open == 0)
                 throw PostingRefused{QLatin1String(ItemAlreadyListed), ui::vbInformation, QString()};
         }
-        if (IsCreditMemoOrRefunded(connection, number, grid.TextMatrix(row, C::ItemID)))
-            throw PostingRefused{number + QStringLiteral(" is already processed as Credit Memo or Refunded."),
-                                 ui::vbExclamation, QString()};
+        if (ItemCreditedOrReversed(connection, number, grid.TextMatrix(row, C::RevenueID),
+                                   grid.TextMatrix(row, C::ItemID), grid.TextMatrix(row, C::ChargeSlip)))
+            throw PostingRefused{ItemCreditedMessage(number), ui::vbExclamation, QString()};
     }
     // Quantities are whole or few-decimal counts kept as floating point: a trace of rounding is no quantity.
     constexpr double roundingTrace = 1e-6;
@@ -439,20 +432,18 @@ void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posti
 
 } // namespace
 
-double QuantityRefundedWithoutKey(db::Connection &connection, const QString &number, const QString &revenueID,
-                                  const QString &itemID)
+bool ItemCreditedOrReversed(db::Connection &connection, const QString &number, const QString &revenueID,
+                            const QString &itemID, const QString &chargeSlip)
 {
-    Recordset rs = connection.OpenRecordset(
-        QStringLiteral("select isnull((select sum(t.Quantity)") + KeylessItemTransactions(number, revenueID, itemID) +
-        QStringLiteral(" and t.Quantity < 0), 0) as ByCash, isnull((select sum(p.Quantity) from "
-                       "BILLING..tbCashPaymentDiscount p where p.RefNum = ") +
-        SqlQuote(RefundLineNumber(number)) + QStringLiteral(" and isnull(p.TransCode, '') = ") + SqlQuote(revenueID) +
-        QStringLiteral(" and isnull(p.ItemID, '') = ") + SqlQuote(itemID) +
-        QStringLiteral(" and p.Quantity < 0), 0) as ByLines"));
-    const double refunded =
-        -(text::ToDouble(rs.Text(QStringLiteral("ByCash"))) + text::ToDouble(rs.Text(QStringLiteral("ByLines"))));
-    rs.Close();
-    return refunded;
+    if (IsCreditMemoOrRefunded(connection, number, itemID))
+        return true;
+    const std::optional<ReceiptLineBalance> line = LineBalanceOf(connection, number, revenueID, itemID, chargeSlip);
+    return line && line->CreditedOrReversed();
+}
+
+QString ItemCreditedMessage(const QString &number)
+{
+    return number + QStringLiteral(" is already processed as Credit Memo or Refunded.");
 }
 
 QString PostRefund(const RefundPosting &posting)

@@ -100,13 +100,14 @@ QStringList RefundCommands(const RefundPosting &posting);
 // error rolls back and reaches the caller.
 QString PostRefund(const RefundPosting &posting);
 
-// What item refunds took back of a receipt's item (revenue code and item) that carries no assessment key, as a
-// positive quantity. The hospital's revocation marks no such item refunded, so the refunds' own rows tell it:
-// the cash transactions (a walk-in's) and the payment lines under the receipt's "AS" number (any other payor's)
-// that each refund writes with the item's quantity negated. Neither names the line, so the lines of one item
-// count together.
-double QuantityRefundedWithoutKey(db::Connection &connection, const QString &number, const QString &revenueID,
-                                  const QString &itemID);
+// True when a credit memo took back anything of the receipt's item, or anything of its line (revenue code, item
+// and charge slip) went back by a memo or a reversal under the receipt's number or the TR it was posted from
+// (settings/modReceiptLineBalance.h): refunding the item whole would give that back a second time. The pick and
+// the posting's re-read both ask it; what earlier refunds took is the posting's own check.
+bool ItemCreditedOrReversed(db::Connection &connection, const QString &number, const QString &revenueID,
+                            const QString &itemID, const QString &chargeSlip);
+// Its refusal: number + " is already processed as Credit Memo or Refunded.".
+QString ItemCreditedMessage(const QString &number);
 
 inline const char *const NoItems = "There are no items to refund.";
 inline const char *const Posted = "Refund has been posted and receipt has been updated.";

@@ -12,6 +12,7 @@
 #include "platform/text/Dates.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MsgBox.h"
+#include "settings/modReceiptLineBalance.h"
 
 #include <QStringList>
 
@@ -60,7 +61,11 @@ bool IsCreditMemoOrRefunded(db::Connection &connection, const QString &number, c
     db::Recordset row = connection.OpenRecordset(sql);
     const int count = row.EOF_() ? 0 : row.Value(QStringLiteral("Num")).toInt();
     row.Close();
-    return count >= 1;
+    if (count >= 1)
+        return true;
+    // Whatever went back of the receipt by any road (a memo under the TR it was posted from, an item refund, a line
+    // adjustment) keeps it from being cancelled whole, which would give it back again.
+    return !itemID && ReceiptHasReturns(connection, number);
 }
 
 bool NoCreditAdviseExists(db::Connection &connection, const QString &number)

@@ -5,6 +5,7 @@
 #include "main/ReceiptCommands.h"
 #include "main/StockCard.h"
 #include "main/WorkstationState.h"
+#include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
 #include "maintenance/modReceiptInfo.h"
 #include "platform/db/SqlQuote.h"
@@ -74,6 +75,13 @@ QString StatusRefusal(const QString &trNumber, const QString &status)
     return QString();
 }
 
+QString ReturnedRefusal(db::Connection &connection, const QString &trNumber)
+{
+    return IsCreditMemoOrRefunded(connection, trNumber)
+               ? trNumber + QStringLiteral(" is already processed as Credit Memo or Refunded.")
+               : QString();
+}
+
 QString NextFreeORNumber()
 {
     ui::Hourglass hourglass;
@@ -115,6 +123,7 @@ QString RefusalMessage(const Outcome &outcome, const QString &trNumber, const QS
     case Outcome::NotOnFile: return QStringLiteral("Receipt ") + trNumber + QStringLiteral(" is not on file.");
     case Outcome::Cancelled: return StatusRefusal(trNumber, QStringLiteral("C"));
     case Outcome::AlreadyPosted: return StatusRefusal(trNumber, QStringLiteral("P"));
+    case Outcome::Returned: return trNumber + QStringLiteral(" is already processed as Credit Memo or Refunded.");
     case Outcome::NumberUsed: return orNumber + QStringLiteral(" was already used.");
     }
     return QString();
@@ -140,6 +149,8 @@ Outcome PostInTransaction(db::Connection &posting, const QString &trNumber, cons
         outcome.Result = Outcome::Cancelled;
     else if (status == QLatin1String("P"))
         outcome.Result = Outcome::AlreadyPosted;
+    else if (!ReturnedRefusal(posting, trNumber).isEmpty())
+        outcome.Result = Outcome::Returned;
     if (outcome.Result != Outcome::Posted)
         return outcome;
     db::Recordset used = LockedMasterRow(posting, QStringLiteral("RefNum"), orNumber);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Connection.h"
+
 #include <QString>
 
 class clsReceiptPrinting;
@@ -20,6 +22,12 @@ QString TRNumberOf(const QString &typed);
 // for "P", empty for an open TR.
 QString StatusRefusal(const QString &trNumber, const QString &status);
 
+// The refusal of a TR from which anything went back, by a credit memo, an item refund or a line adjustment:
+// number + " is already processed as Credit Memo or Refunded."; empty when nothing did. The posting's procedures
+// move the TR's lines and its payment to the OR whole, so such a TR would become an OR showing as collected what
+// was given back (and open to be returned again).
+QString ReturnedRefusal(db::Connection &connection, const QString &trNumber);
+
 // The next free number of the cashier's main OR series: "OR", NextORNumber written "0000000" and ORSuffix. Each
 // number on file raises NextORNumber by one, without a message; the counter is left at the number proposed.
 QString NextFreeORNumber();
@@ -34,7 +42,7 @@ QString BuildSaveChargeSlipPRtoORCommand(const QString &trNumber, const QString 
 // What a posting came to.
 struct Outcome
 {
-    enum Kind { Posted, NotOnFile, Cancelled, AlreadyPosted, NumberUsed };
+    enum Kind { Posted, NotOnFile, Cancelled, AlreadyPosted, Returned, NumberUsed };
     Kind Result = Posted;
     double TotalAmount = 0; // the sum of column 4 over the lines posted
     QString RoomID;         // column 10 of the last line posted
@@ -46,7 +54,8 @@ QString RefusalMessage(const Outcome &outcome, const QString &trNumber, const QS
 
 // Posts the TR under the OR number as given. The printer is connected to the shared connection first (emptying
 // the user's print buffer); then, in one transaction on a connection of its own: the TR is read again under an
-// update lock and refused when it is gone, cancelled or posted, the OR number is refused when it is on file,
+// update lock and refused when it is gone, cancelled, posted or returned in part (ReturnedRefusal), the OR number
+// is refused when it is on file,
 // every line with a key is reversed under the TR (with its stock card when its revenue has a location) and
 // posted under the OR, NextORNumber is raised by one and the terminal row written, and the TR's charge slips are
 // linked to the OR (which fills the print buffer). A refusal or a database error rolls everything back and leaves

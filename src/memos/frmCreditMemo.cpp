@@ -358,8 +358,18 @@ bool frmCreditMemo::CheckNumber(const QString &number)
         return false;
     }
     txtReceivedFrom->setText(header->Payee);
-    LoadAdviseLines(MemoUserConnection(), number, *grdCreditMemo->Model(),
-                    Deposit() ? AdviseLoad::FirstIntoCurrentRow : AdviseLoad::All);
+    ui::GridModel &grid = *grdCreditMemo->Model();
+    LoadAdviseLines(MemoUserConnection(), number, grid, Deposit() ? AdviseLoad::FirstIntoCurrentRow : AdviseLoad::All);
+    // Each advised line's balance as a pick reads it, so that the rows never offer what the posting refuses.
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const auto cell = [&](int col) { return grid.TextMatrix(row, col); };
+        if (cell(colORNumber).isEmpty())
+            continue;
+        const LineBalance balance = LoadLineBalance(MemoUserConnection(), cell(colORNumber), cell(colRevenueID),
+                                                    cell(colItemID), cell(colChargeSlip));
+        grid.SetTextMatrix(row, colStatus, balance.Found ? balance.Status : QStringLiteral("0"));
+    }
+    RememberRowItems();
     grdCreditMemo->Refresh();
     cmdCancel0->setEnabled(true);
     return true;
@@ -412,6 +422,7 @@ void frmCreditMemo::grdCreditMemo_Browse()
         return;
     if (ApplyPickedLine(*grdCreditMemo->Model(), line) == PickResult::Duplicate)
         ui::MsgBox(DuplicateItemMessage(), ui::vbExclamation);
+    RememberRowItems();
     grdCreditMemo->Refresh();
 }
 
@@ -420,9 +431,15 @@ void frmCreditMemo::grdCreditMemo_AfterValidate()
     const int row = grdCreditMemo->Row();
     const int col = grdCreditMemo->Col();
     if (col == colItemID) {
-        if (grdCreditMemo->GetText(qint16(row), colItemID).isEmpty()) {
+        const QString typed = grdCreditMemo->GetText(qint16(row), colItemID);
+        if (typed.isEmpty()) {
             grdCreditMemo_Browse();
             return;
+        }
+        const QString kept = m_rowItems.value(row);
+        if (!kept.isEmpty() && typed != kept) {
+            grdCreditMemo->SetText(qint16(row), colItemID, kept);
+            grdCreditMemo->Refresh();
         }
         const QString picked = frmPostedOR::Default().ItemID;
         if (!picked.isEmpty() && ui::GridHasDuplicate(*grdCreditMemo->Model(), colItemID, picked, 1))
@@ -613,6 +630,16 @@ void frmCreditMemo::Clear_Grid()
     grdCreditMemo->SetRow(1);
     for (int col = 0; col < grdCreditMemo->Cols(); ++col)
         grdCreditMemo->SetText(1, qint16(col), QString());
+    RememberRowItems();
+}
+
+void frmCreditMemo::RememberRowItems()
+{
+    const ui::GridModel &grid = *grdCreditMemo->Model();
+    m_rowItems.clear();
+    for (int row = 0; row < grid.Rows(); ++row)
+        m_rowItems << (grid.TextMatrix(row, colORNumber).isEmpty() || row == 0 ? QString()
+                                                                               : grid.TextMatrix(row, colItemID));
 }
 
 void frmCreditMemo::cmdClose_Click()

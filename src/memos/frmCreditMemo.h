@@ -67,12 +67,16 @@ private:
     bool CheckBeforePosting(bool all);
     void Post(MemoVariant variant);
     void SetFocusColour(QLineEdit *box, bool focused);
+    void RememberRowItems();
     bool Deposit() const { return m_kind == Kind::Deposit; }
 
     Kind m_kind = Kind::Memo;
     bool m_cancelMode = false;
     QString m_caller;
     QStringList m_shiftNumbers;
+    // By row, the item whose line the row holds, as it was picked or loaded (empty for a row without a line): an
+    // item typed over it is put back, so that the row is credited as the line it holds.
+    QStringList m_rowItems;
 
     QGroupBox *Frame1 = nullptr;
     QGroupBox *FrameCashier = nullptr; // Frame2 of the memo window

@@ -18,6 +18,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
+#include "settings/modLockedReads.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -316,6 +317,9 @@ bool frmRefund::SaveRefund()
         ui::Hourglass busy;
         SaveOverDepositRefund(db::RequireConnection(CurrentUserConnection()), refund,
                               WorkstationState::Instance().ReceiptSeries.CollectionDate);
+    } catch (const PostingRefused &refused) {
+        ui::MsgBox(refused.Message, refused.Icon, refused.Title);
+        return false;
     } catch (const db::DbError &error) {
         ui::MsgBox(error.Description, ui::vbCritical);
         return false;

@@ -4,7 +4,6 @@
 #include "main/StockCard.h"
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
-#include "maintenance/modReceiptAdjustment.h"
 #include "memos/modCreditMemoGrid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -17,8 +16,9 @@
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MsgBox.h"
 #include "settings/modLockedReads.h"
+#include "settings/modReceiptLineBalance.h"
 
-#include <QSet>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -36,7 +36,6 @@ struct VariantRules
     bool grossStockAmount;      // the stock card's amount: the gross amount, else the net amount
     bool negativeStockAmount;   // ... negated
     bool honoursDeductionOff;   // ActivateCMDeductionOff = 1 leaves the stock cards out
-    bool grossValue5;           // value 5 of the memo line: the gross amount, else the net amount
     bool cashierAndShift;       // values 27 and 28
     bool grossValue29;          // value 29 (the gross amount) when ActivateCMNet is 1
     const char *prefix;         // the memo line's procedure as written
@@ -47,18 +46,14 @@ struct VariantRules
 
 const VariantRules &RulesOf(MemoVariant variant)
 {
-    static const VariantRules kMemoAll{true,  true,  false, false, false,
-                                       true,  false, true,  true,  "Billing..spCash_ProcessCMAdvise ",
-                                       false, false, true};
-    static const VariantRules kMemoItem{false, false, false, true,  true,
-                                        true,  true,  true,  false, "billing..spCash_ProcessCMAdvise ",
-                                        true,  false, false};
-    static const VariantRules kDepositAll{true,  false, true,  false, true,
-                                          false, false, false, false, "billing..spCash_ProcessCMAdvise ",
-                                          false, true,  true};
-    static const VariantRules kDepositItem{false, false, true,  false, true,
-                                           false, false, false, false, "billing..spCash_ProcessCMAdvise ",
-                                           false, true,  false};
+    static const VariantRules kMemoAll{
+        true, true, false, false, false, true, true, true, "Billing..spCash_ProcessCMAdvise ", false, false, true};
+    static const VariantRules kMemoItem{
+        false, false, false, true, true, true, true, false, "billing..spCash_ProcessCMAdvise ", true, false, false};
+    static const VariantRules kDepositAll{
+        true, false, true, false, true, false, false, false, "billing..spCash_ProcessCMAdvise ", false, true, true};
+    static const VariantRules kDepositItem{
+        false, false, true, false, true, false, false, false, "billing..spCash_ProcessCMAdvise ", false, true, false};
     switch (variant) {
     case MemoVariant::MemoAll: return kMemoAll;
     case MemoVariant::MemoItem: return kMemoItem;
@@ -105,47 +100,12 @@ void CheckMemoReceiptStillOpen(db::Connection &connection, const QString &receip
                              ui::vbCritical, QStringLiteral("Message Alert!")};
 }
 
-// A line of an item as the procedure lists it: its charge slip (trimmed) and its balance.
-struct ListedLine
-{
-    QString chargeSlip;
-    QString status;
-};
-
-// The balance of the last of an item's listed lines, less what item refunds took back of the item when its lines
-// carry no assessment key: the hospital never marks such a line refunded, so the procedure's balance would offer
-// the refunded quantity again. The refunds do not name the line, so what they took is taken off the item's lines
-// without a key in the order listed, each down to 0 at most, and never more off them together than was refunded.
-QString LessItemRefunds(db::Connection &connection, const QString &number, const QString &revenueID,
-                        const QString &itemID, const QList<ListedLine> &listed)
-{
-    double refunded = adjustment::QuantityRefundedWithoutKey(connection, number, revenueID, itemID);
-    const QString status = listed.last().status;
-    if (refunded <= 0)
-        return status;
-    QSet<QString> withoutKey;
-    db::Recordset slips = connection.OpenRecordset(
-        QStringLiteral("select isnull(ChargeSlip, '') as ChargeSlip from Billing..tbCashTrans where RefNum = ") +
-        SqlQuote(number) + QStringLiteral(" and RevenueID = ") + SqlQuote(revenueID) +
-        QStringLiteral(" and ItemID = ") + SqlQuote(itemID) +
-        QStringLiteral(" and isnull(AssessID, '') = '' and Quantity > 0"));
-    for (; !slips.EOF_(); slips.MoveNext())
-        withoutKey.insert(text::Trim(slips.Text(QStringLiteral("ChargeSlip"))));
-    slips.Close();
-    if (!withoutKey.contains(listed.last().chargeSlip))
-        return status;
-    for (qsizetype i = 0; i + 1 < listed.size() && refunded > 0; ++i) {
-        if (withoutKey.contains(listed[i].chargeSlip) && !listed[i].status.isEmpty())
-            refunded -= std::clamp(text::ToDouble(listed[i].status), 0.0, refunded);
-    }
-    return text::CStr(std::max(0.0, text::ToDouble(status) - refunded));
-}
-
 // The advise, the receipts and the quantities of the rows read again in the posting's transaction, the advise
 // and the receipts (the advise's own and those of the rows) under the update lock: an advise posted, a receipt
 // cancelled or posted, or a line returned by another memo or a refund since the window loaded them (here or at
 // another workstation) refuses the memo with the check's own message before anything is written.
-void CheckMemoStillOpen(db::Connection &connection, const CreditMemoPosting &posting, const QList<int> &rows)
+QHash<int, LineBalance> CheckMemoStillOpen(db::Connection &connection, const CreditMemoPosting &posting,
+                                           const QList<int> &rows)
 {
     const ui::GridModel &lines = *posting.Lines;
     const QString advise = text::Trim(posting.AdviseNumber);
@@ -170,18 +130,41 @@ void CheckMemoStillOpen(db::Connection &connection, const CreditMemoPosting &pos
     }
     for (const QString &receipt : std::as_const(receipts))
         CheckMemoReceiptStillOpen(connection, receipt, true, posting);
+    QHash<int, LineBalance> balances;
     for (int row : rows) {
         const LineBalance line =
             LoadLineBalance(connection, lines.TextMatrix(row, colORNumber), lines.TextMatrix(row, colRevenueID),
                             lines.TextMatrix(row, colItemID), lines.TextMatrix(row, colChargeSlip));
-        // A line the procedure no longer lists has nothing left to return.
+        // A line the receipt no longer has has nothing left to return.
         const QString balance = line.Found ? line.Status : QStringLiteral("0");
         const QString refusal =
             ReturnedQuantityRefusal(line.Found ? line.Received : text::ToDouble(lines.TextMatrix(row, colQtyRec)),
                                     balance, text::ToDouble(lines.TextMatrix(row, colQtyRet)));
         if (!refusal.isEmpty())
             throw PostingRefused{refusal, ui::vbInformation, QStringLiteral("MESSAGE")};
+        balances.insert(row, line);
     }
+    return balances;
+}
+
+// What a row credits of its line: its prorated amounts, but never more than is left of what the patient paid for
+// the line (less what earlier rows of this posting took), and all that is left when the row returns the rest of
+// the line, so that partial credits of one line add up to what was paid and never a cent more. The gross moves
+// with the net; the discount stays the row's.
+MemoCredit CreditOf(const ui::GridModel &lines, int row, const LineBalance &line, double takenQuantity,
+                    text::Currency takenAmount)
+{
+    MemoCredit credit = CellCredit(lines, row);
+    const double leftQuantity = text::ToDouble(line.Status) - takenQuantity;
+    const text::Currency leftAmount = std::max(text::Currency(), line.LeftAmount - takenAmount);
+    const text::Currency rowNet(credit.Net);
+    text::Currency net = std::min(rowNet, leftAmount);
+    // Quantities are whole or few-decimal counts kept as floating point: a trace of rounding is no quantity.
+    if (text::ToDouble(lines.TextMatrix(row, colQtyRet)) >= leftQuantity - 1e-6)
+        net = leftAmount;
+    credit.Gross += (net - rowNet).toDouble();
+    credit.Net = net.toDouble();
+    return credit;
 }
 
 } // namespace
@@ -189,30 +172,21 @@ void CheckMemoStillOpen(db::Connection &connection, const CreditMemoPosting &pos
 LineBalance LoadLineBalance(db::Connection &connection, const QString &orNumber, const QString &revenueID,
                             const QString &itemID, const QString &chargeSlip)
 {
-    db::Recordset rows = connection.OpenRecordset(QStringLiteral("Billing..spCash_ORDetailCredit ") +
-                                                  SqlQuote(orNumber) + QStringLiteral(", ") + SqlQuote(itemID));
-    // The item's lines of the revenue code up to this one, in the order the procedure lists them: what item
-    // refunds took back is taken off them in that order.
-    QList<ListedLine> listed;
-    // A line the procedure does not list sets no balance (a cancelled receipt is refused by its own check).
     LineBalance balance;
-    balance.Found = false;
-    for (; !rows.EOF_(); rows.MoveNext()) {
-        if (text::Trim(rows.Text(QStringLiteral("RevenueID"))) != text::Trim(revenueID))
-            continue;
-        const QString slip = text::Trim(rows.Text(QStringLiteral("ChargeSlip")));
-        listed << ListedLine{slip, rows.Text(QStringLiteral("Status"))};
-        if (slip == text::Trim(chargeSlip)) {
-            balance.Found = true;
-            balance.Received = text::ToDouble(rows.Text(QStringLiteral("QuantityRec")));
-            balance.Status = listed.last().status;
-            break;
-        }
-    }
-    rows.Close();
-    if (balance.Found && !balance.Status.isEmpty())
-        balance.Status = LessItemRefunds(connection, orNumber, revenueID, itemID, listed);
+    const std::optional<ReceiptLineBalance> line = LineBalanceOf(connection, orNumber, revenueID, itemID, chargeSlip);
+    if (!line)
+        return balance;
+    balance.Found = true;
+    balance.Received = line->PaidQuantity;
+    balance.Status = text::CStr(line->LeftQuantity());
+    balance.LeftAmount = line->LeftAmount();
     return balance;
+}
+
+MemoCredit CellCredit(const ui::GridModel &lines, int row)
+{
+    return {CellAmount(lines, row, colAmount), CellAmount(lines, row, colDiscount),
+            CellAmount(lines, row, colNetAmount)};
 }
 
 ShiftList LoadShiftList(db::Connection &connection)
@@ -352,7 +326,7 @@ QString TakeMemoNumber(db::Connection &connection, bool refundVoucher)
 }
 
 QString BuildProcessCMAdviseCommand(const CreditMemoPosting &posting, const ui::GridModel &lines, int row,
-                                    const QString &memoNumber)
+                                    const QString &memoNumber, const MemoCredit &credit)
 {
     const VariantRules &rules = RulesOf(posting.Variant);
     const WorkstationState &state = WorkstationState::Instance();
@@ -363,7 +337,8 @@ QString BuildProcessCMAdviseCommand(const CreditMemoPosting &posting, const ui::
         q(memoNumber),
         q(cell(colIDNum)),
         q(cell(colHospnum)),
-        q(Plain(CellAmount(lines, row, rules.grossValue5 ? colAmount : colNetAmount))),
+        // What the patient paid for what comes back (the net), whichever button posts it.
+        q(Plain(credit.Net)),
         q(CurrentUserEmployeeCode()),
         q(cell(colDrCr)),
         q(cell(colTransType)),
@@ -390,7 +365,7 @@ QString BuildProcessCMAdviseCommand(const CreditMemoPosting &posting, const ui::
     if (rules.cashierAndShift) {
         values << q(text::Trim(posting.Collector)) << q(posting.ShiftCode);
         if (rules.grossValue29 && state.SiteSettings.ActivateCMNet == 1)
-            values << q(Plain(CellAmount(lines, row, colAmount)));
+            values << q(Plain(credit.Gross));
     }
     QString command = QString::fromLatin1(rules.prefix);
     for (int i = 0; i < values.size(); ++i) {
@@ -404,10 +379,11 @@ QString BuildProcessCMAdviseCommand(const CreditMemoPosting &posting, const ui::
     return command;
 }
 
-QString BuildPharmaCardStockCommand(const ui::GridModel &lines, int row, const QString &memoNumber)
+QString BuildPharmaCardStockCommand(const ui::GridModel &lines, int row, const QString &memoNumber,
+                                    const MemoCredit &credit)
 {
-    const double net = std::fabs(CellAmount(lines, row, colNetAmount));
-    const double discount = std::fabs(CellAmount(lines, row, colDiscount));
+    const double net = std::fabs(credit.Net);
+    const double discount = std::fabs(credit.Discount);
     const double quantity = std::fabs(text::ToDouble(lines.TextMatrix(row, colQtyRet)));
     return QStringLiteral("Billing..spCash_SaveTotbPharmaCardStockcard '', ") +
            SqlQuote(lines.TextMatrix(row, colItemID)) + QStringLiteral(", ") +
@@ -459,12 +435,21 @@ PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
     db::ConnectionPtr connection = db::Connection::Open(SharedConnection().ConnectionString());
     {
         db::Transaction transaction(*connection);
-        CheckMemoStillOpen(*connection, posting, rows);
+        const QHash<int, LineBalance> balances = CheckMemoStillOpen(*connection, posting, rows);
         // Taken once the checks have passed, so that a refused memo uses no number.
         memo.Number = TakeMemoNumber(userConnection, posting.RefundVoucher);
         QString reference;
+        // What the rows posted so far took of each line.
+        QHash<QString, std::pair<double, text::Currency>> taken;
         for (int row : rows) {
             auto cell = [&](int col) { return lines.TextMatrix(row, col); };
+            const QString line =
+                QStringList{cell(colORNumber), cell(colRevenueID), cell(colItemID), cell(colChargeSlip)}
+                    .join(QLatin1Char('\x1f'))
+                    .toUpper();
+            const MemoCredit credit = CreditOf(lines, row, balances.value(row), taken[line].first, taken[line].second);
+            taken[line].first += text::ToDouble(cell(colQtyRet));
+            taken[line].second += text::Currency(credit.Net);
             const QString revenueID = cell(colRevenueID);
             const QString location = GetRevenueLocationID(revenueID);
             const bool stock =
@@ -481,7 +466,7 @@ PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
                 card.RefNum = memo.Number;
                 const double quantity = text::ToDouble(cell(colQtyRet));
                 card.Quantity = rules.negativeQuantity ? quantity * -1 : quantity;
-                const double amount = CellAmount(lines, row, rules.grossStockAmount ? colAmount : colNetAmount);
+                const double amount = rules.grossStockAmount ? credit.Gross : credit.Net;
                 card.Amount = rules.negativeStockAmount ? amount * -1 : amount;
                 card.EmployeeCode = CurrentUserEmployeeCode();
                 card.LocationID = location;
@@ -490,10 +475,10 @@ PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
                 card.ChargeSlip = cell(colChargeSlip);
                 card.DiscountAmount = 0;
                 connection->Execute(BuildSaveToStockCardCommand(card));
-                connection->Execute(BuildPharmaCardStockCommand(lines, row, memo.Number));
+                connection->Execute(BuildPharmaCardStockCommand(lines, row, memo.Number, credit));
             }
-            connection->Execute(BuildProcessCMAdviseCommand(posting, lines, row, memo.Number));
-            const double discount = CellAmount(lines, row, colDiscount);
+            connection->Execute(BuildProcessCMAdviseCommand(posting, lines, row, memo.Number, credit));
+            const double discount = credit.Discount;
             if (rules.opdSlip && discount != 0) {
                 OPDTransSlipValues slip;
                 slip.TransCode = cell(colDiscRev);
@@ -513,7 +498,7 @@ PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
                 slip.DebitDepositPayment = false;
                 connection->Execute(BuildSaveOPDTransSlipCommand(slip));
             }
-            memo.Credited += CellAmount(lines, row, colNetAmount);
+            memo.Credited += credit.Net;
             reference = DepositReference(cell(colORNumber));
         }
         // In the posting's transaction: a memo that fails leaves no deposit behind, and the reverse.

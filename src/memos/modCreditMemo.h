@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/text/Currency.h"
 
 #include <QString>
 #include <QStringList>
@@ -75,19 +76,29 @@ struct CreditMemoPosting
     QString Caption;      // the window's caption: the title of the number check's refusal
 };
 
-// What is left to return of one receipt line, read as the posted-line picker reads it
-// (spCash_ORDetailCredit): the quantity received and the returnable balance (STATUS), less what item refunds
-// took back of the line when it carries no assessment key (taken off the item's lines in the order listed). The
-// pick and the posting's re-read both read the balance here. A line the procedure does not list is not Found and
-// sets no balance.
+// What is left to return of one receipt line (settings/modReceiptLineBalance.h): the quantity received (paid
+// for), the returnable balance (STATUS: the quantity left, after every memo, refund and reversal of the line under
+// the receipt's number or the TR it was posted from) and the amount left of what the patient paid. The pick and the
+// posting's re-read both read the balance here. A line the receipt does not have is not Found and sets no balance.
 struct LineBalance
 {
     bool Found = false;
     double Received = 0;
     QString Status;
+    text::Currency LeftAmount;
 };
 LineBalance LoadLineBalance(db::Connection &connection, const QString &orNumber, const QString &revenueID,
                             const QString &itemID, const QString &chargeSlip);
+
+// The amounts a row credits: gross (AMOUNT), discount and net (what the patient paid, NET AMOUNT).
+struct MemoCredit
+{
+    double Gross = 0;
+    double Discount = 0;
+    double Net = 0;
+};
+// The row's amounts as the grid shows them.
+MemoCredit CellCredit(const ui::GridModel &lines, int row);
 
 // The rows a posting posts: every row from 1 whose OR # is filled (all), or the current row when its OR # is
 // filled and is not the caption (one); empty when there is none.
@@ -113,9 +124,10 @@ struct PostedMemo
 // line, and refuses (PostingRefused, with the check's own message, nothing written) an advise posted, a receipt
 // cancelled or posted, a line no longer listed or a quantity beyond what is left since the window loaded them. Then
 // takes the memo number (current user's connection) and posts each row's stock cards, its memo line (and the memo
-// window's OPD slip) and, for the deposit window, the deposit line of the target patient; commits. Any error rolls the
-// whole posting back and reaches the caller (a number taken stays used). The rows must have been checked (RowsToPost
-// not empty).
+// window's OPD slip) and, for the deposit window, the deposit line of the target patient; commits. A row credits its
+// net amount, never more than is left of what the patient paid for its line, and all that is left when it returns
+// the rest of the line. Any error rolls the whole posting back and reaches the caller (a number taken stays used).
+// The rows must have been checked (RowsToPost not empty).
 PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting);
 // "Process Individually": the same posting, of the current row (the MemoItem and DepositItem variants).
 inline PostedMemo PostCreditMemoItem(const CreditMemoPosting &posting)
@@ -125,8 +137,9 @@ inline PostedMemo PostCreditMemoItem(const CreditMemoPosting &posting)
 
 // The command texts, by row.
 QString BuildProcessCMAdviseCommand(const CreditMemoPosting &posting, const ui::GridModel &lines, int row,
-                                    const QString &memoNumber);
-QString BuildPharmaCardStockCommand(const ui::GridModel &lines, int row, const QString &memoNumber);
+                                    const QString &memoNumber, const MemoCredit &credit);
+QString BuildPharmaCardStockCommand(const ui::GridModel &lines, int row, const QString &memoNumber,
+                                    const MemoCredit &credit);
 QString BuildPostDepositToPatientCommand(const CreditMemoPosting &posting, const QString &reference, double credited,
                                          const QString &memoNumber);
 // The deposit reference of a receipt number: every "OR" (case-sensitive) becomes "RP".

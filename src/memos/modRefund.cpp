@@ -3,11 +3,14 @@
 #include "main/ReceiptCommands.h"
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
+#include "main/clsMain.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
+#include "platform/ui/MsgBox.h"
+#include "settings/modLockedReads.h"
 
 namespace {
 
@@ -111,10 +114,41 @@ QStringList BuildOverDepositRefundCommands(const OverDepositRefund &refund, cons
     return commands;
 }
 
+text::Currency ExcessDepositLeft(db::Connection &connection, const QString &idNum, bool locked)
+{
+    // The bill is what the window shows; the refunds made since are what a second refund changes.
+    const text::Currency bill(text::ToDouble(clsMain::Shared().GetPatientHospitalBill(idNum, QString())));
+    const QString columns = QStringLiteral("isnull(sum(-Amount), 0) as Refunded");
+    const QString table = QStringLiteral("BILLING..tbCashPaymentDiscount");
+    const QString condition =
+        QStringLiteral("IDNum = ") + db::SqlQuote(idNum) +
+        QStringLiteral(" and TransCode = 'DO' and RowType = 'C' and RefNum in (select RefNum from "
+                       "BILLING..tbCashORMaster where isnull(Status, '') <> 'C')");
+    db::Recordset refunds =
+        locked ? LockedRead(connection, columns, table, condition)
+               : connection.OpenRecordset(QStringLiteral("select ") + columns + QStringLiteral(" from ") + table +
+                                          QStringLiteral(" where ") + condition);
+    const text::Currency refunded = text::Currency::FromText(refunds.Text(QStringLiteral("Refunded")));
+    refunds.Close();
+    const text::Currency left = -bill - refunded;
+    return left > text::Currency() ? left : text::Currency();
+}
+
+QString ExcessDepositRefusal(text::Currency left)
+{
+    return QStringLiteral("Amount must not be more than the patient's excess deposit of ") +
+           text::Format(left, QStringLiteral("#,##0.00")) + QStringLiteral(".");
+}
+
 void SaveOverDepositRefund(db::Connection &userConnection, const OverDepositRefund &refund, const QDate &collectionDate)
 {
     const QStringList commands = BuildOverDepositRefundCommands(refund, collectionDate);
     db::Transaction transaction(userConnection);
+    // Read again under the lock: a refund made meanwhile, here or at another workstation, is paid out of the same
+    // excess, never a second time.
+    const text::Currency left = ExcessDepositLeft(userConnection, refund.IDNum, true);
+    if (text::Currency(text::ToDouble(refund.GrossAmount)) > left)
+        throw PostingRefused{ExcessDepositRefusal(left), ui::vbExclamation, QString()};
     for (const QString &command : commands)
         userConnection.Execute(command);
     transaction.Commit();

@@ -10,6 +10,7 @@
 #include "lookups/frmPostedOR.h"
 #include "main/WorkstationState.h"
 #include "maintenance/PeerRace.h"
+#include "memos/MemoWindowDriving.h"
 #include "memos/frmCreditMemo.h"
 #include "memos/modCreditMemo.h"
 #include "memos/modCreditMemoGrid.h"
@@ -39,7 +40,7 @@ using namespace creditgrid;
 
 namespace {
 
-class CreditMemo : public MainHospitalTest
+class CreditMemo : public MainHospitalTest, protected MemoWindowDriving
 {
 protected:
     void SetUp() override
@@ -153,19 +154,6 @@ protected:
         return grid;
     }
 
-    CreditMemoPosting Posting(MemoVariant variant, const ui::GridModel &grid)
-    {
-        CreditMemoPosting posting;
-        posting.Variant = variant;
-        posting.Lines = &grid;
-        posting.Collector = QStringLiteral(" CASHIER1 ");
-        posting.ShiftCode = QStringLiteral("2");
-        posting.ReceivedFrom = QStringLiteral("SANTOS, MARIA");
-        posting.PatientName = QStringLiteral("DELA CRUZ, JUAN REYES");
-        posting.PatientIDNum = QStringLiteral(" 1002 ");
-        return posting;
-    }
-
     // The writes of a posting as sent, without the look-ups.
     QStringList Writes()
     {
@@ -204,7 +192,8 @@ TEST_F(CreditMemo, EachPostingSendsItsOwnCommandsInOrder)
     // 'CM' also for a refund voucher; gross = |net| + |discount|.
     const QString pharma = QStringLiteral("Billing..spCash_SaveTotbPharmaCardStockcard '', 'MED1', 'OR0000123', 3, '', "
                                           "1250, 250, 1000, 0, 'CM', 'CM57'");
-    // Values 1 to 26; value 5 follows the variant, 19 (VTAX) and 23 (quantity) bare, 22 always empty.
+    // Values 1 to 26; value 5 the net credited whichever button posts, 19 (VTAX) and 23 (quantity) bare, 22 always
+    // empty.
     auto memoLine = [](const char *prefix, const char *value5, const char *tail) -> QString {
         return QString::fromLatin1(prefix) + QStringLiteral("spCash_ProcessCMAdvise 'PH', 'CM57', '1001', 'H0001', '") +
                QString::fromLatin1(value5) +
@@ -232,7 +221,7 @@ TEST_F(CreditMemo, EachPostingSendsItsOwnCommandsInOrder)
          {counter, stock("3", "1000"), pharma, memoLine("Billing..", "1000", ", 'CASHIER1', '2'")}},
         {"memoItem",
          MemoVariant::MemoItem,
-         {counter, stock("-3", "-1250"), pharma, memoLine("billing..", "1250", ", 'CASHIER1', '2'"), slip}},
+         {counter, stock("-3", "-1250"), pharma, memoLine("billing..", "1000", ", 'CASHIER1', '2'"), slip}},
         {"depositAll",
          MemoVariant::DepositAll,
          {counter, stock("-3", "-1000"), pharma, memoLine("billing..", "1000", ""), deposit}},
@@ -511,39 +500,6 @@ protected:
         Line(4, QStringLiteral("OR0000123"), QStringLiteral("GAUZE"), 2, 100, 0);
     }
 
-    template <typename T>
-    static T *Child(QWidget &window, const char *name)
-    {
-        return window.findChild<T *>(QString::fromLatin1(name));
-    }
-    static ctlGrid &Grid(QWidget &window) { return *window.findChild<ctlGrid *>(); }
-
-    // A number typed and the box left, accepted.
-    static void Number(frmCreditMemo &window, const char *mode, const char *number)
-    {
-        Child<QRadioButton>(window, mode)->click();
-        Child<QLineEdit>(window, "txtORNumber")->setText(QString::fromLatin1(number));
-        bool cancel = false;
-        window.txtORNumber_Validate(cancel);
-        ASSERT_FALSE(cancel);
-    }
-
-    // The picker's line `line` (from 1), or Close when 0, into the grid's current row through the ITEMID browse.
-    static void Pick(frmCreditMemo &window, int line)
-    {
-        ui::ModalScript modals;
-        modals.On(QStringLiteral("frmPostedOR"), [line](QDialog &picker) {
-            if (line == 0) {
-                Child<QPushButton>(picker, "cmdCancel")->click();
-                return;
-            }
-            Child<ui::Grid>(picker, "flexORDetails")->SetRow(line);
-            Child<QPushButton>(picker, "cmdSelect")->click();
-        });
-        Grid(window).SetCol(colItemID);
-        window.grdCreditMemo_Browse();
-    }
-
     // OR0000123 accepted and its second line (GAUZE) picked into the first of two rows.
     static ctlGrid &FirstLinePicked(frmCreditMemo &window)
     {
@@ -553,22 +509,6 @@ protected:
         grid.SetRow(1);
         Pick(window, 2);
         return grid;
-    }
-
-    // Process All answered Yes; gives the template the viewer showed.
-    static QString ProcessAll(frmCreditMemo &window)
-    {
-        QString shown;
-        ui::MessageScript script;
-        script.Expect(QStringLiteral("Are you sure you want to process the Credit Memo Advise?")).Answer(ui::vbYes);
-        script.Expect(QStringLiteral("Credit Memo Advise has been processed."));
-        ui::ModalScript modals;
-        modals.On(QStringLiteral("frmReportViewervbModal"), [&shown](QDialog &viewer) {
-            shown = QFileInfo(static_cast<frmReportViewervbModal &>(viewer).ShownReport()->FilePath()).fileName();
-            viewer.close();
-        });
-        window.cmdCancel_Click(0);
-        return shown;
     }
 };
 
@@ -718,35 +658,6 @@ TEST_F(CreditMemoWindow, ProcessAllOfAnAdviseCreditsTheTargetPatient)
     EXPECT_EQ(deposit.Text(QStringLiteral("RefNum")), QStringLiteral("RP0000125"));
     deposit.Close();
 }
-
-namespace {
-
-// The memo window's cashier and shift, as the cashier fills them before processing.
-void ReadyToProcess(frmCreditMemo &window)
-{
-    window.findChild<QLineEdit *>(QStringLiteral("txtCollectorID"))->setText(QStringLiteral("CASHIER1"));
-    window.findChild<QLineEdit *>(QStringLiteral("txtCollectorName"))->setText(QStringLiteral("REYES, CARLA"));
-    window.findChild<QComboBox *>(QStringLiteral("cmbShift"))->setCurrentIndex(1);
-}
-
-// The credit-memo grid holding `quantity` of the receipt's line of the item, as a pick and a typed quantity
-// leave it.
-void ReturnedLine(db::Connection &connection, ui::GridModel &grid, const QString &receipt, const QString &item,
-                  const QString &quantity)
-{
-    grid.SetCols(ColumnCount);
-    grid.SetRows(2);
-    db::Recordset line = connection.OpenRecordset(QStringLiteral("Billing..spCash_ORDetailCredit '") + receipt +
-                                                  QStringLiteral("', '") + item + QStringLiteral("'"));
-    if (!line.EOF_())
-        FillRowFromAdvise(grid, 1, line);
-    line.Close();
-    grid.SetTextMatrix(1, colQtyRet, quantity);
-    ProrateRow(grid, 1);
-    grid.SetCurrentCell(1, colItemID);
-}
-
-} // namespace
 
 // Two cashiers' windows on one receipt line of 10 paid 500.00: the second, picked before the first memo was
 // posted, asks for more than is left and is refused with the grid's message, taking no number; a window opened
@@ -946,7 +857,8 @@ TEST_F(CreditMemo, AReceiptOrLineChangedSinceTheLoadIsNotCredited)
                                                                  {"ItemID", "MED2"},
                                                                  {"Quantity", 1}});
     ui::GridModel line;
-    ReturnedLine(*Db(), line, QStringLiteral("OR0000125"), QStringLiteral("MED2"), QStringLiteral("1"));
+    MemoWindowDriving::ReturnedLine(*Db(), line, QStringLiteral("OR0000125"), QStringLiteral("MED2"),
+                                    QStringLiteral("1"));
     ui::GridModel advised;
     advised.SetCols(ColumnCount);
     ASSERT_EQ(LoadAdviseLines(*Db(), QStringLiteral("PH0000005"), advised, AdviseLoad::All), 1);

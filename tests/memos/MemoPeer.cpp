@@ -3,12 +3,14 @@
 //   memo <user ID> <receipt number> <item> <quantity>   that quantity of the receipt's line of the item credited
 //   advise <user ID> <advise number>                    the credit advise processed whole
 //   deposit-or <user ID> <ID number> <request number> <OR number>  the pending request given the OR number
+//   over-deposit <user ID> <ID number> <gross> <refund OR number>  the in-patient's excess deposit refunded
 // Writes "done", "refused <message>" or "error <number> <description>".
 
 #include "maintenance/PeerWorkstation.h"
 #include "memos/modAdvanceDeposit.h"
 #include "memos/modCreditMemo.h"
 #include "memos/modCreditMemoGrid.h"
+#include "memos/modRefund.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/GridModel.h"
@@ -53,6 +55,17 @@ QString Post(const QStringList &args)
     if (posting == QLatin1String("advise")) {
         LoadAdviseLines(SharedConnection(), args.value(4), grid, AdviseLoad::All);
         return PostMemo(grid, args.value(4));
+    }
+    if (posting == QLatin1String("over-deposit")) {
+        OverDepositRefund refund;
+        refund.RefNum = args.value(6);
+        refund.PaymentCode = QStringLiteral("IN PATIENT BILL");
+        refund.IDNum = args.value(4);
+        refund.PatientName = QStringLiteral("PEER");
+        refund.GrossAmount = args.value(5);
+        SaveOverDepositRefund(db::RequireConnection(CurrentUserConnection()), refund,
+                              WorkstationState::Instance().ReceiptSeries.CollectionDate);
+        return {};
     }
     const DepositUpdate update =
         UpdateDepositORNumber(SharedConnection(), args.value(6), args.value(4), args.value(5), false);

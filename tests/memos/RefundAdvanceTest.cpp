@@ -46,7 +46,22 @@ protected:
     int Count(const QString &table) { return Scalar(QStringLiteral("select count(*) from ") + table).toInt(); }
 };
 
-using RefundSave = RefundAdvanceFixture;
+// In-patient 3601, whose deposit of 40,000.00 exceeds his charges of 8,000.00: the refunds are paid out of the
+// 32,000.00 it holds beyond them.
+class RefundSave : public RefundAdvanceFixture
+{
+protected:
+    void SetUp() override
+    {
+        RefundAdvanceFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        Insert(QStringLiteral("PATIENT_DATA..tbPatient"), {{"IDNum", "3601"}, {"HospNum", "H3601"}});
+        Insert(QStringLiteral("BILLING..tbBillDailyBill"), {{"IDNum", "3601"}, {"RevenueID", "RB"}, {"Amount", 8000}});
+        Insert(QStringLiteral("BILLING..tbBillDailyBill"),
+               {{"IDNum", "3601"}, {"RevenueID", "DP"}, {"Amount", -40000}});
+    }
+};
 
 ::OverDepositRefund Refund()
 {
@@ -116,6 +131,7 @@ TEST_F(RefundSave, TheWindowRefusesBadEntriesAndAUsedNumber)
     frmRefund window;
     window.show();
     auto box = [&](const QString &name) { return window.findChild<QLineEdit *>(name); };
+    box(QStringLiteral("txtIDNum"))->setText(QStringLiteral("3601"));
     struct Case
     {
         const char *box;
@@ -168,6 +184,16 @@ TEST_F(RefundSave, TheWindowRefusesBadEntriesAndAUsedNumber)
     messages.Expect(QStringLiteral("Please input the Total Hospital Refund."));
     window.cmdSaveExit_Click();
     EXPECT_TRUE(window.isVisible());
+
+    // More than the deposit still holds beyond the bills is refused at the save, the window kept as typed.
+    box(QStringLiteral("txtRefNum"))->setText(QStringLiteral("OR0093501M"));
+    box(QStringLiteral("txtIDNum"))->setText(QStringLiteral("3601"));
+    box(QStringLiteral("txtGrossAmount"))->setText(QStringLiteral("30,501"));
+    messages.Expect(QStringLiteral("Amount must not be more than the patient's excess deposit of 30,500.00."));
+    window.cmdSaveExit_Click();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(box(QStringLiteral("txtGrossAmount"))->text(), QStringLiteral("30,501"));
+    EXPECT_EQ(Count(QStringLiteral("BILLING..tbCashORMaster")), 1);
 }
 
 // Every amount box of the refund, cash-advance and refund-transfer windows refuses, with its own message, an amount

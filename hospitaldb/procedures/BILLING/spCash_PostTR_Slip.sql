@@ -5,10 +5,11 @@
 -- Records one line of a temporary receipt again under the OR it is posted as (@RefNum), after
 -- spCash_CancelORDetail_Slip reversed it under the TR: the TR is the one whose item of this revenue code, item and
 -- charge slip (else whose line record of this charge slip) was reversed last. The first line posted gives the OR
--- a master row copied from the TR's (an OR number already on file is refused by the key); each line brings the
--- TR's line record of its charge slip (once) and its reversed item, dated @TransDate, under the OR; the TR's card
--- payment moves to the OR with the master row, so that the card reports count it once, as the OR; the TR's
--- assessments and the department's charge slip are marked paid by the OR, and the TR is left posted ("P").
+-- a master row copied from the TR's that names the TR in PRNumber (an OR number already on file is refused by the
+-- key); each line brings the TR's line record of its charge slip (once) and its reversed item, dated @TransDate,
+-- under the OR; the TR's card payment moves to the OR with the master row, so that the card reports count it once,
+-- as the OR; the TR's assessments and the department's charge slip are marked paid by the OR, and the TR is left
+-- posted ("P").
 DECLARE @PRNumber varchar(20) = (SELECT r.RefNum FROM BILLING.tbCashTrans r
                                   WHERE r.IsReversal = 1 AND r.RefNum LIKE 'PR%' AND r.RevenueID = @RevenueID
                                     AND r.ItemID = @ItemID AND COALESCE(r.ChargeSlip, '') = @ChargeSlip
@@ -28,12 +29,12 @@ INSERT INTO BILLING.tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashA
        PMOAmount, PMO, CheckNum, Bank, UserID, IDNum, Hospnum, PaymentFrom, PaymentFor, PrintType, PaymentType, Status,
        Shift, PrincipalOR, Batch, PatientType, EncoderID, Remarks, TransCode, CheckDate, Card, ApprovalNum, CardDate,
        CashTendered, ChangeAmount, ReceiptKind, DiscountHolderTIN, DiscountHolderBusiness, DiscountHolderID,
-       Particulars, Tin, PWDID)
+       Particulars, Tin, PWDID, PRNumber)
 SELECT @RefNum, getdate(), m.CutOffDate, m.Amount, m.CashAmount, m.CheckAmount, m.CardAmount, m.PMOAmount, m.PMO,
        m.CheckNum, m.Bank, m.UserID, m.IDNum, m.Hospnum, m.PaymentFrom, m.PaymentFor, m.PrintType, m.PaymentType, '',
        m.Shift, m.PrincipalOR, m.Batch, m.PatientType, m.EncoderID, m.Remarks, m.TransCode, m.CheckDate, m.Card,
        m.ApprovalNum, m.CardDate, m.CashTendered, m.ChangeAmount, m.ReceiptKind, m.DiscountHolderTIN,
-       m.DiscountHolderBusiness, m.DiscountHolderID, m.Particulars, m.Tin, m.PWDID
+       m.DiscountHolderBusiness, m.DiscountHolderID, m.Particulars, m.Tin, m.PWDID, @PRNumber
   FROM BILLING.tbCashORMaster m
  WHERE m.RefNum = @PRNumber
    AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans WHERE RefNum = @RefNum)

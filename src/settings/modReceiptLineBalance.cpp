@@ -1,0 +1,317 @@
+#include "settings/modReceiptLineBalance.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/db/RowQueries.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/text/Conversions.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+using db::SqlQuote;
+using text::Currency;
+
+namespace {
+
+// Quantities are whole or few-decimal counts kept as floating point: a trace of rounding is no quantity.
+constexpr double kRoundingTrace = 1e-6;
+
+// A text as the database compares it: case and trailing blanks ignored (leading ones are kept, as there).
+QString Compared(const QString &value)
+{
+    QString key = value;
+    while (!key.isEmpty() && key.back().isSpace())
+        key.chop(1);
+    return key.toUpper();
+}
+
+QString KeyOf(const QString &revenueID, const QString &itemID, const QString &chargeSlip)
+{
+    return Compared(revenueID) + QLatin1Char('\x1f') + Compared(itemID) + QLatin1Char('\x1f') + Compared(chargeSlip);
+}
+
+// The key of the line a row names by its RevenueID, ItemID and ChargeSlip columns.
+QString RowKeyOf(const db::Recordset &rows)
+{
+    return KeyOf(rows.Text(QStringLiteral("RevenueID")), rows.Text(QStringLiteral("ItemID")),
+                 rows.Text(QStringLiteral("ChargeSlip")));
+}
+
+QString ItemKeyOf(const QString &revenueID, const QString &itemID)
+{
+    return Compared(revenueID) + QLatin1Char('\x1f') + Compared(itemID);
+}
+
+double Number(const db::Recordset &rows, const QString &column)
+{
+    return text::ToDouble(rows.Text(column));
+}
+
+Currency Amount(const db::Recordset &rows, const QString &column)
+{
+    return Currency::FromText(rows.Text(column));
+}
+
+// The temporary receipt an OR was posted from; empty for any other receipt.
+QString PostedFromTR(db::Connection &connection, const QString &receipt)
+{
+    db::Recordset row = connection.OpenRecordset(
+        QStringLiteral("select isnull(PRNumber, '') as PRNumber from BILLING..tbCashORMaster where RefNum = ") +
+        SqlQuote(receipt));
+    const QString tr = row.EOF_() ? QString() : text::Trim(row.Text(QStringLiteral("PRNumber")));
+    row.Close();
+    return tr;
+}
+
+// The numbers whose returns count for the receipt: its own, then the TR it was posted from.
+QStringList NumbersOf(db::Connection &connection, const QString &receipt)
+{
+    QStringList numbers{receipt};
+    const QString tr = PostedFromTR(connection, receipt);
+    if (!tr.isEmpty() && Compared(tr) != Compared(receipt))
+        numbers << tr;
+    return numbers;
+}
+
+QString InList(const QStringList &values)
+{
+    QStringList quoted;
+    for (const QString &value : values)
+        quoted << SqlQuote(value);
+    return QStringLiteral("(") + quoted.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+// A line as it is being summed: its keyless items count apart, since the item refunds of an item without an
+// assessment key are taken off them.
+struct Summing
+{
+    ReceiptLineBalance line;
+    double keylessQuantity = 0; // of the line's items without an assessment key
+    Currency keylessAmount;
+};
+
+} // namespace
+
+double ReceiptLineBalance::LeftQuantity() const
+{
+    const double left = PaidQuantity - ReturnedQuantity();
+    return left > kRoundingTrace ? left : 0;
+}
+
+Currency ReceiptLineBalance::LeftAmount() const
+{
+    const Currency left = PaidAmount - ReturnedAmount();
+    return left > Currency() ? left : Currency();
+}
+
+bool ReceiptLineBalance::AnythingReturned() const
+{
+    return ReturnedQuantity() > kRoundingTrace || ReturnedAmount() != Currency();
+}
+
+bool ReceiptLineBalance::CreditedOrReversed() const
+{
+    return CreditedQuantity > kRoundingTrace || CreditedAmount != Currency() || ReversedQuantity > kRoundingTrace ||
+           ReversedAmount != Currency();
+}
+
+QString RefundLineNumber(const QString &receipt)
+{
+    QString asNumber = receipt;
+    asNumber.replace(QLatin1String("OR"), QLatin1String("AS"), Qt::CaseSensitive);
+    return asNumber;
+}
+
+double QuantityRefundedWithoutKey(db::Connection &connection, const QString &receipt, const QString &revenueID,
+                                  const QString &itemID)
+{
+    db::Recordset rs = connection.OpenRecordset(
+        QStringLiteral("select isnull((select sum(t.Quantity) from BILLING..tbCashTrans t where t.RefNum = ") +
+        SqlQuote(receipt) + QStringLiteral(" and isnull(t.AssessID, '') = '' and isnull(t.RevenueID, '') = ") +
+        SqlQuote(revenueID) + QStringLiteral(" and isnull(t.ItemID, '') = ") + SqlQuote(itemID) +
+        QStringLiteral(" and isnull(t.IsReversal, 0) = 0 and t.Quantity < 0), 0) as ByCash, isnull((select "
+                       "sum(p.Quantity) from BILLING..tbCashPaymentDiscount p where p.RefNum = ") +
+        SqlQuote(RefundLineNumber(receipt)) + QStringLiteral(" and isnull(p.TransCode, '') = ") + SqlQuote(revenueID) +
+        QStringLiteral(" and isnull(p.ItemID, '') = ") + SqlQuote(itemID) +
+        QStringLiteral(" and p.Quantity < 0), 0) as ByLines"));
+    const double refunded = -(Number(rs, QStringLiteral("ByCash")) + Number(rs, QStringLiteral("ByLines")));
+    rs.Close();
+    return refunded;
+}
+
+QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const QString &receipt)
+{
+    const QStringList numbers = NumbersOf(connection, receipt);
+    QList<Summing> lines;
+    QHash<QString, int> byKey;
+
+    // The lines and what was paid for them, with what reversals and revoked keyed items took back.
+    db::Recordset items = connection.OpenRecordset(
+        QStringLiteral(
+            "select t.TransID, isnull(t.RevenueID, '') as RevenueID, isnull(t.ItemID, '') as ItemID, "
+            "isnull(t.ChargeSlip, '') as ChargeSlip, isnull(t.AssessID, '') as AssessID, isnull(t.Quantity, 0) as "
+            "Quantity, isnull(t.NetAmount, t.Amount) as Paid, isnull(t.Refunded, 0) as Refunded, "
+            "isnull((select sum(r.Quantity) from BILLING..tbCashTrans r where r.ReversedID = t.TransID), "
+            "0) as ReversedQuantity, isnull((select sum(isnull(r.NetAmount, r.Amount)) from "
+            "BILLING..tbCashTrans r where r.ReversedID = t.TransID), 0) as ReversedAmount from "
+            "BILLING..tbCashTrans t where t.RefNum = ") +
+        SqlQuote(receipt) +
+        QStringLiteral(
+            " and isnull(t.IsReversal, 0) = 0 and isnull(t.Quantity, 0) >= 0 and isnull(t.Amount, 0) >= 0 order by "
+            "t.TransID"));
+    for (; !items.EOF_(); items.MoveNext()) {
+        const QString key = RowKeyOf(items);
+        auto found = byKey.constFind(key);
+        if (found == byKey.cend()) {
+            Summing added;
+            added.line.RevenueID = items.Text(QStringLiteral("RevenueID"));
+            added.line.ItemID = items.Text(QStringLiteral("ItemID"));
+            added.line.ChargeSlip = items.Text(QStringLiteral("ChargeSlip"));
+            found = byKey.insert(key, int(lines.size()));
+            lines << added;
+        }
+        Summing &summing = lines[*found];
+        ReceiptLineBalance &line = summing.line;
+        const double quantity = Number(items, QStringLiteral("Quantity"));
+        const Currency paid = Amount(items, QStringLiteral("Paid"));
+        line.TransIDs << items.Value(QStringLiteral("TransID")).toLongLong();
+        line.PaidQuantity += quantity;
+        line.PaidAmount += paid;
+        // A reversal row carries the item's figures negated.
+        const double reversedQuantity = -Number(items, QStringLiteral("ReversedQuantity"));
+        const Currency reversedAmount = -Amount(items, QStringLiteral("ReversedAmount"));
+        line.ReversedQuantity += reversedQuantity;
+        line.ReversedAmount += reversedAmount;
+        if (items.Value(QStringLiteral("Refunded")).toInt() != 0) {
+            line.RefundedQuantity += quantity - reversedQuantity;
+            line.RefundedAmount += paid - reversedAmount;
+        } else if (items.Text(QStringLiteral("AssessID")).isEmpty() && reversedQuantity < kRoundingTrace) {
+            summing.keylessQuantity += quantity;
+            summing.keylessAmount += paid;
+        }
+    }
+    items.Close();
+    if (lines.isEmpty())
+        return {};
+    // The line a row of another table names; nothing for a line the receipt does not have.
+    const auto lineOf = [&](const db::Recordset &rows) -> ReceiptLineBalance * {
+        const auto found = byKey.constFind(RowKeyOf(rows));
+        return found == byKey.cend() ? nullptr : &lines[*found].line;
+    };
+
+    // The keyed items of the TR the OR was posted from that its refund revoked before the posting.
+    for (qsizetype n = 1; n < numbers.size(); ++n) {
+        db::Recordset revoked = connection.OpenRecordset(
+            QStringLiteral(
+                "select isnull(RevenueID, '') as RevenueID, isnull(ItemID, '') as ItemID, isnull(ChargeSlip, "
+                "'') as ChargeSlip, Quantity, isnull(NetAmount, Amount) as Paid from BILLING..tbCashTrans "
+                "where RefNum = ") +
+            SqlQuote(numbers[n]) +
+            QStringLiteral(" and isnull(IsReversal, 0) = 0 and isnull(Quantity, 0) >= 0 and isnull(Amount, 0) >= 0 and "
+                           "isnull(Refunded, 0) = 1"));
+        for (; !revoked.EOF_(); revoked.MoveNext()) {
+            if (ReceiptLineBalance *line = lineOf(revoked)) {
+                line->RefundedQuantity += Number(revoked, QStringLiteral("Quantity"));
+                line->RefundedAmount += Amount(revoked, QStringLiteral("Paid"));
+            }
+        }
+        revoked.Close();
+    }
+
+    // The credit memos and refund vouchers of each line, under any of the numbers.
+    db::Recordset memos = connection.OpenRecordset(
+        QStringLiteral("select isnull(RevenueID, '') as RevenueID, isnull(ItemID, '') as ItemID, isnull(ChargeSlip, "
+                       "'') as ChargeSlip, isnull(Quantity, 0) as Quantity, isnull(Amount, 0) as Amount from "
+                       "BILLING..tbCashCreditMemo where ORNumber in ") +
+        InList(numbers));
+    for (; !memos.EOF_(); memos.MoveNext()) {
+        if (ReceiptLineBalance *line = lineOf(memos)) {
+            line->CreditedQuantity += std::abs(Number(memos, QStringLiteral("Quantity")));
+            line->CreditedAmount += Amount(memos, QStringLiteral("Amount"));
+        }
+    }
+    memos.Close();
+
+    // What refunds took back of each item without an assessment key, taken off its keyless lines in the order
+    // they were posted, each down to what it still holds (never more off them together than was refunded).
+    QSet<QString> keylessItems;
+    for (const Summing &summing : std::as_const(lines)) {
+        const ReceiptLineBalance &line = summing.line;
+        const QString item = ItemKeyOf(line.RevenueID, line.ItemID);
+        if (summing.keylessQuantity <= kRoundingTrace || keylessItems.contains(item))
+            continue;
+        keylessItems.insert(item);
+        double refunded = 0;
+        for (const QString &number : numbers)
+            refunded += QuantityRefundedWithoutKey(connection, number, line.RevenueID, line.ItemID);
+        for (Summing &other : lines) {
+            if (refunded <= kRoundingTrace)
+                break;
+            ReceiptLineBalance &taken = other.line;
+            if (other.keylessQuantity <= kRoundingTrace || ItemKeyOf(taken.RevenueID, taken.ItemID) != item)
+                continue;
+            const double holds = std::min(other.keylessQuantity, taken.LeftQuantity());
+            const double take = std::min(refunded, holds);
+            if (take <= kRoundingTrace)
+                continue;
+            taken.RefundedQuantity += take;
+            taken.RefundedAmount += take >= other.keylessQuantity - kRoundingTrace
+                                        ? other.keylessAmount
+                                        : Currency(other.keylessAmount / other.keylessQuantity * take).rounded(2);
+            refunded -= take;
+        }
+    }
+
+    QList<ReceiptLineBalance> balances;
+    balances.reserve(lines.size());
+    for (const Summing &summing : std::as_const(lines))
+        balances << summing.line;
+    return balances;
+}
+
+std::optional<ReceiptLineBalance> LineBalanceOf(db::Connection &connection, const QString &receipt,
+                                                const QString &revenueID, const QString &itemID,
+                                                const QString &chargeSlip)
+{
+    const QString key = KeyOf(revenueID, itemID, chargeSlip);
+    for (const ReceiptLineBalance &line : ReceiptLineBalances(connection, receipt)) {
+        if (KeyOf(line.RevenueID, line.ItemID, line.ChargeSlip) == key)
+            return line;
+    }
+    return std::nullopt;
+}
+
+std::optional<ReceiptLineBalance> LineBalanceOfItem(db::Connection &connection, const QString &receipt, qint64 transID)
+{
+    for (const ReceiptLineBalance &line : ReceiptLineBalances(connection, receipt)) {
+        if (line.TransIDs.contains(transID))
+            return line;
+    }
+    return std::nullopt;
+}
+
+bool ReceiptHasReturns(db::Connection &connection, const QString &receipt)
+{
+    const QStringList numbers = NumbersOf(connection, receipt);
+    QStringList refundLineNumbers;
+    for (const QString &number : numbers)
+        refundLineNumbers << RefundLineNumber(number);
+    // The receipt's own reversals count; a TR's do not, since posting it as the OR reversed its lines.
+    QString sql =
+        QStringLiteral("select count(*) from (select 1 as Num from BILLING..tbCashCreditMemo where ORNumber in ") +
+        InList(numbers) + QStringLiteral(" union all select 1 from BILLING..tbCashTrans where RefNum = ") +
+        SqlQuote(receipt) +
+        QStringLiteral(" and (isnull(IsReversal, 0) = 1 or isnull(Refunded, 0) = 1 or Quantity < 0)") +
+        QStringLiteral(" union all select 1 from BILLING..tbCashChargeSlips where RefNum = ") + SqlQuote(receipt) +
+        QStringLiteral(" and isnull(IsReversal, 0) = 1") +
+        QStringLiteral(" union all select 1 from BILLING..tbCashPaymentDiscount where RefNum in ") +
+        InList(refundLineNumbers) + QStringLiteral(" and Quantity < 0");
+    for (qsizetype n = 1; n < numbers.size(); ++n)
+        sql += QStringLiteral(" union all select 1 from BILLING..tbCashTrans where RefNum = ") + SqlQuote(numbers[n]) +
+               QStringLiteral(" and isnull(IsReversal, 0) = 0 and (isnull(Refunded, 0) = 1 or Quantity < 0)");
+    sql += QStringLiteral(") A");
+    return db::CountOf(connection, sql) > 0;
+}

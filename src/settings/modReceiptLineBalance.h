@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/text/Currency.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// What is left of an issued receipt's lines: the one answer that every road on which money goes back asks, the
+// credit memo (pick and posting), the item refund, the line adjustment, the whole cancellation and the posting
+// of a temporary receipt, so that no line is returned twice and none beyond what the patient paid for it.
+//
+// A line is what a credit memo names: the receipt's posted items (tbCashTrans rows of the receipt that are
+// neither a reversal nor a refund's own row: quantity and amount not below 0) of one revenue code, item
+// and charge slip. Its paid quantity and amount are those items' quantity and what the patient paid for them:
+// the net amount (the gross less the discount), never the gross.
+//
+// What went back of it, whatever number each was made under: the receipt's own and, for an OR posted from a
+// temporary receipt (tbCashORMaster.PRNumber), that TR's, whose credit memos and refunds follow the OR:
+// - credited: the credit-memo and refund-voucher lines of the line (tbCashCreditMemo by receipt, revenue code,
+//   item and charge slip), their quantity and amount;
+// - refunded: an item with an assessment key that the item refund revoked (tbCashTrans.Refunded) goes back
+//   whole; what refunds took back of an item without a key (their cash rows under the receipt and payment
+//   lines under its "AS" number name only the revenue code and item) is taken off that item's keyless lines in
+//   the order they were posted, each down to what it still holds;
+// - reversed: the reversal rows of its items (a line adjustment, a cancellation).
+// Left is paid less all of them, never below 0.
+//
+// Every read runs on the connection given: inside a posting's transaction, after the posting's locked read of
+// the receipt (settings/modLockedReads.h), the answer stands until the commit. Values enter the SQL through
+// db::SqlQuote; a database error reaches the caller as db::DbError.
+
+struct ReceiptLineBalance
+{
+    QString RevenueID;
+    QString ItemID;
+    QString ChargeSlip;
+    QList<qint64> TransIDs; // the posted items of the line, in the order posted
+
+    double PaidQuantity = 0;
+    text::Currency PaidAmount;
+    double CreditedQuantity = 0;
+    text::Currency CreditedAmount;
+    double RefundedQuantity = 0;
+    text::Currency RefundedAmount;
+    double ReversedQuantity = 0;
+    text::Currency ReversedAmount;
+
+    double ReturnedQuantity() const { return CreditedQuantity + RefundedQuantity + ReversedQuantity; }
+    text::Currency ReturnedAmount() const { return CreditedAmount + RefundedAmount + ReversedAmount; }
+    double LeftQuantity() const;
+    text::Currency LeftAmount() const;
+    bool AnythingReturned() const;
+    // Credited or reversed: what the item refund does not take back itself.
+    bool CreditedOrReversed() const;
+};
+
+// Every line of the receipt, in the order its items were posted; empty for a receipt without posted items.
+QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const QString &receipt);
+
+// The line of the receipt with that revenue code, item and charge slip (compared as the database compares
+// texts: case and trailing blanks ignored); nothing when the receipt has no such line.
+std::optional<ReceiptLineBalance> LineBalanceOf(db::Connection &connection, const QString &receipt,
+                                                const QString &revenueID, const QString &itemID,
+                                                const QString &chargeSlip);
+
+// The line a posted item (its TransID) belongs to; nothing for a row that is no line (a reversal, a refund's
+// own row) or not of the receipt.
+std::optional<ReceiptLineBalance> LineBalanceOfItem(db::Connection &connection, const QString &receipt, qint64 transID);
+
+// True when anything of the receipt went back: a line credited, refunded or reversed, a line record reversed,
+// or a refund's or a memo's own row under its number (or under the TR it was posted from).
+bool ReceiptHasReturns(db::Connection &connection, const QString &receipt);
+
+// What item refunds took back of a receipt's item (revenue code and item) that carries no assessment key, as a
+// positive quantity: the hospital's revocation marks no such item refunded, so the refunds' own rows tell it,
+// the cash transactions (a walk-in's) and the payment lines under the receipt's "AS" number (any other payor's)
+// that each refund writes with the item's quantity negated.
+double QuantityRefundedWithoutKey(db::Connection &connection, const QString &receipt, const QString &revenueID,
+                                  const QString &itemID);
+
+// The number the item refund writes a receipt's payment lines under: every "OR" (case-sensitive) made "AS".
+QString RefundLineNumber(const QString &receipt);

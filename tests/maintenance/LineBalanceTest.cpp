@@ -1,0 +1,130 @@
+// What is left of a receipt's lines, as every road on which money goes back reads it: each kind of return taken
+// off the line it was made on, whatever number it was made under, and nothing left never below 0.
+
+#include "fixtures/HospitalTest.h"
+#include "settings/modReceiptLineBalance.h"
+
+#include <functional>
+
+namespace {
+
+// OR0000500 of two lines of slip CS-1: ten syringes (gross 300.00, net 250.00: what the patient paid) and a blood
+// count with an assessment key (A1, 400.00); and two lines of item BAND without a key on slips CS-2 (3 for 30.00)
+// and CS-3 (5 for 50.00).
+class LineBalance : public HospitalTest
+{
+protected:
+    void SetUp() override
+    {
+        HospitalTest::SetUp();
+        Insert(QStringLiteral("BILLING..tbCashORMaster"), {{"RefNum", "OR0000500"}, {"Status", ""}});
+        Item(1, "OR0000500", "MS", "SYR", "CS-1", "", 10, 300, 250);
+        Item(2, "OR0000500", "LB", "CBC", "CS-1", "A1", 1, 400, 400);
+        Item(3, "OR0000500", "MS", "BAND", "CS-2", "", 3, 30, 30);
+        Item(4, "OR0000500", "MS", "BAND", "CS-3", "", 5, 50, 50);
+    }
+
+public:
+    void Item(int id, const char *receipt, const char *revenue, const char *item, const char *slip,
+              const char *assessID, double quantity, double amount, double net)
+    {
+        Insert(QStringLiteral("BILLING..tbCashTrans"), {{"TransID", id},
+                                                        {"RefNum", receipt},
+                                                        {"RevenueID", revenue},
+                                                        {"ItemID", item},
+                                                        {"ChargeSlip", slip},
+                                                        {"AssessID", assessID},
+                                                        {"Quantity", quantity},
+                                                        {"Amount", amount},
+                                                        {"NetAmount", net}});
+    }
+    void Memo(const char *receipt, const char *item, const char *slip, double quantity, double amount)
+    {
+        static int line = 0;
+        Insert(QStringLiteral("BILLING..tbCashCreditMemo"), {{"LineID", ++line},
+                                                             {"ORNumber", receipt},
+                                                             {"RevenueID", QStringLiteral("MS")},
+                                                             {"ItemID", item},
+                                                             {"ChargeSlip", slip},
+                                                             {"Quantity", quantity},
+                                                             {"Amount", amount}});
+    }
+
+protected:
+    // Each line of OR0000500 as "item slip: left quantity, left amount".
+    QStringList Left()
+    {
+        QStringList lines;
+        for (const ReceiptLineBalance &line : ReceiptLineBalances(*Db(), QStringLiteral("OR0000500")))
+            lines << line.ItemID + QLatin1Char(' ') + line.ChargeSlip + QStringLiteral(": ") +
+                         QString::number(line.LeftQuantity()) + QStringLiteral(", ") + line.LeftAmount().toString();
+        return lines;
+    }
+};
+
+TEST_F(LineBalance, EachReturnIsTakenOffItsLine)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(LineBalance &)> returns;
+        QStringList left;
+    } cases[] = {
+        {"nothing returned: the net paid",
+         [](LineBalance &) {},
+         {"SYR CS-1: 10, 250", "CBC CS-1: 1, 400", "BAND CS-2: 3, 30", "BAND CS-3: 5, 50"}},
+        {"a memo line, and one with the slip's blanks",
+         [](LineBalance &t) {
+             t.Memo("OR0000500", "SYR", "CS-1", 4, 100);
+             t.Memo("OR0000500", "syr", "CS-1 ", 2, 50);
+         },
+         {"SYR CS-1: 4, 100", "CBC CS-1: 1, 400", "BAND CS-2: 3, 30", "BAND CS-3: 5, 50"}},
+        {"more credited than paid: nothing left, never below 0",
+         [](LineBalance &t) { t.Memo("OR0000500", "SYR", "CS-1", 12, 300); },
+         {"SYR CS-1: 0, 0", "CBC CS-1: 1, 400", "BAND CS-2: 3, 30", "BAND CS-3: 5, 50"}},
+        {"a keyed item revoked by its refund, with the refund's own row",
+         [](LineBalance &t) {
+             t.Item(5, "OR0000500", "LB", "CBC", "CS-1", "A1", -1, -400, -400);
+             t.Exec(QStringLiteral("update BILLING..tbCashTrans set Refunded = 1 where AssessID = 'A1'"));
+         },
+         {"SYR CS-1: 10, 250", "CBC CS-1: 0, 0", "BAND CS-2: 3, 30", "BAND CS-3: 5, 50"}},
+        {"refunds of an item without a key: off its lines in the order posted",
+         [](LineBalance &t) { t.Item(5, "OR0000500", "MS", "BAND", "", "", -4, -40, -40); },
+         {"SYR CS-1: 10, 250", "CBC CS-1: 1, 400", "BAND CS-2: 0, 0", "BAND CS-3: 4, 40"}},
+        {"the refund's payment line under the AS number of another payor",
+         [](LineBalance &t) {
+             t.Exec(QStringLiteral("insert into BILLING..tbCashPaymentDiscount (PaymentID, RefNum, TransCode, ItemID, "
+                                   "Quantity, Amount) values (1, 'AS0000500', 'MS', 'BAND', -2, -20)"));
+         },
+         {"SYR CS-1: 10, 250", "CBC CS-1: 1, 400", "BAND CS-2: 1, 10", "BAND CS-3: 5, 50"}},
+        {"a line reversed by an adjustment",
+         [](LineBalance &t) {
+             t.Exec(QStringLiteral("insert into BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, ChargeSlip, "
+                                   "Quantity, Amount, NetAmount, IsReversal, ReversedID) values (5, 'OR0000500', "
+                                   "'MS', 'SYR', 'CS-1', -10, -300, -250, 1, 1)"));
+         },
+         {"SYR CS-1: 0, 0", "CBC CS-1: 1, 400", "BAND CS-2: 3, 30", "BAND CS-3: 5, 50"}},
+        {"an OR posted from a TR: the TR's memo lines are the OR's",
+         [](LineBalance &t) {
+             t.Exec(QStringLiteral("update BILLING..tbCashORMaster set PRNumber = 'PR0000500' where RefNum = "
+                                   "'OR0000500'"));
+             t.Memo("PR0000500", "SYR", "CS-1", 3, 75);
+             t.Memo("PR0000999", "SYR", "CS-1", 1, 25);
+         },
+         {"SYR CS-1: 7, 175", "CBC CS-1: 1, 400", "BAND CS-2: 3, 30", "BAND CS-3: 5, 50"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(QStringLiteral("delete from BILLING..tbCashTrans where TransID > 4"));
+        Exec(QStringLiteral("update BILLING..tbCashTrans set Refunded = NULL"));
+        Exec(QStringLiteral("update BILLING..tbCashORMaster set PRNumber = NULL"));
+        Exec(QStringLiteral("delete from BILLING..tbCashCreditMemo"));
+        Exec(QStringLiteral("delete from BILLING..tbCashPaymentDiscount"));
+        c.returns(*this);
+        EXPECT_EQ(Left(), c.left);
+        // Anything that went back keeps the receipt from being cancelled whole or posted from a TR.
+        EXPECT_EQ(ReceiptHasReturns(*Db(), QStringLiteral("OR0000500")), c.left != cases[0].left);
+    }
+}
+
+} // namespace
