@@ -11,6 +11,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
+#include "settings/modReceiptLineBalance.h"
 
 #include <QLineEdit>
 
@@ -45,7 +46,7 @@ void txtSearch_Validate(frmReceiptEntry &window, bool &cancel)
         SharedConnection().OpenRecordset(QStringLiteral("billing..sp_Cash_LoadORNumber ") + db::SqlQuote(number));
     if (receipt.EOF_()) {
         receipt.Close();
-        const PostingRefused refusal = *AppliedTRRefusal(number, false, QString(), window.windowTitle());
+        const PostingRefused refusal = *AppliedTRRefusal(number, false, QString(), false, window.windowTitle());
         ui::MsgBox(refusal.Message, refusal.Icon, refusal.Title);
         cancel = true;
         return;
@@ -54,7 +55,10 @@ void txtSearch_Validate(frmReceiptEntry &window, bool &cancel)
     const QString refNum = receipt.Text(QStringLiteral("RefNum"));
     const QString amount = text::CStr(text::ToDouble(receipt.Text(QStringLiteral("Amount"))));
     receipt.Close();
-    if (const std::optional<PostingRefused> refusal = AppliedTRRefusal(number, true, status, window.windowTitle())) {
+    const bool returned =
+        status != QLatin1String("C") && status != QLatin1String("P") && ReceiptHasReturns(SharedConnection(), refNum);
+    if (const std::optional<PostingRefused> refusal =
+            AppliedTRRefusal(number, true, status, returned, window.windowTitle())) {
         ui::MsgBox(refusal->Message, refusal->Icon, refusal->Title);
         cancel = true;
         return;
@@ -76,7 +80,7 @@ void txtSearch_Validate(frmReceiptEntry &window, bool &cancel)
     SetTextOf(window.txtTRAmount, text::CStr(text::Val(entry::TextOf(window.txtTRAmount)) + text::Val(amount)));
 }
 
-std::optional<PostingRefused> AppliedTRRefusal(const QString &number, bool onFile, const QString &status,
+std::optional<PostingRefused> AppliedTRRefusal(const QString &number, bool onFile, const QString &status, bool returned,
                                                const QString &caption)
 {
     if (!onFile)
@@ -86,14 +90,18 @@ std::optional<PostingRefused> AppliedTRRefusal(const QString &number, bool onFil
         return PostingRefused{number + QStringLiteral(" is already cancelled."), ui::vbExclamation, caption};
     if (status == QLatin1String("P"))
         return PostingRefused{number + QStringLiteral(" is already posted."), ui::vbExclamation, caption};
+    if (returned)
+        return PostingRefused{number + QStringLiteral(" is already processed as Credit Memo or Refunded."),
+                              ui::vbExclamation, caption};
     return std::nullopt;
 }
 
 void RecheckAppliedTR(db::Connection &posting, const QString &number, const QString &caption)
 {
     const std::optional<LockedReceipt> receipt = LockReceipt(posting, number);
+    const bool returned = receipt && !receipt->Closed() && ReceiptHasReturns(posting, number);
     if (const std::optional<PostingRefused> refusal =
-            AppliedTRRefusal(number, receipt.has_value(), receipt ? receipt->Status : QString(), caption))
+            AppliedTRRefusal(number, receipt.has_value(), receipt ? receipt->Status : QString(), returned, caption))
         throw *refusal;
 }
 

@@ -21,15 +21,16 @@ namespace linelookups {
 void txtSearch_Validate(frmReceiptEntry &window, bool &cancel);
 
 // Why a PR cannot be applied: not on file ("Receipt <PR> is not on file."), cancelled ("<PR> is already
-// cancelled.") or already posted ("<PR> is already posted."), the last two under the window's caption; nothing
-// when it is open.
-std::optional<PostingRefused> AppliedTRRefusal(const QString &number, bool onFile, const QString &status,
+// cancelled."), already posted ("<PR> is already posted.") or, open but with money already given back on it
+// (a credit memo, refund or adjustment: what it took is no longer whole), "<PR> is already processed as Credit
+// Memo or Refunded.", the last three under the window's caption; nothing when it is open and whole.
+std::optional<PostingRefused> AppliedTRRefusal(const QString &number, bool onFile, const QString &status, bool returned,
                                                const QString &caption);
 
 // The receipt save's re-read of a listed PR, on its connection inside its transaction: the PR's header is read
-// under the update lock (LockReceipt) and a PR that another window or workstation applied, posted or cancelled
-// since it was listed throws PostingRefused with the panel's own message; the lock stays to the end of the
-// save's transaction.
+// under the update lock (LockReceipt) and a PR that another window or workstation applied, posted, cancelled or
+// gave money back on since it was listed throws PostingRefused with the panel's own message; the lock stays to the end
+// of the save's transaction.
 void RecheckAppliedTR(db::Connection &posting, const QString &number, const QString &caption);
 
 } // namespace linelookups

@@ -341,6 +341,49 @@ TEST_F(PaidOnce, ATemporaryReceiptPaysTheOneORItIsAppliedToWithTheMoneyItTookOnc
     EXPECT_EQ(second->Engine().grdTR.TextMatrix(0, AppliedTRCol::RefNum), QStringLiteral("PR0000905"));
 }
 
+// A temporary receipt whose money went partly back (a credit memo on it) no longer holds what it took: the panel
+// refuses to list it, and a window that listed it before the memo is refused when it saves, nothing written.
+TEST_F(PaidOnce, ATemporaryReceiptWithMoneyGivenBackIsNotApplied)
+{
+    const QString refusal = QStringLiteral("PR0000905 is already processed as Credit Memo or Refunded.");
+    std::unique_ptr<frmReceiptEntry> listedFirst = LoadIn(Kind::Standard, QStringLiteral("AS0000101"));
+    ApplyTR(*listedFirst, QStringLiteral("PR0000905"), QStringLiteral("400.00"));
+    const QString number = listedFirst->txtRefNum->text();
+    Insert(QStringLiteral("BILLING..tbCashCreditMemo"), {{QStringLiteral("LineID"), 990001},
+                                                         {QStringLiteral("CMNumber"), QStringLiteral("CM9901")},
+                                                         {QStringLiteral("ORNumber"), QStringLiteral("PR0000905")},
+                                                         {QStringLiteral("RevenueID"), QStringLiteral("LB")},
+                                                         {QStringLiteral("ItemID"), QStringLiteral("FBS")},
+                                                         {QStringLiteral("Quantity"), 1},
+                                                         {QStringLiteral("Amount"), 150}});
+    {
+        ui::MessageScript messages;
+        messages.Answer(ui::vbOK);
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmReceiptsInfo"),
+                  [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
+        listedFirst->cmdSave->click();
+        ASSERT_EQ(messages.Prompts().size(), 1);
+        EXPECT_EQ(messages.Prompts()[0].prompt, refusal);
+        EXPECT_EQ(messages.Prompts()[0].title, listedFirst->windowTitle());
+    }
+    EXPECT_EQ(Rows(QStringLiteral("select count(*) from BILLING..tbCashORMaster where RefNum = ") + Literal(number)),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(Rows(QStringLiteral("select isnull(Status, '') from BILLING..tbCashORMaster where RefNum = "
+                                  "'PR0000905'")),
+              QStringList{QString()});
+
+    std::unique_ptr<frmReceiptEntry> window = LoadIn(Kind::Manual, QStringLiteral("AS0000102"));
+    ui::MessageScript messages;
+    messages.Answer(ui::vbOK);
+    window->txtSearch->setFocus();
+    window->txtSearch->setText(QStringLiteral("PR0000905"));
+    QTest::keyClick(window->txtSearch, Qt::Key_Tab);
+    ASSERT_EQ(messages.Prompts().size(), 1);
+    EXPECT_EQ(messages.Prompts()[0].prompt, refusal);
+    EXPECT_EQ(window->Engine().grdTR.Rows(), 0);
+}
+
 // ---- Two workstations ---------------------------------------------------------------------------------------
 
 struct TwoWorkstations
