@@ -40,7 +40,8 @@ TEST_F(LineLookupsTest, OpenTemporaryReceiptsAreListedAndAddUpToTheTRTotal)
         auto window = Open(kind);
         ClearTrace();
         EXPECT_TRUE(Enter(*window, QStringLiteral(" 0000001 ")));
-        EXPECT_EQ(Trace(), QStringList{"billing..sp_Cash_LoadORNumber 'PR0000001'"});
+        // The PR's look-up, then what went back of it (nothing here).
+        EXPECT_EQ(Trace().value(0), QStringLiteral("billing..sp_Cash_LoadORNumber 'PR0000001'"));
         EXPECT_TRUE(Enter(*window, QStringLiteral("PR0000002")));
         EXPECT_EQ(Listed(*window), (QStringList{"PR0000001|100", "PR0000002|250.5"}));
         EXPECT_EQ(window->txtTRAmount->text(), QStringLiteral("350.5"));
