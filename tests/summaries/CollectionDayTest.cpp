@@ -11,8 +11,12 @@
 #include "entry/window/clsReceiptEntry.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/SaveFromWindow.h"
+#include "main/StoredProcs.h"
+#include "maintenance/modORDetailedCancellation.h"
+#include "maintenance/modReceiptAdjustment.h"
 #include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
+#include "maintenance/modReceiptUpdate.h"
 #include "maintenance/modTRPosting.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Conversions.h"
@@ -98,10 +102,11 @@ protected:
         SummariesTest::TearDown();
     }
 
-    // Saves one receipt in a new window of the kind: its lines (reference, amount), its payor and how it was
-    // paid. Gives the receipt's number.
+    // Saves one receipt in a new window of the kind: its lines (reference, amount), its payor, how it was paid
+    // and the temporary receipts applied to it (number, amount). Gives the receipt's number.
     QString SaveDayReceipt(EntryWindowKind kind, const QString &paymentCode, const QString &idNum,
-                           const QList<std::pair<QString, double>> &lines, const DayPayment &paid)
+                           const QList<std::pair<QString, double>> &lines, const DayPayment &paid,
+                           const QList<std::pair<QString, double>> &appliedTRs = {})
     {
         std::unique_ptr<frmReceiptEntry> window = MakeEntryWindow(kind);
         ui::GridModel &grid = window->Engine().grdSlips;
@@ -135,6 +140,12 @@ protected:
         const auto box = [](QLineEdit *edit, double amount) {
             edit->setText(amount != 0 ? QString::number(amount, 'f', 2) : QString());
         };
+        ui::GridModel &applied = window->Engine().grdTR;
+        applied.SetRows(int(appliedTRs.size()));
+        for (int row = 0; row < appliedTRs.size(); ++row) {
+            applied.SetTextMatrix(row, AppliedTRCol::RefNum, appliedTRs[row].first);
+            applied.SetTextMatrix(row, AppliedTRCol::Amount, QString::number(appliedTRs[row].second));
+        }
         window->txtTotalAmount->setText(QString::number(total, 'f', 2));
         box(window->txtCashAmount, paid.cash);
         box(window->txtCheckAmount, paid.cheque);
@@ -270,6 +281,154 @@ protected:
     static Totals FourColumns(const QList<double> &values)
     {
         return values.size() == 4 ? Totals{values[0], values[1], values[2], values[3]} : Totals{-1, -1, -1, -1};
+    }
+
+    // The items of a receipt's line, posted as an assessed line's posting posts them: each an item of the line's
+    // assessment (its reference), then its posted row (spCash_SaveToCashTrans2), which names the line's charge slip
+    // through the assessment. Gives the items' assessment keys, in order.
+    QStringList PostItems(const QString &number, const QString &reference,
+                          const QList<std::pair<QString, double>> &items)
+    {
+        QStringList keys;
+        for (const auto &[itemID, amount] : items) {
+            const QString key = reference + QLatin1Char('-') + itemID;
+            Insert(QStringLiteral("BILLING..tbCashAssessment"), {{QStringLiteral("RefNum"), reference},
+                                                                 {QStringLiteral("AssessID"), key},
+                                                                 {QStringLiteral("RevenueID"), QStringLiteral("LB")},
+                                                                 {QStringLiteral("ItemID"), itemID},
+                                                                 {QStringLiteral("Amount"), amount}});
+            CashTransValues item;
+            item.RevenueID = QStringLiteral("LB");
+            item.ORNumber = number;
+            item.Amount = text::Currency(amount);
+            item.NetAmount = text::Currency(amount);
+            item.Quantity = 1;
+            item.EmployeeCode = QStringLiteral("CASHIER1");
+            item.ItemID = itemID;
+            item.AssessID = key;
+            item.IDNum = QStringLiteral("CASH");
+            Exec(BuildSaveToCashTransCommand(item));
+            keys << key;
+        }
+        return keys;
+    }
+
+    // The line adjustment (OR Detailed Cancellation) of the receipt's listed line that holds the item.
+    void AdjustItem(const QString &number, const QString &itemID)
+    {
+        QList<DetailLine> ticked;
+        for (const DetailLine &line : LoadDetailLines(SharedConnection(), number)) {
+            if (line.Value(DetailCol::ItemID) == itemID)
+                ticked << line;
+        }
+        ASSERT_EQ(ticked.size(), 1) << qPrintable(number) << " " << qPrintable(itemID);
+        db::ConnectionPtr window = OpenAdjustmentConnection();
+        AdjustReceiptLines(*window, SharedConnection(), number, ticked, QStringLiteral("OR Detailed Cancellation"));
+    }
+
+    // The item refund (Receipt Adjustment) of one item of a walk-in's receipt.
+    void RefundItem(const QString &number, const QString &reference, const QString &key, const QString &itemID,
+                    double amount)
+    {
+        ui::GridModel grid;
+        adjustment::PrepareRefundGrid(grid);
+        namespace R = adjustment::RefundCol;
+        const std::pair<int, QString> cells[] = {{R::ChargeSlip, reference},
+                                                 {R::Description, QStringLiteral("LABORATORY")},
+                                                 {R::Amount, QString::number(amount)},
+                                                 {R::Discount, QStringLiteral("0")},
+                                                 {R::NetAmount, QString::number(amount)},
+                                                 {R::AssessID, key},
+                                                 {R::RevenueID, QStringLiteral("LB")},
+                                                 {R::ItemID, itemID},
+                                                 {R::IDNum, QStringLiteral("CASH")},
+                                                 {R::Quantity, QStringLiteral("1")}};
+        for (const auto &[col, text] : cells)
+            grid.SetTextMatrix(1, col, text);
+        adjustment::RefundPosting refund;
+        refund.Number = number;
+        refund.PaymentFrom = QStringLiteral("PAYOR OF ") + number;
+        refund.PayMode = QStringLiteral("CASH");
+        refund.Items = &grid;
+        EXPECT_EQ(adjustment::PostRefund(refund), QString());
+    }
+
+    // What each summary of the collection date shows, in its own words: the collection summary's day's total and
+    // its cheques and card payments, the cashier's report and the collector's daily report summary, the cash
+    // register's two sections, the cash position's receipts and the credit-card report's grand total.
+    struct DayFigures
+    {
+        Totals collection, cashier, collector, registerA, registerB;
+        double checks = 0, cardPayments = 0, position = 0, cardReport = 0;
+    };
+
+    DayFigures ReadDay(const QString &date)
+    {
+        DayFigures day;
+        const QString path = WorkstationState::Instance().ReportFolder;
+        OpenReport(
+            QStringLiteral("Billing"), path + QStringLiteral("\\DailyCashCollectionReportSummary.rpt"),
+            {date, QString(), QString(), 0.0, 0.0, 0.0, QStringLiteral("H"), QStringLiteral("A"), QStringLiteral("E")});
+        for (const char *name : {"CHECKS", "CREDIT CARD"})
+            SetSubreportParameters(QString::fromLatin1(name), {date, QString(), QString(), QString()});
+        for (const char *name : {"DEPOSIT", "CREDITMEMO"})
+            SetSubreportParameters(QString::fromLatin1(name), {date, QString(), QString()});
+        if (const auto report = WorkstationState::Instance().CurrentReport) {
+            day.collection = FourColumns(RowValues(*report, QStringLiteral("DAY'S TOTAL (")));
+            day.checks = RowValues(*report, QStringLiteral("Total checks")).value(0);
+            day.cardPayments = RowValues(*report, QStringLiteral("Total card payments")).value(0);
+        }
+        for (const char *variant : {"CashierReport", "DailyReportSummary"}) {
+            OpenReport(QStringLiteral("Billing"),
+                       path + QStringLiteral("\\") + QLatin1String(variant) + QStringLiteral(".rpt"), {});
+            const auto report = WorkstationState::Instance().CurrentReport;
+            if (!report)
+                continue;
+            for (const auto &[name, value] : {std::pair<const char *, QVariant>{"@ReportDate", date},
+                                              {"@ReportEndDate", date},
+                                              {"@UserID", QStringLiteral("CASHIER1")}}) {
+                if (reports::ParameterField *field = report->ParameterFieldByName(QString::fromLatin1(name)))
+                    field->SetCurrentValue(value);
+            }
+            const bool cashier = QLatin1String(variant) == QLatin1String("CashierReport");
+            (cashier ? day.cashier : day.collector) = FourColumns(
+                RowValues(*report, cashier ? QStringLiteral("TOTAL COLLECTIONS") : QStringLiteral("TOTAL")));
+        }
+        clsCashRegister::Summary summary;
+        if (clsCashRegister::ComputeSummary(*Db(), date, QString(), QString(), summary)) {
+            const auto amount = [](const QString &box) { return text::ToDouble(box); };
+            day.registerA = {amount(summary.Cash), amount(summary.Checks), amount(summary.Card),
+                             amount(summary.Total)};
+            day.registerB = {amount(summary.Cash), amount(summary.Checks), amount(summary.Card),
+                             amount(summary.TotalB)};
+        }
+        db::Recordset position = Db()->OpenRecordset(QStringLiteral("BILLING..spCash_CashPositionReceiptSeries '") +
+                                                     date + QStringLiteral("'"));
+        day.position = position.EOF_() ? 0 : position.Value(QStringLiteral("ReceiptAmount")).toDouble();
+        position.Close();
+        OpenReport(QStringLiteral("Billing"), path + QStringLiteral("\\ReportCreditCardTrans.rpt"),
+                   {date, QStringLiteral("H"), QStringLiteral("A"), QString(), date, 1, QString()});
+        for (const char *name : {"sum_creditcard", "sum_percollector"})
+            SetSubreportParameters(QString::fromLatin1(name), {date, date, 1, QString()});
+        if (const auto report = WorkstationState::Instance().CurrentReport)
+            day.cardReport = RowValues(*report, QStringLiteral("GRAND TOTAL (")).value(0);
+        return day;
+    }
+
+    // Every summary of the date shows the money it took less what it gave back (cash, cheque, card, collected).
+    void ExpectDay(const QString &date, const Totals &expected)
+    {
+        SCOPED_TRACE(qPrintable(date));
+        const DayFigures day = ReadDay(date);
+        EXPECT_EQ(day.collection, expected) << "the collection summary";
+        EXPECT_EQ(day.checks, expected.cheque) << "its cheques";
+        EXPECT_EQ(day.cardPayments, expected.card) << "its card payments";
+        EXPECT_EQ(day.cashier, expected) << "the cashier's report";
+        EXPECT_EQ(day.collector, expected) << "the collector's daily report summary";
+        EXPECT_EQ(day.registerA, expected) << "the register's total collection";
+        EXPECT_EQ(day.registerB, expected) << "the register's breakdown";
+        EXPECT_EQ(day.position, expected.cash) << "the cash position's receipts";
+        EXPECT_EQ(day.cardReport, expected.card) << "the credit-card report";
     }
 
     std::map<QString, DayPayment> m_paid;
@@ -410,6 +569,136 @@ TEST_F(CollectionDay, TheReceiptsOfASplitCompanyPaymentShareItOut)
     };
     EXPECT_EQ(printed(m_companyPart), QStringLiteral("10000|0||10000|||0|"));
     EXPECT_EQ(printed(second), QStringLiteral("1000|0||2000|VISA|AP-1|1000|"));
+}
+
+// The day's receipts are saved first; then each change a cashier makes to money already taken, one after the
+// other, and after each every summary of the day shows what the payments took less what was given back, worked out
+// here from the payments: a line adjustment and an item refund give their money back in cash on the day they are
+// made, a cancelled receipt counts nowhere, a credit memo gives back goods and no money of the drawer's, a receipt
+// moved to another collection date takes its money there, a temporary receipt posted as an OR counts once (as the
+// OR), and one of a closed day applied to today's OR keeps its money on its own day, today's OR counting only what
+// it took beyond it.
+TEST_F(CollectionDay, EverySummaryShowsTheMoneyTakenLessWhatWasGivenBackAfterEachLaterChange)
+{
+    const QString today = QStringLiteral("01/07/2024"), closed = QStringLiteral("01/06/2024"),
+                  moved = QStringLiteral("01/08/2024");
+    const auto save = [this](const QString &reference, double amount, DayPayment paid,
+                             EntryWindowKind kind = EntryWindowKind::Standard,
+                             const QString &idNum = QStringLiteral("CASH")) {
+        return SaveDayReceipt(kind, QStringLiteral("CA"), idNum, {{reference, amount}}, paid);
+    };
+    // What the payments took, by collection date, less what was given back.
+    std::map<QString, Totals> day;
+    const auto take = [&day](const QString &date, DayPayment paid) {
+        Totals &t = day[date];
+        t.cash += paid.cash;
+        t.cheque += paid.cheque;
+        t.card += paid.card;
+        t.collected += paid.cash + paid.cheque + paid.card;
+    };
+    const auto giveBack = [&take](const QString &date, double cash) { take(date, {-cash, 0, 0, 0}); };
+
+    // A temporary receipt of the day before, already closed: 400.00 in cash.
+    WorkstationState::Instance().ReceiptSeries.CollectionDate = QDate(2024, 1, 6);
+    const QString earlierTR = save(QStringLiteral("CS9100"), 400, {400, 0, 0, 400}, EntryWindowKind::Temporary);
+    WorkstationState::Instance().ReceiptSeries.CollectionDate = QDate(2024, 1, 7);
+    take(closed, {400, 0, 0, 0});
+
+    // The day's receipts: two walk-ins paying laboratory items in cash, one to be cancelled, one paid by card (to be
+    // moved to another day), one by cheque, and an in-patient's temporary receipt paid by card.
+    const QString adjusted = save(QStringLiteral("CS9101"), 400, {400, 0, 0, 400});
+    PostItems(adjusted, QStringLiteral("CS9101"), {{QStringLiteral("CBC"), 250}, {QStringLiteral("FBS"), 150}});
+    const QString refunded = save(QStringLiteral("CS9102"), 500, {500, 0, 0, 500});
+    const QStringList refundKeys =
+        PostItems(refunded, QStringLiteral("CS9102"), {{QStringLiteral("XRAY"), 300}, {QStringLiteral("UA"), 200}});
+    const QString cancelled = save(QStringLiteral("CS9103"), 200, {200, 0, 0, 200});
+    const QString movedAway = save(QStringLiteral("CS9104"), 800, {0, 0, 800, 0});
+    const QString byCheque = save(QStringLiteral("CS9105"), 1000, {0, 1000, 0, 0});
+    const QString tr = save(QStringLiteral("CS9106"), 300, {0, 0, 300, 0}, EntryWindowKind::Temporary,
+                            QStringLiteral("1001"));
+    if (HasFailure())
+        return;
+    for (const DayPayment &paid : {DayPayment{400}, DayPayment{500}, DayPayment{200}, DayPayment{0, 0, 800},
+                                   DayPayment{0, 1000}, DayPayment{0, 0, 300}})
+        take(today, paid);
+    {
+        SCOPED_TRACE("the receipts saved");
+        ExpectDay(today, day[today]);
+        ExpectDay(closed, day[closed]);
+    }
+
+    {
+        SCOPED_TRACE("a line adjustment of one item of a line");
+        AdjustItem(adjusted, QStringLiteral("CBC"));
+        giveBack(today, 250);
+        ExpectDay(today, day[today]);
+    }
+    {
+        SCOPED_TRACE("a line adjustment of the line's last item, which reverses the line");
+        AdjustItem(adjusted, QStringLiteral("FBS"));
+        giveBack(today, 150);
+        ExpectDay(today, day[today]);
+    }
+    {
+        SCOPED_TRACE("an item refund");
+        RefundItem(refunded, QStringLiteral("CS9102"), refundKeys[1], QStringLiteral("UA"), 200);
+        giveBack(today, 200);
+        ExpectDay(today, day[today]);
+    }
+    {
+        SCOPED_TRACE("a cancellation");
+        ui::GridModel lines;
+        LoadLines(cancelled, lines);
+        ReceiptCancellation cancellation;
+        cancellation.Number = cancelled;
+        cancellation.Reason = QStringLiteral("WRONG PAYOR");
+        cancellation.Lines = &lines;
+        PostReceiptCancellation(cancellation);
+        take(today, {-200});
+        ExpectDay(today, day[today]);
+    }
+    {
+        SCOPED_TRACE("a credit memo");
+        Exec(QStringLiteral("INSERT INTO BILLING..tbCashCreditMemo (LineID, CMNumber, ORNumber, IDNum, Amount, UserID, "
+                            "Collector, CollectionDate) VALUES (1, 'CM1001', '") +
+             byCheque + QStringLiteral("', 'CASH', 150, 'CASHIER1', 'CASHIER1', '01/07/2024')"));
+        ExpectDay(today, day[today]);
+    }
+    {
+        SCOPED_TRACE("the card receipt moved to another collection date");
+        ReceiptUpdate update;
+        update.Number = movedAway;
+        update.EmployeeCode = QStringLiteral("CASHIER1");
+        update.CurrentDate = QStringLiteral("01/07/2024 5:00:00 PM");
+        update.OriginalDate = today;
+        update.NewDate = moved;
+        update.Reason = QStringLiteral("PAID FOR THE NEXT DAY");
+        SaveReceiptUpdate(SharedConnection(), update);
+        take(today, {0, 0, -800});
+        take(moved, {0, 0, 800});
+        ExpectDay(today, day[today]);
+        ExpectDay(moved, day[moved]);
+    }
+    {
+        SCOPED_TRACE("the day's temporary receipt posted as an OR");
+        ui::GridModel trLines;
+        LoadLines(tr, trLines);
+        clsReceiptPrinting printer;
+        EXPECT_EQ(trposting::PostTemporaryReceipt(printer, tr, trposting::NextFreeORNumber(), trLines).Result,
+                  trposting::Outcome::Posted);
+        ExpectDay(today, day[today]);
+    }
+    {
+        SCOPED_TRACE("the closed day's temporary receipt applied to an OR of today that takes 50.00 more");
+        SaveDayReceipt(EntryWindowKind::Standard, QStringLiteral("CA"), QStringLiteral("CASH"),
+                       {{QStringLiteral("CS9100"), 450}}, {450, 0, 0, 450}, {{earlierTR, 400}});
+        EXPECT_EQ(Rows(QStringLiteral("SELECT Status FROM BILLING..tbCashORMaster WHERE RefNum = '") + earlierTR +
+                       QStringLiteral("'")),
+                  QStringList{QStringLiteral("P")});
+        take(today, {50});
+        ExpectDay(today, day[today]);
+        ExpectDay(closed, day[closed]);
+    }
 }
 
 } // namespace
