@@ -397,8 +397,7 @@ protected:
         clsCashRegister::Summary summary;
         if (clsCashRegister::ComputeSummary(*Db(), date, QString(), QString(), summary)) {
             const auto amount = [](const QString &box) { return text::ToDouble(box); };
-            day.registerA = {amount(summary.Cash), amount(summary.Checks), amount(summary.Card),
-                             amount(summary.Total)};
+            day.registerA = {amount(summary.Cash), amount(summary.Checks), amount(summary.Card), amount(summary.Total)};
             day.registerB = {amount(summary.Cash), amount(summary.Checks), amount(summary.Card),
                              amount(summary.TotalB)};
         }
@@ -614,8 +613,8 @@ TEST_F(CollectionDay, EverySummaryShowsTheMoneyTakenLessWhatWasGivenBackAfterEac
     const QString cancelled = save(QStringLiteral("CS9103"), 200, {200, 0, 0, 200});
     const QString movedAway = save(QStringLiteral("CS9104"), 800, {0, 0, 800, 0});
     const QString byCheque = save(QStringLiteral("CS9105"), 1000, {0, 1000, 0, 0});
-    const QString tr = save(QStringLiteral("CS9106"), 300, {0, 0, 300, 0}, EntryWindowKind::Temporary,
-                            QStringLiteral("1001"));
+    const QString tr =
+        save(QStringLiteral("CS9106"), 300, {0, 0, 300, 0}, EntryWindowKind::Temporary, QStringLiteral("1001"));
     if (HasFailure())
         return;
     for (const DayPayment &paid : {DayPayment{400}, DayPayment{500}, DayPayment{200}, DayPayment{0, 0, 800},
