@@ -1,7 +1,9 @@
 // One cashier's day saved through the receipt saves, the temporary-receipt posting and the cancellation, then
 // every collection summary of the day read back: each total of cash, cheque, card and receipts equals what the
 // day took, worked out from the payments the test made and from the receipts' own line rows, never from the OR
-// master's columns that the summaries themselves read.
+// master's columns that the summaries themselves read. And a day changed after its receipts were saved (line
+// adjustments, an item refund, a cancellation, a credit memo, a receipt moved to another date, a temporary receipt
+// posted, one of a closed day applied), the summaries read after each change.
 
 #include "SummariesTest.h"
 #include "entry/save/SaveHooks.h"
@@ -180,6 +182,29 @@ protected:
                          lines);
     }
 
+    // The receipt's cancellation (OR Cancellation), as the supervisor allows it.
+    static void Cancel(const QString &number)
+    {
+        ui::GridModel lines;
+        LoadLines(number, lines);
+        ReceiptCancellation cancellation;
+        cancellation.Number = number;
+        cancellation.Reason = QStringLiteral("WRONG PAYOR");
+        cancellation.Lines = &lines;
+        PostReceiptCancellation(cancellation);
+    }
+
+    // The temporary receipt posted (TR Posting) as the next free OR; gives the OR's number.
+    static QString PostAsOR(const QString &tr)
+    {
+        ui::GridModel lines;
+        LoadLines(tr, lines);
+        clsReceiptPrinting printer;
+        const QString posted = trposting::NextFreeORNumber();
+        EXPECT_EQ(trposting::PostTemporaryReceipt(printer, tr, posted, lines).Result, trposting::Outcome::Posted);
+        return posted;
+    }
+
     // The day: every kind of receipt a cashier issues, with what each took.
     void MakeTheDay()
     {
@@ -206,25 +231,14 @@ protected:
         // A temporary receipt of an in-patient paid by card, posted as the next OR: its card payment goes with it.
         const QString tr = SaveDayReceipt(EntryWindowKind::Temporary, QStringLiteral("CA"), QStringLiteral("1001"),
                                           {{QStringLiteral("CS9004"), 300}}, {0, 0, 300, 0});
-        ui::GridModel trLines;
-        LoadLines(tr, trLines);
-        clsReceiptPrinting printer;
-        const QString posted = trposting::NextFreeORNumber();
-        EXPECT_EQ(trposting::PostTemporaryReceipt(printer, tr, posted, trLines).Result, trposting::Outcome::Posted);
-        m_paid[posted] = {0, 0, 300, 0};
+        m_paid[PostAsOR(tr)] = {0, 0, 300, 0};
         m_postedTR = tr;
 
         // A receipt cancelled the same day.
         const QString cancelled =
             SaveDayReceipt(EntryWindowKind::Standard, QStringLiteral("CA"), QStringLiteral("CASH"),
                            {{QStringLiteral("CS9005"), 200}}, {200, 0, 0, 200});
-        ui::GridModel lines;
-        LoadLines(cancelled, lines);
-        ReceiptCancellation cancellation;
-        cancellation.Number = cancelled;
-        cancellation.Reason = QStringLiteral("WRONG PAYOR");
-        cancellation.Lines = &lines;
-        PostReceiptCancellation(cancellation);
+        Cancel(cancelled);
 
         // A credit memo on the walk-in's receipt: it gives back goods, not the day's money.
         Exec("INSERT INTO BILLING..tbCashCreditMemo (LineID, CMNumber, ORNumber, IDNum, Amount, UserID, Collector, "
@@ -362,37 +376,71 @@ protected:
         double checks = 0, cardPayments = 0, position = 0, cardReport = 0;
     };
 
-    DayFigures ReadDay(const QString &date)
+    // The summaries' reports of the date, opened as their windows open them (the amounts the cashier types at
+    // 0); each is the runner's current report.
+    static std::shared_ptr<reports::Report> OpenCollectionSummary(const QString &date)
     {
-        DayFigures day;
-        const QString path = WorkstationState::Instance().ReportFolder;
         OpenReport(
-            QStringLiteral("Billing"), path + QStringLiteral("\\DailyCashCollectionReportSummary.rpt"),
+            QStringLiteral("Billing"),
+            WorkstationState::Instance().ReportFolder + QStringLiteral("\\DailyCashCollectionReportSummary.rpt"),
             {date, QString(), QString(), 0.0, 0.0, 0.0, QStringLiteral("H"), QStringLiteral("A"), QStringLiteral("E")});
         for (const char *name : {"CHECKS", "CREDIT CARD"})
             SetSubreportParameters(QString::fromLatin1(name), {date, QString(), QString(), QString()});
         for (const char *name : {"DEPOSIT", "CREDITMEMO"})
             SetSubreportParameters(QString::fromLatin1(name), {date, QString(), QString()});
-        if (const auto report = WorkstationState::Instance().CurrentReport) {
+        return WorkstationState::Instance().CurrentReport;
+    }
+    // "CashierReport" (the daily summary's, and the summary by shift and encoder's) or "DailyReportSummary" (the
+    // collector's, CASHIER1), with the parameters set by name.
+    static std::shared_ptr<reports::Report> OpenCashierReport(const char *variant, const QString &date)
+    {
+        OpenReport(QStringLiteral("Billing"),
+                   WorkstationState::Instance().ReportFolder + QStringLiteral("\\") + QLatin1String(variant) +
+                       QStringLiteral(".rpt"),
+                   {});
+        const auto report = WorkstationState::Instance().CurrentReport;
+        if (!report)
+            return report;
+        const auto set = [&](const char *name, const QVariant &value) {
+            if (reports::ParameterField *field = report->ParameterFieldByName(QString::fromLatin1(name)))
+                field->SetCurrentValue(value);
+        };
+        set("@ReportDate", date);
+        set("@ReportEndDate", date);
+        set("@UserID", QStringLiteral("CASHIER1"));
+        for (const char *amount :
+             {"CashOnHand", "Inpatient", "Deposits", "UncollectedCC", "CollectedCC", "Balance", "Depocit"})
+            set(amount, 0.0);
+        return report;
+    }
+    static QString CashierReportTotal(const char *variant)
+    {
+        return QLatin1String(variant) == QLatin1String("CashierReport") ? QStringLiteral("TOTAL COLLECTIONS")
+                                                                        : QStringLiteral("TOTAL");
+    }
+    static std::shared_ptr<reports::Report> OpenCreditCardReport(const QString &date)
+    {
+        OpenReport(QStringLiteral("Billing"),
+                   WorkstationState::Instance().ReportFolder + QStringLiteral("\\ReportCreditCardTrans.rpt"),
+                   {date, QStringLiteral("H"), QStringLiteral("A"), QString(), date, 1, QString()});
+        for (const char *name : {"sum_creditcard", "sum_percollector"})
+            SetSubreportParameters(QString::fromLatin1(name), {date, date, 1, QString()});
+        return WorkstationState::Instance().CurrentReport;
+    }
+
+    DayFigures ReadDay(const QString &date)
+    {
+        DayFigures day;
+        if (const auto report = OpenCollectionSummary(date)) {
             day.collection = FourColumns(RowValues(*report, QStringLiteral("DAY'S TOTAL (")));
             day.checks = RowValues(*report, QStringLiteral("Total checks")).value(0);
             day.cardPayments = RowValues(*report, QStringLiteral("Total card payments")).value(0);
         }
         for (const char *variant : {"CashierReport", "DailyReportSummary"}) {
-            OpenReport(QStringLiteral("Billing"),
-                       path + QStringLiteral("\\") + QLatin1String(variant) + QStringLiteral(".rpt"), {});
-            const auto report = WorkstationState::Instance().CurrentReport;
-            if (!report)
-                continue;
-            for (const auto &[name, value] : {std::pair<const char *, QVariant>{"@ReportDate", date},
-                                              {"@ReportEndDate", date},
-                                              {"@UserID", QStringLiteral("CASHIER1")}}) {
-                if (reports::ParameterField *field = report->ParameterFieldByName(QString::fromLatin1(name)))
-                    field->SetCurrentValue(value);
+            if (const auto report = OpenCashierReport(variant, date)) {
+                (QLatin1String(variant) == QLatin1String("CashierReport") ? day.cashier : day.collector) =
+                    FourColumns(RowValues(*report, CashierReportTotal(variant)));
             }
-            const bool cashier = QLatin1String(variant) == QLatin1String("CashierReport");
-            (cashier ? day.cashier : day.collector) = FourColumns(
-                RowValues(*report, cashier ? QStringLiteral("TOTAL COLLECTIONS") : QStringLiteral("TOTAL")));
         }
         clsCashRegister::Summary summary;
         if (clsCashRegister::ComputeSummary(*Db(), date, QString(), QString(), summary)) {
@@ -405,11 +453,7 @@ protected:
                                                      date + QStringLiteral("'"));
         day.position = position.EOF_() ? 0 : position.Value(QStringLiteral("ReceiptAmount")).toDouble();
         position.Close();
-        OpenReport(QStringLiteral("Billing"), path + QStringLiteral("\\ReportCreditCardTrans.rpt"),
-                   {date, QStringLiteral("H"), QStringLiteral("A"), QString(), date, 1, QString()});
-        for (const char *name : {"sum_creditcard", "sum_percollector"})
-            SetSubreportParameters(QString::fromLatin1(name), {date, date, 1, QString()});
-        if (const auto report = WorkstationState::Instance().CurrentReport)
+        if (const auto report = OpenCreditCardReport(date))
             day.cardReport = RowValues(*report, QStringLiteral("GRAND TOTAL (")).value(0);
         return day;
     }
@@ -450,14 +494,7 @@ TEST_F(CollectionDay, EverySummaryTotalsWhatTheDayTook)
     const QString path = WorkstationState::Instance().ReportFolder;
 
     // The daily cash collection summary and its cheques and card sub-reports.
-    OpenReport(
-        QStringLiteral("Billing"), path + QStringLiteral("\\DailyCashCollectionReportSummary.rpt"),
-        {date, QString(), QString(), 0.0, 0.0, 0.0, QStringLiteral("H"), QStringLiteral("A"), QStringLiteral("E")});
-    for (const char *name : {"CHECKS", "CREDIT CARD"})
-        SetSubreportParameters(QString::fromLatin1(name), {date, QString(), QString(), QString()});
-    for (const char *name : {"DEPOSIT", "CREDITMEMO"})
-        SetSubreportParameters(QString::fromLatin1(name), {date, QString(), QString()});
-    const auto collection = WorkstationState::Instance().CurrentReport;
+    const auto collection = OpenCollectionSummary(date);
     ASSERT_TRUE(collection);
     EXPECT_EQ(FourColumns(RowValues(*collection, QStringLiteral("DAY'S TOTAL (6 receipts)"))), expected);
     EXPECT_EQ(RowValues(*collection, QStringLiteral("Total checks")).value(0), expected.cheque);
@@ -470,24 +507,9 @@ TEST_F(CollectionDay, EverySummaryTotalsWhatTheDayTook)
     // and the in-patient amount each of them reads.
     for (const char *variant : {"CashierReport", "DailyReportSummary"}) {
         SCOPED_TRACE(variant);
-        OpenReport(QStringLiteral("Billing"),
-                   path + QStringLiteral("\\") + QLatin1String(variant) + QStringLiteral(".rpt"), {});
-        const auto report = WorkstationState::Instance().CurrentReport;
+        const auto report = OpenCashierReport(variant, date);
         ASSERT_TRUE(report);
-        const auto set = [&](const char *name, const QVariant &value) {
-            if (reports::ParameterField *field = report->ParameterFieldByName(QString::fromLatin1(name)))
-                field->SetCurrentValue(value);
-        };
-        set("@ReportDate", date);
-        set("@ReportEndDate", date);
-        set("@UserID", QStringLiteral("CASHIER1"));
-        for (const char *amount :
-             {"CashOnHand", "Inpatient", "Deposits", "UncollectedCC", "CollectedCC", "Balance", "Depocit"})
-            set(amount, 0.0);
-        const QString label = QLatin1String(variant) == QLatin1String("CashierReport")
-                                  ? QStringLiteral("TOTAL COLLECTIONS")
-                                  : QStringLiteral("TOTAL");
-        EXPECT_EQ(FourColumns(RowValues(*report, label)), expected);
+        EXPECT_EQ(FourColumns(RowValues(*report, CashierReportTotal(variant))), expected);
     }
     for (const QString &inpatient : {QStringLiteral("Billing..sp_Cash_DailyInpatient '01/07/2024'"),
                                      QStringLiteral("Billing..sp_Cash_DailySummary_ByShift_User '01/07/2024',"
@@ -510,11 +532,7 @@ TEST_F(CollectionDay, EverySummaryTotalsWhatTheDayTook)
     EXPECT_EQ(summary.PrintedRange, ors.first() + QStringLiteral(" - ") + ors.last());
 
     // The credit-card report of the day.
-    OpenReport(QStringLiteral("Billing"), path + QStringLiteral("\\ReportCreditCardTrans.rpt"),
-               {date, QStringLiteral("H"), QStringLiteral("A"), QString(), date, 1, QString()});
-    for (const char *name : {"sum_creditcard", "sum_percollector"})
-        SetSubreportParameters(QString::fromLatin1(name), {date, date, 1, QString()});
-    const auto cards = WorkstationState::Instance().CurrentReport;
+    const auto cards = OpenCreditCardReport(date);
     ASSERT_TRUE(cards);
     EXPECT_EQ(RowValues(*cards, QStringLiteral("GRAND TOTAL (")).value(0), expected.card);
 
@@ -646,13 +664,7 @@ TEST_F(CollectionDay, EverySummaryShowsTheMoneyTakenLessWhatWasGivenBackAfterEac
     }
     {
         SCOPED_TRACE("a cancellation");
-        ui::GridModel lines;
-        LoadLines(cancelled, lines);
-        ReceiptCancellation cancellation;
-        cancellation.Number = cancelled;
-        cancellation.Reason = QStringLiteral("WRONG PAYOR");
-        cancellation.Lines = &lines;
-        PostReceiptCancellation(cancellation);
+        Cancel(cancelled);
         take(today, {-200});
         ExpectDay(today, day[today]);
     }
@@ -680,11 +692,7 @@ TEST_F(CollectionDay, EverySummaryShowsTheMoneyTakenLessWhatWasGivenBackAfterEac
     }
     {
         SCOPED_TRACE("the day's temporary receipt posted as an OR");
-        ui::GridModel trLines;
-        LoadLines(tr, trLines);
-        clsReceiptPrinting printer;
-        EXPECT_EQ(trposting::PostTemporaryReceipt(printer, tr, trposting::NextFreeORNumber(), trLines).Result,
-                  trposting::Outcome::Posted);
+        PostAsOR(tr);
         ExpectDay(today, day[today]);
     }
     {
