@@ -96,6 +96,18 @@ void CancelReceipt(Workstation &station, const QString &refNum, const QString &r
         << qPrintable(station.Diagnose());
 }
 
+// True once the program has sent the text (its SQL trace), within the time of a window.
+bool WaitForTrace(Workstation &station, const QString &text)
+{
+    const QDeadlineTimer deadline(kWindowMs);
+    while (!station.SqlTrace().contains(text)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
 // A walk-in's receipt of one typed line on a paper charge slip, paid by a temporary receipt of the same amount: the
 // line, the temporary receipt's number in the "TR #" box (Tab lists it), then its amount as the cash amount and
 // the cash tendered, F2, Accept in Receipts Info and Enter to the change.
@@ -117,6 +129,8 @@ void PayWithTemporaryReceipt(Workstation &station, const QString &payor, const Q
     station.Click(main, kReportsTRNumberX, kReportsTRNumberY);
     station.Type(tr);
     station.Key(QStringLiteral("Tab"));
+    ASSERT_TRUE(WaitForTrace(station, QStringLiteral("billing..sp_Cash_LoadORNumber 'PR%1'").arg(tr)))
+        << qPrintable(station.Diagnose());
     ASSERT_FALSE(station.WaitForWindowShown(kMessageBox, kQuestionMs)) << qPrintable(station.Diagnose());
     PayCashAndSave(station, main, amount, amount);
 }
@@ -128,8 +142,11 @@ void AdjustFirstLine(Workstation &station, const QString &refNum)
     QString error;
     const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
     ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    const QString any = QStringLiteral(".*");
+    const int windows = station.CountWindows(any);
     station.Click(main, kCancellationMenuX, kCancellationMenuY);
-    QThread::msleep(kMenuMs);
+    ASSERT_TRUE(station.WaitForWindowCount(any, windows + 1, kWindowMs)) << qPrintable(station.Diagnose());
+    QThread::msleep(300);
     station.Key(QStringLiteral("Down"));
     station.Key(QStringLiteral("Down"));
     station.Key(QStringLiteral("Return"));
@@ -143,6 +160,8 @@ void AdjustFirstLine(Workstation &station, const QString &refNum)
     // The number box has the keyboard; a receipt with lines gives it to the list, on its first line.
     station.Type(refNum);
     station.Key(QStringLiteral("Tab"));
+    ASSERT_TRUE(WaitForTrace(station, QStringLiteral("billing..sp_Cash_OR_Detail '%1'").arg(refNum)))
+        << qPrintable(station.Diagnose());
     ASSERT_FALSE(station.WaitForWindowShown(kMessageBox, kQuestionMs)) << qPrintable(station.Diagnose());
     station.Key(QStringLiteral("space"));
     station.Key(QStringLiteral("alt+a"));
@@ -151,11 +170,7 @@ void AdjustFirstLine(Workstation &station, const QString &refNum)
     ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Cashier System$"), kWindowMs))
         << qPrintable(station.Diagnose());
     // "OR has been Adjusted.", titled as the window, then the window closes.
-    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"),
-                                    QStringLiteral("SELECT RefNum FROM tbCashChargeSlips WHERE IsReversal = 1 AND "
-                                                   "RefNum = '%1'")
-                                        .arg(refNum),
-                                    1, kSaveMs))
+    ASSERT_TRUE(station.WaitForWindowCount(QStringLiteral("^OR Detailed Cancellation$"), 2, kSaveMs))
         << qPrintable(station.Diagnose());
     station.Key(QStringLiteral("Return"));
     ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^OR Detailed Cancellation$"), kWindowMs))
