@@ -1215,3 +1215,55 @@ SELECT l.RefNum, l.AccountCode, l.Description, l.Quantity, l.Amount, l.ChargeSli
                               AND COALESCE(t.IsReversal, 0) = 0)) l
   LEFT JOIN tbCashORMaster m ON m.RefNum = l.RefNum;
 -- ---- end of the receipt's printed lines ------------------------------------------------------------------------
+
+-- ---- The money of each collection day ---------------------------------------------------------------------------
+-- The OR a temporary receipt was applied to (spCash_CancelPR): the temporary receipt's money stays on the day it
+-- was taken, and the OR counts only what it took beyond it.
+ALTER TABLE tbCashORMaster ADD COLUMN AppliedOR varchar(20) NULL COLLATE NORVANE;
+CREATE INDEX ixCashORMasterAppliedOR ON tbCashORMaster (AppliedOR);
+
+-- The receipts whose money counts: every receipt not cancelled ("C"). A temporary receipt posted ("P") counts only
+-- when it was applied to an OR: one posted as an OR counts as that OR, whose master row is a copy of its own.
+-- Applied is the money of the temporary receipts applied to the receipt, which it took in as cash.
+CREATE VIEW vwCashReceiptMoney AS
+SELECT m.*, COALESCE((SELECT sum(COALESCE(p.Amount, 0)) FROM tbCashORMaster p
+                       WHERE p.AppliedOR = m.RefNum AND p.Status = 'P'), 0) AS Applied
+  FROM tbCashORMaster m
+ WHERE COALESCE(m.Status, '') <> 'C'
+   AND (COALESCE(m.Status, '') <> 'P' OR COALESCE(m.AppliedOR, '') <> '');
+
+-- The money of each collection day, as every collection summary reads it: what the day's receipts took less what
+-- the day gave back, so that the summaries of one day agree with each other and with the drawer.
+-- - One row per receipt whose money counts (Receipts 1), on its collection date, by its collector: its cheque and
+--   card, and as cash the rest of its amount, less the temporary receipts applied to it (taken on their own day).
+--   An item refund lowers the receipt's amount (spCash_DeductORMaster), and the refund, made on the receipt's
+--   collection date, gives the money back in cash.
+-- - One row per line adjustment (Receipts 0, "LINE ADJUSTMENT"), on the date the adjustment gave it (its reversal
+--   row's), by who gave it, with the receipt's shift: the money given back, in cash, as negative amounts. An
+--   adjusted item gives back its net amount; a line record reversed once its last item was gives back what its
+--   items did not (the whole line when it has no items).
+-- Cash, CheckPaid, Card and Collected are money; Collected is always Cash + CheckPaid + Card.
+CREATE VIEW vwCashCollection AS
+SELECT m.RefNum, 1 AS Receipts, COALESCE(m.CutOffDate, m.TransDate) AS CollectionDate, m.TransDate, m.UserID,
+       m.Shift, COALESCE(m.ReceiptKind, 0) AS ReceiptKind, m.IDNum, m.PaymentFrom, m.PaymentFor, m.CheckNum, m.Bank,
+       round(COALESCE(m.Amount, 0) - COALESCE(m.CheckAmount, 0) - COALESCE(m.CardAmount, 0) - m.Applied, 4) AS Cash,
+       COALESCE(m.CheckAmount, 0) AS CheckPaid, COALESCE(m.CardAmount, 0) AS Card,
+       round(COALESCE(m.Amount, 0) - m.Applied, 4) AS Collected
+  FROM vwCashReceiptMoney m
+UNION ALL
+SELECT g.RefNum, 0, g.TransDate, g.TransDate, g.UserID, g.Shift, g.ReceiptKind, g.IDNum, g.PaymentFrom,
+       'LINE ADJUSTMENT', '', '', g.Given, 0, 0, g.Given
+  FROM (SELECT m.RefNum, t.TransDate, t.UserID, m.Shift, COALESCE(m.ReceiptKind, 0) AS ReceiptKind, m.IDNum,
+               m.PaymentFrom, round(COALESCE(t.NetAmount, t.Amount, 0), 4) AS Given
+          FROM tbCashTrans t JOIN vwCashReceiptMoney m ON m.RefNum = t.RefNum
+         WHERE t.IsReversal = 1
+        UNION ALL
+        SELECT m.RefNum, c.TransDate, c.UserID, m.Shift, COALESCE(m.ReceiptKind, 0), m.IDNum, m.PaymentFrom,
+               round(COALESCE(c.NetAmount, c.Amount, 0) +
+                     COALESCE((SELECT sum(COALESCE(i.NetAmount, i.Amount, 0)) FROM tbCashTrans i
+                                WHERE i.RefNum = c.RefNum AND COALESCE(i.ChargeSlip, '') = COALESCE(c.Reference, '')
+                                  AND COALESCE(i.IsReversal, 0) = 0 AND COALESCE(i.Amount, 0) > 0), 0), 4)
+          FROM tbCashChargeSlips c JOIN vwCashReceiptMoney m ON m.RefNum = c.RefNum
+         WHERE c.IsReversal = 1) g
+ WHERE g.Given <> 0;
+-- ---- end of the money of each collection day --------------------------------------------------------------------

@@ -1,7 +1,8 @@
 // The end of a cashier's day, worked as a cashier works it: receipts issued (walk-ins, a company payment split into
-// two receipts, a temporary receipt posted as an OR), one cancelled with the supervisor's access code, then the
-// day's reports of the Reports menu shown and exported from their viewers to PDF, whose totals are read back; and
-// the cash register, which only client SOKAN is offered, saved and shown.
+// two receipts, a temporary receipt posted as an OR, an OR paid by a temporary receipt of an earlier day), one
+// cancelled with the supervisor's access code, a line of another adjusted, then the day's reports of the Reports
+// menu shown and exported from their viewers to PDF, whose totals are read back; and the cash register, which only
+// client SOKAN is offered, saved and shown.
 
 #include "e2e/Walk.h"
 
@@ -25,6 +26,10 @@ constexpr int kReportsReasonX = 416, kReportsReasonY = 385;
 constexpr int kReportsCancelORX = 548, kReportsCancelORY = 413;
 // The cash register's "Cash on Hand" box (the window at the top left corner of the display).
 constexpr int kCashOnHandX = 705, kCashOnHandY = 287;
+// OR Data Entry's "TR #" box, and the drop-down arrow of the tool bar's OR Cancellation (its second entry is
+// Individual Adjustment), in the main window.
+constexpr int kReportsTRNumberX = 756, kReportsTRNumberY = 810;
+constexpr int kCancellationMenuX = 540, kCancellationMenuY = 46;
 
 // The money format of the reports: 15,420.00.
 QString Money(double amount)
@@ -91,6 +96,87 @@ void CancelReceipt(Workstation &station, const QString &refNum, const QString &r
         << qPrintable(station.Diagnose());
 }
 
+// True once the program has sent the text (its SQL trace), within the time of a window.
+bool WaitForTrace(Workstation &station, const QString &text)
+{
+    const QDeadlineTimer deadline(kWindowMs);
+    while (!station.SqlTrace().contains(text)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+// A walk-in's receipt of one typed line on a paper charge slip, paid by a temporary receipt of the same amount: the
+// line, the temporary receipt's number in the "TR #" box (Tab lists it), then its amount as the cash amount and
+// the cash tendered, F2, Accept in Receipts Info and Enter to the change.
+void PayWithTemporaryReceipt(Workstation &station, const QString &payor, const QString &slip, const QString &amount,
+                             const QString &tr)
+{
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    station.Click(main, kPayorX, kPayorY);
+    station.Key(QStringLiteral("ctrl+a"));
+    station.Type(payor);
+    ClickAndType(station, main, kChargeSlipX, kChargeSlipY, slip);
+    WAIT_FOR(station, kMessageBox, kWindowMs); // Charge Slip not found on computer records. Is this a manual ...?
+    station.Key(QStringLiteral("alt+y"));
+    station.Focus(main);
+    ClickAndType(station, main, kTransCodeX, kTransCodeY, QStringLiteral("XR"));
+    ClickAndType(station, main, kItemAmountX, kItemAmountY, amount);
+    station.Click(main, kReportsTRNumberX, kReportsTRNumberY);
+    station.Type(tr);
+    station.Key(QStringLiteral("Tab"));
+    ASSERT_TRUE(WaitForTrace(station, QStringLiteral("billing..sp_Cash_LoadORNumber 'PR%1'").arg(tr)))
+        << qPrintable(station.Diagnose());
+    ASSERT_FALSE(station.WaitForWindowShown(kMessageBox, kQuestionMs)) << qPrintable(station.Diagnose());
+    PayCashAndSave(station, main, amount, amount);
+}
+
+// The tool bar's Individual Adjustment: the supervisor's password, the receipt's number, the first of its lines
+// ticked, "&Adjust tagged items", OK to the question and to "OR has been Adjusted."; waits until the window is gone.
+void AdjustFirstLine(Workstation &station, const QString &refNum)
+{
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    const QString any = QStringLiteral(".*");
+    const int windows = station.CountWindows(any);
+    station.Click(main, kCancellationMenuX, kCancellationMenuY);
+    ASSERT_TRUE(station.WaitForWindowCount(any, windows + 1, kWindowMs)) << qPrintable(station.Diagnose());
+    QThread::msleep(300);
+    station.Key(QStringLiteral("Down"));
+    station.Key(QStringLiteral("Down"));
+    station.Key(QStringLiteral("Return"));
+    WAIT_FOR(station, QStringLiteral("^Password$"), kWindowMs);
+    station.Type(QStringLiteral("SUPERV1"));
+    station.Key(QStringLiteral("Return"));
+    station.Type(QStringLiteral("demo"));
+    station.Key(QStringLiteral("Return"));
+    const QString window = station.WaitForWindow(QStringLiteral("^OR Detailed Cancellation$"), kWindowMs, &error);
+    ASSERT_FALSE(window.isEmpty()) << qPrintable(error);
+    // The number box has the keyboard; a receipt with lines gives it to the list, on its first line.
+    station.Type(refNum);
+    station.Key(QStringLiteral("Tab"));
+    ASSERT_TRUE(WaitForTrace(station, QStringLiteral("billing..sp_Cash_OR_Detail '%1'").arg(refNum)))
+        << qPrintable(station.Diagnose());
+    ASSERT_FALSE(station.WaitForWindowShown(kMessageBox, kQuestionMs)) << qPrintable(station.Diagnose());
+    station.Key(QStringLiteral("space"));
+    station.Key(QStringLiteral("alt+a"));
+    WAIT_FOR(station, QStringLiteral("^Cashier System$"), kWindowMs); // Are you sure you want to adjust these item(s)?
+    station.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Cashier System$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    // "OR has been Adjusted.", titled as the window, then the window closes.
+    ASSERT_TRUE(station.WaitForWindowCount(QStringLiteral("^OR Detailed Cancellation$"), 2, kSaveMs))
+        << qPrintable(station.Diagnose());
+    station.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^OR Detailed Cancellation$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+}
+
 // The viewer's Export: the button, the file's full path typed in the save dialog (PDF is the type offered first),
 // Enter; waits until the file is written.
 void ExportToPdf(Workstation &station, const QString &viewer, int x, int y, const QString &pdf)
@@ -111,9 +197,12 @@ void ExportToPdf(Workstation &station, const QString &viewer, int x, int y, cons
 using DailyReports = ShiftTest;
 
 // Three walk-in receipts of the day, one of them cancelled, a company payment of twelve bills split into two
-// receipts, and a temporary receipt posted as an OR: the daily cash collection summary and the cashier's daily
-// summary, each shown and exported to PDF from its viewer, total the money the day took: the split payment once,
-// the posted temporary receipt once (as its OR), the cancelled receipt not at all.
+// receipts (a line of the first adjusted), a temporary receipt posted as an OR, and a walk-in's OR paid by the demo's
+// temporary receipt of three days before: the daily cash collection summary and the cashier's daily summary, each
+// shown and exported to PDF from its viewer, total the money the day took less what it gave back: the split payment
+// once, less the adjusted line's 1,000.00 given back in cash, the posted temporary receipt once (as its OR), the
+// cancelled receipt not at all, and the OR paid by the earlier day's temporary receipt nothing (its money was taken
+// on that day).
 TEST_F(DailyReports, TheDaysReportsTotalTheMoneyTheDayTook)
 {
     Workstation &station = StartWorkstation(QStringLiteral("reports"));
@@ -178,17 +267,39 @@ TEST_F(DailyReports, TheDaysReportsTotalTheMoneyTheDayTook)
                                     1, kSaveMs))
         << qPrintable(station.Diagnose());
 
+    // The demo's open temporary receipt of three days before (400.00 in cash) pays a walk-in's X-ray today.
+    const QString earlierTR = QStringLiteral("PR0000905");
+    PayWithTemporaryReceipt(station, QStringLiteral("REPORTS, EMMA"), QStringLiteral("CS9305"), QStringLiteral("400"),
+                            QStringLiteral("0000905"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"),
+                                    QStringLiteral("SELECT RefNum FROM tbCashORMaster WHERE RefNum = '%1' AND "
+                                                   "Status = 'P'")
+                                        .arg(earlierTR),
+                                    1, kSaveMs))
+        << qPrintable(station.Diagnose());
+
     CancelReceipt(station, cancelled, QStringLiteral("PAYOR CHANGED HIS MIND"));
+    if (HasFatalFailure())
+        return;
+    // The first line of the company's first receipt adjusted: its 1,000.00 goes back.
+    const QString company = hospital.Value(
+        QStringLiteral("BILLING"), QStringLiteral("SELECT min(RefNum) FROM tbCashORMaster WHERE IDNum = 'C003' AND "
+                                                  "date(coalesce(CutOffDate, TransDate)) = '%1'")
+                                       .arg(day));
+    AdjustFirstLine(station, company);
     if (HasFatalFailure())
         return;
     EXPECT_EQ(hospital.Value(QStringLiteral("BILLING"),
                              QStringLiteral("SELECT Status FROM tbCashORMaster WHERE RefNum = '%1'").arg(cancelled)),
               QStringLiteral("C"));
-    // What the day took, from what the cashier was paid: two walk-ins, the company's bills, the temporary receipt.
-    const double taken = 450.0 + 125.50 + 12000.0 + 300.0;
+    // What the day took, from what the cashier was paid: two walk-ins, the company's bills, the temporary receipt
+    // (the OR paid by the earlier day's temporary receipt took nothing), less the adjusted line given back in cash.
+    const double taken = 450.0 + 125.50 + 12000.0 + 300.0 - 1000.0;
     const double expected = before[1].toDouble() + taken;
     const double expectedCash = before[2].toDouble() + taken;
-    const int receiptsOfTheDay = before[0].toInt() + 2 + 2 + 1;
+    const int receiptsOfTheDay = before[0].toInt() + 2 + 2 + 1 + 1;
 
     QTemporaryDir exports;
     ASSERT_TRUE(exports.isValid());
@@ -215,6 +326,10 @@ TEST_F(DailyReports, TheDaysReportsTotalTheMoneyTheDayTook)
     EXPECT_TRUE(collectionText.contains(QStringLiteral("DAY'S TOTAL (%1 receipts)").arg(receiptsOfTheDay)))
         << qPrintable(collectionText);
     EXPECT_FALSE(collectionText.contains(cancelled)) << qPrintable(collectionText);
+    EXPECT_FALSE(collectionText.contains(earlierTR)) << "its money counts on its own day" << qPrintable(collectionText);
+    EXPECT_EQ(LineOf(collectionText, QStringLiteral("LINE ADJUSTMENT")).section(QLatin1Char(' '), -1),
+              QStringLiteral("-1,000.00"))
+        << qPrintable(collectionText);
     // The viewer's Options, Exit (Ctrl+X): its "&Print" shares its key with the menu bar's "Re&ports".
     station.Focus(main);
     station.Key(QStringLiteral("ctrl+x"));
@@ -236,6 +351,8 @@ TEST_F(DailyReports, TheDaysReportsTotalTheMoneyTheDayTook)
     EXPECT_EQ(collections.section(QLatin1Char(' '), -1), Money(expected)) << qPrintable(cashierText);
     EXPECT_EQ(collections.section(QLatin1Char(' '), -4, -4), Money(expectedCash)) << qPrintable(cashierText);
     EXPECT_FALSE(cashierText.contains(cancelled)) << qPrintable(cashierText);
+    EXPECT_TRUE(LineOf(cashierText, QStringLiteral("(LINE ADJUSTMENT)")).startsWith(company))
+        << qPrintable(cashierText);
     station.Focus(viewer);
     station.Key(QStringLiteral("ctrl+x"));
     WAIT_FOR(station, QStringLiteral("^Daily Summary$"), kWindowMs);

@@ -1,7 +1,9 @@
 // One cashier's day saved through the receipt saves, the temporary-receipt posting and the cancellation, then
 // every collection summary of the day read back: each total of cash, cheque, card and receipts equals what the
 // day took, worked out from the payments the test made and from the receipts' own line rows, never from the OR
-// master's columns that the summaries themselves read.
+// master's columns that the summaries themselves read. And a day changed after its receipts were saved (line
+// adjustments, an item refund, a cancellation, a credit memo, a receipt moved to another date, a temporary receipt
+// posted, one of a closed day applied), the summaries read after each change.
 
 #include "SummariesTest.h"
 #include "entry/save/SaveHooks.h"
@@ -11,8 +13,12 @@
 #include "entry/window/clsReceiptEntry.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/SaveFromWindow.h"
+#include "main/StoredProcs.h"
+#include "maintenance/modORDetailedCancellation.h"
+#include "maintenance/modReceiptAdjustment.h"
 #include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
+#include "maintenance/modReceiptUpdate.h"
 #include "maintenance/modTRPosting.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Conversions.h"
@@ -98,10 +104,11 @@ protected:
         SummariesTest::TearDown();
     }
 
-    // Saves one receipt in a new window of the kind: its lines (reference, amount), its payor and how it was
-    // paid. Gives the receipt's number.
+    // Saves one receipt in a new window of the kind: its lines (reference, amount), its payor, how it was paid
+    // and the temporary receipts applied to it (number, amount). Gives the receipt's number.
     QString SaveDayReceipt(EntryWindowKind kind, const QString &paymentCode, const QString &idNum,
-                           const QList<std::pair<QString, double>> &lines, const DayPayment &paid)
+                           const QList<std::pair<QString, double>> &lines, const DayPayment &paid,
+                           const QList<std::pair<QString, double>> &appliedTRs = {})
     {
         std::unique_ptr<frmReceiptEntry> window = MakeEntryWindow(kind);
         ui::GridModel &grid = window->Engine().grdSlips;
@@ -135,6 +142,12 @@ protected:
         const auto box = [](QLineEdit *edit, double amount) {
             edit->setText(amount != 0 ? QString::number(amount, 'f', 2) : QString());
         };
+        ui::GridModel &applied = window->Engine().grdTR;
+        applied.SetRows(int(appliedTRs.size()));
+        for (int row = 0; row < appliedTRs.size(); ++row) {
+            applied.SetTextMatrix(row, AppliedTRCol::RefNum, appliedTRs[row].first);
+            applied.SetTextMatrix(row, AppliedTRCol::Amount, QString::number(appliedTRs[row].second));
+        }
         window->txtTotalAmount->setText(QString::number(total, 'f', 2));
         box(window->txtCashAmount, paid.cash);
         box(window->txtCheckAmount, paid.cheque);
@@ -169,6 +182,29 @@ protected:
                          lines);
     }
 
+    // The receipt's cancellation (OR Cancellation), as the supervisor allows it.
+    static void Cancel(const QString &number)
+    {
+        ui::GridModel lines;
+        LoadLines(number, lines);
+        ReceiptCancellation cancellation;
+        cancellation.Number = number;
+        cancellation.Reason = QStringLiteral("WRONG PAYOR");
+        cancellation.Lines = &lines;
+        PostReceiptCancellation(cancellation);
+    }
+
+    // The temporary receipt posted (TR Posting) as the next free OR; gives the OR's number.
+    static QString PostAsOR(const QString &tr)
+    {
+        ui::GridModel lines;
+        LoadLines(tr, lines);
+        clsReceiptPrinting printer;
+        const QString posted = trposting::NextFreeORNumber();
+        EXPECT_EQ(trposting::PostTemporaryReceipt(printer, tr, posted, lines).Result, trposting::Outcome::Posted);
+        return posted;
+    }
+
     // The day: every kind of receipt a cashier issues, with what each took.
     void MakeTheDay()
     {
@@ -195,25 +231,14 @@ protected:
         // A temporary receipt of an in-patient paid by card, posted as the next OR: its card payment goes with it.
         const QString tr = SaveDayReceipt(EntryWindowKind::Temporary, QStringLiteral("CA"), QStringLiteral("1001"),
                                           {{QStringLiteral("CS9004"), 300}}, {0, 0, 300, 0});
-        ui::GridModel trLines;
-        LoadLines(tr, trLines);
-        clsReceiptPrinting printer;
-        const QString posted = trposting::NextFreeORNumber();
-        EXPECT_EQ(trposting::PostTemporaryReceipt(printer, tr, posted, trLines).Result, trposting::Outcome::Posted);
-        m_paid[posted] = {0, 0, 300, 0};
+        m_paid[PostAsOR(tr)] = {0, 0, 300, 0};
         m_postedTR = tr;
 
         // A receipt cancelled the same day.
         const QString cancelled =
             SaveDayReceipt(EntryWindowKind::Standard, QStringLiteral("CA"), QStringLiteral("CASH"),
                            {{QStringLiteral("CS9005"), 200}}, {200, 0, 0, 200});
-        ui::GridModel lines;
-        LoadLines(cancelled, lines);
-        ReceiptCancellation cancellation;
-        cancellation.Number = cancelled;
-        cancellation.Reason = QStringLiteral("WRONG PAYOR");
-        cancellation.Lines = &lines;
-        PostReceiptCancellation(cancellation);
+        Cancel(cancelled);
 
         // A credit memo on the walk-in's receipt: it gives back goods, not the day's money.
         Exec("INSERT INTO BILLING..tbCashCreditMemo (LineID, CMNumber, ORNumber, IDNum, Amount, UserID, Collector, "
@@ -272,6 +297,183 @@ protected:
         return values.size() == 4 ? Totals{values[0], values[1], values[2], values[3]} : Totals{-1, -1, -1, -1};
     }
 
+    // The items of a receipt's line, posted as an assessed line's posting posts them: each an item of the line's
+    // assessment (its reference), then its posted row (spCash_SaveToCashTrans2), which names the line's charge slip
+    // through the assessment. Gives the items' assessment keys, in order.
+    QStringList PostItems(const QString &number, const QString &reference,
+                          const QList<std::pair<QString, double>> &items)
+    {
+        QStringList keys;
+        for (const auto &[itemID, amount] : items) {
+            const QString key = reference + QLatin1Char('-') + itemID;
+            Insert(QStringLiteral("BILLING..tbCashAssessment"), {{QStringLiteral("RefNum"), reference},
+                                                                 {QStringLiteral("AssessID"), key},
+                                                                 {QStringLiteral("RevenueID"), QStringLiteral("LB")},
+                                                                 {QStringLiteral("ItemID"), itemID},
+                                                                 {QStringLiteral("Amount"), amount}});
+            CashTransValues item;
+            item.RevenueID = QStringLiteral("LB");
+            item.ORNumber = number;
+            item.Amount = text::Currency(amount);
+            item.NetAmount = text::Currency(amount);
+            item.Quantity = 1;
+            item.EmployeeCode = QStringLiteral("CASHIER1");
+            item.ItemID = itemID;
+            item.AssessID = key;
+            item.IDNum = QStringLiteral("CASH");
+            Exec(BuildSaveToCashTransCommand(item));
+            keys << key;
+        }
+        return keys;
+    }
+
+    // The line adjustment (OR Detailed Cancellation) of the receipt's listed line that holds the item.
+    void AdjustItem(const QString &number, const QString &itemID)
+    {
+        QList<DetailLine> ticked;
+        for (const DetailLine &line : LoadDetailLines(SharedConnection(), number)) {
+            if (line.Value(DetailCol::ItemID) == itemID)
+                ticked << line;
+        }
+        ASSERT_EQ(ticked.size(), 1) << qPrintable(number) << " " << qPrintable(itemID);
+        db::ConnectionPtr window = OpenAdjustmentConnection();
+        AdjustReceiptLines(*window, SharedConnection(), number, ticked, QStringLiteral("OR Detailed Cancellation"));
+    }
+
+    // The item refund (Receipt Adjustment) of one item of a walk-in's receipt.
+    void RefundItem(const QString &number, const QString &reference, const QString &key, const QString &itemID,
+                    double amount)
+    {
+        ui::GridModel grid;
+        adjustment::PrepareRefundGrid(grid);
+        namespace R = adjustment::RefundCol;
+        const std::pair<int, QString> cells[] = {{R::ChargeSlip, reference},
+                                                 {R::Description, QStringLiteral("LABORATORY")},
+                                                 {R::Amount, QString::number(amount)},
+                                                 {R::Discount, QStringLiteral("0")},
+                                                 {R::NetAmount, QString::number(amount)},
+                                                 {R::AssessID, key},
+                                                 {R::RevenueID, QStringLiteral("LB")},
+                                                 {R::ItemID, itemID},
+                                                 {R::IDNum, QStringLiteral("CASH")},
+                                                 {R::Quantity, QStringLiteral("1")}};
+        for (const auto &[col, text] : cells)
+            grid.SetTextMatrix(1, col, text);
+        adjustment::RefundPosting refund;
+        refund.Number = number;
+        refund.PaymentFrom = QStringLiteral("PAYOR OF ") + number;
+        refund.PayMode = QStringLiteral("CASH");
+        refund.Items = &grid;
+        EXPECT_EQ(adjustment::PostRefund(refund), QString());
+    }
+
+    // What each summary of the collection date shows, in its own words: the collection summary's day's total and
+    // its cheques and card payments, the cashier's report and the collector's daily report summary, the cash
+    // register's two sections, the cash position's receipts and the credit-card report's grand total.
+    struct DayFigures
+    {
+        Totals collection, cashier, collector, registerA, registerB;
+        double checks = 0, cardPayments = 0, position = 0, cardReport = 0;
+    };
+
+    // The summaries' reports of the date, opened as their windows open them (the amounts the cashier types at
+    // 0); each is the runner's current report.
+    static std::shared_ptr<reports::Report> OpenCollectionSummary(const QString &date)
+    {
+        OpenReport(
+            QStringLiteral("Billing"),
+            WorkstationState::Instance().ReportFolder + QStringLiteral("\\DailyCashCollectionReportSummary.rpt"),
+            {date, QString(), QString(), 0.0, 0.0, 0.0, QStringLiteral("H"), QStringLiteral("A"), QStringLiteral("E")});
+        for (const char *name : {"CHECKS", "CREDIT CARD"})
+            SetSubreportParameters(QString::fromLatin1(name), {date, QString(), QString(), QString()});
+        for (const char *name : {"DEPOSIT", "CREDITMEMO"})
+            SetSubreportParameters(QString::fromLatin1(name), {date, QString(), QString()});
+        return WorkstationState::Instance().CurrentReport;
+    }
+    // "CashierReport" (the daily summary's, and the summary by shift and encoder's) or "DailyReportSummary" (the
+    // collector's, CASHIER1), with the parameters set by name.
+    static std::shared_ptr<reports::Report> OpenCashierReport(const char *variant, const QString &date)
+    {
+        OpenReport(QStringLiteral("Billing"),
+                   WorkstationState::Instance().ReportFolder + QStringLiteral("\\") + QLatin1String(variant) +
+                       QStringLiteral(".rpt"),
+                   {});
+        const auto report = WorkstationState::Instance().CurrentReport;
+        if (!report)
+            return report;
+        const auto set = [&](const char *name, const QVariant &value) {
+            if (reports::ParameterField *field = report->ParameterFieldByName(QString::fromLatin1(name)))
+                field->SetCurrentValue(value);
+        };
+        set("@ReportDate", date);
+        set("@ReportEndDate", date);
+        set("@UserID", QStringLiteral("CASHIER1"));
+        for (const char *amount :
+             {"CashOnHand", "Inpatient", "Deposits", "UncollectedCC", "CollectedCC", "Balance", "Depocit"})
+            set(amount, 0.0);
+        return report;
+    }
+    static QString CashierReportTotal(const char *variant)
+    {
+        return QLatin1String(variant) == QLatin1String("CashierReport") ? QStringLiteral("TOTAL COLLECTIONS")
+                                                                        : QStringLiteral("TOTAL");
+    }
+    static std::shared_ptr<reports::Report> OpenCreditCardReport(const QString &date)
+    {
+        OpenReport(QStringLiteral("Billing"),
+                   WorkstationState::Instance().ReportFolder + QStringLiteral("\\ReportCreditCardTrans.rpt"),
+                   {date, QStringLiteral("H"), QStringLiteral("A"), QString(), date, 1, QString()});
+        for (const char *name : {"sum_creditcard", "sum_percollector"})
+            SetSubreportParameters(QString::fromLatin1(name), {date, date, 1, QString()});
+        return WorkstationState::Instance().CurrentReport;
+    }
+
+    DayFigures ReadDay(const QString &date)
+    {
+        DayFigures day;
+        if (const auto report = OpenCollectionSummary(date)) {
+            day.collection = FourColumns(RowValues(*report, QStringLiteral("DAY'S TOTAL (")));
+            day.checks = RowValues(*report, QStringLiteral("Total checks")).value(0);
+            day.cardPayments = RowValues(*report, QStringLiteral("Total card payments")).value(0);
+        }
+        for (const char *variant : {"CashierReport", "DailyReportSummary"}) {
+            if (const auto report = OpenCashierReport(variant, date)) {
+                (QLatin1String(variant) == QLatin1String("CashierReport") ? day.cashier : day.collector) =
+                    FourColumns(RowValues(*report, CashierReportTotal(variant)));
+            }
+        }
+        clsCashRegister::Summary summary;
+        if (clsCashRegister::ComputeSummary(*Db(), date, QString(), QString(), summary)) {
+            const auto amount = [](const QString &box) { return text::ToDouble(box); };
+            day.registerA = {amount(summary.Cash), amount(summary.Checks), amount(summary.Card), amount(summary.Total)};
+            day.registerB = {amount(summary.Cash), amount(summary.Checks), amount(summary.Card),
+                             amount(summary.TotalB)};
+        }
+        db::Recordset position = Db()->OpenRecordset(QStringLiteral("BILLING..spCash_CashPositionReceiptSeries '") +
+                                                     date + QStringLiteral("'"));
+        day.position = position.EOF_() ? 0 : position.Value(QStringLiteral("ReceiptAmount")).toDouble();
+        position.Close();
+        if (const auto report = OpenCreditCardReport(date))
+            day.cardReport = RowValues(*report, QStringLiteral("GRAND TOTAL (")).value(0);
+        return day;
+    }
+
+    // Every summary of the date shows the money it took less what it gave back (cash, cheque, card, collected).
+    void ExpectDay(const QString &date, const Totals &expected)
+    {
+        SCOPED_TRACE(qPrintable(date));
+        const DayFigures day = ReadDay(date);
+        EXPECT_EQ(day.collection, expected) << "the collection summary";
+        EXPECT_EQ(day.checks, expected.cheque) << "its cheques";
+        EXPECT_EQ(day.cardPayments, expected.card) << "its card payments";
+        EXPECT_EQ(day.cashier, expected) << "the cashier's report";
+        EXPECT_EQ(day.collector, expected) << "the collector's daily report summary";
+        EXPECT_EQ(day.registerA, expected) << "the register's total collection";
+        EXPECT_EQ(day.registerB, expected) << "the register's breakdown";
+        EXPECT_EQ(day.position, expected.cash) << "the cash position's receipts";
+        EXPECT_EQ(day.cardReport, expected.card) << "the credit-card report";
+    }
+
     std::map<QString, DayPayment> m_paid;
     std::map<QString, QVariantList> m_printed; // the printed receipts' values, by receipt number
     QString m_companyPart, m_postedTR;
@@ -292,14 +494,7 @@ TEST_F(CollectionDay, EverySummaryTotalsWhatTheDayTook)
     const QString path = WorkstationState::Instance().ReportFolder;
 
     // The daily cash collection summary and its cheques and card sub-reports.
-    OpenReport(
-        QStringLiteral("Billing"), path + QStringLiteral("\\DailyCashCollectionReportSummary.rpt"),
-        {date, QString(), QString(), 0.0, 0.0, 0.0, QStringLiteral("H"), QStringLiteral("A"), QStringLiteral("E")});
-    for (const char *name : {"CHECKS", "CREDIT CARD"})
-        SetSubreportParameters(QString::fromLatin1(name), {date, QString(), QString(), QString()});
-    for (const char *name : {"DEPOSIT", "CREDITMEMO"})
-        SetSubreportParameters(QString::fromLatin1(name), {date, QString(), QString()});
-    const auto collection = WorkstationState::Instance().CurrentReport;
+    const auto collection = OpenCollectionSummary(date);
     ASSERT_TRUE(collection);
     EXPECT_EQ(FourColumns(RowValues(*collection, QStringLiteral("DAY'S TOTAL (6 receipts)"))), expected);
     EXPECT_EQ(RowValues(*collection, QStringLiteral("Total checks")).value(0), expected.cheque);
@@ -312,24 +507,9 @@ TEST_F(CollectionDay, EverySummaryTotalsWhatTheDayTook)
     // and the in-patient amount each of them reads.
     for (const char *variant : {"CashierReport", "DailyReportSummary"}) {
         SCOPED_TRACE(variant);
-        OpenReport(QStringLiteral("Billing"),
-                   path + QStringLiteral("\\") + QLatin1String(variant) + QStringLiteral(".rpt"), {});
-        const auto report = WorkstationState::Instance().CurrentReport;
+        const auto report = OpenCashierReport(variant, date);
         ASSERT_TRUE(report);
-        const auto set = [&](const char *name, const QVariant &value) {
-            if (reports::ParameterField *field = report->ParameterFieldByName(QString::fromLatin1(name)))
-                field->SetCurrentValue(value);
-        };
-        set("@ReportDate", date);
-        set("@ReportEndDate", date);
-        set("@UserID", QStringLiteral("CASHIER1"));
-        for (const char *amount :
-             {"CashOnHand", "Inpatient", "Deposits", "UncollectedCC", "CollectedCC", "Balance", "Depocit"})
-            set(amount, 0.0);
-        const QString label = QLatin1String(variant) == QLatin1String("CashierReport")
-                                  ? QStringLiteral("TOTAL COLLECTIONS")
-                                  : QStringLiteral("TOTAL");
-        EXPECT_EQ(FourColumns(RowValues(*report, label)), expected);
+        EXPECT_EQ(FourColumns(RowValues(*report, CashierReportTotal(variant))), expected);
     }
     for (const QString &inpatient : {QStringLiteral("Billing..sp_Cash_DailyInpatient '01/07/2024'"),
                                      QStringLiteral("Billing..sp_Cash_DailySummary_ByShift_User '01/07/2024',"
@@ -352,11 +532,7 @@ TEST_F(CollectionDay, EverySummaryTotalsWhatTheDayTook)
     EXPECT_EQ(summary.PrintedRange, ors.first() + QStringLiteral(" - ") + ors.last());
 
     // The credit-card report of the day.
-    OpenReport(QStringLiteral("Billing"), path + QStringLiteral("\\ReportCreditCardTrans.rpt"),
-               {date, QStringLiteral("H"), QStringLiteral("A"), QString(), date, 1, QString()});
-    for (const char *name : {"sum_creditcard", "sum_percollector"})
-        SetSubreportParameters(QString::fromLatin1(name), {date, date, 1, QString()});
-    const auto cards = WorkstationState::Instance().CurrentReport;
+    const auto cards = OpenCreditCardReport(date);
     ASSERT_TRUE(cards);
     EXPECT_EQ(RowValues(*cards, QStringLiteral("GRAND TOTAL (")).value(0), expected.card);
 
@@ -410,6 +586,126 @@ TEST_F(CollectionDay, TheReceiptsOfASplitCompanyPaymentShareItOut)
     };
     EXPECT_EQ(printed(m_companyPart), QStringLiteral("10000|0||10000|||0|"));
     EXPECT_EQ(printed(second), QStringLiteral("1000|0||2000|VISA|AP-1|1000|"));
+}
+
+// The day's receipts are saved first; then each change a cashier makes to money already taken, one after the
+// other, and after each every summary of the day shows what the payments took less what was given back, worked out
+// here from the payments: a line adjustment and an item refund give their money back in cash on the day they are
+// made, a cancelled receipt counts nowhere, a credit memo gives back goods and no money of the drawer's, a receipt
+// moved to another collection date takes its money there, a temporary receipt posted as an OR counts once (as the
+// OR), and one of a closed day applied to today's OR keeps its money on its own day, today's OR counting only what
+// it took beyond it.
+TEST_F(CollectionDay, EverySummaryShowsTheMoneyTakenLessWhatWasGivenBackAfterEachLaterChange)
+{
+    const QString today = QStringLiteral("01/07/2024"), closed = QStringLiteral("01/06/2024"),
+                  moved = QStringLiteral("01/08/2024");
+    const auto save = [this](const QString &reference, double amount, DayPayment paid,
+                             EntryWindowKind kind = EntryWindowKind::Standard,
+                             const QString &idNum = QStringLiteral("CASH")) {
+        return SaveDayReceipt(kind, QStringLiteral("CA"), idNum, {{reference, amount}}, paid);
+    };
+    // What the payments took, by collection date, less what was given back.
+    std::map<QString, Totals> day;
+    const auto take = [&day](const QString &date, DayPayment paid) {
+        Totals &t = day[date];
+        t.cash += paid.cash;
+        t.cheque += paid.cheque;
+        t.card += paid.card;
+        t.collected += paid.cash + paid.cheque + paid.card;
+    };
+    const auto giveBack = [&take](const QString &date, double cash) { take(date, {-cash, 0, 0, 0}); };
+
+    // A temporary receipt of the day before, already closed: 400.00 in cash.
+    WorkstationState::Instance().ReceiptSeries.CollectionDate = QDate(2024, 1, 6);
+    const QString earlierTR = save(QStringLiteral("CS9100"), 400, {400, 0, 0, 400}, EntryWindowKind::Temporary);
+    WorkstationState::Instance().ReceiptSeries.CollectionDate = QDate(2024, 1, 7);
+    take(closed, {400, 0, 0, 0});
+
+    // The day's receipts: two walk-ins paying laboratory items in cash, one to be cancelled, one paid by card (to be
+    // moved to another day), one by cheque, and an in-patient's temporary receipt paid by card.
+    const QString adjusted = save(QStringLiteral("CS9101"), 400, {400, 0, 0, 400});
+    PostItems(adjusted, QStringLiteral("CS9101"), {{QStringLiteral("CBC"), 250}, {QStringLiteral("FBS"), 150}});
+    const QString refunded = save(QStringLiteral("CS9102"), 500, {500, 0, 0, 500});
+    const QStringList refundKeys =
+        PostItems(refunded, QStringLiteral("CS9102"), {{QStringLiteral("XRAY"), 300}, {QStringLiteral("UA"), 200}});
+    const QString cancelled = save(QStringLiteral("CS9103"), 200, {200, 0, 0, 200});
+    const QString movedAway = save(QStringLiteral("CS9104"), 800, {0, 0, 800, 0});
+    const QString byCheque = save(QStringLiteral("CS9105"), 1000, {0, 1000, 0, 0});
+    const QString tr =
+        save(QStringLiteral("CS9106"), 300, {0, 0, 300, 0}, EntryWindowKind::Temporary, QStringLiteral("1001"));
+    if (HasFailure())
+        return;
+    for (const DayPayment &paid : {DayPayment{400}, DayPayment{500}, DayPayment{200}, DayPayment{0, 0, 800},
+                                   DayPayment{0, 1000}, DayPayment{0, 0, 300}})
+        take(today, paid);
+    {
+        SCOPED_TRACE("the receipts saved");
+        ExpectDay(today, day[today]);
+        ExpectDay(closed, day[closed]);
+    }
+
+    {
+        SCOPED_TRACE("a line adjustment of one item of a line");
+        AdjustItem(adjusted, QStringLiteral("CBC"));
+        giveBack(today, 250);
+        ExpectDay(today, day[today]);
+    }
+    {
+        SCOPED_TRACE("a line adjustment of the line's last item, which reverses the line");
+        AdjustItem(adjusted, QStringLiteral("FBS"));
+        giveBack(today, 150);
+        ExpectDay(today, day[today]);
+    }
+    {
+        SCOPED_TRACE("an item refund");
+        RefundItem(refunded, QStringLiteral("CS9102"), refundKeys[1], QStringLiteral("UA"), 200);
+        giveBack(today, 200);
+        ExpectDay(today, day[today]);
+    }
+    {
+        SCOPED_TRACE("a cancellation");
+        Cancel(cancelled);
+        take(today, {-200});
+        ExpectDay(today, day[today]);
+    }
+    {
+        SCOPED_TRACE("a credit memo");
+        Exec(QStringLiteral("INSERT INTO BILLING..tbCashCreditMemo (LineID, CMNumber, ORNumber, IDNum, Amount, UserID, "
+                            "Collector, CollectionDate) VALUES (1, 'CM1001', '") +
+             byCheque + QStringLiteral("', 'CASH', 150, 'CASHIER1', 'CASHIER1', '01/07/2024')"));
+        ExpectDay(today, day[today]);
+    }
+    {
+        SCOPED_TRACE("the card receipt moved to another collection date");
+        ReceiptUpdate update;
+        update.Number = movedAway;
+        update.EmployeeCode = QStringLiteral("CASHIER1");
+        update.CurrentDate = QStringLiteral("01/07/2024 5:00:00 PM");
+        update.OriginalDate = today;
+        update.NewDate = moved;
+        update.Reason = QStringLiteral("PAID FOR THE NEXT DAY");
+        SaveReceiptUpdate(SharedConnection(), update);
+        take(today, {0, 0, -800});
+        take(moved, {0, 0, 800});
+        ExpectDay(today, day[today]);
+        ExpectDay(moved, day[moved]);
+    }
+    {
+        SCOPED_TRACE("the day's temporary receipt posted as an OR");
+        PostAsOR(tr);
+        ExpectDay(today, day[today]);
+    }
+    {
+        SCOPED_TRACE("the closed day's temporary receipt applied to an OR of today that takes 50.00 more");
+        SaveDayReceipt(EntryWindowKind::Standard, QStringLiteral("CA"), QStringLiteral("CASH"),
+                       {{QStringLiteral("CS9100"), 450}}, {450, 0, 0, 450}, {{earlierTR, 400}});
+        EXPECT_EQ(Rows(QStringLiteral("SELECT Status FROM BILLING..tbCashORMaster WHERE RefNum = '") + earlierTR +
+                       QStringLiteral("'")),
+                  QStringList{QStringLiteral("P")});
+        take(today, {50});
+        ExpectDay(today, day[today]);
+        ExpectDay(closed, day[closed]);
+    }
 }
 
 } // namespace

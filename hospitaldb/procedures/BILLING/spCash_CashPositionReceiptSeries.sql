@@ -1,11 +1,11 @@
 -- parameters: @ReportDate datetime
--- The receipts of a collection date not cancelled: their series of OR numbers ("first - last") and the cash they
--- took in. A temporary receipt posted as an OR (status "P") counts as that OR only. No row when the date has none.
+-- The receipts of a collection date: their series of OR numbers ("first - last") and the cash the date took in
+-- less the cash it gave back, from the money of the date (vwCashCollection). A temporary receipt counts in the
+-- cash, never in the series (posted as an OR it counts as that OR). No row when the date has no money.
 SELECT s.ReceiptSeries, s.ReceiptAmount
-  FROM (SELECT min(CASE WHEN o.RefNum NOT LIKE 'PR%' THEN o.RefNum END) || ' - ' ||
-                   max(CASE WHEN o.RefNum NOT LIKE 'PR%' THEN o.RefNum END) AS ReceiptSeries,
-               sum(ifnull(o.CashAmount, 0)) AS ReceiptAmount, count(*) AS Receipts
-          FROM BILLING.tbCashORMaster o
-         WHERE ifnull(o.Status, '') NOT IN ('C', 'P')
-           AND date(coalesce(o.CutOffDate, o.TransDate)) = date(@ReportDate)) s
- WHERE s.Receipts > 0;
+  FROM (SELECT min(CASE WHEN c.Receipts = 1 AND c.RefNum NOT LIKE 'PR%' THEN c.RefNum END) || ' - ' ||
+                   max(CASE WHEN c.Receipts = 1 AND c.RefNum NOT LIKE 'PR%' THEN c.RefNum END) AS ReceiptSeries,
+               round(sum(c.Cash), 4) AS ReceiptAmount, count(*) AS Entries
+          FROM BILLING.vwCashCollection c
+         WHERE date(c.CollectionDate) = date(@ReportDate)) s
+ WHERE s.Entries > 0;

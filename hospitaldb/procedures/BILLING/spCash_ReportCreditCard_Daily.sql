@@ -1,10 +1,11 @@
 -- parameters: @StartDate datetime, @EndDate datetime, @ByCollectionDate int, @CardID varchar(10)
--- The card payments of a period, by collection date (1) or by the receipt's transaction date (0), of one card type
--- or all (empty); a temporary receipt posted as an OR counts as that OR. The report reads the same rows itself; the caller does not use these.
-SELECT c.RefNum, c.Card, c.TransDate, c.Amount, c.UserID, c.PaymentFrom
-  FROM BILLING.tbCashCardMaster c
-  JOIN BILLING.tbCashORMaster o ON o.RefNum = c.RefNum
- WHERE ifnull(o.Status, '') NOT IN ('C', 'P')
-   AND date(CASE WHEN @ByCollectionDate = 1 THEN c.TransDate ELSE o.TransDate END)
+-- The card payments of a period, by the receipt's collection date (1: the date its money counts on, as in
+-- vwCashCollection, also after the receipt was moved to another date) or by its transaction date (0), of one card
+-- type or all (empty), of the receipts whose money counts (a temporary receipt posted as an OR counts as that OR).
+-- The report reads the same rows itself; the caller does not use these.
+SELECT k.RefNum, k.Card, r.CollectionDate, k.Amount, k.UserID, k.PaymentFrom
+  FROM BILLING.tbCashCardMaster k
+  JOIN BILLING.vwCashCollection r ON r.RefNum = k.RefNum AND r.Receipts = 1
+ WHERE date(CASE WHEN @ByCollectionDate = 1 THEN r.CollectionDate ELSE r.TransDate END)
        BETWEEN date(@StartDate) AND date(@EndDate)
-   AND (@CardID = '' OR c.Card IN (SELECT k.Card FROM BUILD_FILE.tbCoCard k WHERE k.CardID = @CardID));
+   AND (@CardID = '' OR k.Card IN (SELECT d.Card FROM BUILD_FILE.tbCoCard d WHERE d.CardID = @CardID));

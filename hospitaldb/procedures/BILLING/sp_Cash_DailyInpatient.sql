@@ -1,8 +1,7 @@
 -- parameters: @ReportDate datetime
--- The in-patients' collections of a collection date: the receipts not cancelled nor posted as an OR whose payor is an in-patient
--- visit. One row, Amount NULL when there are none.
-SELECT sum(o.Amount) AS Amount
-  FROM BILLING.tbCashORMaster o
- WHERE ifnull(o.Status, '') NOT IN ('C', 'P')
-   AND date(coalesce(o.CutOffDate, o.TransDate)) = date(@ReportDate)
-   AND o.IDNum IN (SELECT p.IDNum FROM PATIENT_DATA.tbPatient p);
+-- The in-patients' collections of a collection date: the money of the date (vwCashCollection) of receipts whose
+-- payor is an in-patient visit, less what the date gave back of them. One row, Amount NULL when there are none.
+SELECT sum(c.Collected) AS Amount
+  FROM BILLING.vwCashCollection c
+ WHERE date(c.CollectionDate) = date(@ReportDate)
+   AND c.IDNum IN (SELECT p.IDNum FROM PATIENT_DATA.tbPatient p);

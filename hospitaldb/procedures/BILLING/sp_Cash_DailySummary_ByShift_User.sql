@@ -1,10 +1,9 @@
 -- parameters: @StartDate datetime, @EndDate datetime, @UserID varchar(10)
 -- The in-patients' collections of the collection dates from @StartDate to @EndDate by one collector (an empty
--- collector: every collector): the receipts not cancelled nor posted as an OR whose payor is an in-patient visit. One row, Amount NULL
--- when there are none.
-SELECT sum(o.Amount) AS Amount
-  FROM BILLING.tbCashORMaster o
- WHERE ifnull(o.Status, '') NOT IN ('C', 'P')
-   AND date(coalesce(o.CutOffDate, o.TransDate)) BETWEEN date(@StartDate) AND date(@EndDate)
-   AND (trim(ifnull(@UserID, '')) = '' OR o.UserID = trim(@UserID))
-   AND o.IDNum IN (SELECT p.IDNum FROM PATIENT_DATA.tbPatient p);
+-- collector: every collector): the money of those dates (vwCashCollection) of receipts whose payor is an
+-- in-patient visit, less what they gave back of them. One row, Amount NULL when there are none.
+SELECT sum(c.Collected) AS Amount
+  FROM BILLING.vwCashCollection c
+ WHERE date(c.CollectionDate) BETWEEN date(@StartDate) AND date(@EndDate)
+   AND (trim(ifnull(@UserID, '')) = '' OR c.UserID = trim(@UserID))
+   AND c.IDNum IN (SELECT p.IDNum FROM PATIENT_DATA.tbPatient p);
