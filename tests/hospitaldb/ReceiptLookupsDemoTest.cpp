@@ -60,4 +60,40 @@ TEST(DemoHospital, HoldsRowsForTheReceiptLookupsAndRecords)
         QStringLiteral("OR901C||1/6/2024;OR902C|C|1/6/2024"));
 }
 
+// The bill look-up of an admission gives what is left to pay: a company's payment of part of it, and the patient's
+// own payments, lower it; a cancelled receipt, a posted temporary receipt (its OR counts) and a cash transaction do
+// not.
+TEST(DemoHospital, TheBillLookUpGivesWhatIsLeftAfterThePaymentsOnFile)
+{
+    QTemporaryDir target;
+    hospitaldb::CreateHospital(target.path(), true);
+    db::ConnectionPtr db = db::Connection::Open(db::standin::StandinConnectionString(target.path()));
+    const auto bill = [&db](const char *procedure) {
+        return Rows(db->OpenRecordset(QStringLiteral("billing..%1'2001','C003'").arg(QLatin1String(procedure))));
+    };
+    const auto receipt = [&db](const char *refNum, const char *idNum, const char *paymentType, const char *status,
+                               const char *reference, int amount) {
+        db->Execute(QStringLiteral("INSERT INTO BILLING..tbCashORMaster (RefNum, IDNum, PaymentType, Status, Amount) "
+                                   "VALUES ('%1', '%2', '%3', %4, %5)")
+                        .arg(QLatin1String(refNum), QLatin1String(idNum), QLatin1String(paymentType),
+                             *status ? QStringLiteral("'%1'").arg(QLatin1String(status)) : QStringLiteral("NULL"))
+                        .arg(amount));
+        db->Execute(QStringLiteral("INSERT INTO BILLING..tbCashChargeSlips (RefNum, Reference, TransCode, Amount, "
+                                   "NetAmount) VALUES ('%1', '%2', 'CP', %3, %3)")
+                        .arg(QLatin1String(refNum), QLatin1String(reference))
+                        .arg(amount));
+    };
+    for (const char *procedure : {"spCash_ComputeHospitalBill", "spCash_ComputeHospitalBill_TLW"})
+        EXPECT_EQ(bill(procedure), QStringLiteral("2650")) << procedure; // room and board 2,400.00, a CBC 250.00
+
+    receipt("OR0990001", "C003", "V", "", "2001", 1000);     // the company pays part of the bill
+    receipt("OR0990002", "C003", "V", "", "2002", 700);      // another admission of the company's
+    receipt("OR0990003", "C003", "V", "C", "2001", 500);     // cancelled
+    receipt("OR0990004", "2001", "I", "", "HB", 300);        // the patient's own bill payment
+    receipt("PR0990005", "2001", "I", "P", "HB", 200);       // a temporary receipt posted: its OR counts
+    receipt("OR0990006", "2001", "C", "", "CS0002001", 250); // a cash transaction, no payment of the bill
+    for (const char *procedure : {"spCash_ComputeHospitalBill", "spCash_ComputeHospitalBill_TLW"})
+        EXPECT_EQ(bill(procedure), QStringLiteral("1350")) << procedure;
+}
+
 } // namespace
