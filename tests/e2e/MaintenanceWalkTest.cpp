@@ -7,6 +7,7 @@
 #include "e2e/Walk.h"
 
 #include <QDeadlineTimer>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <utility>
@@ -21,6 +22,12 @@ using MaintenanceWalk = ShiftTest;
 constexpr int kManualEntryX = 293;
 constexpr int kCancellationX = 478;
 constexpr int kReprintX = 636;
+
+// OR Data Entry's Check Amount and Card Amount (no keys of their own), and the Export button of the receipt viewer
+// ("Receipt Viewing", under its Options menu).
+constexpr int kCheckAmountX = 1226, kCheckAmountY = 548;
+constexpr int kCardAmountX = 1394, kCardAmountY = 676;
+constexpr int kReceiptViewerExportX = 357, kReceiptViewerExportY = 33;
 
 // The reason box of the OR Cancellation window (it has no key of its own) and its Cancel OR button ("&Cancel OR"
 // and "&Close" share their letter, so Alt+C only moves between them).
@@ -222,6 +229,67 @@ TEST_F(MaintenanceWalk, AReceiptIsReprintedFromTheToolBar)
     EXPECT_EQ(MaintenanceBilling(
                   hospital, QStringLiteral("SELECT Status FROM tbCashORMaster WHERE RefNum = '%1'").arg(reprinted)),
               QString());
+    ExitProgram(station);
+}
+
+// A receipt of 3,960.00 paid by cheque (2,000.00), card (1,500.00) and cash (460.00 of 500.00 tendered), with the
+// discount holder's TIN and business style: the cashier clicks each box, and the keyboard stays where clicked. It
+// stores the change given, 40.00, and its reprint prints what it stores, the business style among its lines.
+TEST_F(MaintenanceWalk, AChequeAndCardReceiptIsReprintedWithTheChangeGiven)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"));
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    const QString payor = QStringLiteral("CHEQUE, CARLA");
+    QString main;
+    TypeWalkInLine(station, hospital, payor, QStringLiteral("CS9601"), QStringLiteral("XR"), QStringLiteral("3960"),
+                   &main);
+    if (HasFatalFailure())
+        return;
+    ClickAndType(station, main, kCheckAmountX, kCheckAmountY, QStringLiteral("2000"));
+    ClickAndType(station, main, kCardAmountX, kCardAmountY, QStringLiteral("1500"));
+    PayCashAndSave(station, main, QStringLiteral("460"), QStringLiteral("500"), QString(),
+                   QStringLiteral("123-456-789"), QStringLiteral("DRUGSTORE"));
+    if (HasFatalFailure())
+        return;
+    const QString sql =
+        QStringLiteral("SELECT RefNum, CashAmount, CheckAmount, CardAmount, CashTendered, ChangeAmount, "
+                       "DiscountHolderBusiness FROM tbCashORMaster WHERE PaymentFrom = '%1'")
+            .arg(payor);
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"), sql, 1, kSaveMs)) << qPrintable(station.Diagnose());
+    const QStringList stored = hospital.Query(QStringLiteral("BILLING"), sql).value(0);
+    const QString refNum = stored.value(0);
+    EXPECT_EQ(stored.mid(1), (QStringList{QStringLiteral("460"), QStringLiteral("2000"), QStringLiteral("1500"),
+                                          QStringLiteral("500"), QStringLiteral("40"), QStringLiteral("DRUGSTORE")}));
+
+    station.Click(main, kReprintX, kToolBarY);
+    WAIT_FOR(station, QStringLiteral("^Select Receipt$"), kWindowMs);
+    station.Type(refNum.mid(2));
+    station.Key(QStringLiteral("Return"));
+    station.Key(QStringLiteral("alt+v"));
+    QString error;
+    const QString viewer = station.WaitForWindow(QStringLiteral("^Receipt Viewing$"), kSaveMs, &error);
+    ASSERT_FALSE(viewer.isEmpty()) << qPrintable(error);
+    QTemporaryDir exports;
+    ASSERT_TRUE(exports.isValid());
+    const QString pdf = exports.filePath(QStringLiteral("reprint.pdf"));
+    ExportToPdf(station, viewer, kReceiptViewerExportX, kReceiptViewerExportY, pdf);
+    if (HasFatalFailure())
+        return;
+    ExpectPrinted(Workstation::PdfText(pdf),
+                  {QStringLiteral("*** REPRINT ***"), QString(QStringLiteral("No. ") + refNum),
+                   QStringLiteral("Check 2,000.00"), QStringLiteral("Card 1,500.00"),
+                   QStringLiteral("Cash Tendered: 500.00 Change: 40.00"),
+                   QStringLiteral("TIN: 123-456-789 Business Style: DRUGSTORE")});
+    station.Focus(viewer);
+    station.Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Receipt Viewing$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    WAIT_FOR(station, QStringLiteral("^Select Receipt$"), kWindowMs);
+    station.Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Select Receipt$"), kWindowMs))
+        << qPrintable(station.Diagnose());
     ExitProgram(station);
 }
 

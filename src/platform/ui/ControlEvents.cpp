@@ -229,8 +229,9 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
 
     const QPointer<QWidget> from(old);
     const QPointer<QWidget> to(now);
-    // The cashier clicked the control that takes the focus: the handlers of the one being left keep it there.
-    const bool clicked = m_focusedIn == now && m_focusInReason == Qt::MouseFocusReason;
+    // The cashier clicked the control that takes the focus (not the window's own frame, its title bar): the
+    // handlers of the one being left keep the focus there.
+    const bool clicked = m_focusedIn == now && m_focusInReason == Qt::MouseFocusReason && now != root;
     const ClickedPhase phase(m_clicked, m_heldMove, clicked ? now : nullptr);
     // The controls that focus leaves, innermost first, and those it enters.
     QList<QPointer<QWidget>> left;
