@@ -73,6 +73,36 @@ QString SaveWalkInReceipt(Workstation &station, const DemoHospital &hospital, co
     return MaintenanceBilling(hospital, sql);
 }
 
+// The tool bar's Reprint: the box starts with "OR", the cashier types the rest of the number, Enter and View; waits
+// for the receipt viewer and gives it (empty when it did not show: the test failed).
+QString ShowReprint(Workstation &station, const QString &main, const QString &refNum)
+{
+    station.Click(main, kReprintX, kToolBarY);
+    QString error;
+    if (station.WaitForWindow(QStringLiteral("^Select Receipt$"), kWindowMs, &error).isEmpty()) {
+        ADD_FAILURE() << qPrintable(error);
+        return QString();
+    }
+    station.Type(refNum.mid(2));
+    station.Key(QStringLiteral("Return"));
+    station.Key(QStringLiteral("alt+v"));
+    const QString viewer = station.WaitForWindow(QStringLiteral("^Receipt Viewing$"), kSaveMs, &error);
+    EXPECT_FALSE(viewer.isEmpty()) << qPrintable(error);
+    return viewer;
+}
+
+// Escape closes the receipt viewer, and Escape again the Select Receipt window behind it.
+void CloseReprint(Workstation &station)
+{
+    station.Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Receipt Viewing$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    WAIT_FOR(station, QStringLiteral("^Select Receipt$"), kWindowMs);
+    station.Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Select Receipt$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+}
+
 // The manual OR: the number of the manual series, the line, the counter of the series and the printed receipt.
 TEST_F(MaintenanceWalk, AManualReceiptIsSavedUnderTheManualSeriesAndPrinted)
 {
@@ -200,29 +230,20 @@ TEST_F(MaintenanceWalk, AReceiptIsReprintedFromTheToolBar)
         return;
     ASSERT_FALSE(reprinted.isEmpty()) << qPrintable(station.Diagnose());
 
-    // The box starts with "OR", the cashier types the rest of the number.
     QString error;
     const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
     ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
-    station.Click(main, kReprintX, kToolBarY);
-    WAIT_FOR(station, QStringLiteral("^Select Receipt$"), kWindowMs);
-    station.Type(reprinted.mid(2));
-    station.Key(QStringLiteral("Return"));
-    station.Key(QStringLiteral("alt+v"));
-    WAIT_FOR(station, QStringLiteral("^Receipt Viewing$"), kSaveMs);
+    if (ShowReprint(station, main, reprinted).isEmpty())
+        return;
     // The buffer of the user who reprints holds the receipt's line, which the viewer shows.
     EXPECT_EQ(
         hospital.Query(
             QStringLiteral("BILLING"),
             QStringLiteral("SELECT userid, ChargeSlip, Amount FROM tbCashDumpOR WHERE RefNum = '%1'").arg(reprinted)),
         (QList<QStringList>{{QStringLiteral("CASHIER1"), QStringLiteral("CS9501"), QStringLiteral("450")}}));
-    station.Key(QStringLiteral("Escape"));
-    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Receipt Viewing$"), kWindowMs))
-        << qPrintable(station.Diagnose());
-    WAIT_FOR(station, QStringLiteral("^Select Receipt$"), kWindowMs);
-    station.Key(QStringLiteral("Escape"));
-    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Select Receipt$"), kWindowMs))
-        << qPrintable(station.Diagnose());
+    CloseReprint(station);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(MaintenanceBilling(hospital, QStringLiteral("SELECT Remarks FROM tbBilling_UserLogin "
                                                             "WHERE EmployeeID = 'CASHIER1'"))
                     .contains(QStringLiteral("Reprinted OR#%1;").arg(reprinted)));
@@ -263,14 +284,9 @@ TEST_F(MaintenanceWalk, AChequeAndCardReceiptIsReprintedWithTheChangeGiven)
     EXPECT_EQ(stored.mid(1), (QStringList{QStringLiteral("460"), QStringLiteral("2000"), QStringLiteral("1500"),
                                           QStringLiteral("500"), QStringLiteral("40"), QStringLiteral("DRUGSTORE")}));
 
-    station.Click(main, kReprintX, kToolBarY);
-    WAIT_FOR(station, QStringLiteral("^Select Receipt$"), kWindowMs);
-    station.Type(refNum.mid(2));
-    station.Key(QStringLiteral("Return"));
-    station.Key(QStringLiteral("alt+v"));
-    QString error;
-    const QString viewer = station.WaitForWindow(QStringLiteral("^Receipt Viewing$"), kSaveMs, &error);
-    ASSERT_FALSE(viewer.isEmpty()) << qPrintable(error);
+    const QString viewer = ShowReprint(station, main, refNum);
+    if (viewer.isEmpty())
+        return;
     QTemporaryDir exports;
     ASSERT_TRUE(exports.isValid());
     const QString pdf = exports.filePath(QStringLiteral("reprint.pdf"));
@@ -283,13 +299,9 @@ TEST_F(MaintenanceWalk, AChequeAndCardReceiptIsReprintedWithTheChangeGiven)
                    QStringLiteral("Cash Tendered: 500.00 Change: 40.00"),
                    QStringLiteral("TIN: 123-456-789 Business Style: DRUGSTORE")});
     station.Focus(viewer);
-    station.Key(QStringLiteral("Escape"));
-    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Receipt Viewing$"), kWindowMs))
-        << qPrintable(station.Diagnose());
-    WAIT_FOR(station, QStringLiteral("^Select Receipt$"), kWindowMs);
-    station.Key(QStringLiteral("Escape"));
-    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Select Receipt$"), kWindowMs))
-        << qPrintable(station.Diagnose());
+    CloseReprint(station);
+    if (HasFatalFailure())
+        return;
     ExitProgram(station);
 }
 

@@ -3,12 +3,6 @@
 -- (spCash_ComputeHospitalBill): the daily bill's charges of the admission or registration less the payments on
 -- file, null while it has no charge, no row for an ID number that is neither.
 SELECT (SELECT SUM(Amount) FROM BILLING.tbBillDailyBill WHERE IDNum = @IDNum)
-       - ifnull((SELECT SUM(l.Amount)
-                   FROM BILLING.tbCashChargeSlips l
-                   JOIN BILLING.tbCashORMaster m ON m.RefNum = l.RefNum
-                  WHERE ifnull(m.Status, '') NOT IN ('C', 'P')
-                    AND ((m.PaymentType = 'V' AND l.Reference = @IDNum)
-                         OR (m.PaymentType NOT IN ('V', 'C') AND m.IDNum = @IDNum))), 0)
-       AS "Total Hospital Bill"
+       - norvane_fn('BILLING.fn_BillPaymentsOnFile', @IDNum, 1) AS "Total Hospital Bill"
  WHERE EXISTS (SELECT 1 FROM PATIENT_DATA.tbPatient WHERE IDNum = @IDNum)
     OR EXISTS (SELECT 1 FROM PATIENT_DATA.tbOutpatient WHERE IDNum = @IDNum);
