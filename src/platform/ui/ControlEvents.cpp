@@ -125,29 +125,39 @@ private:
     QWidget *m_root;
 };
 
-// Holds the control the cashier clicked for as long as it lives (the Validate and LostFocus of the control being
-// left), and forgets it and any move held meanwhile when it ends.
+// Holds the control the cashier clicked while the control being left runs its Validate and LostFocus, and puts
+// back what an outer focus change held (a handler may move the focus by code inside one) when it ends.
 class ClickedPhase
 {
 public:
     ClickedPhase(QPointer<QWidget> &clicked, QPointer<QWidget> &heldMove, QWidget *target)
         : m_clicked(clicked)
         , m_heldMove(heldMove)
+        , m_outerClicked(clicked)
+        , m_outerHeldMove(heldMove)
     {
         m_clicked = target;
         m_heldMove = nullptr;
     }
-    ~ClickedPhase()
-    {
-        m_clicked = nullptr;
-        m_heldMove = nullptr;
-    }
+    ~ClickedPhase() { End(); }
     ClickedPhase(const ClickedPhase &) = delete;
     ClickedPhase &operator=(const ClickedPhase &) = delete;
+
+    void End()
+    {
+        if (m_ended)
+            return;
+        m_ended = true;
+        m_clicked = m_outerClicked;
+        m_heldMove = m_outerHeldMove;
+    }
 
 private:
     QPointer<QWidget> &m_clicked;
     QPointer<QWidget> &m_heldMove;
+    const QPointer<QWidget> m_outerClicked;
+    const QPointer<QWidget> m_outerHeldMove;
+    bool m_ended = false;
 };
 
 } // namespace
@@ -232,7 +242,7 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
     // The cashier clicked the control that takes the focus (not the window's own frame, its title bar): the
     // handlers of the one being left keep the focus there.
     const bool clicked = m_focusedIn == now && m_focusInReason == Qt::MouseFocusReason && now != root;
-    const ClickedPhase phase(m_clicked, m_heldMove, clicked ? now : nullptr);
+    ClickedPhase phase(m_clicked, m_heldMove, clicked ? now : nullptr);
     // The controls that focus leaves, innermost first, and those it enters.
     QList<QPointer<QWidget>> left;
     QList<QPointer<QWidget>> entered;
@@ -291,6 +301,7 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
         }
     }
     // A LostFocus handler may have put the focus elsewhere; then the control it was going to does not get it.
+    phase.End();
     if (!to || QApplication::focusWidget() != to)
         return;
     for (const QPointer<QWidget> &control : std::as_const(entered)) {

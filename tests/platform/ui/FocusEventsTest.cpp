@@ -226,9 +226,15 @@ TEST_F(FocusClick, ARefusalAfterAClickStillSendsTheFocusWhereItAsks)
     EXPECT_EQ(QApplication::focusWidget(), txtCashAmount);
     EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
 
-    // Code that moves the focus outside the handlers of a box being left is never held back.
+    // Code that moves the focus outside the handlers of a box being left is never held back, nor is the clicked
+    // box's own GotFocus sending the focus on.
     EXPECT_TRUE(MoveFocus(txtCheckAmount));
     EXPECT_EQ(QApplication::focusWidget(), txtCheckAmount);
+    OnValidate(txtChargeSlip, {});
+    OnGotFocus(txtCheckAmount, [this] { MoveFocus(txtCashAmount); });
+    txtChargeSlip->setFocus();
+    QTest::mouseClick(txtCheckAmount, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), txtCashAmount);
 }
 
 // A control made of several widgets, as the editable grid is: moving inside it is not leaving it.
