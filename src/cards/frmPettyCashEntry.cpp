@@ -53,11 +53,11 @@ QString Amount00(double value)
 }
 
 // The check of a typed amount (the commission and withholding-tax boxes, a line's debit and credit) on Enter: a
-// number beyond what an amount box takes is refused with the words of an amount that is not valid, its text kept
-// for correction; a text that is no number at all still counts as 0.00.
+// number that is no plain amount of money (text::IsMoneyAmount) is refused with the words of an amount that is not
+// valid, its text kept for correction; a text that is no number at all still counts as 0.00.
 bool TypedAmountPasses(const QString &typed)
 {
-    if (!text::IsOversizedAmount(typed))
+    if (!text::IsRefusedAmount(typed))
         return true;
     ui::MsgBox(QStringLiteral("Amount entered is not a valid number."), ui::vbExclamation);
     return false;

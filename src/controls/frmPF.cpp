@@ -167,18 +167,17 @@ void frmPF::ComputePFTotal()
     txtTotal->setText(text::FormatNumber(pf::ComputePFTotal(*grdEntry->Model())));
 }
 
-// A number typed beyond what an amount box takes is refused in its cell, the editor kept open with the text for
-// correction: a fee or a withheld tax with the words of an amount that is not valid, a tax rate with the rate's own.
+// A fee or a withheld tax that is a number but no plain amount (a third decimal, an exponent, beyond what money
+// holds) is refused in its cell with the words of an amount that is not valid, the editor kept open with the text
+// for correction; a tax rate only when it is beyond what a typed number may be, with the rate's own words.
 void frmPF::grdEntry_ValidateEntry(bool &Cancel)
 {
     const QString typed = text::Trim(grdEntry->TextEntry());
-    if (!text::IsOversizedAmount(typed))
-        return;
     const qint16 col = grdEntry->Col();
-    if (col == colAmount || col == colWithheldTax) {
+    if ((col == colAmount || col == colWithheldTax) && text::IsRefusedAmount(typed)) {
         ui::MsgBox(QStringLiteral("Amount entered is not a valid number."), ui::vbExclamation);
         Cancel = true;
-    } else if (col == colTaxRate) {
+    } else if (col == colTaxRate && text::IsNumeric(typed) && !text::IsTypedNumber(typed)) {
         ui::MsgBox(QStringLiteral("Invalid entry for withholding tax."), ui::vbExclamation + ui::vbOKOnly);
         Cancel = true;
     }

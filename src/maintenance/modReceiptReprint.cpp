@@ -59,7 +59,8 @@ QString BuildParticularsQuery(const QString &trimmedNumber)
     const QString particulars = vanpot ? QStringLiteral("Select PaymentFor as Particulars,")
                                        : QStringLiteral("Select isnull(Particulars,PaymentFor) as Particulars,");
     return particulars +
-           QStringLiteral("isnull(Tin,'') as TIN, isnull(PWDID,'') as PWDID, isnull(CashTendered,0) as CashTendered, "
+           QStringLiteral("isnull(Tin,'') as TIN, isnull(PWDID,'') as PWDID, "
+                          "isnull(DiscountHolderBusiness,'') as Business, isnull(CashTendered,0) as CashTendered, "
                           "case when cashAmount = 0 then 0 else isnull(ChangeAmount,0) end as ChangeAmount, "
                           "isnull(UserID,'') as ReprintUser from Billing..tbCashORMaster where RefNum = ") +
            Q(trimmedNumber) + QStringLiteral(" ");
@@ -96,10 +97,12 @@ void Reprint(clsReceiptPrinting &printer, ReprintValues &kept, const QString &re
     if (particulars.EOF_()) {
         kept.Particulars.clear();
         kept.DiscountHolderTIN.clear();
+        kept.DiscountHolderBusiness.clear();
         kept.DiscountHolderID.clear();
     } else {
         kept.Particulars = particulars.Text(QStringLiteral("Particulars"));
         kept.DiscountHolderTIN = particulars.Text(QStringLiteral("TIN"));
+        kept.DiscountHolderBusiness = particulars.Text(QStringLiteral("Business"));
         kept.DiscountHolderID = particulars.Text(QStringLiteral("PWDID"));
         kept.CashTendered = text::ToDouble(particulars.Text(QStringLiteral("CashTendered")));
         kept.ChangeAmount = text::ToDouble(particulars.Text(QStringLiteral("ChangeAmount")));
@@ -146,9 +149,9 @@ void FillReprintPrinter(clsReceiptPrinting &printer, const ReprintValues &values
     printer.CashTendered = values.CashTendered;
     printer.ChangeAmount = values.ChangeAmount;
     printer.Reprint = withLogo;
-    // The reprint reads no business style back, so it prints none rather than an earlier receipt's.
+    // The receipt's own discount holder, as its master row holds it: every line the original printed.
     printer.DiscountHolderTIN = values.DiscountHolderTIN;
-    printer.DiscountHolderBusiness.clear();
+    printer.DiscountHolderBusiness = values.DiscountHolderBusiness;
     printer.DiscountHolderID = values.DiscountHolderID;
     printer.TransDate = payment.TransDate;
     printer.PaymentType = values.IsPharmacy ? QStringLiteral("V") : QStringLiteral("NV");

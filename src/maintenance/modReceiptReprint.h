@@ -34,6 +34,7 @@ struct ReprintValues
     double ChangeAmount = 0;
     QString ReprintUser;       // the receipt's user; empty when the record has none
     QString DiscountHolderTIN; // the receipt's own discount holder; empty when the record has none
+    QString DiscountHolderBusiness;
     QString DiscountHolderID;
     bool IsPharmacy = false;
     QString DiscountRevenue;

@@ -6,6 +6,7 @@
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/MoneyBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
@@ -117,6 +118,7 @@ void frmReportDateShift::Build(bool gerta)
         QLineEdit *box = txtWeek[row];
         ui::OnGotFocus(box, [box] { box->selectAll(); });
         ui::OnKeyPress(box, [this](int &keyAscii) { txtWeek_KeyPress(keyAscii); });
+        ui::MoneyBox(box, QStringLiteral("Invalid entry for the weekly amount."));
     }
     if (gerta) {
         ui::SetCausesValidation(cmdCancel, false);

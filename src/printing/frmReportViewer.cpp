@@ -7,6 +7,7 @@
 #include "platform/reports/ReportViewer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
+#include "platform/ui/UnloadEvents.h"
 #include "printing/modReportRunner.h"
 #include "printing/modReportViewers.h"
 
@@ -144,7 +145,7 @@ void frmReportViewer::closeEvent(QCloseEvent *event)
 void frmReportViewer::cmdPrint_Click()
 {
     if (PrintShownReport())
-        close();
+        ui::Unload(this);
 }
 
 void frmReportViewer::cmdMore_Click()

@@ -1,6 +1,7 @@
 #include "printing/modReportViewers.h"
 
 #include "platform/reports/ReportViewer.h"
+#include "platform/ui/UnloadEvents.h"
 #include "printing/modReportRunner.h"
 
 #include <QAction>
@@ -37,6 +38,7 @@ QMenuBar *CreateOptionsMenu(QWidget *window, bool withDetailedItem)
     mnuExit->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
     mnuExit->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     window->addAction(mnuExit);
-    QObject::connect(mnuExit, &QAction::triggered, window, &QWidget::close);
+    // The window goes with its frame: a report shown inside the main window leaves no empty frame behind.
+    QObject::connect(mnuExit, &QAction::triggered, window, [window] { ui::Unload(window); });
     return menuBar;
 }

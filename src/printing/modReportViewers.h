@@ -18,6 +18,7 @@ class ReportViewer;
 void LoadReportViewer(reports::ReportViewer &viewer, std::shared_ptr<reports::Report> report, bool showGroupTree,
                       bool directPrint);
 
-// The menu "Options" with its item "Exit" (Ctrl+X) that closes the window, and, when withDetailedItem, the item
+// The menu "Options" with its item "Exit" (Ctrl+X) that closes the window (with its frame, when it is a child window
+// of the main window), and, when withDetailedItem, the item
 // "View OR in detailed format" (Ctrl+V), which carries no command and is shown disabled.
 QMenuBar *CreateOptionsMenu(QWidget *window, bool withDetailedItem);

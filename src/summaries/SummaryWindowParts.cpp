@@ -4,6 +4,7 @@
 #include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "platform/ui/FormRow.h"
+#include "platform/ui/MoneyBox.h"
 #include "platform/ui/WindowKit.h"
 
 #include <QDialog>
@@ -19,6 +20,11 @@ QLineEdit *NewAmountBox(const QString &name)
     auto *box = ui::Named(new QLineEdit, name);
     box->setAlignment(Qt::AlignRight);
     return box;
+}
+
+void BeginningBalanceBox(QLineEdit *box, const QString &title)
+{
+    ui::MoneyBox(box, QStringLiteral("Invalid entry for Beginning Balance."), title);
 }
 
 void NewReportButtons(QPushButton *(&cmdReport)[2])

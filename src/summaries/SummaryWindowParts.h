@@ -15,6 +15,9 @@ class QWidget;
 
 // A right-aligned box for a typed amount.
 QLineEdit *NewAmountBox(const QString &name);
+// The beginning balance box takes a plain amount of money only (ui::MoneyBox): leaving it with any other number shows
+// "Invalid entry for Beginning Balance." under the window's title and keeps the focus there.
+void BeginningBalanceBox(QLineEdit *box, const QString &title);
 // The "&Show" and "E&xit" buttons, cmdReport(0) and cmdReport(1), neither a default button.
 void NewReportButtons(QPushButton *(&cmdReport)[2]);
 // The window's layout: the two buttons down the left; to their right the frames, one under the other, then the

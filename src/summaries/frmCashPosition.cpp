@@ -153,7 +153,7 @@ void frmCashPosition::AmountBox_Validate(QLineEdit *box, bool &cancel)
 void frmCashPosition::txtReceiptAmount_Validate(bool &cancel)
 {
     const QString typed = txtReceiptAmount->text();
-    if (!text::IsOversizedAmount(typed))
+    if (!text::IsRefusedAmount(typed))
         return;
     ui::MsgBox(QStringLiteral("Invalid entry!"), ui::vbExclamation);
     cancel = true;

@@ -60,6 +60,7 @@ frmDailyCashSummary::frmDailyCashSummary(QWidget *parent)
     }
     for (QLineEdit *box : {mskBalance, mskAR, mskExpenses})
         ui::OnGotFocus(box, [box] { box->setSelection(0, box->text().length()); });
+    BeginningBalanceBox(mskBalance, windowTitle());
 
     Form_Load();
 }

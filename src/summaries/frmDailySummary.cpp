@@ -78,6 +78,7 @@ void frmDailySummary::Build(bool yok)
     for (int i = 0; i < 2; ++i)
         ui::OnClick(cmdReport[i], [this, i] { cmdReport_Click(i); });
     ui::OnGotFocus(mskBalance, [this] { SelectAll(mskBalance); });
+    BeginningBalanceBox(mskBalance, windowTitle());
     ui::OnGotFocus(mskDeposit, [this] { SelectAll(mskDeposit); });
 }
 

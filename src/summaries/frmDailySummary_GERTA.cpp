@@ -77,6 +77,7 @@ frmDailySummary_GERTA::frmDailySummary_GERTA(QWidget *parent)
     }
     for (QLineEdit *box : {mskBalance, mskDeposit})
         ui::OnGotFocus(box, [box] { box->setSelection(0, box->text().length()); });
+    BeginningBalanceBox(mskBalance, windowTitle());
 
     optReportOption[1]->setChecked(true);
     optShift[0]->setChecked(true);

@@ -7,6 +7,7 @@
 #include "e2e/Walk.h"
 
 #include <QDeadlineTimer>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <utility>
@@ -21,6 +22,12 @@ using MaintenanceWalk = ShiftTest;
 constexpr int kManualEntryX = 293;
 constexpr int kCancellationX = 478;
 constexpr int kReprintX = 636;
+
+// OR Data Entry's Check Amount and Card Amount (no keys of their own), and the Export button of the receipt viewer
+// ("Receipt Viewing", under its Options menu).
+constexpr int kCheckAmountX = 1226, kCheckAmountY = 548;
+constexpr int kCardAmountX = 1394, kCardAmountY = 676;
+constexpr int kReceiptViewerExportX = 357, kReceiptViewerExportY = 33;
 
 // The reason box of the OR Cancellation window (it has no key of its own) and its Cancel OR button ("&Cancel OR"
 // and "&Close" share their letter, so Alt+C only moves between them).
@@ -64,6 +71,36 @@ QString SaveWalkInReceipt(Workstation &station, const DemoHospital &hospital, co
     if (!station.WaitForRows(QStringLiteral("BILLING"), sql, 1, kSaveMs))
         return QString();
     return MaintenanceBilling(hospital, sql);
+}
+
+// The tool bar's Reprint: the box starts with "OR", the cashier types the rest of the number, Enter and View; waits
+// for the receipt viewer and gives it (empty when it did not show: the test failed).
+QString ShowReprint(Workstation &station, const QString &main, const QString &refNum)
+{
+    station.Click(main, kReprintX, kToolBarY);
+    QString error;
+    if (station.WaitForWindow(QStringLiteral("^Select Receipt$"), kWindowMs, &error).isEmpty()) {
+        ADD_FAILURE() << qPrintable(error);
+        return QString();
+    }
+    station.Type(refNum.mid(2));
+    station.Key(QStringLiteral("Return"));
+    station.Key(QStringLiteral("alt+v"));
+    const QString viewer = station.WaitForWindow(QStringLiteral("^Receipt Viewing$"), kSaveMs, &error);
+    EXPECT_FALSE(viewer.isEmpty()) << qPrintable(error);
+    return viewer;
+}
+
+// Escape closes the receipt viewer, and Escape again the Select Receipt window behind it.
+void CloseReprint(Workstation &station)
+{
+    station.Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Receipt Viewing$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    WAIT_FOR(station, QStringLiteral("^Select Receipt$"), kWindowMs);
+    station.Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Select Receipt$"), kWindowMs))
+        << qPrintable(station.Diagnose());
 }
 
 // The manual OR: the number of the manual series, the line, the counter of the series and the printed receipt.
@@ -193,35 +230,78 @@ TEST_F(MaintenanceWalk, AReceiptIsReprintedFromTheToolBar)
         return;
     ASSERT_FALSE(reprinted.isEmpty()) << qPrintable(station.Diagnose());
 
-    // The box starts with "OR", the cashier types the rest of the number.
     QString error;
     const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
     ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
-    station.Click(main, kReprintX, kToolBarY);
-    WAIT_FOR(station, QStringLiteral("^Select Receipt$"), kWindowMs);
-    station.Type(reprinted.mid(2));
-    station.Key(QStringLiteral("Return"));
-    station.Key(QStringLiteral("alt+v"));
-    WAIT_FOR(station, QStringLiteral("^Receipt Viewing$"), kSaveMs);
+    if (ShowReprint(station, main, reprinted).isEmpty())
+        return;
     // The buffer of the user who reprints holds the receipt's line, which the viewer shows.
     EXPECT_EQ(
         hospital.Query(
             QStringLiteral("BILLING"),
             QStringLiteral("SELECT userid, ChargeSlip, Amount FROM tbCashDumpOR WHERE RefNum = '%1'").arg(reprinted)),
         (QList<QStringList>{{QStringLiteral("CASHIER1"), QStringLiteral("CS9501"), QStringLiteral("450")}}));
-    station.Key(QStringLiteral("Escape"));
-    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Receipt Viewing$"), kWindowMs))
-        << qPrintable(station.Diagnose());
-    WAIT_FOR(station, QStringLiteral("^Select Receipt$"), kWindowMs);
-    station.Key(QStringLiteral("Escape"));
-    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Select Receipt$"), kWindowMs))
-        << qPrintable(station.Diagnose());
+    CloseReprint(station);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(MaintenanceBilling(hospital, QStringLiteral("SELECT Remarks FROM tbBilling_UserLogin "
                                                             "WHERE EmployeeID = 'CASHIER1'"))
                     .contains(QStringLiteral("Reprinted OR#%1;").arg(reprinted)));
     EXPECT_EQ(MaintenanceBilling(
                   hospital, QStringLiteral("SELECT Status FROM tbCashORMaster WHERE RefNum = '%1'").arg(reprinted)),
               QString());
+    ExitProgram(station);
+}
+
+// A receipt of 3,960.00 paid by cheque (2,000.00), card (1,500.00) and cash (460.00 of 500.00 tendered), with the
+// discount holder's TIN and business style: the cashier clicks each box, and the keyboard stays where clicked. It
+// stores the change given, 40.00, and its reprint prints what it stores, the business style among its lines.
+TEST_F(MaintenanceWalk, AChequeAndCardReceiptIsReprintedWithTheChangeGiven)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"));
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    const QString payor = QStringLiteral("CHEQUE, CARLA");
+    QString main;
+    TypeWalkInLine(station, hospital, payor, QStringLiteral("CS9601"), QStringLiteral("XR"), QStringLiteral("3960"),
+                   &main);
+    if (HasFatalFailure())
+        return;
+    ClickAndType(station, main, kCheckAmountX, kCheckAmountY, QStringLiteral("2000"));
+    ClickAndType(station, main, kCardAmountX, kCardAmountY, QStringLiteral("1500"));
+    PayCashAndSave(station, main, QStringLiteral("460"), QStringLiteral("500"), QString(),
+                   QStringLiteral("123-456-789"), QStringLiteral("DRUGSTORE"));
+    if (HasFatalFailure())
+        return;
+    const QString sql =
+        QStringLiteral("SELECT RefNum, CashAmount, CheckAmount, CardAmount, CashTendered, ChangeAmount, "
+                       "DiscountHolderBusiness FROM tbCashORMaster WHERE PaymentFrom = '%1'")
+            .arg(payor);
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"), sql, 1, kSaveMs)) << qPrintable(station.Diagnose());
+    const QStringList stored = hospital.Query(QStringLiteral("BILLING"), sql).value(0);
+    const QString refNum = stored.value(0);
+    EXPECT_EQ(stored.mid(1), (QStringList{QStringLiteral("460"), QStringLiteral("2000"), QStringLiteral("1500"),
+                                          QStringLiteral("500"), QStringLiteral("40"), QStringLiteral("DRUGSTORE")}));
+
+    const QString viewer = ShowReprint(station, main, refNum);
+    if (viewer.isEmpty())
+        return;
+    QTemporaryDir exports;
+    ASSERT_TRUE(exports.isValid());
+    const QString pdf = exports.filePath(QStringLiteral("reprint.pdf"));
+    ExportToPdf(station, viewer, kReceiptViewerExportX, kReceiptViewerExportY, pdf);
+    if (HasFatalFailure())
+        return;
+    ExpectPrinted(Workstation::PdfText(pdf),
+                  {QStringLiteral("*** REPRINT ***"), QString(QStringLiteral("No. ") + refNum),
+                   QStringLiteral("Check 2,000.00"), QStringLiteral("Card 1,500.00"),
+                   QStringLiteral("Cash Tendered: 500.00 Change: 40.00"),
+                   QStringLiteral("TIN: 123-456-789 Business Style: DRUGSTORE")});
+    station.Focus(viewer);
+    CloseReprint(station);
+    if (HasFatalFailure())
+        return;
     ExitProgram(station);
 }
 

@@ -19,6 +19,8 @@ namespace {
 // viewer is a maximized child window of the main window, under its menu bar, tool bar and command buttons; the
 // summary windows' viewer is a window of its own with the viewer's tool bar at its top.
 constexpr int kMenuViewerExportX = 357, kMenuViewerExportY = 139;
+// The main window's Reports menu while a child window is maximized (its window icon opens the menu bar).
+constexpr int kMaximizedReportsMenuX = 185, kMaximizedReportsMenuY = 8;
 constexpr int kSummaryViewerExportX = 358, kSummaryViewerExportY = 13;
 // Places in OR Cancellation (the window centred on the 1600 x 1000 display): the reason box and "&Cancel OR", whose
 // key it shares with "&Close".
@@ -177,23 +179,6 @@ void AdjustFirstLine(Workstation &station, const QString &refNum)
         << qPrintable(station.Diagnose());
 }
 
-// The viewer's Export: the button, the file's full path typed in the save dialog (PDF is the type offered first),
-// Enter; waits until the file is written.
-void ExportToPdf(Workstation &station, const QString &viewer, int x, int y, const QString &pdf)
-{
-    station.Focus(viewer);
-    station.Click(viewer, x, y);
-    WAIT_FOR(station, QStringLiteral("^Export Report$"), kWindowMs);
-    station.Type(pdf);
-    station.Key(QStringLiteral("Return"));
-    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Export Report$"), kWindowMs))
-        << qPrintable(station.Diagnose());
-    const QDeadlineTimer deadline(kSaveMs);
-    while (!deadline.hasExpired() && QFileInfo(pdf).size() == 0)
-        QThread::msleep(100);
-    ASSERT_GT(QFileInfo(pdf).size(), 0) << qPrintable(station.Diagnose());
-}
-
 using DailyReports = ShiftTest;
 
 // Three walk-in receipts of the day, one of them cancelled, a company payment of twelve bills split into two
@@ -330,12 +315,19 @@ TEST_F(DailyReports, TheDaysReportsTotalTheMoneyTheDayTook)
     EXPECT_EQ(LineOf(collectionText, QStringLiteral("LINE ADJUSTMENT")).section(QLatin1Char(' '), -1),
               QStringLiteral("-1,000.00"))
         << qPrintable(collectionText);
-    // The viewer's Options, Exit (Ctrl+X): its "&Print" shares its key with the menu bar's "Re&ports".
+    // The viewer's Options, Exit (Ctrl+X): its "&Print" shares its key with the menu bar's "Re&ports". The report
+    // goes with its frame, and the main window's caption no longer names it: OR Data Entry is on the screen again.
     station.Focus(main);
     station.Key(QStringLiteral("ctrl+x"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("\\[Daily Collection Report\\]"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    const QString dataEntry =
+        station.WaitForWindow(QStringLiteral("^Norvane: .*\\[OR Data Entry\\]$"), kWindowMs, &error);
+    ASSERT_FALSE(dataEntry.isEmpty()) << qPrintable(error);
 
-    // Daily Reports, "Daily Cash Report Summary": Show opens the cashier's report in a viewer window of its own.
-    ChooseDailyReport(station, 3);
+    // Daily Reports, "Daily Cash Report Summary": Show opens the cashier's report in a viewer window of its own. The
+    // keyboard is in OR Data Entry, whose "&Percent" takes Alt+P: the cashier clicks Reports.
+    ClickMenuItem(station, dataEntry, kMaximizedReportsMenuX, kMaximizedReportsMenuY, true, 3);
     if (HasFatalFailure())
         return;
     WAIT_FOR(station, QStringLiteral("^Daily Summary$"), kWindowMs);

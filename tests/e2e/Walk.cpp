@@ -3,8 +3,10 @@
 #include "e2e/Walk.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QThread>
 
+#include <functional>
 #include <stdexcept>
 
 namespace e2e {
@@ -84,14 +86,19 @@ void ClickAndType(Workstation &station, const QString &window, int x, int y, con
     station.Key(QStringLiteral("Return"));
 }
 
-void ChooseMenuItem(Workstation &station, const QString &key, bool submenu, int downs)
+namespace {
+
+// A menu opened by its key shows with its first item chosen; one opened by a click with none (Down chooses the first).
+void OpenMenuAndChoose(Workstation &station, const std::function<void()> &open, bool clicked, bool submenu, int downs)
 {
     const QString any = QStringLiteral(".*");
     WAIT_FOR(station, kMainWindow, kWindowMs);
     const int windows = station.CountWindows(any);
-    station.Key(key);
+    open();
     ASSERT_TRUE(station.WaitForWindowCount(any, windows + 1, kWindowMs)) << qPrintable(station.Diagnose());
     QThread::msleep(300);
+    if (clicked)
+        station.Key(QStringLiteral("Down"));
     if (submenu) {
         // The first Right after the menu opened from its key is sometimes swallowed by the menu bar's handling
         // of the Alt key's release, so it is pressed again when no submenu came.
@@ -106,6 +113,20 @@ void ChooseMenuItem(Workstation &station, const QString &key, bool submenu, int 
     for (int i = 0; i < downs; ++i)
         station.Key(QStringLiteral("Down"));
     station.Key(QStringLiteral("Return"));
+}
+
+} // namespace
+
+void ChooseMenuItem(Workstation &station, const QString &key, bool submenu, int downs)
+{
+    OpenMenuAndChoose(
+        station, [&] { station.Key(key); }, false, submenu, downs);
+}
+
+void ClickMenuItem(Workstation &station, const QString &window, int x, int y, bool submenu, int downs)
+{
+    OpenMenuAndChoose(
+        station, [&] { station.Click(window, x, y); }, true, submenu, downs);
 }
 
 namespace {
@@ -140,9 +161,20 @@ bool OfferedNumberWasTaken(Workstation &station, const DemoHospital &hospital, q
 void TypeWalkInReceipt(Workstation &station, const DemoHospital &hospital, const QString &payor, const QString &slip,
                        const QString &transCode, const QString &amount, const QString &tendered)
 {
+    QString main;
+    TypeWalkInLine(station, hospital, payor, slip, transCode, amount, &main);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    PayCashAndSave(station, main, amount, tendered);
+}
+
+void TypeWalkInLine(Workstation &station, const DemoHospital &hospital, const QString &payor, const QString &slip,
+                    const QString &transCode, const QString &amount, QString *mainWindow)
+{
     QString error;
     const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
     ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    *mainWindow = main;
     const qsizetype traced = station.SqlTrace().size();
     station.Click(main, kPayorX, kPayorY);
     if (OfferedNumberWasTaken(station, hospital, traced)) {
@@ -168,16 +200,36 @@ void TypeWalkInReceipt(Workstation &station, const DemoHospital &hospital, const
     station.Focus(main);
     ClickAndType(station, main, kTransCodeX, kTransCodeY, transCode);
     ClickAndType(station, main, kItemAmountX, kItemAmountY, amount);
-    PayCashAndSave(station, main, amount, tendered);
+}
+
+void ExportToPdf(Workstation &station, const QString &viewer, int x, int y, const QString &pdf)
+{
+    station.Focus(viewer);
+    station.Click(viewer, x, y);
+    WAIT_FOR(station, QStringLiteral("^Export Report$"), kWindowMs);
+    station.Type(pdf);
+    station.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("^Export Report$"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    const QDeadlineTimer deadline(kSaveMs);
+    while (!deadline.hasExpired() && QFileInfo(pdf).size() == 0)
+        QThread::msleep(100);
+    ASSERT_GT(QFileInfo(pdf).size(), 0) << qPrintable(station.Diagnose());
 }
 
 void PayCashAndSave(Workstation &station, const QString &main, const QString &amount, const QString &tendered,
-                    const QString &seniorId)
+                    const QString &seniorId, const QString &tin, const QString &business)
 {
     ClickAndType(station, main, kCashAmountX, kCashAmountY, amount);
     ClickAndType(station, main, kCashTenderedX, kCashTenderedY, tendered);
     station.Key(QStringLiteral("F2"));
     WAIT_FOR(station, QStringLiteral("^Receipts Info$"), kSaveMs);
+    // The dialog opens with the keyboard in its TIN; Business Style is next.
+    if (!tin.isEmpty() || !business.isEmpty()) {
+        station.Type(tin);
+        station.Key(QStringLiteral("Tab"));
+        station.Type(business);
+    }
     if (!seniorId.isEmpty()) {
         station.Click(main, kSeniorIdX, kSeniorIdY);
         station.Type(seniorId);

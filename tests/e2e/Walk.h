@@ -60,6 +60,9 @@ void ExitProgram(Workstation &station);
 // `submenu` is set, then Down `downs` times and Enter. A key pressed while a menu is still opening can be lost,
 // so each step waits for its menu to show: one more window of the program.
 void ChooseMenuItem(Workstation &station, const QString &key, bool submenu, int downs);
+// The same, the menu opened by a click on its title in the main window's menu bar (at x, y of the window): for a
+// menu whose key a box of the active child window takes.
+void ClickMenuItem(Workstation &station, const QString &window, int x, int y, bool submenu, int downs);
 
 // Clicks a box of the window, selects what it holds, types the text and presses Enter.
 void ClickAndType(Workstation &station, const QString &window, int x, int y, const QString &text);
@@ -131,10 +134,11 @@ void SaveTemporaryReceipt(Workstation &station, const QString &payor, const QStr
 // The tool bar's TR Posting: the TR number as typed, Enter, "&Post TR" and Yes; waits until the window is gone.
 void PostTemporaryReceipt(Workstation &station, const QString &typed);
 
-// The cash amount and the cash tendered, F2, the OSCA/PWD ID when one is given and Accept in Receipts Info, Enter
-// to the change.
+// The cash amount and the cash tendered, F2, the TIN and business style (the first boxes of Receipts Info) and the
+// OSCA/PWD ID when they are given, Accept, and Enter to the change.
 void PayCashAndSave(Workstation &station, const QString &main, const QString &amount, const QString &tendered,
-                    const QString &seniorId = QString());
+                    const QString &seniorId = QString(), const QString &tin = QString(),
+                    const QString &business = QString());
 
 // Each expected text is on the printed page (as Workstation::PdfText gives it).
 void ExpectPrinted(const QString &text, const QStringList &expected);
@@ -148,6 +152,13 @@ void ExpectPrinted(const QString &text, const QStringList &expected);
 // it and types the series' next free number, read here from the hospital.
 void TypeWalkInReceipt(Workstation &station, const DemoHospital &hospital, const QString &payor, const QString &slip,
                        const QString &transCode, const QString &amount, const QString &tendered);
+// The same receipt's line alone, up to its amount, for the caller to pay; *mainWindow gets the main window's id.
+void TypeWalkInLine(Workstation &station, const DemoHospital &hospital, const QString &payor, const QString &slip,
+                    const QString &transCode, const QString &amount, QString *mainWindow);
+
+// A viewer's Export: the button (at x, y of the viewer's window), the file's full path typed in the save dialog (PDF
+// is the type offered first), Enter; waits until the file is written.
+void ExportToPdf(Workstation &station, const QString &viewer, int x, int y, const QString &pdf);
 
 // A cash assessment paid in cash in OR Data Entry at CASH TRANS / WALK IN: its number typed in the Charge Slip box
 // loads its items, Yes to the patient's name as the payor, the cash amount and the cash tendered, F2, Accept in

@@ -60,4 +60,44 @@ TEST(DemoHospital, HoldsRowsForTheReceiptLookupsAndRecords)
         QStringLiteral("OR901C||1/6/2024;OR902C|C|1/6/2024"));
 }
 
+// The bill look-up of an admission gives what is left to pay: a company's payment of part of it, and the patient's
+// own payments, lower it; a cancelled receipt, a posted temporary receipt (its OR counts) and a cash transaction do
+// not.
+TEST(DemoHospital, TheBillLookUpGivesWhatIsLeftAfterThePaymentsOnFile)
+{
+    QTemporaryDir target;
+    hospitaldb::CreateHospital(target.path(), true);
+    db::ConnectionPtr db = db::Connection::Open(db::standin::StandinConnectionString(target.path()));
+    const auto bill = [&db](const char *procedure) {
+        return Rows(db->OpenRecordset(QStringLiteral("billing..%1'2001','C003'").arg(QLatin1String(procedure))));
+    };
+    const auto receipt = [&db](const char *refNum, const char *idNum, const char *paymentType, const char *status,
+                               const char *reference, const char *transCode, int amount) {
+        db->Execute(QStringLiteral("INSERT INTO BILLING..tbCashORMaster (RefNum, IDNum, PaymentType, Status, Amount) "
+                                   "VALUES ('%1', '%2', '%3', %4, %5)")
+                        .arg(QLatin1String(refNum), QLatin1String(idNum), QLatin1String(paymentType),
+                             *status ? QStringLiteral("'%1'").arg(QLatin1String(status)) : QStringLiteral("NULL"))
+                        .arg(amount));
+        db->Execute(QStringLiteral("INSERT INTO BILLING..tbCashChargeSlips (RefNum, Reference, TransCode, Amount, "
+                                   "NetAmount) VALUES ('%1', '%2', '%3', %4, %4)")
+                        .arg(QLatin1String(refNum), QLatin1String(reference), QLatin1String(transCode))
+                        .arg(amount));
+    };
+    // Room and board 2,400.00 and a CBC 250.00; the bill-only amount (without doctors' fees) is the same.
+    for (const char *procedure :
+         {"spCash_ComputeHospitalBill", "spCash_ComputeHospitalBill_TLW", "spCash_ComputeHospitalBillOnly"})
+        EXPECT_EQ(bill(procedure), QStringLiteral("2650")) << procedure;
+
+    receipt("OR0990001", "C003", "V", "", "2001", "CP", 1000);     // the company pays part of the bill
+    receipt("OR0990002", "C003", "V", "", "2002", "CP", 700);      // another admission of the company's
+    receipt("OR0990003", "C003", "V", "C", "2001", "CP", 500);     // cancelled
+    receipt("OR0990004", "2001", "I", "", "HB", "PY", 300);        // the patient's own bill payment
+    receipt("PR0990005", "2001", "I", "P", "HB", "PY", 200);       // a temporary receipt posted: its OR counts
+    receipt("OR0990006", "2001", "C", "", "CS0002001", "LB", 250); // a cash transaction, no payment of the bill
+    receipt("OR0990007", "2001", "I", "", "MD", "FP", 100);        // a doctor's fee: not of the bill only
+    EXPECT_EQ(bill("spCash_ComputeHospitalBill"), QStringLiteral("1250"));
+    EXPECT_EQ(bill("spCash_ComputeHospitalBill_TLW"), QStringLiteral("1250"));
+    EXPECT_EQ(bill("spCash_ComputeHospitalBillOnly"), QStringLiteral("1350"));
+}
+
 } // namespace

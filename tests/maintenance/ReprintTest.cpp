@@ -22,7 +22,8 @@
 namespace {
 
 // OR0000200A: a receipt of today for in-patient 1002, paid in cash and by card, with particulars, a senior
-// citizen's ID and TIN, tendered cash and change, issued by cashier C009; OR0000201A a walk-in's ("CASH").
+// citizen's ID, TIN and business style, tendered cash and change, issued by cashier C009; OR0000201A a walk-in's
+// ("CASH").
 class Reprint : public TRPostingTest
 {
 protected:
@@ -45,7 +46,8 @@ protected:
         }
         Exec(QStringLiteral("update BILLING..tbCashORMaster set IDNum = '1002', CashAmount = 50, CardAmount = 30, "
                             "Card = 'VISA', ApprovalNum = 'AP-1', Particulars = 'MEDICINES', PaymentFor = 'PH', "
-                            "Tin = '123-456', PWDID = 'SC-9', CashTendered = 100, ChangeAmount = 50 "
+                            "Tin = '123-456', PWDID = 'SC-9', DiscountHolderBusiness = 'DRUGSTORE', "
+                            "CashTendered = 100, ChangeAmount = 50 "
                             "where RefNum = 'OR0000200A'"));
         Exec(QStringLiteral("update BILLING..tbCashORMaster set IDNum = 'CASH', UserID = NULL "
                             "where RefNum = 'OR0000201A'"));
@@ -143,6 +145,7 @@ TEST_F(Reprint, ShowsTheReceiptFromWhatTheDatabaseHoldsForIt)
     EXPECT_TRUE(printer.Reprint);
     EXPECT_EQ(printer.DiscountHolderTIN, QStringLiteral("123-456"));
     EXPECT_EQ(printer.DiscountHolderID, QStringLiteral("SC-9"));
+    EXPECT_EQ(printer.DiscountHolderBusiness, QStringLiteral("DRUGSTORE")) << "every line of the original";
     EXPECT_EQ(Rows(QStringLiteral("select LineNum, Description, Quantity, Amount, RefNum from BILLING..tbCashDumpOR "
                                   "where userid = 'C001'")),
               QStringLiteral("1|PARACETAMOL 500MG|2|80|OR0000200A"));
@@ -196,8 +199,8 @@ TEST_F(Reprint, PrintsTheDiscountHolderTheReceiptHoldsAndNoneLeftByAnEarlierSave
         const char *number;
         QStringList holder; // parameters 28 to 30
     } cases[] = {
-        {"OR0000200A", {QStringLiteral("123-456"), QString(), QStringLiteral("SC-9")}}, // no business kept
-        {"OR0000201A", {QString(), QString(), QString()}},                              // the walk-in's has none
+        {"OR0000200A", {QStringLiteral("123-456"), QStringLiteral("DRUGSTORE"), QStringLiteral("SC-9")}},
+        {"OR0000201A", {QString(), QString(), QString()}}, // the walk-in's has none
     };
     for (const auto &c : cases) {
         clsReceiptPrinting printer;

@@ -10,6 +10,7 @@
 #include "printing/frmReportDateRangeShift.h"
 #include "printing/frmReportDateShift.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
@@ -353,6 +354,16 @@ TEST_F(ReportDateDialogs, DateShiftAsksTyrvelForTheMonthsAndWeeks)
         first->clear();
         QTest::keyClicks(first, QStringLiteral("1a2.5x"));
         EXPECT_EQ(first->text(), QStringLiteral("12.5"));
+        // An amount of a third decimal, or beyond what money holds, is refused by its box, which keeps the focus.
+        for (const char *typed : {"12.505", "12345678901234567"}) {
+            first->setText(QLatin1String(typed));
+            ui::MessageScript messages;
+            messages.Expect(QStringLiteral("Invalid entry for the weekly amount."));
+            Find<QLineEdit>(d, QStringLiteral("txtWeek(1)"))->setFocus();
+            EXPECT_EQ(QApplication::focusWidget(), first) << typed;
+            EXPECT_EQ(messages.Prompts().size(), 1) << typed;
+        }
+        first->setText(QStringLiteral("12.5"));
         Find<QLineEdit>(d, QStringLiteral("txtWeek(1)"))->setText(QStringLiteral("1.2.3")); // its leading number
         Find<QLineEdit>(d, QStringLiteral("txtWeek(2)"))->setText(QString());               // 0
         Find<QLineEdit>(d, QStringLiteral("txtWeek(3)"))->setText(QStringLiteral("."));

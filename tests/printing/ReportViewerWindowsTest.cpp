@@ -1,6 +1,7 @@
 #include "PrintingTest.h"
 #include "common/Find.h"
 
+#include "main/frmMainCashier.h"
 #include "platform/reports/ReportError.h"
 #include "platform/reports/ReportViewer.h"
 #include "platform/ui/MessageScript.h"
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -187,6 +190,35 @@ TEST_F(ViewerWindow, ExitClosesTheWindowAndReleasesTheReport)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(viewer);
     EXPECT_EQ(Current(), nullptr);
+}
+
+// A report shown inside the main window goes with its frame: Exit (Ctrl+X) or Print leaves no empty frame over the
+// other windows, and the main window's caption no longer names the report.
+TEST_F(ViewerWindow, InsideTheMainWindowExitAndPrintCloseTheFrameAndTheCaptionFollows)
+{
+    frmMainCashier main;
+    main.setWindowTitle(QStringLiteral("Norvane: Demo Hospital"));
+    main.show();
+    for (const char *command : {"mnuExit", "cmdPrint"}) {
+        SCOPED_TRACE(command);
+        OpenReport(QStringLiteral("Billing"), path, {QStringLiteral("A")});
+        ShowReport(false, QStringLiteral("Daily Collection Report"), false, false);
+        ASSERT_EQ(main.mdiArea()->subWindowList().size(), 1);
+        QPointer<QMdiSubWindow> frame = main.mdiArea()->subWindowList().first();
+        QPointer<frmReportViewer> viewer = qobject_cast<frmReportViewer *>(frame->widget());
+        ASSERT_TRUE(viewer);
+        EXPECT_TRUE(frame->isMaximized());
+        if (QLatin1String(command) == QLatin1String("mnuExit"))
+            Find<QAction>(*viewer, QStringLiteral("mnuExit"))->trigger();
+        else
+            Click<QPushButton>(viewer, "cmdPrint");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(viewer);
+        EXPECT_FALSE(frame) << "no empty frame stays behind";
+        EXPECT_TRUE(main.mdiArea()->subWindowList().isEmpty());
+        EXPECT_EQ(main.windowTitle(), QStringLiteral("Norvane: Demo Hospital"));
+        EXPECT_EQ(Current(), nullptr);
+    }
 }
 
 } // namespace

@@ -566,10 +566,10 @@ TEST_F(CollectionDay, TheReceiptsOfASplitCompanyPaymentShareItOut)
                             "']' FROM BILLING..tbCashORMaster WHERE IDNum = 'C003' ORDER BY RefNum"));
     ASSERT_EQ(parts.size(), 2);
     // Cash first, then the card: the first receipt is all cash and carries the tender and the change (the
-    // tender less the payment's total, as a receipt saved alone records it); the second takes the rest of the
-    // cash and the card, and names the card.
+    // tender less the payment's cash, the change the cashier gave); the second takes the rest of the cash and the
+    // card, and names the card.
     EXPECT_TRUE(parts[0].startsWith(m_companyPart));
-    EXPECT_TRUE(parts[0].endsWith(QStringLiteral(" 10000 10000 0 0 10000 -1000 []"))) << qPrintable(parts[0]);
+    EXPECT_TRUE(parts[0].endsWith(QStringLiteral(" 10000 10000 0 0 10000 0 []"))) << qPrintable(parts[0]);
     EXPECT_TRUE(parts[1].endsWith(QStringLiteral(" 2000 1000 0 1000 1000 0 [VISA]"))) << qPrintable(parts[1]);
     const QString second = parts[1].section(QLatin1Char(' '), 0, 0);
     EXPECT_EQ(

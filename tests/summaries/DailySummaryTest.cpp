@@ -6,14 +6,20 @@
 #include "main/MainHooks.h"
 #include "platform/reports/ReportViewer.h"
 #include "summaries/SummariesCommands.h"
+#include "summaries/frmDailyCashSummary.h"
 #include "summaries/frmDailySummary.h"
+#include "summaries/frmDailySummary_GERTA.h"
 #include "summaries/frmDailySummary_YOK.h"
 #include "summaries/modSummaries.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -155,6 +161,45 @@ TEST_F(DailySummary, YokRefusesAnEmptyAmountAndReadsGroupedAmountsWhole)
     EXPECT_EQ(Param(*report, "Depocit").toDouble(), 500);
     EXPECT_EQ(Param(*report, "@UserID").toString(), QStringLiteral("CASHIER1"));
     EXPECT_EQ(caption, QStringLiteral("Cashier's Report (01/07/2024)"));
+}
+
+// The beginning balance of every daily summary takes a plain amount that money holds: a sixteen-digit balance (cash on
+// hand off in its last digits once held as a double) or a third decimal is refused by the box, which keeps the focus
+// and so never reaches "&Show"; an amount or a text that is no number (taken as 0) goes through.
+TEST_F(DailySummary, TheBeginningBalanceTakesOnlyAPlainAmount)
+{
+    const std::function<std::unique_ptr<QDialog>()> windows[] = {
+        [] { return std::make_unique<frmDailySummary>(); },
+        [] { return std::make_unique<frmDailySummary_YOK>(); },
+        [] { return std::make_unique<frmDailyCashSummary>(); },
+        [] { return std::make_unique<frmDailySummary_GERTA>(); },
+    };
+    for (const auto &make : windows) {
+        const std::unique_ptr<QDialog> window = make();
+        SCOPED_TRACE(window->objectName().toStdString());
+        Activate(*window);
+        auto *balance = Find<QLineEdit>(*window, QStringLiteral("mskBalance"));
+        auto *show = Find<QPushButton>(*window, QStringLiteral("cmdReport(0)"));
+        for (const char *typed : {"1234567890123456", "1,000.005", "1e3"}) {
+            balance->setFocus();
+            balance->setText(QLatin1String(typed));
+            ui::MessageScript messages;
+            messages.Expect(QStringLiteral("Invalid entry for Beginning Balance."));
+            show->setFocus();
+            EXPECT_EQ(QApplication::focusWidget(), balance) << typed;
+            ASSERT_EQ(messages.Prompts().size(), 1) << typed;
+            EXPECT_EQ(messages.Prompts()[0].title, QStringLiteral("Daily Summary"));
+            EXPECT_EQ(messages.Prompts()[0].icon, ui::vbExclamation);
+        }
+        for (const char *typed : {"1,234.50", "abc"}) {
+            balance->setFocus();
+            balance->setText(QLatin1String(typed));
+            ui::MessageScript none;
+            show->setFocus();
+            EXPECT_EQ(QApplication::focusWidget(), show) << typed;
+            EXPECT_TRUE(none.Prompts().isEmpty()) << typed;
+        }
+    }
 }
 
 TEST_F(DailySummary, TheMenuShowsYoksVariantModelessAndTheOthersModally)

@@ -1,8 +1,9 @@
 -- parameters: @IDNum varchar(10), @AccountNum varchar(20) = ''
--- The bill-only amount: the hospital's own charges on the daily bill, without the professional fees
--- (revenue code MD); null while there is none. No row for an ID number that is neither admitted nor
+-- The bill-only amount, what is left to pay of it: the hospital's own charges on the daily bill, without the
+-- professional fees (revenue code MD), less the payments on file other than professional fees
+-- (fn_BillPaymentsOnFile). Null while there is no charge. No row for an ID number that is neither admitted nor
 -- registered. The account number may be left out; the stand-in's amount does not depend on it.
 SELECT (SELECT SUM(Amount) FROM BILLING.tbBillDailyBill WHERE IDNum = @IDNum AND RevenueID <> 'MD')
-       AS "Total Hospital Bill"
+       - norvane_fn('BILLING.fn_BillPaymentsOnFile', @IDNum, 0) AS "Total Hospital Bill"
  WHERE EXISTS (SELECT 1 FROM PATIENT_DATA.tbPatient WHERE IDNum = @IDNum)
     OR EXISTS (SELECT 1 FROM PATIENT_DATA.tbOutpatient WHERE IDNum = @IDNum);

@@ -19,8 +19,9 @@ namespace receiptsave {
 // stand. A company payment cut into several receipts shares the payment out in the order of its receipts: each
 // takes what is left of the cash, then of the cheque, then of the card, up to its own total, and the last takes
 // whatever is left, so that the receipts' modes add up to what was taken. The first receipt (the one under the
-// number the window proposed) carries the amount tendered beyond its cash and the whole change; the others
-// record their cash as tendered and no change.
+// number the window proposed) carries the amount tendered beyond its cash and the change the cashier gave (the cash
+// tendered less the cash part of the payment, as the printed receipt shows it); the others record their cash as
+// tendered and no change.
 void ReceiptSave::TakeShareOfPayment(bool last)
 {
     if (!paymentRead) {
@@ -51,7 +52,7 @@ void ReceiptSave::TakeShareOfPayment(bool last)
     }
     const bool first = parts.isEmpty();
     part.Tendered = first ? part.Cash + (cashTendered - cashAmount) : part.Cash;
-    part.Change = first ? change : Currency();
+    part.Change = part.Tendered - part.Cash;
 }
 
 void ReceiptSave::AdvanceCounter(db::Connection &connection)

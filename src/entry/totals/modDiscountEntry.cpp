@@ -85,7 +85,7 @@ void txtPercent_Validate(frmReceiptEntry &window, bool &cancel)
     const QString typed = entry::TextOf(window.txtPercent);
     if (!typed.isEmpty()) {
         const bool wholeNumber = !window.Engine().IsORWindow();
-        const std::optional<double> percent = text::IsMoneyAmount(typed) ? PercentOf(typed, wholeNumber) : std::nullopt;
+        const std::optional<double> percent = text::IsTypedNumber(typed) ? PercentOf(typed, wholeNumber) : std::nullopt;
         if (!percent) {
             InvalidEntry();
             cancel = true;

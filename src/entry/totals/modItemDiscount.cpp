@@ -32,7 +32,7 @@ void EnterPerItemDiscount(frmReceiptEntry &window)
     const Line line = CurrentLineOf(window);
     const QString typed = entry::TextOf(window.txtPerItemDiscount);
     if (!typed.isEmpty()) {
-        if (!text::IsMoneyAmount(typed)) {
+        if (!text::IsTypedNumber(typed)) {
             ui::MsgBox(QStringLiteral("Invalid entry."), ui::vbInformation);
             return;
         }

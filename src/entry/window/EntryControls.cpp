@@ -3,6 +3,7 @@
 #include "entry/window/frmReceiptEntry.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
+#include "platform/ui/FocusEvents.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QAbstractButton>
@@ -62,10 +63,9 @@ void SetEnabled(QWidget *control, bool on)
         control->setEnabled(on);
 }
 
-void SetFocusTo(QWidget *control)
+bool SetFocusTo(QWidget *control)
 {
-    if (control)
-        control->setFocus(Qt::OtherFocusReason);
+    return ui::MoveFocus(control);
 }
 
 void SelectAll(QWidget *control)

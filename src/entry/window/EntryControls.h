@@ -26,7 +26,9 @@ void SetEnabled(QWidget *control, bool on);
 std::optional<double> CheckPaymentAmount(QWidget *box);
 // The same check of a typed text, without writing it back.
 std::optional<double> CheckPaymentText(const QString &typed);
-void SetFocusTo(QWidget *control);
+// Sends the focus to the control (ui::MoveFocus): true when it went there, false when the control is missing or
+// the cashier has just clicked another box while a handler of the box being left runs.
+bool SetFocusTo(QWidget *control);
 // Selects the whole text of a box.
 void SelectAll(QWidget *control);
 // The back colour of GetFocusColor for the flag (1 entering, 0 leaving); nothing when it gives none.

@@ -10,6 +10,7 @@
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/UnloadEvents.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -119,7 +120,7 @@ void UnloadEntryWindow(EntryWindowKind kind)
     frmReceiptEntry *window = EntryWindow(kind);
     if (!window)
         return;
-    Frame(window)->close();
+    ui::Unload(window);
     window->Form_Unload();
     Loaded(kind) = nullptr;
 }

@@ -3,6 +3,7 @@
 #include "lookups/clsAssess.h"
 #include "lookups/clsRevenue.h"
 #include "main/WorkstationState.h"
+#include "platform/text/Conversions.h"
 #include "printing/clsReceiptPrinting.h"
 
 namespace {
@@ -90,6 +91,25 @@ clsReceiptEntry::~clsReceiptEntry()
 const ReceiptLineColumns &clsReceiptEntry::LineCols() const
 {
     return LineColumnsOf(m_kind);
+}
+
+bool clsReceiptEntry::HoldsTypedLines() const
+{
+    for (int row = 1; row < grdSlips.Rows(); ++row) {
+        for (int col : {int(L::Reference), int(L::TransCode), int(L::Description)}) {
+            if (!text::Trim(grdSlips.TextMatrix(row, col)).isEmpty())
+                return true;
+        }
+        for (int col : {int(L::GrossAmount), int(L::NetAmount)}) {
+            if (text::ToDouble(grdSlips.TextMatrix(row, col)) != 0)
+                return true;
+        }
+    }
+    for (int row = 1; row < grdPentry.Rows(); ++row) {
+        if (!text::Trim(grdPentry.TextMatrix(row, ReceiptLineItemCol::ItemID)).isEmpty())
+            return true;
+    }
+    return false;
 }
 
 void clsReceiptEntry::InitSlipsGrid()

@@ -97,6 +97,10 @@ public:
     // own (the tab shown, its key preview).
     void InitTable();
 
+    // Whether the grids hold a line the cashier has typed or loaded: a line with a reference, a code, particulars
+    // or an amount, or an item row with an item code.
+    bool HoldsTypedLines() const;
+
     // ---- Set-up ------------------------------------------------------------------------------------------
     // Opens EntryConnection on the shared connection's connection string.
     void OpenEntryConnection();

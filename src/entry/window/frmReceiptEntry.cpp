@@ -15,7 +15,9 @@
 #include "platform/text/Format.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/UnloadEvents.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -555,6 +557,7 @@ void frmReceiptEntry::ConnectEvents()
     entry::InstallTenderHandlers(*this);
     entry::InstallLineCommandHandlers(*this);
     entry::InstallKeyHandlers(*this);
+    ui::OnQueryUnload(this, [this](bool &cancel, int unloadMode) { Form_QueryUnload(cancel, unloadMode); });
 }
 
 // ---- Events -----------------------------------------------------------------------------------------------
@@ -709,6 +712,22 @@ void frmReceiptEntry::Form_Unload()
         if (ReceiptEntryWindow(kind) == this)
             RegisterReceiptEntryWindow(kind, nullptr);
     }
+}
+
+void frmReceiptEntry::Form_QueryUnload(bool &cancel, int unloadMode)
+{
+    if (unloadMode != ui::vbFormControlMenu || m_unloaded)
+        return;
+    // A line being typed is in the line boxes before it reaches the grid.
+    bool typed = m_engine->HoldsTypedLines();
+    for (QLineEdit *box : {txtChargeSlip, txtTransCode, txtGrossAmount}) {
+        if (box && !entry::TrimmedText(box).isEmpty())
+            typed = true;
+    }
+    if (!typed)
+        return;
+    cancel = ui::MsgBox(QStringLiteral("The receipt on the screen is not yet saved. Do you want to close this window?"),
+                        ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2) == ui::vbNo;
 }
 
 void frmReceiptEntry::closeEvent(QCloseEvent *event)

@@ -52,6 +52,9 @@ public:
     void Form_Load();
     void Form_Activate();
     void Form_Unload();
+    // Closing the window by its title bar while it holds typed, unsaved lines asks first; No keeps it open. Code
+    // that unloads the window (F9, the main window's commands) asks nothing.
+    void Form_QueryUnload(bool &cancel, int unloadMode);
     // False once the window is unloaded.
     bool IsLoaded() const { return !m_unloaded; }
     // The main window tells the window whether its frame is the active child window: Activate runs each time

@@ -173,6 +173,12 @@ private:
             SetFocusTo(negative);
             return Outcome::Ends;
         }
+        // So does a number no money box takes (a third decimal, an exponent): what is stored is what the box shows.
+        if (QLineEdit *refused = RefusedModeOfPayment(w)) {
+            ui::MsgBox(RefusedAmountMessage(w, refused), ui::vbExclamation);
+            SetFocusTo(refused);
+            return Outcome::Ends;
+        }
         if (SlipRequired() && text::Trim(engine.grdSlips.TextMatrix(1, L::Reference)).isEmpty()) {
             ui::MsgBox(QStringLiteral("Please enter the charge slip to be paid."), ui::vbInformation);
             if (w.txtChargeSlip->isEnabled())

@@ -58,8 +58,8 @@ void txtCashAmount_GotFocus(frmReceiptEntry &window)
 void txtCashAmount_Validate(frmReceiptEntry &window, bool &cancel)
 {
     const QString typed = TextOf(window.txtCashAmount);
-    if (text::IsOversizedAmount(typed)) {
-        ui::MsgBox(QStringLiteral("Invalid entry for Total Payment."), ui::vbExclamation);
+    if (text::IsRefusedAmount(typed)) {
+        ui::MsgBox(RefusedAmountMessage(window, window.txtCashAmount), ui::vbExclamation);
         cancel = true;
         return;
     }
@@ -88,6 +88,21 @@ QLineEdit *NegativeModeOfPayment(const frmReceiptEntry &window)
             return box;
     }
     return nullptr;
+}
+
+QLineEdit *RefusedModeOfPayment(const frmReceiptEntry &window)
+{
+    for (QLineEdit *box : {window.txtCashAmount, window.txtCheckAmount, window.txtCardAmount, window.txtCashTendered}) {
+        if (box && text::IsRefusedAmount(TextOf(box)))
+            return box;
+    }
+    return nullptr;
+}
+
+QString RefusedAmountMessage(const frmReceiptEntry &window, const QLineEdit *box)
+{
+    return box == window.txtCashTendered ? QStringLiteral("Invalid entry for Cash Tendered.")
+                                         : QStringLiteral("Invalid entry for Total Payment.");
 }
 
 void txtCashAmount_LostFocus(frmReceiptEntry &window)
@@ -155,12 +170,11 @@ void txtCardAmount_Validate(frmReceiptEntry &window, bool &cancel)
     CheckAmountBox(window.txtCardAmount, cancel);
     if (cancel || window.Kind() == EntryWindowKind::Temporary)
         return;
-    // On to the cash amount, wherever the cashier was going, so that the rest is proposed at once. A focus
-    // change made while the box is being left raises no events of its own: the cash box's entry runs here.
-    if (window.txtCashAmount->isVisible()) {
-        SetFocusTo(window.txtCashAmount);
+    // On to the cash amount, wherever the cashier was going by Tab or Enter, so that the rest is proposed at once;
+    // a box the cashier clicked keeps the keyboard. A focus change made while the box is being left raises no
+    // events of its own: the cash box's entry runs here.
+    if (window.txtCashAmount->isVisible() && SetFocusTo(window.txtCashAmount))
         txtCashAmount_GotFocus(window);
-    }
 }
 
 void txtCheckAmount_Validate(frmReceiptEntry &window, bool &cancel)

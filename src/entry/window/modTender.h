@@ -13,8 +13,9 @@ namespace entry {
 
 void txtCashAmount_GotFocus(frmReceiptEntry &window);
 void txtCashAmount_LostFocus(frmReceiptEntry &window);
-// Recomputes the total payment. A text that is not a number counts as 0; a number beyond what money holds is
-// refused with "Invalid entry for Total Payment.", as the cheque and card amounts refuse it; a negative cash amount
+// Recomputes the total payment. A text that is not a number counts as 0; a number that is no plain amount of money
+// (a third decimal, an exponent, beyond what money holds) is refused with "Invalid entry for Total Payment.", as the
+// cheque and card amounts refuse it; a negative cash amount
 // (the cheque and card paying more than the total) with "Cash Amount must not be less than Zero.".
 void txtCashAmount_Validate(frmReceiptEntry &window, bool &cancel);
 // The first of the cash, cheque and card amounts that is below zero (null when none is), and the message that
@@ -22,6 +23,10 @@ void txtCashAmount_Validate(frmReceiptEntry &window, bool &cancel);
 // more, the modes that equal the total never add up to more than it; only the cash tendered goes beyond.
 QLineEdit *NegativeModeOfPayment(const frmReceiptEntry &window);
 QString NegativeAmountMessage(const frmReceiptEntry &window, const QLineEdit *box);
+// The first of the cash, cheque and card amounts and the cash tendered that holds a number no money box takes
+// (text::IsRefusedAmount), and the message its box's check gives for it; null when there is none.
+QLineEdit *RefusedModeOfPayment(const frmReceiptEntry &window);
+QString RefusedAmountMessage(const frmReceiptEntry &window, const QLineEdit *box);
 void txtCashTendered_GotFocus(frmReceiptEntry &window);
 // Also run directly by Remove Line of the item grid.
 void txtCashTendered_Validate(frmReceiptEntry &window, bool &cancel);

@@ -2,6 +2,7 @@
 
 #include "platform/text/Decimal.h"
 
+#include <QRegularExpression>
 #include <QVariant>
 
 #include <charconv>
@@ -221,14 +222,20 @@ double TrimToDouble(const QString &text)
 
 bool IsMoneyAmount(const QString &text)
 {
+    static const QRegularExpression plain(QStringLiteral("^[ \\t]*[+-]?(?:[0-9][0-9,]*)?(?:\\.[0-9]{0,2})?[ \\t]*$"));
+    return plain.match(text).hasMatch() && IsTypedNumber(text);
+}
+
+bool IsRefusedAmount(const QString &text)
+{
+    return IsNumeric(text) && !IsMoneyAmount(text);
+}
+
+bool IsTypedNumber(const QString &text)
+{
     bool ok = false;
     const double value = ToNumber(text, &ok);
     return ok && std::fabs(value) <= MaxTypedAmount;
-}
-
-bool IsOversizedAmount(const QString &text)
-{
-    return IsNumeric(text) && !IsMoneyAmount(text);
 }
 
 } // namespace text

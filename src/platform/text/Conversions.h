@@ -80,14 +80,22 @@ double TrimToDouble(const QString &text);
 // small enough that a line's amount times its quantity and the receipt's totals stay within Currency's range.
 inline constexpr double MaxTypedAmount = 999999999.99;
 
-// Whether a typed amount is one the system can hold as money: numeric (IsNumeric) and, in magnitude, at most
-// MaxTypedAmount. An amount box's check refuses any other text with the message it gives for an amount that is
-// not valid, so that no conversion to Currency can overflow later:
-//   "1,500.00" and "-20" are amounts; "1000000000000000", "1e20", "-1e20" and "1,000,000,000,000.00" are not.
+// Whether a typed text is a plain amount of money, the one rule of every money box: blanks around it, an optional
+// sign, digits (grouped with "," after any digit before the point, as IsNumeric reads them), at most one "." and at
+// most two decimals, and in magnitude at most MaxTypedAmount. What the box shows is then what is stored: no third
+// decimal that rounding would drop, no exponent, "$", parentheses or trailing sign. A money box's check refuses any
+// other text with the message it gives for an amount that is not valid:
+//   "1,500.00", "-20", "12.5" and " 400.00 " are amounts; "400.004", "1e5", "$5", "(5)", "5-", "1000000000" and
+//   "1,000,000,000,000.00" are not.
 bool IsMoneyAmount(const QString &text);
 
-// Whether a typed text is a number (IsNumeric) that no amount box takes (not IsMoneyAmount): what the amount boxes
-// that read any other text as 0 still refuse. "1e20" is; "1,500.00", "abc" and the empty text are not.
-bool IsOversizedAmount(const QString &text);
+// Whether a typed text is a number (IsNumeric) that no money box takes (not IsMoneyAmount): what the money boxes
+// that read any other text as 0 still refuse. "1e5", "400.004" and "1e20" are; "1,500.00", "abc" and the empty
+// text are not.
+bool IsRefusedAmount(const QString &text);
+
+// Whether a typed text is a number (IsNumeric) no larger in magnitude than MaxTypedAmount, however many decimals
+// it has: the test of the boxes that take a rate or a percent rather than money.
+bool IsTypedNumber(const QString &text);
 
 } // namespace text

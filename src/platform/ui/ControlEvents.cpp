@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -123,6 +125,41 @@ private:
     QWidget *m_root;
 };
 
+// Holds the control the cashier clicked while the control being left runs its Validate and LostFocus, and puts
+// back what an outer focus change held (a handler may move the focus by code inside one) when it ends.
+class ClickedPhase
+{
+public:
+    ClickedPhase(QPointer<QWidget> &clicked, QPointer<QWidget> &heldMove, QWidget *target)
+        : m_clicked(clicked)
+        , m_heldMove(heldMove)
+        , m_outerClicked(clicked)
+        , m_outerHeldMove(heldMove)
+    {
+        m_clicked = target;
+        m_heldMove = nullptr;
+    }
+    ~ClickedPhase() { End(); }
+    ClickedPhase(const ClickedPhase &) = delete;
+    ClickedPhase &operator=(const ClickedPhase &) = delete;
+
+    void End()
+    {
+        if (m_ended)
+            return;
+        m_ended = true;
+        m_clicked = m_outerClicked;
+        m_heldMove = m_outerHeldMove;
+    }
+
+private:
+    QPointer<QWidget> &m_clicked;
+    QPointer<QWidget> &m_heldMove;
+    const QPointer<QWidget> m_outerClicked;
+    const QPointer<QWidget> m_outerHeldMove;
+    bool m_ended = false;
+};
+
 } // namespace
 
 ControlEvents &ControlEvents::Instance()
@@ -202,6 +239,10 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
 
     const QPointer<QWidget> from(old);
     const QPointer<QWidget> to(now);
+    // The cashier clicked the control that takes the focus (not the window's own frame, its title bar): the
+    // handlers of the one being left keep the focus there.
+    const bool clicked = m_focusedIn == now && m_focusInReason == Qt::MouseFocusReason && now != root;
+    ClickedPhase phase(m_clicked, m_heldMove, clicked ? now : nullptr);
     // The controls that focus leaves, innermost first, and those it enters.
     QList<QPointer<QWidget>> left;
     QList<QPointer<QWidget>> entered;
@@ -235,6 +276,10 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
                 // A handler that refused and sent the focus to another control of the window itself (a list
                 // to choose again from) leaves it there; otherwise the focus goes back to the control.
                 QWidget *current = QApplication::focusWidget();
+                if (m_heldMove && FocusRoot(m_heldMove) == root) {
+                    m_heldMove->setFocus(Qt::OtherFocusReason);
+                    current = m_heldMove;
+                }
                 const bool sentElsewhere =
                     current && current != to.data() && current != from.data() && FocusRoot(current) == root;
                 if (!sentElsewhere) {
@@ -256,6 +301,7 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
         }
     }
     // A LostFocus handler may have put the focus elsewhere; then the control it was going to does not get it.
+    phase.End();
     if (!to || QApplication::focusWidget() != to)
         return;
     for (const QPointer<QWidget> &control : std::as_const(entered)) {
@@ -266,6 +312,27 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
                 return;
         }
     }
+}
+
+bool ControlEvents::HoldsMove(QWidget *control)
+{
+    if (!m_clicked || control == m_clicked || !m_clicked->isVisible() || !m_clicked->isEnabled() ||
+        FocusRoot(control) != FocusRoot(m_clicked))
+        return false;
+    m_heldMove = control;
+    return true;
+}
+
+bool ControlEvents::UnloadByCode(QWidget *window)
+{
+    QWidget *frame = window;
+    if (auto *subWindow = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        frame = subWindow;
+    const QPointer<QWidget> guard(window);
+    m_unloading.insert(window);
+    const bool closed = frame->close();
+    m_unloading.remove(window);
+    return closed || !guard;
 }
 
 bool ControlEvents::EntersAsTab(QWidget *registered, QWidget *focused) const
@@ -350,6 +417,29 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
             return false;
         return KeyPressed(receiver, static_cast<QKeyEvent *>(event));
     }
+    case QEvent::FocusIn: {
+        if (auto *widget = qobject_cast<QWidget *>(watched)) {
+            m_focusedIn = widget;
+            m_focusInReason = static_cast<QFocusEvent *>(event)->reason();
+        }
+        return false;
+    }
+    case QEvent::Close: {
+        auto *window = qobject_cast<QWidget *>(watched);
+        const Hooks *hooks = window ? FindHooks(window) : nullptr;
+        if (!hooks || !hooks->queryUnload)
+            return false;
+        const QueryUnloadHandler queryUnload = hooks->queryUnload;
+        const int mode = m_unloading.contains(window) ? vbFormCode : vbFormControlMenu;
+        bool cancel = false;
+        // A handler that failed keeps the window, as one that cancels does.
+        if (!RunHandler([&] { queryUnload(cancel, mode); }))
+            cancel = true;
+        if (!cancel)
+            return false;
+        event->ignore();
+        return true;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         // The click that moved the focus to a widget the validation refused does not reach it.
@@ -393,6 +483,25 @@ void OnGotFocus(QWidget *control, std::function<void()> handler)
 {
     if (control)
         ControlEvents::Instance().HooksOf(control).gotFocus = std::move(handler);
+}
+
+bool MoveFocus(QWidget *control)
+{
+    if (!control || ControlEvents::Instance().HoldsMove(control))
+        return false;
+    control->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void OnQueryUnload(QWidget *window, QueryUnloadHandler handler)
+{
+    if (window)
+        ControlEvents::Instance().HooksOf(window).queryUnload = std::move(handler);
+}
+
+bool Unload(QWidget *window)
+{
+    return window && ControlEvents::Instance().UnloadByCode(window);
 }
 
 void SetCausesValidation(QWidget *control, bool causes)

@@ -2,11 +2,13 @@
 
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/UnloadEvents.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <Qt>
 
 class QKeyEvent;
 
@@ -27,6 +29,7 @@ public:
         std::function<void()> gotFocus;
         KeyDownHandler keyDown;
         KeyPressHandler keyPress;
+        QueryUnloadHandler queryUnload;
         bool enterAsTab = false;
         int causesValidation = -1; // -1 not set, 0 off, 1 on
     };
@@ -39,6 +42,11 @@ public:
 
     // The widget whose focus chain Tab follows: the window, or the MDI child window, that holds the widget.
     static QWidget *FocusRoot(QWidget *widget);
+
+    // MoveFocus: true when the move is held back because the cashier has just clicked another control (FocusEvents.h).
+    bool HoldsMove(QWidget *control);
+    // Unload: closes the window's frame, its QueryUnload told that code closes it.
+    bool UnloadByCode(QWidget *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -57,6 +65,15 @@ private:
     QSet<QWidget *> m_busyRoots;
     // The widget refused by the last validation, whose click or access key must not go through.
     QPointer<QWidget> m_refused;
+    // The widget that received the focus last, and why: a mouse click, Tab, code.
+    QPointer<QWidget> m_focusedIn;
+    Qt::FocusReason m_focusInReason = Qt::OtherFocusReason;
+    // While the control being left runs its Validate and LostFocus after a click: the control clicked, and the
+    // move a handler asked for meanwhile (made only when the handler refuses).
+    QPointer<QWidget> m_clicked;
+    QPointer<QWidget> m_heldMove;
+    // Windows that code is closing.
+    QSet<QWidget *> m_unloading;
     bool m_sendingKey = false;
 };
 

@@ -30,6 +30,11 @@ namespace ui {
 // another window (a message box, another window of the program, another program) raises none of them, nor
 // does its coming back. Focus changes made by a Validate handler itself raise nothing.
 //
+// A click into a control puts the keyboard there. While the control the cashier clicked is taking the focus,
+// the Validate and LostFocus handlers of the control being left may not send the focus on elsewhere (as they do
+// when the cashier leaves by Tab or Enter): a handler moves the focus with MoveFocus, which then leaves it where
+// the cashier clicked. A Validate handler that refuses still sends the focus where it asked (see 1. above).
+//
 // Registering again replaces the handler; an empty function removes it. Handlers go with their control.
 // Focus only moves in the active window: tests show their window and make it active
 // (QApplication::setActiveWindow) before they move the focus.
@@ -38,6 +43,11 @@ using ValidateHandler = std::function<void(bool &cancel)>;
 void OnValidate(QWidget *control, ValidateHandler handler);
 void OnLostFocus(QWidget *control, std::function<void()> handler);
 void OnGotFocus(QWidget *control, std::function<void()> handler);
+
+// A handler's move of the focus to a control of the window (code's setFocus). True when the focus went there;
+// false, leaving the focus where it is, for a control that is missing or when the cashier has just clicked
+// another control of the window and this is a handler of the control being left (above).
+bool MoveFocus(QWidget *control);
 
 // Whether moving the focus to this control validates the control that loses it; on by default. A Cancel
 // button has it off, so that it can be pressed while a box holds something invalid. A widget inside a compound

@@ -116,8 +116,14 @@ TEST_F(GrossAmount, RefusedAmountsOfLineReceipts)
     MessageScript messages;
     messages.Expect("Amount entered is not a valid number.");
     messages.Expect("Amount must not be equal or less than zero.");
+    // Numbers all the same, but no plain amount: the box would show one amount and store another.
+    messages.Expect("Amount entered is not a valid number.");
+    messages.Expect("Amount entered is not a valid number.");
     EXPECT_TRUE(ValidateAmount(*window, "1.2.3"));
     EXPECT_TRUE(ValidateAmount(*window, "-5"));
+    EXPECT_TRUE(ValidateAmount(*window, "1e5"));
+    EXPECT_TRUE(ValidateAmount(*window, "400.004"));
+    EXPECT_EQ(messages.Prompts().size(), 4);
     EXPECT_EQ(messages.Prompts().at(0).icon, ui::vbExclamation);
     EXPECT_EQ(messages.Prompts().at(1).icon, 0);
     EXPECT_EQ(messages.Prompts().at(1).buttons, ui::vbOKOnly);
@@ -154,7 +160,7 @@ TEST_F(GrossAmount, InPatientBillCheck)
         {"1,500.00", "1500", 0, false}, // equal passes without a question
         {"1,500.00", "1500.01", ui::vbNo, true},
         {"1,500.00", "1500.01", ui::vbYes, false},
-        {"1,500.00", "1500.004", 0, false}, // rounded as the regional format shows it
+        {"1,500.00", "1,500.00", 0, false}, // typed as the regional format shows it
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.bill) + " " + c.typed);

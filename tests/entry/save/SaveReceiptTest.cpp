@@ -413,6 +413,50 @@ TEST_F(SaveReceiptTest, ACompanyPaymentIsCutIntoReceiptsOfTenReferencedLines)
               QStringList{QStringLiteral("CS01;CS02;CS03;CS04;CS05;CS06;CS07;CS08;CS09;CS10;")});
 }
 
+// The master stores the change the cashier gave, the cash tendered less the cash part of the payment, as the printed
+// receipt shows it; a split company payment stores it on its first receipt and no change on the others.
+TEST_F(SaveReceiptTest, TheChangeStoredIsTheChangeTheCashierGave)
+{
+    struct
+    {
+        const char *code;
+        int lines; // of 330.00 each
+        const char *check, *card, *cash, *tendered;
+        QStringList stored; // RefNum|CashAmount|CashTendered|ChangeAmount of each receipt
+    } cases[] = {
+        {"CA", 12, "2,000.00", "1,500.00", "460.00", "500.00", {QStringLiteral("OR000100A|460|500|40")}},
+        {"CO",
+         12,
+         "",
+         "",
+         "3,960.00",
+         "4,000.00",
+         {QStringLiteral("OR000100A|3300|3340|40"), QStringLiteral("OR000101A|660|660|0")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
+        Series().NextORNumber = 100;
+        Printed.clear();
+        Header(QLatin1String(c.code), QStringLiteral("ACME-1"), QStringLiteral("3,960.00"));
+        window->txtCheckAmount->setText(QLatin1String(c.check));
+        window->txtCardAmount->setText(QLatin1String(c.card));
+        window->txtCashAmount->setText(QLatin1String(c.cash));
+        window->txtCashTendered->setText(QLatin1String(c.tendered));
+        for (int row = 1; row <= c.lines; ++row)
+            Line(row, QStringLiteral("CS%1").arg(row, 2, 10, QLatin1Char('0')), QStringLiteral("BILL"),
+                 QStringLiteral("330.00"));
+        ASSERT_EQ(Save(), 0) << qPrintable(Engine().LastSaveError);
+        EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum, CashAmount, CashTendered, ChangeAmount FROM "
+                                      "BILLING..tbCashORMaster ORDER BY RefNum")),
+                  c.stored);
+        ASSERT_EQ(Printed.size(), c.stored.size());
+        for (int i = 0; i < Printed.size(); ++i)
+            EXPECT_EQ(Printed[i].value(23).toDouble(), c.stored[i].section(QLatin1Char('|'), 3).toDouble())
+                << "the receipt printed the change stored";
+    }
+}
+
 TEST_F(SaveReceiptTest, EachSeriesOptionRaisesItsOwnCounter)
 {
     struct
@@ -871,7 +915,7 @@ TEST_F(ManualSaveTest, TheCommandsOfASaveInTheirOrder)
                        "'11', 'M', '50','V', ''"),
         QStringLiteral("billing..spCash_SaveOR_Master'OR00010M', '01/05/2026', '100', '60', '', '', '0', '', '0', "
                        "'C001', 'W-77', '', 'SANTOS, MARIA', 'O', 'C','LAB', '','P-1','2', 'C001', 'LAB', 'LB', "
-                       "'1/1/2000', '', '', '1/1/2000', '40', '100', '0', '1', '', '', ''"),
+                       "'1/1/2000', '', '', '1/1/2000', '40', '100', '40', '1', '', '', ''"),
         QStringLiteral("BILLING..spCash_Insert_CardTransaction '', 'W-77', 'C001', 0.00, 'OR00010M', ''"),
         QStringLiteral("Billing..spCash_CancelPR 'PR0000010', 'C001', 'OR00010M'"),
         QStringLiteral("BILLING..spCash_SaveCardMaster 'OR00010M', '', '01/05/2026', 40.00, 'C001', 'W-77', '', "
@@ -1273,7 +1317,7 @@ TEST_F(TemporarySaveTest, TheCommandsOfACompanyPaymentInTheirOrder)
         QStringLiteral(
             "billing..spCash_SaveOR_Master'PR0000010A', '01/05/2026', '300', '260', '', '', '0', '', '0', "
             "'C001', 'ACME-1', '', 'SANTOS, MARIA', 'O', 'V','R1; R2; R3', '','P-1','2', "
-            "'C001', 'FOR JANUARY', 'LB', '1/1/2000', '', '', '1/1/2000', '40', '300', '0', '0', '', '', ''"),
+            "'C001', 'FOR JANUARY', 'LB', '1/1/2000', '', '', '1/1/2000', '40', '300', '40', '0', '', '', ''"),
         QStringLiteral("BILLING..spCash_SaveCardMaster 'PR0000010A', '', '01/05/2026', 40.00, 'C001', 'ACME-1', '', "
                        "'SANTOS, MARIA', 'R1; R2; R3', 'C001', 'PR0000010A'"),
     };

@@ -176,6 +176,19 @@ TEST_F(SlipsTest, LeavingTheBoxRoutesTheFocus)
     }
 }
 
+// Leaving the empty box by Tab goes on to the cash amount; a click into the cheque amount (after Next >> of a company
+// payment) puts the keyboard there, so that the cheque is typed as a cheque.
+TEST_F(SlipsTest, AClickLeavingTheEmptyBoxKeepsTheKeyboardWhereTheCashierClicked)
+{
+    auto window = Open(EntryWindowKind::Standard);
+    window->txtChargeSlip->setFocus();
+    QTest::mouseClick(window->txtCheckAmount, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), window->txtCheckAmount);
+    window->txtChargeSlip->setFocus();
+    QTest::keyClick(window->txtChargeSlip, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->txtCashAmount);
+}
+
 TEST_F(SlipsTest, F1WithoutPendingAssessmentsWarnsAndStillChoosesTheReceipt)
 {
     InstallHospitalLookups();

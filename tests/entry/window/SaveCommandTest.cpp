@@ -102,6 +102,12 @@ TEST_F(SaveCommand, EachFailingCheckShowsItsMessageAndEndsOrCloses)
              w.txtCardAmount->setText("-50.00");
          },
          "Card Amount must not be less than Zero.", ui::vbExclamation, "Norvane", false},
+        {"a third decimal typed in a cash box never left: stored, it would not be what the box shows",
+         EntryWindowKind::Standard, [](frmReceiptEntry &w) { w.txtCashAmount->setText("100.004"); },
+         "Invalid entry for Total Payment.", ui::vbExclamation, "Norvane", false},
+        {"an exponent typed as the cash tendered", EntryWindowKind::Temporary,
+         [](frmReceiptEntry &w) { w.txtCashTendered->setText("1e2"); }, "Invalid entry for Cash Tendered.",
+         ui::vbExclamation, "Norvane", false},
         {"no charge slip", EntryWindowKind::SequenceMode,
          [](frmReceiptEntry &w) { w.Engine().grdSlips.SetTextMatrix(1, L::Reference, " "); },
          "Please enter the charge slip to be paid.", ui::vbInformation, "Norvane", true},

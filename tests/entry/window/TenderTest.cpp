@@ -7,8 +7,10 @@
 #include "controls/frmTenderScreen.h"
 #include "entry/window/modTender.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -93,6 +95,9 @@ TEST_F(Tender, CardAndChequeAmountsAreCheckedAndTheCardMovesOnToTheCash)
         {"abc", "Invalid entry for Total Payment.", "abc"},
         {"0", "Total Payment must not be Zero or less than Zero.", "0"},
         {"-5", "Total Payment must not be Zero or less than Zero.", "-5"},
+        // Numbers all the same, but no plain amount of money: the box would show one amount and store another.
+        {"250.004", "Invalid entry for Total Payment.", "250.004"},
+        {"2.5e2", "Invalid entry for Total Payment.", "2.5e2"},
         {"250", nullptr, "250.00"},
     };
     auto window = Open(EntryWindowKind::Standard);
@@ -122,6 +127,50 @@ TEST_F(Tender, CardAndChequeAmountsAreCheckedAndTheCardMovesOnToTheCash)
             EXPECT_EQ(window->txtCashAmount->text(), Q(movesOn ? (c.typed[0] ? "750.00" : "1000.00") : ""))
                 << "the card amount goes on to the cash amount, which proposes the rest";
         }
+    }
+}
+
+// The card amount goes on to the cash amount when the cashier leaves it by Tab or Enter; a box the cashier clicks
+// keeps the keyboard, and the cash amount proposes nothing until it is entered.
+TEST_F(Tender, AClickIntoABoxPutsTheKeyboardThereWhereTheCardWouldMoveOn)
+{
+    for (bool click : {false, true}) {
+        SCOPED_TRACE(click ? "click" : "tab");
+        auto window = Open(EntryWindowKind::Standard);
+        window->txtTotalAmount->setText("1,000.00");
+        window->txtCardAmount->setFocus();
+        window->txtCardAmount->setText("250");
+        if (click)
+            QTest::mouseClick(window->txtCheckAmount, Qt::LeftButton);
+        else
+            Leave(window->txtCardAmount);
+        EXPECT_EQ(window->txtCardAmount->text(), "250.00");
+        EXPECT_EQ(QApplication::focusWidget(), click ? window->txtCheckAmount : window->txtCashAmount);
+        EXPECT_EQ(window->txtCashAmount->text(), Q(click ? "" : "750.00"));
+    }
+}
+
+// A cash amount or a cash tendered that is a number but no plain amount is refused by its box, as the cheque and
+// card amounts are; any other text still counts as 0.
+TEST_F(Tender, ACashAmountOrTenderThatIsNoPlainAmountIsRefused)
+{
+    auto window = Open(EntryWindowKind::Standard);
+    window->txtTotalAmount->setText("400.00");
+    for (const char *typed : {"400.004", "4e2"}) {
+        SCOPED_TRACE(typed);
+        ui::MessageScript script;
+        script.Expect("Invalid entry for Total Payment.");
+        script.Expect("Invalid entry for Cash Tendered.");
+        window->txtCashAmount->setText(Q(typed));
+        bool cancel = false;
+        entry::txtCashAmount_Validate(*window, cancel);
+        EXPECT_TRUE(cancel);
+        window->txtCashAmount->setText("400.00");
+        window->txtCashTendered->setText(Q(typed));
+        cancel = false;
+        entry::txtCashTendered_Validate(*window, cancel);
+        EXPECT_TRUE(cancel);
+        EXPECT_EQ(script.Prompts().size(), 2);
     }
 }
 

@@ -6,8 +6,12 @@
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
+#include "platform/ui/MessageScript.h"
+#include "platform/ui/MsgBox.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -61,6 +65,61 @@ TEST_F(DataEntryWindow, CashTransactionsAndTheDataEntryButtonOpenIt)
     ASSERT_EQ(::DataEntryWindow(), nullptr);
     main.ToolButton(1)->trigger();
     EXPECT_NE(::DataEntryWindow(), nullptr);
+}
+
+// Closing a receipt-entry window by its title bar while it holds a typed line asks first: No keeps the window and
+// what was typed, Yes closes it. An empty window closes at once, and code that unloads the window (F9, the main
+// window's commands) asks nothing.
+TEST_F(DataEntryWindow, ClosingByTheTitleBarWithATypedLineAsksFirst)
+{
+    frmMainCashier main;
+    main.show();
+    const QString question =
+        QStringLiteral("The receipt on the screen is not yet saved. Do you want to close this window?");
+    for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode, EntryWindowKind::Manual,
+                                 EntryWindowKind::Temporary}) {
+        SCOPED_TRACE(int(kind));
+        const auto frameOf = [](frmReceiptEntry *window) {
+            return qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        };
+        {
+            ui::MessageScript none;
+            frameOf(ShowEntryWindow(kind, main))->close();
+            EXPECT_EQ(EntryWindow(kind), nullptr) << "nothing typed: no question";
+            EXPECT_TRUE(none.Prompts().isEmpty());
+        }
+        frmReceiptEntry *window = ShowEntryWindow(kind, main);
+        window->txtChargeSlip->setText(QStringLiteral("CS9301")); // a half-typed line
+        {
+            ui::MessageScript script;
+            script.Expect(question).Answer(ui::vbNo);
+            EXPECT_FALSE(frameOf(window)->close());
+            ASSERT_EQ(script.Prompts().size(), 1);
+            EXPECT_EQ(script.Prompts()[0].icon, ui::vbQuestion);
+            EXPECT_EQ(script.Prompts()[0].buttons, ui::vbYesNo);
+            EXPECT_EQ(script.Prompts()[0].defaultButton, ui::vbDefaultButton2);
+        }
+        ASSERT_EQ(EntryWindow(kind), window);
+        EXPECT_TRUE(frameOf(window)->isVisible());
+        EXPECT_EQ(window->txtChargeSlip->text(), QStringLiteral("CS9301"));
+        {
+            ui::MessageScript script;
+            script.Expect(question).Answer(ui::vbYes);
+            EXPECT_TRUE(frameOf(window)->close());
+        }
+        EXPECT_EQ(EntryWindow(kind), nullptr);
+
+        window = ShowEntryWindow(kind, main);
+        window->Engine().grdSlips.SetTextMatrix(1, ReceiptLineCol::Reference, QStringLiteral("CS9301"));
+        {
+            ui::MessageScript none;
+            UnloadEntryWindow(kind);
+            EXPECT_TRUE(none.Prompts().isEmpty()) << "code unloads without a question";
+        }
+        EXPECT_EQ(EntryWindow(kind), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(main.mdiArea()->subWindowList().isEmpty()) << "no frame stays behind";
+    }
 }
 
 } // namespace

@@ -232,7 +232,8 @@ struct MoneyCase
 {
     const char *typed;
     bool amount;
-    bool oversized = false; // a number all the same, refused even where other texts count as 0
+    bool refused = false; // a number all the same, refused even where other texts count as 0
+    bool typedNumber = amount;
 };
 
 void PrintTo(const MoneyCase &c, std::ostream *os)
@@ -243,19 +244,27 @@ void PrintTo(const MoneyCase &c, std::ostream *os)
 class MoneyAmount : public ::testing::TestWithParam<MoneyCase>
 {};
 
-TEST_P(MoneyAmount, TakesOnlyWhatMoneyCanHold)
+TEST_P(MoneyAmount, TakesOnlyPlainAmountsMoneyCanHold)
 {
-    EXPECT_EQ(text::IsMoneyAmount(QString::fromUtf8(GetParam().typed)), GetParam().amount);
-    EXPECT_EQ(text::IsOversizedAmount(QString::fromUtf8(GetParam().typed)), GetParam().oversized);
+    const QString typed = QString::fromUtf8(GetParam().typed);
+    EXPECT_EQ(text::IsMoneyAmount(typed), GetParam().amount);
+    EXPECT_EQ(text::IsRefusedAmount(typed), GetParam().refused);
+    EXPECT_EQ(text::IsTypedNumber(typed), GetParam().typedNumber);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MoneyAmount,
-                         ::testing::Values(MoneyCase{"1,500.00", true}, MoneyCase{"-20", true},
-                                           MoneyCase{"999999999.99", true}, MoneyCase{"-999999999.99", true},
-                                           MoneyCase{"1000000000", false, true}, // one past the widest printed amount
-                                           MoneyCase{"1000000000000000", false, true}, MoneyCase{"1e20", false, true},
-                                           MoneyCase{"-1e20", false, true},
-                                           MoneyCase{"1,000,000,000,000.00", false, true}, MoneyCase{"", false},
-                                           MoneyCase{"abc", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, MoneyAmount,
+    ::testing::Values(MoneyCase{"1,500.00", true}, MoneyCase{"-20", true}, MoneyCase{" 400.00 ", true},
+                      MoneyCase{"12.5", true}, MoneyCase{".5", true}, MoneyCase{"999999999.99", true},
+                      MoneyCase{"-999999999.99", true},
+                      MoneyCase{"1000000000", false, true}, // one past the widest printed amount
+                      MoneyCase{"1000000000000000", false, true}, MoneyCase{"1e20", false, true},
+                      MoneyCase{"-1e20", false, true}, MoneyCase{"1,000,000,000,000.00", false, true},
+                      // Numbers all the same, but not what a money box shows and stores.
+                      MoneyCase{"400.004", false, true, true}, // a third decimal that would be stored unseen
+                      MoneyCase{"1e5", false, true, true},     // 100,000.00 to the numeric test
+                      MoneyCase{"$5", false, true, true}, MoneyCase{"(5)", false, true, true},
+                      MoneyCase{"5-", false, true, true}, MoneyCase{"", false}, MoneyCase{"abc", false},
+                      MoneyCase{"1.2.3", false}));
 
 } // namespace

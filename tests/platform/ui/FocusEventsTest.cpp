@@ -156,6 +156,87 @@ TEST_F(FocusWindow, FocusGoingToAnotherWindowRaisesNothing)
     EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
 }
 
+// A box whose handlers send the focus on to the cash box, as the receipt-entry boxes do when they are left: by Tab
+// the focus goes on as they say; a click into another box keeps the keyboard there.
+class FocusClick : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto *layout = new QVBoxLayout(&window);
+        for (QLineEdit *box : {txtChargeSlip, txtCheckAmount, txtCashAmount})
+            layout->addWidget(box);
+        OnGotFocus(txtCashAmount, [this] { log << "GotFocus txtCashAmount"; });
+        OnGotFocus(txtCheckAmount, [this] { log << "GotFocus txtCheckAmount"; });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        txtChargeSlip->setFocus();
+        log.clear();
+    }
+
+    QWidget window;
+    QLineEdit *txtChargeSlip = new QLineEdit;
+    QLineEdit *txtCheckAmount = new QLineEdit;
+    QLineEdit *txtCashAmount = new QLineEdit;
+    QStringList log;
+};
+
+TEST_F(FocusClick, AHandlerOfTheBoxLeftDoesNotOverrideTheBoxTheCashierClicked)
+{
+    struct
+    {
+        const char *handler;
+        bool click;
+        bool onCash; // else where the cashier clicked
+        QStringList log;
+    } cases[] = {
+        {"LostFocus", false, true, {"GotFocus txtCashAmount", "moved"}},
+        {"LostFocus", true, false, {"held", "GotFocus txtCheckAmount"}},
+        // A Validate handler's move raises no events of its own; after a click the clicked box gets its GotFocus.
+        {"Validate", false, true, {"moved"}},
+        {"Validate", true, false, {"held", "GotFocus txtCheckAmount"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.handler) + (c.click ? " click" : " tab"));
+        const auto moveOn = [this] { log << QString::fromLatin1(MoveFocus(txtCashAmount) ? "moved" : "held"); };
+        OnValidate(txtChargeSlip, {});
+        OnLostFocus(txtChargeSlip, {});
+        if (QLatin1String(c.handler) == QLatin1String("Validate"))
+            OnValidate(txtChargeSlip, [moveOn](bool &) { moveOn(); });
+        else
+            OnLostFocus(txtChargeSlip, moveOn);
+        txtChargeSlip->setFocus();
+        log.clear();
+        if (c.click)
+            QTest::mouseClick(txtCheckAmount, Qt::LeftButton);
+        else
+            QTest::keyClick(txtChargeSlip, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), c.onCash ? txtCashAmount : txtCheckAmount);
+        EXPECT_EQ(log, c.log);
+    }
+}
+
+TEST_F(FocusClick, ARefusalAfterAClickStillSendsTheFocusWhereItAsks)
+{
+    OnValidate(txtChargeSlip, [this](bool &cancel) {
+        cancel = true;
+        MoveFocus(txtCashAmount); // a list to choose again from
+    });
+    QTest::mouseClick(txtCheckAmount, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), txtCashAmount);
+    EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
+
+    // Code that moves the focus outside the handlers of a box being left is never held back, nor is the clicked
+    // box's own GotFocus sending the focus on.
+    EXPECT_TRUE(MoveFocus(txtCheckAmount));
+    EXPECT_EQ(QApplication::focusWidget(), txtCheckAmount);
+    OnValidate(txtChargeSlip, {});
+    OnGotFocus(txtCheckAmount, [this] { MoveFocus(txtCashAmount); });
+    txtChargeSlip->setFocus();
+    QTest::mouseClick(txtCheckAmount, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), txtCashAmount);
+}
+
 // A control made of several widgets, as the editable grid is: moving inside it is not leaving it.
 TEST(FocusCompoundControl, ValidatesOnlyWhenTheFocusLeavesTheWholeControl)
 {
