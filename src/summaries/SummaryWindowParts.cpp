@@ -22,9 +22,21 @@ QLineEdit *NewAmountBox(const QString &name)
     return box;
 }
 
+void AmountBox(QLineEdit *box, const QString &caption, const QString &title)
+{
+    if (!box)
+        return;
+    QString name = caption.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    if (!name.endsWith(QLatin1Char('.')))
+        name += QLatin1Char('.');
+    ui::MoneyBox(box, QStringLiteral("Invalid entry for ") + name, title);
+}
+
 void BeginningBalanceBox(QLineEdit *box, const QString &title)
 {
-    ui::MoneyBox(box, QStringLiteral("Invalid entry for Beginning Balance."), title);
+    AmountBox(box, QStringLiteral("Beginning Balance"), title);
 }
 
 void NewReportButtons(QPushButton *(&cmdReport)[2])

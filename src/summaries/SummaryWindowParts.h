@@ -15,8 +15,11 @@ class QWidget;
 
 // A right-aligned box for a typed amount.
 QLineEdit *NewAmountBox(const QString &name);
-// The beginning balance box takes a plain amount of money only (ui::MoneyBox): leaving it with any other number shows
-// "Invalid entry for Beginning Balance." under the window's title and keeps the focus there.
+// A typed amount box takes a plain amount of money only (ui::MoneyBox): leaving it with any other number shows
+// "Invalid entry for <caption>." (the caption without a closing colon, its own closing point kept) under the window's
+// title and keeps the focus there. A missing box (one the window's variant has not) is passed over.
+void AmountBox(QLineEdit *box, const QString &caption, const QString &title);
+// The beginning balance box: AmountBox with "Beginning Balance".
 void BeginningBalanceBox(QLineEdit *box, const QString &title);
 // The "&Show" and "E&xit" buttons, cmdReport(0) and cmdReport(1), neither a default button.
 void NewReportButtons(QPushButton *(&cmdReport)[2]);

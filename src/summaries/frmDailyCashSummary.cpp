@@ -61,6 +61,8 @@ frmDailyCashSummary::frmDailyCashSummary(QWidget *parent)
     for (QLineEdit *box : {mskBalance, mskAR, mskExpenses})
         ui::OnGotFocus(box, [box] { box->setSelection(0, box->text().length()); });
     BeginningBalanceBox(mskBalance, windowTitle());
+    AmountBox(mskAR, QStringLiteral("A/R Collections"), windowTitle());
+    AmountBox(mskExpenses, QStringLiteral("Expenses/Refund"), windowTitle());
 
     Form_Load();
 }

@@ -79,6 +79,9 @@ void frmDailySummary::Build(bool yok)
         ui::OnClick(cmdReport[i], [this, i] { cmdReport_Click(i); });
     ui::OnGotFocus(mskBalance, [this] { SelectAll(mskBalance); });
     BeginningBalanceBox(mskBalance, windowTitle());
+    AmountBox(mskDeposit, QString::fromLatin1(captions[1]), windowTitle());
+    AmountBox(mskUncollectedCC, QString::fromLatin1(captions[3]), windowTitle());
+    AmountBox(mskCollectedCC, QString::fromLatin1(captions[4]), windowTitle());
     ui::OnGotFocus(mskDeposit, [this] { SelectAll(mskDeposit); });
 }
 

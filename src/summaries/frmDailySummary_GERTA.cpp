@@ -78,6 +78,9 @@ frmDailySummary_GERTA::frmDailySummary_GERTA(QWidget *parent)
     for (QLineEdit *box : {mskBalance, mskDeposit})
         ui::OnGotFocus(box, [box] { box->setSelection(0, box->text().length()); });
     BeginningBalanceBox(mskBalance, windowTitle());
+    AmountBox(mskDeposit, QStringLiteral("For Deposit"), windowTitle());
+    AmountBox(mskUncollectedCC, QStringLiteral("Uncollected C.C."), windowTitle());
+    AmountBox(mskCollectedCC, QStringLiteral("Collected C.C."), windowTitle());
 
     optReportOption[1]->setChecked(true);
     optShift[0]->setChecked(true);

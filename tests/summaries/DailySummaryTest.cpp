@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -198,6 +199,56 @@ TEST_F(DailySummary, TheBeginningBalanceTakesOnlyAPlainAmount)
             show->setFocus();
             EXPECT_EQ(QApplication::focusWidget(), show) << typed;
             EXPECT_TRUE(none.Prompts().isEmpty()) << typed;
+        }
+    }
+}
+
+// The other typed amounts of the daily summaries are money boxes too, each refusing with its own caption.
+TEST_F(DailySummary, EveryTypedAmountTakesOnlyAPlainAmount)
+{
+    struct Box
+    {
+        const char *name, *message;
+    };
+    struct Window
+    {
+        std::function<std::unique_ptr<QDialog>()> make;
+        std::vector<Box> boxes;
+    };
+    const Window windows[] = {
+        {[] { return std::make_unique<frmDailySummary>(); },
+         {{"mskDeposit", "Invalid entry for For Deposit."},
+          {"mskUncollectedCC", "Invalid entry for Uncollected C.C."},
+          {"mskCollectedCC", "Invalid entry for Collected C.C."}}},
+        {[] { return std::make_unique<frmDailySummary_YOK>(); }, {{"mskDeposit", "Invalid entry for Deposit."}}},
+        {[] { return std::make_unique<frmDailyCashSummary>(); },
+         {{"mskAR", "Invalid entry for A/R Collections."}, {"mskExpenses", "Invalid entry for Expenses/Refund."}}},
+        {[] { return std::make_unique<frmDailySummary_GERTA>(); },
+         {{"mskDeposit", "Invalid entry for For Deposit."},
+          {"mskUncollectedCC", "Invalid entry for Uncollected C.C."},
+          {"mskCollectedCC", "Invalid entry for Collected C.C."}}},
+    };
+    for (const Window &w : windows) {
+        const std::unique_ptr<QDialog> window = w.make();
+        SCOPED_TRACE(window->objectName().toStdString());
+        Activate(*window);
+        auto *show = Find<QPushButton>(*window, QStringLiteral("cmdReport(0)"));
+        for (const Box &b : w.boxes) {
+            SCOPED_TRACE(b.name);
+            auto *box = Find<QLineEdit>(*window, QLatin1String(b.name));
+            box->setFocus();
+            box->setText(QStringLiteral("400.004"));
+            {
+                ui::MessageScript messages;
+                messages.Expect(QLatin1String(b.message));
+                show->setFocus();
+                EXPECT_EQ(QApplication::focusWidget(), box);
+            }
+            box->setText(QStringLiteral("400.00"));
+            ui::MessageScript none;
+            show->setFocus();
+            EXPECT_EQ(QApplication::focusWidget(), show);
+            EXPECT_TRUE(none.Prompts().isEmpty());
         }
     }
 }
