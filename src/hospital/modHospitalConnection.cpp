@@ -1,5 +1,7 @@
 #include "hospital/modHospitalConnection.h"
 
+#include "platform/db/sqlite/StandinBackend.h"
+
 #include <QStandardPaths>
 
 QString DemoHospitalFolder()
@@ -12,7 +14,7 @@ QString DemoHospitalFolder()
 
 QString DemoHospitalConnectionString()
 {
-    return QStringLiteral("Provider=Norvane.Standin;Data Source=") + DemoHospitalFolder();
+    return db::standin::StandinConnectionString(DemoHospitalFolder());
 }
 
 QString HospitalConnectionString()

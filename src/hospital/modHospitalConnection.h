@@ -16,7 +16,7 @@ inline const settings::Setting<QString> ConnectionStringSetting{"Database", "Con
 // application data folder.
 QString DemoHospitalFolder();
 
-// "Provider=Norvane.Standin;Data Source=" followed by DemoHospitalFolder().
+// "Provider=Norvane.Standin;Data Source=" followed by DemoHospitalFolder() (in braces when it holds ";").
 QString DemoHospitalConnectionString();
 
 // The workstation's connection string: the setting when it holds a non-blank text, else the demo hospital's.

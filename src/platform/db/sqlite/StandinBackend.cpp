@@ -9,21 +9,48 @@ namespace db::standin {
 
 namespace {
 
-// "key=value;key=value" with keys in any case; a value may be quoted.
+// "key=value;key=value" with keys in any case. A value that holds ";" comes in braces ("{...}", "}}" for a "}") or
+// in quotes ("..." or '...', the quote doubled inside); any other value runs to the next ";", blanks around it
+// dropped.
 QString ConnectionValue(const QString &connectionString, QLatin1String key)
 {
-    const QStringList parts = connectionString.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        const qsizetype equals = part.indexOf(QLatin1Char('='));
+    const qsizetype n = connectionString.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype equals = connectionString.indexOf(QLatin1Char('='), i);
         if (equals < 0)
-            continue;
-        if (part.left(equals).trimmed().compare(key, Qt::CaseInsensitive) != 0)
-            continue;
-        QString value = part.mid(equals + 1).trimmed();
-        if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
-            value.back() == value.front())
-            value = value.mid(1, value.size() - 2);
-        return value;
+            break;
+        // A part without "=" before the key is passed over.
+        QString name = connectionString.mid(i, equals - i);
+        name = name.mid(name.lastIndexOf(QLatin1Char(';')) + 1).trimmed();
+        qsizetype j = equals + 1;
+        while (j < n && connectionString.at(j).isSpace())
+            ++j;
+        QString value;
+        const QChar open = j < n ? connectionString.at(j) : QChar();
+        if (open == QLatin1Char('{') || open == QLatin1Char('"') || open == QLatin1Char('\'')) {
+            const QChar close = open == QLatin1Char('{') ? QLatin1Char('}') : open;
+            for (++j; j < n; ++j) {
+                if (connectionString.at(j) != close) {
+                    value.append(connectionString.at(j));
+                } else if (j + 1 < n && connectionString.at(j + 1) == close) {
+                    value.append(close);
+                    ++j;
+                } else {
+                    ++j;
+                    break;
+                }
+            }
+            const qsizetype semicolon = connectionString.indexOf(QLatin1Char(';'), j);
+            i = semicolon < 0 ? n : semicolon + 1;
+        } else {
+            const qsizetype semicolon = connectionString.indexOf(QLatin1Char(';'), j);
+            const qsizetype end = semicolon < 0 ? n : semicolon;
+            value = connectionString.mid(j, end - j).trimmed();
+            i = end + 1;
+        }
+        if (name.compare(key, Qt::CaseInsensitive) == 0)
+            return value;
     }
     return {};
 }
@@ -101,7 +128,14 @@ bool IsStandinConnectionString(const QString &connectionString)
 
 QString StandinConnectionString(const QString &folder)
 {
-    return QStringLiteral("Provider=Norvane.Standin;Data Source=") + folder;
+    // A folder that the plain form would cut or change goes in braces.
+    const bool plain = !folder.contains(QLatin1Char(';')) && folder == folder.trimmed() &&
+                       !folder.startsWith(QLatin1Char('{')) && !folder.startsWith(QLatin1Char('"')) &&
+                       !folder.startsWith(QLatin1Char('\''));
+    QString value = folder;
+    if (!plain)
+        value = QLatin1Char('{') + value.replace(QLatin1Char('}'), QLatin1String("}}")) + QLatin1Char('}');
+    return QStringLiteral("Provider=Norvane.Standin;Data Source=") + value;
 }
 
 std::unique_ptr<Backend> CreateStandinBackend(const QString &connectionString)

@@ -8,6 +8,7 @@
 #include "platform/db/sqlite/StandinValues.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
 
 namespace db::standin {
@@ -42,6 +43,22 @@ QString CanonicalDatabaseName(const QString &name)
 QString DatabaseFilePath(const QString &folder, const QString &database)
 {
     return folder + QLatin1Char('/') + database + QStringLiteral(".sqlite");
+}
+
+QStringList HospitalFilesIn(const QString &folder)
+{
+    QStringList present;
+    for (const QString &database : DatabaseNames()) {
+        const QFileInfo file(DatabaseFilePath(folder, database));
+        if (file.exists())
+            present.append(file.fileName());
+    }
+    return present;
+}
+
+QString MainFilePath(const QString &folder)
+{
+    return folder + QStringLiteral("/norvane-main.sqlite");
 }
 
 sqlite3 *OpenDatabaseFile(const QString &path)
@@ -81,7 +98,7 @@ void CreateEmptyDatabaseFile(const QString &path)
         QFile::remove(path + suffix);
     sqlite3 *db = OpenDatabaseFile(path);
     try {
-        ExecuteSql(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+        ExecuteSql(db, QStringLiteral("PRAGMA journal_mode=") + QLatin1String(JournalMode));
         ExecuteSql(db, QStringLiteral("CREATE TABLE %1 (Name TEXT NOT NULL PRIMARY KEY COLLATE NOCASE, "
                                       "Kind TEXT NOT NULL, Source TEXT NOT NULL)")
                            .arg(QLatin1String(ProcedureTable)));
