@@ -21,6 +21,7 @@
 #include "platform/settings/MemoryStore.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Dates.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
 
@@ -317,7 +318,7 @@ TEST_F(StartUp, AHeldRemarkThatFailsIsShownAndTheStartUpAndTheOtherRemarksGoOn)
         int dataEntryWindows = 0;
         MainHooks::Instance().ShowDataEntry = [&dataEntryWindows](frmMainCashier &) { ++dataEntryWindows; };
         ui::MessageScript messages;
-        messages.Expect(QString::fromLatin1(db::testing::InjectedFailure)).Answer(ui::vbOK);
+        messages.Expect(ui::FailureText(db::testing::InjectedError())).Answer(ui::vbOK);
 
         EXPECT_TRUE(RunStartUp());
         EXPECT_EQ(messages.Prompts().value(0).icon, int(ui::vbCritical));

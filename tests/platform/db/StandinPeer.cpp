@@ -63,10 +63,11 @@ int main(int argc, char **argv)
             for (int number = first; number < first + count; ++number) {
                 const QString receipt = QStringLiteral("'R%1'").arg(number);
                 db::Transaction transaction(*connection);
-                connection->Execute(QStringLiteral("INSERT INTO BILLING..tbCashORMaster (RefNum, CashAmount) VALUES (") +
-                                    receipt + QStringLiteral(", 550)"));
-                connection->Execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (RefNum) VALUES (") + receipt +
-                                    QLatin1Char(')'));
+                connection->Execute(
+                    QStringLiteral("INSERT INTO BILLING..tbCashORMaster (RefNum, CashAmount) VALUES (") + receipt +
+                    QStringLiteral(", 550)"));
+                connection->Execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (RefNum) VALUES (") +
+                                    receipt + QLatin1Char(')'));
                 connection->Execute(
                     QStringLiteral("INSERT INTO STATION..tbNurseDischargeNotice (IDNum, PaidDate) VALUES (") + receipt +
                     QStringLiteral(", getdate())"));
