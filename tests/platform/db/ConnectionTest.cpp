@@ -111,9 +111,9 @@ TEST_F(StandinTest, AnIncompleteHospitalIsNamedAsSuch)
 TEST_F(StandinTest, AHospitalFolderIsOpenedWholeWhateverItsNameHolds)
 {
     QTemporaryDir dir;
-    const QStringList names = {QStringLiteral("a"),      QStringLiteral("a;b"),   QStringLiteral("a;Data Source=a"),
-                               QStringLiteral(" a "),    QStringLiteral("{a}"),   QStringLiteral("a}b;c"),
-                               QStringLiteral("'a;b'"),  QStringLiteral("\"a"), QStringLiteral("a=b"),
+    const QStringList names = {QStringLiteral("a"),     QStringLiteral("a;b"), QStringLiteral("a;Data Source=a"),
+                               QStringLiteral(" a "),   QStringLiteral("{a}"), QStringLiteral("a}b;c"),
+                               QStringLiteral("'a;b'"), QStringLiteral("\"a"), QStringLiteral("a=b"),
                                QStringLiteral("a'b%1")};
     for (const QString &name : names) {
         const QString folder = dir.filePath(name);
@@ -123,12 +123,14 @@ TEST_F(StandinTest, AHospitalFolderIsOpenedWholeWhateverItsNameHolds)
                                     db::standin::DatabaseFilePath(folder, database)));
         const QString connection = db::standin::StandinConnectionString(folder);
         EXPECT_TRUE(db::standin::IsStandinConnectionString(connection)) << qPrintable(connection);
-        db::Connection::Open(connection)->Execute(QStringLiteral("DELETE FROM BILLING..tbHospitalInfo; INSERT INTO "
-                                                                 "BILLING..tbHospitalInfo (Company) VALUES (") +
-                                                  db::SqlQuote(name) + QLatin1Char(')'));
+        db::Connection::Open(connection)
+            ->Execute(QStringLiteral("DELETE FROM BILLING..tbHospitalInfo; INSERT INTO "
+                                     "BILLING..tbHospitalInfo (Company) VALUES (") +
+                      db::SqlQuote(name) + QLatin1Char(')'));
     }
     for (const QString &name : names) {
-        const db::ConnectionPtr connection = db::Connection::Open(db::standin::StandinConnectionString(dir.filePath(name)));
+        const db::ConnectionPtr connection =
+            db::Connection::Open(db::standin::StandinConnectionString(dir.filePath(name)));
         EXPECT_EQ(Render(connection->OpenRecordset(QStringLiteral("select Company from BILLING..tbHospitalInfo"))),
                   name);
     }

@@ -1,5 +1,6 @@
 // standin_peer: a second workstation process on a stand-in hospital, for the tests of locking between
-// processes. It prints one line per step so that the test can follow it.
+// processes and of saves killed part-way. Its files go through the test programs' file layer (FileFaults.h). It
+// prints one line per step so that the test can follow it.
 //
 //   standin_peer <folder> write <timeout>   inserts a row into BILLING..tbPeer; prints "ok" or "error <number>"
 //   standin_peer <folder> hold [<ms>]       begins a transaction, inserts a row, prints "holding", then reads
@@ -13,7 +14,7 @@
 //                                           <n>, the process is killed before the nth file-changing operation after
 //                                           its first commit.
 
-#include "FileFaults.h"
+#include "common/FileFaults.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/sqlite/StandinBackend.h"
@@ -32,8 +33,7 @@ int main(int argc, char **argv)
         return 2;
     const QString folder = arguments.at(1);
     const QString mode = arguments.at(2);
-    if (mode == QLatin1String("save"))
-        filefaults::Install();
+    filefaults::Install();
     try {
         db::ConnectionPtr connection = db::Connection::Open(db::standin::StandinConnectionString(folder));
         if (mode == QLatin1String("write")) {

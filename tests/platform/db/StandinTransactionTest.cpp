@@ -3,16 +3,19 @@
 // for each other's writes up to the command time-out and then get an error, never a hang; a transaction over
 // several files is in all of them or in none, whenever its process dies or a write fails.
 
-#include "FileFaults.h"
 #include "StandinFixture.h"
+
+#include "common/FileFaults.h"
 
 #include "platform/db/LockWait.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/sqlite/StandinBackend.h"
+#include "platform/db/sqlite/StandinSchema.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QThread>
 #include <sqlite3.h>
 
@@ -336,10 +339,9 @@ TEST_F(ReadingBehindAnExclusiveLock, AProcedureCallWaitsForTheLockThenTimesOut)
 class ReceiptsOverThreeFiles : public StandinTest
 {
 protected:
+    // The test programs' file layer (FileFaults.h), in place since the program began, fails the writes.
     void SetUp() override
     {
-        // Before the hospital is opened, so that its files go through the layer.
-        filefaults::Install();
         StandinTest::SetUp();
         Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster; DELETE FROM INVENTORY..tbInvStockCard; "
                             "DELETE FROM STATION..tbNurseDischargeNotice"));
@@ -410,6 +412,39 @@ protected:
         return receipts;
     }
 };
+
+// A hospital whose files keep write-ahead logs (as hospitals were made before) is switched to rollback journals
+// when it is opened, rows kept.
+TEST_F(ReceiptsOverThreeFiles, AHospitalWithWriteAheadLogsIsSwitchedToRollbackJournalsWhenOpened)
+{
+    Exec(QStringLiteral("INSERT INTO BILLING..tbCashORMaster (RefNum) VALUES ('OR0000001A')"));
+    QTemporaryDir dir;
+    auto journal = [&](const QString &database, const char *mode) {
+        sqlite3 *file = nullptr;
+        sqlite3_open_v2(QFile::encodeName(db::standin::DatabaseFilePath(dir.path(), database)).constData(), &file,
+                        SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt *statement = nullptr;
+        const QByteArray sql = QByteArray("PRAGMA journal_mode") + mode;
+        sqlite3_prepare_v2(file, sql.constData(), -1, &statement, nullptr);
+        QString found;
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            found = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        sqlite3_close(file);
+        return found;
+    };
+    for (const QString &database : db::standin::DatabaseNames()) {
+        ASSERT_TRUE(QFile::copy(db::standin::DatabaseFilePath(Folder(), database),
+                                db::standin::DatabaseFilePath(dir.path(), database)));
+        ASSERT_EQ(journal(database, " = WAL"), QStringLiteral("wal"));
+    }
+    const db::ConnectionPtr connection = db::Connection::Open(db::standin::StandinConnectionString(dir.path()));
+    EXPECT_EQ(Render(connection->OpenRecordset(QStringLiteral("select RefNum from BILLING..tbCashORMaster"))),
+              QStringLiteral("OR0000001A"));
+    connection->Close();
+    for (const QString &database : db::standin::DatabaseNames())
+        EXPECT_EQ(journal(database, ""), QStringLiteral("delete")) << qPrintable(database);
+}
 
 // The process is killed before each file operation that one receipt's save makes (its statements, its journals,
 // its commit in each file), and then at moments the test picks at random; after each, the receipts are read

@@ -83,11 +83,13 @@ int Truncate(sqlite3_file *file, sqlite3_int64 size)
     return Inner(file)->pMethods->xTruncate(Inner(file), size);
 }
 
-int Sync(sqlite3_file *file, int flags)
+// The data is in the system's cache, where every process sees it and a killed one leaves it; only a power
+// failure would need it on the disk.
+int Sync(sqlite3_file *file, int)
 {
     if (Change(reinterpret_cast<File *>(file)->name))
         return SQLITE_FULL;
-    return Inner(file)->pMethods->xSync(Inner(file), flags);
+    return SQLITE_OK;
 }
 
 int FileSize(sqlite3_file *file, sqlite3_int64 *size)
@@ -188,11 +190,11 @@ int Open(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, int *ou
     return rc;
 }
 
-int Delete(sqlite3_vfs *, const char *name, int syncDirectory)
+int Delete(sqlite3_vfs *, const char *name, int)
 {
     if (Change(name))
         return SQLITE_IOERR_DELETE;
-    return real->xDelete(real, name, syncDirectory);
+    return real->xDelete(real, name, 0);
 }
 
 int Access(sqlite3_vfs *, const char *name, int flags, int *out)
