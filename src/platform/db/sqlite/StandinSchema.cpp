@@ -76,6 +76,25 @@ sqlite3 *OpenDatabaseFile(const QString &path)
     return db;
 }
 
+void AttachDatabaseFiles(sqlite3 *db, const QString &folder)
+{
+    for (const QString &database : DatabaseNames()) {
+        const QString sql = QStringLiteral("ATTACH DATABASE ?1 AS ") + database;
+        const QString path = DatabaseFilePath(folder, database);
+        sqlite3_stmt *statement = nullptr;
+        int rc = sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &statement, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_text16(statement, 1, path.utf16(), int(path.size() * 2), SQLITE_TRANSIENT);
+            rc = sqlite3_step(statement);
+        }
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_DONE)
+            throw DbError(DbError::ConnectionFailed, ErrorSource(),
+                          QString::fromUtf8(sqlite3_errmsg(db)) + QStringLiteral(" in: ") + sql + QStringLiteral(" [") +
+                              path + QLatin1Char(']'));
+    }
+}
+
 void CloseDatabaseFile(sqlite3 *db)
 {
     sqlite3_close_v2(db);

@@ -28,6 +28,9 @@ constexpr const char *JournalMode = "delete";
 
 // Opens a file with the stand-in's collation and functions registered. Throws DbError.
 sqlite3 *OpenDatabaseFile(const QString &path);
+// Attaches the seven database files of the hospital in folder to db under their names (the paths bound, whatever
+// they hold). Throws DbError (ConnectionFailed).
+void AttachDatabaseFiles(sqlite3 *db, const QString &folder);
 void CloseDatabaseFile(sqlite3 *db);
 
 // Replaces the file at path with an empty database (rollback journal) holding the procedure table.

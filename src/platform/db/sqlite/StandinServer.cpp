@@ -552,8 +552,8 @@ void StandinServer::Open()
                                nullptr);
     try {
         SetJournalMode(QStringLiteral("main"));
+        AttachDatabaseFiles(m_db, m_folder);
         for (const QString &database : DatabaseNames()) {
-            Attach(database);
             SetJournalMode(database);
             Exec(QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(database));
         }
@@ -580,23 +580,6 @@ StandinServer::~StandinServer()
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close_v2(m_db);
     }
-}
-
-// The file's path is bound, never written into the text: a folder's name may hold any character.
-void StandinServer::Attach(const QString &database)
-{
-    const QString sql = QStringLiteral("ATTACH DATABASE ?1 AS ") + database;
-    const QString path = DatabaseFilePath(m_folder, database);
-    sqlite3_stmt *statement = nullptr;
-    int rc = sqlite3_prepare16_v2(m_db, sql.utf16(), int(sql.size() * 2), &statement, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_bind_text16(statement, 1, path.utf16(), int(path.size() * 2), SQLITE_TRANSIENT);
-        rc = sqlite3_step(statement);
-    }
-    const DbError error = SqliteError(m_db, rc, sql, path);
-    sqlite3_finalize(statement);
-    if (rc != SQLITE_DONE)
-        throw DbError(DbError::ConnectionFailed, error.Source, error.Description);
 }
 
 // A rollback journal for the file (see "One commit, all files"). Leaving a write-ahead log needs the file to
