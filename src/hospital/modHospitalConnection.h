@@ -23,5 +23,5 @@ QString DemoHospitalConnectionString();
 QString HospitalConnectionString();
 
 // The value of the first of the given keys (compared without regard to case) that the connection string
-// names; a value in braces ("{...}") comes without them. Empty when none is named.
+// names (db::ConnectionStringValue); a value in braces ("{...}") comes without them. Empty when none is named.
 QString ConnectionStringValue(const QString &connectionString, const QStringList &keys);

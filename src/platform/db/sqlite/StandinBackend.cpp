@@ -9,50 +9,9 @@ namespace db::standin {
 
 namespace {
 
-// "key=value;key=value" with keys in any case. A value that holds ";" comes in braces ("{...}", "}}" for a "}") or
-// in quotes ("..." or '...', the quote doubled inside); any other value runs to the next ";", blanks around it
-// dropped.
-QString ConnectionValue(const QString &connectionString, QLatin1String key)
+QString ConnectionValue(const QString &connectionString, const QString &key)
 {
-    const qsizetype n = connectionString.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const qsizetype equals = connectionString.indexOf(QLatin1Char('='), i);
-        if (equals < 0)
-            break;
-        // A part without "=" before the key is passed over.
-        QString name = connectionString.mid(i, equals - i);
-        name = name.mid(name.lastIndexOf(QLatin1Char(';')) + 1).trimmed();
-        qsizetype j = equals + 1;
-        while (j < n && connectionString.at(j).isSpace())
-            ++j;
-        QString value;
-        const QChar open = j < n ? connectionString.at(j) : QChar();
-        if (open == QLatin1Char('{') || open == QLatin1Char('"') || open == QLatin1Char('\'')) {
-            const QChar close = open == QLatin1Char('{') ? QLatin1Char('}') : open;
-            for (++j; j < n; ++j) {
-                if (connectionString.at(j) != close) {
-                    value.append(connectionString.at(j));
-                } else if (j + 1 < n && connectionString.at(j + 1) == close) {
-                    value.append(close);
-                    ++j;
-                } else {
-                    ++j;
-                    break;
-                }
-            }
-            const qsizetype semicolon = connectionString.indexOf(QLatin1Char(';'), j);
-            i = semicolon < 0 ? n : semicolon + 1;
-        } else {
-            const qsizetype semicolon = connectionString.indexOf(QLatin1Char(';'), j);
-            const qsizetype end = semicolon < 0 ? n : semicolon;
-            value = connectionString.mid(j, end - j).trimmed();
-            i = end + 1;
-        }
-        if (name.compare(key, Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return {};
+    return ConnectionStringValue(connectionString, key, true).value_or(QString());
 }
 
 class StandinBackend : public Backend
@@ -122,7 +81,7 @@ private:
 
 bool IsStandinConnectionString(const QString &connectionString)
 {
-    return ConnectionValue(connectionString, QLatin1String("Provider"))
+    return ConnectionValue(connectionString, QStringLiteral("Provider"))
                .compare(QLatin1String("Norvane.Standin"), Qt::CaseInsensitive) == 0;
 }
 
@@ -140,7 +99,7 @@ QString StandinConnectionString(const QString &folder)
 
 std::unique_ptr<Backend> CreateStandinBackend(const QString &connectionString)
 {
-    const QString folder = ConnectionValue(connectionString, QLatin1String("Data Source"));
+    const QString folder = ConnectionValue(connectionString, QStringLiteral("Data Source"));
     if (folder.isEmpty())
         throw DbError(DbError::ConnectionFailed, ErrorSource(),
                       QStringLiteral("The connection string names no Data Source folder: %1").arg(connectionString));

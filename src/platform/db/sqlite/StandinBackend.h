@@ -12,7 +12,7 @@ class Connection;
 namespace db::standin {
 
 // True for "Provider=Norvane.Standin;Data Source=<folder>" (keys in any case and order; a value that holds ";" in
-// braces, "{...}" with "}}" for a "}", or in quotes).
+// braces, "{...}" with "}}" for a "}", or in quotes: db::ConnectionStringValue).
 bool IsStandinConnectionString(const QString &connectionString);
 // The connection string of the stand-in hospital in folder, which names the whole folder whatever it holds.
 QString StandinConnectionString(const QString &folder);
