@@ -9,8 +9,8 @@
 // main database that is a file: the commit then goes through a super-journal beside the main file, and a file
 // whose commit did not finish is rolled back by whoever opens it next. (With write-ahead logs, or an in-memory
 // main database, each file commits on its own.) So every file keeps a rollback journal, and a hospital made with
-// write-ahead logs is switched when it is opened. Readers see the last committed rows; they wait only for the
-// moment in which another process writes its commit into the files.
+// write-ahead logs is switched when it is opened. The files are synced to the disk at each commit (synchronous
+// NORMAL): SQLite leaves a file that is not out of the super-journal. The syncs are most of the time a save takes.
 //
 // Texts. A text is first reduced to its shape (SqlTokenizer.h: the literals taken out), and the shape is
 // translated once (TsqlTranslator.h) and kept; the SQLite statements it gives are prepared once and kept, and
@@ -49,7 +49,9 @@
 // holds the write lock of the files; another process that wants to write waits, through the busy handler, for
 // the connection's command time-out (CommandTimeout) and then gets a DbError ("Query timeout expired"). Since
 // a transaction's write lock is taken for all files at once (BEGIN IMMEDIATE), two workstations never wait for
-// each other in a cycle. Readers of the other process see the last committed rows and never wait.
+// each other in a cycle. Readers of the other process see the last committed rows. A commit writes its files
+// only once no other process is reading them, and readers wait while it does: both waits are the busy handler's,
+// bounded by the same time-out.
 //
 // Procedures. A procedure's body is SQL (StandinProcedure.h) kept in the database file it belongs to (table
 // norvane_procedures), or C++ registered with RegisterProcedure. Its parameters are bound, never spliced into its
