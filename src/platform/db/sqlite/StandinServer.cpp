@@ -10,7 +10,8 @@
 // whose commit did not finish is rolled back by whoever opens it next. (With write-ahead logs, or an in-memory
 // main database, each file commits on its own.) So every file keeps a rollback journal, and a hospital made with
 // write-ahead logs is switched when it is opened. The files are synced to the disk at each commit (synchronous
-// NORMAL): SQLite leaves a file that is not out of the super-journal. The syncs are most of the time a save takes.
+// NORMAL): files that are not, SQLite commits each on its own, without the super-journal. The syncs are most of
+// the time a save takes.
 //
 // Texts. A text is first reduced to its shape (SqlTokenizer.h: the literals taken out), and the shape is
 // translated once (TsqlTranslator.h) and kept; the SQLite statements it gives are prepared once and kept, and
