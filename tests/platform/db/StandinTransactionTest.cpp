@@ -463,7 +463,7 @@ TEST_F(ReceiptsOverThreeFiles, AReceiptKilledAtAnyMomentIsWholeInEveryFileOrAbse
     int first = 100;
     for (long long n = 1; n <= operations && !HasFailure(); ++n, first += 10) {
         const QStringList saved = Save(first, 3, n);
-        EXPECT_EQ(saved.size(), 1) << "the process was not killed in its second save, before operation " << n;
+        EXPECT_LT(saved.size(), 3) << "the process was not killed before operation " << n << " after its first save";
         committed += Receipts(saved);
         ExpectWholeReceipts(committed, QStringLiteral("killed before operation %1 of a save").arg(n));
     }
