@@ -537,17 +537,18 @@ void StandinServer::Open()
     const QStringList present = HospitalFilesIn(m_folder);
     for (const QString &database : DatabaseNames()) {
         const QString file = QFileInfo(DatabaseFilePath(m_folder, database)).fileName();
+        if (present.contains(file))
+            continue;
         if (present.isEmpty())
             throw DbError(DbError::ConnectionFailed, ErrorSource(),
                           QStringLiteral("\"%1\" holds no stand-in hospital: %2 is missing. Create one with "
                                          "norvane-hospitaldb create <folder>.")
                               .arg(m_folder, file));
-        // Creating a hospital here would replace what is left of this one.
-        if (!present.contains(file))
-            throw DbError(DbError::ConnectionFailed, ErrorSource(),
-                          QStringLiteral("The stand-in hospital in \"%1\" is incomplete: %2 is missing. Put it back "
-                                         "from a copy of the hospital.")
-                              .arg(m_folder, file));
+        // Creating a hospital here would replace what is left of this one: the message does not offer it.
+        throw DbError(DbError::ConnectionFailed, ErrorSource(),
+                      QStringLiteral("The stand-in hospital in \"%1\" is incomplete: %2 is missing. Put it back "
+                                     "from a copy of the hospital.")
+                          .arg(m_folder, file));
     }
     m_db = OpenDatabaseFile(MainFilePath(m_folder));
     sqlite3_busy_handler(m_db, &StandinServer::WaitForLock, this);
