@@ -90,9 +90,7 @@ void MakeHospital()
     hospitaldb::CreateHospital(building, false);
 
     sqlite3 *raw = db::standin::OpenDatabaseFile(QStringLiteral(":memory:"));
-    for (const QString &database : db::standin::DatabaseNames())
-        db::standin::ExecuteSql(raw, QStringLiteral("ATTACH DATABASE '%1' AS %2")
-                                         .arg(db::standin::DatabaseFilePath(building, database), database));
+    db::standin::AttachDatabaseFiles(raw, building);
     const QString count = QString::number(Days * ReceiptsPerDay);
     const QString receipts =
         QStringLiteral(

@@ -63,9 +63,7 @@ void MakeHospital(const QString &folder)
     hospitaldb::CreateHospital(building, true);
 
     sqlite3 *raw = db::standin::OpenDatabaseFile(QStringLiteral(":memory:"));
-    for (const QString &database : db::standin::DatabaseNames())
-        db::standin::ExecuteSql(raw, QStringLiteral("ATTACH DATABASE '%1' AS %2")
-                                         .arg(db::standin::DatabaseFilePath(building, database), database));
+    db::standin::AttachDatabaseFiles(raw, building);
     const QString count = QString::number(Receipts);
     db::standin::ExecuteSql(raw, QStringLiteral("BEGIN"));
     db::standin::ExecuteSql(

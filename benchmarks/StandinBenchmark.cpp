@@ -94,9 +94,9 @@ struct Hospital
                 QLatin1String(PostingBody) + QStringLiteral(";\n"));
 
         raw = db::standin::OpenDatabaseFile(QStringLiteral(":memory:"));
+        db::standin::AttachDatabaseFiles(raw, dir.path());
         for (const QString &database : db::standin::DatabaseNames())
-            db::standin::ExecuteSql(raw, QStringLiteral("ATTACH DATABASE '%1' AS %2; PRAGMA %2.synchronous = NORMAL")
-                                             .arg(db::standin::DatabaseFilePath(dir.path(), database), database));
+            db::standin::ExecuteSql(raw, QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(database));
     }
     ~Hospital() { db::standin::CloseDatabaseFile(raw); }
 };

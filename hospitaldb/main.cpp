@@ -2,8 +2,10 @@
 // one, as the workstation's connection would (to change a hospital setting of the demo, or to look at the rows a
 // receipt wrote).
 //
-//   norvane-hospitaldb create [--demo] <folder>
+//   norvane-hospitaldb create [--demo] [--replace] <folder>
 //   norvane-hospitaldb exec <folder> <text>
+//
+// create refuses a folder that already holds a hospital, unless --replace says to delete it.
 
 #include "hospitaldb/CreateHospital.h"
 #include "hospitaldb/RowsTable.h"
@@ -11,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/sqlite/StandinBackend.h"
+#include "platform/db/sqlite/StandinSchema.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -20,7 +23,7 @@ namespace {
 
 int Usage()
 {
-    std::fputs("usage: norvane-hospitaldb create [--demo] <folder>\n"
+    std::fputs("usage: norvane-hospitaldb create [--demo] [--replace] <folder>\n"
                "       norvane-hospitaldb exec <folder> <text>\n",
                stderr);
     return 2;
@@ -43,6 +46,20 @@ int Exec(const QString &folder, const QString &text)
     return 0;
 }
 
+// The folder as one word of a shell command.
+QByteArray ShellWord(const QString &text)
+{
+    static const QString plain = QStringLiteral("/._-+,:@%");
+    bool quote = text.isEmpty();
+    for (const QChar ch : text)
+        quote = quote || !(ch.isLetterOrNumber() || plain.contains(ch));
+    if (!quote)
+        return text.toLocal8Bit();
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return (QLatin1Char('\'') + quoted + QLatin1Char('\'')).toLocal8Bit();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -55,14 +72,23 @@ int main(int argc, char **argv)
     if (command != QLatin1String("create"))
         return Usage();
     const bool withDemo = arguments.removeAll(QStringLiteral("--demo")) > 0;
+    const bool replace = arguments.removeAll(QStringLiteral("--replace")) > 0;
     if (arguments.size() != 1 || arguments.first().startsWith(QLatin1Char('-')))
         return Usage();
+    const QString folder = arguments.first();
+    if (!replace && !db::standin::HospitalFilesIn(folder).isEmpty()) {
+        std::fprintf(stderr,
+                     "norvane-hospitaldb: %s already holds a hospital; nothing was changed. To delete it and create "
+                     "a new one in its place: norvane-hospitaldb create --replace%s %s\n",
+                     folder.toLocal8Bit().constData(), withDemo ? " --demo" : "", ShellWord(folder).constData());
+        return 1;
+    }
     try {
-        hospitaldb::CreateHospital(arguments.first(), withDemo);
+        hospitaldb::CreateHospital(folder, withDemo);
     } catch (const db::DbError &error) {
         std::fprintf(stderr, "norvane-hospitaldb: %s\n", error.Description.toLocal8Bit().constData());
         return 1;
     }
-    std::printf("Created the %shospital in %s\n", withDemo ? "demo " : "", arguments.first().toLocal8Bit().constData());
+    std::printf("Created the %shospital in %s\n", withDemo ? "demo " : "", folder.toLocal8Bit().constData());
     return 0;
 }

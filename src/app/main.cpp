@@ -40,6 +40,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -54,6 +55,29 @@ bool DisplayAvailable()
 #else
     return true;
 #endif
+}
+
+// Qt ends the process with abort() when the display it is given cannot be opened (no X server there, or no
+// platform plugin for it). While the application object is made, that end is the program's own: its words and
+// the status 1. Every other message goes where Qt's would.
+QtMessageHandler qtMessages = nullptr;
+
+void StartUpMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        if (qtMessages)
+            qtMessages(type, context, message);
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    std::fprintf(stderr,
+                 "norvane: the display could not be opened (DISPLAY %s, platform %s). Norvane is a desktop program: "
+                 "run it in a graphical session, or under a virtual display such as xvfb-run.\n",
+                 display.isEmpty() ? "not set" : display.constData(),
+                 platform.isEmpty() ? "the default one" : platform.constData());
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 // Each later subsystem that exists puts its windows and commands behind the main window's hooks.
@@ -143,7 +167,9 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    qtMessages = qInstallMessageHandler(StartUpMessages);
     ui::Application app(argc, argv);
+    qInstallMessageHandler(qtMessages);
     // Everything the workstation holds for the process ends with this scope, before the application object.
     WorkstationLifetime workstation;
     // The application name alone names the user's data folder (the demo hospital's default place).

@@ -1,5 +1,8 @@
 #include "hospital/modHospitalConnection.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/sqlite/StandinBackend.h"
+
 #include <QStandardPaths>
 
 QString DemoHospitalFolder()
@@ -12,7 +15,7 @@ QString DemoHospitalFolder()
 
 QString DemoHospitalConnectionString()
 {
-    return QStringLiteral("Provider=Norvane.Standin;Data Source=") + DemoHospitalFolder();
+    return db::standin::StandinConnectionString(DemoHospitalFolder());
 }
 
 QString HospitalConnectionString()
@@ -25,38 +28,9 @@ QString HospitalConnectionString()
 
 QString ConnectionStringValue(const QString &connectionString, const QStringList &keys)
 {
-    // "key=value;key={value;with;semicolons};..."
-    QList<QPair<QString, QString>> pairs;
-    int i = 0;
-    const int n = connectionString.size();
-    while (i < n) {
-        const int equals = connectionString.indexOf(QLatin1Char('='), i);
-        if (equals < 0)
-            break;
-        const QString key = connectionString.mid(i, equals - i).trimmed();
-        int j = equals + 1;
-        while (j < n && connectionString.at(j) == QLatin1Char(' '))
-            ++j;
-        QString value;
-        if (j < n && connectionString.at(j) == QLatin1Char('{')) {
-            const int close = connectionString.indexOf(QLatin1Char('}'), j + 1);
-            const int end = close < 0 ? n : close;
-            value = connectionString.mid(j + 1, end - j - 1);
-            const int semicolon = connectionString.indexOf(QLatin1Char(';'), end);
-            i = semicolon < 0 ? n : semicolon + 1;
-        } else {
-            const int semicolon = connectionString.indexOf(QLatin1Char(';'), j);
-            const int end = semicolon < 0 ? n : semicolon;
-            value = connectionString.mid(j, end - j).trimmed();
-            i = end + 1;
-        }
-        pairs.append({key, value});
-    }
     for (const QString &wanted : keys) {
-        for (const auto &pair : pairs) {
-            if (pair.first.compare(wanted, Qt::CaseInsensitive) == 0)
-                return pair.second;
-        }
+        if (const std::optional<QString> value = db::ConnectionStringValue(connectionString, wanted))
+            return *value;
     }
     return QString();
 }

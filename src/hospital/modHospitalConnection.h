@@ -16,12 +16,12 @@ inline const settings::Setting<QString> ConnectionStringSetting{"Database", "Con
 // application data folder.
 QString DemoHospitalFolder();
 
-// "Provider=Norvane.Standin;Data Source=" followed by DemoHospitalFolder().
+// "Provider=Norvane.Standin;Data Source=" followed by DemoHospitalFolder() (in braces when it holds ";").
 QString DemoHospitalConnectionString();
 
 // The workstation's connection string: the setting when it holds a non-blank text, else the demo hospital's.
 QString HospitalConnectionString();
 
 // The value of the first of the given keys (compared without regard to case) that the connection string
-// names; a value in braces ("{...}") comes without them. Empty when none is named.
+// names (db::ConnectionStringValue); a value in braces ("{...}") comes without them. Empty when none is named.
 QString ConnectionStringValue(const QString &connectionString, const QStringList &keys);

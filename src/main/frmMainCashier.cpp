@@ -147,6 +147,13 @@ bool frmMainCashier::MDIForm_Load()
         return false;
     }
 
+    // A cipher setting with which no password can be checked is named before the log-in refuses everyone.
+    if (const QString problem = CipherSettingsProblem(); !problem.isEmpty()) {
+        ui::MsgBox(problem, ui::vbOKOnly + ui::vbCritical);
+        m_startUpFailed = true;
+        return false;
+    }
+
     // 2, 3.
     HelpFilePath = ProgramFolder() + QLatin1Char('\\') + kHelpFileName;
     m_isLoading = true;

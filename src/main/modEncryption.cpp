@@ -129,3 +129,13 @@ int CipherInitialValue()
     // The enciphered text starts with the value's two hexadecimal digits, so only 16 to 255 will do.
     return value >= 16 && value <= 255 ? value : kCipherInitialValue.absent;
 }
+
+QString CipherSettingsProblem()
+{
+    // An empty key enciphers every password into another text than the stored one: every log-in would be refused
+    // as a wrong password.
+    if (CipherKey().isEmpty())
+        return QStringLiteral("The cipher key of this workstation (setting Key of section Cipher) is empty, so no "
+                              "password can be checked. Please contact IT Department.");
+    return {};
+}

@@ -17,3 +17,7 @@ QString EncryptDecrypt(const QString &mode, const QString &key, const QString &t
 // settings; they must equal those with which the stored passwords and access codes were enciphered.
 QString CipherKey();
 int CipherInitialValue();
+
+// The start-up's check of the cipher settings: a message that names a value with which no password can be
+// checked (an empty key), or an empty text when the settings will do.
+QString CipherSettingsProblem();

@@ -1,6 +1,8 @@
 // Shared main of every test program: the program's application object on the offscreen platform (unless the caller
-// chose one), so widget tests never need a display and see the same last-resort net as the program.
+// chose one), so widget tests never need a display and see the same last-resort net as the program; and the test
+// programs' file layer under SQLite (FileFaults.h).
 
+#include "common/FileFaults.h"
 #include "platform/settings/ProgramName.h"
 #include "platform/ui/LastResort.h"
 #include "platform/ui/support/UiTestSupport.h"
@@ -11,6 +13,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    filefaults::Install();
     ui::Application app(argc, argv);
     QApplication::setApplicationName(ProgramName());
     ::testing::InitGoogleTest(&argc, argv);

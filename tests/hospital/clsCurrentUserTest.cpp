@@ -251,6 +251,10 @@ TEST(HospitalConnection, FallsBackToTheDemoHospital)
     settings::ScopedTestStore store;
     qputenv("NORVANE_DEMO_HOSPITAL", "/srv/demo-hospital");
     EXPECT_EQ(HospitalConnectionString(), QStringLiteral("Provider=Norvane.Standin;Data Source=/srv/demo-hospital"));
+    // A folder whose name holds ";" is named whole.
+    qputenv("NORVANE_DEMO_HOSPITAL", "/srv/demo;hospital");
+    EXPECT_EQ(HospitalConnectionString(), QStringLiteral("Provider=Norvane.Standin;Data Source={/srv/demo;hospital}"));
+    qputenv("NORVANE_DEMO_HOSPITAL", "/srv/demo-hospital");
     settings::SaveSetting(QStringLiteral("Norvane"), QStringLiteral("DATABASE"), QStringLiteral("connectionstring"),
                           QStringLiteral("DSN=Hospital"));
     EXPECT_EQ(HospitalConnectionString(), QStringLiteral("DSN=Hospital"));

@@ -138,4 +138,33 @@ TEST_F(HospitalTools, TheSqliteShellComparesAndStoresAsTheStandinWithTheExtensio
     EXPECT_EQ(write.output, QStringLiteral("2026-12-14 17:30:00.000\n"));
 }
 
+// create refuses a folder that holds a hospital, says how to replace it, and changes nothing; with --replace it
+// makes the hospital afresh. A folder without one is made as asked.
+TEST(HospitalCreation, CreateRefusesAFolderThatHoldsAHospitalAndNamesTheFlagThatReplacesIt)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("my hospital"));
+    const QString tool = QStringLiteral(NORVANE_HOSPITALDB);
+    const ToolRun made = RunTool(tool, {QStringLiteral("create"), folder});
+    ASSERT_EQ(made.exitCode, 0) << made.errors.toStdString();
+    RunTool(tool, {QStringLiteral("exec"), folder,
+                   QStringLiteral("INSERT INTO BILLING..tbCashORMaster (RefNum, Amount) VALUES ('OR0000001A', 450)")});
+    const QString count = QStringLiteral("SELECT count(*) AS Receipts FROM BILLING..tbCashORMaster");
+    auto receipts = [&] { return RunTool(tool, {QStringLiteral("exec"), folder, count}).output.section('\n', 2, 2); };
+    ASSERT_EQ(receipts().trimmed(), QStringLiteral("1"));
+
+    const ToolRun refused = RunTool(tool, {QStringLiteral("create"), QStringLiteral("--demo"), folder});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.errors, QStringLiteral("norvane-hospitaldb: ") + folder +
+                                  QStringLiteral(" already holds a hospital; nothing was changed. To delete it and "
+                                                 "create a new one in its place: norvane-hospitaldb create --replace "
+                                                 "--demo '") +
+                                  folder + QStringLiteral("'\n"));
+    EXPECT_EQ(receipts().trimmed(), QStringLiteral("1"));
+
+    const ToolRun replaced = RunTool(tool, {QStringLiteral("create"), QStringLiteral("--replace"), folder});
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.errors.toStdString();
+    EXPECT_EQ(receipts().trimmed(), QStringLiteral("0"));
+}
+
 } // namespace

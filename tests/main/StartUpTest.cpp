@@ -21,6 +21,7 @@
 #include "platform/settings/MemoryStore.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Dates.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
 
@@ -213,6 +214,23 @@ TEST_F(StartUp, ASecondCopyShowsOnlyItsMessageAndAsksAndWritesNothing)
     EXPECT_TRUE(VisibleWindows().isEmpty()) << qPrintable(VisibleWindows().join(QLatin1Char(',')));
 }
 
+// An empty cipher key in the settings would refuse every password as a wrong one: the start-up names the setting
+// instead, before the log-in, and fails.
+TEST_F(StartUp, AnEmptyCipherKeyIsNamedAtTheStartUpInsteadOfRefusingEveryPassword)
+{
+    settings::SaveSetting(kApp, QStringLiteral("Cipher"), QStringLiteral("Key"), QString());
+    ui::MessageScript messages;
+    messages.Expect(QStringLiteral("The cipher key of this workstation (setting Key of section Cipher) is empty, so "
+                                   "no password can be checked. Please contact IT Department."));
+    ui::ModalScript noLogIn; // a log-in dialog would be an unscripted modal window
+
+    EXPECT_FALSE(Window().MDIForm_Load());
+    EXPECT_TRUE(Window().StartUpFailed());
+    EXPECT_EQ(messages.Prompts().value(0).icon, int(ui::vbCritical));
+    EXPECT_EQ(LogInRecords(), 0);
+    EXPECT_TRUE(VisibleWindows().isEmpty()) << qPrintable(VisibleWindows().join(QLatin1Char(',')));
+}
+
 TEST_F(StartUp, ALogInCancelledEndsTheProgramWithoutAMessageOrALogInRecord)
 {
     ui::ModalScript modals;
@@ -317,7 +335,7 @@ TEST_F(StartUp, AHeldRemarkThatFailsIsShownAndTheStartUpAndTheOtherRemarksGoOn)
         int dataEntryWindows = 0;
         MainHooks::Instance().ShowDataEntry = [&dataEntryWindows](frmMainCashier &) { ++dataEntryWindows; };
         ui::MessageScript messages;
-        messages.Expect(QString::fromLatin1(db::testing::InjectedFailure)).Answer(ui::vbOK);
+        messages.Expect(ui::FailureText(db::testing::InjectedError())).Answer(ui::vbOK);
 
         EXPECT_TRUE(RunStartUp());
         EXPECT_EQ(messages.Prompts().value(0).icon, int(ui::vbCritical));

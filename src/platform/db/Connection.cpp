@@ -250,4 +250,47 @@ void Connection::WriteRow(Recordset::Data &data)
     });
 }
 
+std::optional<QString> ConnectionStringValue(const QString &connectionString, const QString &key, bool quotes)
+{
+    const qsizetype n = connectionString.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype equals = connectionString.indexOf(QLatin1Char('='), i);
+        if (equals < 0)
+            break;
+        // A part without "=" before the key is passed over.
+        QString name = connectionString.mid(i, equals - i);
+        name = name.mid(name.lastIndexOf(QLatin1Char(';')) + 1).trimmed();
+        qsizetype j = equals + 1;
+        while (j < n && connectionString.at(j).isSpace())
+            ++j;
+        QString value;
+        const QChar open = j < n ? connectionString.at(j) : QChar();
+        if (open == QLatin1Char('{') || (quotes && (open == QLatin1Char('"') || open == QLatin1Char('\'')))) {
+            const QChar close = open == QLatin1Char('{') ? QLatin1Char('}') : open;
+            for (++j; j < n; ++j) {
+                if (connectionString.at(j) != close) {
+                    value.append(connectionString.at(j));
+                } else if (j + 1 < n && connectionString.at(j + 1) == close) {
+                    value.append(close);
+                    ++j;
+                } else {
+                    ++j;
+                    break;
+                }
+            }
+            const qsizetype semicolon = connectionString.indexOf(QLatin1Char(';'), j);
+            i = semicolon < 0 ? n : semicolon + 1;
+        } else {
+            const qsizetype semicolon = connectionString.indexOf(QLatin1Char(';'), j);
+            const qsizetype end = semicolon < 0 ? n : semicolon;
+            value = connectionString.mid(j, end - j).trimmed();
+            i = end + 1;
+        }
+        if (name.compare(key, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return std::nullopt;
+}
+
 } // namespace db

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 namespace db {
 
@@ -92,5 +93,11 @@ Connection &RequireConnection(const ConnectionPtr &connection);
 
 // Appends a text to the trace file named by NORVANE_SQL_TRACE, when it is set.
 void TraceSql(const QString &text);
+
+// The value a "key=value;key=value" connection string gives key (compared without regard to case), nothing when it
+// names no such key. A value that holds ";" comes in braces ("{...}", "}}" for a "}") and is given without them;
+// any other runs to the next ";", blanks around it dropped. With quotes, a value may also come in quotes ('...' or
+// "...", the quote doubled inside), as the stand-in's connection strings may give it; in ODBC's a quote is text.
+std::optional<QString> ConnectionStringValue(const QString &connectionString, const QString &key, bool quotes = false);
 
 } // namespace db

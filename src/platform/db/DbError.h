@@ -31,6 +31,12 @@ public:
     static constexpr long ItemNotFound = 3265;            // no field of that name or position
     static constexpr long ObjectClosed = 3704;            // the object is closed
 
+    // The numbers the hospital's server gives the failures of its files (the stand-in gives its own the same).
+    static constexpr long DiskFull = 1105;         // no room left for the database's files
+    static constexpr long ReadOnlyDatabase = 3906; // the database cannot be written
+    static constexpr long DiskError = 823;         // the system failed a read or write of a database file
+    static constexpr long DamagedPage = 824;       // a page of a database file is damaged
+
 private:
     mutable QByteArray m_what;
 };

@@ -14,6 +14,11 @@ std::atomic<int> sent{0};
 
 } // namespace
 
+DbError InjectedError()
+{
+    return DbError(DbError::ErrorsInCommand, QStringLiteral("Norvane.TestSeam"), QLatin1String(InjectedFailure));
+}
+
 void FailNthText(int n)
 {
     sent = 0;
@@ -38,7 +43,7 @@ void BeforeText()
         return;
     const int number = ++sent;
     if (number == failAt)
-        throw DbError(DbError::ErrorsInCommand, QStringLiteral("Norvane.TestSeam"), QLatin1String(InjectedFailure));
+        throw InjectedError();
 }
 
 } // namespace db::testing

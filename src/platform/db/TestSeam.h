@@ -1,5 +1,9 @@
 #pragma once
 
+namespace db {
+class DbError;
+}
+
 // For tests only: a seam that makes one text sent to the database fail, so that a test can fail each statement
 // of a save in turn and check that the save leaves all of it or nothing. The program never arms it.
 //
@@ -19,6 +23,9 @@ namespace db::testing {
 
 // The description of the injected error (number DbError::ErrorsInCommand, source "Norvane.TestSeam").
 inline constexpr const char *InjectedFailure = "Injected failure";
+
+// The injected error itself.
+DbError InjectedError();
 
 // Arms the seam and starts counting from 0: the nth text sent from now on fails with the injected DbError (it is
 // put in its connection's error list, as a real failure is, and never reaches the backend); the texts before and

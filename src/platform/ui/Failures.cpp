@@ -1,10 +1,22 @@
 #include "platform/ui/Failures.h"
 
+#include "platform/db/DbError.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QGuiApplication>
 
 namespace ui {
+
+namespace {
+
+// The server's numbers of a lock wait that ran out and of a transaction it gave up to undo a deadlock.
+constexpr long LockRequestTimeout = 1222;
+constexpr long Deadlock = 1205;
+// The server's numbers of a second row of one key.
+constexpr long DuplicateKey = 2627;
+constexpr long DuplicateIndexKey = 2601;
+
+} // namespace
 
 void RestorePointer()
 {
@@ -12,9 +24,44 @@ void RestorePointer()
         QGuiApplication::restoreOverrideCursor();
 }
 
+QString FailureText(const db::DbError &error)
+{
+    switch (error.Number) {
+    case db::DbError::QueryTimeout:
+    case LockRequestTimeout:
+    case Deadlock:
+        return QStringLiteral("The records are in use at another workstation, and the wait for them ran out. "
+                              "Please try again.");
+    case db::DbError::ConnectionFailed: return QStringLiteral("The hospital's database could not be opened.");
+    case db::DbError::DiskFull:
+        return QStringLiteral("The disk of the hospital's database is full: nothing more can be saved. Please "
+                              "contact IT Department.");
+    case db::DbError::ReadOnlyDatabase:
+        return QStringLiteral("The hospital's database is read-only: nothing can be saved. Please contact IT "
+                              "Department.");
+    case db::DbError::DiskError:
+        return QStringLiteral("The files of the hospital's database could not be read or written. Please contact "
+                              "IT Department.");
+    case db::DbError::DamagedPage:
+        return QStringLiteral("A file of the hospital's database is damaged. Please contact IT Department.");
+    case DuplicateKey:
+    case DuplicateIndexKey: return QStringLiteral("The record is already in the hospital's database.");
+    case db::DbError::RowNotFound:
+        return QStringLiteral("The record was changed or removed at another workstation. Please load it again.");
+    default: return QStringLiteral("The hospital's database could not do what was asked.");
+    }
+}
+
 void ShowFailure(const std::exception &error, const QString &title)
 {
     RestorePointer();
+    if (const auto *database = dynamic_cast<const db::DbError *>(&error)) {
+        const QString detail = database->Description + QStringLiteral("\n\nError ") +
+                               QString::number(database->Number) + QStringLiteral(" (") + database->Source +
+                               QLatin1Char(')');
+        MsgBox(FailureText(*database), vbCritical, title, detail);
+        return;
+    }
     MsgBox(QString::fromUtf8(error.what()), vbCritical, title);
 }
 

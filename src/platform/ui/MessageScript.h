@@ -16,6 +16,7 @@ struct Prompt
 
     Kind kind = Kind::Message;
     QString prompt;
+    QString detail;         // message boxes: the detail behind "Show Details..." (empty: none)
     QString title;          // as shown: the program's title when the caller gave none
     int buttons = vbOKOnly; // vbOKOnly .. vbRetryCancel
     int icon = 0;           // 0, vbCritical, vbQuestion, vbExclamation or vbInformation

@@ -82,11 +82,12 @@ QString ProgramTitle()
     return ProgramName();
 }
 
-MsgBoxResult MsgBox(const QString &prompt, int style, const QString &title)
+MsgBoxResult MsgBox(const QString &prompt, int style, const QString &title, const QString &detail)
 {
     Prompt asked;
     asked.kind = Prompt::Kind::Message;
     asked.prompt = prompt;
+    asked.detail = detail;
     asked.title = ShownTitle(title);
     asked.buttons = ButtonsOf(style);
     asked.icon = IconOf(style);
@@ -105,6 +106,8 @@ MsgBoxResult MsgBox(const QString &prompt, int style, const QString &title)
         box.addButton(button.standard);
     const int defaultIndex = asked.defaultButton / vbDefaultButton2;
     box.setDefaultButton(buttons.value(defaultIndex, buttons.first()).standard);
+    if (!detail.isEmpty())
+        box.setDetailedText(ShownText(detail));
     WidenForTitle(box);
     box.exec();
     const auto pressed = box.standardButton(box.clickedButton());

@@ -53,9 +53,11 @@ QString ProgramTitle();
 
 // Shows a message box, modal to the active window, and returns the button the user pressed. An empty title
 // shows the program's title. Line breaks in the prompt ("\r\n", "\r" or "\n") break the line. The default button
-// is the first unless the style names another. In a test (IsScripted) nothing is shown: the current
-// MessageScript records the box and answers it.
-MsgBoxResult MsgBox(const QString &prompt, int style = vbOKOnly, const QString &title = QString());
+// is the first unless the style names another. A detail (for support: what the database itself said) is kept
+// behind the box's "Show Details..." button. In a test (IsScripted) nothing is shown: the current MessageScript
+// records the box and answers it.
+MsgBoxResult MsgBox(const QString &prompt, int style = vbOKOnly, const QString &title = QString(),
+                    const QString &detail = QString());
 
 // Shows an input box with a prompt, a title (empty: the program's title) and a text to start with; returns the
 // text typed, or an empty text when the user cancels. In a test the current MessageScript answers it.

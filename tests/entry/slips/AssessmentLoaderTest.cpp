@@ -2,6 +2,7 @@
 
 #include "entry/slips/modAssessmentLoader.h"
 #include "platform/db/TestSeam.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/MessageScript.h"
 
 #include <QComboBox>
@@ -572,7 +573,7 @@ TEST_F(AssessmentLoaderTest, ADatabaseErrorIsShownAndTheLoadsRowsRemoved)
         auto window = Open(EntryWindowKind::Standard);
         window->Engine().grdPentry.SetTextMatrix(1, I::RevenueID, "XR");
         ui::MessageScript script;
-        script.Expect(Q(db::testing::InjectedFailure));
+        script.Expect(ui::FailureText(db::testing::InjectedError()));
         db::testing::FailNthText(failing);
         EXPECT_FALSE(LoadCashAssessment(*window, "AS1"));
         db::testing::Disarm();

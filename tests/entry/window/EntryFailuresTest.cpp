@@ -17,6 +17,7 @@
 #include "platform/db/sqlite/StandinSchema.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
+#include "platform/ui/support/ShownFailure.h"
 #include "platform/ui/support/UiTestSupport.h"
 
 #include <QApplication>
@@ -39,7 +40,6 @@
 namespace {
 
 using Kind = EntryWindowKind;
-const char *const kInjected = db::testing::InjectedFailure;
 
 // What other connections committed to the hospital's files since the watch began: SQLite's data_version of one
 // read-only connection per database changes with every commit made through any other connection.
@@ -108,7 +108,7 @@ void Tab()
 bool ShowsInjectedFailure(const QList<ui::Prompt> &prompts)
 {
     for (const ui::Prompt &prompt : prompts) {
-        if (prompt.prompt == QLatin1String(kInjected) && prompt.icon == ui::vbCritical)
+        if (ShowsDatabaseFailure(prompt, db::testing::InjectedError()))
             return true;
     }
     return false;
@@ -337,8 +337,7 @@ TEST_F(EntryFailures, TheTRNumberBoxShowsAFailingLookUpKeepsTheFocusAndAddsNothi
         Type(window->txtSearch, QStringLiteral("123"));
         const Run run = FailNth(1, [] { Tab(); });
         ASSERT_EQ(run.prompts.size(), 1);
-        EXPECT_EQ(run.prompts[0].prompt, QLatin1String(kInjected));
-        EXPECT_EQ(run.prompts[0].icon, ui::vbCritical);
+        EXPECT_TRUE(ShowsDatabaseFailure(run.prompts[0], db::testing::InjectedError()));
         EXPECT_EQ(QApplication::focusWidget(), window->txtSearch);
         EXPECT_EQ(window->txtSearch->text(), QStringLiteral("PR123"));
         EXPECT_EQ(window->Engine().grdTR.Rows(), 0);
@@ -419,7 +418,7 @@ TEST_F(EntryFailures, AfterASavedReceiptAFailureIsNoFailedSaveAndTheScreenIsClea
                 EXPECT_GT(n, 2); // the card list and the next number
                 break;
             }
-            EXPECT_TRUE(shown.contains(QLatin1String(kInjected))) << qPrintable(shown.join(QStringLiteral(" | ")));
+            EXPECT_TRUE(ShowsInjectedFailure(run.prompts)) << qPrintable(shown.join(QStringLiteral(" | ")));
         }
     }
 }

@@ -5,8 +5,11 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/db/sqlite/StandinBackend.h"
 #include "platform/db/sqlite/StandinErrorSource.h"
+#include "platform/db/sqlite/StandinSchema.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -77,6 +80,59 @@ TEST_F(StandinTest, OpeningAFolderWithoutAHospitalIsAnError)
         } catch (const db::DbError &error) {
             EXPECT_EQ(error.Number, db::DbError::ConnectionFailed);
         }
+    }
+}
+
+// A folder that has lost one of its files is named as it is; the message does not offer to create a hospital over
+// what is left of it.
+TEST_F(StandinTest, AnIncompleteHospitalIsNamedAsSuch)
+{
+    QTemporaryDir dir;
+    for (const QString &database : db::standin::DatabaseNames()) {
+        if (database != QLatin1String("STATION")) {
+            ASSERT_TRUE(QFile::copy(db::standin::DatabaseFilePath(Folder(), database),
+                                    db::standin::DatabaseFilePath(dir.path(), database)));
+        }
+    }
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+    try {
+        db::Connection::Open(db::standin::StandinConnectionString(folder));
+        ADD_FAILURE() << "opened";
+    } catch (const db::DbError &error) {
+        EXPECT_EQ(error.Number, db::DbError::ConnectionFailed);
+        EXPECT_EQ(error.Description, QStringLiteral("The stand-in hospital in \"") + folder +
+                                         QStringLiteral("\" is incomplete: STATION.sqlite is missing. Put it back "
+                                                        "from a copy of the hospital."));
+    }
+}
+
+// A folder reaches SQLite whole, whatever its name holds: the hospital in "<dir>/a;b" is that one, never the one in
+// "<dir>/a" that the name cut at its ";" would give.
+TEST_F(StandinTest, AHospitalFolderIsOpenedWholeWhateverItsNameHolds)
+{
+    QTemporaryDir dir;
+    const QStringList names = {QStringLiteral("a"),     QStringLiteral("a;b"), QStringLiteral("a;Data Source=a"),
+                               QStringLiteral(" a "),   QStringLiteral("{a}"), QStringLiteral("a}b;c"),
+                               QStringLiteral("'a;b'"), QStringLiteral("\"a"), QStringLiteral("a=b"),
+                               QStringLiteral("a'b%1")};
+    for (const QString &name : names) {
+        const QString folder = dir.filePath(name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const QString &database : db::standin::DatabaseNames())
+            ASSERT_TRUE(QFile::copy(db::standin::DatabaseFilePath(Folder(), database),
+                                    db::standin::DatabaseFilePath(folder, database)));
+        const QString connection = db::standin::StandinConnectionString(folder);
+        EXPECT_TRUE(db::standin::IsStandinConnectionString(connection)) << qPrintable(connection);
+        db::Connection::Open(connection)
+            ->Execute(QStringLiteral("DELETE FROM BILLING..tbHospitalInfo; INSERT INTO "
+                                     "BILLING..tbHospitalInfo (Company) VALUES (") +
+                      db::SqlQuote(name) + QLatin1Char(')'));
+    }
+    for (const QString &name : names) {
+        const db::ConnectionPtr connection =
+            db::Connection::Open(db::standin::StandinConnectionString(dir.filePath(name)));
+        EXPECT_EQ(Render(connection->OpenRecordset(QStringLiteral("select Company from BILLING..tbHospitalInfo"))),
+                  name);
     }
 }
 

@@ -1,12 +1,22 @@
 // standin_peer: a second workstation process on a stand-in hospital, for the tests of locking between
-// processes. It prints one line per step so that the test can follow it.
+// processes and of saves killed part-way. Its files go through the test programs' file layer (FileFaults.h). It
+// prints one line per step so that the test can follow it.
 //
 //   standin_peer <folder> write <timeout>   inserts a row into BILLING..tbPeer; prints "ok" or "error <number>"
 //   standin_peer <folder> hold [<ms>]       begins a transaction, inserts a row, prints "holding", then reads
 //                                           "commit" or "rollback" from its input (or, given <ms>, commits that
 //                                           many milliseconds later), does it and prints "done"
+//   standin_peer <folder> save <first> <count> [<n>]
+//                                           saves receipts numbered from <first>, each in one transaction over three
+//                                           files: its master row in BILLING, a stock card in INVENTORY and a
+//                                           discharge notice in STATION; prints "saved <number> <operations>" after
+//                                           each commit (the file-changing operations so far, FileFaults.h). Given
+//                                           <n>, the process is killed before the nth file-changing operation after
+//                                           its first commit.
 
+#include "common/FileFaults.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/sqlite/StandinBackend.h"
 
 #include <QCoreApplication>
@@ -23,6 +33,7 @@ int main(int argc, char **argv)
         return 2;
     const QString folder = arguments.at(1);
     const QString mode = arguments.at(2);
+    filefaults::Install();
     try {
         db::ConnectionPtr connection = db::Connection::Open(db::standin::StandinConnectionString(folder));
         if (mode == QLatin1String("write")) {
@@ -46,6 +57,26 @@ int main(int argc, char **argv)
             else
                 connection->RollbackTrans();
             std::printf("done\n");
+        } else if (mode == QLatin1String("save")) {
+            const int first = arguments.value(3).toInt();
+            const int count = arguments.value(4).toInt();
+            for (int number = first; number < first + count; ++number) {
+                const QString receipt = QStringLiteral("'R%1'").arg(number);
+                db::Transaction transaction(*connection);
+                connection->Execute(
+                    QStringLiteral("INSERT INTO BILLING..tbCashORMaster (RefNum, CashAmount) VALUES (") + receipt +
+                    QStringLiteral(", 550)"));
+                connection->Execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (RefNum) VALUES (") +
+                                    receipt + QLatin1Char(')'));
+                connection->Execute(
+                    QStringLiteral("INSERT INTO STATION..tbNurseDischargeNotice (IDNum, PaidDate) VALUES (") + receipt +
+                    QStringLiteral(", getdate())"));
+                transaction.Commit();
+                std::printf("saved %d %lld\n", number, filefaults::Operations());
+                std::fflush(stdout);
+                if (number == first && arguments.value(5).toLongLong() > 0)
+                    filefaults::KillBefore(filefaults::Operations() + arguments.value(5).toLongLong());
+            }
         } else {
             return 2;
         }

@@ -1,14 +1,21 @@
 // Transactions as on the server: a transaction belongs to its connection; another connection of the same
 // workstation writes at once and its writes survive the transaction's rollback; two workstation processes wait
-// for each other's writes up to the command time-out and then get an error, never a hang.
+// for each other's writes up to the command time-out and then get an error, never a hang; a transaction over
+// several files is in all of them or in none, whenever its process dies or a write fails.
 
 #include "StandinFixture.h"
 
+#include "common/FileFaults.h"
+
 #include "platform/db/LockWait.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/sqlite/StandinBackend.h"
+#include "platform/db/sqlite/StandinSchema.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QThread>
 #include <sqlite3.h>
 
@@ -323,6 +330,179 @@ TEST_F(ReadingBehindAnExclusiveLock, AProcedureCallWaitsForTheLockThenTimesOut)
     Run(other, "ROLLBACK");
     sqlite3_close(other);
     EXPECT_TRUE(Db()->OpenRecordset(call).EOF_());
+}
+
+// ---- One transaction over several files ---------------------------------------------------------------------
+
+// Receipts that each write three files in one transaction: the master row in BILLING, a stock card in INVENTORY,
+// the discharge notice in STATION.
+class ReceiptsOverThreeFiles : public StandinTest
+{
+protected:
+    // The test programs' file layer (FileFaults.h), in place since the program began, fails the writes.
+    void SetUp() override
+    {
+        StandinTest::SetUp();
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster; DELETE FROM INVENTORY..tbInvStockCard; "
+                            "DELETE FROM STATION..tbNurseDischargeNotice"));
+    }
+    void TearDown() override
+    {
+        filefaults::Disarm();
+        StandinTest::TearDown();
+    }
+
+    // The receipts each file holds, in order, read by a connection opened afresh (as a program started again
+    // would): "BILLING R1,R2 | INVENTORY R1,R2 | STATION R1,R2".
+    QString Files()
+    {
+        db::ConnectionPtr connection = OpenConnection();
+        auto numbers = [&](const char *sql) {
+            QStringList found;
+            for (db::Recordset rows = connection->OpenRecordset(QLatin1String(sql)); !rows.EOF_(); rows.MoveNext())
+                found.append(rows.Text(0));
+            return found.join(QLatin1Char(','));
+        };
+        return QStringLiteral("BILLING ") + numbers("select RefNum from BILLING..tbCashORMaster order by RefNum") +
+               QStringLiteral(" | INVENTORY ") +
+               numbers("select RefNum from INVENTORY..tbInvStockCard order by RefNum") + QStringLiteral(" | STATION ") +
+               numbers("select IDNum from STATION..tbNurseDischargeNotice order by IDNum");
+    }
+
+    // Every receipt whole in all three files or in none, and every receipt whose commit was reported there.
+    void ExpectWholeReceipts(const QStringList &committed, const QString &when)
+    {
+        const QString files = Files();
+        const QStringList lists = files.split(QStringLiteral(" | "));
+        ASSERT_EQ(lists.size(), 3);
+        const QString billing = lists[0].section(QLatin1Char(' '), 1);
+        EXPECT_EQ(lists[1].section(QLatin1Char(' '), 1), billing) << qPrintable(when) << ": " << qPrintable(files);
+        EXPECT_EQ(lists[2].section(QLatin1Char(' '), 1), billing) << qPrintable(when) << ": " << qPrintable(files);
+        const QStringList held = billing.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString &receipt : committed)
+            EXPECT_TRUE(held.contains(receipt)) << qPrintable(when) << ": " << qPrintable(receipt) << " was committed";
+    }
+
+    // A process saving receipts from first; killed before the nth file-changing operation after its first commit
+    // (0: never), or by the test when killAfterMs >= 0, that many milliseconds after its first commit. Gives each
+    // "saved" line: the receipt's number and the operations so far.
+    QStringList Save(int first, int count, long long n, int killAfterMs = -1)
+    {
+        QProcess saver;
+        saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        saver.start(QStringLiteral(STANDIN_PEER), {Folder(), QStringLiteral("save"), QString::number(first),
+                                                   QString::number(count), QString::number(n)});
+        if (killAfterMs >= 0) {
+            saver.waitForReadyRead(30000);
+            QThread::msleep(ulong(killAfterMs));
+            saver.kill();
+        }
+        saver.waitForFinished(60000);
+        QStringList saved;
+        for (const QByteArray &line : saver.readAllStandardOutput().split('\n'))
+            if (line.startsWith("saved "))
+                saved.append(QString::fromLatin1(line.mid(6)));
+        return saved;
+    }
+    static QStringList Receipts(const QStringList &saved)
+    {
+        QStringList receipts;
+        for (const QString &line : saved)
+            receipts.append(QLatin1Char('R') + line.section(QLatin1Char(' '), 0, 0));
+        return receipts;
+    }
+};
+
+// A hospital whose files keep write-ahead logs (as hospitals were made before) is switched to rollback journals
+// when it is opened, rows kept.
+TEST_F(ReceiptsOverThreeFiles, AHospitalWithWriteAheadLogsIsSwitchedToRollbackJournalsWhenOpened)
+{
+    Exec(QStringLiteral("INSERT INTO BILLING..tbCashORMaster (RefNum) VALUES ('OR0000001A')"));
+    QTemporaryDir dir;
+    auto journal = [&](const QString &database, const char *mode) {
+        sqlite3 *file = nullptr;
+        sqlite3_open_v2(QFile::encodeName(db::standin::DatabaseFilePath(dir.path(), database)).constData(), &file,
+                        SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt *statement = nullptr;
+        const QByteArray sql = QByteArray("PRAGMA journal_mode") + mode;
+        sqlite3_prepare_v2(file, sql.constData(), -1, &statement, nullptr);
+        QString found;
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            found = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        sqlite3_close(file);
+        return found;
+    };
+    for (const QString &database : db::standin::DatabaseNames()) {
+        ASSERT_TRUE(QFile::copy(db::standin::DatabaseFilePath(Folder(), database),
+                                db::standin::DatabaseFilePath(dir.path(), database)));
+        ASSERT_EQ(journal(database, " = WAL"), QStringLiteral("wal"));
+    }
+    const db::ConnectionPtr connection = db::Connection::Open(db::standin::StandinConnectionString(dir.path()));
+    EXPECT_EQ(Render(connection->OpenRecordset(QStringLiteral("select RefNum from BILLING..tbCashORMaster"))),
+              QStringLiteral("OR0000001A"));
+    connection->Close();
+    for (const QString &database : db::standin::DatabaseNames())
+        EXPECT_EQ(journal(database, ""), QStringLiteral("delete")) << qPrintable(database);
+}
+
+// The process is killed before each file operation that one receipt's save makes (its statements, its journals,
+// its commit in each file), and then at moments the test picks at random; after each, the receipts are read
+// afresh: every one is in all three files or in none, and every receipt whose commit returned is there.
+TEST_F(ReceiptsOverThreeFiles, AReceiptKilledAtAnyMomentIsWholeInEveryFileOrAbsentFromAll)
+{
+    // Three receipts, counting the operations of a save once the files are open: those of the second.
+    const QStringList counted = Save(1, 3, 0);
+    ASSERT_EQ(counted.size(), 3);
+    const long long operations =
+        counted[1].section(QLatin1Char(' '), 1).toLongLong() - counted[0].section(QLatin1Char(' '), 1).toLongLong();
+    ASSERT_GT(operations, 0);
+    QStringList committed = Receipts(counted);
+    ExpectWholeReceipts(committed, QStringLiteral("without a kill"));
+
+    int first = 100;
+    for (long long n = 1; n <= operations && !HasFailure(); ++n, first += 10) {
+        const QStringList saved = Save(first, 3, n);
+        EXPECT_LT(saved.size(), 3) << "the process was not killed before operation " << n << " after its first save";
+        committed += Receipts(saved);
+        ExpectWholeReceipts(committed, QStringLiteral("killed before operation %1 of a save").arg(n));
+    }
+    for (int run = 0; run < 10 && !HasFailure(); ++run, first += 1000) {
+        const int ms = int(QRandomGenerator::global()->bounded(40));
+        committed += Receipts(Save(first, 1000, 0, ms));
+        ExpectWholeReceipts(committed, QStringLiteral("killed %1 ms after its first commit").arg(ms));
+    }
+}
+
+// The disk is full when the receipt's second file commits: the receipt is in no file, and the same save again
+// commits it once.
+TEST_F(ReceiptsOverThreeFiles, AFailedCommitInTheSecondFileLeavesNoReceiptAndTheSaveAgainMakesOne)
+{
+    db::ConnectionPtr connection = OpenConnection();
+    auto save = [&](bool failing) {
+        db::Transaction transaction(*connection);
+        connection->Execute(QStringLiteral("INSERT INTO BILLING..tbCashORMaster (RefNum, CashAmount) VALUES "
+                                           "('OR0000001A', 550)"));
+        connection->Execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (RefNum) VALUES ('OR0000001A')"));
+        connection->Execute(
+            QStringLiteral("INSERT INTO STATION..tbNurseDischargeNotice (IDNum) VALUES ('OR0000001A')"));
+        if (failing)
+            filefaults::FailNextChangeOf(QStringLiteral("INVENTORY.sqlite"));
+        transaction.Commit();
+    };
+
+    try {
+        save(true);
+        ADD_FAILURE() << "the commit did not fail";
+    } catch (const db::DbError &error) {
+        EXPECT_EQ(error.Number, db::DbError::DiskFull) << qPrintable(error.Description);
+    }
+    EXPECT_TRUE(filefaults::Failed());
+    EXPECT_FALSE(connection->InTransaction());
+    EXPECT_EQ(Files(), QStringLiteral("BILLING  | INVENTORY  | STATION "));
+
+    save(false);
+    EXPECT_EQ(Files(), QStringLiteral("BILLING OR0000001A | INVENTORY OR0000001A | STATION OR0000001A"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/ui/ModalScript.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/ValueEvents.h"
+#include "platform/ui/support/ShownFailure.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -26,18 +27,21 @@ using namespace ui;
 namespace {
 
 const QString kTimeout = QStringLiteral("Query timeout expired");
+const db::DbError kLocked(db::DbError::QueryTimeout, QStringLiteral("Norvane.Standin"), kTimeout);
+// What the net shows of it: what failed, in plain words (the error's description is the box's detail).
+const QString kShown = FailureText(kLocked);
 
 [[noreturn]] void FailLikeALockedTable()
 {
-    throw db::DbError(db::DbError::QueryTimeout, QStringLiteral("Norvane.Standin"), kTimeout);
+    throw kLocked;
 }
 
-// The one box the net showed: the error's description, critical icon, the program's title.
-void ExpectShownOnce(const MessageScript &messages, const QString &description)
+// The one box the net showed: the failure in plain words with the error's description as its detail, critical
+// icon, the program's title.
+void ExpectShownOnce(const MessageScript &messages)
 {
     ASSERT_EQ(messages.Prompts().size(), 1) << messages.Texts().join(QStringLiteral(" / ")).toStdString();
-    EXPECT_EQ(messages.Prompts()[0].prompt, description);
-    EXPECT_EQ(messages.Prompts()[0].icon, vbCritical);
+    EXPECT_TRUE(ShowsDatabaseFailure(messages.Prompts()[0], kLocked)) << messages.Prompts()[0].detail.toStdString();
     EXPECT_EQ(messages.Prompts()[0].title, ProgramTitle());
 }
 
@@ -75,9 +79,9 @@ TEST_F(NetWindow, AValidateHandlerThatFailsIsShownAndKeepsTheFocusInItsBox)
 
     {
         MessageScript messages;
-        messages.Expect(kTimeout);
+        messages.Expect(kShown);
         QTest::keyClick(txtFirst, Qt::Key_Tab);
-        ExpectShownOnce(messages, kTimeout);
+        ExpectShownOnce(messages);
     }
     EXPECT_EQ(QApplication::focusWidget(), txtFirst);
     EXPECT_EQ(log, QStringList{QStringLiteral("Validate")});
@@ -135,9 +139,9 @@ TEST(LastResort, KeyChangeAndClickHandlersThatFailAreShownAndTheProgramGoesOn)
         box->setFocus();
 
         MessageScript messages;
-        messages.Expect(kTimeout);
+        messages.Expect(kShown);
         c.act(box, button);
-        ExpectShownOnce(messages, kTimeout);
+        ExpectShownOnce(messages);
         EXPECT_EQ(box->text(), c.textAfter);
         EXPECT_EQ(QApplication::focusWidget(), box);
     }
@@ -169,9 +173,9 @@ TEST_F(NetWindow, AHandlerRunByAnotherLeavesItsFailureToThatHandler)
     }
     ownHandling = false;
     MessageScript messages;
-    messages.Expect(kTimeout);
+    messages.Expect(kShown);
     cmdSave->click();
-    ExpectShownOnce(messages, kTimeout);
+    ExpectShownOnce(messages);
 }
 
 // What windows connect to Qt themselves, and their own event methods, are under the application's net.
@@ -187,7 +191,7 @@ TEST_F(NetWindow, SignalsAndEventMethodsOfTheWindowsThemselvesAreUnderTheApplica
     QObject::connect(cmdSave, &QPushButton::clicked, [] { FailLikeALockedTable(); });
 
     MessageScript messages;
-    messages.Expect(kTimeout);
+    messages.Expect(kShown);
     messages.Expect(QStringLiteral("The box could not take the key"));
     QTest::mouseClick(cmdSave, Qt::LeftButton);
     box->setFocus();
@@ -213,13 +217,13 @@ TEST_F(NetWindow, AFailingClickInAModalWindowIsShownAndTheWindowStaysOpen)
         shown.reject();
     });
     MessageScript messages;
-    messages.Expect(kTimeout);
+    messages.Expect(kShown);
     int result = -1;
     // Opened by a command that itself runs inside the net, as a menu item's does.
     EXPECT_TRUE(RunHandler([&] { result = ShowModal(&dialog); }));
     EXPECT_TRUE(openAfterTheFailure);
     EXPECT_EQ(result, QDialog::Rejected);
-    ExpectShownOnce(messages, kTimeout);
+    ExpectShownOnce(messages);
 }
 
 } // namespace

@@ -9,23 +9,9 @@ namespace db::standin {
 
 namespace {
 
-// "key=value;key=value" with keys in any case; a value may be quoted.
-QString ConnectionValue(const QString &connectionString, QLatin1String key)
+QString ConnectionValue(const QString &connectionString, const QString &key)
 {
-    const QStringList parts = connectionString.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        const qsizetype equals = part.indexOf(QLatin1Char('='));
-        if (equals < 0)
-            continue;
-        if (part.left(equals).trimmed().compare(key, Qt::CaseInsensitive) != 0)
-            continue;
-        QString value = part.mid(equals + 1).trimmed();
-        if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
-            value.back() == value.front())
-            value = value.mid(1, value.size() - 2);
-        return value;
-    }
-    return {};
+    return ConnectionStringValue(connectionString, key, true).value_or(QString());
 }
 
 class StandinBackend : public Backend
@@ -95,18 +81,25 @@ private:
 
 bool IsStandinConnectionString(const QString &connectionString)
 {
-    return ConnectionValue(connectionString, QLatin1String("Provider"))
+    return ConnectionValue(connectionString, QStringLiteral("Provider"))
                .compare(QLatin1String("Norvane.Standin"), Qt::CaseInsensitive) == 0;
 }
 
 QString StandinConnectionString(const QString &folder)
 {
-    return QStringLiteral("Provider=Norvane.Standin;Data Source=") + folder;
+    // A folder that the plain form would cut or change goes in braces.
+    const bool plain = !folder.contains(QLatin1Char(';')) && folder == folder.trimmed() &&
+                       !folder.startsWith(QLatin1Char('{')) && !folder.startsWith(QLatin1Char('"')) &&
+                       !folder.startsWith(QLatin1Char('\''));
+    QString value = folder;
+    if (!plain)
+        value = QLatin1Char('{') + value.replace(QLatin1Char('}'), QLatin1String("}}")) + QLatin1Char('}');
+    return QStringLiteral("Provider=Norvane.Standin;Data Source=") + value;
 }
 
 std::unique_ptr<Backend> CreateStandinBackend(const QString &connectionString)
 {
-    const QString folder = ConnectionValue(connectionString, QLatin1String("Data Source"));
+    const QString folder = ConnectionValue(connectionString, QStringLiteral("Data Source"));
     if (folder.isEmpty())
         throw DbError(DbError::ConnectionFailed, ErrorSource(),
                       QStringLiteral("The connection string names no Data Source folder: %1").arg(connectionString));

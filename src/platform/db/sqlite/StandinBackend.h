@@ -11,9 +11,10 @@ class Connection;
 
 namespace db::standin {
 
-// True for "Provider=Norvane.Standin;Data Source=<folder>" (keys in any case and order).
+// True for "Provider=Norvane.Standin;Data Source=<folder>" (keys in any case and order; a value that holds ";" in
+// braces, "{...}" with "}}" for a "}", or in quotes: db::ConnectionStringValue).
 bool IsStandinConnectionString(const QString &connectionString);
-// The connection string of the stand-in hospital in folder.
+// The connection string of the stand-in hospital in folder, which names the whole folder whatever it holds.
 QString StandinConnectionString(const QString &folder);
 
 // The backend of the embedded stand-in server (its design: StandinServer.cpp). Throws DbError when the folder

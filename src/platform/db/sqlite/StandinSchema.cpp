@@ -8,6 +8,7 @@
 #include "platform/db/sqlite/StandinValues.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
 
 namespace db::standin {
@@ -44,6 +45,22 @@ QString DatabaseFilePath(const QString &folder, const QString &database)
     return folder + QLatin1Char('/') + database + QStringLiteral(".sqlite");
 }
 
+QStringList HospitalFilesIn(const QString &folder)
+{
+    QStringList present;
+    for (const QString &database : DatabaseNames()) {
+        const QFileInfo file(DatabaseFilePath(folder, database));
+        if (file.exists())
+            present.append(file.fileName());
+    }
+    return present;
+}
+
+QString MainFilePath(const QString &folder)
+{
+    return folder + QStringLiteral("/norvane-main.sqlite");
+}
+
 sqlite3 *OpenDatabaseFile(const QString &path)
 {
     sqlite3 *db = nullptr;
@@ -57,6 +74,25 @@ sqlite3 *OpenDatabaseFile(const QString &path)
     sqlite3_extended_result_codes(db, 1);
     RegisterFunctions(db);
     return db;
+}
+
+void AttachDatabaseFiles(sqlite3 *db, const QString &folder)
+{
+    for (const QString &database : DatabaseNames()) {
+        const QString sql = QStringLiteral("ATTACH DATABASE ?1 AS ") + database;
+        const QString path = DatabaseFilePath(folder, database);
+        sqlite3_stmt *statement = nullptr;
+        int rc = sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &statement, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_text16(statement, 1, path.utf16(), int(path.size() * 2), SQLITE_TRANSIENT);
+            rc = sqlite3_step(statement);
+        }
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_DONE)
+            throw DbError(DbError::ConnectionFailed, ErrorSource(),
+                          QString::fromUtf8(sqlite3_errmsg(db)) + QStringLiteral(" in: ") + sql + QStringLiteral(" [") +
+                              path + QLatin1Char(']'));
+    }
 }
 
 void CloseDatabaseFile(sqlite3 *db)
@@ -81,7 +117,7 @@ void CreateEmptyDatabaseFile(const QString &path)
         QFile::remove(path + suffix);
     sqlite3 *db = OpenDatabaseFile(path);
     try {
-        ExecuteSql(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+        ExecuteSql(db, QStringLiteral("PRAGMA journal_mode=") + QLatin1String(JournalMode));
         ExecuteSql(db, QStringLiteral("CREATE TABLE %1 (Name TEXT NOT NULL PRIMARY KEY COLLATE NOCASE, "
                                       "Kind TEXT NOT NULL, Source TEXT NOT NULL)")
                            .arg(QLatin1String(ProcedureTable)));

@@ -16,12 +16,24 @@ const QStringList &DatabaseNames();
 QString CanonicalDatabaseName(const QString &name);
 // "<folder>/<DATABASE>.sqlite".
 QString DatabaseFilePath(const QString &folder, const QString &database);
+// The names of the database files (BILLING.sqlite, ...) that folder holds; empty when it holds none.
+QStringList HospitalFilesIn(const QString &folder);
+// "<folder>/norvane-main.sqlite": the main database of the server's handle. It holds no table; a commit that
+// spans several database files keeps its super-journal beside it ("norvane-main.sqlite-mj...") until the commit
+// is done in every file.
+QString MainFilePath(const QString &folder);
+// The journal every database file keeps: a rollback journal, the only kind with which a commit over several
+// files is done in all of them or in none.
+constexpr const char *JournalMode = "delete";
 
 // Opens a file with the stand-in's collation and functions registered. Throws DbError.
 sqlite3 *OpenDatabaseFile(const QString &path);
+// Attaches the seven database files of the hospital in folder to db under their names (the paths bound, whatever
+// they hold). Throws DbError (ConnectionFailed).
+void AttachDatabaseFiles(sqlite3 *db, const QString &folder);
 void CloseDatabaseFile(sqlite3 *db);
 
-// Replaces the file at path with an empty database (write-ahead journal) holding the procedure table.
+// Replaces the file at path with an empty database (rollback journal) holding the procedure table.
 void CreateEmptyDatabaseFile(const QString &path);
 
 // Runs a script of SQLite statements in one schema ("main" or an attached name). Each CREATE TABLE gets the

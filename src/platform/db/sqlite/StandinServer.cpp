@@ -1,9 +1,17 @@
 // The stand-in server: the hospital's SQL Server as the workstation sees it, on SQLite.
 //
 // Files and names. A hospital is a folder with one SQLite file per database (BILLING.sqlite, ...). The server
-// opens an in-memory main database and attaches the seven files under their names, so that BILLING.tbX names a
-// table of BILLING.sqlite and a text may join tables of several databases. Every file is in write-ahead-log
-// mode: readers never wait for a writer.
+// opens the folder's main file (MainFilePath, which holds no table) and attaches the seven files under their
+// names, so that BILLING.tbX names a table of BILLING.sqlite and a text may join tables of several databases.
+//
+// One commit, all files. A receipt writes several files in one transaction, and it must be in all of them or in
+// none, whenever the process dies and whichever write fails. SQLite gives that only with rollback journals on a
+// main database that is a file: the commit then goes through a super-journal beside the main file, and a file
+// whose commit did not finish is rolled back by whoever opens it next. (With write-ahead logs, or an in-memory
+// main database, each file commits on its own.) So every file keeps a rollback journal, and a hospital made with
+// write-ahead logs is switched when it is opened. The files are synced to the disk at each commit (synchronous
+// NORMAL): files that are not, SQLite commits each on its own, without the super-journal. The syncs are most of
+// the time a save takes.
 //
 // Texts. A text is first reduced to its shape (SqlTokenizer.h: the literals taken out), and the shape is
 // translated once (TsqlTranslator.h) and kept; the SQLite statements it gives are prepared once and kept, and
@@ -42,7 +50,9 @@
 // holds the write lock of the files; another process that wants to write waits, through the busy handler, for
 // the connection's command time-out (CommandTimeout) and then gets a DbError ("Query timeout expired"). Since
 // a transaction's write lock is taken for all files at once (BEGIN IMMEDIATE), two workstations never wait for
-// each other in a cycle. Readers of the other process see the last committed rows and never wait.
+// each other in a cycle. Readers of the other process see the last committed rows. A commit writes its files
+// only once no other process is reading them, and readers wait while it does: both waits are the busy handler's,
+// bounded by the same time-out.
 //
 // Procedures. A procedure's body is SQL (StandinProcedure.h) kept in the database file it belongs to (table
 // norvane_procedures), or C++ registered with RegisterProcedure. Its parameters are bound, never spliced into its
@@ -149,6 +159,21 @@ std::optional<DbError> DuplicateKeyError(sqlite3 *db, int code)
                        table + QStringLiteral("'. Cannot insert duplicate key in object ") + object + QLatin1Char('.'));
 }
 
+// A failure of the files themselves under the number the server gives it; any other, the client's "errors in the
+// command".
+long FailureNumber(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_FULL: return DbError::DiskFull;
+    case SQLITE_READONLY: return DbError::ReadOnlyDatabase;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return DbError::DamagedPage;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN: return DbError::DiskError;
+    default: return DbError::ErrorsInCommand;
+    }
+}
+
 DbError SqliteError(sqlite3 *db, int code, const QString &origin, const QString &sql)
 {
     // A wait for another workstation's lock that ran past the time-out: the words the server's client gives.
@@ -162,7 +187,7 @@ DbError SqliteError(sqlite3 *db, int code, const QString &origin, const QString 
     QString where = origin;
     if (!sql.isEmpty() && sql != origin)
         where += QStringLiteral(" [stand-in: ") + sql + QLatin1Char(']');
-    return DbError(DbError::ErrorsInCommand, ErrorSource(), message + QStringLiteral(" in: ") + where);
+    return DbError(FailureNumber(code), ErrorSource(), message + QStringLiteral(" in: ") + where);
 }
 
 void Bind(sqlite3_stmt *statement, int index, const QVariant &value)
@@ -509,22 +534,31 @@ StandinServer::StandinServer(QString folder)
 
 void StandinServer::Open()
 {
+    const QStringList present = HospitalFilesIn(m_folder);
     for (const QString &database : DatabaseNames()) {
-        const QString path = DatabaseFilePath(m_folder, database);
-        if (!QFileInfo::exists(path))
+        const QString file = QFileInfo(DatabaseFilePath(m_folder, database)).fileName();
+        if (present.contains(file))
+            continue;
+        if (present.isEmpty())
             throw DbError(DbError::ConnectionFailed, ErrorSource(),
                           QStringLiteral("\"%1\" holds no stand-in hospital: %2 is missing. Create one with "
                                          "norvane-hospitaldb create <folder>.")
-                              .arg(m_folder, QFileInfo(path).fileName()));
+                              .arg(m_folder, file));
+        // Creating a hospital here would replace what is left of this one: the message does not offer it.
+        throw DbError(DbError::ConnectionFailed, ErrorSource(),
+                      QStringLiteral("The stand-in hospital in \"%1\" is incomplete: %2 is missing. Put it back "
+                                     "from a copy of the hospital.")
+                          .arg(m_folder, file));
     }
-    m_db = OpenDatabaseFile(QStringLiteral(":memory:"));
+    m_db = OpenDatabaseFile(MainFilePath(m_folder));
     sqlite3_busy_handler(m_db, &StandinServer::WaitForLock, this);
     sqlite3_create_function_v2(m_db, "norvane_fn", -1, SQLITE_UTF8, this, FunctionTrampoline, nullptr, nullptr,
                                nullptr);
     try {
+        SetJournalMode(QStringLiteral("main"));
+        AttachDatabaseFiles(m_db, m_folder);
         for (const QString &database : DatabaseNames()) {
-            Exec(QStringLiteral("ATTACH DATABASE %1 AS %2")
-                     .arg(QuoteSqliteString(DatabaseFilePath(m_folder, database)), database));
+            SetJournalMode(database);
             Exec(QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(database));
         }
     } catch (...) {
@@ -549,6 +583,32 @@ StandinServer::~StandinServer()
         if (m_sqliteTransaction)
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close_v2(m_db);
+    }
+}
+
+// A rollback journal for the file (see "One commit, all files"). Leaving a write-ahead log needs the file to
+// itself: while another program holds it open in that mode, the hospital cannot be opened.
+void StandinServer::SetJournalMode(const QString &database)
+{
+    const QString sql = QStringLiteral("PRAGMA %1.journal_mode = %2").arg(database, QLatin1String(JournalMode));
+    sqlite3_stmt *statement = nullptr;
+    int rc = sqlite3_prepare16_v2(m_db, sql.utf16(), int(sql.size() * 2), &statement, nullptr);
+    QString mode;
+    if (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW)
+        mode = RawColumn(statement, 0).toString();
+    if (rc != SQLITE_ROW) {
+        const DbError error = SqliteError(m_db, rc, sql, sql);
+        sqlite3_finalize(statement);
+        throw error;
+    }
+    sqlite3_finalize(statement);
+    if (mode.compare(QLatin1String(JournalMode), Qt::CaseInsensitive) != 0) {
+        const QString path =
+            database == QLatin1String("main") ? MainFilePath(m_folder) : DatabaseFilePath(m_folder, database);
+        throw DbError(DbError::ConnectionFailed, ErrorSource(),
+                      QStringLiteral("%1 of the stand-in hospital in \"%2\" keeps a %3 journal, which another "
+                                     "program holding it open does not let go of.")
+                          .arg(QFileInfo(path).fileName(), m_folder, mode));
     }
 }
 

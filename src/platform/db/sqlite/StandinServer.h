@@ -116,6 +116,7 @@ private:
     // (so the SQLite transaction and the write log need settling), 0 when it had not.
     quint64 EndTransaction(Session &session);
     void Exec(const QString &sql);
+    void SetJournalMode(const QString &database);
 
     long RunItems(Session &session, const std::vector<BatchItem> &items, const std::vector<QVariant> &literals,
                   Recordset *rows, bool *haveRows, const QString &text);
