@@ -2,7 +2,7 @@
 #include "entry/save/ReceiptSave.h"
 #include "entry/save/modSaveLookups.h"
 #include "main/HospitalLookups.h"
-#include "main/modStartUp.h"
+#include "main/modSequenceCounter.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
@@ -119,40 +119,27 @@ QString ReceiptSave::PromptNumber() const
 void ReceiptSave::TakeSequenceNumber(db::Connection &connection)
 {
     const QString table = QStringLiteral("billing..tbCashrefNumSequence");
+    // The sequence-mode window keeps one counter for every patient; the standard window one per kind of patient.
+    const bool oneCounter = policy.AlwaysHospitalSequence;
+    const std::optional<SequenceRow> row =
+        ReadSequenceRow(connection, oneCounter ? SequenceColumns::RefNum : SequenceColumns::All, true);
     QString tag;
     qint64 number = 1;
-    if (policy.AlwaysHospitalSequence) {
-        const std::optional<qint64> last = ReadSequenceRefnum(connection, true);
-        if (!last) {
-            connection.Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral("(RefNum, OPREfnum) VALUES (") +
-                               QString::number(number) + QStringLiteral(",") + QString::number(number) +
-                               QStringLiteral(")"));
-        } else {
-            number = NextInSequence(*last);
-            connection.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" set Refnum = ") +
-                               QString::number(number));
-        }
-    } else {
-        db::Recordset rs = connection.OpenRecordset(
-            QStringLiteral("SELECT isnull(Refnum,0) as Refnum, isnull(Suffix, '') as Suffix, isnull(OPRefnum,0) "
-                           "as OPRefnum, isnull(OPSuffix, '') as OPSuffix FROM ") +
-            table + QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)"));
-        if (rs.EOF_()) {
-            connection.Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral("(RefNum, OPREfnum) VALUES (") +
-                               QString::number(number) + QStringLiteral(",") + QString::number(number) +
-                               QStringLiteral(")"));
-        } else if (text::IsNumeric(r.IDNum)) {
-            number = NextInSequence(rs.Value(QStringLiteral("Refnum")).toLongLong());
+    if (!row) {
+        connection.Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral("(RefNum, OPREfnum) VALUES (") +
+                           QString::number(number) + QStringLiteral(",") + QString::number(number) +
+                           QStringLiteral(")"));
+    } else if (oneCounter || text::IsNumeric(r.IDNum)) {
+        number = NextInSequence(row->RefNum.toLongLong());
+        if (!oneCounter)
             tag = QStringLiteral("IP");
-            connection.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" set Refnum = ") +
-                               QString::number(number));
-        } else {
-            number = NextInSequence(rs.Value(QStringLiteral("OPRefnum")).toLongLong());
-            tag = QStringLiteral("OP");
-            connection.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" set OPRefnum = ") +
-                               QString::number(number));
-        }
-        rs.Close();
+        connection.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" set Refnum = ") +
+                           QString::number(number));
+    } else {
+        number = NextInSequence(row->OPRefNum.toLongLong());
+        tag = QStringLiteral("OP");
+        connection.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" set OPRefnum = ") +
+                           QString::number(number));
     }
     sequenceNumber = QStringLiteral("OR") + tag + text::Format(static_cast<double>(number), QStringLiteral("000000#")) +
                      series.ORSuffix;

@@ -1,9 +1,8 @@
 #include "entry/save/modNextORNumber.h"
 
-#include "main/modStartUp.h"
-
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
+#include "main/modSequenceCounter.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Format.h"

@@ -3,12 +3,12 @@
 #include "entry/save/ReceiptSave.h"
 #include "entry/window/modReceiptNumber.h"
 #include "main/HospitalLookups.h"
+#include "main/modLockedReads.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/MsgBox.h"
 #include "printing/clsOfficialReceipt.h"
-#include "settings/modLockedReads.h"
 
 #include <stdexcept>
 
