@@ -7,7 +7,6 @@
 #include "entry/window/ReceiptToSave.h"
 #include "main/StockCard.h"
 #include "main/StoredProcs.h"
-#include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Conversions.h"
@@ -16,7 +15,6 @@
 #include "printing/clsReceiptPrinting.h"
 #include "printing/modPrintBuffer.h"
 
-#include <QLineEdit>
 #include <QStringList>
 
 using text::Currency;
@@ -29,14 +27,9 @@ namespace I = ReceiptLineItemCol;
 // The receipt's items print one by one only while the item grid is this short.
 constexpr int MaxItemisedRows = 10;
 
-const SiteSettingsRecord &Site()
+bool IsClient(const SiteSettingsRecord &site, const char *code)
 {
-    return WorkstationState::Instance().SiteSettings;
-}
-
-bool IsClient(const char *code)
-{
-    return Site().ClientCode == QLatin1String(code);
+    return site.ClientCode == QLatin1String(code);
 }
 
 // A grid cell read as a truth value: "True"/"False" in any case, or a number (not 0 is True); anything else
@@ -51,27 +44,27 @@ bool TruthValue(const QString &text)
     return text::IsNumeric(trimmed) && text::ToDouble(trimmed) != 0;
 }
 
-// The user of a row that the window records by its policy: the start-up log-in, or the current user read now.
-QString RowUser(const AssessmentPostingPolicy &policy)
+// The user of a row that the window records by its policy: the start-up log-in, or the current user.
+QString RowUser(const AssessmentPostingPolicy &policy, const PostingWorkstation &workstation)
 {
-    return policy.RecordsLoginUser ? WorkstationState::Instance().LoginEmployeeCode : CurrentUserEmployeeCode();
+    return policy.RecordsLoginUser ? workstation.LoginEmployeeCode : workstation.CurrentUserCode;
 }
 
 // The OPD transaction-slip values that every row of an assessed line shares.
-OPDTransSlipValues SlipRow(ReceiptPosting &posting, const AssessedLine &line)
+OPDTransSlipValues SlipRow(const ReceiptPosting &posting, const AssessedLine &line)
 {
     OPDTransSlipValues v;
     v.ORNumber = line.ReceiptNumber;
     v.DrCr = QStringLiteral("D");
     v.PayorName = posting.Receipt.PayorName;
-    v.EmployeeCode = RowUser(*line.Policy);
-    v.CollectionDate = WorkstationState::Instance().ReceiptSeries.CollectionDate;
+    v.EmployeeCode = RowUser(*line.Policy, posting.Workstation);
+    v.CollectionDate = posting.Workstation.CollectionDate;
     v.AccountCode = line.AccountCode;
     v.Reference = line.Reference;
     v.PaymentKind = line.PaymentLetter;
     v.DoctorOtherFlag = QStringLiteral("N");
     v.InPatient = line.InPatient == QLatin1String("1");
-    v.DebitDepositPayment = posting.Receipt.IsDebitCardDeposit;
+    v.DebitDepositPayment = posting.Answers.IsDebitCardDeposit;
     return v;
 }
 
@@ -82,10 +75,10 @@ QString FeeDiscountItem(const AssessedLine &line, const QString &itemID)
 
 // The discount row's first value: the line's discount code, or, for the out-patient assessments of TLW and
 // every assessment of WUNOL, the loaded assessment's discount type when that reads as a number other than 0.
-QString DiscountKey(const ReceiptToSave &entry, const AssessedLine &line)
+QString DiscountKey(const ReceiptToSave &entry, const SiteSettingsRecord &site, const AssessedLine &line)
 {
     const bool byType =
-        (entry.LoadedSlip.Reference.left(2) == QLatin1String("OP") && IsClient("TLW")) || IsClient("WUNOL");
+        (entry.LoadedSlip.Reference.left(2) == QLatin1String("OP") && IsClient(site, "TLW")) || IsClient(site, "WUNOL");
     if (byType && text::ToDouble(entry.LoadedSlip.HeaderDiscountType) != 0)
         return entry.LoadedSlip.HeaderDiscountType;
     return line.DiscCode;
@@ -94,9 +87,8 @@ QString DiscountKey(const ReceiptToSave &entry, const AssessedLine &line)
 // The discount's printed name: the discount type's name after its code and hyphen (empty when the text is
 // shorter), or the loaded assessment's own discount name for the clients that load assessments by their
 // discount name.
-QString DiscountPrintName(const ReceiptToSave &entry, const QString &mss)
+QString DiscountPrintName(const ReceiptToSave &entry, const SiteSettingsRecord &site, const QString &mss)
 {
-    const SiteSettingsRecord &site = Site();
     const bool namedClient = site.ClientCode == QLatin1String("GANP") || site.ClientCode == QLatin1String("WUNOL") ||
                              site.ClientCode == QLatin1String("TLW") || site.DefaultProcessAllowed();
     const QString kind = entry.LoadedSlip.Reference.left(2);
@@ -133,8 +125,9 @@ QString OlderWindowDepartmentKey(const QString &departmentID, const QString &rev
 
 bool PostAssessmentItem(ReceiptPosting &posting, AssessedLine &line, int itemRow)
 {
-    ReceiptToSave &entry = posting.Receipt;
-    const SiteSettingsRecord &site = Site();
+    const ReceiptToSave &entry = posting.Receipt;
+    const PostingWorkstation &workstation = posting.Workstation;
+    const SiteSettingsRecord &site = workstation.Site;
     if (!line.Policy)
         line.Policy = &AssessmentPostingPolicyOf(posting.Receipt.Kind);
     const AssessmentPostingPolicy &policy = *line.Policy;
@@ -149,8 +142,8 @@ bool PostAssessmentItem(ReceiptPosting &posting, AssessedLine &line, int itemRow
     if (quantity == 0)
         quantity = 1;
     double amount = text::ToDouble(cell(I::GrossAmount));
-    const bool zerkuPharmacy =
-        line.Reference.startsWith(QLatin1String("PH")) && line.DiscCode == QLatin1String("CF") && IsClient("ZERKU");
+    const bool zerkuPharmacy = line.Reference.startsWith(QLatin1String("PH")) && line.DiscCode == QLatin1String("CF") &&
+                               IsClient(site, "ZERKU");
     if (zerkuPharmacy)
         amount += text::ToDouble(cell(I::VatExempt));
     const QString group = cell(I::LGRP);
@@ -162,7 +155,7 @@ bool PostAssessmentItem(ReceiptPosting &posting, AssessedLine &line, int itemRow
     const QString hospnum = cell(I::Hospnum);
     const QString idNum = cell(I::IDNum);
     const QString cardNum = cell(I::CardNum);
-    entry.LoadedSlip.CardTypeID = cell(I::CardTypeID);
+    posting.Notes.CardTypeID = cell(I::CardTypeID);
     const QString cardDiscountText = cell(I::CardDiscount);
     const double cardPercent = text::ToDouble(cardDiscountText);
     const bool vatExemptForm = policy.VatExemptMedCashTrans && site.ActivateBIRVatExemptMeds == 1;
@@ -180,7 +173,7 @@ bool PostAssessmentItem(ReceiptPosting &posting, AssessedLine &line, int itemRow
             QStringLiteral("Assessment Code missing: Please reset the transaction and re-enter the assessment."));
 
     const Currency cashPrice =
-        IsClient("KPV") ? Currency(text::ToDouble(cell(I::CashPrice))) : Currency(amount / quantity);
+        IsClient(site, "KPV") ? Currency(text::ToDouble(cell(I::CashPrice))) : Currency(amount / quantity);
     // An item without a code at a location is a service of that location, posted without stock.
     if (itemID.isEmpty() && stockItem) {
         stockItem = false;
@@ -199,7 +192,7 @@ bool PostAssessmentItem(ReceiptPosting &posting, AssessedLine &line, int itemRow
         a.Quantity = quantity;
         a.Amount = amount;
         a.DepartmentID = departmentID;
-        a.EmployeeCode = CurrentUserEmployeeCode();
+        a.EmployeeCode = workstation.CurrentUserCode;
         a.IDNum = posting.Receipt.IDNum;
         a.Hospnum = hospnum;
         a.SignedNumbers = policy.SignedAssessmentNumbers;
@@ -230,7 +223,7 @@ bool PostAssessmentItem(ReceiptPosting &posting, AssessedLine &line, int itemRow
     cash.ORNumber = line.ReceiptNumber;
     cash.Amount = Currency(amount);
     cash.Quantity = float(quantity);
-    cash.EmployeeCode = RowUser(policy);
+    cash.EmployeeCode = RowUser(policy, workstation);
     cash.ItemID = itemID;
     cash.DepartmentID = departmentID;
     cash.RequestDocID = requestDocID;
@@ -240,17 +233,17 @@ bool PostAssessmentItem(ReceiptPosting &posting, AssessedLine &line, int itemRow
     cash.IDNum = idNum;
     cash.WTax = line.WTax;
     cash.InPatient = line.InPatient;
-    cash.DebitDepositPayment = entry.IsDebitCardDeposit;
+    cash.DebitDepositPayment = posting.Answers.IsDebitCardDeposit;
     cash.VatExemptMed = vatExemptMed;
 
     if (stockItem) {
         Currency net = Currency(amount) - itemDiscount;
         if (zerkuPharmacy)
             net = Currency(amount) - itemDiscount - Currency(text::ToDouble(cell(I::VatExempt)));
-        else if (IsClient("FOTB") && line.DiscCode == QLatin1String("CO"))
+        else if (IsClient(site, "FOTB") && line.DiscCode == QLatin1String("CO"))
             net = Currency(text::ToDouble(entry.Lines.TextMatrix(line.Row, L::NetAmount)));
 
-        communication.EmployeeCode = RowUser(policy);
+        communication.EmployeeCode = RowUser(policy, workstation);
         communication.NetAmount = net;
         payments::ExecuteChecked(connection, BuildSaveToCommunicationCommand(communication));
 
@@ -264,7 +257,7 @@ bool PostAssessmentItem(ReceiptPosting &posting, AssessedLine &line, int itemRow
         card.RefNum = line.ReceiptNumber;
         card.Quantity = quantity;
         card.Amount = net.toDouble();
-        card.EmployeeCode = RowUser(policy);
+        card.EmployeeCode = RowUser(policy, workstation);
         card.LocationID = locationID;
         card.DiscCode = line.DiscCode;
         card.IDNum = QStringLiteral("CASH");
@@ -278,7 +271,7 @@ bool PostAssessmentItem(ReceiptPosting &posting, AssessedLine &line, int itemRow
             pharma.ItemID = itemID;
             pharma.ReceiptNumber = line.ReceiptNumber;
             pharma.Quantity = quantity;
-            pharma.CardTypeID = entry.LoadedSlip.CardTypeID;
+            pharma.CardTypeID = cell(I::CardTypeID);
             pharma.CashPrice = cashPrice;
             pharma.CardPercent = cardPercent;
             pharma.CardDiscountText = cardDiscountText;
@@ -288,7 +281,7 @@ bool PostAssessmentItem(ReceiptPosting &posting, AssessedLine &line, int itemRow
         ThrowFirstError(connection);
     } else {
         const Currency net = Currency(amount) - itemDiscount;
-        communication.EmployeeCode = CurrentUserEmployeeCode();
+        communication.EmployeeCode = workstation.CurrentUserCode;
         communication.NetAmount = net;
         payments::ExecuteChecked(connection, BuildSaveToCommunicationCommand(communication));
 
@@ -330,7 +323,7 @@ bool PostAssessmentItem(ReceiptPosting &posting, AssessedLine &line, int itemRow
     if (group == QLatin1String("F")) {
         printer.AddDetail(QStringLiteral("8-84-900"), revenueID + itemID, description, Currency(amount),
                           line.ReceiptNumber, quantity, Currency(), QString(), Currency(), Currency(), Currency());
-    } else if (entry.PrintItemDetail) {
+    } else if (posting.Notes.PrintItemDetail) {
         const Currency perUnit(text::ToDouble(text::Format(cashPrice * cardPercent / 100, QStringLiteral("####0.00"))));
         printer.AddDetail(itemID, line.Reference, description, Currency(amount), line.ReceiptNumber, quantity,
                           itemDiscount, revenueID, Currency(perUnit * quantity), cashPrice, Currency(cardPercent));
@@ -347,8 +340,8 @@ namespace {
 // its policy.
 void PostORWindowAssessmentLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
-    ReceiptToSave &entry = posting.Receipt;
-    const SiteSettingsRecord &site = Site();
+    const ReceiptToSave &entry = posting.Receipt;
+    const SiteSettingsRecord &site = posting.Workstation.Site;
     const AssessmentPostingPolicy &policy = AssessmentPostingPolicyOf(posting.Receipt.Kind);
     db::Connection &connection = posting.Connection;
     clsReceiptPrinting &printer = posting.Printer;
@@ -377,14 +370,14 @@ void PostORWindowAssessmentLine(ReceiptPosting &posting, qint16 row, const QStri
     if (policy.ReceiptVatExempt) {
         if (site.ActivateBIRVatExemptMeds != 1)
             vatExempt = payments::AmountOf(lines.TextMatrix(1, L::VatExempt));
-    } else if (IsClient("ZERKU")) {
+    } else if (IsClient(site, "ZERKU")) {
         vatExempt = payments::AmountOf(lines.TextMatrix(row, L::VatExempt));
     }
 
     if (line.Discount != Currency()) {
         if (!policy.FeeDiscountSwitch || site.ActivateCashierPFDiscount != 1) {
             OPDTransSlipValues v = SlipRow(posting, line);
-            v.TransCode = DiscountKey(entry, line);
+            v.TransCode = DiscountKey(entry, site, line);
             v.ItemID = FeeDiscountItem(line, lineItemID);
             v.Amount = (-line.Discount).toDouble();
             connection.Execute(BuildSaveOPDTransSlipCommand(v));
@@ -392,8 +385,8 @@ void PostORWindowAssessmentLine(ReceiptPosting &posting, qint16 row, const QStri
         ThrowFirstError(connection);
         const QString slip = line.DiscCode == QLatin1String("FD") ? QStringLiteral("FD") + lineItemID
                                                                   : lines.TextMatrix(row, L::Reference);
-        printer.AddDetail(QStringLiteral("D"), slip, DiscountPrintName(entry, mss), -line.Discount, receiptNumber, 1,
-                          Currency(), QString(), Currency(), Currency(), Currency());
+        printer.AddDetail(QStringLiteral("D"), slip, DiscountPrintName(entry, site, mss), -line.Discount, receiptNumber,
+                          1, Currency(), QString(), Currency(), Currency(), Currency());
     }
 
     if (vatExempt != Currency()) {
@@ -401,7 +394,7 @@ void PostORWindowAssessmentLine(ReceiptPosting &posting, qint16 row, const QStri
         v.TransCode = QStringLiteral("VE");
         v.DrCr.clear();
         v.Amount = (-vatExempt).toDouble();
-        v.EmployeeCode = CurrentUserEmployeeCode();
+        v.EmployeeCode = posting.Workstation.CurrentUserCode;
         v.InPatient = false;
         v.DebitDepositPayment = false;
         payments::ExecuteChecked(connection, BuildSaveOPDTransSlipCommand(v));
@@ -409,7 +402,7 @@ void PostORWindowAssessmentLine(ReceiptPosting &posting, qint16 row, const QStri
 
     // The count takes the items of every line of the receipt.
     const int lastItem = entry.Items.Rows() - 1;
-    entry.PrintItemDetail = !site.IsNotAllowORPrintDetailed && lastItem <= MaxItemisedRows;
+    posting.Notes.PrintItemDetail = !site.IsNotAllowORPrintDetailed && lastItem <= MaxItemisedRows;
 
     for (int item = 1; item <= lastItem; ++item) {
         if (entry.Items.TextMatrix(item, I::SlipRef) != line.Reference)

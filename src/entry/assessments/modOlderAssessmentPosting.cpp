@@ -8,13 +8,10 @@
 #include "entry/window/ReceiptToSave.h"
 #include "main/StockCard.h"
 #include "main/StoredProcs.h"
-#include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Conversions.h"
 #include "printing/clsReceiptPrinting.h"
 #include "printing/modPrintBuffer.h"
-
-#include <QLineEdit>
 
 using text::Currency;
 
@@ -29,7 +26,8 @@ constexpr int OlderMaxItemisedRows = 10;
 
 void PostOlderWindowAssessmentLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
-    ReceiptToSave &entry = posting.Receipt;
+    const ReceiptToSave &entry = posting.Receipt;
+    const PostingWorkstation &workstation = posting.Workstation;
     const bool temporary = posting.Receipt.Kind == EntryWindowKind::Temporary;
     db::Connection &connection = posting.Connection;
     clsReceiptPrinting &printer = posting.Printer;
@@ -53,8 +51,8 @@ void PostOlderWindowAssessmentLine(ReceiptPosting &posting, qint16 row, const QS
         v.DrCr = QStringLiteral("D");
         v.PayorName = posting.Receipt.PayorName;
         v.Amount = (-discount).toDouble();
-        v.EmployeeCode = CurrentUserEmployeeCode();
-        v.CollectionDate = WorkstationState::Instance().ReceiptSeries.CollectionDate;
+        v.EmployeeCode = workstation.CurrentUserCode;
+        v.CollectionDate = workstation.CollectionDate;
         v.AccountCode = accountCode;
         v.Reference = reference;
         v.PaymentKind = posting.Receipt.PaymentCodeLetter();
@@ -66,11 +64,11 @@ void PostOlderWindowAssessmentLine(ReceiptPosting &posting, qint16 row, const QS
     }
 
     // The count takes the items of every line of the receipt; the temporary receipt never itemises and leaves
-    // the window's flag alone.
+    // the save's note alone.
     const int lastItem = entry.Items.Rows() - 1;
     const bool itemised = !temporary && lastItem <= OlderMaxItemisedRows;
     if (!temporary)
-        entry.PrintItemDetail = itemised;
+        posting.Notes.PrintItemDetail = itemised;
 
     const GridCells &items = entry.Items;
     for (int item = 1; item <= lastItem; ++item) {
@@ -104,7 +102,7 @@ void PostOlderWindowAssessmentLine(ReceiptPosting &posting, qint16 row, const QS
         communication.PayorName = GraveAccents(posting.Receipt.PayorName);
         communication.Amount = Currency(gross);
         communication.Quantity = float(quantity);
-        communication.EmployeeCode = CurrentUserEmployeeCode();
+        communication.EmployeeCode = workstation.CurrentUserCode;
         communication.ItemID = itemID;
         communication.DepartmentID = departmentID;
         communication.RequestDocID = cell(I::RequestDocID);
@@ -119,7 +117,7 @@ void PostOlderWindowAssessmentLine(ReceiptPosting &posting, qint16 row, const QS
         cash.ORNumber = receiptNumber;
         cash.Amount = Currency(gross);
         cash.Quantity = float(quantity);
-        cash.EmployeeCode = CurrentUserEmployeeCode();
+        cash.EmployeeCode = workstation.CurrentUserCode;
         cash.ItemID = itemID;
         cash.DepartmentID = departmentID;
         cash.RequestDocID = cell(I::RequestDocID);
@@ -140,7 +138,7 @@ void PostOlderWindowAssessmentLine(ReceiptPosting &posting, qint16 row, const QS
             card.RefNum = receiptNumber;
             card.Quantity = quantity;
             card.Amount = net.toDouble();
-            card.EmployeeCode = CurrentUserEmployeeCode();
+            card.EmployeeCode = workstation.CurrentUserCode;
             card.LocationID = locationID;
             card.DiscCode = discCode;
             card.IDNum = QStringLiteral("CASH");

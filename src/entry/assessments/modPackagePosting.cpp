@@ -7,13 +7,10 @@
 #include "entry/window/ReceiptToSave.h"
 #include "main/StockCard.h"
 #include "main/StoredProcs.h"
-#include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Conversions.h"
 #include "printing/clsReceiptPrinting.h"
 #include "printing/modPrintBuffer.h"
-
-#include <QLineEdit>
 
 using text::Currency;
 
@@ -37,15 +34,15 @@ struct PackageLine
     QString WTax;
 };
 
-// The values every payment row of the line shares; the user is read as the row is built.
-PaymentDiscountValues CommonValues(ReceiptPosting &posting, const PackagePostingPolicy &policy, const PackageLine &line,
-                                   const QString &receiptNumber)
+// The values every payment row of the line shares.
+PaymentDiscountValues CommonValues(const ReceiptPosting &posting, const PackagePostingPolicy &policy,
+                                   const PackageLine &line, const QString &receiptNumber)
 {
     PaymentDiscountValues v;
     v.PayorName = posting.Receipt.PayorName;
     v.EmployeeCode =
-        policy.RecordsLoginUser ? WorkstationState::Instance().LoginEmployeeCode : CurrentUserEmployeeCode();
-    v.CollectionDate = payments::CollectionDateText();
+        policy.RecordsLoginUser ? posting.Workstation.LoginEmployeeCode : posting.Workstation.CurrentUserCode;
+    v.CollectionDate = payments::CollectionDateText(posting.Workstation.CollectionDate);
     v.PatientType = payments::PatientKindOf(line.IDNum);
     v.ORNumber = receiptNumber;
     v.Reference = line.Reference;
@@ -64,9 +61,9 @@ PaymentDiscountValues CommonValues(ReceiptPosting &posting, const PackagePosting
 
 void PostPackageLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
-    ReceiptToSave &entry = posting.Receipt;
+    const ReceiptToSave &entry = posting.Receipt;
     const PackagePostingPolicy &policy = PackagePostingPolicyOf(posting.Receipt.Kind);
-    const bool pilor = WorkstationState::Instance().SiteSettings.ClientCode == QLatin1String("PILOR");
+    const bool pilor = posting.Workstation.Site.ClientCode == QLatin1String("PILOR");
     db::Connection &connection = posting.Connection;
     clsReceiptPrinting &printer = posting.Printer;
 

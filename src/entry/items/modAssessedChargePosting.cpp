@@ -8,14 +8,11 @@
 #include "entry/window/ReceiptToSave.h"
 #include "main/StockCard.h"
 #include "main/StoredProcs.h"
-#include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/MsgBox.h"
 #include "printing/clsReceiptPrinting.h"
 #include "printing/modPrintBuffer.h"
-
-#include <QLineEdit>
 
 using text::Currency;
 
@@ -72,11 +69,11 @@ void CheckErrors(db::Connection &connection)
 
 void PostAssessedChargeLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
-    ReceiptToSave &entry = posting.Receipt;
+    const ReceiptToSave &entry = posting.Receipt;
     const EntryWindowKind kind = posting.Receipt.Kind;
     const ItemPostingPolicy &policy = ItemPostingPolicyOf(kind);
-    const WorkstationState &ws = WorkstationState::Instance();
-    const SiteSettingsRecord &site = ws.SiteSettings;
+    const PostingWorkstation &ws = posting.Workstation;
+    const SiteSettingsRecord &site = ws.Site;
     const bool fotb = site.ClientCode == QLatin1String("FOTB");
     const bool vatExemptMeds = policy.VatExemptMedPayments && site.ActivateBIRVatExemptMeds == 1;
     db::Connection &connection = posting.Connection;
@@ -103,15 +100,15 @@ void PostAssessedChargeLine(ReceiptPosting &posting, qint16 row, const QString &
     const QString checkNumber = posting.Receipt.CheckNum;
     const QString accountNumber = posting.Receipt.AccountNum;
     const QString patientKind = payments::PatientKindOf(line.IDNum);
-    const QString collectionDate = payments::CollectionDateText();
+    const QString collectionDate = payments::CollectionDateText(posting.Workstation.CollectionDate);
     const QString paymentLetter = posting.Receipt.PaymentCodeLetter();
     const bool feeDiscountByItem = policy.FeeDiscountByItem && fotb && line.DiscCode == QLatin1String("FD");
 
-    // What every payment row of the line shares; the user is read as each row is built.
+    // What every payment row of the line shares.
     auto paymentRow = [&] {
         PaymentDiscountValues v;
         v.PayorName = payor;
-        v.EmployeeCode = policy.RecordsLoginUser ? ws.LoginEmployeeCode : CurrentUserEmployeeCode();
+        v.EmployeeCode = policy.RecordsLoginUser ? ws.LoginEmployeeCode : ws.CurrentUserCode;
         v.CollectionDate = collectionDate;
         v.IDNumber = QStringLiteral("CASH");
         v.PatientType = patientKind;
@@ -146,8 +143,8 @@ void PostAssessedChargeLine(ReceiptPosting &posting, qint16 row, const QString &
     const int lastItem = items.Rows() - 1;
     bool itemised = false;
     if (policy.KeepsItemDetailFlag) {
-        entry.PrintItemDetail = !site.IsNotAllowORPrintDetailed && lastItem <= MaxItemisedRows;
-        itemised = entry.PrintItemDetail;
+        posting.Notes.PrintItemDetail = !site.IsNotAllowORPrintDetailed && lastItem <= MaxItemisedRows;
+        itemised = posting.Notes.PrintItemDetail;
     }
 
     QString lastItemID;
@@ -309,8 +306,8 @@ void PostAssessedChargeLine(ReceiptPosting &posting, qint16 row, const QString &
         v.ORNumber = receiptNumber;
         v.PayorName = payor;
         v.Amount = (-firstLineVatExempt).toDouble();
-        v.EmployeeCode = CurrentUserEmployeeCode();
-        v.CollectionDate = ws.ReceiptSeries.CollectionDate;
+        v.EmployeeCode = ws.CurrentUserCode;
+        v.CollectionDate = ws.CollectionDate;
         v.AccountCode = line.AccountCode;
         v.Reference = line.Reference;
         v.PaymentKind = paymentLetter;

@@ -6,14 +6,11 @@
 #include "entry/window/ReceiptToSave.h"
 #include "main/StockCard.h"
 #include "main/StoredProcs.h"
-#include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "printing/clsReceiptPrinting.h"
 #include "printing/modPrintBuffer.h"
-
-#include <QLineEdit>
 
 using text::Currency;
 
@@ -31,11 +28,11 @@ void CheckPostingErrors(db::Connection &connection)
 
 void PostManualItemLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
-    ReceiptToSave &entry = posting.Receipt;
+    const ReceiptToSave &entry = posting.Receipt;
     const EntryWindowKind kind = posting.Receipt.Kind;
     const ItemPostingPolicy &policy = ItemPostingPolicyOf(kind);
-    const WorkstationState &ws = WorkstationState::Instance();
-    const SiteSettingsRecord &site = ws.SiteSettings;
+    const PostingWorkstation &ws = posting.Workstation;
+    const SiteSettingsRecord &site = ws.Site;
     db::Connection &connection = posting.Connection;
     clsReceiptPrinting &printer = posting.Printer;
 
@@ -69,8 +66,8 @@ void PostManualItemLine(ReceiptPosting &posting, qint16 row, const QString &rece
         v.Quantity = policy.SlipQuantity;
         v.DrCr = QStringLiteral("D");
         v.PayorName = payor;
-        v.EmployeeCode = policy.RecordsLoginUser ? ws.LoginEmployeeCode : CurrentUserEmployeeCode();
-        v.CollectionDate = ws.ReceiptSeries.CollectionDate;
+        v.EmployeeCode = policy.RecordsLoginUser ? ws.LoginEmployeeCode : ws.CurrentUserCode;
+        v.CollectionDate = ws.CollectionDate;
         v.AccountCode = accountValue;
         v.Reference = reference;
         v.PaymentKind = paymentLetter;
@@ -103,11 +100,11 @@ void PostManualItemLine(ReceiptPosting &posting, qint16 row, const QString &rece
         v.PayorName = payor;
         v.RoomID = QStringLiteral("OPD");
         v.Amount = -withholdingTax;
-        v.EmployeeCode = policy.RecordsLoginUser ? ws.LoginEmployeeCode : CurrentUserEmployeeCode();
+        v.EmployeeCode = policy.RecordsLoginUser ? ws.LoginEmployeeCode : ws.CurrentUserCode;
         v.RowType = accountKind;
         v.CheckNumber = posting.Receipt.CheckNum;
         v.Hospnum = QStringLiteral("CASH");
-        v.CollectionDate = payments::CollectionDateText();
+        v.CollectionDate = payments::CollectionDateText(posting.Workstation.CollectionDate);
         v.IDNumber = QStringLiteral("CASH");
         v.TransCode = accountKind == QLatin1String("P") ? QStringLiteral("66") : QStringLiteral("WT");
         v.ItemID = itemValue;
@@ -124,7 +121,7 @@ void PostManualItemLine(ReceiptPosting &posting, qint16 row, const QString &rece
             // The receipt's tax row of the print buffer, written with the receipt (a receipt of typed lines never
             // splits, so the row is the receipt's own).
             DumpTableValues dump;
-            dump.UserID = CurrentUserEmployeeCode();
+            dump.UserID = ws.CurrentUserCode;
             dump.LineNumber = 99;
             dump.Description = QStringLiteral("WITHHOLDING TAX");
             dump.Quantity = text::Format(1.0, QStringLiteral("0.00"));

@@ -1,6 +1,5 @@
 #include "entry/payments/PaymentRows.h"
 
-#include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
@@ -18,9 +17,9 @@ QString PatientKindOf(const QString &idNumber)
     return text::IsNumeric(idNumber) ? QStringLiteral("I") : QStringLiteral("O");
 }
 
-QString CollectionDateText()
+QString CollectionDateText(const QDate &collectionDate)
 {
-    return text::Format(WorkstationState::Instance().ReceiptSeries.CollectionDate, QStringLiteral("MM/dd/yyyy"));
+    return text::Format(collectionDate, QStringLiteral("MM/dd/yyyy"));
 }
 
 void ExecuteChecked(db::Connection &connection, const QString &command)

@@ -2,6 +2,7 @@
 
 #include "platform/text/Currency.h"
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -17,8 +18,8 @@ namespace payments {
 text::Currency AmountOf(const QString &text);
 // "I" when the text reads as a number by ToDouble's numeric test, else "O".
 QString PatientKindOf(const QString &idNumber);
-// The log-in's CollectionDate as "MM/dd/yyyy".
-QString CollectionDateText();
+// The log-in's collection date as "MM/dd/yyyy".
+QString CollectionDateText(const QDate &collectionDate);
 
 // Runs a command on the connection; when the connection's error list is not empty afterwards, its first error
 // is raised (number, source and description) and the posting stops there.

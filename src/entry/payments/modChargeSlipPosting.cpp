@@ -11,8 +11,6 @@
 #include "printing/clsReceiptPrinting.h"
 #include "printing/modPrintBuffer.h"
 
-#include <QLineEdit>
-
 using text::Currency;
 
 namespace {
@@ -45,9 +43,9 @@ PaymentDiscountValues CommonValues(ReceiptPosting &posting, const PaymentPosting
 {
     PaymentDiscountValues v;
     v.PayorName = posting.Receipt.PayorName;
-    v.EmployeeCode = PostingUserCode(policy);
+    v.EmployeeCode = PostingUserCode(policy, posting.Workstation);
     v.CheckNumber = posting.Receipt.CheckNum;
-    v.CollectionDate = payments::CollectionDateText();
+    v.CollectionDate = payments::CollectionDateText(posting.Workstation.CollectionDate);
     v.PatientType = payments::PatientKindOf(line.IDNum);
     v.ORNumber = receiptNumber;
     v.SourceID = line.SourceID;
@@ -64,25 +62,27 @@ PaymentDiscountValues CommonValues(ReceiptPosting &posting, const PaymentPosting
 
 } // namespace
 
-void AccumulateDiscount(ReceiptToSave &entry, const QString &transCode, const QString &itemCode, Currency amount)
+void AccumulateDiscount(QList<DiscountTotal> &totals, const QString &transCode, const QString &itemCode,
+                        Currency amount)
 {
-    for (DiscountTotal &total : entry.DiscountTotals) {
+    for (DiscountTotal &total : totals) {
         if (total.Key1 == transCode && total.Key2 == itemCode) {
             total.Amount += amount;
             return;
         }
     }
-    entry.DiscountTotals.append(DiscountTotal{transCode, itemCode, amount});
+    totals.append(DiscountTotal{transCode, itemCode, amount});
 }
 
 void PostChargeSlipLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
-    ReceiptToSave &entry = posting.Receipt;
+    const ReceiptToSave &entry = posting.Receipt;
     const PaymentPostingPolicy policy = PaymentPostingPolicyOf(posting.Receipt.Kind);
     db::Connection &connection = posting.Connection;
     clsReceiptPrinting &printer = posting.Printer;
+    QList<DiscountTotal> &totals = posting.Notes.DiscountTotals;
 
-    entry.DiscountTotals = {DiscountTotal{kPY, QString(), Currency()}};
+    totals = {DiscountTotal{kPY, QString(), Currency()}};
 
     const GridCells &lines = entry.Lines;
     SlipLine line;
@@ -112,7 +112,7 @@ void PostChargeSlipLine(ReceiptPosting &posting, qint16 row, const QString &rece
             payments::AddPaymentPrintLine(printer, QStringLiteral("8-84-900"),
                                           items.TextMatrix(item, I::RevenueID) + itemID, description, amount,
                                           receiptNumber, quantity);
-            AccumulateDiscount(entry, kFP, itemID, amount);
+            AccumulateDiscount(totals, kFP, itemID, amount);
         } else {
             if (itemised)
                 payments::AddPaymentPrintLine(printer, itemID, line.Reference, description, amount, receiptNumber,
@@ -120,7 +120,7 @@ void PostChargeSlipLine(ReceiptPosting &posting, qint16 row, const QString &rece
             else
                 payments::AddPaymentPrintLine(printer, QString(), line.Reference, line.Description, amount,
                                               receiptNumber, quantity);
-            AccumulateDiscount(entry, kPY, QString(), amount);
+            AccumulateDiscount(totals, kPY, QString(), amount);
         }
     }
 
@@ -146,15 +146,13 @@ void PostChargeSlipLine(ReceiptPosting &posting, qint16 row, const QString &rece
         second.LineIDNum.clear();
         payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(second));
 
-        AccumulateDiscount(entry, kPY, QString(), -line.DiscAmount);
+        AccumulateDiscount(totals, kPY, QString(), -line.DiscAmount);
         // The discount's name follows its two-letter code and a separator; a shorter name prints no description.
         payments::AddPaymentPrintLine(printer, QStringLiteral("D"), line.Reference, line.MSS.mid(3), -line.DiscAmount,
                                       receiptNumber);
     }
 
-    // A copy: the totals stay the window's after the posting.
-    const QList<DiscountTotal> totals = entry.DiscountTotals;
-    for (const DiscountTotal &total : totals) {
+    for (const DiscountTotal &total : std::as_const(totals)) {
         if (total.Amount == Currency())
             continue;
         PaymentDiscountValues v = CommonValues(posting, policy, line, receiptNumber);

@@ -42,6 +42,23 @@ QString GridCells::TextMatrix(int row, int col) const
     return m_rows[row][col];
 }
 
+void GridCells::SetRows(int rows)
+{
+    m_rows.resize(qMax(rows, 0));
+}
+
+void GridCells::SetTextMatrix(int row, int col, const QString &text)
+{
+    if (row < 0 || col < 0)
+        return;
+    if (row >= m_rows.size())
+        SetRows(row + 1);
+    QStringList &cells = m_rows[row];
+    while (cells.size() <= col)
+        cells.append(QString());
+    cells[col] = text;
+}
+
 entry::ReceiptType ReceiptToSave::Type() const
 {
     if (VatChosen)
@@ -51,6 +68,15 @@ entry::ReceiptType ReceiptToSave::Type() const
     return entry::ReceiptType::NonVat;
 }
 
+SaveAnswers SaveAnswersOf(const ReceiptToSave &receipt)
+{
+    SaveAnswers answers;
+    answers.PatientHospnum = receipt.PatientHospnum;
+    answers.PatientAddress = receipt.PatientAddress;
+    answers.LoyaltyCard = receipt.LoyaltyCard;
+    return answers;
+}
+
 ReceiptToSave ReadReceiptToSave(const frmReceiptEntry &window)
 {
     using entry::TextOf;
@@ -58,6 +84,7 @@ ReceiptToSave ReadReceiptToSave(const frmReceiptEntry &window)
     ReceiptToSave r;
     r.Kind = window.Kind();
     r.LineCols = engine.LineCols();
+    r.Caption = window.windowTitle();
 
     r.PaymentCode = TextOf(window.cboPaymentCode);
     r.RefNum = TextOf(window.txtRefNum);
