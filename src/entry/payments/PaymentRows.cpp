@@ -22,11 +22,16 @@ QString CollectionDateText(const QDate &collectionDate)
     return text::Format(collectionDate, QStringLiteral("MM/dd/yyyy"));
 }
 
+void ThrowFirstError(const db::Connection &connection)
+{
+    if (!connection.Errors().isEmpty())
+        throw connection.Errors().first();
+}
+
 void ExecuteChecked(db::Connection &connection, const QString &command)
 {
     connection.Execute(command);
-    if (!connection.Errors().isEmpty())
-        throw connection.Errors().first();
+    ThrowFirstError(connection);
 }
 
 void Execute(db::Connection &connection, const QString &command, bool checkErrorList)
