@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <QtGlobal>
 
-class frmReceiptEntry;
 namespace ui {
 class GridModel;
 }
@@ -44,7 +43,8 @@ private:
     QList<QStringList> m_rows;
 };
 
-// The receipt as the cashier entered it, read once from the window when Save is pressed: the payor, the lines
+// The receipt as the cashier entered it, read once from the window when Save is pressed (ReadReceiptToSave,
+// modReadReceipt.h): the payor, the lines
 // and items, the tender, the totals and what the entry recorded about the payor and the slip loaded last. From
 // the save's checks to the commit and the print, the save and the postings read this value, never the window, and
 // never write into it: what they have to say comes back in a ReceiptSaveResult.
@@ -147,6 +147,3 @@ struct ReceiptSaveResult
     SaveAnswers Answers;
     PostingNotes Notes;
 };
-
-// Reads the window's boxes, grids and entry state into a receipt.
-ReceiptToSave ReadReceiptToSave(const frmReceiptEntry &window);

@@ -6,6 +6,7 @@
 #include "entry/window/frmReceiptEntry.h"
 #include "entry/window/modClearing.h"
 #include "entry/window/modEntryEvents.h"
+#include "entry/window/modReadReceipt.h"
 #include "entry/window/modTender.h"
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"

@@ -7,6 +7,7 @@
 #include "entry/window/ReceiptToSave.h"
 #include "entry/window/clsReceiptEntry.h"
 #include "entry/window/frmReceiptEntry.h"
+#include "entry/window/modReadReceipt.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/WorkstationTest.h"
 #include "main/MainHooks.h"
