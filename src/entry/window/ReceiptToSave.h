@@ -44,10 +44,10 @@ private:
 };
 
 // The receipt as the cashier entered it, read once from the window when Save is pressed (ReadReceiptToSave,
-// modReadReceipt.h): the payor, the lines
-// and items, the tender, the totals and what the entry recorded about the payor and the slip loaded last. From
-// the save's checks to the commit and the print, the save and the postings read this value, never the window, and
-// never write into it: what they have to say comes back in a ReceiptSaveResult.
+// modReadReceipt.h): the payor, the lines and items, the tender, the totals and what the entry recorded about the
+// payor and the slip loaded last. From the save's checks to the commit and the print, the save and the postings
+// read this value, never the window, and never write into it: what they have to say comes back in a
+// ReceiptSaveResult. A test builds it field by field.
 struct ReceiptToSave
 {
     EntryWindowKind Kind = EntryWindowKind::Standard;
