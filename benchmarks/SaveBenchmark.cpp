@@ -125,7 +125,7 @@ struct Workstation
         rs.NextORNumber = 1;
         SetReportPrintFunction([](reports::Report &, int) {});
         RegisterPaymentPostings(SaveHooks::Instance());
-        RegisterSaveEntry(EntryHooks::Instance());
+        RegisterSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
         window = std::make_unique<frmDataEntry>();
         window->cboPaymentCode->setCurrentIndex(window->cboPaymentCode->findText(QStringLiteral("COMPANY PAYMENT")));
     }
@@ -163,7 +163,7 @@ void SaveTenLineReceipt(benchmark::State &state)
         modals.On(QStringLiteral("frmReceiptsInfo"),
                   [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
         state.ResumeTiming();
-        const qint16 result = entry::SaveEnteredReceipt(*workstation.window);
+        const qint16 result = entry::SaveEnteredReceipt(*workstation.window).Code;
         if (result != 0) {
             state.SkipWithError(
                 qPrintable(QStringLiteral("save failed: ") + workstation.window->Engine().LastSaveError));

@@ -1,6 +1,7 @@
 #include "main/modStartUp.h"
 
 #include "main/WorkstationState.h"
+#include "main/modSequenceCounter.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
 
@@ -24,19 +25,6 @@ void WriteUserLogin(const db::ConnectionPtr &connection, const QString &employee
                     const QString &loginDateTime)
 {
     connection->Execute(BuildUserLoginCommand(GetNextLogSequence(), employeeCode, logName, loginDateTime));
-}
-
-std::optional<qint64> ReadSequenceRefnum(db::Connection &connection, bool lockTable)
-{
-    QString sql = QStringLiteral("SELECT isnull(Refnum,0) as Refnum FROM billing..tbCashrefNumSequence");
-    if (lockTable)
-        sql += QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)");
-    db::Recordset rs = connection.OpenRecordset(sql);
-    std::optional<qint64> refnum;
-    if (!rs.EOF_())
-        refnum = rs.Value(QStringLiteral("Refnum")).toLongLong();
-    rs.Close();
-    return refnum;
 }
 
 bool CashierSequenceRowExists()

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <optional>
-
 // The database work of the main window's start-up: the log-in record and the test of the hospital-wide OR
 // sequence row. A database error reaches the caller as db::DbError.
 
@@ -21,11 +19,6 @@ QString BuildUserLoginCommand(const QString &logSequence, const QString &employe
 // Writes the log-in record of the employee (BuildUserLoginCommand with GetNextLogSequence) on the connection.
 void WriteUserLogin(const db::ConnectionPtr &connection, const QString &employeeCode, const QString &logName,
                     const QString &loginDateTime);
-
-// The hospital-wide OR sequence's counter: Refnum of the first row of billing..tbCashrefNumSequence (a null as 0),
-// read on the connection; nothing when the table has no row. With lockTable the read holds the table locked to the
-// end of the caller's transaction ("WITH (TABLOCKX, HOLDLOCK)"), for a caller that then takes the next number.
-std::optional<qint64> ReadSequenceRefnum(db::Connection &connection, bool lockTable = false);
 
 // True when billing..tbCashrefNumSequence has its row, read on the current user's connection.
 bool CashierSequenceRowExists();

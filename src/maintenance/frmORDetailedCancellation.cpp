@@ -1,6 +1,7 @@
 #include "maintenance/frmORDetailedCancellation.h"
 
 #include "main/WorkstationState.h"
+#include "main/modLockedReads.h"
 #include "maintenance/modEntryBoxColour.h"
 #include "maintenance/modReceiptDetails.h"
 #include "platform/db/DbError.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowKit.h"
-#include "settings/modLockedReads.h"
 
 #include <QCheckBox>
 #include <QEvent>

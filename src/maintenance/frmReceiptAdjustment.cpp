@@ -2,6 +2,7 @@
 
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
+#include "main/modLockedReads.h"
 #include "maintenance/modReceiptAdjustment.h"
 #include "maintenance/modReceiptDetails.h"
 #include "platform/text/Format.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/WindowKit.h"
 #include "printing/clsOfficialReceipt.h"
 #include "printing/clsReceiptDetails.h"
-#include "settings/modLockedReads.h"
 
 #include <QAbstractItemView>
 #include <QGridLayout>

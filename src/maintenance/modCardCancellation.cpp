@@ -2,11 +2,11 @@
 
 #include "main/WorkstationState.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowQueries.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
-#include "settings/modLockedReads.h"
 
 using db::SqlQuote;
 

@@ -1,6 +1,8 @@
 #include "maintenance/modORDetailedCancellation.h"
 
 #include "main/WorkstationState.h"
+#include "main/modLockedReads.h"
+#include "main/modReceiptLineBalance.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowQueries.h"
 #include "platform/db/SqlQuote.h"
@@ -8,8 +10,6 @@
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/MsgBox.h"
-#include "settings/modLockedReads.h"
-#include "settings/modReceiptLineBalance.h"
 
 #include <algorithm>
 

@@ -54,7 +54,7 @@ bool ReceiptMayBeAdjusted(db::Connection &connection, const QString &number);
 QList<DetailLine> LoadDetailLines(db::Connection &userConnection, const QString &number);
 
 // The lines the window lists to be adjusted: those of LoadDetailLines of which nothing went back
-// (settings/modReceiptLineBalance.h: no memo, item refund or reversal), and no refund's own row. A line already
+// (main/modReceiptLineBalance.h: no memo, item refund or reversal), and no refund's own row. A line already
 // returned in whole or in part is left out, since its adjustment would reverse the whole line again.
 QList<DetailLine> LoadAdjustableLines(db::Connection &userConnection, const QString &number);
 

@@ -4,6 +4,8 @@
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
 #include "main/clsMain.h"
+#include "main/modLockedReads.h"
+#include "main/modReceiptLineBalance.h"
 #include "maintenance/modReceiptCancellation.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowQueries.h"
@@ -16,8 +18,6 @@
 #include "platform/ui/MsgBox.h"
 #include "printing/clsOfficialReceipt.h"
 #include "printing/clsReceiptDetails.h"
-#include "settings/modLockedReads.h"
-#include "settings/modReceiptLineBalance.h"
 
 #include <QList>
 

@@ -102,7 +102,7 @@ QString PostRefund(const RefundPosting &posting);
 
 // True when a credit memo took back anything of the receipt's item, or anything of its line (revenue code, item
 // and charge slip) went back by a memo or a reversal under the receipt's number or the TR it was posted from
-// (settings/modReceiptLineBalance.h): refunding the item whole would give that back a second time. The pick and
+// (main/modReceiptLineBalance.h): refunding the item whole would give that back a second time. The pick and
 // the posting's re-read both ask it; what earlier refunds took is the posting's own check.
 bool ItemCreditedOrReversed(db::Connection &connection, const QString &number, const QString &revenueID,
                             const QString &itemID, const QString &chargeSlip);

@@ -4,6 +4,7 @@
 #include "main/HospitalLookups.h"
 #include "main/StockCard.h"
 #include "main/WorkstationState.h"
+#include "main/modReceiptLineBalance.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowQueries.h"
 #include "platform/db/SqlQuote.h"
@@ -12,7 +13,6 @@
 #include "platform/text/Dates.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MsgBox.h"
-#include "settings/modReceiptLineBalance.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "main/modLockedReads.h"
 #include "maintenance/modReceiptDetails.h"
 #include "platform/db/Connection.h"
-#include "settings/modLockedReads.h"
 
 #include <QString>
 #include <optional>
@@ -29,7 +29,7 @@ CashierRights LoadCashierRights(db::Connection &connection, const QString &emplo
 // True when a credit memo or refund took back anything of the receipt: a memo or voucher line of the
 // out-patients' daily charges, or a stock-card sale that a memo took back; and, for the receipt as a whole,
 // anything that went back of it by any road, under its number or the TR it was posted from
-// (settings/modReceiptLineBalance.h: a memo, an item refund, a line adjustment). Given an item, only the memo lines
+// (main/modReceiptLineBalance.h: a memo, an item refund, a line adjustment). Given an item, only the memo lines
 // and stock-card sales of that item count (the item refund's check).
 bool IsCreditMemoOrRefunded(db::Connection &connection, const QString &number,
                             const std::optional<QString> &itemID = std::nullopt);

@@ -8,6 +8,7 @@
 #include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
 #include "maintenance/modReceiptInfo.h"
+#include "platform/db/RowQueries.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/WindowKit.h"
 #include "printing/clsOfficialReceipt.h"
 #include "printing/clsReceiptPrinting.h"
-#include "settings/modLockedReads.h"
 
 namespace trposting {
 

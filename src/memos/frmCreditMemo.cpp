@@ -7,6 +7,7 @@
 #include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
+#include "main/modLockedReads.h"
 #include "memos/modCreditMemo.h"
 #include "memos/modCreditMemoGrid.h"
 #include "memos/modMemoPatients.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/WindowKit.h"
 #include "printing/modReportRunner.h"
-#include "settings/modLockedReads.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,6 +4,7 @@
 #include "lookups/clsRevenue.h"
 #include "main/WorkstationState.h"
 #include "main/clsMain.h"
+#include "main/modLockedReads.h"
 #include "maintenance/modEntryBoxColour.h"
 #include "memos/modMemoAmounts.h"
 #include "memos/modMemoKeys.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
-#include "settings/modLockedReads.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -4,11 +4,11 @@
 #include "lookups/modSearchList.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowQueries.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/GridModel.h"
-#include "settings/modLockedReads.h"
 
 #include <QList>
 

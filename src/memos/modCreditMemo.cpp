@@ -4,6 +4,8 @@
 #include "main/StockCard.h"
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
+#include "main/modLockedReads.h"
+#include "main/modReceiptLineBalance.h"
 #include "memos/modCreditMemoGrid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -15,8 +17,6 @@
 #include "platform/text/Format.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MsgBox.h"
-#include "settings/modLockedReads.h"
-#include "settings/modReceiptLineBalance.h"
 
 #include <QHash>
 #include <algorithm>

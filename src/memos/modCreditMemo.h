@@ -76,7 +76,7 @@ struct CreditMemoPosting
     QString Caption;      // the window's caption: the title of the number check's refusal
 };
 
-// What is left to return of one receipt line (settings/modReceiptLineBalance.h): the quantity received (paid
+// What is left to return of one receipt line (main/modReceiptLineBalance.h): the quantity received (paid
 // for), the returnable balance (STATUS: the quantity left, after every memo, refund and reversal of the line under
 // the receipt's number or the TR it was posted from) and the amount left of what the patient paid. The pick and the
 // posting's re-read both read the balance here. A line the receipt does not have is not Found and sets no balance.

@@ -4,13 +4,13 @@
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
 #include "main/clsMain.h"
+#include "main/modLockedReads.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/MsgBox.h"
-#include "settings/modLockedReads.h"
 
 namespace {
 

@@ -53,7 +53,7 @@ QStringList BuildOverDepositRefundCommands(const OverDepositRefund &refund, cons
 // his charges less his deposits, below 0 when the deposit exceeds them) turned into the excess, less the gross of
 // every over-deposit refund already made to him (the "DO" lines of his refunds whose receipt is not cancelled).
 // Never below 0; 0 for a patient without a bill. With `locked`, the refunds are read under the update lock
-// (settings/modLockedReads.h) in the caller's transaction on the connection, so that a second refund waits until
+// (main/modLockedReads.h) in the caller's transaction on the connection, so that a second refund waits until
 // this one has ended and then reads it.
 text::Currency ExcessDepositLeft(db::Connection &connection, const QString &idNum, bool locked);
 

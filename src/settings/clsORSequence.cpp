@@ -1,24 +1,24 @@
 #include "settings/clsORSequence.h"
 
+#include "main/modSequenceCounter.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
 
 namespace {
 
-std::optional<clsORSequence::Values> ReadRow(db::Connection &connection, const QString &sql)
+// The row on file as the window shows it: each value as its text.
+std::optional<clsORSequence::Values> ReadRow(db::Connection &connection, bool locked)
 {
-    db::Recordset rows = connection.OpenRecordset(sql);
-    if (rows.EOF_()) {
-        rows.Close();
+    const std::optional<SequenceRow> row = ReadSequenceRow(connection, SequenceColumns::All, locked);
+    if (!row)
         return std::nullopt;
-    }
     clsORSequence::Values values;
-    values.RefNum = rows.Text(QStringLiteral("Refnum"));
-    values.Suffix = rows.Text(QStringLiteral("Suffix"));
-    values.OPRefNum = rows.Text(QStringLiteral("OPRefnum"));
-    values.OPSuffix = rows.Text(QStringLiteral("OPSuffix"));
-    rows.Close();
+    values.RefNum = db::Recordset::ValueText(row->RefNum);
+    values.Suffix = row->Suffix;
+    values.OPRefNum = db::Recordset::ValueText(row->OPRefNum);
+    values.OPSuffix = row->OPSuffix;
     return values;
 }
 
@@ -35,9 +35,7 @@ QString CounterValue(const QString &column, const QString &typed, double loaded)
 
 std::optional<clsORSequence::Values> clsORSequence::Load(const db::ConnectionPtr &connection)
 {
-    return ReadRow(*connection, QStringLiteral("SELECT isnull(Refnum,0) as Refnum, isnull(Suffix, '') as Suffix, "
-                                               "isnull(OPRefnum,0) as OPRefnum, isnull(OPSuffix, '') as OPSuffix "
-                                               "FROM billing..tbCashrefNumSequence WITH (TABLOCKX, HOLDLOCK)"));
+    return ReadRow(*connection, true);
 }
 
 clsORSequence::UpdateResult clsORSequence::Update(const db::ConnectionPtr &connection, const Values &typed,
@@ -49,10 +47,7 @@ clsORSequence::UpdateResult clsORSequence::Update(const db::ConnectionPtr &conne
         CounterValue(QStringLiteral("RefNum"), typed.RefNum, loadedRefNum) + QStringLiteral(", OPRefNum = ") +
         CounterValue(QStringLiteral("OPRefNum"), typed.OPRefNum, loadedOPRefNum) + QStringLiteral(", Suffix = ") +
         db::SqlQuote(typed.Suffix) + QStringLiteral(", OPSuffix = ") + db::SqlQuote(typed.OPSuffix));
-    const std::optional<Values> onFile =
-        ReadRow(*connection, QStringLiteral("SELECT isnull(Refnum,0) as Refnum, isnull(Suffix, '') as Suffix, "
-                                            "isnull(OPRefnum,0) as OPRefnum, isnull(OPSuffix, '') as OPSuffix "
-                                            "FROM billing..tbCashrefNumSequence"));
+    const std::optional<Values> onFile = ReadRow(*connection, false);
     transaction.Commit();
 
     UpdateResult result;

@@ -1,6 +1,6 @@
 #include "settings/clsReceiptSeries.h"
 
-#include "settings/modLockedReads.h"
+#include "platform/db/RowQueries.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"

@@ -1,5 +1,6 @@
 #include "vouchers/clsRefundVouchers.h"
 
+#include "main/modLockedReads.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
@@ -7,7 +8,6 @@
 #include "platform/text/Format.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MsgBox.h"
-#include "settings/modLockedReads.h"
 #include "vouchers/RefundColumns.h"
 
 #include <QDateTime>
@@ -240,8 +240,8 @@ SaveResult SaveRefundVoucherNumbers(db::Connection &connection, ui::GridModel &l
 {
     SaveResult result;
     db::Transaction transaction(connection);
-    db::Recordset rs = connection.OpenRecordset(
-        QStringLiteral("SELECT NextVoucherNo FROM billing..tbCashNextVoucher WITH (TABLOCKX, HOLDLOCK)"));
+    db::Recordset rs = db::ExclusiveTableRead(connection, QStringLiteral("NextVoucherNo"),
+                                              QStringLiteral("billing..tbCashNextVoucher"));
     const bool onFile = !rs.EOF_();
     const QString stored = onFile ? rs.Text(QStringLiteral("NextVoucherNo")) : QString();
     rs.Close();

@@ -8,7 +8,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
-#include "settings/modLockedReads.h"
 
 #include <QRegularExpression>
 

@@ -4,6 +4,7 @@
 #include "vouchers/frmDoctorsRefund.h"
 
 #include "main/WorkstationState.h"
+#include "main/modLockedReads.h"
 #include "platform/db/DbError.h"
 #include "platform/reports/ReportError.h"
 #include "platform/text/Dates.h"
@@ -14,7 +15,6 @@
 #include "printing/frmReportRefundByVoucherNo.h"
 #include "printing/frmSelectDate.h"
 #include "printing/frmSelectDateRange.h"
-#include "settings/modLockedReads.h"
 #include "vouchers/RefundColumns.h"
 #include "vouchers/RefundGrid.h"
 #include "vouchers/clsRefundVouchers.h"

@@ -6,7 +6,7 @@
 #include "main/Module2.h"
 #include "main/WorkstationState.h"
 #include "main/modCashOptions.h"
-#include "main/modStartUp.h"
+#include "main/modSequenceCounter.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageScript.h"
 

@@ -2,7 +2,7 @@
 // off the line it was made on, whatever number it was made under, and nothing left never below 0.
 
 #include "fixtures/HospitalTest.h"
-#include "settings/modReceiptLineBalance.h"
+#include "main/modReceiptLineBalance.h"
 
 #include <functional>
 

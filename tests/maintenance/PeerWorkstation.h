@@ -3,10 +3,10 @@
 #include "hospital/clsCurrentUser.h"
 #include "hospital/modHospitalConnection.h"
 #include "main/WorkstationState.h"
+#include "main/modLockedReads.h"
 #include "platform/db/DbError.h"
 #include "platform/db/sqlite/StandinBackend.h"
 #include "platform/settings/Settings.h"
-#include "settings/modLockedReads.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -6,6 +6,7 @@
 #include "fixtures/MainHospitalTest.h"
 #include "fixtures/SqlTrace.h"
 #include "main/WorkstationState.h"
+#include "main/modLockedReads.h"
 #include "maintenance/PeerRace.h"
 #include "maintenance/frmORDetailedCancellation.h"
 #include "maintenance/frmReceiptUpdate.h"
@@ -15,7 +16,6 @@
 #include "platform/db/TestSeam.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
-#include "settings/modLockedReads.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -9,6 +9,7 @@
 #include "hospital/clsCurrentUser.h"
 #include "lookups/frmPostedOR.h"
 #include "main/WorkstationState.h"
+#include "main/modLockedReads.h"
 #include "maintenance/PeerRace.h"
 #include "memos/MemoWindowDriving.h"
 #include "memos/frmCreditMemo.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/ModalScript.h"
 #include "printing/frmReportViewervbModal.h"
 #include "printing/modReportMenus.h"
-#include "settings/modLockedReads.h"
 
 #include <QApplication>
 #include <QComboBox>

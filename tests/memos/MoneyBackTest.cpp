@@ -4,6 +4,7 @@
 // each road writes (memo lines, reversal rows, the refunds' own rows) and is never more than the patient paid.
 
 #include "main/WorkstationState.h"
+#include "main/modLockedReads.h"
 #include "maintenance/DemoWorkstationTest.h"
 #include "maintenance/PeerRace.h"
 #include "maintenance/frmORDisplay.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/GridModel.h"
 #include "printing/clsReceiptDetails.h"
 #include "printing/clsReceiptPrinting.h"
-#include "settings/modLockedReads.h"
 
 #include <QApplication>
 #include <QLineEdit>

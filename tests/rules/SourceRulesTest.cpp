@@ -1,12 +1,15 @@
 // Rules that the source tree keeps, read from the files themselves:
 // - transactions begin, commit and roll back only in platform/db, whose db::Transaction every save uses;
 // - windows (frm*.cpp) hold no SQL: they fill their controls from values, and a cls or mod reads and writes
-//   the database.
+//   the database;
+// - the receipt save and the postings (entry/save, payments, assessments, items) work on the receipt read at Save,
+//   never on the window: none of their files includes the receipt-entry window, its controls or a widget header.
 // Each detector is tried on a table of snippets first, so that a rule that stops finding anything fails too.
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -213,6 +216,75 @@ TEST(WindowSqlRule, NoWindowRunsSqlItself)
             offenders << file + QStringLiteral(": ") + found.join(QStringLiteral(" | "));
     }
     EXPECT_TRUE(offenders.isEmpty()) << "move the database work into the window's cls or mod:\n"
+                                     << offenders.join(QLatin1Char('\n')).toStdString();
+}
+
+// The paths a file includes, as written between the quotes or the angle brackets of its #include lines (a line
+// commented out includes nothing).
+QStringList IncludesOf(const QString &source)
+{
+    static const QRegularExpression include(QStringLiteral("^[ \\t]*#[ \\t]*include[ \\t]*[<\"]([^>\"]+)[>\"]"),
+                                            QRegularExpression::MultilineOption);
+    QStringList found;
+    for (auto it = include.globalMatch(source); it.hasNext();)
+        found << it.next().captured(1);
+    return found;
+}
+
+// Whether an included path brings the receipt-entry window into a file: the window itself (entry/window/frm*),
+// its controls (entry/window/EntryControls.h), or a header of Qt's widgets module (<QWidget>, <QLineEdit>,
+// <QtWidgets/...>; NORVANE_QT_WIDGETS_DIR is that module's include folder).
+bool BringsTheWindow(const QString &included)
+{
+    if (included.startsWith(QLatin1String("entry/window/frm")) ||
+        included == QLatin1String("entry/window/EntryControls.h"))
+        return true;
+    if (included == QLatin1String("QtWidgets") || included.startsWith(QLatin1String("QtWidgets/")))
+        return true;
+    return included.startsWith(QLatin1Char('Q')) && !included.contains(QLatin1Char('/')) &&
+           QFileInfo::exists(QStringLiteral(NORVANE_QT_WIDGETS_DIR) + QLatin1Char('/') + included);
+}
+
+TEST(SaveWithoutWindowRule, FindsTheWindowItsControlsAndWidgetHeadersButNotTheValue)
+{
+    const SnippetCase cases[] = {
+        {"#include \"entry/window/frmReceiptEntry.h\"", true},
+        {"#include \"entry/window/frmDataEntry.h\"", true},
+        {"  #  include \"entry/window/EntryControls.h\"", true},
+        {"#include <QWidget>", true},
+        {"#include <QLineEdit>", true},
+        {"#include <QtWidgets/QComboBox>", true},
+        {"#include <QtWidgets>", true},
+        // The receipt value and the engine's columns, Qt's core and GUI headers, a forward declaration, a comment.
+        {"#include \"entry/window/ReceiptToSave.h\"", false},
+        {"#include \"entry/window/ReceiptGridColumns.h\"", false},
+        {"#include <QString>", false},
+        {"#include <QGuiApplication>", false},
+        {"class QWidget;", false},
+        {"// #include <QLineEdit>", false},
+    };
+    for (const SnippetCase &c : cases) {
+        bool brings = false;
+        for (const QString &included : IncludesOf(QString::fromUtf8(c.snippet)))
+            brings = brings || BringsTheWindow(included);
+        EXPECT_EQ(brings, c.found) << c.snippet;
+    }
+}
+
+TEST(SaveWithoutWindowRule, TheSaveAndThePostingsIncludeNoWindow)
+{
+    QStringList files;
+    for (const char *folder : {"src/entry/save", "src/entry/payments", "src/entry/assessments", "src/entry/items"})
+        files << SourceFiles(QString::fromLatin1(folder));
+    ASSERT_FALSE(files.isEmpty()) << "no sources under " << SourceRoot().toStdString();
+    QStringList offenders;
+    for (const QString &file : std::as_const(files)) {
+        for (const QString &included : IncludesOf(ReadFile(SourceRoot() + QLatin1Char('/') + file))) {
+            if (BringsTheWindow(included))
+                offenders << file + QStringLiteral(": ") + included;
+        }
+    }
+    EXPECT_TRUE(offenders.isEmpty()) << "read the receipt (ReceiptToSave) instead of the window:\n"
                                      << offenders.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -119,7 +119,7 @@ protected:
             kind == EntryWindowKind::Temporary
                 ? QStringLiteral("PR%1A").arg(qint64(WorkstationState::Instance().ReceiptSeries.NextPRNumber), 7, 10,
                                               QLatin1Char('0'))
-                : GetNextFreeORNumber(false, false);
+                : GetNextFreeORNumber(WorkstationState::Instance(), false, false);
         window->txtRefNum->setText(number);
         window->txtPatientName->setText(QStringLiteral("PAYOR OF ") + number);
         window->txtIDNum->setText(idNum);

@@ -2,8 +2,8 @@
 
 #include "VouchersTest.h"
 
+#include "main/modLockedReads.h"
 #include "platform/db/sqlite/StandinBackend.h"
-#include "settings/modLockedReads.h"
 #include "vouchers/clsRefundVouchers.h"
 
 #include <QProcess>

@@ -3,11 +3,11 @@
 #include "entry/assessments/AssessmentCommands.h"
 #include "entry/assessments/AssessmentPostingPolicy.h"
 #include "entry/payments/PaymentRows.h"
+#include "entry/payments/PostingSteps.h"
 #include "entry/save/SaveHooks.h"
 #include "entry/window/ReceiptToSave.h"
 #include "main/StockCard.h"
 #include "main/StoredProcs.h"
-#include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Conversions.h"
@@ -16,7 +16,6 @@
 #include "printing/clsReceiptPrinting.h"
 #include "printing/modPrintBuffer.h"
 
-#include <QLineEdit>
 #include <QStringList>
 
 using text::Currency;
@@ -26,52 +25,32 @@ namespace {
 namespace L = ReceiptLineCol;
 namespace I = ReceiptLineItemCol;
 
-// The receipt's items print one by one only while the item grid is this short.
-constexpr int MaxItemisedRows = 10;
-
-const SiteSettingsRecord &Site()
+bool IsClient(const SiteSettingsRecord &site, const char *code)
 {
-    return WorkstationState::Instance().SiteSettings;
+    return site.ClientCode == QLatin1String(code);
 }
 
-bool IsClient(const char *code)
+// The user of a row that the window records by its policy: the start-up log-in, or the current user.
+QString RowUser(const AssessmentPostingPolicy &policy, const PostingWorkstation &workstation)
 {
-    return Site().ClientCode == QLatin1String(code);
-}
-
-// A grid cell read as a truth value: "True"/"False" in any case, or a number (not 0 is True); anything else
-// counts as False.
-bool TruthValue(const QString &text)
-{
-    const QString trimmed = text::Trim(text);
-    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    return text::IsNumeric(trimmed) && text::ToDouble(trimmed) != 0;
-}
-
-// The user of a row that the window records by its policy: the start-up log-in, or the current user read now.
-QString RowUser(const AssessmentPostingPolicy &policy)
-{
-    return policy.RecordsLoginUser ? WorkstationState::Instance().LoginEmployeeCode : CurrentUserEmployeeCode();
+    return policy.RecordsLoginUser ? workstation.LoginEmployeeCode : workstation.CurrentUserCode;
 }
 
 // The OPD transaction-slip values that every row of an assessed line shares.
-OPDTransSlipValues SlipRow(ReceiptPosting &posting, const AssessedLine &line)
+OPDTransSlipValues SlipRow(const ReceiptPosting &posting, const AssessedLine &line)
 {
     OPDTransSlipValues v;
     v.ORNumber = line.ReceiptNumber;
     v.DrCr = QStringLiteral("D");
     v.PayorName = posting.Receipt.PayorName;
-    v.EmployeeCode = RowUser(*line.Policy);
-    v.CollectionDate = WorkstationState::Instance().ReceiptSeries.CollectionDate;
+    v.EmployeeCode = RowUser(*line.Policy, posting.Workstation);
+    v.CollectionDate = posting.Workstation.CollectionDate;
     v.AccountCode = line.AccountCode;
     v.Reference = line.Reference;
     v.PaymentKind = line.PaymentLetter;
     v.DoctorOtherFlag = QStringLiteral("N");
     v.InPatient = line.InPatient == QLatin1String("1");
-    v.DebitDepositPayment = posting.Receipt.IsDebitCardDeposit;
+    v.DebitDepositPayment = posting.Answers.IsDebitCardDeposit;
     return v;
 }
 
@@ -82,10 +61,10 @@ QString FeeDiscountItem(const AssessedLine &line, const QString &itemID)
 
 // The discount row's first value: the line's discount code, or, for the out-patient assessments of TLW and
 // every assessment of WUNOL, the loaded assessment's discount type when that reads as a number other than 0.
-QString DiscountKey(const ReceiptToSave &entry, const AssessedLine &line)
+QString DiscountKey(const ReceiptToSave &entry, const SiteSettingsRecord &site, const AssessedLine &line)
 {
     const bool byType =
-        (entry.LoadedSlip.Reference.left(2) == QLatin1String("OP") && IsClient("TLW")) || IsClient("WUNOL");
+        (entry.LoadedSlip.Reference.left(2) == QLatin1String("OP") && IsClient(site, "TLW")) || IsClient(site, "WUNOL");
     if (byType && text::ToDouble(entry.LoadedSlip.HeaderDiscountType) != 0)
         return entry.LoadedSlip.HeaderDiscountType;
     return line.DiscCode;
@@ -94,9 +73,8 @@ QString DiscountKey(const ReceiptToSave &entry, const AssessedLine &line)
 // The discount's printed name: the discount type's name after its code and hyphen (empty when the text is
 // shorter), or the loaded assessment's own discount name for the clients that load assessments by their
 // discount name.
-QString DiscountPrintName(const ReceiptToSave &entry, const QString &mss)
+QString DiscountPrintName(const ReceiptToSave &entry, const SiteSettingsRecord &site, const QString &mss)
 {
-    const SiteSettingsRecord &site = Site();
     const bool namedClient = site.ClientCode == QLatin1String("GANP") || site.ClientCode == QLatin1String("WUNOL") ||
                              site.ClientCode == QLatin1String("TLW") || site.DefaultProcessAllowed();
     const QString kind = entry.LoadedSlip.Reference.left(2);
@@ -104,12 +82,6 @@ QString DiscountPrintName(const ReceiptToSave &entry, const QString &mss)
     if (namedClient && namedKind)
         return entry.LoadedSlip.HeaderDiscountName.isEmpty() ? mss : entry.LoadedSlip.HeaderDiscountName;
     return mss.mid(3);
-}
-
-void ThrowFirstError(db::Connection &connection)
-{
-    if (!connection.Errors().isEmpty())
-        throw connection.Errors().first();
 }
 
 // A missing code: the cashier is told, and the receipt must not be saved with the line half posted.
@@ -131,311 +103,326 @@ QString OlderWindowDepartmentKey(const QString &departmentID, const QString &rev
     return departmentID.isEmpty() || departmentID == QLatin1String("IN") ? revenueID : departmentID;
 }
 
-bool PostAssessmentItem(ReceiptPosting &posting, AssessedLine &line, int itemRow)
+namespace {
+
+// An item of an assessed line as its rows take it.
+struct AssessedItem
 {
-    ReceiptToSave &entry = posting.Receipt;
-    const SiteSettingsRecord &site = Site();
-    if (!line.Policy)
-        line.Policy = &AssessmentPostingPolicyOf(posting.Receipt.Kind);
+    payments::ItemCells Cells;
+    QString RevenueID;  // a service of a location (no item code) takes the location's revenue code
+    QString AssessID;   // the item's, or that of the cash assessment made for it
+    double Amount = 0;  // the gross amount (with its VAT-exempt amount for ZERKU's senior citizens' pharmacy)
+    Currency Discount;  // its share of the line's discount
+    Currency CashPrice; // the price of one
+    bool StockItem = false;
+    bool ZerkuPharmacy = false;
+};
+
+// The patient's cash assessment of a registered cash payer's typed item, made now: the item takes its AssessID.
+void CreateCashAssessment(ReceiptPosting &posting, const AssessedLine &line, AssessedItem &item)
+{
     const AssessmentPostingPolicy &policy = *line.Policy;
+    CashAssessmentValues a;
+    a.ReceiptNumber = line.ReceiptNumber;
+    a.PayorName = posting.Receipt.PayorName;
+    a.ItemID = item.Cells.ItemID;
+    a.RevenueID = item.RevenueID;
+    a.Quantity = item.Cells.Quantity;
+    a.Amount = item.Amount;
+    a.DepartmentID = item.Cells.DepartmentID;
+    a.EmployeeCode = posting.Workstation.CurrentUserCode;
+    a.IDNum = posting.Receipt.IDNum;
+    a.Hospnum = item.Cells.Hospnum;
+    a.SignedNumbers = policy.SignedAssessmentNumbers;
+    payments::ExecuteChecked(posting.Connection, BuildCreateCashAssessmentCommand(a));
+    db::Recordset created = posting.Connection.OpenRecordset(BuildLoadCashAssessmentIDQuery(
+        line.ReceiptNumber, item.Cells.Hospnum, posting.Receipt.IDNum, item.RevenueID, item.Cells.ItemID));
+    if (!created.EOF_())
+        item.AssessID = created.Text(QStringLiteral("AssessID"));
+}
+
+// The item's communication and cash-transaction rows and, for a stock item, its two stock-card rows.
+void PostItemRows(ReceiptPosting &posting, const AssessedLine &line, const AssessedItem &item, int itemRow)
+{
+    const AssessmentPostingPolicy &policy = *line.Policy;
+    const PostingWorkstation &workstation = posting.Workstation;
+    const SiteSettingsRecord &site = workstation.Site;
     db::Connection &connection = posting.Connection;
-    const GridCells &items = entry.Items;
-    auto cell = [&](int col) { return items.TextMatrix(itemRow, col); };
-
-    QString revenueID = cell(I::RevenueID);
-    const QString itemID = cell(I::ItemID);
-    const QString description = GraveAccents(text::Trim(cell(I::Description)));
-    double quantity = text::ToDouble(cell(I::Quantity));
-    if (quantity == 0)
-        quantity = 1;
-    double amount = text::ToDouble(cell(I::GrossAmount));
-    const bool zerkuPharmacy =
-        line.Reference.startsWith(QLatin1String("PH")) && line.DiscCode == QLatin1String("CF") && IsClient("ZERKU");
-    if (zerkuPharmacy)
-        amount += text::ToDouble(cell(I::VatExempt));
-    const QString group = cell(I::LGRP);
-    QString assessID = cell(I::AssessID);
-    const QString departmentID = cell(I::DepartmentID);
-    const QString requestDocID = cell(I::RequestDocID);
-    bool stockItem = cell(I::HasLocation) == QLatin1String("1");
-    const QString locationID = cell(I::LocationID);
-    const QString hospnum = cell(I::Hospnum);
-    const QString idNum = cell(I::IDNum);
-    const QString cardNum = cell(I::CardNum);
-    entry.LoadedSlip.CardTypeID = cell(I::CardTypeID);
-    const QString cardDiscountText = cell(I::CardDiscount);
-    const double cardPercent = text::ToDouble(cardDiscountText);
+    const payments::ItemCells &cells = item.Cells;
+    auto cell = [&](int col) { return posting.Receipt.Items.TextMatrix(itemRow, col); };
     const bool vatExemptForm = policy.VatExemptMedCashTrans && site.ActivateBIRVatExemptMeds == 1;
-    const bool vatExemptMed = vatExemptForm && TruthValue(cell(I::WithLoyaltyPoints));
-    const QString discountText = cell(I::Discount);
+    const Currency amount(item.Amount);
 
-    if (policy.ChecksItemCodes && revenueID.isEmpty())
-        return MissingCode(QStringLiteral("Department Code missing: Please reset the transaction and re-enter the "
-                                          "assessment. Contact IT if this issue persist."));
-    if (policy.ChecksItemCodes && itemID.isEmpty() && revenueID != QLatin1String("VE"))
-        return MissingCode(
-            QStringLiteral("Item Code missing: Please reset the transaction and re-enter the assessment."));
-    if (policy.ChecksItemCodes && assessID.isEmpty() && !line.CreateCashAssessment)
-        return MissingCode(
-            QStringLiteral("Assessment Code missing: Please reset the transaction and re-enter the assessment."));
+    Currency net = amount - item.Discount;
+    if (item.StockItem && item.ZerkuPharmacy)
+        net = amount - item.Discount - Currency(text::ToDouble(cell(I::VatExempt)));
+    else if (item.StockItem && IsClient(site, "FOTB") && line.DiscCode == QLatin1String("CO"))
+        net = Currency(text::ToDouble(posting.Receipt.Lines.TextMatrix(line.Row, L::NetAmount)));
 
-    const Currency cashPrice =
-        IsClient("KPV") ? Currency(text::ToDouble(cell(I::CashPrice))) : Currency(amount / quantity);
-    // An item without a code at a location is a service of that location, posted without stock.
-    if (itemID.isEmpty() && stockItem) {
-        stockItem = false;
-        if (locationID == QLatin1String("21"))
-            revenueID = QStringLiteral("SC");
-        else if (locationID == QLatin1String("20"))
-            revenueID = QStringLiteral("15");
-    }
-
-    if (line.CreateCashAssessment) {
-        CashAssessmentValues a;
-        a.ReceiptNumber = line.ReceiptNumber;
-        a.PayorName = posting.Receipt.PayorName;
-        a.ItemID = itemID;
-        a.RevenueID = revenueID;
-        a.Quantity = quantity;
-        a.Amount = amount;
-        a.DepartmentID = departmentID;
-        a.EmployeeCode = CurrentUserEmployeeCode();
-        a.IDNum = posting.Receipt.IDNum;
-        a.Hospnum = hospnum;
-        a.SignedNumbers = policy.SignedAssessmentNumbers;
-        payments::ExecuteChecked(connection, BuildCreateCashAssessmentCommand(a));
-        db::Recordset created = connection.OpenRecordset(
-            BuildLoadCashAssessmentIDQuery(line.ReceiptNumber, hospnum, posting.Receipt.IDNum, revenueID, itemID));
-        if (!created.EOF_())
-            assessID = created.Text(QStringLiteral("AssessID"));
-    }
-
-    const Currency itemDiscount = line.Discount != Currency() ? Currency(text::ToDouble(discountText)) : Currency();
-
-    CommunicationValues communication;
-    communication.RevenueID = revenueID;
-    communication.ORNumber = line.ReceiptNumber;
-    communication.PayorName = GraveAccents(posting.Receipt.PayorName);
-    communication.Amount = Currency(amount);
-    communication.Quantity = float(quantity);
-    communication.ItemID = itemID;
-    communication.DepartmentID = departmentID;
-    communication.RequestDocID = requestDocID;
-    communication.AssessID = assessID;
-    communication.Hospnum = hospnum;
-    communication.DiscCode = line.DiscCode;
-
-    CashTransValues cash;
-    cash.RevenueID = revenueID;
-    cash.ORNumber = line.ReceiptNumber;
-    cash.Amount = Currency(amount);
-    cash.Quantity = float(quantity);
-    cash.EmployeeCode = RowUser(policy);
-    cash.ItemID = itemID;
-    cash.DepartmentID = departmentID;
-    cash.RequestDocID = requestDocID;
-    cash.AssessID = assessID;
-    cash.AccountCode = line.AccountCode;
-    cash.DiscCode = line.DiscCode;
-    cash.IDNum = idNum;
+    CashTransValues cash = payments::ItemCashTrans(cells, item.RevenueID, line.ReceiptNumber, amount, net,
+                                                   line.AccountCode, line.DiscCode);
+    cash.AssessID = item.AssessID;
+    cash.EmployeeCode = RowUser(policy, workstation);
     cash.WTax = line.WTax;
     cash.InPatient = line.InPatient;
-    cash.DebitDepositPayment = entry.IsDebitCardDeposit;
-    cash.VatExemptMed = vatExemptMed;
+    cash.DebitDepositPayment = posting.Answers.IsDebitCardDeposit;
+    cash.VatExemptMed = vatExemptForm && payments::TruthValue(cell(I::WithLoyaltyPoints));
 
-    if (stockItem) {
-        Currency net = Currency(amount) - itemDiscount;
-        if (zerkuPharmacy)
-            net = Currency(amount) - itemDiscount - Currency(text::ToDouble(cell(I::VatExempt)));
-        else if (IsClient("FOTB") && line.DiscCode == QLatin1String("CO"))
-            net = Currency(text::ToDouble(entry.Lines.TextMatrix(line.Row, L::NetAmount)));
+    CommunicationValues communication = payments::ItemCommunication(
+        cells, item.RevenueID, line.ReceiptNumber, GraveAccents(posting.Receipt.PayorName), amount, net, line.DiscCode);
+    communication.AssessID = item.AssessID;
+    communication.DepartmentID = cells.DepartmentID;
+    // An item without stock records the current user.
+    communication.EmployeeCode = item.StockItem ? RowUser(policy, workstation) : workstation.CurrentUserCode;
+    payments::ExecuteChecked(connection, BuildSaveToCommunicationCommand(communication));
 
-        communication.EmployeeCode = RowUser(policy);
-        communication.NetAmount = net;
-        payments::ExecuteChecked(connection, BuildSaveToCommunicationCommand(communication));
-
-        cash.NetAmount = net;
-        payments::ExecuteChecked(connection, vatExemptForm ? BuildSaveToCashTransCommand2(cash)
-                                                           : BuildSaveToCashTransCommand(cash));
-
-        StockCardValues card;
-        card.RevenueID = revenueID;
-        card.ItemID = itemID;
-        card.RefNum = line.ReceiptNumber;
-        card.Quantity = quantity;
-        card.Amount = net.toDouble();
-        card.EmployeeCode = RowUser(policy);
-        card.LocationID = locationID;
-        card.DiscCode = line.DiscCode;
-        card.IDNum = QStringLiteral("CASH");
-        card.WithDiscount = false;
-        card.ChargeSlip = line.Reference;
-        card.DiscountAmount = itemDiscount.toDouble();
-        connection.Execute(BuildSaveToStockCardCommand(card));
-        if (!cardNum.isEmpty()) {
-            PharmaCardStockCardValues pharma;
-            pharma.CardNum = cardNum;
-            pharma.ItemID = itemID;
-            pharma.ReceiptNumber = line.ReceiptNumber;
-            pharma.Quantity = quantity;
-            pharma.CardTypeID = entry.LoadedSlip.CardTypeID;
-            pharma.CashPrice = cashPrice;
-            pharma.CardPercent = cardPercent;
-            pharma.CardDiscountText = cardDiscountText;
-            connection.Execute(BuildPharmaCardStockCardCommand(pharma));
-        }
-        // One check for both stock-card rows.
-        ThrowFirstError(connection);
-    } else {
-        const Currency net = Currency(amount) - itemDiscount;
-        communication.EmployeeCode = CurrentUserEmployeeCode();
-        communication.NetAmount = net;
-        payments::ExecuteChecked(connection, BuildSaveToCommunicationCommand(communication));
-
-        cash.NetAmount = net;
-        if (!vatExemptForm) {
-            cash.InPatient.clear();
-            cash.DebitDepositPayment = false;
-        }
-        payments::ExecuteChecked(connection, vatExemptForm ? BuildSaveToCashTransCommand2(cash)
-                                                           : BuildSaveToCashTransCommand(cash));
+    if (!item.StockItem && !vatExemptForm) {
+        cash.InPatient.clear();
+        cash.DebitDepositPayment = false;
     }
-    // A stock item's department is its own, by the same rule as any other item's, never the key of an item
-    // posted before it.
-    const QString master = GetDepartmentSaveCommand(policy.DepartmentKey(departmentID, revenueID), assessID);
-    if (!master.isEmpty())
-        payments::ExecuteChecked(connection, master);
+    payments::ExecuteChecked(connection,
+                             vatExemptForm ? BuildSaveToCashTransCommand2(cash) : BuildSaveToCashTransCommand(cash));
+    if (!item.StockItem)
+        return;
 
-    if (line.Discount != Currency() && policy.FeeDiscountSwitch && site.ActivateCashierPFDiscount == 1) {
-        const double feeDiscount = -text::ToDouble(text::Format(discountText, QStringLiteral("0.00")));
-        const bool doctorsFee = cell(I::RevenueID) == QLatin1String("MD") && !line.DiscCode.isEmpty();
+    StockCardValues card =
+        payments::ItemStockCard(cells, item.RevenueID, line.ReceiptNumber, net, line.DiscCode, line.Reference);
+    card.EmployeeCode = RowUser(policy, workstation);
+    card.DiscountAmount = item.Discount.toDouble();
+    connection.Execute(BuildSaveToStockCardCommand(card));
+    const QString cardNum = cell(I::CardNum);
+    if (!cardNum.isEmpty()) {
+        PharmaCardStockCardValues pharma;
+        pharma.CardNum = cardNum;
+        pharma.ItemID = cells.ItemID;
+        pharma.ReceiptNumber = line.ReceiptNumber;
+        pharma.Quantity = cells.Quantity;
+        pharma.CardTypeID = cell(I::CardTypeID);
+        pharma.CashPrice = item.CashPrice;
+        pharma.CardPercent = text::ToDouble(cell(I::CardDiscount));
+        pharma.CardDiscountText = cell(I::CardDiscount);
+        connection.Execute(BuildPharmaCardStockCardCommand(pharma));
+    }
+    // One check for both stock-card rows.
+    payments::ThrowFirstError(connection);
+}
+
+// The item's professional-fee discount (written, or summed for the line) and its discount detail, under the
+// switches that ask for them.
+void PostItemDiscountRows(ReceiptPosting &posting, AssessedLine &line, const AssessedItem &item)
+{
+    const AssessmentPostingPolicy &policy = *line.Policy;
+    const SiteSettingsRecord &site = posting.Workstation.Site;
+    if (line.Discount == Currency())
+        return;
+    if (policy.FeeDiscountSwitch && site.ActivateCashierPFDiscount == 1) {
+        const double feeDiscount = -text::ToDouble(text::Format(item.Cells.Discount, QStringLiteral("0.00")));
+        const bool doctorsFee = item.Cells.RevenueID == QLatin1String("MD") && !line.DiscCode.isEmpty();
         if (doctorsFee || site.ActivateCashierDiscBreakdown == 1) {
             OPDTransSlipValues v = SlipRow(posting, line);
             v.TransCode = doctorsFee ? QStringLiteral("FD") : line.DiscCode;
-            v.ItemID = itemID;
+            v.ItemID = item.Cells.ItemID;
             v.Amount = feeDiscount;
-            connection.Execute(BuildSaveOPDTransSlipCommand(v));
+            posting.Connection.Execute(BuildSaveOPDTransSlipCommand(v));
         } else {
             line.FeeDiscountTotal += Currency(feeDiscount);
         }
     }
+    if (policy.DetailAndTaxRows && site.ActivateCashierDiscountDetails == 1)
+        posting.Connection.Execute(BuildSaveDiscountDetailsCommand(item.Cells.DepartmentID, line.DiscCode,
+                                                                   line.ReceiptNumber, item.Cells.Discount,
+                                                                   item.Cells.ItemID, line.Reference));
+}
 
-    if (line.Discount != Currency() && policy.DetailAndTaxRows && site.ActivateCashierDiscountDetails == 1)
-        connection.Execute(BuildSaveDiscountDetailsCommand(departmentID, line.DiscCode, line.ReceiptNumber,
-                                                           discountText, itemID, line.Reference));
-
-    payments::ExecuteChecked(connection, BuildMarkAssessmentCommand(kMarkAssessment, assessID, line.ReceiptNumber));
-
+// The item's print line: a professional fee under "8-84-900"; while the receipt itemises, the item under its own
+// code with its card discount; else under the line's description.
+void PrintAssessedItem(ReceiptPosting &posting, const AssessedLine &line, const AssessedItem &item, int itemRow)
+{
     clsReceiptPrinting &printer = posting.Printer;
-    if (group == QLatin1String("F")) {
-        printer.AddDetail(QStringLiteral("8-84-900"), revenueID + itemID, description, Currency(amount),
-                          line.ReceiptNumber, quantity, Currency(), QString(), Currency(), Currency(), Currency());
-    } else if (entry.PrintItemDetail) {
-        const Currency perUnit(text::ToDouble(text::Format(cashPrice * cardPercent / 100, QStringLiteral("####0.00"))));
-        printer.AddDetail(itemID, line.Reference, description, Currency(amount), line.ReceiptNumber, quantity,
-                          itemDiscount, revenueID, Currency(perUnit * quantity), cashPrice, Currency(cardPercent));
+    const payments::ItemCells &cells = item.Cells;
+    const Currency amount(item.Amount);
+    if (cells.ProfessionalFee) {
+        printer.AddDetail(QStringLiteral("8-84-900"), item.RevenueID + cells.ItemID, cells.Description, amount,
+                          line.ReceiptNumber, cells.Quantity, Currency(), QString(), Currency(), Currency(),
+                          Currency());
+    } else if (posting.Notes.PrintItemDetail) {
+        const double cardPercent = text::ToDouble(posting.Receipt.Items.TextMatrix(itemRow, I::CardDiscount));
+        const Currency perUnit(
+            text::ToDouble(text::Format(item.CashPrice * cardPercent / 100, QStringLiteral("####0.00"))));
+        printer.AddDetail(cells.ItemID, line.Reference, cells.Description, amount, line.ReceiptNumber, cells.Quantity,
+                          item.Discount, item.RevenueID, Currency(perUnit * cells.Quantity), item.CashPrice,
+                          Currency(cardPercent));
     } else {
-        printer.AddDetail(QString(), line.Reference, line.Description, Currency(amount), line.ReceiptNumber, quantity,
-                          itemDiscount, revenueID, Currency(), Currency(), Currency());
+        printer.AddDetail(QString(), line.Reference, line.Description, amount, line.ReceiptNumber, cells.Quantity,
+                          item.Discount, item.RevenueID, Currency(), Currency(), Currency());
     }
+}
+
+} // namespace
+
+bool PostAssessmentItem(ReceiptPosting &posting, AssessedLine &line, int itemRow)
+{
+    const SiteSettingsRecord &site = posting.Workstation.Site;
+    if (!line.Policy)
+        line.Policy = &AssessmentPostingPolicyOf(posting.Receipt.Kind);
+    const AssessmentPostingPolicy &policy = *line.Policy;
+    auto cell = [&](int col) { return posting.Receipt.Items.TextMatrix(itemRow, col); };
+
+    AssessedItem item;
+    item.Cells = payments::ReadItemCells(posting.Receipt.Items, itemRow);
+    const payments::ItemCells &cells = item.Cells;
+    item.RevenueID = cells.RevenueID;
+    item.AssessID = cells.AssessID;
+    item.Amount = text::ToDouble(cell(I::GrossAmount));
+    item.ZerkuPharmacy = line.Reference.startsWith(QLatin1String("PH")) && line.DiscCode == QLatin1String("CF") &&
+                         IsClient(site, "ZERKU");
+    if (item.ZerkuPharmacy)
+        item.Amount += text::ToDouble(cell(I::VatExempt));
+    posting.Notes.CardTypeID = cell(I::CardTypeID);
+
+    if (policy.ChecksItemCodes) {
+        const QString missing =
+            payments::MissingItemCode(item.RevenueID, cells.ItemID, item.AssessID, !line.CreateCashAssessment);
+        if (!missing.isEmpty())
+            return MissingCode(missing);
+    }
+
+    item.CashPrice =
+        IsClient(site, "KPV") ? Currency(text::ToDouble(cell(I::CashPrice))) : Currency(item.Amount / cells.Quantity);
+    // An item without a code at a location is a service of that location, posted without stock.
+    item.StockItem = cells.AtLocation;
+    if (cells.ItemID.isEmpty() && item.StockItem) {
+        item.StockItem = false;
+        if (cells.LocationID == QLatin1String("21"))
+            item.RevenueID = QStringLiteral("SC");
+        else if (cells.LocationID == QLatin1String("20"))
+            item.RevenueID = QStringLiteral("15");
+    }
+
+    if (line.CreateCashAssessment)
+        CreateCashAssessment(posting, line, item);
+
+    item.Discount = line.Discount != Currency() ? Currency(text::ToDouble(cells.Discount)) : Currency();
+    PostItemRows(posting, line, item, itemRow);
+    // A stock item's department is its own, by the same rule as any other item's, never the key of an item
+    // posted before it.
+    payments::PostDepartmentMaster(posting.Connection, policy.DepartmentKey(cells.DepartmentID, item.RevenueID),
+                                   item.AssessID);
+    PostItemDiscountRows(posting, line, item);
+    payments::ExecuteChecked(posting.Connection,
+                             BuildMarkAssessmentCommand(kMarkAssessment, item.AssessID, line.ReceiptNumber));
+    PrintAssessedItem(posting, line, item, itemRow);
     return true;
 }
 
 namespace {
 
-// The two OR windows' form: the standard window's, with the sequence-mode window's differences switched by
-// its policy.
-void PostORWindowAssessmentLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
+// The line as its rows take it.
+AssessedLine ReadAssessedLine(const ReceiptPosting &posting, const payments::LineCells &cells, qint16 row,
+                              const QString &receiptNumber)
 {
-    ReceiptToSave &entry = posting.Receipt;
-    const SiteSettingsRecord &site = Site();
-    const AssessmentPostingPolicy &policy = AssessmentPostingPolicyOf(posting.Receipt.Kind);
-    db::Connection &connection = posting.Connection;
-    clsReceiptPrinting &printer = posting.Printer;
-    const GridCells &lines = entry.Lines;
-
     AssessedLine line;
-    line.Policy = &policy;
+    line.Policy = &AssessmentPostingPolicyOf(posting.Receipt.Kind);
     line.Row = row;
     line.ReceiptNumber = receiptNumber;
-    line.Reference = lines.TextMatrix(row, L::Reference);
-    line.AccountCode = lines.TextMatrix(row, L::AccountCode);
-    line.Description = lines.TextMatrix(row, L::Description);
-    line.DiscCode = lines.TextMatrix(row, L::DiscCode);
-    line.Discount = payments::AmountOf(lines.TextMatrix(row, L::DiscAmount));
-    line.WTax = lines.TextMatrix(row, L::WTax);
-    line.InPatient = text::IsNumeric(lines.TextMatrix(row, L::IDNum)) ? QStringLiteral("1") : QStringLiteral("0");
+    line.Reference = cells.Reference;
+    line.AccountCode = cells.AccountCode;
+    line.Description = cells.Description;
+    line.DiscCode = cells.DiscCode;
+    line.Discount = cells.Discount;
+    line.WTax = cells.WTax;
+    line.InPatient = text::IsNumeric(cells.IDNum) ? QStringLiteral("1") : QStringLiteral("0");
     line.PaymentLetter = posting.Receipt.PaymentCodeLetter();
     // The save hands a manual line over only for the registered cash payer's new assessment.
-    line.CreateCashAssessment = lines.TextMatrix(row, L::SlipMark) != QLatin1String("*");
-    const QString mss = lines.TextMatrix(row, L::MSS);
-    const QString lineItemID = lines.TextMatrix(row, L::ItemID);
-    // The standard window takes the receipt's VAT-exempt amount from its first line, whichever line is posted
-    // (and leaves it to the items under ActivateBIRVatExemptMeds); the sequence-mode window the line's own, for
-    // ZERKU only (a typed line has none: 0).
-    Currency vatExempt;
-    if (policy.ReceiptVatExempt) {
-        if (site.ActivateBIRVatExemptMeds != 1)
-            vatExempt = payments::AmountOf(lines.TextMatrix(1, L::VatExempt));
-    } else if (IsClient("ZERKU")) {
-        vatExempt = payments::AmountOf(lines.TextMatrix(row, L::VatExempt));
-    }
+    line.CreateCashAssessment = posting.Receipt.LineText(row, L::SlipMark) != QLatin1String("*");
+    return line;
+}
 
-    if (line.Discount != Currency()) {
-        if (!policy.FeeDiscountSwitch || site.ActivateCashierPFDiscount != 1) {
-            OPDTransSlipValues v = SlipRow(posting, line);
-            v.TransCode = DiscountKey(entry, line);
-            v.ItemID = FeeDiscountItem(line, lineItemID);
-            v.Amount = (-line.Discount).toDouble();
-            connection.Execute(BuildSaveOPDTransSlipCommand(v));
-        }
-        ThrowFirstError(connection);
-        const QString slip = line.DiscCode == QLatin1String("FD") ? QStringLiteral("FD") + lineItemID
-                                                                  : lines.TextMatrix(row, L::Reference);
-        printer.AddDetail(QStringLiteral("D"), slip, DiscountPrintName(entry, mss), -line.Discount, receiptNumber, 1,
-                          Currency(), QString(), Currency(), Currency(), Currency());
-    }
-
-    if (vatExempt != Currency()) {
+// The line's discount row (unless the professional-fee switch turns it into the items' rows) and its print line.
+void PostLineDiscount(ReceiptPosting &posting, const AssessedLine &line, const payments::LineCells &cells)
+{
+    const SiteSettingsRecord &site = posting.Workstation.Site;
+    if (!line.Policy->FeeDiscountSwitch || site.ActivateCashierPFDiscount != 1) {
         OPDTransSlipValues v = SlipRow(posting, line);
-        v.TransCode = QStringLiteral("VE");
-        v.DrCr.clear();
-        v.Amount = (-vatExempt).toDouble();
-        v.EmployeeCode = CurrentUserEmployeeCode();
-        v.InPatient = false;
-        v.DebitDepositPayment = false;
-        payments::ExecuteChecked(connection, BuildSaveOPDTransSlipCommand(v));
+        v.TransCode = DiscountKey(posting.Receipt, site, line);
+        v.ItemID = FeeDiscountItem(line, cells.ItemID);
+        v.Amount = (-line.Discount).toDouble();
+        posting.Connection.Execute(BuildSaveOPDTransSlipCommand(v));
     }
+    payments::ThrowFirstError(posting.Connection);
+    const QString slip = line.DiscCode == QLatin1String("FD") ? QStringLiteral("FD") + cells.ItemID : cells.Reference;
+    posting.Printer.AddDetail(QStringLiteral("D"), slip, DiscountPrintName(posting.Receipt, site, cells.MSS),
+                              -line.Discount, line.ReceiptNumber, 1, Currency(), QString(), Currency(), Currency(),
+                              Currency());
+}
 
-    // The count takes the items of every line of the receipt.
-    const int lastItem = entry.Items.Rows() - 1;
-    entry.PrintItemDetail = !site.IsNotAllowORPrintDetailed && lastItem <= MaxItemisedRows;
+// The VAT-exempt amount of the line's row: the standard window takes the receipt's from its first line, whichever
+// line is posted (and leaves it to the items under ActivateBIRVatExemptMeds); the sequence-mode window the line's
+// own, for ZERKU only (a typed line has none: 0).
+Currency VatExemptOf(const ReceiptPosting &posting, const AssessedLine &line)
+{
+    const SiteSettingsRecord &site = posting.Workstation.Site;
+    const GridCells &lines = posting.Receipt.Lines;
+    if (line.Policy->ReceiptVatExempt)
+        return site.ActivateBIRVatExemptMeds != 1 ? payments::AmountOf(lines.TextMatrix(1, L::VatExempt)) : Currency();
+    return IsClient(site, "ZERKU") ? payments::AmountOf(lines.TextMatrix(line.Row, L::VatExempt)) : Currency();
+}
 
-    for (int item = 1; item <= lastItem; ++item) {
-        if (entry.Items.TextMatrix(item, I::SlipRef) != line.Reference)
-            continue;
-        if (!PostAssessmentItem(posting, line, item))
-            throw PostingStopped("The assessment " + line.Reference.toStdString() +
-                                 " was not posted: one of its items lacks a code.");
-    }
-
+// The rows after the items: the summed professional-fee discount and the withholding tax.
+void PostLineTotals(ReceiptPosting &posting, const AssessedLine &line, const payments::LineCells &cells)
+{
+    const AssessmentPostingPolicy &policy = *line.Policy;
+    const SiteSettingsRecord &site = posting.Workstation.Site;
     if (line.Discount != Currency() && policy.FeeDiscountSwitch && site.ActivateCashierPFDiscount == 1 &&
         site.ActivateCashierDiscBreakdown != 1 && line.FeeDiscountTotal != Currency()) {
         OPDTransSlipValues v = SlipRow(posting, line);
         v.TransCode = line.DiscCode;
-        v.ItemID = FeeDiscountItem(line, lineItemID);
+        v.ItemID = FeeDiscountItem(line, cells.ItemID);
         v.Amount = line.FeeDiscountTotal.toDouble();
-        connection.Execute(BuildSaveOPDTransSlipCommand(v));
+        posting.Connection.Execute(BuildSaveOPDTransSlipCommand(v));
     }
-
     if (policy.DetailAndTaxRows && site.ActivateCashierWTDeductions == 1 && !line.WTax.isEmpty() &&
         text::ToDouble(line.WTax) != 0) {
         OPDTransSlipValues v = SlipRow(posting, line);
         v.TransCode = QStringLiteral("WT");
         v.ItemID = QStringLiteral("WT");
         v.Amount = -text::ToDouble(line.WTax);
-        connection.Execute(BuildSaveOPDTransSlipCommand(v));
+        posting.Connection.Execute(BuildSaveOPDTransSlipCommand(v));
     }
+}
+
+// The two OR windows' form: the standard window's, with the sequence-mode window's differences switched by
+// its policy.
+void PostORWindowAssessmentLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
+{
+    const ReceiptToSave &entry = posting.Receipt;
+    const payments::LineCells cells = payments::ReadLineCells(entry.Lines, row);
+    AssessedLine line = ReadAssessedLine(posting, cells, row, receiptNumber);
+    const Currency vatExempt = VatExemptOf(posting, line);
+
+    if (line.Discount != Currency())
+        PostLineDiscount(posting, line, cells);
+
+    if (vatExempt != Currency()) {
+        OPDTransSlipValues v = SlipRow(posting, line);
+        v.TransCode = QStringLiteral("VE");
+        v.DrCr.clear();
+        v.Amount = (-vatExempt).toDouble();
+        v.EmployeeCode = posting.Workstation.CurrentUserCode;
+        v.InPatient = false;
+        v.DebitDepositPayment = false;
+        payments::ExecuteChecked(posting.Connection, BuildSaveOPDTransSlipCommand(v));
+    }
+
+    posting.Notes.PrintItemDetail =
+        !posting.Workstation.Site.IsNotAllowORPrintDetailed && entry.Items.Rows() - 1 <= payments::MaxItemisedRows;
+    for (int item : payments::ItemRowsOf(entry.Items, line.Reference)) {
+        if (!PostAssessmentItem(posting, line, item))
+            throw PostingStopped("The assessment " + line.Reference.toStdString() +
+                                 " was not posted: one of its items lacks a code.");
+    }
+
+    PostLineTotals(posting, line, cells);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ struct AssessmentPostingPolicy;
 // which the save treats as any posting failure: it rolls the whole receipt back.
 //
 // Every row's user is as the window records it: the start-up log-in's employee code for most rows of the
-// standard window, the current user's code (read at that row) for its VAT-exempt, other items' communication
+// standard window, the current user's code for its VAT-exempt, other items' communication
 // and stock-card rows and for every row of the older windows.
 void PostAssessmentLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber);
 

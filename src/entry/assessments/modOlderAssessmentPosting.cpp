@@ -4,166 +4,113 @@
 #include "entry/assessments/AssessmentCommands.h"
 #include "entry/assessments/modAssessmentPosting.h"
 #include "entry/payments/PaymentRows.h"
+#include "entry/payments/PostingSteps.h"
 #include "entry/save/SaveHooks.h"
 #include "entry/window/ReceiptToSave.h"
 #include "main/StockCard.h"
 #include "main/StoredProcs.h"
-#include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
-#include "platform/text/Conversions.h"
 #include "printing/clsReceiptPrinting.h"
 #include "printing/modPrintBuffer.h"
-
-#include <QLineEdit>
 
 using text::Currency;
 
 namespace {
 
 namespace L = ReceiptLineCol;
-namespace I = ReceiptLineItemCol;
 
-constexpr int OlderMaxItemisedRows = 10;
+// The line's discount row and its print line.
+void PostLineDiscount(ReceiptPosting &posting, const payments::LineCells &line, const QString &receiptNumber)
+{
+    const bool temporary = posting.Receipt.Kind == EntryWindowKind::Temporary;
+    OPDTransSlipValues v;
+    v.TransCode = line.DiscCode;
+    v.ORNumber = receiptNumber;
+    if (temporary && line.DiscCode == QLatin1String("FD"))
+        v.ItemID = line.ItemID;
+    v.DrCr = QStringLiteral("D");
+    v.PayorName = posting.Receipt.PayorName;
+    v.Amount = (-line.Discount).toDouble();
+    v.EmployeeCode = posting.Workstation.CurrentUserCode;
+    v.CollectionDate = posting.Workstation.CollectionDate;
+    v.AccountCode = line.AccountCode;
+    v.Reference = line.Reference;
+    v.PaymentKind = posting.Receipt.PaymentCodeLetter();
+    v.DoctorWithTax = temporary ? QStringLiteral("Y") : QString();
+    v.DoctorOtherFlag = QStringLiteral("N");
+    payments::ExecuteChecked(posting.Connection, BuildSaveOPDTransSlipCommand(v));
+    payments::AddPaymentPrintLine(posting.Printer, QStringLiteral("D"), line.Reference, line.MSS.mid(3), -line.Discount,
+                                  receiptNumber);
+}
+
+// One item of the line: its communication and cash rows, its stock card, its department's master, its paid mark and
+// its print line.
+void PostItem(ReceiptPosting &posting, const payments::LineCells &line, const payments::ItemCells &item,
+              const QString &receiptNumber, bool itemised)
+{
+    const bool temporary = posting.Receipt.Kind == EntryWindowKind::Temporary;
+    const QString &user = posting.Workstation.CurrentUserCode;
+    db::Connection &connection = posting.Connection;
+
+    QString revenueID = item.RevenueID;
+    if (item.ItemID.isEmpty() && item.AtLocation) {
+        if (item.LocationID == QLatin1String("21"))
+            revenueID = QStringLiteral("SC");
+        else if (item.LocationID == QLatin1String("20"))
+            revenueID = QStringLiteral("15");
+    }
+    const bool stockItem = item.AtLocation && !item.ItemID.isEmpty();
+    const Currency itemDiscount = line.Discount != Currency() ? payments::AmountOf(item.Discount) : Currency();
+    const Currency net = item.Gross - itemDiscount;
+
+    CommunicationValues communication = payments::ItemCommunication(
+        item, revenueID, receiptNumber, GraveAccents(posting.Receipt.PayorName), item.Gross, net, line.DiscCode);
+    communication.EmployeeCode = user;
+    communication.DepartmentID = item.DepartmentID;
+    payments::ExecuteChecked(connection, BuildSaveToCommunicationCommand(communication));
+
+    CashTransValues cash =
+        payments::ItemCashTrans(item, revenueID, receiptNumber, item.Gross, net, line.AccountCode, line.DiscCode);
+    cash.EmployeeCode = user;
+    // The temporary receipt's grid carries no withholding tax.
+    cash.WTax = temporary ? QString() : line.WTax;
+    if (!temporary && stockItem)
+        cash.InPatient = QStringLiteral("0");
+    payments::ExecuteChecked(connection, BuildSaveToCashTransCommand(cash));
+
+    if (stockItem) {
+        StockCardValues card =
+            payments::ItemStockCard(item, revenueID, receiptNumber, net, line.DiscCode, line.Reference);
+        card.EmployeeCode = user;
+        card.DiscountAmount = itemDiscount.toDouble();
+        payments::ExecuteChecked(connection, BuildSaveToStockCardCommand(card));
+    }
+    // Every item's department is its own, a stock item's too (never the key of an item posted before it).
+    payments::PostDepartmentMaster(connection, OlderWindowDepartmentKey(item.DepartmentID, revenueID), item.AssessID);
+
+    payments::ExecuteChecked(connection,
+                             BuildMarkAssessmentCommand(kMarkAssessmentLower, item.AssessID, receiptNumber));
+
+    payments::AddItemPrintLine(posting.Printer, item, revenueID, line, receiptNumber, temporary ? 1 : item.Quantity,
+                               itemised);
+}
 
 } // namespace
 
 void PostOlderWindowAssessmentLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
-    ReceiptToSave &entry = posting.Receipt;
-    const bool temporary = posting.Receipt.Kind == EntryWindowKind::Temporary;
-    db::Connection &connection = posting.Connection;
-    clsReceiptPrinting &printer = posting.Printer;
-    const GridCells &lines = entry.Lines;
+    const ReceiptToSave &entry = posting.Receipt;
+    const bool temporary = entry.Kind == EntryWindowKind::Temporary;
+    const payments::LineCells line = payments::ReadLineCells(entry.Lines, row);
 
-    const QString reference = lines.TextMatrix(row, L::Reference);
-    const QString lineDescription = lines.TextMatrix(row, L::Description);
-    const QString discCode = lines.TextMatrix(row, L::DiscCode);
-    const Currency discount = payments::AmountOf(lines.TextMatrix(row, L::DiscAmount));
-    const QString accountCode = lines.TextMatrix(row, L::AccountCode);
-    const QString mss = lines.TextMatrix(row, L::MSS);
-    // The temporary receipt's grid carries no withholding tax.
-    const QString wTax = temporary ? QString() : lines.TextMatrix(row, L::WTax);
+    if (line.Discount != Currency())
+        PostLineDiscount(posting, line, receiptNumber);
 
-    if (discount != Currency()) {
-        OPDTransSlipValues v;
-        v.TransCode = discCode;
-        v.ORNumber = receiptNumber;
-        if (temporary && discCode == QLatin1String("FD"))
-            v.ItemID = lines.TextMatrix(row, L::ItemID);
-        v.DrCr = QStringLiteral("D");
-        v.PayorName = posting.Receipt.PayorName;
-        v.Amount = (-discount).toDouble();
-        v.EmployeeCode = CurrentUserEmployeeCode();
-        v.CollectionDate = WorkstationState::Instance().ReceiptSeries.CollectionDate;
-        v.AccountCode = accountCode;
-        v.Reference = reference;
-        v.PaymentKind = posting.Receipt.PaymentCodeLetter();
-        v.DoctorWithTax = temporary ? QStringLiteral("Y") : QString();
-        v.DoctorOtherFlag = QStringLiteral("N");
-        payments::ExecuteChecked(connection, BuildSaveOPDTransSlipCommand(v));
-        printer.AddDetail(QStringLiteral("D"), reference, mss.mid(3), -discount, receiptNumber, 1, Currency(),
-                          QString(), Currency(), Currency(), Currency());
-    }
-
-    // The count takes the items of every line of the receipt; the temporary receipt never itemises and leaves
-    // the window's flag alone.
-    const int lastItem = entry.Items.Rows() - 1;
-    const bool itemised = !temporary && lastItem <= OlderMaxItemisedRows;
+    // The temporary receipt never itemises and leaves the save's note alone.
+    const bool itemised = !temporary && entry.Items.Rows() - 1 <= payments::MaxItemisedRows;
     if (!temporary)
-        entry.PrintItemDetail = itemised;
+        posting.Notes.PrintItemDetail = itemised;
 
-    const GridCells &items = entry.Items;
-    for (int item = 1; item <= lastItem; ++item) {
-        if (items.TextMatrix(item, I::SlipRef) != reference)
-            continue;
-        auto cell = [&](int col) { return items.TextMatrix(item, col); };
-        QString revenueID = cell(I::RevenueID);
-        const QString itemID = cell(I::ItemID);
-        const QString description = GraveAccents(text::Trim(cell(I::Description)));
-        double quantity = text::ToDouble(cell(I::Quantity));
-        if (quantity == 0)
-            quantity = 1;
-        const double gross = text::ToDouble(cell(I::GrossAmount));
-        const Currency itemDiscount = discount != Currency() ? payments::AmountOf(cell(I::Discount)) : Currency();
-        const Currency net = Currency(gross) - itemDiscount;
-        const QString departmentID = cell(I::DepartmentID);
-        const QString assessID = cell(I::AssessID);
-        const QString locationID = cell(I::LocationID);
-        const bool atLocation = cell(I::HasLocation) == QLatin1String("1");
-        if (itemID.isEmpty() && atLocation) {
-            if (locationID == QLatin1String("21"))
-                revenueID = QStringLiteral("SC");
-            else if (locationID == QLatin1String("20"))
-                revenueID = QStringLiteral("15");
-        }
-        const bool stockItem = atLocation && !itemID.isEmpty();
-
-        CommunicationValues communication;
-        communication.RevenueID = revenueID;
-        communication.ORNumber = receiptNumber;
-        communication.PayorName = GraveAccents(posting.Receipt.PayorName);
-        communication.Amount = Currency(gross);
-        communication.Quantity = float(quantity);
-        communication.EmployeeCode = CurrentUserEmployeeCode();
-        communication.ItemID = itemID;
-        communication.DepartmentID = departmentID;
-        communication.RequestDocID = cell(I::RequestDocID);
-        communication.AssessID = assessID;
-        communication.Hospnum = cell(I::Hospnum);
-        communication.DiscCode = discCode;
-        communication.NetAmount = net;
-        payments::ExecuteChecked(connection, BuildSaveToCommunicationCommand(communication));
-
-        CashTransValues cash;
-        cash.RevenueID = revenueID;
-        cash.ORNumber = receiptNumber;
-        cash.Amount = Currency(gross);
-        cash.Quantity = float(quantity);
-        cash.EmployeeCode = CurrentUserEmployeeCode();
-        cash.ItemID = itemID;
-        cash.DepartmentID = departmentID;
-        cash.RequestDocID = cell(I::RequestDocID);
-        cash.AssessID = assessID;
-        cash.AccountCode = accountCode;
-        cash.DiscCode = discCode;
-        cash.NetAmount = net;
-        cash.IDNum = cell(I::IDNum);
-        cash.WTax = wTax;
-        if (!temporary && stockItem)
-            cash.InPatient = QStringLiteral("0");
-        payments::ExecuteChecked(connection, BuildSaveToCashTransCommand(cash));
-
-        if (stockItem) {
-            StockCardValues card;
-            card.RevenueID = revenueID;
-            card.ItemID = itemID;
-            card.RefNum = receiptNumber;
-            card.Quantity = quantity;
-            card.Amount = net.toDouble();
-            card.EmployeeCode = CurrentUserEmployeeCode();
-            card.LocationID = locationID;
-            card.DiscCode = discCode;
-            card.IDNum = QStringLiteral("CASH");
-            card.ChargeSlip = reference;
-            card.DiscountAmount = itemDiscount.toDouble();
-            payments::ExecuteChecked(connection, BuildSaveToStockCardCommand(card));
-        }
-        // Every item's department is its own, a stock item's too (never the key of an item posted before it).
-        const QString master = GetDepartmentSaveCommand(OlderWindowDepartmentKey(departmentID, revenueID), assessID);
-        if (!master.isEmpty())
-            payments::ExecuteChecked(connection, master);
-
-        payments::ExecuteChecked(connection, BuildMarkAssessmentCommand(kMarkAssessmentLower, assessID, receiptNumber));
-
-        const double printQuantity = temporary ? 1 : quantity;
-        if (cell(I::LGRP) == QLatin1String("F"))
-            printer.AddDetail(QStringLiteral("8-84-900"), revenueID + itemID, description, Currency(gross),
-                              receiptNumber, printQuantity, Currency(), QString(), Currency(), Currency(), Currency());
-        else if (itemised)
-            printer.AddDetail(itemID, reference, description, Currency(gross), receiptNumber, printQuantity, Currency(),
-                              QString(), Currency(), Currency(), Currency());
-        else
-            printer.AddDetail(QString(), reference, lineDescription, Currency(gross), receiptNumber, printQuantity,
-                              Currency(), QString(), Currency(), Currency(), Currency());
-    }
+    for (int item : payments::ItemRowsOf(entry.Items, line.Reference))
+        PostItem(posting, line, payments::ReadItemCells(entry.Items, item), receiptNumber, itemised);
 }

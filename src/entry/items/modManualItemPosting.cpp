@@ -2,18 +2,16 @@
 
 #include "entry/items/ItemPostingPolicy.h"
 #include "entry/payments/PaymentRows.h"
+#include "entry/payments/PostingSteps.h"
 #include "entry/save/SaveHooks.h"
 #include "entry/window/ReceiptToSave.h"
 #include "main/StockCard.h"
 #include "main/StoredProcs.h"
-#include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "printing/clsReceiptPrinting.h"
 #include "printing/modPrintBuffer.h"
-
-#include <QLineEdit>
 
 using text::Currency;
 
@@ -21,143 +19,150 @@ namespace {
 
 namespace L = ReceiptLineCol;
 
-void CheckPostingErrors(db::Connection &connection)
+// What the rows of one typed line share.
+struct ItemLine
 {
-    if (!connection.Errors().isEmpty())
-        throw connection.Errors().first();
+    const ItemPostingPolicy *Policy = nullptr;
+    QString ReceiptNumber;
+    payments::LineCells Cells;
+    QString ItemValue;    // the item the rows name: a doctors' redemption ("DL") names its loyalty card
+    QString AccountValue; // "0" for a "DI" line, else its account code
+};
+
+// What every slip row of the line shares.
+OPDTransSlipValues SlipRow(const ReceiptPosting &posting, const ItemLine &line)
+{
+    const PostingWorkstation &ws = posting.Workstation;
+    OPDTransSlipValues v;
+    v.ORNumber = line.ReceiptNumber;
+    v.Quantity = line.Policy->SlipQuantity;
+    v.DrCr = QStringLiteral("D");
+    v.PayorName = posting.Receipt.PayorName;
+    v.EmployeeCode = line.Policy->RecordsLoginUser ? ws.LoginEmployeeCode : ws.CurrentUserCode;
+    v.CollectionDate = ws.CollectionDate;
+    v.AccountCode = line.AccountValue;
+    v.Reference = line.Cells.Reference;
+    v.PaymentKind = posting.Receipt.PaymentCodeLetter();
+    v.DoctorOtherFlag = QStringLiteral("N");
+    return v;
+}
+
+// The line's withholding tax: its payment row, where the site shows it the receipt's tax row of the print buffer,
+// and its print line.
+void PostWithholdingTax(ReceiptPosting &posting, const ItemLine &line, double withholdingTax)
+{
+    const PostingWorkstation &ws = posting.Workstation;
+    const QString accountKind = posting.Receipt.LineDrCr;
+    db::Connection &connection = posting.Connection;
+    PaymentDiscountValues v;
+    v.PayorName = posting.Receipt.PayorName;
+    v.RoomID = QStringLiteral("OPD");
+    v.Amount = -withholdingTax;
+    v.EmployeeCode = line.Policy->RecordsLoginUser ? ws.LoginEmployeeCode : ws.CurrentUserCode;
+    v.RowType = accountKind;
+    v.CheckNumber = posting.Receipt.CheckNum;
+    v.Hospnum = QStringLiteral("CASH");
+    v.CollectionDate = payments::CollectionDateText(ws.CollectionDate);
+    v.IDNumber = QStringLiteral("CASH");
+    v.TransCode = accountKind == QLatin1String("P") ? QStringLiteral("66") : QStringLiteral("WT");
+    v.ItemID = line.ItemValue;
+    v.PatientType = QStringLiteral("O");
+    v.ORNumber = line.ReceiptNumber;
+    v.Quantity = 1;
+    v.PaymentKind = QStringLiteral("C");
+    v.DoctorWithTax = QStringLiteral("Y");
+    v.DoctorOtherFlag = QStringLiteral("N");
+    v.AccountNumber = line.Cells.Reference;
+    connection.Execute(BuildSavePaymentDiscountCommand(v));
+
+    if (ws.Site.ActivateShowCompanyWT == 1) {
+        // The receipt's tax row of the print buffer, written with the receipt (a receipt of typed lines never
+        // splits, so the row is the receipt's own).
+        DumpTableValues dump;
+        dump.UserID = ws.CurrentUserCode;
+        dump.LineNumber = 99;
+        dump.Description = QStringLiteral("WITHHOLDING TAX");
+        dump.Quantity = text::Format(1.0, QStringLiteral("0.00"));
+        dump.Amount = text::Format(-withholdingTax, QStringLiteral("0.00"));
+        dump.ReceiptNum = line.ReceiptNumber;
+        dump.ChargeSlip = QStringLiteral("WT");
+        dump.Discount = text::Format(0.0, QStringLiteral("0.00"));
+        connection.Execute(BuildSaveDumpTableCommand(dump));
+    }
+    payments::ThrowFirstError(connection);
+    payments::AddPaymentPrintLine(posting.Printer, QStringLiteral("WT"), line.Cells.Reference,
+                                  QStringLiteral("WITHHOLDING TAX"), Currency(-withholdingTax), line.ReceiptNumber);
+}
+
+// The line's discount: a "DI" line's own row first, then the discount's row and its print line.
+void PostDiscount(ReceiptPosting &posting, const ItemLine &line)
+{
+    const payments::LineCells &cells = line.Cells;
+    db::Connection &connection = posting.Connection;
+    if (cells.SourceID == QLatin1String("DI")) {
+        OPDTransSlipValues v = SlipRow(posting, line);
+        v.TransCode = QStringLiteral("DI");
+        v.Amount = cells.Discount.toDouble();
+        v.DoctorWithTax = QStringLiteral("Y");
+        payments::ExecuteChecked(connection, BuildSaveOPDTransSlipCommand(v));
+    }
+    OPDTransSlipValues v = SlipRow(posting, line);
+    v.TransCode = cells.DiscCode;
+    if (line.Policy->FeeDiscountSlipItem && cells.DiscCode == QLatin1String("FD"))
+        v.ItemID = text::Trim(line.ItemValue);
+    v.Amount = (-cells.Discount).toDouble();
+    v.DoctorWithTax = line.Policy->DiscountSlipDoctorTax;
+    payments::ExecuteChecked(connection, BuildSaveOPDTransSlipCommand(v));
+    // The discount's name follows its two-letter code and a hyphen; a shorter text prints no name.
+    payments::AddPaymentPrintLine(posting.Printer, QStringLiteral("D"), cells.Reference, cells.MSS.mid(3),
+                                  -cells.Discount, line.ReceiptNumber);
 }
 
 } // namespace
 
 void PostManualItemLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
-    ReceiptToSave &entry = posting.Receipt;
-    const EntryWindowKind kind = posting.Receipt.Kind;
-    const ItemPostingPolicy &policy = ItemPostingPolicyOf(kind);
-    const WorkstationState &ws = WorkstationState::Instance();
-    const SiteSettingsRecord &site = ws.SiteSettings;
-    db::Connection &connection = posting.Connection;
-    clsReceiptPrinting &printer = posting.Printer;
-
-    const GridCells &lines = entry.Lines;
-    auto cell = [&](int col) { return col == NoColumn ? QString() : lines.TextMatrix(row, col); };
-    const QString reference = cell(L::Reference);
-    const QString transCode = cell(L::TransCode);
-    const QString description = cell(L::Description);
-    const QString discCode = cell(L::DiscCode);
-    const QString accountCode = cell(L::AccountCode);
-    const QString itemID = cell(L::ItemID);
-    const QString sourceID = cell(L::SourceID);
-    const Currency gross = payments::AmountOf(cell(L::GrossAmount));
-    const Currency discount = payments::AmountOf(cell(L::DiscAmount));
-    // An empty or unreadable net amount counts as 0 instead of ending the save.
-    const Currency net = payments::AmountOf(cell(L::NetAmount));
-    const bool diLine = sourceID == QLatin1String("DI");
-    const Currency posted = diLine ? gross - discount : gross;
-    const QString accountValue = diLine ? QStringLiteral("0") : accountCode;
-
-    const bool dlLine = site.isLoyaltyCard && policy.LoyaltyCardOnDL && transCode == QLatin1String("DL");
-    QString itemValue = policy.LoyaltyItemValue && !site.isLoyaltyCard ? QString() : itemID;
-    if (dlLine)
-        itemValue = cell(LineColumnsOf(kind).LoyaltyCardNo);
-
-    const QString payor = posting.Receipt.PayorName;
-    const QString paymentLetter = posting.Receipt.PaymentCodeLetter();
-    auto slipRow = [&] {
-        OPDTransSlipValues v;
-        v.ORNumber = receiptNumber;
-        v.Quantity = policy.SlipQuantity;
-        v.DrCr = QStringLiteral("D");
-        v.PayorName = payor;
-        v.EmployeeCode = policy.RecordsLoginUser ? ws.LoginEmployeeCode : CurrentUserEmployeeCode();
-        v.CollectionDate = ws.ReceiptSeries.CollectionDate;
-        v.AccountCode = accountValue;
-        v.Reference = reference;
-        v.PaymentKind = paymentLetter;
-        v.DoctorOtherFlag = QStringLiteral("N");
-        return v;
-    };
-
-    {
-        OPDTransSlipValues v = slipRow();
-        v.TransCode = transCode;
-        v.ItemID = itemID;
-        v.DrCr = cell(L::DrCr);
-        v.Amount = posted.toDouble();
-        v.AccountCode = accountCode;
-        v.DoctorWithTax = cell(L::DoctorWithTax);
-        v.DoctorOtherFlag = cell(L::DoctorOtherFlag);
-        if (policy.SlipNetAmount)
-            v.NetAmount = net.toDouble();
-        payments::ExecuteChecked(connection, BuildSaveOPDTransSlipCommand(v));
+    const ReceiptToSave &entry = posting.Receipt;
+    const SiteSettingsRecord &site = posting.Workstation.Site;
+    ItemLine line;
+    line.Policy = &ItemPostingPolicyOf(entry.Kind);
+    line.ReceiptNumber = receiptNumber;
+    line.Cells = payments::ReadLineCells(entry.Lines, row);
+    const ItemPostingPolicy &policy = *line.Policy;
+    const payments::LineCells &cells = line.Cells;
+    const bool diLine = cells.SourceID == QLatin1String("DI");
+    line.AccountValue = diLine ? QStringLiteral("0") : cells.AccountCode;
+    line.ItemValue = policy.LoyaltyItemValue && !site.isLoyaltyCard ? QString() : cells.ItemID;
+    if (site.isLoyaltyCard && policy.LoyaltyCardOnDL && cells.TransCode == QLatin1String("DL")) {
+        const int cardColumn = LineColumnsOf(entry.Kind).LoyaltyCardNo;
+        line.ItemValue = cardColumn == NoColumn ? QString() : entry.LineText(row, cardColumn);
     }
 
-    const QString chargeSlip = cell(L::GroupCode) == QLatin1String("F") ? transCode + itemValue : reference;
-    payments::AddPaymentPrintLine(printer, QString(), chargeSlip, description, gross, receiptNumber);
+    {
+        OPDTransSlipValues v = SlipRow(posting, line);
+        v.TransCode = cells.TransCode;
+        v.ItemID = cells.ItemID;
+        v.DrCr = entry.LineText(row, L::DrCr);
+        v.Amount = (diLine ? cells.Gross - cells.Discount : cells.Gross).toDouble();
+        v.AccountCode = cells.AccountCode;
+        v.DoctorWithTax = entry.LineText(row, L::DoctorWithTax);
+        v.DoctorOtherFlag = entry.LineText(row, L::DoctorOtherFlag);
+        // An empty or unreadable net amount counts as 0 instead of ending the save.
+        if (policy.SlipNetAmount)
+            v.NetAmount = cells.Net.toDouble();
+        payments::ExecuteChecked(posting.Connection, BuildSaveOPDTransSlipCommand(v));
+    }
+
+    const QString chargeSlip =
+        entry.LineText(row, L::GroupCode) == QLatin1String("F") ? cells.TransCode + line.ItemValue : cells.Reference;
+    payments::AddPaymentPrintLine(posting.Printer, QString(), chargeSlip, cells.Description, cells.Gross,
+                                  receiptNumber);
 
     // A withholding tax that is not a number counts as none.
-    const double withholdingTax = policy.ManualWithholdingTax ? text::ToDouble(cell(L::WTax)) : 0;
-    if (withholdingTax > 0) {
-        const QString accountKind = entry.LineDrCr;
-        PaymentDiscountValues v;
-        v.PayorName = payor;
-        v.RoomID = QStringLiteral("OPD");
-        v.Amount = -withholdingTax;
-        v.EmployeeCode = policy.RecordsLoginUser ? ws.LoginEmployeeCode : CurrentUserEmployeeCode();
-        v.RowType = accountKind;
-        v.CheckNumber = posting.Receipt.CheckNum;
-        v.Hospnum = QStringLiteral("CASH");
-        v.CollectionDate = payments::CollectionDateText();
-        v.IDNumber = QStringLiteral("CASH");
-        v.TransCode = accountKind == QLatin1String("P") ? QStringLiteral("66") : QStringLiteral("WT");
-        v.ItemID = itemValue;
-        v.PatientType = QStringLiteral("O");
-        v.ORNumber = receiptNumber;
-        v.Quantity = 1;
-        v.PaymentKind = QStringLiteral("C");
-        v.DoctorWithTax = QStringLiteral("Y");
-        v.DoctorOtherFlag = QStringLiteral("N");
-        v.AccountNumber = reference;
-        connection.Execute(BuildSavePaymentDiscountCommand(v));
+    const double withholdingTax = policy.ManualWithholdingTax ? text::ToDouble(cells.WTax) : 0;
+    if (withholdingTax > 0)
+        PostWithholdingTax(posting, line, withholdingTax);
 
-        if (site.ActivateShowCompanyWT == 1) {
-            // The receipt's tax row of the print buffer, written with the receipt (a receipt of typed lines never
-            // splits, so the row is the receipt's own).
-            DumpTableValues dump;
-            dump.UserID = CurrentUserEmployeeCode();
-            dump.LineNumber = 99;
-            dump.Description = QStringLiteral("WITHHOLDING TAX");
-            dump.Quantity = text::Format(1.0, QStringLiteral("0.00"));
-            dump.Amount = text::Format(-withholdingTax, QStringLiteral("0.00"));
-            dump.ReceiptNum = receiptNumber;
-            dump.ChargeSlip = QStringLiteral("WT");
-            dump.Discount = text::Format(0.0, QStringLiteral("0.00"));
-            connection.Execute(BuildSaveDumpTableCommand(dump));
-        }
-        CheckPostingErrors(connection);
-        payments::AddPaymentPrintLine(printer, QStringLiteral("WT"), reference, QStringLiteral("WITHHOLDING TAX"),
-                                      Currency(-withholdingTax), receiptNumber);
-    }
-
-    if (discount == Currency())
-        return;
-    if (diLine) {
-        OPDTransSlipValues v = slipRow();
-        v.TransCode = QStringLiteral("DI");
-        v.Amount = discount.toDouble();
-        v.DoctorWithTax = QStringLiteral("Y");
-        payments::ExecuteChecked(connection, BuildSaveOPDTransSlipCommand(v));
-    }
-    {
-        OPDTransSlipValues v = slipRow();
-        v.TransCode = discCode;
-        if (policy.FeeDiscountSlipItem && discCode == QLatin1String("FD"))
-            v.ItemID = text::Trim(itemValue);
-        v.Amount = (-discount).toDouble();
-        v.DoctorWithTax = policy.DiscountSlipDoctorTax;
-        payments::ExecuteChecked(connection, BuildSaveOPDTransSlipCommand(v));
-    }
-    // The discount's name follows its two-letter code and a hyphen; a shorter text prints no name.
-    payments::AddPaymentPrintLine(printer, QStringLiteral("D"), reference, cell(L::MSS).mid(3), -discount,
-                                  receiptNumber);
+    if (cells.Discount != Currency())
+        PostDiscount(posting, line);
 }

@@ -5,13 +5,13 @@
 #include "entry/window/clsReceiptEntry.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "main/WorkstationState.h"
+#include "main/modReceiptLineBalance.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
-#include "settings/modReceiptLineBalance.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/modLockedReads.h"
+#include "main/modLockedReads.h"
 
 #include <QString>
 #include <optional>

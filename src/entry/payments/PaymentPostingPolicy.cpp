@@ -1,7 +1,7 @@
 #include "entry/payments/PaymentPostingPolicy.h"
 
+#include "entry/save/SaveHooks.h"
 #include "entry/window/clsReceiptEntry.h"
-#include "main/WorkstationState.h"
 
 PaymentPostingPolicy PaymentPostingPolicyOf(EntryWindowKind kind)
 {
@@ -39,9 +39,9 @@ PaymentPostingPolicy PaymentPostingPolicyOf(EntryWindowKind kind)
     return policy;
 }
 
-QString PostingUserCode(const PaymentPostingPolicy &policy)
+QString PostingUserCode(const PaymentPostingPolicy &policy, const PostingWorkstation &workstation)
 {
     if (policy.User == PostingUser::CurrentUser)
-        return CurrentUserEmployeeCode();
-    return WorkstationState::Instance().LoginEmployeeCode;
+        return workstation.CurrentUserCode;
+    return workstation.LoginEmployeeCode;
 }

@@ -3,14 +3,14 @@
 #include <QString>
 
 enum class EntryWindowKind;
+struct PostingWorkstation;
 
 // What a receipt-entry window changes in the payment postings: one set of routines serves every window, and a
 // window's policy says where it differs. The standard OR window records the start-up log-in's employee code as
-// the user of its payment rows; the other three windows record the current user's code, read anew for each row
-// (after a re-log-in the rows carry the new user).
+// the user of its payment rows; the other three windows record the current user's code as the save found it.
 enum class PostingUser {
     LoginEmployee, // LoginEmployeeCode
-    CurrentUser,   // the EmployeeCode of the current user, read for each row
+    CurrentUser,   // the EmployeeCode of the current user
 };
 
 // The form of a hospital-bill posting.
@@ -62,5 +62,5 @@ struct PaymentPostingPolicy
 // The policy of a window.
 PaymentPostingPolicy PaymentPostingPolicyOf(EntryWindowKind kind);
 
-// The user code of a payment row under the policy, read at the moment the row is built.
-QString PostingUserCode(const PaymentPostingPolicy &policy);
+// The user code of a payment row under the policy.
+QString PostingUserCode(const PaymentPostingPolicy &policy, const PostingWorkstation &workstation);

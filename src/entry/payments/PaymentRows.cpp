@@ -1,6 +1,5 @@
 #include "entry/payments/PaymentRows.h"
 
-#include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
@@ -18,16 +17,21 @@ QString PatientKindOf(const QString &idNumber)
     return text::IsNumeric(idNumber) ? QStringLiteral("I") : QStringLiteral("O");
 }
 
-QString CollectionDateText()
+QString CollectionDateText(const QDate &collectionDate)
 {
-    return text::Format(WorkstationState::Instance().ReceiptSeries.CollectionDate, QStringLiteral("MM/dd/yyyy"));
+    return text::Format(collectionDate, QStringLiteral("MM/dd/yyyy"));
+}
+
+void ThrowFirstError(const db::Connection &connection)
+{
+    if (!connection.Errors().isEmpty())
+        throw connection.Errors().first();
 }
 
 void ExecuteChecked(db::Connection &connection, const QString &command)
 {
     connection.Execute(command);
-    if (!connection.Errors().isEmpty())
-        throw connection.Errors().first();
+    ThrowFirstError(connection);
 }
 
 void Execute(db::Connection &connection, const QString &command, bool checkErrorList)

@@ -2,6 +2,7 @@
 
 #include "platform/text/Currency.h"
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -17,9 +18,11 @@ namespace payments {
 text::Currency AmountOf(const QString &text);
 // "I" when the text reads as a number by ToDouble's numeric test, else "O".
 QString PatientKindOf(const QString &idNumber);
-// The log-in's CollectionDate as "MM/dd/yyyy".
-QString CollectionDateText();
+// The log-in's collection date as "MM/dd/yyyy".
+QString CollectionDateText(const QDate &collectionDate);
 
+// Raises the first error of the connection's error list (number, source and description), when it holds one.
+void ThrowFirstError(const db::Connection &connection);
 // Runs a command on the connection; when the connection's error list is not empty afterwards, its first error
 // is raised (number, source and description) and the posting stops there.
 void ExecuteChecked(db::Connection &connection, const QString &command);

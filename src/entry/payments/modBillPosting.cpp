@@ -5,13 +5,10 @@
 #include "entry/save/SaveHooks.h"
 #include "entry/window/ReceiptToSave.h"
 #include "main/StoredProcs.h"
-#include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "printing/clsReceiptPrinting.h"
-
-#include <QLineEdit>
 
 using text::Currency;
 
@@ -24,8 +21,8 @@ void PostBillPaymentLine(ReceiptPosting &posting, qint16 row, const QString &rec
     // The OR windows' forms: a lump sum may post the receipt total, a blank code gets its default, and the
     // line's loyalty flag and the debit-card flag go in. The manual and temporary forms post the line as it is.
     const bool orWindowForm = form == BillPostingForm::Standard || form == BillPostingForm::SequenceMode;
-    const bool lumpSumDeductions = form == BillPostingForm::Standard &&
-                                   WorkstationState::Instance().SiteSettings.ActivateCashierLumpsumDeductions == 1;
+    const bool lumpSumDeductions =
+        form == BillPostingForm::Standard && posting.Workstation.Site.ActivateCashierLumpsumDeductions == 1;
     const bool discountRows = form == BillPostingForm::SequenceMode || form == BillPostingForm::Manual;
     db::Connection &connection = posting.Connection;
     clsReceiptPrinting &printer = posting.Printer;
@@ -62,11 +59,11 @@ void PostBillPaymentLine(ReceiptPosting &posting, qint16 row, const QString &rec
         PaymentDiscountValues v;
         v.PayorName = posting.Receipt.PayorName;
         v.Amount = amount.toDouble();
-        v.EmployeeCode = PostingUserCode(policy);
+        v.EmployeeCode = PostingUserCode(policy, posting.Workstation);
         v.RowType = paymentKind;
         v.CheckNumber = posting.Receipt.CheckNum;
         v.AccountCode = accountCode;
-        v.CollectionDate = payments::CollectionDateText();
+        v.CollectionDate = payments::CollectionDateText(posting.Workstation.CollectionDate);
         v.IDNumber = patientID;
         v.TransCode = transCode;
         v.ItemID = itemID;
@@ -82,7 +79,7 @@ void PostBillPaymentLine(ReceiptPosting &posting, qint16 row, const QString &rec
         v.AccountNumber = posting.Receipt.AccountNum;
         if (orWindowForm) {
             v.WithLoyaltyPoints = posting.Receipt.LineText(row, L::WithLoyaltyPoints);
-            v.DebitDepositPayment = entry.IsDebitCardDeposit;
+            v.DebitDepositPayment = posting.Answers.IsDebitCardDeposit;
         }
         return v;
     };
@@ -117,7 +114,7 @@ void PostBillPaymentLine(ReceiptPosting &posting, qint16 row, const QString &rec
                 v.RoomID = entry.PatientRoomID;
             if (part == 2) {
                 v.DiscountMark = QStringLiteral("DS");
-                v.Hospnum = entry.PatientHospnum;
+                v.Hospnum = posting.Answers.PatientHospnum;
             }
             if (part == 4)
                 v.DiscountMark = QStringLiteral("AR");

@@ -2,6 +2,7 @@
 
 #include "entry/payments/PaymentPostingPolicy.h"
 #include "entry/payments/PaymentRows.h"
+#include "entry/payments/PostingSteps.h"
 #include "entry/save/SaveHooks.h"
 #include "entry/window/ReceiptToSave.h"
 #include "main/StoredProcs.h"
@@ -11,43 +12,24 @@
 #include "printing/clsReceiptPrinting.h"
 #include "printing/modPrintBuffer.h"
 
-#include <QLineEdit>
-
 using text::Currency;
 
 namespace {
 
-namespace L = ReceiptLineCol;
 namespace I = ReceiptLineItemCol;
-
-// The slip's items are printed one by one only while the receipt's item grid is this short.
-constexpr int MaxItemisedRows = 10;
 
 const QString kPY = QStringLiteral("PY");
 const QString kFP = QStringLiteral("FP");
 
-struct SlipLine
-{
-    QString Reference;
-    QString Description;
-    QString DiscCode;
-    Currency DiscAmount;
-    QString AccountCode;
-    QString IDNum;
-    QString SourceID;
-    QString MSS;
-    QString WTax;
-};
-
 // The values every row of the line shares, read from the window when the row is built.
-PaymentDiscountValues CommonValues(ReceiptPosting &posting, const PaymentPostingPolicy &policy, const SlipLine &line,
-                                   const QString &receiptNumber)
+PaymentDiscountValues CommonValues(ReceiptPosting &posting, const PaymentPostingPolicy &policy,
+                                   const payments::LineCells &line, const QString &receiptNumber)
 {
     PaymentDiscountValues v;
     v.PayorName = posting.Receipt.PayorName;
-    v.EmployeeCode = PostingUserCode(policy);
+    v.EmployeeCode = PostingUserCode(policy, posting.Workstation);
     v.CheckNumber = posting.Receipt.CheckNum;
-    v.CollectionDate = payments::CollectionDateText();
+    v.CollectionDate = payments::CollectionDateText(posting.Workstation.CollectionDate);
     v.PatientType = payments::PatientKindOf(line.IDNum);
     v.ORNumber = receiptNumber;
     v.SourceID = line.SourceID;
@@ -64,41 +46,34 @@ PaymentDiscountValues CommonValues(ReceiptPosting &posting, const PaymentPosting
 
 } // namespace
 
-void AccumulateDiscount(ReceiptToSave &entry, const QString &transCode, const QString &itemCode, Currency amount)
+void AccumulateDiscount(QList<DiscountTotal> &totals, const QString &transCode, const QString &itemCode,
+                        Currency amount)
 {
-    for (DiscountTotal &total : entry.DiscountTotals) {
+    for (DiscountTotal &total : totals) {
         if (total.Key1 == transCode && total.Key2 == itemCode) {
             total.Amount += amount;
             return;
         }
     }
-    entry.DiscountTotals.append(DiscountTotal{transCode, itemCode, amount});
+    totals.append(DiscountTotal{transCode, itemCode, amount});
 }
 
 void PostChargeSlipLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
-    ReceiptToSave &entry = posting.Receipt;
+    const ReceiptToSave &entry = posting.Receipt;
     const PaymentPostingPolicy policy = PaymentPostingPolicyOf(posting.Receipt.Kind);
     db::Connection &connection = posting.Connection;
     clsReceiptPrinting &printer = posting.Printer;
+    QList<DiscountTotal> &totals = posting.Notes.DiscountTotals;
 
-    entry.DiscountTotals = {DiscountTotal{kPY, QString(), Currency()}};
+    totals = {DiscountTotal{kPY, QString(), Currency()}};
 
-    const GridCells &lines = entry.Lines;
-    SlipLine line;
-    line.Reference = lines.TextMatrix(row, L::Reference);
-    line.Description = lines.TextMatrix(row, L::Description);
-    line.DiscCode = lines.TextMatrix(row, L::DiscCode);
-    line.AccountCode = lines.TextMatrix(row, L::AccountCode);
-    line.IDNum = lines.TextMatrix(row, L::IDNum);
-    line.SourceID = lines.TextMatrix(row, L::SourceID);
-    line.MSS = lines.TextMatrix(row, L::MSS);
-    line.WTax = lines.TextMatrix(row, L::WTax);
+    const payments::LineCells line = payments::ReadLineCells(entry.Lines, row);
 
     // The count covers the items of every line of the receipt, not only this slip's.
     const GridCells &items = entry.Items;
     const int lastItem = items.Rows() - 1;
-    const bool itemised = policy.SlipItemisesItems && lastItem <= MaxItemisedRows;
+    const bool itemised = policy.SlipItemisesItems && lastItem <= payments::MaxItemisedRows;
     for (int item = 1; item <= lastItem; ++item) {
         if (items.TextMatrix(item, I::SlipRef) != line.Reference)
             continue;
@@ -112,7 +87,7 @@ void PostChargeSlipLine(ReceiptPosting &posting, qint16 row, const QString &rece
             payments::AddPaymentPrintLine(printer, QStringLiteral("8-84-900"),
                                           items.TextMatrix(item, I::RevenueID) + itemID, description, amount,
                                           receiptNumber, quantity);
-            AccumulateDiscount(entry, kFP, itemID, amount);
+            AccumulateDiscount(totals, kFP, itemID, amount);
         } else {
             if (itemised)
                 payments::AddPaymentPrintLine(printer, itemID, line.Reference, description, amount, receiptNumber,
@@ -120,16 +95,15 @@ void PostChargeSlipLine(ReceiptPosting &posting, qint16 row, const QString &rece
             else
                 payments::AddPaymentPrintLine(printer, QString(), line.Reference, line.Description, amount,
                                               receiptNumber, quantity);
-            AccumulateDiscount(entry, kPY, QString(), amount);
+            AccumulateDiscount(totals, kPY, QString(), amount);
         }
     }
 
-    line.DiscAmount = payments::AmountOf(lines.TextMatrix(row, L::DiscAmount));
-    if (line.DiscAmount != Currency()) {
+    if (line.Discount != Currency()) {
         const QString discountAccount = line.SourceID == QLatin1String("DI") ? QStringLiteral("0") : line.AccountCode;
 
         PaymentDiscountValues first = CommonValues(posting, policy, line, receiptNumber);
-        first.Amount = (-line.DiscAmount).toDouble();
+        first.Amount = (-line.Discount).toDouble();
         first.RowType = QStringLiteral("D");
         first.AccountCode = discountAccount;
         first.IDNumber = QStringLiteral("CASH");
@@ -137,7 +111,7 @@ void PostChargeSlipLine(ReceiptPosting &posting, qint16 row, const QString &rece
         payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(first));
 
         PaymentDiscountValues second = CommonValues(posting, policy, line, receiptNumber);
-        second.Amount = line.DiscAmount.toDouble();
+        second.Amount = line.Discount.toDouble();
         second.RowType = QStringLiteral("D");
         second.AccountCode = discountAccount;
         second.IDNumber = line.IDNum;
@@ -146,15 +120,13 @@ void PostChargeSlipLine(ReceiptPosting &posting, qint16 row, const QString &rece
         second.LineIDNum.clear();
         payments::ExecuteChecked(connection, BuildSavePaymentDiscountCommand(second));
 
-        AccumulateDiscount(entry, kPY, QString(), -line.DiscAmount);
+        AccumulateDiscount(totals, kPY, QString(), -line.Discount);
         // The discount's name follows its two-letter code and a separator; a shorter name prints no description.
-        payments::AddPaymentPrintLine(printer, QStringLiteral("D"), line.Reference, line.MSS.mid(3), -line.DiscAmount,
+        payments::AddPaymentPrintLine(printer, QStringLiteral("D"), line.Reference, line.MSS.mid(3), -line.Discount,
                                       receiptNumber);
     }
 
-    // A copy: the totals stay the window's after the posting.
-    const QList<DiscountTotal> totals = entry.DiscountTotals;
-    for (const DiscountTotal &total : totals) {
+    for (const DiscountTotal &total : std::as_const(totals)) {
         if (total.Amount == Currency())
             continue;
         PaymentDiscountValues v = CommonValues(posting, policy, line, receiptNumber);

@@ -2,10 +2,11 @@
 
 #include "platform/text/Currency.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
-struct ReceiptToSave;
+struct DiscountTotal;
 struct ReceiptPosting;
 
 // The payment of a charge slip loaded into a receipt line (SlipMark "*", no package, FromCharge "Y").
@@ -27,6 +28,7 @@ struct ReceiptPosting;
 // the quantity 1 and leaves the withholding tax out of the rows.
 void PostChargeSlipLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber);
 
-// Adds the amount to the window's payment total of (transCode, itemCode), compared exactly, or appends that
-// total after the others.
-void AccumulateDiscount(ReceiptToSave &entry, const QString &transCode, const QString &itemCode, text::Currency amount);
+// Adds the amount to the payment total of (transCode, itemCode), compared exactly, or appends that total after the
+// others. The charge-slip posting leaves its totals in the save's notes.
+void AccumulateDiscount(QList<DiscountTotal> &totals, const QString &transCode, const QString &itemCode,
+                        text::Currency amount);

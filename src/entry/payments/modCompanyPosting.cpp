@@ -5,24 +5,21 @@
 #include "entry/save/SaveHooks.h"
 #include "entry/window/ReceiptToSave.h"
 #include "main/StoredProcs.h"
-#include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "printing/clsReceiptPrinting.h"
 #include "printing/modPrintBuffer.h"
 
-#include <QLineEdit>
-
 using text::Currency;
 
 namespace {
 
 // The print-buffer row that shows a company line's withholding tax on the printed receipt.
-DumpTableValues WithholdingTaxPrintRow(double withholding, const QString &receiptNumber)
+DumpTableValues WithholdingTaxPrintRow(const QString &user, double withholding, const QString &receiptNumber)
 {
     DumpTableValues row;
-    row.UserID = CurrentUserEmployeeCode();
+    row.UserID = user;
     row.LineNumber = 99;
     row.Description = QStringLiteral("WITHHOLDING TAX");
     row.Quantity = text::Format(1.0, QStringLiteral("0.00"));
@@ -40,8 +37,8 @@ void PostCompanyPaymentLine(ReceiptPosting &posting, qint16 row, const QString &
     namespace L = ReceiptLineCol;
     const ReceiptToSave &entry = posting.Receipt;
     const PaymentPostingPolicy policy = PaymentPostingPolicyOf(posting.Receipt.Kind);
-    const bool showWithholding = policy.CompanyTax == CompanyWithholding::BySwitch &&
-                                 WorkstationState::Instance().SiteSettings.ActivateShowCompanyWT == 1;
+    const bool showWithholding =
+        policy.CompanyTax == CompanyWithholding::BySwitch && posting.Workstation.Site.ActivateShowCompanyWT == 1;
     db::Connection &connection = posting.Connection;
     clsReceiptPrinting &printer = posting.Printer;
 
@@ -69,12 +66,12 @@ void PostCompanyPaymentLine(ReceiptPosting &posting, qint16 row, const QString &
         v.PayorName = posting.Receipt.PayorName;
         v.RoomID = entry.PatientRoomID;
         v.Amount = amount;
-        v.EmployeeCode = PostingUserCode(policy);
+        v.EmployeeCode = PostingUserCode(policy, posting.Workstation);
         v.RowType = paymentKind;
         v.CheckNumber = posting.Receipt.CheckNum;
         v.DiscountMark = accountType;
-        v.Hospnum = cash ? QStringLiteral("CASH") : entry.PatientHospnum;
-        v.CollectionDate = payments::CollectionDateText();
+        v.Hospnum = cash ? QStringLiteral("CASH") : posting.Answers.PatientHospnum;
+        v.CollectionDate = payments::CollectionDateText(posting.Workstation.CollectionDate);
         v.IDNumber = cash ? QStringLiteral("CASH") : reference;
         v.TransCode = code;
         v.ItemID = itemID;
@@ -106,7 +103,8 @@ void PostCompanyPaymentLine(ReceiptPosting &posting, qint16 row, const QString &
     if (withholding > 0) {
         runCash(paymentRow(-withholding, QString(), withholdingCode));
         if (showWithholding)
-            printer.AddReadyRow(WithholdingTaxPrintRow(withholding, receiptNumber));
+            printer.AddReadyRow(
+                WithholdingTaxPrintRow(posting.Workstation.CurrentUserCode, withholding, receiptNumber));
         runAccount(paymentRow(withholding, QStringLiteral("WT"), withholdingCode));
     } else {
         withholding = 0;

@@ -9,8 +9,6 @@
 #include "platform/text/Conversions.h"
 #include "printing/clsReceiptPrinting.h"
 
-#include <QLineEdit>
-
 void PostDepositLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
     namespace L = ReceiptLineCol;
@@ -20,17 +18,17 @@ void PostDepositLine(ReceiptPosting &posting, qint16 row, const QString &receipt
     clsReceiptPrinting &printer = posting.Printer;
 
     const text::Currency amount = payments::AmountOf(posting.Receipt.LineText(row, L::GrossAmount));
-    const bool debitDeposit = policy.DepositDebitCardAndType && entry.IsDebitCardDeposit;
+    const bool debitDeposit = policy.DepositDebitCardAndType && posting.Answers.IsDebitCardDeposit;
     const QString patientID = debitDeposit ? QStringLiteral("CASH") : text::Trim(posting.Receipt.IDNum);
 
     PaymentDiscountValues v;
     v.PayorName = posting.Receipt.PayorName;
     v.Amount = amount.toDouble();
-    v.EmployeeCode = PostingUserCode(policy);
+    v.EmployeeCode = PostingUserCode(policy, posting.Workstation);
     v.RowType = QStringLiteral("C");
     v.CheckNumber = posting.Receipt.CheckNum;
     v.AccountCode = posting.Receipt.LineText(row, L::AccountCode);
-    v.CollectionDate = payments::CollectionDateText();
+    v.CollectionDate = payments::CollectionDateText(posting.Workstation.CollectionDate);
     v.IDNumber = patientID;
     v.TransCode = posting.Receipt.TransCode;
     v.PatientType = payments::PatientKindOf(patientID);

@@ -6,6 +6,7 @@
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Currency.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 
 #include <QList>
@@ -14,6 +15,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 class QWidget;
 class clsReceiptPrinting;
@@ -28,19 +30,35 @@ class Connection;
 //   SaveCharges.cpp  what the receipt pays read again under the lock, and the temporary receipts it applies;
 //   SavePrinting.cpp each receipt's print after the commit;
 //   modSaveReceipt.cpp the run: the transaction, the refusals and failures, and what the save reports.
-// The save works on the receipt read at Save and the window's connection; where the windows differ, it reads
-// their SavePolicy.
+// The save reads the receipt read at Save (never writing into it: what it has to say goes into its result), the
+// workstation it saves for and the window's connection; where the windows differ, it reads their SavePolicy.
 namespace receiptsave {
 
 using text::Currency;
 
-// A refusal: the message (if any) is shown where it happens; the save rolls back and answers 1.
-struct Refused
-{};
-
-// The OR master's key refused a receipt number: another workstation saved it first.
-struct NumberRefused
+// A refusal of the save: the message the cashier reads (empty when a cancelled dialog said it all), with its icon
+// and title (empty: the program's title). The save rolls back, shows the message and answers 1; a refusal that
+// ever escaped it is a std::exception the program's net still shows.
+class Refused : public std::runtime_error
 {
+public:
+    explicit Refused(const QString &message = QString(), int icon = ui::vbInformation,
+                     const QString &title = QString());
+    QString Message;
+    int Icon;
+    QString Title;
+};
+
+// The OR master's key refused a receipt number: another workstation saved it first. After the rollback the save
+// names the receipt on file (Message) and has the window offer its next number; when no receipt holds the number
+// after all, the key's error (Error) fails the save.
+class NumberRefused : public std::runtime_error
+{
+public:
+    NumberRefused(const QString &number, const db::DbError &error);
+    // "<number> was already used by <name>. The receipt was not saved."
+    static QString Message(const QString &number, const QString &holder);
+    static constexpr int Icon = ui::vbExclamation;
     QString Number;
     db::DbError Error;
 };
@@ -83,10 +101,10 @@ void CheckErrorList(const db::Connection &connection);
 class ReceiptSave
 {
 public:
-    ReceiptSave(ReceiptToSave &receipt, const db::ConnectionPtr &connection, QWidget *owner);
+    ReceiptSave(const ReceiptToSave &receipt, WorkstationState &workstation, const db::ConnectionPtr &connection,
+                QWidget *owner);
 
-    // 0 saved, 1 refused, -1 an error before the lines were posted, -2 while they were.
-    qint16 Run();
+    ReceiptSaveResult Run();
 
 private:
     // ---- Opening (SaveOpening.cpp) ----------------------------------------------------------------------------
@@ -137,20 +155,24 @@ private:
     void SetModesOfPayment(clsReceiptPrinting &p, const ReceiptPart &part) const;
 
     // ---- Endings (modSaveReceipt.cpp) -------------------------------------------------------------------------
+    qint16 Save();
     void PassRefusedNumber(const QString &number);
     void Undo();
     qint16 Failed(const QString &description);
 
-    ReceiptToSave &r;
+    const ReceiptToSave &r;
     const db::ConnectionPtr &connectionPtr;
     QWidget *owner;
     WorkstationState &ws;
+    const PostingWorkstation station; // what the postings read of the workstation
     const SiteSettingsRecord &site;
     ReceiptSeriesRecord &series;
     const SavePolicy policy;
     const bool sequenceMode; // numbered from the hospital-wide sequence
     const ReceiptSeriesRecord savedSeries;
-    const bool savedRegisteredCashPayer;
+
+    ReceiptSaveResult result; // its answers and notes filled as the save goes
+    SaveAnswers &answers;
 
     std::optional<ui::Hourglass> hourglass;
     bool postingPhase = false;

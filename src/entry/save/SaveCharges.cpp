@@ -1,9 +1,6 @@
 #include "entry/save/ReceiptSave.h"
-#include "hospital/clsCurrentUser.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
-
-#include <QWidget>
 
 namespace receiptsave {
 
@@ -16,9 +13,8 @@ void ReceiptSave::RecheckAppliedTRs(db::Connection &connection)
     const GridCells &applied = r.AppliedTRs;
     if (!recheck || !policy.CancelsAppliedTRs)
         return;
-    const QString caption = owner ? owner->windowTitle() : QString();
     for (int row = 0; row < applied.Rows(); ++row)
-        recheck(connection, applied.TextMatrix(row, AppliedTRCol::RefNum), caption);
+        recheck(connection, applied.TextMatrix(row, AppliedTRCol::RefNum), r.Caption);
 }
 
 // The charge slip or cash assessment that the line is about to mark paid, read again: one that another receipt
@@ -44,7 +40,7 @@ void ReceiptSave::RecheckLineCharge(db::Connection &connection, const PostingRou
 // slips), as cancelling it would, so that no charge stays paid by money that now pays another.
 void ReceiptSave::ApplyTemporaryReceipts(db::Connection &connection, const QString &number)
 {
-    const QString user = CurrentUserEmployeeCode();
+    const QString &user = station.CurrentUserCode;
     const GridCells &applied = r.AppliedTRs;
     for (int row = 0; policy.CancelsAppliedTRs && row < applied.Rows(); ++row) {
         const QString pr = db::SqlQuote(applied.TextMatrix(row, AppliedTRCol::RefNum));

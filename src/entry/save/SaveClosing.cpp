@@ -1,5 +1,4 @@
 #include "entry/save/ReceiptSave.h"
-#include "hospital/clsCurrentUser.h"
 #include "main/HospitalLookups.h"
 #include "main/ProgramVersion.h"
 #include "main/ReceiptCommands.h"
@@ -93,7 +92,7 @@ void ReceiptSave::WriteORMaster(db::Connection &connection, bool split)
     v.CheckNumber = cheque ? checkNumber : QString();
     v.DraweeBank = cheque ? draweeBank : QString();
     v.CheckAmount = current.Check.toDouble();
-    v.EmployeeCode = policy.RecordsLoginUser ? ws.LoginEmployeeCode : CurrentUserEmployeeCode();
+    v.EmployeeCode = policy.RecordsLoginUser ? station.LoginEmployeeCode : station.CurrentUserCode;
     v.IDNumber = idNum;
     v.PayorName = payorName;
     v.PatientType = text::IsNumeric(idNum) ? QStringLiteral("I") : QStringLiteral("O");
@@ -119,9 +118,9 @@ void ReceiptSave::WriteORMaster(db::Connection &connection, bool split)
         current.Printer->DiscountHolderBusiness = v.DiscountHolderBusiness;
         current.Printer->DiscountHolderID = v.DiscountHolderID;
         if (split) {
-            v.ContactInfo = r.ContactInfo;
-            v.Terms = r.Terms;
-            v.DueDate = r.DueDate;
+            v.ContactInfo = answers.ContactInfo;
+            v.Terms = answers.Terms;
+            v.DueDate = answers.DueDate;
         }
     }
     try {
@@ -133,7 +132,7 @@ void ReceiptSave::WriteORMaster(db::Connection &connection, bool split)
 
 void ReceiptSave::CloseLastReceipt(db::Connection &connection)
 {
-    const QString user = CurrentUserEmployeeCode();
+    const QString &user = station.CurrentUserCode;
     const QString number = current.ReceiptNumber;
     const QString idNum = r.IDNum;
     AdvanceCounter(connection);
@@ -150,11 +149,11 @@ void ReceiptSave::CloseLastReceipt(db::Connection &connection)
                            db::SqlQuote(number));
     }
     if (site.isLoyaltyCard && policy.WritesLoyaltyRows) {
-        connection.Execute(QStringLiteral("BILLING..spCash_Insert_CardTransaction ") + db::SqlQuote(r.PatientHospnum) +
-                           QStringLiteral(", ") + db::SqlQuote(current.Last.IDNum) + QStringLiteral(", ") +
-                           db::SqlQuote(user) + QStringLiteral(", ") +
-                           text::Format(loyaltyTotal, QStringLiteral("0.00")) + QStringLiteral(", ") +
-                           db::SqlQuote(number) + QStringLiteral(", ") + db::SqlQuote(r.LoyaltyCard));
+        connection.Execute(
+            QStringLiteral("BILLING..spCash_Insert_CardTransaction ") + db::SqlQuote(answers.PatientHospnum) +
+            QStringLiteral(", ") + db::SqlQuote(current.Last.IDNum) + QStringLiteral(", ") + db::SqlQuote(user) +
+            QStringLiteral(", ") + text::Format(loyaltyTotal, QStringLiteral("0.00")) + QStringLiteral(", ") +
+            db::SqlQuote(number) + QStringLiteral(", ") + db::SqlQuote(answers.LoyaltyCard));
         if (policy.ChecksErrorList)
             CheckErrorList(connection);
     }
@@ -176,7 +175,7 @@ void ReceiptSave::CloseLastReceipt(db::Connection &connection)
 
 void ReceiptSave::WriteCardMaster(db::Connection &connection, double amount)
 {
-    const QString user = CurrentUserEmployeeCode();
+    const QString &user = station.CurrentUserCode;
     CardMasterValues v;
     v.ORNumber = current.ReceiptNumber;
     v.Card = r.Card;

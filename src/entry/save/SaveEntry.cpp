@@ -7,22 +7,27 @@
 #include "entry/save/modSaveReceipt.h"
 #include "entry/window/ReceiptToSave.h"
 
+clsSaveSlice::clsSaveSlice(WorkstationState &workstation)
+    : m_workstation(workstation)
+{}
+
 QString clsSaveSlice::GetNextFreeORNumber(EntryWindowKind kind, entry::ReceiptType type)
 {
     const SavePolicy policy = SavePolicyOf(kind);
     if (policy.Counter == SavePolicy::Series::Manual)
-        return ::GetNextFreeManualORNumber();
+        return ::GetNextFreeManualORNumber(m_workstation);
     if (policy.Counter == SavePolicy::Series::Temporary)
-        return ::GetNextFreePRNumber();
+        return ::GetNextFreePRNumber(m_workstation);
     // A window that numbers its receipts from the hospital-wide sequence takes the number as it saves them.
     if (policy.AlwaysHospitalSequence)
-        return ::NextSequenceORNumber();
-    return ::GetNextFreeORNumber(type == entry::ReceiptType::Vat, type == entry::ReceiptType::Varmina);
+        return ::NextSequenceORNumber(m_workstation);
+    return ::GetNextFreeORNumber(m_workstation, type == entry::ReceiptType::Vat, type == entry::ReceiptType::Varmina);
 }
 
-qint16 clsSaveSlice::SaveReceipt(ReceiptToSave &receipt, const db::ConnectionPtr &connection, QWidget *owner)
+ReceiptSaveResult clsSaveSlice::SaveReceipt(const ReceiptToSave &receipt, const db::ConnectionPtr &connection,
+                                            QWidget *owner)
 {
-    return ::SaveReceipt(receipt, connection, owner);
+    return ::SaveReceipt(receipt, m_workstation, connection, owner);
 }
 
 bool clsSaveSlice::IsORNumberUsedByBilling(const QString &number)
@@ -48,10 +53,10 @@ bool clsSaveSlice::FindReceiptByRefNum(const QString &number)
 void clsSaveSlice::ExecuteReceiptPrint(const ReceiptToSave &receipt, const QString &firstText,
                                        const QString &secondText)
 {
-    ::ExecuteReceiptPrint(receipt, firstText, secondText);
+    ::ExecuteReceiptPrint(receipt, m_workstation, firstText, secondText);
 }
 
-void RegisterSaveEntry(EntryHooks &hooks)
+void RegisterSaveEntry(EntryHooks &hooks, WorkstationState &workstation)
 {
-    hooks.SetSave(std::make_shared<clsSaveSlice>());
+    hooks.SetSave(std::make_shared<clsSaveSlice>(workstation));
 }

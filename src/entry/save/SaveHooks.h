@@ -1,6 +1,10 @@
 #pragma once
 
+#include "entry/window/ReceiptToSave.h"
+#include "main/WorkstationState.h"
 #include "platform/text/Currency.h"
+
+#include <QDate>
 
 #include <QString>
 #include <QtGlobal>
@@ -9,8 +13,6 @@
 
 class QWidget;
 class clsReceiptPrinting;
-struct ReceiptToSave;
-enum class EntryWindowKind;
 namespace db {
 class Connection;
 }
@@ -22,14 +24,30 @@ class Connection;
 // A posting routine that is not filled fails the save at the line that needs it (no line is ever skipped); a
 // dialog that is not filled counts as a cancelled (rejected) dialog; an unfilled sum of the lines' discounts is 0.
 
-// What a posting routine works on: the receipt read at Save (its lines, items and boxes; the routine may note
-// what it found in it, as the receipt's own fields say), the save's connection with its transaction open, and the
-// printer of the official receipt being written.
+// What the postings read of the workstation, filled once by the save from the workstation it saves for (a
+// re-log-in cannot come in the middle of a save): the hospital's settings, the log-in's collection date and the
+// two users a row may record.
+struct PostingWorkstation
+{
+    SiteSettingsRecord Site;
+    QDate CollectionDate;
+    QString LoginEmployeeCode; // the start-up log-in's employee code
+    QString CurrentUserCode;   // the current user's employee code (empty without a current user)
+};
+PostingWorkstation PostingWorkstationOf(const WorkstationState &workstation);
+
+// What a posting routine works on: the receipt read at Save (its lines, items and boxes, read-only), what the save
+// settled before posting (its dialogs' answers), the workstation's values, the save's connection with its
+// transaction open, the printer of the official receipt being written, and the notes the routine leaves for the
+// save's result (PostingNotes says which).
 struct ReceiptPosting
 {
-    ReceiptToSave &Receipt;
+    const ReceiptToSave &Receipt;
+    const SaveAnswers &Answers;
+    const PostingWorkstation &Workstation;
     db::Connection &Connection;
     clsReceiptPrinting &Printer;
+    PostingNotes &Notes;
 };
 
 // One posting routine: posts the receipt line in that row under the receipt number on the posting's connection,

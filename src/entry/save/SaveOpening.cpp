@@ -2,7 +2,7 @@
 #include "entry/save/ReceiptSave.h"
 #include "entry/save/modSaveLookups.h"
 #include "main/HospitalLookups.h"
-#include "main/modStartUp.h"
+#include "main/modSequenceCounter.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
@@ -119,52 +119,36 @@ QString ReceiptSave::PromptNumber() const
 void ReceiptSave::TakeSequenceNumber(db::Connection &connection)
 {
     const QString table = QStringLiteral("billing..tbCashrefNumSequence");
+    // The sequence-mode window keeps one counter for every patient; the standard window one per kind of patient.
+    const bool oneCounter = policy.AlwaysHospitalSequence;
+    const std::optional<SequenceRow> row =
+        ReadSequenceRow(connection, oneCounter ? SequenceColumns::RefNum : SequenceColumns::All, true);
     QString tag;
     qint64 number = 1;
-    if (policy.AlwaysHospitalSequence) {
-        const std::optional<qint64> last = ReadSequenceRefnum(connection, true);
-        if (!last) {
-            connection.Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral("(RefNum, OPREfnum) VALUES (") +
-                               QString::number(number) + QStringLiteral(",") + QString::number(number) +
-                               QStringLiteral(")"));
-        } else {
-            number = NextInSequence(*last);
-            connection.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" set Refnum = ") +
-                               QString::number(number));
-        }
-    } else {
-        db::Recordset rs = connection.OpenRecordset(
-            QStringLiteral("SELECT isnull(Refnum,0) as Refnum, isnull(Suffix, '') as Suffix, isnull(OPRefnum,0) "
-                           "as OPRefnum, isnull(OPSuffix, '') as OPSuffix FROM ") +
-            table + QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)"));
-        if (rs.EOF_()) {
-            connection.Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral("(RefNum, OPREfnum) VALUES (") +
-                               QString::number(number) + QStringLiteral(",") + QString::number(number) +
-                               QStringLiteral(")"));
-        } else if (text::IsNumeric(r.IDNum)) {
-            number = NextInSequence(rs.Value(QStringLiteral("Refnum")).toLongLong());
+    if (!row) {
+        connection.Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral("(RefNum, OPREfnum) VALUES (") +
+                           QString::number(number) + QStringLiteral(",") + QString::number(number) +
+                           QStringLiteral(")"));
+    } else if (oneCounter || text::IsNumeric(r.IDNum)) {
+        number = NextInSequence(row->RefNum.toLongLong());
+        if (!oneCounter)
             tag = QStringLiteral("IP");
-            connection.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" set Refnum = ") +
-                               QString::number(number));
-        } else {
-            number = NextInSequence(rs.Value(QStringLiteral("OPRefnum")).toLongLong());
-            tag = QStringLiteral("OP");
-            connection.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" set OPRefnum = ") +
-                               QString::number(number));
-        }
-        rs.Close();
+        connection.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" set Refnum = ") +
+                           QString::number(number));
+    } else {
+        number = NextInSequence(row->OPRefNum.toLongLong());
+        tag = QStringLiteral("OP");
+        connection.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" set OPRefnum = ") +
+                           QString::number(number));
     }
     sequenceNumber = QStringLiteral("OR") + tag + text::Format(static_cast<double>(number), QStringLiteral("000000#")) +
                      series.ORSuffix;
 
     clsOfficialReceipt receipt;
     receipt.RetrieveReceipt(sequenceNumber);
-    if (receipt.ReceiptFound) {
-        ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used by ") + GetEmployeeName(receipt.UserID) +
-                       policy.SequenceNumberUsed,
-                   ui::vbInformation);
-        throw Refused();
-    }
+    if (receipt.ReceiptFound)
+        throw Refused(receipt.RefNum + QStringLiteral(" was already used by ") + GetEmployeeName(receipt.UserID) +
+                      policy.SequenceNumberUsed);
 }
 
 void ReceiptSave::CheckRevenueCodes()
@@ -173,12 +157,10 @@ void ReceiptSave::CheckRevenueCodes()
     if (items.Rows() < 2 || items.TextMatrix(1, I::ItemID).isEmpty() || code != QLatin1String("CA"))
         return;
     for (int row = 1; row < items.Rows(); ++row) {
-        if (!items.TextMatrix(row, I::ItemID).isEmpty() && items.TextMatrix(row, I::RevenueID).isEmpty()) {
-            ui::MsgBox(QStringLiteral("You Cannot Save With Blank Revenue.\r\nPlease Verify Your Entry Before "
-                                      "Proceeding!"),
-                       ui::vbCritical, QStringLiteral("Message Alert!"));
-            throw Refused();
-        }
+        if (!items.TextMatrix(row, I::ItemID).isEmpty() && items.TextMatrix(row, I::RevenueID).isEmpty())
+            throw Refused(QStringLiteral("You Cannot Save With Blank Revenue.\r\nPlease Verify Your Entry Before "
+                                         "Proceeding!"),
+                          ui::vbCritical, QStringLiteral("Message Alert!"));
     }
 }
 
@@ -214,7 +196,7 @@ void ReceiptSave::BuildParticulars()
         if (transCode != QLatin1String("FP") && transCode != QLatin1String("MD"))
             hospitalGross += CellAmount(lines.TextMatrix(row, L::GrossAmount));
         if (cols.Hospnum != NoColumn && !lines.TextMatrix(row, cols.Hospnum).isEmpty())
-            r.PatientHospnum = lines.TextMatrix(row, cols.Hospnum);
+            answers.PatientHospnum = lines.TextMatrix(row, cols.Hospnum);
     }
     payorName = r.PayorName;
 }
@@ -230,7 +212,7 @@ void ReceiptSave::AppendParticulars(const QString &text, bool replaces)
 void ReceiptSave::AskReceiptInformation()
 {
     frmReceiptsInfo &info = frmReceiptsInfo::Instance();
-    info.Hospnum = r.PatientHospnum;
+    info.Hospnum = answers.PatientHospnum;
     info.DiscountType =
         r.LoadedSlip.HeaderDiscountType.isEmpty() ? r.DiscountClassCode : r.LoadedSlip.HeaderDiscountType;
     info.RefNum = PromptNumber();
@@ -242,18 +224,18 @@ void ReceiptSave::AskReceiptInformation()
     ws.DiscountHolderTIN = info.TIN;
     ws.DiscountHolderBusiness = info.Business;
     ws.DiscountHolderID = info.PWDID;
-    r.PatientAddress = info.Address;
-    r.ContactInfo = info.ContactInfo;
-    r.Terms = info.Terms;
-    r.DueDate = info.DueDate;
+    answers.PatientAddress = info.Address;
+    answers.ContactInfo = info.ContactInfo;
+    answers.Terms = info.Terms;
+    answers.DueDate = info.DueDate;
 }
 
 void ReceiptSave::AskDebitCard(db::Connection &connection)
 {
-    r.IsDebitCardDeposit = false;
+    answers.IsDebitCardDeposit = false;
     static const QStringList codes{QStringLiteral("DE"), QStringLiteral("IN"), QStringLiteral("OP"),
                                    QStringLiteral("CA")};
-    if (!site.IsAllowDebitCard || !codes.contains(code) || !PatientHasCard(r.PatientHospnum))
+    if (!site.IsAllowDebitCard || !codes.contains(code) || !PatientHasCard(answers.PatientHospnum))
         return;
     DebitCardRequest request;
     // The cash tendered goes on or off the card; the change handed back never does, so a tender above the
@@ -265,7 +247,7 @@ void ReceiptSave::AskDebitCard(db::Connection &connection)
     const DebitCardAnswer answer = dialog ? dialog(owner, connection, request) : DebitCardAnswer();
     if (!answer.Accept)
         throw Refused();
-    r.IsDebitCardDeposit = answer.DebitDeposit;
+    answers.IsDebitCardDeposit = answer.DebitDeposit;
 }
 
 void ReceiptSave::AskSeniorCitizenID()
@@ -284,10 +266,11 @@ void ReceiptSave::AskLoyaltyCard()
     if (code != QLatin1String("CA")) {
         if (code != QLatin1String("OP") && code != QLatin1String("IN"))
             return;
-        if (policy.LoyaltyCardOnlyToHolders && !HasLoyaltyCard(r.PatientHospnum))
+        if (policy.LoyaltyCardOnlyToHolders && !HasLoyaltyCard(answers.PatientHospnum))
             return;
-        db::Recordset rs = SharedConnection().OpenRecordset(
-            QStringLiteral("BILLING..sp_DELK_ComputeHospitalBill_Loyalty ") + db::SqlQuote(r.IDNum));
+        db::Recordset rs =
+            db::RequireConnection(ws.DBConnection)
+                .OpenRecordset(QStringLiteral("BILLING..sp_DELK_ComputeHospitalBill_Loyalty ") + db::SqlQuote(r.IDNum));
         if (rs.EOF_())
             return;
         const Currency services = CellAmount(rs.Value(QStringLiteral("Services")).toString());
@@ -296,7 +279,7 @@ void ReceiptSave::AskLoyaltyCard()
         rs.Close();
         if (discount != Currency() || hospitalGross < services || loyalty <= Currency())
             return;
-        if (r.LoyaltyCard.isEmpty())
+        if (answers.LoyaltyCard.isEmpty())
             OfferLoyaltyCard(loyalty);
         else
             loyaltyTotal = loyalty;
@@ -305,7 +288,7 @@ void ReceiptSave::AskLoyaltyCard()
     const auto &sum = SaveHooks::Instance().SumLineAmounts;
     const Currency discounts = sum ? sum(r) : Currency();
     if (discounts == Currency() && loyaltyTotal > Currency() &&
-        (!policy.LoyaltyCardOnlyToHolders || HasLoyaltyCard(r.PatientHospnum)) && r.LoyaltyCard.isEmpty())
+        (!policy.LoyaltyCardOnlyToHolders || HasLoyaltyCard(answers.PatientHospnum)) && answers.LoyaltyCard.isEmpty())
         OfferLoyaltyCard(loyaltyTotal);
 }
 
@@ -314,10 +297,10 @@ void ReceiptSave::OfferLoyaltyCard(Currency amount)
     const auto &dialog = SaveHooks::Instance().LoyaltyCard;
     const LoyaltyCardAnswer answer = dialog ? dialog(owner, amount) : LoyaltyCardAnswer();
     if (answer.Accepted) {
-        r.LoyaltyCard = answer.CardNo;
+        answers.LoyaltyCard = answer.CardNo;
         loyaltyTotal = answer.Amount;
     } else {
-        r.LoyaltyCard.clear();
+        answers.LoyaltyCard.clear();
         loyaltyTotal = Currency();
     }
 }

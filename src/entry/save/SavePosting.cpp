@@ -1,7 +1,6 @@
 #include "entry/save/ReceiptSave.h"
 #include "entry/save/modNextORNumber.h"
 #include "entry/save/modSaveLookups.h"
-#include "hospital/clsCurrentUser.h"
 #include "main/ReceiptCommands.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
@@ -22,7 +21,7 @@ void ReceiptSave::NewPart()
 {
     current = ReceiptPart();
     current.Printer = std::make_shared<clsReceiptPrinting>();
-    current.Printer->UserID = CurrentUserEmployeeCode();
+    current.Printer->UserID = station.CurrentUserCode;
 }
 
 void ReceiptSave::PostLines(db::Connection &connection)
@@ -100,7 +99,7 @@ void ReceiptSave::PostLine(db::Connection &connection, int row, const LineValues
     if (!routine)
         throw std::runtime_error("No posting routine is installed for this kind of receipt line.");
     RecheckLineCharge(connection, routines, routine, line);
-    ReceiptPosting posting{r, connection, *current.Printer};
+    ReceiptPosting posting{r, answers, station, connection, *current.Printer, result.Notes};
     routine(posting, static_cast<qint16>(row), current.ReceiptNumber);
 
     WriteChargeSlipRow(connection, line);
@@ -123,10 +122,10 @@ void ReceiptSave::WriteLoyaltyRedemptions(db::Connection &connection, const Line
     const QString negated = text::Format(-line.Gross, QStringLiteral("0.00"));
     if (line.TransCode == QLatin1String("VR") && line.Reference == QLatin1String("VR")) {
         connection.Execute(QStringLiteral("BILLING..spCash_Insert_CardTransaction_Deduct ") +
-                           db::SqlQuote(r.PatientHospnum) + QStringLiteral(", ") + db::SqlQuote(line.IDNum) +
-                           QStringLiteral(", ") + db::SqlQuote(CurrentUserEmployeeCode()) + QStringLiteral(", ") +
-                           db::SqlQuote(current.ReceiptNumber) + QStringLiteral(", ") + db::SqlQuote(r.LoyaltyCard) +
-                           QStringLiteral(",") + negated);
+                           db::SqlQuote(answers.PatientHospnum) + QStringLiteral(", ") + db::SqlQuote(line.IDNum) +
+                           QStringLiteral(", ") + db::SqlQuote(station.CurrentUserCode) + QStringLiteral(", ") +
+                           db::SqlQuote(current.ReceiptNumber) + QStringLiteral(", ") +
+                           db::SqlQuote(answers.LoyaltyCard) + QStringLiteral(",") + negated);
         if (policy.ChecksErrorList)
             CheckErrorList(connection);
     }
@@ -134,14 +133,14 @@ void ReceiptSave::WriteLoyaltyRedemptions(db::Connection &connection, const Line
         const QString kind = code.startsWith(QLatin1Char('C')) ? QStringLiteral("C")
                              : text::IsNumeric(line.IDNum)     ? QStringLiteral("I")
                                                                : QStringLiteral("O");
-        connection.Execute(QStringLiteral("BILLING..spDoctors_LoyaltyRedeem ") + db::SqlQuote(r.LoyaltyCard) +
+        connection.Execute(QStringLiteral("BILLING..spDoctors_LoyaltyRedeem ") + db::SqlQuote(answers.LoyaltyCard) +
                            QStringLiteral(", ") + db::SqlQuote(line.IDNum) + QStringLiteral(", ") + db::SqlQuote(kind) +
                            QStringLiteral(", ") + db::SqlQuote(current.ReceiptNumber) + QStringLiteral(", ") +
                            db::SqlQuote(line.Reference) + QStringLiteral(", ") + negated + QStringLiteral(", 0.00"));
         if (policy.ChecksErrorList)
             CheckErrorList(connection);
         if (policy.RedemptionPrintsCardAsItem)
-            current.Last.ItemID = r.LoyaltyCard;
+            current.Last.ItemID = answers.LoyaltyCard;
     }
 }
 
@@ -158,12 +157,10 @@ const PostingRoutine &ReceiptSave::ChooseRoutine(const PostingRoutines &routines
     const QString first = code.left(1);
     if ((policy.OtherPostsDeposit && code == QLatin1String("OT")) ||
         (!first.isEmpty() && policy.DepositLetters.contains(first))) {
-        if (policy.RefusesMissingTransCode && text::Trim(r.TransCode).isEmpty()) {
-            ui::MsgBox(QStringLiteral("Revenue Transaction Code is missing in the current process. Please Hit "
-                                      "the Reset Button to Start Over."),
-                       ui::vbCritical, QStringLiteral("IMPORTANT!"));
-            throw Refused();
-        }
+        if (policy.RefusesMissingTransCode && text::Trim(r.TransCode).isEmpty())
+            throw Refused(QStringLiteral("Revenue Transaction Code is missing in the current process. Please Hit "
+                                         "the Reset Button to Start Over."),
+                          ui::vbCritical, QStringLiteral("IMPORTANT!"));
         return routines.PostDepositLine;
     }
     if (first == QLatin1String("I") || first == QLatin1String("O") || first == QLatin1String("L"))
@@ -171,9 +168,9 @@ const PostingRoutine &ReceiptSave::ChooseRoutine(const PostingRoutines &routines
     if (code == QLatin1String("CO"))
         return routines.PostCompanyPaymentLine;
     const bool fromSlip = line.SlipMark == QLatin1String("*");
-    if (!fromSlip && policy.AssessesRegisteredCashPayer && r.RegisteredCashPayer) {
+    if (!fromSlip && policy.AssessesRegisteredCashPayer && result.RegisteredCashPayer) {
         // Only the first manual line makes the patient's cash assessment.
-        r.RegisteredCashPayer = false;
+        result.RegisteredCashPayer = false;
         return routines.PostAssessmentLine;
     }
     if (!fromSlip)
@@ -208,7 +205,7 @@ void ReceiptSave::WriteChargeSlipRow(db::Connection &connection, const LineValue
     v.NetAmount = cardForm ? r.LoadedSlip.ManuGross - r.LoadedSlip.ManuDiscount : line.Net;
     v.AccountCode = line.AccountCode;
     v.PrincipalORNumber = series.PrincipalORNumber;
-    v.EmployeeCode = CurrentUserEmployeeCode();
+    v.EmployeeCode = station.CurrentUserCode;
     v.Particulars = current.PaymentText;
     v.MSS = line.MSS;
     v.DrCr = line.DrCr;
@@ -239,9 +236,9 @@ void ReceiptSave::Split(db::Connection &connection, const LineValues &closing)
         TakeSequenceNumber(connection);
         current.ReceiptNumber = sequenceNumber;
     } else if (policy.Counter == SavePolicy::Series::Manual) {
-        current.ReceiptNumber = GetNextFreeManualORNumber();
+        current.ReceiptNumber = GetNextFreeManualORNumber(ws);
     } else {
-        current.ReceiptNumber = GetNextFreeORNumber(r.VatChosen, r.VarminaChosen);
+        current.ReceiptNumber = GetNextFreeORNumber(ws, r.VatChosen, r.VarminaChosen);
     }
 }
 

@@ -67,12 +67,13 @@ void ReceiptSave::Print(const ReceiptPart &part, bool reconnect)
     }
     p.SaveBuffer();
 
-    const QString user = CurrentUserEmployeeCode();
+    const QString &user = station.CurrentUserCode;
     p.RoomID = code == QLatin1String("CO") ? QString() : r.PatientRoomID;
     p.Hospnum = r.IDNum;
     const bool company = code == QLatin1String("CO") || code == QLatin1String("LU");
-    p.Address = policy.PrintsCompanyAddress && company && site.ActivateCompanyAddressToReceipt == 1 ? r.CompanyAddress
-                                                                                                    : r.PatientAddress;
+    p.Address = policy.PrintsCompanyAddress && company && site.ActivateCompanyAddressToReceipt == 1
+                    ? r.CompanyAddress
+                    : answers.PatientAddress;
     p.Company = r.AccountName;
     p.DcrDate = r.PatientDcrDate;
     if (!t4ve)
@@ -132,8 +133,8 @@ void ReceiptSave::PrintTemporary(const ReceiptPart &part)
     const QString first = code.left(1);
     const bool ofPatient = first == QLatin1String("I") || first == QLatin1String("D") || first == QLatin1String("O");
     p.RoomID = code == QLatin1String("CO") ? QString() : r.PatientRoomID;
-    p.Hospnum = r.PatientHospnum;
-    p.Address = r.PatientAddress;
+    p.Hospnum = answers.PatientHospnum;
+    p.Address = answers.PatientAddress;
     p.Company = r.AccountName;
     p.DcrDate = r.PatientDcrDate;
     p.ReceiptNum = part.ReceiptNumber;
@@ -160,7 +161,7 @@ void ReceiptSave::PrintTemporary(const ReceiptPart &part)
     p.ApprovalNumber = r.Approval;
     const std::shared_ptr<clsCurrentUser> &currentUser = ws.CurrentUser;
     p.Cashier = currentUser ? currentUser->EmployeeName() : QString();
-    p.UserID = CurrentUserEmployeeCode();
+    p.UserID = station.CurrentUserCode;
     p.PaymentOf = particulars + (ofPatient ? QStringLiteral(" of ") + payorName : QString());
     if (site.ClientCode == QLatin1String("FOTB"))
         p.ORType = QStringLiteral("TR");

@@ -1,9 +1,8 @@
 #include "entry/save/modNextORNumber.h"
 
-#include "main/modStartUp.h"
-
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
+#include "main/modSequenceCounter.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Format.h"
@@ -22,9 +21,8 @@ struct Series
     bool reportUsed = true;
 };
 
-Series ChooseSeries(bool optVat, bool optVarmina)
+Series ChooseSeries(WorkstationState &ws, bool optVat, bool optVarmina)
 {
-    WorkstationState &ws = WorkstationState::Instance();
     ReceiptSeriesRecord &rs = ws.ReceiptSeries;
     const QString &client = ws.SiteSettings.ClientCode;
     const QString sixDigits = QStringLiteral("00000#");
@@ -59,29 +57,28 @@ QString NextFreeOfSeries(const QString &prefix, double &counter, const QString &
 
 } // namespace
 
-QString GetNextFreeORNumber(bool optVatSelected, bool optVarminaSelected)
+QString GetNextFreeORNumber(WorkstationState &workstation, bool optVatSelected, bool optVarminaSelected)
 {
-    const Series series = ChooseSeries(optVatSelected, optVarminaSelected);
+    const Series series = ChooseSeries(workstation, optVatSelected, optVarminaSelected);
     return NextFreeOfSeries(QStringLiteral("OR"), *series.counter, series.format, series.suffix, series.reportUsed);
 }
 
-QString GetNextFreeManualORNumber()
+QString GetNextFreeManualORNumber(WorkstationState &workstation)
 {
-    ReceiptSeriesRecord &series = WorkstationState::Instance().ReceiptSeries;
+    ReceiptSeriesRecord &series = workstation.ReceiptSeries;
     return NextFreeOfSeries(QStringLiteral("OR"), series.NextManualORNumber, QStringLiteral("00000"),
                             series.ManualORSuffix);
 }
 
-QString GetNextFreePRNumber()
+QString GetNextFreePRNumber(WorkstationState &workstation)
 {
-    ReceiptSeriesRecord &series = WorkstationState::Instance().ReceiptSeries;
+    ReceiptSeriesRecord &series = workstation.ReceiptSeries;
     return NextFreeOfSeries(QStringLiteral("PR"), series.NextPRNumber, QStringLiteral("0000000"), series.ORSuffix);
 }
 
-QString NextSequenceORNumber()
+QString NextSequenceORNumber(const WorkstationState &workstation)
 {
-    const std::optional<qint64> last = ReadSequenceRefnum(SharedConnection());
+    const std::optional<qint64> last = ReadSequenceRefnum(db::RequireConnection(workstation.DBConnection));
     const double number = last ? static_cast<double>(*last) + 1 : 1.0;
-    return QStringLiteral("OR") + text::Format(number, QStringLiteral("000000#")) +
-           WorkstationState::Instance().ReceiptSeries.ORSuffix;
+    return QStringLiteral("OR") + text::Format(number, QStringLiteral("000000#")) + workstation.ReceiptSeries.ORSuffix;
 }

@@ -31,7 +31,8 @@ QString UnlessNotApplicable(const QString &value)
 
 } // namespace
 
-QString BuildReceiptPrintCommand(const ReceiptToSave &receipt, const QString &firstText, const QString &secondText)
+QString BuildReceiptPrintCommand(const ReceiptToSave &receipt, const WorkstationState &workstation,
+                                 const QString &firstText, const QString &secondText)
 {
     const GridCells &lines = receipt.Lines;
     Currency hospital, professionalFees;
@@ -53,9 +54,9 @@ QString BuildReceiptPrintCommand(const ReceiptToSave &receipt, const QString &fi
         descriptions.append(db::SqlQuote(QString()));
         amounts.append(Amount(Currency()));
     }
-    const auto &user = WorkstationState::Instance().CurrentUser;
+    const auto &user = workstation.CurrentUser;
     const QString separator = QStringLiteral(", ");
-    QStringList values{db::SqlQuote(CurrentUserEmployeeCode()),
+    QStringList values{db::SqlQuote(user ? user->EmployeeCode() : QString()),
                        db::SqlQuote(receipt.RefNum),
                        db::SqlQuote(firstText),
                        db::SqlQuote(secondText),
@@ -70,10 +71,11 @@ QString BuildReceiptPrintCommand(const ReceiptToSave &receipt, const QString &fi
     return QStringLiteral("spCash_ReceiptPrint ") + values.join(separator);
 }
 
-void ExecuteReceiptPrint(const ReceiptToSave &receipt, const QString &firstText, const QString &secondText)
+void ExecuteReceiptPrint(const ReceiptToSave &receipt, const WorkstationState &workstation, const QString &firstText,
+                         const QString &secondText)
 {
-    db::Connection &connection = SharedConnection();
-    connection.Execute(BuildReceiptPrintCommand(receipt, firstText, secondText));
+    db::Connection &connection = db::RequireConnection(workstation.DBConnection);
+    connection.Execute(BuildReceiptPrintCommand(receipt, workstation, firstText, secondText));
     if (!connection.Errors().isEmpty())
         throw connection.Errors().first();
 }

@@ -3,12 +3,12 @@
 #include "entry/save/ReceiptSave.h"
 #include "entry/window/modReceiptNumber.h"
 #include "main/HospitalLookups.h"
+#include "main/modLockedReads.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/MsgBox.h"
 #include "printing/clsOfficialReceipt.h"
-#include "settings/modLockedReads.h"
 
 #include <stdexcept>
 
@@ -34,50 +34,74 @@ void CheckErrorList(const db::Connection &connection)
         throw connection.Errors().first();
 }
 
-ReceiptSave::ReceiptSave(ReceiptToSave &receipt, const db::ConnectionPtr &connection, QWidget *owner)
+Refused::Refused(const QString &message, int icon, const QString &title)
+    : std::runtime_error(message.toStdString())
+    , Message(message)
+    , Icon(icon)
+    , Title(title)
+{}
+
+NumberRefused::NumberRefused(const QString &number, const db::DbError &error)
+    : std::runtime_error(error.Description.toStdString())
+    , Number(number)
+    , Error(error)
+{}
+
+QString NumberRefused::Message(const QString &number, const QString &holder)
+{
+    return number + QStringLiteral(" was already used by ") + holder + QStringLiteral(". The receipt was not saved.");
+}
+
+ReceiptSave::ReceiptSave(const ReceiptToSave &receipt, WorkstationState &workstation,
+                         const db::ConnectionPtr &connection, QWidget *owner)
     : r(receipt)
     , connectionPtr(connection)
     , owner(owner)
-    , ws(WorkstationState::Instance())
-    , site(ws.SiteSettings)
+    , ws(workstation)
+    , station(PostingWorkstationOf(workstation))
+    , site(station.Site)
     , series(ws.ReceiptSeries)
     , policy(SavePolicyOf(receipt.Kind))
     , sequenceMode(policy.AlwaysHospitalSequence || (!policy.TypedNumber && site.ActivateCashierSeqORNumber == 1))
     , savedSeries(ws.ReceiptSeries)
-    , savedRegisteredCashPayer(receipt.RegisteredCashPayer)
-{}
-
-qint16 ReceiptSave::Run()
+    , answers(result.Answers)
 {
-    r.SaveError.clear();
-    r.NumberTakenFirst = false;
+    answers = SaveAnswersOf(r);
+    result.RegisteredCashPayer = r.RegisteredCashPayer;
+}
+
+ReceiptSaveResult ReceiptSave::Run()
+{
+    result.Code = Save();
+    // The window keeps the loyalty card over a refusal or a failure, for the cashier to save again.
+    result.LoyaltyCard = result.Code == 0 ? QString() : answers.LoyaltyCard;
+    return result;
+}
+
+qint16 ReceiptSave::Save()
+{
     try {
         db::Connection &connection = db::RequireConnection(connectionPtr);
-        // The windows that save under a typed number read the entry (and ask their questions) before their
-        // transaction begins.
-        if (policy.TypedNumber) {
-            try {
-                PromptsBeforeTransaction();
-            } catch (const Refused &) {
-                Undo();
-                return 1;
-            }
-        }
         try {
+            // The windows that save under a typed number read the entry (and ask their questions) before their
+            // transaction begins.
+            if (policy.TypedNumber)
+                PromptsBeforeTransaction();
             db::Transaction transaction(connection);
-            try {
-                if (policy.TypedNumber)
-                    OpenTypedNumberSave(connection);
-                else
-                    OpeningPhase(connection);
-                PostLines(connection);
-                CloseLastReceipt(connection);
-            } catch (const Refused &) {
-                Undo();
-                return 1;
-            }
+            if (policy.TypedNumber)
+                OpenTypedNumberSave(connection);
+            else
+                OpeningPhase(connection);
+            PostLines(connection);
+            CloseLastReceipt(connection);
             postingPhase = false;
             transaction.Commit();
+        } catch (const Refused &refused) {
+            // Rolled back, and any lock with it, before the cashier reads why; the entries stay.
+            Undo();
+            if (!refused.Message.isEmpty())
+                ui::MsgBox(refused.Message, refused.Icon, refused.Title);
+            return 1;
         } catch (const PostingRefused &refused) {
             // A slip, assessment or PR that can no longer be paid or applied: rolled back, its locks with it,
             // before the cashier reads which one; the entries stay for the cashier to correct.
@@ -92,11 +116,9 @@ qint16 ReceiptSave::Run()
             if (!receipt.ReceiptFound)
                 throw refused.Error;
             Undo();
-            ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used by ") + GetEmployeeName(receipt.UserID) +
-                           QStringLiteral(". The receipt was not saved."),
-                       ui::vbExclamation);
+            ui::MsgBox(NumberRefused::Message(receipt.RefNum, GetEmployeeName(receipt.UserID)), NumberRefused::Icon);
             PassRefusedNumber(refused.Number);
-            r.NumberTakenFirst = true;
+            result.NumberTakenFirst = true;
             return 1;
         }
     } catch (const db::DbError &error) {
@@ -105,7 +127,6 @@ qint16 ReceiptSave::Run()
         return Failed(QString::fromUtf8(error.what()));
     }
     hourglass.reset();
-    r.LoyaltyCard.clear();
     PrintParts();
     return 0;
 }
@@ -124,19 +145,20 @@ void ReceiptSave::Undo()
 {
     hourglass.reset();
     series = savedSeries;
-    r.RegisteredCashPayer = savedRegisteredCashPayer;
+    result.RegisteredCashPayer = r.RegisteredCashPayer;
 }
 
 qint16 ReceiptSave::Failed(const QString &description)
 {
     Undo();
-    r.SaveError = description;
+    result.Error = description;
     return postingPhase ? -2 : -1;
 }
 
 } // namespace receiptsave
 
-qint16 SaveReceipt(ReceiptToSave &receipt, const db::ConnectionPtr &connection, QWidget *owner)
+ReceiptSaveResult SaveReceipt(const ReceiptToSave &receipt, WorkstationState &workstation,
+                              const db::ConnectionPtr &connection, QWidget *owner)
 {
-    return receiptsave::ReceiptSave(receipt, connection, owner).Run();
+    return receiptsave::ReceiptSave(receipt, workstation, connection, owner).Run();
 }

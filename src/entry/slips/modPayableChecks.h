@@ -1,7 +1,7 @@
 #pragma once
 
+#include "main/modLockedReads.h"
 #include "platform/text/Currency.h"
-#include "settings/modLockedReads.h"
 
 #include <QString>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "entry/window/EntryHooks.h"
 
+#include "entry/window/ReceiptToSave.h"
+
 void PayorSlice::ResetLinesAndTotals(frmReceiptEntry &) {}
 bool PayorSlice::SelectPatientForSlip(frmReceiptEntry &, const QString &)
 {
@@ -51,9 +53,12 @@ QString SaveSlice::GetNextFreeORNumber(EntryWindowKind, entry::ReceiptType)
 {
     return QString();
 }
-qint16 SaveSlice::SaveReceipt(ReceiptToSave &, const db::ConnectionPtr &, QWidget *)
+ReceiptSaveResult SaveSlice::SaveReceipt(const ReceiptToSave &receipt, const db::ConnectionPtr &, QWidget *)
 {
-    return 1;
+    ReceiptSaveResult result;
+    result.LoyaltyCard = receipt.LoyaltyCard;
+    result.RegisteredCashPayer = receipt.RegisteredCashPayer;
+    return result;
 }
 bool SaveSlice::IsORNumberUsedByBilling(const QString &)
 {

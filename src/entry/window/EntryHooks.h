@@ -13,6 +13,7 @@
 class QWidget;
 class frmReceiptEntry;
 struct ReceiptToSave;
+struct ReceiptSaveResult;
 enum class EntryWindowKind;
 namespace db {
 class Connection;
@@ -103,10 +104,11 @@ public:
     virtual ~SaveSlice() = default;
     // The next free receipt number of a window kind's series, for the receipt type chosen; empty when unfilled.
     virtual QString GetNextFreeORNumber(EntryWindowKind kind, entry::ReceiptType type);
-    // Saves the receipt on the window's own connection: 0 saved, 1 refused (nothing saved; the unfilled answer),
-    // -1 and -2 a database error (its description in the receipt's SaveError). The owner is the window saving,
-    // over which the save's dialogs show.
-    virtual qint16 SaveReceipt(ReceiptToSave &receipt, const db::ConnectionPtr &connection, QWidget *owner);
+    // Saves the receipt on the window's own connection and says how it went: its Code 0 saved, 1 refused (nothing
+    // saved; the unfilled answer), -1 and -2 a database error (its description in Error), and what the window
+    // keeps. The owner is the window saving, over which the save's dialogs show.
+    virtual ReceiptSaveResult SaveReceipt(const ReceiptToSave &receipt, const db::ConnectionPtr &connection,
+                                          QWidget *owner);
     // The save command's look-ups (on the shared connection; every value quoted). Unfilled, each gives False.
     // True when the billing department wrote the number on a daily bill and no receipt carries it yet.
     virtual bool IsORNumberUsedByBilling(const QString &number);

@@ -1,27 +1,6 @@
 #include "entry/window/ReceiptToSave.h"
 
-#include "entry/window/EntryControls.h"
-#include "entry/window/frmReceiptEntry.h"
 #include "platform/ui/GridModel.h"
-
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QRadioButton>
-
-namespace {
-
-bool Chosen(const QRadioButton *option)
-{
-    return option && option->isChecked();
-}
-
-QDate DateOf(const QDateEdit *box)
-{
-    return box ? box->date() : QDate();
-}
-
-} // namespace
 
 GridCells::GridCells(const ui::GridModel &grid)
 {
@@ -42,6 +21,23 @@ QString GridCells::TextMatrix(int row, int col) const
     return m_rows[row][col];
 }
 
+void GridCells::SetRows(int rows)
+{
+    m_rows.resize(qMax(rows, 0));
+}
+
+void GridCells::SetTextMatrix(int row, int col, const QString &text)
+{
+    if (row < 0 || col < 0)
+        return;
+    if (row >= m_rows.size())
+        SetRows(row + 1);
+    QStringList &cells = m_rows[row];
+    while (cells.size() <= col)
+        cells.append(QString());
+    cells[col] = text;
+}
+
 entry::ReceiptType ReceiptToSave::Type() const
 {
     if (VatChosen)
@@ -51,53 +47,11 @@ entry::ReceiptType ReceiptToSave::Type() const
     return entry::ReceiptType::NonVat;
 }
 
-ReceiptToSave ReadReceiptToSave(const frmReceiptEntry &window)
+SaveAnswers SaveAnswersOf(const ReceiptToSave &receipt)
 {
-    using entry::TextOf;
-    const clsReceiptEntry &engine = window.Engine();
-    ReceiptToSave r;
-    r.Kind = window.Kind();
-    r.LineCols = engine.LineCols();
-
-    r.PaymentCode = TextOf(window.cboPaymentCode);
-    r.RefNum = TextOf(window.txtRefNum);
-    r.PayorName = TextOf(window.txtPatientName);
-    r.IDNum = TextOf(window.txtIDNum);
-    r.AccountNum = TextOf(window.txtAccountNum);
-    r.AccountName = TextOf(window.txtAccountName);
-    r.TransCode = TextOf(window.txtTransCode);
-    r.Particulars = TextOf(window.txtParticulars);
-    r.TotalAmount = TextOf(window.txtTotalAmount);
-    r.CashAmount = TextOf(window.txtCashAmount);
-    r.CashTendered = TextOf(window.txtCashTendered);
-    r.CheckAmount = TextOf(window.txtCheckAmount);
-    r.CheckNum = TextOf(window.txtCheckNum);
-    r.CheckDate = DateOf(window.dtpCheckDate);
-    r.DraweeBank = TextOf(window.txtDraweeBank);
-    r.Bank = TextOf(window.cboBank);
-    r.Card = TextOf(window.cboCard);
-    r.CardAmount = TextOf(window.txtCardAmount);
-    r.CardDate = DateOf(window.dtpCardDate);
-    r.Approval = TextOf(window.txtApproval);
-    r.VatChosen = Chosen(window.optVat);
-    r.NonVatChosen = Chosen(window.optNonVat);
-    r.VarminaChosen = Chosen(window.optVarmina);
-
-    r.Lines = GridCells(engine.grdSlips);
-    r.Items = GridCells(engine.grdPentry);
-    r.AppliedTRs = GridCells(engine.grdTR);
-
-    r.PatientRoomID = engine.PatientRoomID;
-    r.PatientHospnum = engine.PatientHospnum;
-    r.PatientAddress = engine.PatientAddress;
-    r.PatientDcrDate = engine.PatientDcrDate;
-    r.CompanyAddress = engine.CompanyAddress;
-    r.DepositTypeCode = engine.DepositTypeCode;
-    r.LineDrCr = engine.LineDrCr;
-    r.DiscountClassCode = engine.DiscountClassCode;
-    r.OverDepositPFORNumber = engine.OverDepositPFORNumber;
-    r.RegisteredCashPayer = engine.RegisteredCashPayer;
-    r.LoadedSlip = engine.LoadedSlip;
-    r.LoyaltyCard = engine.ReceiptLoyaltyCard;
-    return r;
+    SaveAnswers answers;
+    answers.PatientHospnum = receipt.PatientHospnum;
+    answers.PatientAddress = receipt.PatientAddress;
+    answers.LoyaltyCard = receipt.LoyaltyCard;
+    return answers;
 }

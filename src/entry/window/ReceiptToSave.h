@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <QtGlobal>
 
-class frmReceiptEntry;
 namespace ui {
 class GridModel;
 }
@@ -35,18 +34,25 @@ public:
     int Rows() const { return int(m_rows.size()); }
     QString TextMatrix(int row, int col) const;
 
+    // A receipt built without a window: the grid holds `rows` rows (the cells of a new row empty), and a cell is
+    // written where it is given (its row grows to hold it).
+    void SetRows(int rows);
+    void SetTextMatrix(int row, int col, const QString &text);
+
 private:
     QList<QStringList> m_rows;
 };
 
-// The receipt as the cashier entered it, read once from the window when Save is pressed: the payor, the lines
-// and items, the tender, the totals and what the entry recorded about the payor and the slip loaded last. From
-// the save's checks to the commit and the print, the save and the postings work on this value, never on the
-// window. The answers of the save's own dialogs and what the postings note as they go are written into it.
+// The receipt as the cashier entered it, read once from the window when Save is pressed (ReadReceiptToSave,
+// modReadReceipt.h): the payor, the lines and items, the tender, the totals and what the entry recorded about the
+// payor and the slip loaded last. From the save's checks to the commit and the print, the save and the postings
+// read this value, never the window, and never write into it: what they have to say comes back in a
+// ReceiptSaveResult. A test builds it field by field.
 struct ReceiptToSave
 {
     EntryWindowKind Kind = EntryWindowKind::Standard;
     ReceiptLineColumns LineCols{};
+    QString Caption; // the window's caption: the title of the messages the save shows for it
 
     // ---- The boxes ----------------------------------------------------------------------------------------
     QString PaymentCode; // the payment-code list's text
@@ -90,23 +96,9 @@ struct ReceiptToSave
     QString LineDrCr;
     QString DiscountClassCode;
     QString OverDepositPFORNumber;
-    bool RegisteredCashPayer = false;
+    bool RegisteredCashPayer = false; // the first manual line makes the patient's cash assessment
+    QString LoyaltyCard;              // the loyalty card the points go to, chosen by an earlier save of the receipt
     LoadedSlipRecord LoadedSlip;
-
-    // ---- The save's dialogs' answers ----------------------------------------------------------------------
-    QString ContactInfo;
-    QString Terms;
-    QString DueDate;
-    QString LoyaltyCard;             // the loyalty card the points go to (kept over a refused save)
-    bool IsDebitCardDeposit = false; // the debit-card dialog recorded a deposit into the card
-
-    // ---- What the postings note as they go ----------------------------------------------------------------
-    bool PrintItemDetail = false;
-    QList<DiscountTotal> DiscountTotals; // the charge-slip posting's payment totals (Key1 trans code, Key2 item)
-
-    // ---- What the save reports -----------------------------------------------------------------------------
-    QString SaveError;             // the description of the error that failed the save (-1 or -2)
-    bool NumberTakenFirst = false; // another workstation saved the number first: the window offers its next one
 
     // The receipt-type option chosen (NonVat when none is).
     entry::ReceiptType Type() const;
@@ -117,5 +109,41 @@ struct ReceiptToSave
     QString LineText(int row, int col) const { return Lines.TextMatrix(row, col); }
 };
 
-// Reads the window's boxes, grids and entry state into a receipt.
-ReceiptToSave ReadReceiptToSave(const frmReceiptEntry &window);
+// What the save settled before it posted the lines, as the postings read it: the answers of its dialogs and the
+// payor's values they complete. The save starts from the receipt's own values.
+struct SaveAnswers
+{
+    QString PatientHospnum; // the receipt's, or (loyalty sites) the hospital number of its last line that names one
+    QString PatientAddress; // the receipt's, or the address the receipt-information dialog read
+    // The receipt-information dialog's.
+    QString ContactInfo;
+    QString Terms;
+    QString DueDate;
+    QString LoyaltyCard;             // the loyalty card the points go to
+    bool IsDebitCardDeposit = false; // the debit-card dialog recorded a deposit into the card
+};
+
+// The answers a save starts from, before its dialogs: the receipt's own values.
+SaveAnswers SaveAnswersOf(const ReceiptToSave &receipt);
+
+// What the postings note as they go.
+struct PostingNotes
+{
+    bool PrintItemDetail = false;        // the assessed lines' items print one by one
+    QList<DiscountTotal> DiscountTotals; // the charge-slip posting's payment totals (Key1 trans code, Key2 item)
+    QString CardTypeID;                  // the card type of the assessed item posted last
+};
+
+// What a save has to say.
+struct ReceiptSaveResult
+{
+    qint16 Code = 1;               // 0 saved, 1 refused, -1 an error before the lines were posted, -2 while they were
+    QString Error;                 // the description of the error that failed the save (-1 or -2)
+    bool NumberTakenFirst = false; // another workstation saved the number first: the window offers its next one
+    // What the window keeps: the loyalty card (kept over a refusal or failure, empty after a commit) and the
+    // registered-cash-payer mark (cleared by the commit that made the patient's cash assessment).
+    QString LoyaltyCard;
+    bool RegisteredCashPayer = false;
+    SaveAnswers Answers;
+    PostingNotes Notes;
+};

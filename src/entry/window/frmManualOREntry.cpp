@@ -1,6 +1,6 @@
 #include "entry/window/frmManualOREntry.h"
 
-#include "entry/window/ReceiptToSave.h"
+#include "entry/window/modReadReceipt.h"
 
 frmManualOREntry::frmManualOREntry(QWidget *parent)
     : frmReceiptEntry(EntryWindowKind::Manual, QStringLiteral("frmManualOREntry"),

@@ -1,6 +1,6 @@
 #include "entry/window/frmTemporaryReceipt.h"
 
-#include "entry/window/ReceiptToSave.h"
+#include "entry/window/modReadReceipt.h"
 
 frmTemporaryReceipt::frmTemporaryReceipt(QWidget *parent)
     : frmReceiptEntry(EntryWindowKind::Temporary, QStringLiteral("frmTemporaryReceipt"),

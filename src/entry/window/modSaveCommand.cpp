@@ -6,6 +6,7 @@
 #include "entry/window/frmReceiptEntry.h"
 #include "entry/window/modClearing.h"
 #include "entry/window/modEntryEvents.h"
+#include "entry/window/modReadReceipt.h"
 #include "entry/window/modTender.h"
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
@@ -306,7 +307,7 @@ private:
 
         qint16 result = -1;
         try {
-            result = SaveEnteredReceipt(w);
+            result = SaveEnteredReceipt(w).Code;
         } catch (const db::DbError &error) {
             // Whatever the save leaves unreported is shown; the entries stay for another attempt.
             ui::ShowFailure(error);
@@ -372,21 +373,15 @@ void cmdSave_Click(frmReceiptEntry &window)
     SaveCommand(window).Run();
 }
 
-qint16 SaveEnteredReceipt(frmReceiptEntry &window)
-{
-    ReceiptToSave receipt;
-    return SaveEnteredReceipt(window, receipt);
-}
-
-qint16 SaveEnteredReceipt(frmReceiptEntry &window, ReceiptToSave &receipt)
+ReceiptSaveResult SaveEnteredReceipt(frmReceiptEntry &window)
 {
     clsReceiptEntry &engine = window.Engine();
-    receipt = ReadReceiptToSave(window);
-    const qint16 result = window.Slices().Save->SaveReceipt(receipt, engine.EntryConnection, &window);
-    engine.LastSaveError = receipt.SaveError;
-    engine.ReceiptLoyaltyCard = receipt.LoyaltyCard;
-    engine.RegisteredCashPayer = receipt.RegisteredCashPayer;
-    if (receipt.NumberTakenFirst)
+    const ReceiptSaveResult result =
+        window.Slices().Save->SaveReceipt(ReadReceiptToSave(window), engine.EntryConnection, &window);
+    engine.LastSaveError = result.Error;
+    engine.ReceiptLoyaltyCard = result.LoyaltyCard;
+    engine.RegisteredCashPayer = result.RegisteredCashPayer;
+    if (result.NumberTakenFirst)
         window.ProposeNextFreeORNumber();
     return result;
 }

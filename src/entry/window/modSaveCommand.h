@@ -1,7 +1,7 @@
 #pragma once
 
 class frmReceiptEntry;
-struct ReceiptToSave;
+struct ReceiptSaveResult;
 
 // The save command of a receipt-entry window (cmdSave, F2 in the two OR windows): the checks of the receipt on
 // the screen, each refusal one message box that either ends the command or closes it (a close runs the
@@ -15,9 +15,8 @@ void cmdSave_Click(frmReceiptEntry &window);
 // Afterwards the window keeps the save's error (LastSaveError, empty after a good save), the loyalty card the
 // points went to (kept over a refusal, cleared by a commit) and the registered-cash-payer mark (the cash
 // assessment made by a committed save is not made again), and a number that another workstation saved first
-// is replaced by the window's next free number. The save's answer: 0 saved, 1 refused, -1 and -2 failed.
-qint16 SaveEnteredReceipt(frmReceiptEntry &window);
-// The same, leaving the receipt as the save left it (with its dialogs' answers and the postings' notes) in `saved`.
-qint16 SaveEnteredReceipt(frmReceiptEntry &window, ReceiptToSave &saved);
+// is replaced by the window's next free number. Gives what the save said (its Code: 0 saved, 1 refused, -1 and -2
+// failed).
+ReceiptSaveResult SaveEnteredReceipt(frmReceiptEntry &window);
 
 } // namespace entry

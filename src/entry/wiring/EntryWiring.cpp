@@ -11,13 +11,14 @@
 #include "entry/slips/SlipsEntry.h"
 #include "entry/totals/TotalsEntry.h"
 #include "entry/window/EntryHooks.h"
+#include "main/WorkstationState.h"
 
 void RegisterReceiptEntry(EntryHooks &entry, SaveHooks &save)
 {
     RegisterPayorEntry(entry);
     RegisterLinesEntry(entry);
     RegisterTotalsEntry(entry);
-    RegisterSaveEntry(entry);
+    RegisterSaveEntry(entry, WorkstationState::Instance());
     RegisterSlipsEntry(entry, save);
     RegisterLineLookupsEntry(entry, save);
     RegisterPaymentPostings(save);

@@ -10,7 +10,7 @@ class SaveHooks;
 //   EntrySlices::Payor, the payor boxes' installer           entry/payor       RegisterPayorEntry
 //   EntrySlices::Lines, the line boxes' installer            entry/lines       RegisterLinesEntry
 //   EntrySlices::Totals, the totals boxes' installer         entry/totals      RegisterTotalsEntry
-//   EntrySlices::Save                                        entry/save        RegisterSaveEntry
+//   EntrySlices::Save (the workstation's)                    entry/save        RegisterSaveEntry
 //   EntrySlices::Slips, the charge-slip box's installer,
 //   SaveHooks::RecheckChargeSlip, RecheckAssessment          entry/slips       RegisterSlipsEntry
 //   EntrySlices::LineLookups, SaveHooks::SumLineAmounts,

@@ -1,7 +1,6 @@
 #include "platform/db/RowQueries.h"
 
 #include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
 
 namespace db {
 
@@ -19,6 +18,21 @@ int CountOf(Connection &connection, const QString &sql)
     const int count = row.EOF_() ? 0 : row.Value(0).toInt();
     row.Close();
     return count;
+}
+
+Recordset LockedRead(Connection &posting, const QString &columns, const QString &table, const QString &condition)
+{
+    QString sql = QStringLiteral("select ") + columns + QStringLiteral(" from ") + table +
+                  QStringLiteral(" with (UPDLOCK, HOLDLOCK)");
+    if (!condition.isEmpty())
+        sql += QStringLiteral(" where ") + condition;
+    return posting.OpenRecordset(sql);
+}
+
+Recordset ExclusiveTableRead(Connection &connection, const QString &columns, const QString &table)
+{
+    return connection.OpenRecordset(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + table +
+                                    QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)"));
 }
 
 } // namespace db

@@ -59,7 +59,7 @@ TEST(AssessmentCommands, PharmacyCardRowWritesItsProductsBareAndTheNetWithTwoDec
 class AssessmentProcedures : public AssessmentsTest
 {
 protected:
-    void Run(const QString &sql) { Entry().EntryConnection->Execute(sql); }
+    void Run(const QString &sql) { Connection()->Execute(sql); }
 };
 
 TEST_F(AssessmentProcedures, ANewAssessmentItemIsFoundMarkedPaidAndStaysMarkedOnce)

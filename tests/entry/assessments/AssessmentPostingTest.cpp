@@ -128,7 +128,7 @@ TEST_F(AssessmentPosting, WritesTheLineRowsAndEachOfItsItemsInOrder)
             "Billing..spCash_MarkAssessment '2','OR0000201'",
             kSlipRow + "'WT', 'OR0000201', 'WT', '0', 'D', 'DELA PAZ, PEDRO', '-5', 'E0001', " + kSlipTail,
         }));
-    EXPECT_EQ(Posted().LoadedSlip.CardTypeID, QStringLiteral("GOLD"));
+    EXPECT_EQ(Notes().CardTypeID, QStringLiteral("GOLD"));
     // Three item rows in the grid: each item prints as a line of its own, under its code.
     EXPECT_EQ(PrintedLines(), (QStringList{QStringLiteral("D|AS0000101|SENIOR CITIZEN|1|-40"),
                                            QStringLiteral("CBC|AS0000101|ITEM `CBC`|1|250"),
@@ -229,8 +229,8 @@ TEST_F(AssessmentPosting, TheDiscountRowsKeyFollowsTheClientAndTheLoadedAssessme
         SCOPED_TRACE(c.client + std::string(" ") + c.loaded + " " + c.type);
         Site().ClientCode = QString::fromLatin1(c.client);
         Open();
-        Entry().LoadedSlip.Reference = QString::fromLatin1(c.loaded);
-        Entry().LoadedSlip.HeaderDiscountType = QString::fromLatin1(c.type);
+        Receipt().LoadedSlip.Reference = QString::fromLatin1(c.loaded);
+        Receipt().LoadedSlip.HeaderDiscountType = QString::fromLatin1(c.type);
         WalkInLine();
         SetItems({});
         const QStringList rows = SlipRows(Post());
@@ -262,8 +262,8 @@ TEST_F(AssessmentPosting, TheDiscountPrintLineNamesTheDiscountByClientAndReferen
         Site().ClientCode = QString::fromLatin1(c.client);
         Site().isAllowedDefaultProcess = QString::fromLatin1(c.defaultProcess);
         Open();
-        Entry().LoadedSlip.Reference = QString::fromLatin1(c.loaded);
-        Entry().LoadedSlip.HeaderDiscountName = QString::fromLatin1(c.name);
+        Receipt().LoadedSlip.Reference = QString::fromLatin1(c.loaded);
+        Receipt().LoadedSlip.HeaderDiscountName = QString::fromLatin1(c.name);
         WalkInLine({{L::MSS, QString::fromLatin1(c.mss)}, {L::DiscCode, QString::fromLatin1(c.discCode)}});
         SetItems({});
         Post();
@@ -332,7 +332,7 @@ TEST_F(AssessmentPosting, ItemsPrintOneByOneOnlyWhileTheWholeItemGridIsShort)
             items.push_back(Item("AS0000999", "XR", "CXR", "1", "450.00", "0", "9")); // other lines' items
         SetItems(items);
         Post();
-        EXPECT_EQ(Posted().PrintItemDetail, c.itemised);
+        EXPECT_EQ(Notes().PrintItemDetail, c.itemised);
         const QStringList itemised{QStringLiteral("CBC|AS0000101|ITEM `CBC`|1|250"),
                                    QStringLiteral("FBS|AS0000101|ITEM `FBS`|1|150")};
         EXPECT_EQ(PrintedLines(), c.itemised ? itemised : c.merged);
@@ -449,8 +449,8 @@ TEST_F(AssessmentPosting, AnEmptyItemCodeAtALocationIsAServiceOfThatLocation)
     WalkInLine({{L::DiscAmount, "0"}});
     SetItems({Item("AS0000101", "LB", "", "1", "50.00", "0", "4", {{I::HasLocation, "1"}, {I::LocationID, "21"}}),
               Item("AS0000101", "LB", "", "1", "60.00", "0", "5", {{I::HasLocation, "1"}, {I::LocationID, "20"}})});
-    Entry().grdPentry.SetTextMatrix(1, I::RevenueID, QStringLiteral("VE")); // passes the item-code check
-    Entry().grdPentry.SetTextMatrix(2, I::RevenueID, QStringLiteral("VE"));
+    Receipt().Items.SetTextMatrix(1, I::RevenueID, QStringLiteral("VE")); // passes the item-code check
+    Receipt().Items.SetTextMatrix(2, I::RevenueID, QStringLiteral("VE"));
     const QStringList commands = Post();
     EXPECT_TRUE(commands.filter(QStringLiteral("StockCard")).isEmpty());
     const QStringList cash = commands.filter(QStringLiteral("spCash_SaveToCashTrans2"));
@@ -494,8 +494,8 @@ TEST_F(AssessmentPosting, OnlyTheRegisteredCashPayersManualLineCreatesAnAssessme
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.kind));
         Open(c.kind, QStringLiteral("O'NEIL, ANA"));
-        Entry().RegisteredCashPayer = true;
-        Window().txtIDNum->setText(QStringLiteral("1001"));
+        Receipt().RegisteredCashPayer = true;
+        Receipt().IDNum = QStringLiteral("1001");
         SetLine(
             1,
             {{L::Reference, "H0001"}, {L::Description, "O'NEIL, ANA"}, {L::GrossAmount, "250.50"}, {L::IDNum, "1001"}});
@@ -520,7 +520,7 @@ TEST_F(AssessmentPosting, OnlyTheRegisteredCashPayersManualLineCreatesAnAssessme
 
         // A loaded assessment line never creates one, even while the payer is registered.
         Open(c.kind);
-        Entry().RegisteredCashPayer = true;
+        Receipt().RegisteredCashPayer = true;
         WalkInLine({{L::DiscAmount, "0"}});
         SetItems({Item("AS0000101", "LB", "CBC", "1", "250.00", "0", "1")});
         EXPECT_TRUE(Post().filter(QStringLiteral("Patient_Data")).isEmpty());

@@ -8,8 +8,6 @@
 #include "entry/save/modSaveReceipt.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/ReceiptGridColumns.h"
-#include "entry/window/clsReceiptEntry.h"
-#include "fixtures/EntryWindowFixture.h"
 #include "fixtures/PostingFixture.h"
 #include "fixtures/ReceiptSaveFixture.h"
 #include "fixtures/WorkstationTest.h"
@@ -24,7 +22,6 @@
 #include "printing/modReportRunner.h"
 
 #include <QDialog>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <memory>
@@ -45,7 +42,7 @@ protected:
         ReceiptSaveTest::SetUp();
         if (HasFatalFailure())
             return;
-        window = MakeEntryWindow(EntryWindowKind::Standard);
+        NewReceipt(EntryWindowKind::Standard);
         AddAssessment({"('AS0000101', '1', 'CASH', '', 'DELA PAZ, PEDRO', 'LB', 'CBC', 1, 250)",
                        "('AS0000101', '2', 'CASH', '', 'DELA PAZ, PEDRO', 'LB', 'FBS', 1, 150)"});
     }
@@ -97,7 +94,7 @@ protected:
 TEST_F(AssessmentSave, AWalkInsAssessmentIsSavedWithItsItemsMarkedPaid)
 {
     WalkInReceipt();
-    EXPECT_EQ(Save(), 0) << qPrintable(Engine().LastSaveError);
+    EXPECT_EQ(Save(), 0) << qPrintable(LastSaved.Error);
     EXPECT_EQ(Written(),
               (QStringList{QStringLiteral("OR000100A|400"), QStringLiteral("OR000100A|CBC|250|AS0000101"),
                            QStringLiteral("OR000100A|FBS|150|AS0000101"), QStringLiteral("LB|1"),
@@ -115,7 +112,7 @@ TEST_F(AssessmentSave, AnItemWithoutItsAssessmentCodeStopsTheSaveAndLeavesNothin
     messages.Expect(
         QStringLiteral("Assessment Code missing: Please reset the transaction and re-enter the assessment."));
     EXPECT_EQ(Save(), -2); // the Save command's "Saving of data is not successful." follows
-    EXPECT_EQ(Engine().LastSaveError,
+    EXPECT_EQ(LastSaved.Error,
               QStringLiteral("The assessment AS0000101 was not posted: one of its items lacks a code."));
     EXPECT_EQ(Written(), before); // the first item's rows, posted before the second stopped, are gone too
     EXPECT_EQ(WorkstationState::Instance().ReceiptSeries.NextORNumber, 100);
@@ -125,7 +122,7 @@ TEST_F(AssessmentSave, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing)
 {
     const QStringList nothing = Written();
     for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode}) {
-        window = MakeEntryWindow(kind);
+        NewReceipt(kind);
         SCOPED_TRACE(int(kind));
         const int n = posting_fixture::FailEachSaveTextInTurn(
             [this] {
@@ -143,16 +140,16 @@ TEST_F(AssessmentSave, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing)
 
 TEST_F(AssessmentSave, TheSequenceModeWindowSavesAWalkInsAssessmentAndAPackageUnderItsOwnNumber)
 {
-    window = MakeEntryWindow(EntryWindowKind::SequenceMode);
+    NewReceipt(EntryWindowKind::SequenceMode);
     AddAssessment({"('AS0000102', '3', 'CASH', '', 'DELA PAZ, PEDRO', 'XR', 'CXR', 1, 450)",
                    "('AS0000102', '4', 'CASH', '', 'DELA PAZ, PEDRO', 'HS', 'ECG', 1, 250)"});
     WalkInReceipt();
     std::vector<Cells> items;
-    for (int item = 1; item < Engine().grdPentry.Rows(); ++item) {
+    for (int item = 1; item < receipt.Items.Rows(); ++item) {
         Cells cells;
         for (int col : {I::SlipRef, I::RevenueID, I::ItemID, I::Description, I::Quantity, I::GrossAmount, I::AssessID,
                         I::DepartmentID})
-            cells.push_back({col, Engine().grdPentry.TextMatrix(item, col)});
+            cells.push_back({col, receipt.Items.TextMatrix(item, col)});
         items.push_back(cells);
     }
     for (const auto &[revenue, item, amount, assessID] :
@@ -166,9 +163,9 @@ TEST_F(AssessmentSave, TheSequenceModeWindowSavesAWalkInsAssessmentAndAPackageUn
                               {I::AssessID, QString::fromLatin1(assessID)},
                               {I::HasLocation, "0"}});
     SetItems(items);
-    window->txtTotalAmount->setText(QStringLiteral("1,100.00"));
-    window->txtCashAmount->setText(QStringLiteral("1,100.00"));
-    window->txtCashTendered->setText(QStringLiteral("1,100.00"));
+    receipt.TotalAmount = QStringLiteral("1,100.00");
+    receipt.CashAmount = QStringLiteral("1,100.00");
+    receipt.CashTendered = QStringLiteral("1,100.00");
     SetLine(2, {{L::SlipMark, "*"},
                 {L::Reference, "AS0000102"},
                 {L::Description, "EXECUTIVE PACKAGE"},
@@ -179,7 +176,7 @@ TEST_F(AssessmentSave, TheSequenceModeWindowSavesAWalkInsAssessmentAndAPackageUn
                 {L::SourceID, "XR"},
                 {L::PackageCode, "EXEC01"}});
 
-    EXPECT_EQ(Save(), 0) << qPrintable(Engine().LastSaveError);
+    EXPECT_EQ(Save(), 0) << qPrintable(LastSaved.Error);
     EXPECT_EQ(Written(), (QStringList{QStringLiteral("OR0000001A|1100"), QStringLiteral("OR0000001A|CBC|250|AS0000101"),
                                       QStringLiteral("OR0000001A|FBS|150|AS0000101"), QStringLiteral("LB|1"),
                                       QStringLiteral("LB|2"), QStringLiteral("RADIO|3"), QStringLiteral("CARDIO|4"),
@@ -196,7 +193,7 @@ TEST_F(AssessmentSave, TheSequenceModeWindowSavesAWalkInsAssessmentAndAPackageUn
 TEST_F(AssessmentSave, ARegisteredCashPayersFirstManualLineBecomesAPaidAssessment)
 {
     Header(QStringLiteral("REYES, ANA"), QStringLiteral("1001"), QStringLiteral("250.00"));
-    Engine().RegisteredCashPayer = true;
+    receipt.RegisteredCashPayer = true;
     SetLine(1, {{L::Reference, "H0001"},
                 {L::Description, "REYES, ANA"},
                 {L::GrossAmount, "250.00"},
@@ -210,8 +207,8 @@ TEST_F(AssessmentSave, ARegisteredCashPayersFirstManualLineBecomesAPaidAssessmen
                {I::GrossAmount, "250.00"},
                {I::DepartmentID, "LB"},
                {I::Hospnum, "H0001"}}});
-    EXPECT_EQ(Save(), 0) << qPrintable(Engine().LastSaveError);
-    EXPECT_FALSE(Engine().RegisteredCashPayer);
+    EXPECT_EQ(Save(), 0) << qPrintable(LastSaved.Error);
+    EXPECT_FALSE(receipt.RegisteredCashPayer);
     EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum, IDNum, HospNum, PatientName, RevenueID, ItemID, Amount, ORNumber "
                                   "FROM BILLING..tbCashAssessment WHERE RefNum = 'OR000100A'")),
               QStringList{QStringLiteral("OR000100A|1001|H0001|REYES, ANA|LB|CBC|250|OR000100A")});

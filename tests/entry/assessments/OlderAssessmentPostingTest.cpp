@@ -152,7 +152,7 @@ TEST_F(OlderAssessmentPosting, TheManualWindowStopsItemisingAtElevenItemRows)
         items.push_back(Item("AS0000999", "XR", "CXR", "1", "450.00", "0", "9"));
     SetItems(items);
     Post();
-    EXPECT_FALSE(Posted().PrintItemDetail);
+    EXPECT_FALSE(Notes().PrintItemDetail);
     EXPECT_EQ(PrintedLines(), QStringList{QStringLiteral("|AS0000101|LABORATORY|1|400")});
 }
 

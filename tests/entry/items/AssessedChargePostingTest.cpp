@@ -167,7 +167,7 @@ TEST_F(AssessedChargePosting, EachWindowPostsTheLineAndItsItemsInOrder)
         SCOPED_TRACE(int(c.kind));
         Site().ActivateCashierWTDeductions = 1;
         Open(c.kind);
-        Window().txtCheckNum->setText(QStringLiteral("CHK-1"));
+        Receipt().CheckNum = QStringLiteral("CHK-1");
         ChargeLine();
         RowOneVatExempt(c.kind);
         TwoItems();
@@ -336,7 +336,7 @@ TEST_F(AssessedChargePosting, ItemsPrintOneByOneOnlyWhileTheItemGridIsShort)
                                                    "8-84-900|LBGLU|ITEM `GLU`|1|50"}));
         else
             EXPECT_EQ(PrintedLines(), (QStringList{"|AS0000113|RADIOLOGY|1|700", "8-84-900|LBGLU|ITEM `GLU`|1|50"}));
-        EXPECT_EQ(Posted().PrintItemDetail, extra == 7);
+        EXPECT_EQ(Notes().PrintItemDetail, extra == 7);
     }
 }
 
@@ -344,7 +344,7 @@ TEST_F(AssessedChargePosting, UnreadableCellsCountAsNothingInsteadOfEndingTheSav
 {
     Site().ActivateCashierWTDeductions = 1;
     Open(EntryWindowKind::Standard, QStringLiteral("O'BRIEN, PAT"));
-    Window().txtCheckNum->setText(QStringLiteral("CHK'1"));
+    Receipt().CheckNum = QStringLiteral("CHK'1");
     // Row 1's VAT-exempt amount and the withholding tax are no numbers; the discount's name is too short.
     ChargeLine({{L::VatExempt, ""}, {L::WTax, "N/A"}, {L::MSS, "SC"}});
     SetItems({Item("XR", "CXR", "1", "600.00", "60", "30")});

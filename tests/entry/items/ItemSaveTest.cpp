@@ -9,8 +9,6 @@
 #include "entry/save/modSaveReceipt.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/ReceiptGridColumns.h"
-#include "entry/window/clsReceiptEntry.h"
-#include "fixtures/EntryWindowFixture.h"
 #include "fixtures/PostingFixture.h"
 #include "fixtures/ReceiptSaveFixture.h"
 #include "fixtures/WorkstationTest.h"
@@ -25,7 +23,6 @@
 #include "printing/modReportRunner.h"
 
 #include <QDialog>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <memory>
@@ -86,7 +83,7 @@ protected:
     void TypedReceipt()
     {
         Header(QStringLiteral("SANTOS, MARIA"), QStringLiteral("CASH"), QStringLiteral("130.00"));
-        Engine().grdSlips.SetRows(3);
+        receipt.Lines.SetRows(3);
         SetLine(1, {{L::Reference, "MAN-1"},
                     {L::TransCode, "CONS"},
                     {L::Description, "CONSULTATION"},
@@ -107,7 +104,7 @@ protected:
                     {L::AccountCode, "4202"},
                     {L::DrCr, "D"},
                     {L::IDNum, "CASH"}});
-        Engine().LineDrCr = QStringLiteral("D");
+        receipt.LineDrCr = QStringLiteral("D");
     }
 
     // What the save leaves of these receipts.
@@ -129,9 +126,9 @@ TEST_F(ItemSave, ARegisteredPatientsAssessmentIsSavedWithItsItemsMarkedPaid)
 {
     for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::Manual}) {
         SCOPED_TRACE(int(kind));
-        window = MakeEntryWindow(kind);
+        NewReceipt(kind);
         ChargeReceipt();
-        ASSERT_EQ(Save(), 0) << qPrintable(Engine().LastSaveError);
+        ASSERT_EQ(Save(), 0) << qPrintable(LastSaved.Error);
         const QStringList written = Written();
         EXPECT_TRUE(written.contains(QStringLiteral("XR|OR000100A")) &&
                     written.contains(QStringLiteral("CS|OR000100A")))
@@ -146,9 +143,9 @@ TEST_F(ItemSave, ARegisteredPatientsAssessmentIsSavedWithItsItemsMarkedPaid)
 
 TEST_F(ItemSave, TypedLinesAreSavedWithTheirDiscountAndTax)
 {
-    window = MakeEntryWindow(EntryWindowKind::Standard);
+    NewReceipt(EntryWindowKind::Standard);
     TypedReceipt();
-    ASSERT_EQ(Save(), 0) << qPrintable(Engine().LastSaveError);
+    ASSERT_EQ(Save(), 0) << qPrintable(LastSaved.Error);
     EXPECT_EQ(Rows(QStringLiteral("SELECT TransCode, Amount FROM BILLING..tbCashOPDTransSlip ORDER BY SlipID")),
               (QStringList{"CONS|100", "SC|-20", "MCERT|50"}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT Amount FROM BILLING..tbCashPaymentDiscount WHERE TransCode = 'WT'")),
@@ -157,14 +154,14 @@ TEST_F(ItemSave, TypedLinesAreSavedWithTheirDiscountAndTax)
 
 TEST_F(ItemSave, AnItemWithoutItsAssessmentCodeStopsTheSaveAndLeavesNothing)
 {
-    window = MakeEntryWindow(EntryWindowKind::Standard);
+    NewReceipt(EntryWindowKind::Standard);
     ChargeReceipt(QString());
     const QStringList before = Written();
     ui::MessageScript messages;
     messages.Expect(
         QStringLiteral("Assessment Code missing: Please reset the transaction and re-enter the assessment."));
     EXPECT_EQ(Save(), -2);
-    EXPECT_EQ(Engine().LastSaveError,
+    EXPECT_EQ(LastSaved.Error,
               QStringLiteral("The assessment AS0000113 was not posted: one of its items lacks a code."));
     EXPECT_EQ(Written(), before);
 }
@@ -174,7 +171,7 @@ TEST_F(ItemSave, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing)
     for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::Manual}) {
         for (bool typed : {false, true}) {
             SCOPED_TRACE(std::to_string(int(kind)) + (typed ? " typed" : " assessed"));
-            window = MakeEntryWindow(kind);
+            NewReceipt(kind);
             const QStringList nothing = Written();
             const int n = posting_fixture::FailEachSaveTextInTurn(
                 [this, typed] {

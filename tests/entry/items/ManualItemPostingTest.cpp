@@ -115,8 +115,8 @@ TEST_F(ManualItemPosting, EachWindowPostsTheLineItsTaxAndItsDiscountInOrder)
         SCOPED_TRACE(int(c.kind));
         Site().ActivateShowCompanyWT = 1;
         Open(c.kind);
-        Window().txtCheckNum->setText(QStringLiteral("CHK-1"));
-        Entry().LineDrCr = QStringLiteral("D");
+        Receipt().CheckNum = QStringLiteral("CHK-1");
+        Receipt().LineDrCr = QStringLiteral("D");
         TypedLine();
         EXPECT_EQ(Post(), c.commands);
         EXPECT_EQ(PrintedLines(), c.printed);
@@ -144,9 +144,9 @@ TEST_F(ManualItemPosting, TheTaxRowFollowsTheWindowsAccountKindAndTheBufferSwitc
         SCOPED_TRACE(c.accountKind + std::string("/") + c.wtax);
         Site().ActivateShowCompanyWT = c.showCompanyWT;
         Open();
-        Window().txtCheckNum->setText(QStringLiteral("CHK-1"));
+        Receipt().CheckNum = QStringLiteral("CHK-1");
         // The window's kind, left by the last code validated, not the line's own DrCr.
-        Entry().LineDrCr = QString::fromLatin1(c.accountKind);
+        Receipt().LineDrCr = QString::fromLatin1(c.accountKind);
         TypedLine({{L::WTax, QString::fromLatin1(c.wtax)}, {L::DrCr, "C"}});
         const QStringList commands = Post();
         const QStringList taxRows = commands.filter(QStringLiteral("spCash_SavePayment_Discount"));

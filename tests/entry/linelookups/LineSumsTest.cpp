@@ -4,6 +4,7 @@
 #include "entry/save/SaveHooks.h"
 #include "entry/window/ReceiptToSave.h"
 #include "entry/window/modLineCommands.h"
+#include "entry/window/modReadReceipt.h"
 
 #include <QLineEdit>
 

@@ -96,8 +96,8 @@ TEST_F(BillPosting, SequenceModePostsAnOutPatientsDiscountInFourRowsAndPrintsThe
     header.PaymentCode = QStringLiteral("OPD-BILL");
     header.IDNum = QStringLiteral("5001B");
     Open(EntryWindowKind::SequenceMode, header);
-    Entry().PatientRoomID = QStringLiteral("OPD-2");
-    Entry().PatientHospnum = QStringLiteral("H0004");
+    Receipt().PatientRoomID = QStringLiteral("OPD-2");
+    Receipt().PatientHospnum = QStringLiteral("H0004");
     SetLine(1, {{L::Reference, "HB-5"},
                 {L::Description, "OPD BILL"},
                 {L::GrossAmount, "200"},

@@ -91,11 +91,10 @@ TEST_F(ChargeSlipPosting, WritesDiscountRowsATotalPerCodeAndTheMarkAndPrintsEach
                                   "D|CS-1|SENIOR CITIZEN|1|-80",
                               }));
     QStringList totals;
-    for (const DiscountTotal &total : Posted().DiscountTotals)
+    for (const DiscountTotal &total : Notes().DiscountTotals)
         totals << total.Key1 + QLatin1Char('/') + total.Key2 + QLatin1Char('/') + total.Amount.toString();
     EXPECT_EQ(totals, (QStringList{"PY//320", "FP/D002/500", "FP/D003/100"}));
-    EXPECT_EQ(Entry()
-                  .EntryConnection
+    EXPECT_EQ(Connection()
                   ->OpenRecordset("SELECT PaidORNumber FROM BILLING..tbBillChargeSlipHeader WHERE ChargeSlip = 'CS-1'")
                   .Text(0),
               QStringLiteral("OR0000201"));
@@ -136,9 +135,9 @@ TEST_F(ChargeSlipPosting, WritesOnlyTheTotalsThatAreNotZero)
         EXPECT_EQ(Payments(QStringLiteral("RowType, Amount, TransCode, ItemID")), c.rows);
         ASSERT_EQ(commands.size(), c.rows.size() + 1);
         EXPECT_TRUE(commands.last().startsWith(QLatin1String("billing..spCash_MarkChargeSlip")));
-        ASSERT_FALSE(Posted().DiscountTotals.isEmpty());
-        EXPECT_EQ(Posted().DiscountTotals.first().Key1, QStringLiteral("PY"));
-        EXPECT_EQ(Posted().DiscountTotals.first().Key2, QString());
+        ASSERT_FALSE(Notes().DiscountTotals.isEmpty());
+        EXPECT_EQ(Notes().DiscountTotals.first().Key1, QStringLiteral("PY"));
+        EXPECT_EQ(Notes().DiscountTotals.first().Key2, QString());
     }
 }
 

@@ -22,8 +22,8 @@ protected:
     void OpenWithLine(const Cells &changes = {}, EntryWindowKind kind = EntryWindowKind::Standard)
     {
         Open(kind, header);
-        Entry().PatientRoomID = QStringLiteral("201");
-        Entry().PatientHospnum = QStringLiteral("H0001");
+        Receipt().PatientRoomID = QStringLiteral("201");
+        Receipt().PatientHospnum = QStringLiteral("H0001");
         SetLine(1, {{L::Reference, "5001"},
                     {L::TransCode, "CP"},
                     {L::Description, "ACME - JAN"},

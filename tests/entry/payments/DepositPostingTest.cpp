@@ -24,7 +24,7 @@ TEST_F(DepositPosting, WritesOnePaymentRowFromTheHeaderAndMergesThePrintLines)
     header.TransCode = QStringLiteral("DE");
     header.IDNum = QStringLiteral(" 1001 ");
     Open(EntryWindowKind::Standard, header);
-    Entry().DepositTypeCode = QStringLiteral("KD");
+    Receipt().DepositTypeCode = QStringLiteral("KD");
     SetLine(1, {{L::Description, "DEPOSIT - ROOM"}, {L::GrossAmount, "5000.5"}, {L::AccountCode, "3101"}});
     SetLine(2, {{L::Description, "DEPOSIT - DRUGS"}, {L::GrossAmount, "1000"}, {L::AccountCode, "3102"}});
 

@@ -38,7 +38,7 @@ protected:
 
     QStringList Post(const PostingRoutine &routine, qint16 row = 1)
     {
-        return Commands([&] { PaymentsTest::Post(routine, row, NumberOf(Window().Kind())); });
+        return Commands([&] { PaymentsTest::Post(routine, row, NumberOf(Receipt().Kind)); });
     }
 };
 
@@ -53,7 +53,7 @@ TEST_F(WindowPostings, ADepositPostsTheTypedIDWithoutDebitCardOrDepositType)
     Open(EntryWindowKind::Manual, header);
     // Left over from the entry and the save's dialogs: neither window has a debit-card step or a deposit type.
     IsDebitCardDeposit = true;
-    Entry().DepositTypeCode = QStringLiteral("KD");
+    Receipt().DepositTypeCode = QStringLiteral("KD");
     SetLine(1, {{L::Description, "DEPOSIT - ROOM"}, {L::GrossAmount, "5000.5"}, {L::AccountCode, "3101"}});
     EXPECT_EQ(Post(PostDepositLine),
               QStringList{QStringLiteral(
@@ -88,7 +88,7 @@ TEST_F(WindowPostings, ADepositPrintsByItsCodeInTheManualWindowAndAsDepositInThe
         header.IDNum = QString::fromLatin1(c.idNum);
         Open(c.kind, header);
         IsDebitCardDeposit = true;
-        Entry().DepositTypeCode = QStringLiteral("KD");
+        Receipt().DepositTypeCode = QStringLiteral("KD");
         SetLine(1, {{L::Description, "PARTIAL PAYMENT"}, {L::GrossAmount, "100"}});
         Post(PostDepositLine);
         EXPECT_EQ(Payments(QStringLiteral("IDNum, TransCode, PatientType, LineIDNum, DepositType")),
@@ -109,8 +109,8 @@ protected:
         header.PaymentCode = QStringLiteral("COMPANY PAYMENT");
         header.IDNum = QStringLiteral("C001 ");
         Open(kind, header);
-        Entry().PatientRoomID = QStringLiteral("201");
-        Entry().PatientHospnum = QStringLiteral("H0001");
+        Receipt().PatientRoomID = QStringLiteral("201");
+        Receipt().PatientHospnum = QStringLiteral("H0001");
         SetLine(1, {{L::Reference, "5001"},
                     {L::TransCode, "CP"},
                     {L::Description, "ACME - JAN"},
@@ -210,8 +210,8 @@ protected:
         header.IDNum = QString::fromLatin1(idNum);
         header.TotalAmount = QStringLiteral("5000"); // never read by these windows
         Open(kind, header);
-        Entry().PatientRoomID = QStringLiteral("OPD-2");
-        Entry().PatientHospnum = QStringLiteral("H0004");
+        Receipt().PatientRoomID = QStringLiteral("OPD-2");
+        Receipt().PatientHospnum = QStringLiteral("H0004");
         IsDebitCardDeposit = true; // not passed by these windows
         SetLine(1, {{L::Reference, "HB-5"},
                     {L::TransCode, "HB"},

@@ -108,15 +108,15 @@ TEST_F(PostingRules, ADatabaseErrorIsRaisedAsItCameAndNothingAfterItIsDone)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.routine.name) + " " + c.refused);
         OpenWith(c.routine, c.kind);
-        RefuseAmount(*Entry().EntryConnection, c.refused);
+        RefuseAmount(*Connection(), c.refused);
         bool raised = false;
         const QStringList sent = Commands([&] {
             try {
                 Post(c.routine);
             } catch (const db::DbError &error) {
                 raised = true;
-                ASSERT_FALSE(Entry().EntryConnection->Errors().isEmpty());
-                const db::DbError &listed = Entry().EntryConnection->Errors().first();
+                ASSERT_FALSE(Connection()->Errors().isEmpty());
+                const db::DbError &listed = Connection()->Errors().first();
                 EXPECT_EQ(error.Number, listed.Number);
                 EXPECT_EQ(error.Source, listed.Source);
                 EXPECT_EQ(error.Description, listed.Description);
@@ -135,8 +135,8 @@ TEST_F(PostingRules, ThePaidMarkFailingStopsTheChargeSlipPostingInEveryWindow)
     for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::Manual, EntryWindowKind::Temporary}) {
         SCOPED_TRACE(int(kind));
         OpenWith(kRoutines[0], kind);
-        db::standin::InstallProcedure(*Entry().EntryConnection, QStringLiteral("BILLING"),
-                                      QStringLiteral("spCash_MarkChargeSlip"), false,
+        db::standin::InstallProcedure(*Connection(), QStringLiteral("BILLING"), QStringLiteral("spCash_MarkChargeSlip"),
+                                      false,
                                       QStringLiteral("-- parameters: @ChargeSlip varchar(20), @RefNum varchar(20)\n"
                                                      "INSERT INTO BILLING.tbBillChargeSlipHeader (ChargeSlip) VALUES "
                                                      "(NULL);\n"));

@@ -62,7 +62,7 @@ TEST_F(NextORNumber, SeriesByOptionClientAndSeparateVatSwitch)
     for (const auto &c : cases) {
         Site().isSepORVAT = c.sepVat;
         Site().ClientCode = QLatin1String(c.client);
-        EXPECT_EQ(GetNextFreeORNumber(c.vat, c.varmina), QLatin1String(c.expected))
+        EXPECT_EQ(GetNextFreeORNumber(WorkstationState::Instance(), c.vat, c.varmina), QLatin1String(c.expected))
             << c.sepVat << c.vat << c.varmina << c.client;
     }
     EXPECT_EQ(Series().NextORNumber, 1520);
@@ -82,7 +82,7 @@ TEST_F(NextORNumber, UsedNumbersAreReportedAndSkippedWhateverTheirStatus)
     script.Expect(QStringLiteral("OR001520A was already used by Ana Reyes"));
     script.Expect(QStringLiteral("OR001521A was already used by Ana Reyes"));
     script.Expect(QStringLiteral("OR001522A was already used by "));
-    EXPECT_EQ(GetNextFreeORNumber(false, false), QStringLiteral("OR001523A"));
+    EXPECT_EQ(GetNextFreeORNumber(WorkstationState::Instance(), false, false), QStringLiteral("OR001523A"));
     EXPECT_EQ(Series().NextORNumber, 1523);
     EXPECT_EQ(Series().NextVatORNumber, 152);
     ASSERT_EQ(script.Prompts().size(), 3);
@@ -98,25 +98,25 @@ TEST_F(NextORNumber, QavSkipsUsedOrdinaryNumbersSilentlyButReportsVatOnes)
     Used(QStringLiteral("OR000152V"));
     {
         ui::MessageScript none;
-        EXPECT_EQ(GetNextFreeORNumber(false, false), QStringLiteral("OR001521A"));
+        EXPECT_EQ(GetNextFreeORNumber(WorkstationState::Instance(), false, false), QStringLiteral("OR001521A"));
     }
     ui::MessageScript script;
     script.Expect(QStringLiteral("OR000152V was already used by Ana Reyes"));
-    EXPECT_EQ(GetNextFreeORNumber(true, false), QStringLiteral("OR000153V"));
+    EXPECT_EQ(GetNextFreeORNumber(WorkstationState::Instance(), true, false), QStringLiteral("OR000153V"));
     EXPECT_EQ(Series().NextVatORNumber, 153);
 }
 
 TEST_F(NextORNumber, DatabaseErrorRestoresThePointer)
 {
     Exec(QStringLiteral("DROP TABLE BILLING..tbCashORMaster"));
-    EXPECT_ANY_THROW(GetNextFreeORNumber(false, false));
+    EXPECT_ANY_THROW(GetNextFreeORNumber(WorkstationState::Instance(), false, false));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(NextORNumber, StandardWindowProposesTheNumberOfItsSelectedSeries)
 {
     EntryHooks::Reset();
-    RegisterSaveEntry(EntryHooks::Instance());
+    RegisterSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
     Site().isSepORVAT = true;
     Site().ClientCode = QStringLiteral("DELK");
     std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(EntryWindowKind::Standard);

@@ -4,6 +4,7 @@
 #include "entry/payments/PaymentsEntry.h"
 #include "entry/save/SaveEntry.h"
 #include "entry/save/SaveHooks.h"
+#include "entry/save/modSaveReceipt.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/ReceiptGridColumns.h"
 #include "entry/window/clsReceiptEntry.h"
@@ -11,6 +12,7 @@
 #include "entry/window/frmTemporaryReceipt.h"
 #include "entry/window/modReceiptNumber.h"
 #include "fixtures/EntryWindowFixture.h"
+#include "fixtures/ReceiptValue.h"
 #include "fixtures/SaveFromWindow.h"
 #include "fixtures/SqlTrace.h"
 #include "fixtures/WorkstationTest.h"
@@ -41,6 +43,7 @@
 #include <QRadioButton>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -80,6 +83,7 @@ protected:
         rs.NextPRNumber = 25;
         rs.PrincipalORNumber = QStringLiteral("P-1");
         rs.CollectionDate = QDate(2026, 1, 5);
+        rs.CurrentBatch = QStringLiteral("2"); // as a receipt-entry window's load leaves a batch not set
         EntryHooks::Reset();
         SaveHooks::Reset();
         ScriptPostings();
@@ -87,16 +91,24 @@ protected:
             Printed.append(Parameters(report));
             PrintedTemplates.append(QFileInfo(report.FilePath()).fileName());
         });
-        window = MakeEntryWindow(EntryWindowKind::Standard);
+        NewReceipt(EntryWindowKind::Standard);
     }
 
     void TearDown() override
     {
         window.reset();
+        m_connection.reset();
         SetReportPrintFunction(nullptr);
         SaveHooks::Reset();
         EntryHooks::Reset();
         WorkstationTest::TearDown();
+    }
+
+    // A fresh receipt of a window kind, saved on a connection of its own (as a window's).
+    void NewReceipt(EntryWindowKind kind)
+    {
+        receipt = BlankReceipt(kind);
+        m_connection = db::Connection::Open(WorkstationState::Instance().DBConnection->ConnectionString());
     }
 
     // Each routine records its call and adds the line's print line, as the real ones do.
@@ -133,26 +145,19 @@ protected:
     // The line grid starts empty.
     void Header(const QString &paymentCode, const QString &idNum, const QString &total)
     {
-        Engine().grdSlips.SetRows(1);
-        Engine().grdSlips.SetRows(2);
-        ChoosePaymentCodeOnFirstLine(*window, paymentCode);
-        window->txtRefNum->setText(QStringLiteral("OR000100A"));
-        window->txtPatientName->setText(QStringLiteral("SANTOS, MARIA"));
-        window->txtIDNum->setText(idNum);
-        window->txtTransCode->setText(QStringLiteral("DE"));
-        window->txtTotalAmount->setText(total);
-        window->txtCashAmount->setText(total);
-        window->txtCashTendered->setText(total);
+        receipt.Lines.SetRows(1);
+        receipt.Lines.SetRows(2);
+        receipt.PaymentCode = PaymentCodeOf(receipt.Kind, paymentCode);
+        receipt.RefNum = QStringLiteral("OR000100A");
+        receipt.PayorName = QStringLiteral("SANTOS, MARIA");
+        receipt.IDNum = idNum;
+        receipt.TransCode = QStringLiteral("DE");
+        receipt.TotalAmount = total;
+        receipt.CashAmount = total;
+        receipt.CashTendered = total;
     }
 
-    void SetLine(int row, const Cells &cells)
-    {
-        ui::GridModel &grid = window->Engine().grdSlips;
-        if (grid.Rows() <= row)
-            grid.SetRows(row + 1);
-        for (const auto &[col, text] : cells)
-            grid.SetTextMatrix(row, col, text);
-    }
+    void SetLine(int row, const Cells &cells) { posting_fixture::SetLine(receipt.Lines, row, cells); }
 
     // A line of a reference, its description and gross (net the same).
     void Line(int row, const QString &reference, const QString &description, const QString &gross,
@@ -164,13 +169,42 @@ protected:
                       {L::GrossAmount, gross},
                       {L::NetAmount, gross},
                       {L::ItemID, QStringLiteral("IT") + QString::number(row)},
-                      {L::IDNum, window->txtIDNum->text()}});
+                      {L::IDNum, receipt.IDNum}});
         SetLine(row, more);
+    }
+
+    // The receipt-type option chosen: 0 non-VAT, 1 VAT, 2 Varmina.
+    void ChooseOption(int option)
+    {
+        receipt.NonVatChosen = option == 0;
+        receipt.VatChosen = option == 1;
+        receipt.VarminaChosen = option == 2;
     }
 
     // Saves with the receipt-information dialog accepted or cancelled, or refused before it shows.
     enum class Info { Accepted, Cancelled, NotShown };
     qint16 Save(Info info = Info::Accepted)
+    {
+        return Answering(info, [this] { return SaveAsIs(); });
+    }
+
+    // The save as the window's Save command hands the receipt over; afterwards the receipt keeps what a window
+    // keeps of a save.
+    qint16 SaveAsIs()
+    {
+        LastSaved = ::SaveReceipt(receipt, WorkstationState::Instance(), m_connection, nullptr);
+        KeepAfterSave(receipt, LastSaved);
+        return LastSaved.Code;
+    }
+
+    // The receipt typed into `window` saved through the window's own Save (its save slice, the real one where it
+    // has none), the receipt-information dialog answered as `info` says.
+    qint16 SaveWindow(Info info)
+    {
+        return Answering(info, [this] { return SaveReceipt(*window, LastSaved); });
+    }
+
+    qint16 Answering(Info info, const std::function<qint16()> &save)
     {
         ui::ModalScript modals;
         if (info != Info::NotShown) {
@@ -181,7 +215,29 @@ protected:
                     ->click();
             });
         }
-        return SaveReceipt(*window, LastSaved);
+        return save();
+    }
+
+    // The receipt typed into `window` (a window of its kind): the boxes and line grid that the window's own Save reads
+    // back (entry::SaveEnteredReceipt, ReadReceiptToSave).
+    void TypeIntoWindow()
+    {
+        ChoosePaymentCodeOnFirstLine(*window, receipt.PaymentCode);
+        window->txtRefNum->setText(receipt.RefNum);
+        window->txtPatientName->setText(receipt.PayorName);
+        window->txtIDNum->setText(receipt.IDNum);
+        window->txtTransCode->setText(receipt.TransCode);
+        window->txtTotalAmount->setText(receipt.TotalAmount);
+        window->txtCashAmount->setText(receipt.CashAmount);
+        window->txtCashTendered->setText(receipt.CashTendered);
+        window->txtCheckNum->setText(receipt.CheckNum);
+        window->txtDraweeBank->setText(receipt.DraweeBank);
+        ui::GridModel &lines = window->Engine().grdSlips;
+        lines.SetRows(receipt.Lines.Rows());
+        for (int row = 1; row < receipt.Lines.Rows(); ++row) {
+            for (int col = 0; col < lines.Cols(); ++col)
+                lines.SetTextMatrix(row, col, receipt.Lines.TextMatrix(row, col));
+        }
     }
 
     QStringList Masters()
@@ -204,13 +260,14 @@ protected:
 
     static ReceiptSeriesRecord &Series() { return WorkstationState::Instance().ReceiptSeries; }
     static SiteSettingsRecord &Site() { return WorkstationState::Instance().SiteSettings; }
-    clsReceiptEntry &Engine() { return window->Engine(); }
-
-    std::unique_ptr<frmReceiptEntry> window;
-    ReceiptToSave LastSaved; // the receipt as the last Save() left it
+    ReceiptToSave receipt;
+    ReceiptSaveResult LastSaved;             // what the last save said
+    std::unique_ptr<frmReceiptEntry> window; // the receipt typed into a window (TypeIntoWindow)
     QStringList Posted;
     QList<QVariantList> Printed;
     QStringList PrintedTemplates; // the template file of each printed receipt
+
+    db::ConnectionPtr m_connection;
 };
 
 TEST_F(SaveReceiptTest, ACashReceiptIsPostedWrittenCommittedAndPrinted)
@@ -230,7 +287,7 @@ TEST_F(SaveReceiptTest, ACashReceiptIsPostedWrittenCommittedAndPrinted)
     EXPECT_EQ(Masters(), QStringList{QStringLiteral("OR000100A|1500|E0001")});
     EXPECT_EQ(Slips(), (QStringList{QStringLiteral("OR000100A|CS123"), QStringLiteral("OR000100A|MD100")}));
     EXPECT_EQ(Series().NextORNumber, 101);
-    EXPECT_EQ(Engine().LastSaveError, QString());
+    EXPECT_EQ(LastSaved.Error, QString());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     ASSERT_EQ(Printed.size(), 1);
     EXPECT_EQ(Printed[0].value(0).toString(), QStringLiteral("OR000100A"));
@@ -312,7 +369,7 @@ TEST_F(SaveReceiptTest, EachLineGoesToTheRoutineOfItsPaymentCodeAndMarks)
         Posted.clear();
         Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
         Header(QLatin1String(c.code), QStringLiteral("W-77"), QStringLiteral("300.00"));
-        Engine().RegisteredCashPayer = c.registered;
+        receipt.RegisteredCashPayer = c.registered;
         const int lines = QLatin1String(c.code) == QLatin1String("CA") ? 2 : 1;
         for (int row = 1; row <= lines; ++row) {
             Line(row, QStringLiteral("R") + QString::number(row), QStringLiteral("ITEM"), QStringLiteral("150.00"),
@@ -323,7 +380,7 @@ TEST_F(SaveReceiptTest, EachLineGoesToTheRoutineOfItsPaymentCodeAndMarks)
         for (const QString &call : Posted)
             routines.append(call.section(QLatin1Char(' '), 0, 0));
         EXPECT_EQ(routines.join(QLatin1Char(',')), QLatin1String(c.expected)) << c.code;
-        EXPECT_FALSE(Engine().RegisteredCashPayer);
+        EXPECT_FALSE(receipt.RegisteredCashPayer);
     }
 }
 
@@ -331,7 +388,7 @@ TEST_F(SaveReceiptTest, RefusalsAndErrorsLeaveNothingAndPutTheCountersBack)
 {
     // A deposit without its transaction code.
     Header(QStringLiteral("DE"), QStringLiteral("1001"), QStringLiteral("500.00"));
-    window->txtTransCode->clear();
+    receipt.TransCode.clear();
     Line(1, QString(), QStringLiteral("DEPOSIT"), QStringLiteral("500.00"));
     {
         ui::MessageScript messages;
@@ -341,7 +398,7 @@ TEST_F(SaveReceiptTest, RefusalsAndErrorsLeaveNothingAndPutTheCountersBack)
     }
     // An item without its revenue code under a cash payment.
     Header(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("500.00"));
-    ui::GridModel &items = Engine().grdPentry;
+    GridCells &items = receipt.Items;
     items.SetRows(3);
     items.SetTextMatrix(1, I::RevenueID, QStringLiteral("LB"));
     items.SetTextMatrix(1, I::ItemID, QStringLiteral("CBC"));
@@ -358,13 +415,13 @@ TEST_F(SaveReceiptTest, RefusalsAndErrorsLeaveNothingAndPutTheCountersBack)
     // The receipt information cancelled.
     EXPECT_EQ(Save(Info::Cancelled), 1);
     // A posting routine that is not there: an error while the lines are posted.
-    Engine().RegisteredCashPayer = true;
+    receipt.RegisteredCashPayer = true;
     SaveHooks::Instance().Postings(EntryWindowKind::Standard).PostAssessmentLine = nullptr;
     EXPECT_EQ(Save(), -2);
-    EXPECT_FALSE(Engine().LastSaveError.isEmpty());
-    EXPECT_TRUE(Engine().RegisteredCashPayer);
+    EXPECT_FALSE(LastSaved.Error.isEmpty());
+    EXPECT_TRUE(receipt.RegisteredCashPayer);
     // A tendered amount that is not a number: an error before the posting.
-    window->txtCashTendered->setText(QStringLiteral("12X"));
+    receipt.CashTendered = QStringLiteral("12X");
     EXPECT_EQ(Save(Info::NotShown), -1);
 
     EXPECT_EQ(Masters(), QStringList());
@@ -390,7 +447,7 @@ TEST_F(SaveReceiptTest, ACompanyPaymentIsCutIntoReceiptsOfTenReferencedLines)
         Exec(QStringLiteral("DELETE FROM BILLING..tbCashChargeSlips"));
         Series().NextORNumber = 100;
         Printed.clear();
-        Engine().grdSlips.SetRows(1);
+        receipt.Lines.SetRows(1);
         Header(QStringLiteral("CO"), QStringLiteral("ACME-1"), QString::number(c.lines * 100));
         for (int row = 1; row <= c.lines; ++row)
             Line(row, QStringLiteral("CS%1").arg(row, 2, 10, QLatin1Char('0')), QStringLiteral("BILL"),
@@ -439,14 +496,14 @@ TEST_F(SaveReceiptTest, TheChangeStoredIsTheChangeTheCashierGave)
         Series().NextORNumber = 100;
         Printed.clear();
         Header(QLatin1String(c.code), QStringLiteral("ACME-1"), QStringLiteral("3,960.00"));
-        window->txtCheckAmount->setText(QLatin1String(c.check));
-        window->txtCardAmount->setText(QLatin1String(c.card));
-        window->txtCashAmount->setText(QLatin1String(c.cash));
-        window->txtCashTendered->setText(QLatin1String(c.tendered));
+        receipt.CheckAmount = QLatin1String(c.check);
+        receipt.CardAmount = QLatin1String(c.card);
+        receipt.CashAmount = QLatin1String(c.cash);
+        receipt.CashTendered = QLatin1String(c.tendered);
         for (int row = 1; row <= c.lines; ++row)
             Line(row, QStringLiteral("CS%1").arg(row, 2, 10, QLatin1Char('0')), QStringLiteral("BILL"),
                  QStringLiteral("330.00"));
-        ASSERT_EQ(Save(), 0) << qPrintable(Engine().LastSaveError);
+        ASSERT_EQ(Save(), 0) << qPrintable(LastSaved.Error);
         EXPECT_EQ(Rows(QStringLiteral("SELECT RefNum, CashAmount, CashTendered, ChangeAmount FROM "
                                       "BILLING..tbCashORMaster ORDER BY RefNum")),
                   c.stored);
@@ -477,7 +534,7 @@ TEST_F(SaveReceiptTest, EachSeriesOptionRaisesItsOwnCounter)
         Series().NextVarminaORNumber = 7;
         Site().isSepORVAT = c.sepVat;
         Site().ClientCode = QLatin1String(c.client);
-        (c.option == 0 ? window->optNonVat : c.option == 1 ? window->optVat : window->optVarmina)->setChecked(true);
+        ChooseOption(c.option);
         Header(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
         Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
         SqlTrace trace;
@@ -547,14 +604,14 @@ TEST_F(SaveReceiptTest, TheLastReceiptsFollowUpsAndItsCardPayment)
 {
     Site().isAllowPORefNum = true;
     Site().ActivateCashierVersionSaving = 1;
-    Engine().OverDepositPFORNumber = QStringLiteral("OR000042A");
+    receipt.OverDepositPFORNumber = QStringLiteral("OR000042A");
     Header(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
-    window->txtCashAmount->clear();
-    window->txtCardAmount->setText(QStringLiteral("100.00"));
+    receipt.CashAmount.clear();
+    receipt.CardAmount = QStringLiteral("100.00");
     Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
     for (const char *pr : {"PR0000010", "PR0000011"})
         Insert(QStringLiteral("BILLING..tbCashORMaster"), {{QStringLiteral("RefNum"), QLatin1String(pr)}});
-    ui::GridModel &applied = Engine().grdTR;
+    GridCells &applied = receipt.AppliedTRs;
     applied.SetRows(2);
     applied.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
     applied.SetTextMatrix(1, AppliedTRCol::RefNum, QStringLiteral("PR0000011"));
@@ -615,16 +672,16 @@ TEST_F(SaveReceiptTest, LoyaltyCardSeniorCitizenIDAndDebitCardPrompts)
     EXPECT_TRUE(trace.Lines().contains(
         QStringLiteral("BILLING..spCash_Insert_CardTransaction '', 'W-77', 'C001', 5.00, 'OR000100A', 'LC-9'")))
         << qPrintable(trace.Lines().join(QLatin1Char('\n')));
-    EXPECT_EQ(Engine().ReceiptLoyaltyCard, QString());
+    EXPECT_EQ(receipt.LoyaltyCard, QString());
 
     // A patient with a debit card: the dialog gets the cash tendered (never above the receipt's total) and the
     // save's own connection; cancelled (or not there), the save is refused.
     Site().isLoyaltyCard = false;
     Site().IsAllowDebitCard = true;
     Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, CardNumber) VALUES ('H-1', 'DC-1')"));
-    Engine().PatientHospnum = QStringLiteral("H-1");
-    window->txtRefNum->setText(QStringLiteral("OR000101A"));
-    window->txtCashTendered->setText(QStringLiteral("500.00"));
+    receipt.PatientHospnum = QStringLiteral("H-1");
+    receipt.RefNum = QStringLiteral("OR000101A");
+    receipt.CashTendered = QStringLiteral("500.00");
     EXPECT_EQ(Save(), 1);
     DebitCardRequest asked;
     db::Connection *given = nullptr;
@@ -637,11 +694,11 @@ TEST_F(SaveReceiptTest, LoyaltyCardSeniorCitizenIDAndDebitCardPrompts)
     EXPECT_EQ(asked.Amount, 100); // 500.00 tendered on a total of 100.00: the change stays off the card
     EXPECT_EQ(asked.RevenueID, QStringLiteral("PY"));
     EXPECT_EQ(asked.RefNum, QStringLiteral("OR000101A"));
-    EXPECT_EQ(given, Engine().EntryConnection.get());
-    EXPECT_TRUE(LastSaved.IsDebitCardDeposit);
+    EXPECT_EQ(given, m_connection.get());
+    EXPECT_TRUE(LastSaved.Answers.IsDebitCardDeposit);
     // Less cash than the total tendered: that cash is what the card moves.
-    window->txtRefNum->setText(QStringLiteral("OR000102A"));
-    window->txtCashTendered->setText(QStringLiteral("60.00"));
+    receipt.RefNum = QStringLiteral("OR000102A");
+    receipt.CashTendered = QStringLiteral("60.00");
     EXPECT_EQ(Save(), 0);
     EXPECT_EQ(asked.Amount, 60);
     EXPECT_EQ(asked.RefNum, QStringLiteral("OR000102A"));
@@ -686,15 +743,15 @@ TEST_F(SaveReceiptTest, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing
         Series().NextORNumber = 100;
         Exec(QStringLiteral("DELETE FROM BILLING..tbCashReceiptTerminal"));
         Exec(QStringLiteral("INSERT INTO BILLING..tbCashReceiptTerminal (TerminalID, ORNumber) VALUES ('E0001', 100)"));
-        Engine().grdSlips.SetRows(1);
+        receipt.Lines.SetRows(1);
         Header(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("1,200.00"));
-        window->txtCashAmount->setText(QStringLiteral("1,100.00"));
-        window->txtCardAmount->setText(QStringLiteral("100.00"));
+        receipt.CashAmount = QStringLiteral("1,100.00");
+        receipt.CardAmount = QStringLiteral("100.00");
         for (int row = 1; row <= 12; ++row)
             Line(row, QStringLiteral("CS%1").arg(row, 2, 10, QLatin1Char('0')), QStringLiteral("BILL"),
                  QStringLiteral("100.00"), {{L::DiscCode, row == 1 ? QStringLiteral("CF") : QString()}});
-        Engine().grdTR.SetRows(1);
-        Engine().grdTR.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
+        receipt.AppliedTRs.SetRows(1);
+        receipt.AppliedTRs.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
     };
     reset();
     const QStringList nothing = countRows();
@@ -741,10 +798,10 @@ TEST_F(SaveReceiptTest, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothing
 
 TEST_F(SaveReceiptTest, TheSequenceModeWindowNumbersEveryReceiptFromTheOneCounter)
 {
-    window = MakeEntryWindow(EntryWindowKind::SequenceMode);
+    NewReceipt(EntryWindowKind::SequenceMode);
     Site().ActivateCashierVersionSaving = 1;
     Site().ActivateCompanyAddressToReceipt = 1;
-    Engine().CompanyAddress = QStringLiteral("5 Industrial Road");
+    receipt.CompanyAddress = QStringLiteral("5 Industrial Road");
 
     // An empty table starts both counters; an out-patient takes the same counter as an in-patient, without a tag.
     for (const char *idNum : {"1001", "W-77"}) {
@@ -787,7 +844,7 @@ TEST_F(SaveReceiptTest, TheSequenceModeWindowNumbersEveryReceiptFromTheOneCounte
 // whatever is typed over it, and typing there leaves the cashier's own series alone.
 TEST_F(SaveReceiptTest, TheSequenceModeWindowShowsTheNumberItsSaveWillTake)
 {
-    RegisterSaveEntry(EntryHooks::Instance());
+    RegisterSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
     window = MakeEntryWindow(EntryWindowKind::SequenceMode);
     EXPECT_EQ(window->txtRefNum->text(), QStringLiteral("OR0000001A")) << "an empty sequence starts at 1";
 
@@ -798,10 +855,13 @@ TEST_F(SaveReceiptTest, TheSequenceModeWindowShowsTheNumberItsSaveWillTake)
     EXPECT_EQ(window->txtRefNum->text(), QStringLiteral("OR0000001A"));
     EXPECT_EQ(Series().NextORNumber, 100);
 
+    // Typed in the window and saved by its own Save.
+    NewReceipt(EntryWindowKind::SequenceMode);
     Header(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
-    window->txtRefNum->setText(QStringLiteral("OR0000001A"));
+    receipt.RefNum = QStringLiteral("OR0000001A");
     Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
-    EXPECT_EQ(Save(), 0);
+    TypeIntoWindow();
+    EXPECT_EQ(SaveWindow(Info::Accepted), 0);
     EXPECT_EQ(Masters(), QStringList{QStringLiteral("OR0000001A|100|C001")});
 
     // Another workstation's saves move the sequence on: the window shows the next number as it comes to the front.
@@ -824,13 +884,13 @@ protected:
             return;
         Series().NextManualORNumber = 10;
         Series().ManualORSuffix = QStringLiteral("M");
-        window = MakeEntryWindow(EntryWindowKind::Manual);
+        NewReceipt(EntryWindowKind::Manual);
     }
 
     void ManualHeader(const QString &paymentCode, const QString &idNum, const QString &total)
     {
         Header(paymentCode, idNum, total);
-        window->txtRefNum->setText(QStringLiteral("OR00010M"));
+        receipt.RefNum = QStringLiteral("OR00010M");
     }
 
     QStringList ManualMasters()
@@ -861,7 +921,7 @@ TEST_F(ManualSaveTest, LinesGoToTheManualRoutinesUnderTheTypedNumberAndTheManual
     Line(5, QStringLiteral("PH5"), QStringLiteral("MEDS"), QStringLiteral("600.00"),
          {{L::SlipMark, star}, {L::SourceID, QStringLiteral("PH")}});
     Line(6, QString(), QString(), QStringLiteral("0"));
-    Engine().RegisteredCashPayer = true; // never makes a cash assessment in this window
+    receipt.RegisteredCashPayer = true; // never makes a cash assessment in this window
     SqlTrace trace;
     ASSERT_TRUE(trace.Start());
     EXPECT_EQ(Save(Info::NotShown), 0);
@@ -887,18 +947,18 @@ TEST_F(ManualSaveTest, TheCommandsOfASaveInTheirOrder)
 {
     Site().isLoyaltyCard = true;
     ManualHeader(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
-    window->txtCardAmount->setText(QStringLiteral("40.00"));
-    window->txtCashAmount->setText(QStringLiteral("60.00"));
+    receipt.CardAmount = QStringLiteral("40.00");
+    receipt.CashAmount = QStringLiteral("60.00");
     Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"), {{L::DiscCode, QStringLiteral("CF")}});
     OnFile(QStringLiteral("PR0000010"));
-    Engine().grdTR.SetRows(1);
-    Engine().grdTR.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
+    receipt.AppliedTRs.SetRows(1);
+    receipt.AppliedTRs.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
     SqlTrace trace;
     ASSERT_TRUE(trace.Start());
     {
         ui::MessageScript messages;
         messages.Expect(QStringLiteral("Enter Senior Citizen ID:")).Answer(QStringLiteral("SC-1"));
-        EXPECT_EQ(Save(Info::NotShown), 0) << qPrintable(Engine().LastSaveError);
+        EXPECT_EQ(Save(Info::NotShown), 0) << qPrintable(LastSaved.Error);
     }
     SqlTrace::Stop();
     // Inside the one transaction, in this order: the senior citizen's ID, the card transaction's start, the
@@ -945,9 +1005,9 @@ TEST_F(ManualSaveTest, ResultsOfRefusalsAndErrors)
     // An error while the lines are posted: -2, the counter back.
     SaveHooks::Instance().Postings(EntryWindowKind::Manual).PostManualItemLine = nullptr;
     EXPECT_EQ(Save(Info::NotShown), -2);
-    EXPECT_FALSE(Engine().LastSaveError.isEmpty());
+    EXPECT_FALSE(LastSaved.Error.isEmpty());
     // An amount that is not a number, before the transaction: -1.
-    window->txtCashTendered->setText(QStringLiteral("12X"));
+    receipt.CashTendered = QStringLiteral("12X");
     EXPECT_EQ(Save(Info::NotShown), -1);
 
     EXPECT_EQ(ManualMasters(), QStringList());
@@ -962,7 +1022,7 @@ TEST_F(ManualSaveTest, ResultsOfRefusalsAndErrors)
 // the series' next free number is offered in the number box for the entries to be saved again.
 TEST_F(ManualSaveTest, ANumberAnotherWorkstationSavedFirstIsRefusedAndTheNextOneOffered)
 {
-    RegisterSaveEntry(EntryHooks::Instance());
+    RegisterSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
     const struct
     {
         EntryWindowKind kind;
@@ -975,17 +1035,21 @@ TEST_F(ManualSaveTest, ANumberAnotherWorkstationSavedFirstIsRefusedAndTheNextOne
     for (const auto &c : cases) {
         SCOPED_TRACE(c.number);
         window = MakeEntryWindow(c.kind);
+        NewReceipt(c.kind);
         const QString number = QString::fromLatin1(c.number);
         OnFile(number);
         Header(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
-        window->txtRefNum->setText(number);
+        receipt.RefNum = number;
         Line(1, QStringLiteral("CS1"), QStringLiteral("CBC"), QStringLiteral("100.00"),
              {{L::SlipMark, QStringLiteral("*")}, {L::FromCharge, QStringLiteral("Y")}});
+        // Typed in the window and saved by its own Save: the window is where the next number is offered.
+        TypeIntoWindow();
         {
             ui::MessageScript messages;
             messages.Expect(number + QStringLiteral(" was already used by Ana Reyes. The receipt was not saved."));
-            EXPECT_EQ(Save(c.kind == EntryWindowKind::Standard ? Info::Accepted : Info::NotShown), 1);
+            EXPECT_EQ(SaveWindow(c.kind == EntryWindowKind::Standard ? Info::Accepted : Info::NotShown), 1);
         }
+        EXPECT_TRUE(LastSaved.NumberTakenFirst);
         EXPECT_EQ(window->txtRefNum->text(), QString::fromLatin1(c.next));
         EXPECT_EQ(window->txtPatientName->text(), QStringLiteral("SANTOS, MARIA")) << "the entries stay";
         EXPECT_EQ(Slips(), QStringList());
@@ -1005,14 +1069,14 @@ TEST_F(ManualSaveTest, ACompanyPaymentIsCutIntoManualReceiptsOfTenLines)
         Line(row, QStringLiteral("CS%1").arg(row, 2, 10, QLatin1Char('0')), QStringLiteral("BILL"),
              QStringLiteral("100.00"));
     OnFile(QStringLiteral("PR0000010"));
-    Engine().grdTR.SetRows(1);
-    Engine().grdTR.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
+    receipt.AppliedTRs.SetRows(1);
+    receipt.AppliedTRs.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
     SqlTrace trace;
     ASSERT_TRUE(trace.Start());
     {
         ui::MessageScript messages;
         messages.Expect(QStringLiteral("OR00011M was already used by Ana Reyes"));
-        EXPECT_EQ(Save(Info::NotShown), 0) << qPrintable(Engine().LastSaveError);
+        EXPECT_EQ(Save(Info::NotShown), 0) << qPrintable(LastSaved.Error);
     }
     SqlTrace::Stop();
     EXPECT_EQ(ManualMasters(),
@@ -1054,15 +1118,15 @@ TEST_F(ManualSaveTest, EveryStatementFailedInTurnLeavesTheWholeSaveOrNothing)
         Exec(QStringLiteral("DELETE FROM BILLING..tbCashReceiptTerminal"));
         Exec(QStringLiteral("INSERT INTO BILLING..tbCashReceiptTerminal (TerminalID, ManualORNumber) VALUES ('E0001', "
                             "10)"));
-        Engine().grdSlips.SetRows(1);
+        receipt.Lines.SetRows(1);
         ManualHeader(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("1,200.00"));
-        window->txtCashAmount->setText(QStringLiteral("1,100.00"));
-        window->txtCardAmount->setText(QStringLiteral("100.00"));
+        receipt.CashAmount = QStringLiteral("1,100.00");
+        receipt.CardAmount = QStringLiteral("100.00");
         for (int row = 1; row <= 12; ++row)
             Line(row, QStringLiteral("CS%1").arg(row, 2, 10, QLatin1Char('0')), QStringLiteral("BILL"),
                  QStringLiteral("100.00"), {{L::DiscCode, row == 1 ? QStringLiteral("CF") : QString()}});
-        Engine().grdTR.SetRows(1);
-        Engine().grdTR.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
+        receipt.AppliedTRs.SetRows(1);
+        receipt.AppliedTRs.SetTextMatrix(0, AppliedTRCol::RefNum, QStringLiteral("PR0000010"));
     };
     reset();
     const QStringList nothing = countRows();
@@ -1110,10 +1174,10 @@ TEST_F(ManualSaveTest, EveryStatementFailedInTurnLeavesTheWholeSaveOrNothing)
 TEST_F(ManualSaveTest, TheNextFreeManualNumberKeepsEveryDigitAndReportsEachNumberOnFile)
 {
     Series().NextManualORNumber = 7;
-    EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(window->Kind(), entry::ReceiptType::NonVat),
+    EXPECT_EQ(clsSaveSlice(WorkstationState::Instance()).GetNextFreeORNumber(receipt.Kind, entry::ReceiptType::NonVat),
               QStringLiteral("OR00007M"));
     Series().NextManualORNumber = 123456;
-    EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(window->Kind(), entry::ReceiptType::NonVat),
+    EXPECT_EQ(clsSaveSlice(WorkstationState::Instance()).GetNextFreeORNumber(receipt.Kind, entry::ReceiptType::NonVat),
               QStringLiteral("OR123456M"));
     OnFile(QStringLiteral("OR123456M"));
     OnFile(QStringLiteral("OR123457M"));
@@ -1121,8 +1185,9 @@ TEST_F(ManualSaveTest, TheNextFreeManualNumberKeepsEveryDigitAndReportsEachNumbe
         ui::MessageScript messages;
         messages.Expect(QStringLiteral("OR123456M was already used by Ana Reyes"));
         messages.Expect(QStringLiteral("OR123457M was already used by Ana Reyes"));
-        EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(window->Kind(), entry::ReceiptType::NonVat),
-                  QStringLiteral("OR123458M"));
+        EXPECT_EQ(
+            clsSaveSlice(WorkstationState::Instance()).GetNextFreeORNumber(receipt.Kind, entry::ReceiptType::NonVat),
+            QStringLiteral("OR123458M"));
     }
     EXPECT_EQ(Series().NextManualORNumber, 123458);
 }
@@ -1144,10 +1209,10 @@ TEST_F(ManualSaveTest, PrintedPartsTakeTheManualTemplateAtHUZAndTheSplitPartsPri
         Site().ClientCode = QLatin1String(c.client);
         Site().ActivateCompanyAddressToReceipt = 1;
         WorkstationState::Instance().DirectPrintMode = false;
-        Engine().PatientAddress = QStringLiteral("12 MABINI ST");
-        Engine().CompanyAddress = QStringLiteral("ACME TOWER");
-        Engine().LoadedSlip.Reference = QStringLiteral("AS0000101");
-        Engine().grdSlips.SetRows(1);
+        receipt.PatientAddress = QStringLiteral("12 MABINI ST");
+        receipt.CompanyAddress = QStringLiteral("ACME TOWER");
+        receipt.LoadedSlip.Reference = QStringLiteral("AS0000101");
+        receipt.Lines.SetRows(1);
         ManualHeader(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("1,100.00"));
         for (int row = 1; row <= 11; ++row)
             Line(row, QStringLiteral("CS%1").arg(row, 2, 10, QLatin1Char('0')), QStringLiteral("BILL"),
@@ -1161,7 +1226,7 @@ TEST_F(ManualSaveTest, PrintedPartsTakeTheManualTemplateAtHUZAndTheSplitPartsPri
                 lastPart = Parameters(*viewer.ShownReport());
                 viewer.close();
             });
-            EXPECT_EQ(Save(Info::NotShown), 0) << qPrintable(Engine().LastSaveError);
+            EXPECT_EQ(Save(Info::NotShown), 0) << qPrintable(LastSaved.Error);
         }
         // The split part goes to the printer whatever the setting; the last one follows it (the viewer here).
         EXPECT_EQ(PrintedTemplates, QStringList{QLatin1String(c.templateFile)});
@@ -1210,7 +1275,7 @@ TEST_F(SaveReceiptTest, ADiscountHolderPrintsOnlyOnTheReceiptsOfTheSaveThatTookI
             dialog.findChild<QLineEdit *>(QStringLiteral("txtPWDID"))->setText(holder[2]);
             dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
         });
-        ASSERT_EQ(SaveReceipt(*window), 0) << qPrintable(Engine().LastSaveError);
+        ASSERT_EQ(SaveAsIs(), 0) << qPrintable(LastSaved.Error);
     }
     ASSERT_EQ(Printed.size(), 2);
     EXPECT_EQ(printedHolder(0), holder);
@@ -1221,11 +1286,11 @@ TEST_F(SaveReceiptTest, ADiscountHolderPrintsOnlyOnTheReceiptsOfTheSaveThatTookI
     Printed.clear();
     Series().NextManualORNumber = 2;
     Series().ManualORSuffix = QStringLiteral("M");
-    window = MakeEntryWindow(EntryWindowKind::Manual);
+    NewReceipt(EntryWindowKind::Manual);
     Header(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
-    window->txtRefNum->setText(QStringLiteral("OR00002M"));
+    receipt.RefNum = QStringLiteral("OR00002M");
     Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
-    ASSERT_EQ(Save(Info::NotShown), 0) << qPrintable(Engine().LastSaveError);
+    ASSERT_EQ(Save(Info::NotShown), 0) << qPrintable(LastSaved.Error);
     ASSERT_EQ(Printed.size(), 1);
     EXPECT_EQ(Printed[0].value(0).toString(), QStringLiteral("OR00002M"));
     EXPECT_EQ(printedHolder(0), none);
@@ -1248,13 +1313,13 @@ protected:
         Series().NextPRNumber = 10;
         Series().NextManualORNumber = 3;
         Series().ManualORSuffix = QStringLiteral("M");
-        window = MakeEntryWindow(EntryWindowKind::Temporary);
+        NewReceipt(EntryWindowKind::Temporary);
     }
 
     void TRHeader(const QString &paymentCode, const QString &idNum, const QString &total)
     {
         Header(paymentCode, idNum, total);
-        window->txtRefNum->setText(QStringLiteral("PR0000010A"));
+        receipt.RefNum = QStringLiteral("PR0000010A");
     }
 
     // Saves; the receipt shown in the viewer (when the save gets that far) is closed and its template and
@@ -1263,13 +1328,13 @@ protected:
     {
         ui::ModalScript modals;
         if (!shown)
-            return SaveReceipt(*window);
+            return SaveAsIs();
         modals.On<frmReportViewervbModal>([this](frmReportViewervbModal &viewer) {
             Viewed.append(QFileInfo(viewer.ShownReport()->FilePath()).fileName());
             ViewedValues.append(Parameters(*viewer.ShownReport()));
             viewer.close();
         });
-        return SaveReceipt(*window);
+        return SaveAsIs();
     }
 
     QStringList TRMasters()
@@ -1289,9 +1354,9 @@ TEST_F(TemporarySaveTest, TheCommandsOfACompanyPaymentInTheirOrder)
     Site().isAllowPORefNum = true;
     Site().ActivateCashierVersionSaving = 1;
     TRHeader(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("300.00"));
-    window->txtCashAmount->setText(QStringLiteral("260.00"));
-    window->txtCardAmount->setText(QStringLiteral("40.00"));
-    window->txtParticulars->setText(QStringLiteral("FOR JANUARY"));
+    receipt.CashAmount = QStringLiteral("260.00");
+    receipt.CardAmount = QStringLiteral("40.00");
+    receipt.Particulars = QStringLiteral("FOR JANUARY");
     Line(1, QStringLiteral("R1"), QStringLiteral("BILL ONE"), QStringLiteral("100.00"),
          {{L::DiscCode, QStringLiteral("CF")}, {L::DiscPercent, QStringLiteral("12.5")}});
     Line(2, QStringLiteral("R2"), QStringLiteral("BILL TWO"), QStringLiteral("200.00"),
@@ -1300,7 +1365,7 @@ TEST_F(TemporarySaveTest, TheCommandsOfACompanyPaymentInTheirOrder)
     Line(3, QStringLiteral("R3"), QStringLiteral("NOTE"), QString());
     SqlTrace trace;
     ASSERT_TRUE(trace.Start());
-    EXPECT_EQ(SaveTR(), 0) << qPrintable(Engine().LastSaveError);
+    EXPECT_EQ(SaveTR(), 0) << qPrintable(LastSaved.Error);
     SqlTrace::Stop();
 
     EXPECT_EQ(Posted, (QStringList{QStringLiteral("Company 1 PR0000010A"), QStringLiteral("Company 2 PR0000010A")}));
@@ -1364,8 +1429,8 @@ TEST_F(TemporarySaveTest, EachLineGoesToTheRoutineOfTheTemporaryDispatch)
         Posted.clear();
         Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
         TRHeader(QLatin1String(c.code), QStringLiteral("1001"), QStringLiteral("150.00"));
-        window->txtTransCode->clear(); // a deposit without its code is no refusal here
-        Engine().RegisteredCashPayer = true;
+        receipt.TransCode.clear(); // a deposit without its code is no refusal here
+        receipt.RegisteredCashPayer = true;
         Cells marks;
         for (const auto &[col, text] : c.marks)
             marks.emplace_back(col, QLatin1String(text));
@@ -1373,7 +1438,7 @@ TEST_F(TemporarySaveTest, EachLineGoesToTheRoutineOfTheTemporaryDispatch)
         EXPECT_EQ(SaveTR(), 0);
         ASSERT_EQ(Posted.size(), 1);
         EXPECT_EQ(Posted[0].section(QLatin1Char(' '), 0, 0), QLatin1String(c.expected));
-        EXPECT_TRUE(Engine().RegisteredCashPayer);
+        EXPECT_TRUE(receipt.RegisteredCashPayer);
     }
 }
 
@@ -1382,7 +1447,7 @@ TEST_F(TemporarySaveTest, EveryFailureRollsBack)
     TRHeader(QStringLiteral("CA"), QStringLiteral("W-77"), QStringLiteral("100.00"));
     Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
     // An amount that is not a number, before the transaction: -1 and nothing sent.
-    window->txtCashTendered->setText(QStringLiteral("12X"));
+    receipt.CashTendered = QStringLiteral("12X");
     {
         SqlTrace trace;
         ASSERT_TRUE(trace.Start());
@@ -1390,11 +1455,11 @@ TEST_F(TemporarySaveTest, EveryFailureRollsBack)
         SqlTrace::Stop();
         EXPECT_EQ(trace.Lines(), QStringList());
     }
-    window->txtCashTendered->setText(QStringLiteral("100.00"));
+    receipt.CashTendered = QStringLiteral("100.00");
     // A posting routine's error: -2, the counter back, nothing kept.
     SaveHooks::Instance().Postings(EntryWindowKind::Temporary).PostManualItemLine = nullptr;
     EXPECT_EQ(SaveTR(false), -2);
-    EXPECT_FALSE(Engine().LastSaveError.isEmpty());
+    EXPECT_FALSE(LastSaved.Error.isEmpty());
     EXPECT_EQ(Series().NextPRNumber, 10);
     // The number saved first by another workstation: the OR master's key refuses it, all is rolled back and the
     // cashier is told whose receipt holds it.
@@ -1443,19 +1508,19 @@ TEST_F(TemporarySaveTest, PrintedPropertiesOfTheTemporaryReceipt)
         ViewedValues.clear();
         Site().ClientCode = QLatin1String(c.client);
         TRHeader(QLatin1String(c.code), QStringLiteral("1001"), QStringLiteral("800.00"));
-        window->txtAccountName->setText(QLatin1String(c.account));
-        window->txtCashAmount->setText(QLatin1String(c.cash));
-        window->txtCheckAmount->setText(QLatin1String(c.check));
-        window->txtCardAmount->setText(QLatin1String(c.card));
-        window->txtCashTendered->setText(QStringLiteral("1,000.00"));
-        Engine().PatientHospnum = QStringLiteral("H0001");
-        Engine().PatientRoomID = QStringLiteral("301");
-        Engine().PatientAddress = QStringLiteral("12 MABINI ST");
-        Engine().LoadedSlip.Reference = QStringLiteral("AS0000101");
+        receipt.AccountName = QLatin1String(c.account);
+        receipt.CashAmount = QLatin1String(c.cash);
+        receipt.CheckAmount = QLatin1String(c.check);
+        receipt.CardAmount = QLatin1String(c.card);
+        receipt.CashTendered = QStringLiteral("1,000.00");
+        receipt.PatientHospnum = QStringLiteral("H0001");
+        receipt.PatientRoomID = QStringLiteral("301");
+        receipt.PatientAddress = QStringLiteral("12 MABINI ST");
+        receipt.LoadedSlip.Reference = QStringLiteral("AS0000101");
         Line(1, QStringLiteral("MD100"), QStringLiteral("DR. X"), QStringLiteral("500.00"),
              {{L::TransCode, QStringLiteral("FP")}});
         Line(2, QString(), QStringLiteral("LAB"), QStringLiteral("300.00"), {{L::DiscCode, QStringLiteral("SC")}});
-        EXPECT_EQ(SaveTR(), 0) << qPrintable(Engine().LastSaveError);
+        EXPECT_EQ(SaveTR(), 0) << qPrintable(LastSaved.Error);
         EXPECT_TRUE(Printed.isEmpty());
         EXPECT_EQ(Viewed, QStringList{QLatin1String(c.templateFile)});
         ASSERT_EQ(ViewedValues.size(), 1);
@@ -1499,10 +1564,10 @@ TEST_F(TemporarySaveTest, EveryStatementFailedInTurnLeavesTheWholeReceiptOrNothi
         Series().NextPRNumber = 10;
         Exec(QStringLiteral("DELETE FROM BILLING..tbCashReceiptTerminal"));
         Exec(QStringLiteral("INSERT INTO BILLING..tbCashReceiptTerminal (TerminalID, PRNumber) VALUES ('E0001', 10)"));
-        Engine().grdSlips.SetRows(1);
+        receipt.Lines.SetRows(1);
         TRHeader(QStringLiteral("CO"), QStringLiteral("ACME-1"), QStringLiteral("300.00"));
-        window->txtCashAmount->setText(QStringLiteral("200.00"));
-        window->txtCardAmount->setText(QStringLiteral("100.00"));
+        receipt.CashAmount = QStringLiteral("200.00");
+        receipt.CardAmount = QStringLiteral("100.00");
         for (int row = 1; row <= 3; ++row)
             Line(row, QStringLiteral("CS%1").arg(row), QStringLiteral("BILL"), QStringLiteral("100.00"));
     };
@@ -1562,14 +1627,15 @@ TEST_F(TemporarySaveTest, TheNextFreePRNumberReportsEachNumberOnFileAtEverySite)
             ui::MessageScript messages;
             messages.Expect(QStringLiteral("PR0000010 was already used by Ana Reyes"));
             messages.Expect(QStringLiteral("PR0000011 was already used by Ana Reyes"));
-            EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(window->Kind(), entry::ReceiptType::NonVat),
+            EXPECT_EQ(clsSaveSlice(WorkstationState::Instance())
+                          .GetNextFreeORNumber(receipt.Kind, entry::ReceiptType::NonVat),
                       QStringLiteral("PR0000012"));
         }
         EXPECT_EQ(Series().NextPRNumber, 12);
     }
     Series().NextPRNumber = 12345678;
     Series().ORSuffix = QStringLiteral("A");
-    EXPECT_EQ(clsSaveSlice().GetNextFreeORNumber(window->Kind(), entry::ReceiptType::NonVat),
+    EXPECT_EQ(clsSaveSlice(WorkstationState::Instance()).GetNextFreeORNumber(receipt.Kind, entry::ReceiptType::NonVat),
               QStringLiteral("PR12345678A"));
 }
 
@@ -1577,20 +1643,23 @@ TEST_F(TemporarySaveTest, TheNextFreePRNumberReportsEachNumberOnFileAtEverySite)
 // descriptions and amounts, "N/A" cheque values left empty, sent on the shared connection.
 TEST_F(TemporarySaveTest, TheReceiptPrintCommandOfBothWindows)
 {
-    RegisterSaveEntry(EntryHooks::Instance());
+    RegisterSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
     for (EntryWindowKind kind : {EntryWindowKind::Temporary, EntryWindowKind::Manual}) {
         SCOPED_TRACE(int(kind));
         Exec(QStringLiteral("DELETE FROM BILLING..tbCashReceiptPrint"));
-        window = MakeEntryWindow(kind);
+        NewReceipt(kind);
         TRHeader(QStringLiteral("IN"), QStringLiteral("1001"), QStringLiteral("1,650.00"));
-        window->txtDraweeBank->setText(QStringLiteral("N/A"));
-        window->txtCheckNum->setText(QStringLiteral("N/A"));
+        receipt.DraweeBank = QStringLiteral("N/A");
+        receipt.CheckNum = QStringLiteral("N/A");
         Line(1, QStringLiteral("MD100"), QStringLiteral("DR. O'NEIL"), QStringLiteral("500.00"),
              {{L::TransCode, QStringLiteral("FP")}});
         for (int row = 2; row <= 12; ++row)
             Line(row, QString(), QStringLiteral("LAB %1").arg(row), QStringLiteral("100.00"));
         Line(13, QString(), QStringLiteral("NOTHING"), QStringLiteral("0"));
         Line(14, QString(), QStringLiteral("EXTRA"), QStringLiteral("50.00"));
+        // Typed in the window, whose own command reads it.
+        window = MakeEntryWindow(kind);
+        TypeIntoWindow();
         SqlTrace trace;
         ASSERT_TRUE(trace.Start());
         if (kind == EntryWindowKind::Temporary)
@@ -1633,7 +1702,7 @@ TEST_F(SaveReceiptChild, Saves)
     ws.CurrentUser = user;
     ws.DBConnection = user->SQLConnection();
     Site().ActivateCashierSeqORNumber = job[1] == QLatin1String("sequence") ? 1 : 0;
-    window = MakeEntryWindow(EntryWindowKind::Standard);
+    NewReceipt(EntryWindowKind::Standard);
     // The loser of a race for one number is told so: its message boxes are written out for the parent to read.
     ui::SetFailureHook([](const QString &box) {
         std::printf("BOX %s\n", qPrintable(box));

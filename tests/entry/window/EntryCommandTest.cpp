@@ -17,11 +17,15 @@ QString ScriptedEntrySave::GetNextFreeORNumber(EntryWindowKind kind, entry::Rece
     return kind == EntryWindowKind::Temporary ? QStringLiteral("PR0000900") : QStringLiteral("OR000900");
 }
 
-qint16 ScriptedEntrySave::SaveReceipt(ReceiptToSave &receipt, const db::ConnectionPtr &, QWidget *)
+ReceiptSaveResult ScriptedEntrySave::SaveReceipt(const ReceiptToSave &receipt, const db::ConnectionPtr &, QWidget *)
 {
     calls << QStringLiteral("SaveReceipt");
-    receipt.SaveError = result < 0 ? error : QString();
-    return result;
+    ReceiptSaveResult saved;
+    saved.Code = result;
+    saved.Error = result < 0 ? error : QString();
+    saved.LoyaltyCard = receipt.LoyaltyCard;
+    saved.RegisteredCashPayer = receipt.RegisteredCashPayer;
+    return saved;
 }
 
 bool ScriptedEntrySave::IsORNumberUsedByBilling(const QString &number)

@@ -21,7 +21,8 @@ struct ScriptedEntrySave : SaveSlice
     QString error; // the description a failed save leaves
     bool usedByBilling = false;
     QString GetNextFreeORNumber(EntryWindowKind kind, entry::ReceiptType type) override;
-    qint16 SaveReceipt(ReceiptToSave &receipt, const db::ConnectionPtr &connection, QWidget *owner) override;
+    ReceiptSaveResult SaveReceipt(const ReceiptToSave &receipt, const db::ConnectionPtr &connection,
+                                  QWidget *owner) override;
     bool IsORNumberUsedByBilling(const QString &number) override;
 };
 

@@ -378,11 +378,18 @@ TEST_F(EntryFailures, NoToAPendingAssessmentShowsAFailingNumberSearchAndReturnsT
 // A save that returns 0 has committed its receipt; then the n-th text fails.
 struct SavedReceipt : clsSaveSlice
 {
+    SavedReceipt()
+        : clsSaveSlice(WorkstationState::Instance())
+    {}
     int failAfterSave = 0;
-    qint16 SaveReceipt(ReceiptToSave &, const db::ConnectionPtr &, QWidget *) override
+    ReceiptSaveResult SaveReceipt(const ReceiptToSave &receipt, const db::ConnectionPtr &, QWidget *) override
     {
         db::testing::FailNthText(failAfterSave);
-        return 0;
+        ReceiptSaveResult saved;
+        saved.Code = 0;
+        saved.LoyaltyCard = receipt.LoyaltyCard;
+        saved.RegisteredCashPayer = receipt.RegisteredCashPayer;
+        return saved;
     }
 };
 

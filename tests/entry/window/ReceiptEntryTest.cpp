@@ -7,6 +7,7 @@
 #include "entry/window/ReceiptToSave.h"
 #include "entry/window/clsReceiptEntry.h"
 #include "entry/window/frmReceiptEntry.h"
+#include "entry/window/modReadReceipt.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/WorkstationTest.h"
 #include "main/MainHooks.h"
@@ -533,7 +534,8 @@ TEST_F(ReceiptEntry, UnfilledForwardCallsDoNothing)
     EXPECT_EQ(form.GetNextFreeORNumber(), QString());
     EXPECT_EQ(form.txtRefNum->text(), QString());
     ReceiptToSave receipt = ReadReceiptToSave(form);
-    EXPECT_EQ(form.Slices().Save->SaveReceipt(receipt, form.Engine().EntryConnection, &form), 1) << "nothing saved";
+    EXPECT_EQ(form.Slices().Save->SaveReceipt(receipt, form.Engine().EntryConnection, &form).Code, 1)
+        << "nothing saved";
     QString number = QStringLiteral("CS1");
     EXPECT_FALSE(form.Slices().Slips->LoadSlipOrAssessment(form, number, QStringLiteral("name")));
     EXPECT_FALSE(form.Slices().LineLookups->LookupChargeSlip(form));

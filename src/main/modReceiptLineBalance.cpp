@@ -1,4 +1,4 @@
-#include "settings/modReceiptLineBalance.h"
+#include "main/modReceiptLineBalance.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/db/RowQueries.h"

@@ -28,7 +28,7 @@
 // Left is paid less all of them, never below 0.
 //
 // Every read runs on the connection given: inside a posting's transaction, after the posting's locked read of
-// the receipt (settings/modLockedReads.h), the answer stands until the commit. Values enter the SQL through
+// the receipt (main/modLockedReads.h), the answer stands until the commit. Values enter the SQL through
 // db::SqlQuote; a database error reaches the caller as db::DbError.
 
 struct ReceiptLineBalance

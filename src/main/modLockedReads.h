@@ -1,16 +1,17 @@
 #pragma once
 
 #include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
+#include "platform/db/RowQueries.h"
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 #include <stdexcept>
 
 // The reads that a posting of money already taken (a cancellation, adjustment, credit memo, refund, release,
 // batch or re-numbering) makes again inside its own transaction, before it writes. The first of them takes an
-// update lock that both the hospital's server and the stand-in honour and holds it to the end of the
-// transaction: a second workstation posting on the same receipt, advise, request or voucher waits there until
+// update lock that both the hospital's server and the stand-in honour (db::LockedRead) and holds it to the end of
+// the transaction: a second workstation posting on the same receipt, advise, request or voucher waits there until
 // the first has ended, and then reads what the first wrote. A state that changed since the window loaded it
 // refuses the posting with that check's own message (PostingRefused) before anything is written.
 
@@ -29,12 +30,6 @@ struct PostingRefused : std::runtime_error
     int Icon = 0;
     QString Title;
 };
-
-// "select <columns> from <table> with (UPDLOCK, HOLDLOCK) where <condition>" on the posting's connection, inside
-// its transaction; an empty condition reads every row (a one-row counter). The condition's values must have
-// entered it through the quoting routine.
-db::Recordset LockedRead(db::Connection &posting, const QString &columns, const QString &table,
-                         const QString &condition);
 
 // A receipt's header as the postings re-read it under the lock; nothing when the receipt is not on file.
 struct LockedReceipt
