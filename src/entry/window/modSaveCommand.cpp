@@ -12,6 +12,7 @@
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Failures.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
@@ -180,6 +181,17 @@ private:
             SetFocusTo(refused);
             return Outcome::Ends;
         }
+        // The temporary receipts applied pay as cash, and the save spends all they took: a cash amount retyped below
+        // their total (the rest paid by cheque or card) would spend money the patient paid once and pay with it
+        // nothing.
+        if (const text::Currency applied = AppliedTRTotal();
+            applied > text::Currency() && text::Currency(text::Val(TextOf(w.txtCashAmount))) < applied) {
+            ui::MsgBox(QStringLiteral("Cash Amount must not be less than the applied TR total of ") +
+                           text::Format(applied, QStringLiteral("#,##0.00")) + QStringLiteral("."),
+                       ui::vbExclamation);
+            SetFocusTo(w.txtCashAmount);
+            return Outcome::Ends;
+        }
         if (SlipRequired() && text::Trim(engine.grdSlips.TextMatrix(1, L::Reference)).isEmpty()) {
             ui::MsgBox(QStringLiteral("Please enter the charge slip to be paid."), ui::vbInformation);
             if (w.txtChargeSlip->isEnabled())
@@ -198,6 +210,14 @@ private:
         if (policy.ChecksNumberOnFile)
             return NumberOnFile();
         return Outcome::Passed;
+    }
+
+    text::Currency AppliedTRTotal() const
+    {
+        text::Currency total;
+        for (int row = 0; row < engine.grdTR.Rows(); ++row)
+            total += text::Currency(text::Val(engine.grdTR.TextMatrix(row, AppliedTRCol::Amount)));
+        return total;
     }
 
     bool ItemsRefused()

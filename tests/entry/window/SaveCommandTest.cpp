@@ -108,6 +108,15 @@ TEST_F(SaveCommand, EachFailingCheckShowsItsMessageAndEndsOrCloses)
         {"an exponent typed as the cash tendered", EntryWindowKind::Temporary,
          [](frmReceiptEntry &w) { w.txtCashTendered->setText("1e2"); }, "Invalid entry for Cash Tendered.",
          ui::vbExclamation, "Norvane", false},
+        {"a TR applied and its cash retyped as a cheque: its money would pay nothing", EntryWindowKind::Standard,
+         [](frmReceiptEntry &w) {
+             w.Engine().grdTR.SetRows(1);
+             w.Engine().grdTR.SetTextMatrix(0, AppliedTRCol::RefNum, "PR0000905");
+             w.Engine().grdTR.SetTextMatrix(0, AppliedTRCol::Amount, "60");
+             w.txtCashAmount->setText("40.00");
+             w.txtCheckAmount->setText("60.00");
+         },
+         "Cash Amount must not be less than the applied TR total of 60.00.", ui::vbExclamation, "Norvane", false},
         {"no charge slip", EntryWindowKind::SequenceMode,
          [](frmReceiptEntry &w) { w.Engine().grdSlips.SetTextMatrix(1, L::Reference, " "); },
          "Please enter the charge slip to be paid.", ui::vbInformation, "Norvane", true},
