@@ -4,7 +4,6 @@
 #include "hospital/clsPondrel.h"
 #include "hospital/clsSivarro.h"
 #include "lookups/clsRevenue.h"
-#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueEvents.h"
@@ -639,7 +639,7 @@ void frmPettyCashEntry::EnterInCell()
     switch (grdEntry->Col()) {
     case colRevenueID: {
         const auto listing = WorkstationState::Instance().PatientLookup;
-        if (!listing || !CheckPasses([&] { return listing->SearchListing(101, txtEntry->text()); }))
+        if (!listing || !ui::CheckPasses([&] { return listing->SearchListing(101, txtEntry->text()); }))
             return;
         const clsSivarro::RevenueData &revenue = listing->Revenue();
         grdEntry->SetTextMatrix(row, colRevenueID, revenue.RevenueID);

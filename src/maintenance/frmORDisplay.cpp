@@ -2,7 +2,6 @@
 
 #include "hospital/clsCurrentUser.h"
 #include "lookups/clsCashier.h"
-#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "maintenance/modEntryBoxColour.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/WindowKit.h"
@@ -331,7 +331,7 @@ void frmORDisplay::cmdClose_Click()
 
 bool ShowORCancellation(frmMainCashier &main)
 {
-    if (!Attempt([] { AppendAuditLine(QStringLiteral("Open OR# Cancellation;")); }))
+    if (!ui::Attempt([] { AppendAuditLine(QStringLiteral("Open OR# Cancellation;")); }))
         return false;
     frmORDisplay window(&main);
     window.SetCancelMode(true);

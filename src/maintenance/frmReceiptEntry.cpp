@@ -1,7 +1,6 @@
 #include "maintenance/frmReceiptEntry.h"
 
 #include "lookups/clsCashier.h"
-#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "maintenance/modEntryBoxColour.h"
 #include "maintenance/modReceiptDetails.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 #include "printing/clsReceiptPrinting.h"
@@ -137,7 +137,7 @@ void frmReceiptEntry::cmdView_Click()
         return;
     }
     // The receipt is shown already: an audit line that cannot be written is told, and the window stays.
-    Attempt([&] {
+    ui::Attempt([&] {
         clsCashier::Instance().Update_LogFile(WorkstationState::Instance().CollectorID,
                                               QStringLiteral("Reprinted OR#") + text::Trim(number) +
                                                   QStringLiteral(";"));

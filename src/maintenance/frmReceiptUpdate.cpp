@@ -1,7 +1,6 @@
 #include "maintenance/frmReceiptUpdate.h"
 
 #include "lookups/clsCashier.h"
-#include "main/HandlerFailures.h"
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
 #include "maintenance/modReceiptUpdate.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/WindowKit.h"
@@ -244,7 +244,7 @@ void frmReceiptUpdate::cmdSave_Click()
         return;
     }
     // The update is written: an audit line that cannot be written is told before the update is confirmed.
-    Attempt([&] {
+    ui::Attempt([&] {
         clsCashier::Instance().Update_LogFile(state.CollectorID, QStringLiteral("Open Receipt Info Update for OR#") +
                                                                      number + QStringLiteral(";"));
     });

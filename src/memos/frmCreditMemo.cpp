@@ -4,7 +4,6 @@
 #include "hospital/clsCurrentUser.h"
 #include "lookups/clsCashier.h"
 #include "lookups/frmPostedOR.h"
-#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "memos/modCreditMemo.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/GridModel.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/WindowKit.h"
@@ -407,7 +407,7 @@ void frmCreditMemo::grdCreditMemo_Browse()
     // Lines that cannot be read open no picker, and no line of an earlier pick is taken again. The picked line's
     // balance is read as the posting reads it again, so that the row never offers what the posting refuses.
     PostedORLine line;
-    const bool picked = Attempt(
+    const bool picked = ui::Attempt(
         [&] {
             picker.Show();
             line = picker;

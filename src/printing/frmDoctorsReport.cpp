@@ -1,7 +1,6 @@
 #include "printing/frmDoctorsReport.h"
 
 #include "hospital/clsSivarro.h"
-#include "main/HandlerFailures.h"
 #include "main/MainHooks.h"
 #include "main/Module1.h"
 #include "main/WorkstationState.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "printing/ReportDialogParts.h"
@@ -178,7 +178,7 @@ void frmDoctorsReport::txtRevenue_KeyPress(int &keyAscii)
         return;
     keyAscii = 0;
     const std::shared_ptr<clsSivarro> lookup = WorkstationState::Instance().PatientLookup;
-    if (!lookup || !CheckPasses([&] { return lookup->SearchListing(101, txtRevenue->text()); }))
+    if (!lookup || !ui::CheckPasses([&] { return lookup->SearchListing(101, txtRevenue->text()); }))
         return;
     txtRevenue->setText(lookup->Revenue().RevenueID + QStringLiteral(" - ") + lookup->Revenue().Revenue);
 }

@@ -1,6 +1,5 @@
 #include "settings/frmOptions.h"
 
-#include "main/HandlerFailures.h"
 #include "main/Module1.h"
 #include "main/WorkstationState.h"
 #include "platform/text/Conversions.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/ValueEvents.h"
@@ -192,7 +192,7 @@ bool ShowReceiptSeriesOptions()
 {
     RequireSeriesAuditLine();
     bool confirmed = false;
-    return Attempt([&confirmed] { confirmed = ChooseReceiptSeries(); }) && confirmed;
+    return ui::Attempt([&confirmed] { confirmed = ChooseReceiptSeries(); }) && confirmed;
 }
 
 frmOptions::frmOptions(QWidget *parent)

@@ -1,11 +1,11 @@
 #include "settings/frmUserSettings.h"
 
-#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
@@ -299,8 +299,8 @@ void frmUserSettings::Save()
     // The rights are saved: a menu that cannot be read again is told, and the window goes on.
     if (m_userID == CurrentUserEmployeeCode()) {
         if (frmMainCashier *main = frmMainCashier::Instance())
-            Attempt([&] { main->ApplyUserSettings(CurrentUserEmployeeCode(), moduleCode); },
-                    QStringLiteral("Warning!"));
+            ui::Attempt([&] { main->ApplyUserSettings(CurrentUserEmployeeCode(), moduleCode); },
+                        QStringLiteral("Warning!"));
     }
     txtFileValue[0]->clear();
     txtFileValue[1]->clear();

@@ -2,7 +2,6 @@
 
 #include "lookups/clsCard.h"
 #include "lookups/clsCardBatch.h"
-#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
 #include "platform/reports/Report.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
@@ -134,7 +134,7 @@ void frmCCReport::txtCardID_KeyPress(int &keyAscii)
     if (keyAscii != ui::vbKeyReturn || txtCardID->text().isEmpty())
         return;
     clsCard card;
-    if (!Attempt([&] { card.Validate(txtCardID->text()); }, windowTitle()))
+    if (!ui::Attempt([&] { card.Validate(txtCardID->text()); }, windowTitle()))
         return;
     // A look-up that found nothing, or a picker closed without a choice, leaves both boxes empty.
     txtCardID->setText(card.Code());
@@ -146,7 +146,7 @@ void frmCCReport::txtBatch_Validate(bool &cancel)
 {
     clsCardBatch batch;
     QString code = txtBatch->text();
-    if (!CheckPasses([&] { return batch.Validate(code); }, windowTitle())) {
+    if (!ui::CheckPasses([&] { return batch.Validate(code); }, windowTitle())) {
         cancel = true;
         return;
     }
@@ -159,7 +159,7 @@ void frmCCReport::cmdBatch_Click()
 {
     clsCardBatch batch;
     QString code;
-    if (!CheckPasses([&] { return batch.Validate(code); }, windowTitle()))
+    if (!ui::CheckPasses([&] { return batch.Validate(code); }, windowTitle()))
         return;
     txtBatch->setText(batch.Batch);
     txtBatch->setFocus();
@@ -235,7 +235,7 @@ void frmCCReport::PrintCreditCardReport()
     }
     done(QDialog::Accepted);
     // The report is open: a viewer whose first page cannot be read is told, and the program goes on.
-    Attempt([] { ShowReport(false, QStringLiteral("Credit Card Transactions"), false, false); }, windowTitle());
+    ui::Attempt([] { ShowReport(false, QStringLiteral("Credit Card Transactions"), false, false); }, windowTitle());
 }
 
 void frmCCReport::cmdCancel_Click()

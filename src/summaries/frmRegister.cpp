@@ -2,7 +2,6 @@
 
 #include "hospital/clsCurrentUser.h"
 #include "main/FileSystemObject.h"
-#include "main/HandlerFailures.h"
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
@@ -10,6 +9,7 @@
 #include "platform/reports/ReportError.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TextLimit.h"
 #include "platform/ui/Twips.h"
@@ -266,7 +266,7 @@ void frmRegister::cmdRecompute_Click()
     Label1[0]->setText(QStringLiteral("Printed: "));
     Label1[1]->setText(QStringLiteral("Manual: "));
     bool computed = false;
-    if (!Attempt([&] { computed = ComputeRegisterSummary(); }, windowTitle()))
+    if (!ui::Attempt([&] { computed = ComputeRegisterSummary(); }, windowTitle()))
         return;
     if (computed)
         ui::MsgBox(QStringLiteral("Data was computed successfully."), ui::vbInformation, QStringLiteral("Information"));

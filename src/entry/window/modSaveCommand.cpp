@@ -5,13 +5,13 @@
 #include "entry/window/ReceiptToSave.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "entry/window/modClearing.h"
-#include "entry/window/modEntryEvents.h"
 #include "entry/window/modTender.h"
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/Failures.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "printing/clsOfficialReceipt.h"
@@ -335,7 +335,7 @@ private:
             frmChange change(&w);
             ui::ShowModal(&change);
         }
-        Attempt([this] { ClearScreen(w); });
+        ui::Attempt([this] { ClearScreen(w); });
         w.ProposeNextFreeORNumber();
         SetEnabled(w.cboPaymentCode, true);
         SetFocusTo(w.cboPaymentCode);

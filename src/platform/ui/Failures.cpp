@@ -18,6 +18,13 @@ constexpr long DuplicateIndexKey = 2601;
 
 } // namespace
 
+Refusal::Refusal(const QString &message, int icon, const QString &title)
+    : std::runtime_error(message.toStdString())
+    , Message(message)
+    , Icon(icon)
+    , Title(title)
+{}
+
 void RestorePointer()
 {
     while (QGuiApplication::overrideCursor())
@@ -60,6 +67,10 @@ void ShowFailure(const std::exception &error, const QString &title)
                                QString::number(database->Number) + QStringLiteral(" (") + database->Source +
                                QLatin1Char(')');
         MsgBox(FailureText(*database), vbCritical, title, detail);
+        return;
+    }
+    if (const auto *refusal = dynamic_cast<const Refusal *>(&error)) {
+        MsgBox(refusal->Message, refusal->Icon, refusal->Title);
         return;
     }
     MsgBox(QString::fromUtf8(error.what()), vbCritical, title);
