@@ -114,13 +114,7 @@ void WireSubsystems(MainHooks &hooks)
         return false;
     };
     OPDClearanceSlipRunner().ShowReport = [](bool showGroupTree, const QString &caption, bool directPrint, bool modal) {
-        try {
-            ShowReport(showGroupTree, caption, directPrint, modal);
-        } catch (const reports::ReportError &error) {
-            ui::MsgBox(error.Message(), ui::vbOKOnly + ui::vbCritical);
-        } catch (const db::DbError &error) {
-            ui::MsgBox(error.Description, ui::vbOKOnly + ui::vbCritical);
-        }
+        ui::Attempt([&] { ShowReport(showGroupTree, caption, directPrint, modal); });
     };
     RegisterOPDClearanceWindow(hooks);
     RegisterSupervisorCommands(hooks);

@@ -11,6 +11,7 @@
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/WindowKit.h"
@@ -106,12 +107,10 @@ void frmDebitCardInquiry::txtCardNum_KeyPress(int &KeyAscii)
 void frmDebitCardInquiry::ShowCardInfo()
 {
     const QString number = text::Trim(txtCardNum->text());
-    try {
+    ui::Attempt([&] {
         txtCardHolder->setText(GetCardHolder(number));
         txtCardBalance->setText(GetCardBalance(number));
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    });
 }
 
 QString frmDebitCardInquiry::GetCardHolder(const QString &cardNumber)

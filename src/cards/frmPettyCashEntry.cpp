@@ -387,15 +387,13 @@ void frmPettyCashEntry::txtIDNum_KeyDown(int &KeyCode)
     const QString type = m_payeeType;
     if (type == QLatin1String("I") || type == QLatin1String("O") || type == QLatin1String("E")) {
         bool found = false;
-        try {
-            found = type == QLatin1String("I")   ? Search_Inpatient()
-                    : type == QLatin1String("O") ? Search_Outpatient()
-                                                 : Search_Employee();
-        } catch (const db::DbError &error) {
-            // The listing could not be read: say why instead of "not found".
-            ui::MsgBox(error.Description, ui::vbCritical);
+        // The listing could not be read: say why instead of "not found".
+        if (!ui::Attempt([&] {
+                found = type == QLatin1String("I")   ? Search_Inpatient()
+                        : type == QLatin1String("O") ? Search_Outpatient()
+                                                     : Search_Employee();
+            }))
             return;
-        }
         if (found) {
             Frame1->setEnabled(true);
             return;
@@ -413,12 +411,8 @@ void frmPettyCashEntry::txtIDNum_KeyDown(int &KeyCode)
             return;
         lookup->SearchMode = true;
         bool found = false;
-        try {
-            found = lookup->SearchListing(1, txtIDNum->text());
-        } catch (const db::DbError &error) {
-            ui::MsgBox(error.Description, ui::vbCritical);
+        if (!ui::Attempt([&] { found = lookup->SearchListing(1, txtIDNum->text()); }))
             return;
-        }
         if (!found)
             return;
         const clsPondrel::DoctorData &doctor = lookup->DoctorRecord();
@@ -503,12 +497,8 @@ void frmPettyCashEntry::txtORNumber_KeyPress(int &KeyAscii)
         return;
     KeyAscii = 0;
     bool inUse = false;
-    try {
-        inUse = clsPettyCash::NumberInUse(SharedConnection(), txtORNumber->text());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] { inUse = clsPettyCash::NumberInUse(SharedConnection(), txtORNumber->text()); }))
         return;
-    }
     if (!inUse) {
         ui::SendTab();
         return;
@@ -766,14 +756,14 @@ bool frmPettyCashEntry::SavePettyCash()
     }
 
     clsPettyCash::SaveOutcome outcome;
-    try {
-        db::Connection &shared = SharedConnection();
-        const db::ConnectionPtr user = CurrentUserConnection();
-        outcome = clsPettyCash::Save(shared, user ? *user : shared, voucher);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical + ui::vbOKOnly, QStringLiteral("Warning!"));
+    if (!ui::Attempt(
+            [&] {
+                db::Connection &shared = SharedConnection();
+                const db::ConnectionPtr user = CurrentUserConnection();
+                outcome = clsPettyCash::Save(shared, user ? *user : shared, voucher);
+            },
+            QStringLiteral("Warning!")))
         return false;
-    }
     if (outcome == clsPettyCash::SaveOutcome::NumberInUse) {
         ui::MsgBox(QStringLiteral("Petty Cash Number is already in use.\r\nPlease Enter another number."),
                    ui::vbCritical + ui::vbOKOnly, QStringLiteral("Warning!"));

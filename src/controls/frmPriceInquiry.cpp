@@ -8,6 +8,7 @@
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 
@@ -126,12 +127,8 @@ void frmPriceInquiry::txtTransCode_Validate(bool &Cancel)
     if (!listing)
         return;
     bool found = false;
-    try {
-        found = listing->SearchListing(kRevenueListing, txtTransCode->text());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] { found = listing->SearchListing(kRevenueListing, txtTransCode->text()); }))
         return;
-    }
     if (!found)
         return;
     txtTransCode->setText(listing->Revenue().RevenueID);

@@ -502,11 +502,7 @@ void frmMainCashier::ShowDailySummaryForm()
 // The deposit entry's return value is not used; an error is reported after its transaction has rolled back.
 void frmMainCashier::mnuRemit_Click()
 {
-    try {
-        RunDepositEntry();
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] { RunDepositEntry(); }))
         return;
-    }
     ui::MsgBox(QStringLiteral("OK"), ui::vbOKOnly);
 }

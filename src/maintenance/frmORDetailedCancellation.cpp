@@ -8,6 +8,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowKit.h"
@@ -111,11 +112,7 @@ void frmORDetailedCancellation::Form_Activate()
 {
     // The window's own connection, for the header read and the adjustment; the shared one stays as it was.
     if (!m_connection) {
-        try {
-            WindowConnection();
-        } catch (const db::DbError &error) {
-            ui::MsgBox(error.Description, ui::vbCritical);
-        }
+        ui::Attempt([&] { WindowConnection(); });
         txtORNumber->setFocus();
     }
 }

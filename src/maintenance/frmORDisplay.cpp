@@ -129,12 +129,10 @@ void frmORDisplay::PrepareForCancellation()
 
 void frmORDisplay::Form_Load()
 {
-    try {
+    ui::Attempt([&] {
         LoadAdjustReceiptRight();
         LoadSupervisorRight();
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    });
     PrepareReceiptLinesGrid(*grdDetails->Model());
     if (WorkstationState::Instance().SiteSettings.ActivateCashierSeqORNumber == 1)
         cmdCancel[1]->setEnabled(false);
@@ -171,13 +169,11 @@ void frmORDisplay::txtORNumber_Validate(bool &cancel)
 {
     const QString number = ReceiptNumberOf(text::Trim(txtORNumber->text()));
     txtORNumber->setText(number);
-    try {
-        ui::Hourglass hourglass;
-        cancel = !CheckNumber();
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] {
+            ui::Hourglass hourglass;
+            cancel = !CheckNumber();
+        }))
         cancel = true;
-    }
 }
 
 bool frmORDisplay::CheckNumber()
@@ -313,14 +309,12 @@ void frmORDisplay::cmdCancel_Click(int Index)
     ui::MsgBox(Index == 0 ? QStringLiteral("OR has been CANCELLED.") : QStringLiteral("OR has been ADJUSTED."),
                ui::vbInformation);
     // Written: an audit line that cannot be written is reported, and the window closes all the same.
-    try {
+    ui::Attempt([&] {
         AppendAuditLine((Index == 0 ? QStringLiteral("CANCELLED ") : QStringLiteral("ADJUSTED ")) +
                         QStringLiteral("RECEIPT NUMBER ") + number);
         if (!number.startsWith(QLatin1String("OR")))
             AppendAuditLine(QStringLiteral("Cancelled/ Adjusted OR#") + number + QLatin1Char(';'));
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    });
     accept();
 }
 

@@ -129,13 +129,11 @@ void frmReceiptEntry::cmdView_Click()
     if (m_checked.isEmpty() || m_checked != txtReceipt->text())
         return;
     const QString number = txtReceipt->text();
-    try {
-        clsReceiptPrinting printer;
-        reprint::Reprint(printer, m_kept, number, m_payor, chkLogo->isChecked());
-    } catch (const std::exception &error) {
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
+    if (!ui::Attempt([&] {
+            clsReceiptPrinting printer;
+            reprint::Reprint(printer, m_kept, number, m_payor, chkLogo->isChecked());
+        }))
         return;
-    }
     // The receipt is shown already: an audit line that cannot be written is told, and the window stays.
     ui::Attempt([&] {
         clsCashier::Instance().Update_LogFile(WorkstationState::Instance().CollectorID,

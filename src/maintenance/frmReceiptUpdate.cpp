@@ -139,12 +139,11 @@ void frmReceiptUpdate::txtRefNum_Validate(bool &cancel)
 {
     const QString number = UpdateReceiptNumberOf(txtRefNum->text());
     QString cashierName;
-    try {
-        m_receipt.RetrieveReceipt(number);
-        if (!m_receipt.RefNum.isEmpty())
-            cashierName = GetEmployeeName(m_receipt.UserID);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] {
+            m_receipt.RetrieveReceipt(number);
+            if (!m_receipt.RefNum.isEmpty())
+                cashierName = GetEmployeeName(m_receipt.UserID);
+        })) {
         cancel = true;
         return;
     }

@@ -9,6 +9,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 #include "printing/clsReceiptPrinting.h"
@@ -160,12 +161,11 @@ void frmTRPosting::PostTemporaryReceipt()
 
     clsReceiptPrinting printer;
     trposting::Outcome outcome;
-    try {
-        ui::Hourglass hourglass;
-        outcome = trposting::PostTemporaryReceipt(printer, trNumber, orNumber, *grdDetails->Model());
-    } catch (const std::exception &error) {
-        // Rolled back: nothing of the posting is written, and the cashier may try again.
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
+    // Rolled back: nothing of the posting is written, and the cashier may try again.
+    if (!ui::Attempt([&] {
+            ui::Hourglass hourglass;
+            outcome = trposting::PostTemporaryReceipt(printer, trNumber, orNumber, *grdDetails->Model());
+        })) {
         cmdCancel0->setEnabled(true);
         return;
     }
@@ -183,10 +183,6 @@ void frmTRPosting::PostTemporaryReceipt()
     m_posted = true;
 
     // The posting is committed: a failed print is told, and the OR stays posted.
-    try {
-        trposting::PrintPostedOR(printer, orNumber, outcome);
-    } catch (const std::exception &error) {
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
-    }
+    ui::Attempt([&] { trposting::PrintPostedOR(printer, orNumber, outcome); });
     accept();
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/WindowKit.h"
@@ -213,14 +214,12 @@ void frmAdvanceDeposit::Form_Activate()
 
 void frmAdvanceDeposit::cmdSearch_Click()
 {
-    try {
+    ui::Attempt([&] {
         if (cboPatientType->currentText().startsWith(QLatin1Char('I')))
             SelectInpatient();
         else if (cboPatientType->currentText().startsWith(QLatin1Char('O')))
             SelectOutpatient();
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    });
     cmdUpdateOR->setEnabled(false);
     txtPaymentType->setFocus();
 }
@@ -273,29 +272,23 @@ void frmAdvanceDeposit::cmdSave_Click()
 
 void frmAdvanceDeposit::ShowDepositReport(const DepositReport &report)
 {
-    try {
+    ui::Attempt([&] {
         {
             ui::Hourglass hourglass;
             OpenReport(QStringLiteral("BILLING"), report.Path, report.Values);
         }
         ShowReport(false, report.Caption, false, true);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    } catch (const std::exception &error) {
-        ui::MsgBox(QString::fromUtf8(error.what()), ui::vbCritical);
-    }
+    });
 }
 
 void frmAdvanceDeposit::cmdSearchPatientList_Click()
 {
     int found = 0;
-    try {
-        found = SearchDepositRequests(UserConnection(), txtSearchPatientList->text(), chkStatus->isChecked(),
-                                      *grdDetails->Model());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] {
+            found = SearchDepositRequests(UserConnection(), txtSearchPatientList->text(), chkStatus->isChecked(),
+                                          *grdDetails->Model());
+        }))
         return;
-    }
     if (found > 0)
         return;
     ui::MsgBox(QStringLiteral("No Patient Found."), ui::vbInformation, QStringLiteral("Message"));
@@ -308,13 +301,11 @@ void frmAdvanceDeposit::grdDetails_Click()
 {
     const int row = grdDetails->Row();
     std::optional<DepositRequest> request;
-    try {
-        request = LoadDepositRequest(UserConnection(), grdDetails->TextMatrix(row, 1), grdDetails->TextMatrix(row, 7),
-                                     chkStatus->isChecked());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] {
+            request = LoadDepositRequest(UserConnection(), grdDetails->TextMatrix(row, 1),
+                                         grdDetails->TextMatrix(row, 7), chkStatus->isChecked());
+        }))
         return;
-    }
     if (!request) {
         ui::MsgBox(QStringLiteral("No data found."), ui::vbOKOnly, QStringLiteral("Message"));
         return;

@@ -227,11 +227,7 @@ void frmCreditMemo::Form_Load()
     lblNumber->setText(optOR->isChecked() ? QStringLiteral("OR Number") : QStringLiteral("Credit Advise No."));
     InitCreditMemoGrid(*grdCreditMemo);
     if (!Deposit()) {
-        try {
-            LoadShifts();
-        } catch (const db::DbError &error) {
-            ui::MsgBox(error.Description, ui::vbCritical);
-        }
+        ui::Attempt([&] { LoadShifts(); });
     }
 }
 
@@ -309,13 +305,11 @@ void frmCreditMemo::txtORNumber_Validate(bool &cancel)
     txtORNumber->setText(number);
     if (number.isEmpty())
         return;
-    try {
-        ui::Hourglass hourglass;
-        cancel = !CheckNumber(number);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] {
+            ui::Hourglass hourglass;
+            cancel = !CheckNumber(number);
+        }))
         cancel = true;
-    }
 }
 
 bool frmCreditMemo::CheckNumber(const QString &number)
@@ -378,11 +372,7 @@ bool frmCreditMemo::CheckNumber(const QString &number)
 void frmCreditMemo::txtIDNum_Validate(bool &cancel)
 {
     bool chosen = false;
-    try {
-        chosen = SelectInpatient();
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    ui::Attempt([&] { chosen = SelectInpatient(); });
     cmdProcessInv->setEnabled(chosen);
     cmdCancel0->setEnabled(chosen);
     cancel = !chosen;
@@ -605,17 +595,13 @@ void frmCreditMemo::Post(MemoVariant variant)
     ui::MsgBox(QStringLiteral("Credit Memo Advise has been processed."), ui::vbInformation);
 
     const MemoReport report = CreditMemoReport(posting.RefundVoucher, optOR->isChecked(), memo.Number);
-    try {
+    ui::Attempt([&] {
         {
             ui::Hourglass hourglass;
             OpenReport(QStringLiteral("Billing"), report.Path, report.Values);
         }
         ShowReport(false, report.Caption, false, true);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    } catch (const std::exception &error) {
-        ui::MsgBox(QString::fromUtf8(error.what()), ui::vbCritical);
-    }
+    });
     accept();
 }
 

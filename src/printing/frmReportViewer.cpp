@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/reports/ReportError.h"
 #include "platform/reports/ReportViewer.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/UnloadEvents.h"
@@ -193,16 +194,12 @@ void frmReportViewer::ExportShownReport(const QString &filter, int format)
     const QStringList files = dlgOpen1->selectedFiles();
     if (files.isEmpty() || files.first().isEmpty())
         return;
-    try {
+    // The engine leaves no file behind; the cashier is told, as for a failed print.
+    ui::Attempt([&] {
         reports::ExportOptions &options = report->ExportOptions();
         options.DestinationType = reports::ExportDestination::DiskFile;
         options.FormatType = format;
         options.DiskFileName = files.first();
         report->Export();
-    } catch (const reports::ReportError &error) {
-        // The engine leaves no file behind; the cashier is told, as for a failed print.
-        ui::MsgBox(error.Message(), ui::vbCritical);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    });
 }

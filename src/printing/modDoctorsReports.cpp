@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/reports/ReportError.h"
 #include "platform/text/Format.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "printing/modReportRunner.h"
 
@@ -72,14 +73,7 @@ bool RunDoctorsReport(const DoctorsReportRun &run, const std::function<void()> &
         ui::MsgBox(failure, ui::vbOKOnly + ui::vbCritical);
         return false;
     }
-    try {
-        ShowReport(run.ShowGroupTree, run.Caption, false, false);
-    } catch (const reports::ReportError &error) {
-        ui::MsgBox(error.Message(), ui::vbOKOnly + ui::vbCritical);
+    if (!ui::Attempt([&] { ShowReport(run.ShowGroupTree, run.Caption, false, false); }))
         return false;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbOKOnly + ui::vbCritical);
-        return false;
-    }
     return true;
 }

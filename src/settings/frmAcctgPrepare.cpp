@@ -5,6 +5,7 @@
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 #include "settings/clsAcctgPrepare.h"
@@ -115,13 +116,11 @@ void frmAcctgPrepare::cmdProcess_Click()
         dtpReportDate->setFocus();
         return;
     }
-    try {
-        ui::Hourglass hourglass;
-        clsAcctgPrepare::Process(SharedConnection(), dtpReportDate->date());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] {
+            ui::Hourglass hourglass;
+            clsAcctgPrepare::Process(SharedConnection(), dtpReportDate->date());
+        }))
         return;
-    }
     ui::MsgBox(QStringLiteral("Report date has been processed."), ui::vbInformation);
     accept();
 }

@@ -280,12 +280,9 @@ bool frmUserSettings::SaveUserSettings()
     if (!tab || m_userID.isEmpty())
         return false;
     const Flags flags = FlagsOfTab(*tab, [this](int box) { return chkCashier[box]->isChecked(); });
-    try {
-        usersettings::SaveUserSettings(m_userID, flags, ModuleCode(m_formType));
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, QStringLiteral("Warning!"));
+    if (!ui::Attempt([&] { usersettings::SaveUserSettings(m_userID, flags, ModuleCode(m_formType)); },
+                     QStringLiteral("Warning!")))
         return false;
-    }
     return true;
 }
 

@@ -182,12 +182,8 @@ void frmCCReport::cmdView_Click()
             m_lastDate = text::Format(dtpReportDate[1]->date(), QStringLiteral("MM/dd/yyyy"));
             command = CreditCardDailyCommand(m_selectedDate, m_lastDate, optCollection->isChecked(), txtCardID->text());
         }
-        try {
-            RunCreditCardCommand(command);
-        } catch (const db::DbError &error) {
-            ui::MsgBox(error.Description, ui::vbCritical, windowTitle());
+        if (!ui::Attempt([&] { RunCreditCardCommand(command); }, windowTitle()))
             return;
-        }
         if (optFinal->isChecked())
             txtPrintDate->setText(WorkstationState::Instance().ServerDate);
     }
@@ -200,36 +196,33 @@ void frmCCReport::PrintCreditCardReport()
                                                  optCollection->isChecked(), txtCardName->text().trimmed());
     const QString templatePath =
         WorkstationState::Instance().ReportFolder + QStringLiteral("\\ReportCreditCardTrans.rpt");
-    try {
-        {
-            ui::Hourglass wait;
-            OpenRunnerReport(report);
-        }
-        const QString folder = DocumentsFolder();
-        const QString path = CreditCardExportPath(folder, templatePath, QDateTime::currentDateTime());
-        if (ui::MsgBox(QStringLiteral("Do you want to export the file?"), ui::vbYesNo + ui::vbInformation) ==
-            ui::vbYes) {
-            reports::Report &current = *WorkstationState::Instance().CurrentReport;
-            current.ExportOptions().DiskFileName = path;
-            current.ExportOptions().DestinationType = reports::ExportDestination::DiskFile;
-            current.ExportOptions().FormatType = reports::ExportFormat::Excel50;
-            current.ExportOptions().ExcelColumnHeadings = true;
-            try {
-                QDir().mkpath(folder);
-                current.Export();
-                ui::MsgBox(QStringLiteral("Report was successfully exported to ") + path, ui::vbInformation,
-                           QStringLiteral("Information"));
-            } catch (const reports::ReportError &error) {
-                // The report is still shown after a failed export.
-                ui::MsgBox(error.Message(), ui::vbCritical, windowTitle());
-            }
-        }
-    } catch (const reports::ReportError &error) {
-        ui::MsgBox(error.Message(), ui::vbCritical, windowTitle());
-        done(QDialog::Rejected);
-        return;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, windowTitle());
+    if (!ui::Attempt(
+            [&] {
+                {
+                    ui::Hourglass wait;
+                    OpenRunnerReport(report);
+                }
+                const QString folder = DocumentsFolder();
+                const QString path = CreditCardExportPath(folder, templatePath, QDateTime::currentDateTime());
+                if (ui::MsgBox(QStringLiteral("Do you want to export the file?"), ui::vbYesNo + ui::vbInformation) ==
+                    ui::vbYes) {
+                    reports::Report &current = *WorkstationState::Instance().CurrentReport;
+                    current.ExportOptions().DiskFileName = path;
+                    current.ExportOptions().DestinationType = reports::ExportDestination::DiskFile;
+                    current.ExportOptions().FormatType = reports::ExportFormat::Excel50;
+                    current.ExportOptions().ExcelColumnHeadings = true;
+                    try {
+                        QDir().mkpath(folder);
+                        current.Export();
+                        ui::MsgBox(QStringLiteral("Report was successfully exported to ") + path, ui::vbInformation,
+                                   QStringLiteral("Information"));
+                    } catch (const reports::ReportError &error) {
+                        // The report is still shown after a failed export.
+                        ui::MsgBox(error.Message(), ui::vbCritical, windowTitle());
+                    }
+                }
+            },
+            windowTitle())) {
         done(QDialog::Rejected);
         return;
     }

@@ -334,17 +334,17 @@ void frmRegister::cmdSave_Click()
     }
 
     const WorkstationState &ws = WorkstationState::Instance();
-    try {
-        clsCashRegister::Save(db::RequireConnection(CurrentUserConnection()),
-                              clsCashRegister::SaveCommand(ReportDate, UserID, RegisterShift(Shift), Boxes(),
-                                                           Label1[0]->property("Tag").toString(),
-                                                           Label1[1]->property("Tag").toString(),
-                                                           CurrentUserEmployeeCode()));
-    } catch (const db::DbError &error) {
-        // Nothing was saved: the window stays with the figures, so the cashier can try again.
-        ui::MsgBox(error.Description, ui::vbCritical, QStringLiteral("Message"));
+    // Nothing was saved: the window stays with the figures, so the cashier can try again.
+    if (!ui::Attempt(
+            [&] {
+                clsCashRegister::Save(db::RequireConnection(CurrentUserConnection()),
+                                      clsCashRegister::SaveCommand(ReportDate, UserID, RegisterShift(Shift), Boxes(),
+                                                                   Label1[0]->property("Tag").toString(),
+                                                                   Label1[1]->property("Tag").toString(),
+                                                                   CurrentUserEmployeeCode()));
+            },
+            QStringLiteral("Message")))
         return;
-    }
     ui::MsgBox(QStringLiteral("Data has been successfully saved."), ui::vbInformation, QStringLiteral("Message"));
 
     const QString headCashier = GetEmployeeName(ws.CashOptions.HeadCashierID);
@@ -352,17 +352,15 @@ void frmRegister::cmdSave_Click()
     if (!FileExists(path)) {
         ui::MsgBox(path + QStringLiteral(" does not exists!"), ui::vbOKOnly, QStringLiteral("Message"));
     } else {
-        try {
-            OpenReport(QStringLiteral("Billing"), path,
-                       {ReportDate, UserID, RegisterShift(Shift), ws.SiteSettings.HospitalName.toUpper(),
-                        ws.SiteSettings.HospitalAddress, ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString(),
-                        headCashier});
-            ShowReport(false, QStringLiteral("Daily Cash Register Report"), false, false);
-        } catch (const reports::ReportError &error) {
-            ui::MsgBox(error.Message(), ui::vbCritical, QStringLiteral("Message"));
-        } catch (const db::DbError &error) {
-            ui::MsgBox(error.Description, ui::vbCritical, QStringLiteral("Message"));
-        }
+        ui::Attempt(
+            [&] {
+                OpenReport(QStringLiteral("Billing"), path,
+                           {ReportDate, UserID, RegisterShift(Shift), ws.SiteSettings.HospitalName.toUpper(),
+                            ws.SiteSettings.HospitalAddress,
+                            ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString(), headCashier});
+                ShowReport(false, QStringLiteral("Daily Cash Register Report"), false, false);
+            },
+            QStringLiteral("Message"));
     }
     close();
 }

@@ -4,6 +4,7 @@
 #include "platform/text/Conversions.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueEvents.h"
@@ -157,12 +158,8 @@ void frmBuildDV::LoadDoctorList()
 {
     lvwList->clear();
     QList<clsDoctorCodes::Doctor> doctors;
-    try {
-        doctors = clsDoctorCodes::LoadDoctorList();
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbOKOnly + ui::vbCritical);
+    if (!ui::Attempt([&] { doctors = clsDoctorCodes::LoadDoctorList(); }))
         return;
-    }
     QList<QTreeWidgetItem *> items;
     for (const clsDoctorCodes::Doctor &doctor : doctors)
         items << new QTreeWidgetItem({doctor.DoctorName, doctor.DoctorID, doctor.DoctorCode, doctor.WRate});
@@ -224,12 +221,8 @@ void frmBuildDV::tabAcct_Click(int tab)
 void frmBuildDV::LoadDoctor()
 {
     std::optional<clsDoctorCodes::Doctor> doctor;
-    try {
-        doctor = clsDoctorCodes::LoadDoctor(txtCode->text());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbOKOnly + ui::vbCritical);
+    if (!ui::Attempt([&] { doctor = clsDoctorCodes::LoadDoctor(txtCode->text()); }))
         return;
-    }
     if (!doctor)
         return;
     txtDescription->setText(doctor->DoctorName);
