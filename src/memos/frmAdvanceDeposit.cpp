@@ -254,17 +254,18 @@ void frmAdvanceDeposit::cmdSave_Click()
     }
     NewDepositRequest request{txtIDNum->text(), txtPatientName->text(), txtAmount->text(), txtORNumber->text(),
                               txtPaymentType->text()};
-    try {
+    bool saved = false;
+    ui::Attempt([&] {
         if (!text::Trim(txtORNumber->text()).isEmpty() &&
             DepositORNumberTaken(SharedConnection(), txtORNumber->text())) {
             ui::MsgBox(kORNumberTaken, ui::vbCritical, QStringLiteral("Important!"));
             return;
         }
         SaveAdvanceDeposit(UserConnection(), request, CurrentUserEmployeeCode());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+        saved = true;
+    });
+    if (!saved)
         return;
-    }
     ui::MsgBox(QStringLiteral("Data Successfully Saved!"), ui::vbInformation);
     ShowDepositReport(DepositFormReport(request.Amount, request.PatientName, request.PaymentType));
     accept();
@@ -331,20 +332,19 @@ void frmAdvanceDeposit::cmdUpdateOR_Click()
                    ui::vbCritical, QStringLiteral("Important!"));
         return;
     }
-    try {
-        // The same number on two requests would make both look paid by one receipt: the update checks it.
-        const DepositUpdate update = UpdateDepositORNumber(UserConnection(), txtORNumber->text(), txtIDNum->text(),
-                                                           txtRequestNum->text(), m_loadedPaid);
-        if (update == DepositUpdate::NoLongerListed) {
-            ui::MsgBox(QStringLiteral("No data found."), ui::vbOKOnly, QStringLiteral("Message"));
-            return;
-        }
-        if (update == DepositUpdate::ORNumberTaken) {
-            ui::MsgBox(kORNumberTaken, ui::vbCritical, QStringLiteral("Important!"));
-            return;
-        }
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    // The same number on two requests would make both look paid by one receipt: the update checks it.
+    DepositUpdate update = DepositUpdate::NoLongerListed;
+    if (!ui::Attempt([&] {
+            update = UpdateDepositORNumber(UserConnection(), txtORNumber->text(), txtIDNum->text(),
+                                           txtRequestNum->text(), m_loadedPaid);
+        }))
+        return;
+    if (update == DepositUpdate::NoLongerListed) {
+        ui::MsgBox(QStringLiteral("No data found."), ui::vbOKOnly, QStringLiteral("Message"));
+        return;
+    }
+    if (update == DepositUpdate::ORNumberTaken) {
+        ui::MsgBox(kORNumberTaken, ui::vbCritical, QStringLiteral("Important!"));
         return;
     }
     ui::MsgBox(QStringLiteral("OR Number Successfully Updated!"), ui::vbInformation);
@@ -363,13 +363,12 @@ void frmAdvanceDeposit::cmdRevoke_Click()
         ui::MsgBox(cannotRevoke, ui::vbCritical, QStringLiteral("Important!"));
         return;
     }
-    try {
-        if (!RevokeDepositRequest(UserConnection(), txtIDNum->text(), txtRequestNum->text())) {
-            ui::MsgBox(cannotRevoke, ui::vbCritical, QStringLiteral("Important!"));
-            return;
-        }
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    bool revoked = false;
+    if (!ui::Attempt(
+            [&] { revoked = RevokeDepositRequest(UserConnection(), txtIDNum->text(), txtRequestNum->text()); }))
+        return;
+    if (!revoked) {
+        ui::MsgBox(cannotRevoke, ui::vbCritical, QStringLiteral("Important!"));
         return;
     }
     ui::MsgBox(QStringLiteral("Deposit Successfully Revoked!"), ui::vbInformation);

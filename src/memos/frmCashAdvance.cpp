@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/LastResort.h"
@@ -223,12 +224,12 @@ bool frmCashAdvance::SaveCashAdvance()
     try {
         number = ::SaveCashAdvance(db::RequireConnection(CurrentUserConnection()), entry,
                                    state.ReceiptSeries.CollectionDate);
-    } catch (const CashAdvanceNotSetUp &) {
-        ui::MsgBox(QStringLiteral("Cash Advance was not processed! No cash advance number is set up."));
+    } catch (const CashAdvanceNotSetUp &refused) {
+        ui::ShowFailure(refused);
         return true;
-    } catch (const db::DbError &error) {
+    } catch (const std::exception &error) {
         // Nothing was written: the window keeps the entry for another try.
-        ui::MsgBox(error.Description, ui::vbCritical);
+        ui::ShowFailure(error);
         return false;
     }
     ui::MsgBox(QStringLiteral("Cash Advance Processed!"));

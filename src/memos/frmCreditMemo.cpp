@@ -262,16 +262,14 @@ void frmCreditMemo::SetFocusColour(QLineEdit *box, bool focused)
 void frmCreditMemo::cmdSearch_Click()
 {
     clsCashier cashier;
-    try {
+    ui::Attempt([&] {
         cashier.Validate(txtCollectorID->text());
         if (text::Trim(cashier.Code).isEmpty())
             return;
         txtCollectorID->setText(text::Trim(cashier.Code));
         txtCollectorName->setText(cashier.Description);
         GetShift();
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    });
 }
 
 void frmCreditMemo::GetShift()
@@ -526,26 +524,16 @@ bool frmCreditMemo::CheckBeforePosting(bool all)
 
 void frmCreditMemo::cmdCancel_Click(int Index)
 {
-    try {
-        if (!CheckBeforePosting(true))
-            return;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::CheckPasses([this] { return CheckBeforePosting(true); }))
         return;
-    }
     if (Index == 0)
         Post(Deposit() ? MemoVariant::DepositAll : MemoVariant::MemoAll);
 }
 
 void frmCreditMemo::cmdProcessInv_Click()
 {
-    try {
-        if (!CheckBeforePosting(false))
-            return;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::CheckPasses([this] { return CheckBeforePosting(false); }))
         return;
-    }
     Post(Deposit() ? MemoVariant::DepositItem : MemoVariant::MemoItem);
 }
 
@@ -575,20 +563,11 @@ void frmCreditMemo::Post(MemoVariant variant)
     if (all)
         cmdCancel0->setEnabled(false);
     PostedMemo memo;
-    try {
-        ui::Hourglass hourglass;
-        memo = all ? PostCreditMemoAdvise(posting) : PostCreditMemoItem(posting);
-    } catch (const PostingRefused &refused) {
-        ui::MsgBox(refused.Message, refused.Icon, refused.Title);
-        cmdCancel0->setEnabled(true);
-        return;
-    } catch (const MemoCounterRefused &) {
-        ui::MsgBox(QStringLiteral("The credit memo number was taken by another workstation. Please process again."),
-                   ui::vbCritical);
-        cmdCancel0->setEnabled(true);
-        return;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    // A refusal (a check made again under the lock, the memo number taken elsewhere) is shown as it is worded.
+    if (!ui::Attempt([&] {
+            ui::Hourglass hourglass;
+            memo = all ? PostCreditMemoAdvise(posting) : PostCreditMemoItem(posting);
+        })) {
         cmdCancel0->setEnabled(true);
         return;
     }

@@ -311,18 +311,12 @@ bool frmRefund::SaveRefund()
     }
     const OverDepositRefund refund = Entry();
     txtPFPayment->setText(text::CStr(RefundFeeTotal(refund)));
-    try {
+    // A refusal of the check made again in the save's transaction is shown as the check words it.
+    return ui::Attempt([&] {
         ui::Hourglass busy;
         SaveOverDepositRefund(db::RequireConnection(CurrentUserConnection()), refund,
                               WorkstationState::Instance().ReceiptSeries.CollectionDate);
-    } catch (const PostingRefused &refused) {
-        ui::MsgBox(refused.Message, refused.Icon, refused.Title);
-        return false;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-        return false;
-    }
-    return true;
+    });
 }
 
 void frmRefund::cmdSaveExit_Click()
