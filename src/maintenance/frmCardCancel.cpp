@@ -91,7 +91,7 @@ void frmCardCancel::txtSearch_Validate(bool &cancel)
     txtSearch->setText(number);
     cmdCancel0->setEnabled(false);
     cmdCancel1->setEnabled(false);
-    try {
+    const bool loaded = ui::Attempt([&] {
         ui::Hourglass hourglass;
         const std::optional<cardcancel::CardHeader> header = cardcancel::LoadCardHeader(SharedConnection(), number);
         QString refusal;
@@ -115,8 +115,8 @@ void frmCardCancel::txtSearch_Validate(bool &cancel)
         txtReceivedFrom->setText(header->PaymentFrom);
         txtCardType->setText(header->Card);
         ShowInquiryDetails(*fraReceiptDetails, *lvwDetails, number);
-    } catch (const std::exception &error) {
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
+    });
+    if (!loaded) {
         cmdCancel0->setEnabled(false);
         cmdCancel1->setEnabled(false);
         cancel = true;

@@ -138,7 +138,7 @@ void frmORDetailedCancellation::txtORNumber_Validate(bool &cancel)
         cancel = true;
         return;
     }
-    try {
+    const bool loaded = ui::Attempt([&] {
         db::ConnectionPtr user = CurrentUserConnection();
         if (!ReceiptMayBeAdjusted(db::RequireConnection(user), number)) {
             ui::MsgBox(number + QStringLiteral(" is already cancelled."), ui::vbExclamation, windowTitle());
@@ -157,10 +157,9 @@ void frmORDetailedCancellation::txtORNumber_Validate(bool &cancel)
         InitDetailColumns();
         LoadDetails(number);
         cmdCancel->setEnabled(true);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    });
+    if (!loaded)
         SetListEnabled(false);
-    }
 }
 
 void frmORDetailedCancellation::InitDetailColumns()
@@ -234,18 +233,15 @@ void frmORDetailedCancellation::cmdCancel_Click()
             ticked << m_lines.value(item->data(0, kLineRole).toInt());
     }
     cmdCancel->setEnabled(false);
-    try {
-        ui::Hourglass busy;
-        db::ConnectionPtr user = CurrentUserConnection();
-        AdjustReceiptLines(WindowConnection(), db::RequireConnection(user), txtORNumber->text(), ticked, windowTitle());
-    } catch (const PostingRefused &refused) {
+    // A refusal of a check made again under the lock is shown as the check words it. Nothing was written: the
+    // window stays as it was for another try.
+    if (!ui::Attempt([&] {
+            ui::Hourglass busy;
+            db::ConnectionPtr user = CurrentUserConnection();
+            AdjustReceiptLines(WindowConnection(), db::RequireConnection(user), txtORNumber->text(), ticked,
+                               windowTitle());
+        })) {
         cmdCancel->setEnabled(true);
-        ui::MsgBox(refused.Message, refused.Icon, refused.Title);
-        return;
-    } catch (const db::DbError &error) {
-        // Nothing was written: the window stays as it was for another try.
-        cmdCancel->setEnabled(true);
-        ui::MsgBox(error.Description, ui::vbCritical);
         return;
     }
     ui::MsgBox(QStringLiteral("OR has been Adjusted."), ui::vbInformation, windowTitle());

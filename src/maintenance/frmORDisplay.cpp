@@ -277,13 +277,8 @@ void frmORDisplay::cmdCancel_Click(int Index)
     // The adjust right read at load holds for the posting too, whatever made the button reachable.
     if (Index == 1 && !m_adjustRight)
         return;
-    try {
-        if (!CheckClick(Index))
-            return;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::CheckPasses([&] { return CheckClick(Index); }))
         return;
-    }
 
     const QString number = text::Trim(txtORNumber->text());
     ReceiptCancellation posting;
@@ -293,15 +288,11 @@ void frmORDisplay::cmdCancel_Click(int Index)
     posting.Adjust = Index == 1;
     posting.Caption = windowTitle();
     cmdCancel[Index]->setEnabled(false);
-    try {
-        ui::Hourglass hourglass;
-        PostReceiptCancellation(posting);
-    } catch (const ReceiptNoLongerOpen &refused) {
-        ui::MsgBox(refused.Message, refused.Icon, refused.Title);
-        cmdCancel[Index]->setEnabled(true);
-        return;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    // A receipt no longer open (ReceiptNoLongerOpen) is refused with the check's own message.
+    if (!ui::Attempt([&] {
+            ui::Hourglass hourglass;
+            PostReceiptCancellation(posting);
+        })) {
         cmdCancel[Index]->setEnabled(true);
         return;
     }

@@ -108,19 +108,20 @@ void frmReceiptEntry::txtReceipt_Validate(bool &cancel)
     const QString number = ReceiptNumberOf(txtReceipt->text());
     txtReceipt->setText(number);
     m_checked.clear();
-    try {
+    bool accepted = false;
+    ui::Attempt([&] {
         ui::Hourglass hourglass;
         const reprint::ReceiptCheck check = reprint::CheckReceipt(number);
-        if (check.Accepted) {
-            m_checked = number;
-            m_payor = check.Payor;
+        if (!check.Accepted) {
+            ui::MsgBox(check.Refusal, ui::vbOKOnly);
             return;
         }
-        ui::MsgBox(check.Refusal, ui::vbOKOnly);
-    } catch (const std::exception &error) {
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
-    }
-    cancel = true;
+        m_checked = number;
+        m_payor = check.Payor;
+        accepted = true;
+    });
+    if (!accepted)
+        cancel = true;
 }
 
 void frmReceiptEntry::cmdView_Click()

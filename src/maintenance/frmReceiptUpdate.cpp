@@ -182,7 +182,7 @@ void frmReceiptUpdate::txtNewPrincipalOR_Validate(bool &cancel)
 {
     if (text::Trim(txtNewPrincipalOR->text()) == text::Trim(txtPrincipalOR->text()))
         return;
-    try {
+    const bool read = ui::Attempt([&] {
         const std::optional<PrincipalORRow> row = LoadPrincipalOR(SharedConnection(), txtNewPrincipalOR->text());
         if (!row) {
             ui::MsgBox(QStringLiteral("The Principal OR entered is not found on file."), ui::vbInformation);
@@ -198,10 +198,9 @@ void frmReceiptUpdate::txtNewPrincipalOR_Validate(bool &cancel)
                        QStringLiteral("."),
                    ui::vbInformation);
         cancel = true;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    });
+    if (!read)
         cancel = true;
-    }
 }
 
 void frmReceiptUpdate::cmdSave_Click()
@@ -213,7 +212,8 @@ void frmReceiptUpdate::cmdSave_Click()
         return;
     }
     const QString number = text::Trim(txtRefNum->text());
-    try {
+    bool updated = false;
+    ui::Attempt([&] {
         if (IsReceiptRevoked(SharedConnection(), number)) {
             ui::MsgBox(QStringLiteral("You cannot update receipt that is already been revoked!"), ui::vbInformation,
                        QStringLiteral("Information!"));
@@ -238,10 +238,10 @@ void frmReceiptUpdate::cmdSave_Click()
         update.NewDate = txtNewCollectionDate->text();
         update.Reason = txtRemarks->text();
         SaveReceiptUpdate(SharedConnection(), update);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+        updated = true;
+    });
+    if (!updated)
         return;
-    }
     // The update is written: an audit line that cannot be written is told before the update is confirmed.
     ui::Attempt([&] {
         clsCashier::Instance().Update_LogFile(state.CollectorID, QStringLiteral("Open Receipt Info Update for OR#") +

@@ -108,7 +108,7 @@ void frmTRPosting::txtPRNumber_Validate(bool &cancel)
     const QString number = trposting::TRNumberOf(txtPRNumber->text());
     txtPRNumber->setText(number);
     ui::Hourglass hourglass;
-    try {
+    const bool loaded = ui::Attempt([&] {
         db::Connection &connection = SharedConnection();
         const std::optional<ReceiptHeader> header = LoadReceiptHeader(connection, number);
         if (!header) {
@@ -131,10 +131,9 @@ void frmTRPosting::txtPRNumber_Validate(bool &cancel)
         LoadReceiptLines(connection, number, m_patientKind, *grdDetails->Model());
         cmdCancel0->setEnabled(true);
         txtORNumber->setText(trposting::NextFreeORNumber());
-    } catch (const std::exception &error) {
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
+    });
+    if (!loaded)
         cancel = true;
-    }
 }
 
 void frmTRPosting::cmdCancel_Click(int Index)
