@@ -93,14 +93,12 @@ bool frmAcctgPrepare::IsBatchOpen()
 
 bool frmAcctgPrepare::CheckBatchOpen()
 {
-    try {
-        if (IsBatchOpen())
-            return true;
+    bool open = false;
+    if (!ui::Attempt([&] { open = IsBatchOpen(); }))
+        return false;
+    if (!open)
         ui::MsgBox(BatchInBooksMessage, ui::vbOKOnly);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
-    return false;
+    return open;
 }
 
 void frmAcctgPrepare::dtpReportDate_Validate(bool &cancel)

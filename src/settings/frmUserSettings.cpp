@@ -231,22 +231,23 @@ void frmUserSettings::SearchUser()
         txtFileValue[0]->setFocus();
         return;
     }
-    try {
-        const std::optional<FoundUser> user = SearchFinancialUser(DepartmentCode(m_formType), txtFileValue[0]->text());
-        if (!user) {
-            ui::MsgBox(QStringLiteral("Employee(s) not found."), ui::vbCritical, QStringLiteral("Message"));
-            txtFileValue[0]->clear();
-            txtFileValue[0]->setFocus();
-            return;
-        }
-        txtFileValue[0]->setText(user->EmployeeID);
-        txtFileValue[1]->setText(user->EmployeeName);
-        m_userID = user->EmployeeID;
-        EnableModuleRights(true);
-        LoadUserSettings(m_userID);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, QStringLiteral("Warning!"));
-    }
+    ui::Attempt(
+        [&] {
+            const std::optional<FoundUser> user =
+                SearchFinancialUser(DepartmentCode(m_formType), txtFileValue[0]->text());
+            if (!user) {
+                ui::MsgBox(QStringLiteral("Employee(s) not found."), ui::vbCritical, QStringLiteral("Message"));
+                txtFileValue[0]->clear();
+                txtFileValue[0]->setFocus();
+                return;
+            }
+            txtFileValue[0]->setText(user->EmployeeID);
+            txtFileValue[1]->setText(user->EmployeeName);
+            m_userID = user->EmployeeID;
+            EnableModuleRights(true);
+            LoadUserSettings(m_userID);
+        },
+        QStringLiteral("Warning!"));
 }
 
 void frmUserSettings::chkCashier_Click(int Index)
