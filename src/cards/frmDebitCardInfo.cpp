@@ -159,7 +159,8 @@ void frmDebitCardInfo::cmdAccept_Click()
                    ui::vbCritical, QStringLiteral("Warning!"));
         return;
     }
-    try {
+    bool recorded = false;
+    ui::Attempt([&] {
         if (RevenueID == QLatin1String("PY")) {
             // The balance of the number in the box, read again under the lock that the caller's transaction holds
             // until the row is committed, against the amount at full precision; the amount counts only once a
@@ -178,11 +179,10 @@ void frmDebitCardInfo::cmdAccept_Click()
         Amount = amount;
         Accept = true;
         DebitDeposit = !withoutCard;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-        return;
-    }
-    accept();
+        recorded = true;
+    });
+    if (recorded)
+        accept();
 }
 
 void frmDebitCardInfo::cmdCancel_Click()

@@ -155,25 +155,17 @@ void frmDebitCardInquiry::PrintDebitCardReport(const QString &kind, const QStrin
         ui::MsgBox(path + QStringLiteral(" does not exists!"), ui::vbCritical);
         return;
     }
-    QString failure;
-    try {
+    const bool shown = ui::Attempt([&] {
         ReportLaunchSteps &steps = ReportLaunchSteps::Instance();
         steps.OpenReport(
             QStringLiteral("Billing"), path,
             {startDate, endDate, kind, collector, ws.SiteSettings.HospitalName, ws.SiteSettings.HospitalAddress});
         hourglass.reset();
         steps.ShowReport(false, caption, false, true);
-    } catch (const reports::ReportError &error) {
-        failure = error.Message();
-    } catch (const db::DbError &error) {
-        failure = error.Description;
-    }
+    });
     hourglass.reset();
-    if (!failure.isEmpty()) {
-        ui::MsgBox(failure, ui::vbCritical);
-        return;
-    }
-    accept();
+    if (shown)
+        accept();
 }
 
 void frmDebitCardInquiry::cmdCancel_Click()

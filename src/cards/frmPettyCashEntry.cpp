@@ -469,13 +469,9 @@ bool frmPettyCashEntry::Search_Employee()
     // The one search with a handler of its own: an error before the employee is taken gives False (and the
     // "Search Error" message after it), one after gives True.
     const auto listing = WorkstationState::Instance().PatientLookup;
-    try {
-        if (!listing || !listing->PatientListing(106, txtIDNum->text()))
-            return false;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbOKOnly, QStringLiteral("Message"));
+    if (!listing ||
+        !ui::CheckPasses([&] { return listing->PatientListing(106, txtIDNum->text()); }, QStringLiteral("Message")))
         return false;
-    }
     ShowPayee(listing->Employee(), false);
     Disable_TextBoxes();
     return true;

@@ -211,15 +211,15 @@ void frmCCReport::PrintCreditCardReport()
                     current.ExportOptions().DestinationType = reports::ExportDestination::DiskFile;
                     current.ExportOptions().FormatType = reports::ExportFormat::Excel50;
                     current.ExportOptions().ExcelColumnHeadings = true;
-                    try {
-                        QDir().mkpath(folder);
-                        current.Export();
-                        ui::MsgBox(QStringLiteral("Report was successfully exported to ") + path, ui::vbInformation,
-                                   QStringLiteral("Information"));
-                    } catch (const reports::ReportError &error) {
-                        // The report is still shown after a failed export.
-                        ui::MsgBox(error.Message(), ui::vbCritical, windowTitle());
-                    }
+                    // The report is still shown after a failed export.
+                    ui::Attempt(
+                        [&] {
+                            QDir().mkpath(folder);
+                            current.Export();
+                            ui::MsgBox(QStringLiteral("Report was successfully exported to ") + path, ui::vbInformation,
+                                       QStringLiteral("Information"));
+                        },
+                        windowTitle());
                 }
             },
             windowTitle())) {
