@@ -232,11 +232,8 @@ void frmBuildDV::LoadDoctor()
 
 bool frmBuildDV::SaveDoctorCode()
 {
-    const QString error = clsDoctorCodes::SaveDoctorCode(txtCode->text(), txtDoctorCode->text(), txtRate->text());
-    if (!error.isEmpty()) {
-        ui::MsgBox(error, ui::vbCritical);
+    if (!ui::Attempt([&] { clsDoctorCodes::SaveDoctorCode(txtCode->text(), txtDoctorCode->text(), txtRate->text()); }))
         return false;
-    }
     ui::MsgBox(QStringLiteral("Code updated."), ui::vbInformation);
     return true;
 }

@@ -59,21 +59,21 @@ QString FailureText(const db::DbError &error)
     }
 }
 
-void ShowFailure(const std::exception &error, const QString &title)
+void ShowFailure(const std::exception &error, const QString &title, const QString &lead)
 {
     RestorePointer();
     if (const auto *database = dynamic_cast<const db::DbError *>(&error)) {
         const QString detail = database->Description + QStringLiteral("\n\nError ") +
                                QString::number(database->Number) + QStringLiteral(" (") + database->Source +
                                QLatin1Char(')');
-        MsgBox(FailureText(*database), vbCritical, title, detail);
+        MsgBox(lead + FailureText(*database), vbCritical, title, detail);
         return;
     }
     if (const auto *refusal = dynamic_cast<const Refusal *>(&error)) {
         MsgBox(refusal->Message, refusal->Icon, refusal->Title);
         return;
     }
-    MsgBox(QString::fromUtf8(error.what()), vbCritical, title);
+    MsgBox(lead + QString::fromUtf8(error.what()), vbCritical, title);
 }
 
 } // namespace ui

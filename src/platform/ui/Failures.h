@@ -18,14 +18,15 @@ namespace ui {
 //     description, its number and source kept as the box's detail for support;
 //   - a Refusal: its own message, icon and title, as the system words it (`title` is not used);
 //   - any other failure: its what(), critical icon.
-// The caller keeps its window and what was typed; a transaction guard has already rolled back what the handler
-// began.
+// Where the system puts words of its own before what failed (what was not done), they are the `lead`, kept in
+// front of the plain words (a Refusal has its own message and takes none). The caller keeps its window and what
+// was typed; a transaction guard has already rolled back what the handler began.
 //
 //     } catch (const std::exception &error) {
 //         cmdProcess->setEnabled(true);
 //         ui::ShowFailure(error);
 //     }
-void ShowFailure(const std::exception &error, const QString &title = QString());
+void ShowFailure(const std::exception &error, const QString &title = QString(), const QString &lead = QString());
 
 // A check that refused what a handler asked for, thrown with the system's own message, icon (vbExclamation,
 // vbInformation, ...; 0 none) and title (empty: the program's title): a posting that a check made again in its
