@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/MsgBox.h"
 
 namespace {
@@ -132,7 +133,7 @@ bool clsRevenue::ValidateExams(const QString &strRevenueID, QString &strCriteria
                 retried = true;
                 continue;
             }
-            ui::MsgBox(error.Description, ui::vbCritical);
+            ui::ShowFailure(error);
             return false;
         }
     }

@@ -246,20 +246,10 @@ void frmDoctorsReport::ShowReportNow()
         ws.SiteSettings.HospitalName,
         ws.SiteSettings.HospitalAddress,
     };
-    QString failure;
-    try {
+    ui::Attempt([&] {
         OpenReport(QStringLiteral("Billing"), path, values);
         ShowReport(false, Caption, false, false);
-    } catch (const reports::ReportError &error) {
-        failure = error.Message();
-    } catch (const db::DbError &error) {
-        failure = error.Description;
-    }
-    if (!failure.isEmpty()) {
-        QApplication::restoreOverrideCursor();
-        ui::MsgBox(failure, ui::vbCritical);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
+    });
 }
 
 void RegisterDoctorsReportWindow(MainHooks &hooks)

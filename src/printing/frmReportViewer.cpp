@@ -172,16 +172,10 @@ void frmReportViewer::imgPrint_Click()
 // A print that fails (no printer) says so and keeps the window open, so that the cashier can try again.
 bool frmReportViewer::PrintShownReport()
 {
-    try {
+    return ui::Attempt([this] {
         if (ShownReport())
             PrintReportOut(*ShownReport(), 1);
-        return true;
-    } catch (const reports::ReportError &error) {
-        ui::MsgBox(error.Message(), ui::vbCritical);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
-    return false;
+    });
 }
 
 void frmReportViewer::ExportShownReport(const QString &filter, int format)
