@@ -101,17 +101,7 @@ void WireSubsystems(MainHooks &hooks)
     // The clearance slip reaches the report runner through its own seam; a template that cannot be opened is
     // reported and no slip is shown.
     OPDClearanceSlipRunner().OpenReport = [](const QString &database, const QString &path, const QVariantList &values) {
-        QString failure;
-        try {
-            OpenReport(database, path, values);
-            return true;
-        } catch (const reports::ReportError &error) {
-            failure = error.Message();
-        } catch (const db::DbError &error) {
-            failure = error.Description;
-        }
-        ui::MsgBox(failure, ui::vbOKOnly + ui::vbCritical);
-        return false;
+        return ui::Attempt([&] { OpenReport(database, path, values); });
     };
     OPDClearanceSlipRunner().ShowReport = [](bool showGroupTree, const QString &caption, bool directPrint, bool modal) {
         ui::Attempt([&] { ShowReport(showGroupTree, caption, directPrint, modal); });

@@ -9,6 +9,7 @@
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Failures.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QComboBox>
@@ -380,15 +381,12 @@ bool IsRevenueGroupD(frmReceiptEntry &window)
 {
     if (!window.Engine().IsORWindow())
         return false;
-    try {
+    return ui::CheckPasses([&] {
         db::Recordset rs = SharedConnection().OpenRecordset(
             QStringLiteral("select 1 from BUILD_FILE..tbcorevenuecode where revenueid = ") +
             db::SqlQuote(TextOf(window.txtTransCode)) + QStringLiteral(" and LGRP = 'D'"));
         return rs.RecordCount() > 0;
-    } catch (const db::DbError &error) {
-        ui::ShowFailure(error);
-        return false;
-    }
+    });
 }
 
 } // namespace slips

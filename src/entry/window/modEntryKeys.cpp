@@ -90,7 +90,7 @@ void PharmacyDiscount(frmReceiptEntry &window)
                                      TextOf(window.txtAccountNum), &window))
         return;
     clsReceiptEntry &engine = window.Engine();
-    try {
+    ui::Attempt([&] {
         if (engine.Workstation().SiteSettings.ClientCode != QLatin1String("ZOLT")) {
             SetTextOf(window.txtTotalHospbill, BillText(clsMain::Shared().GetPatientHospitalBill(
                                                    TextOf(window.txtIDNum), engine.PatientHospnum)));
@@ -99,9 +99,7 @@ void PharmacyDiscount(frmReceiptEntry &window)
             engine.BillOnlyAmount = BillText(clsMain::Shared().GetPatientHospitalBillOnly(TextOf(window.txtIDNum)));
             SetTextOf(window.txtGrossAmount, engine.BillOnlyAmount);
         }
-    } catch (const db::DbError &error) {
-        ui::ShowFailure(error);
-    }
+    });
 }
 
 void InstallKeyHandlers(frmReceiptEntry &window)

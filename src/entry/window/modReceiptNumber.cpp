@@ -8,6 +8,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Failures.h"
 #include "platform/ui/FocusEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "printing/clsOfficialReceipt.h"
@@ -103,17 +104,13 @@ void txtRefNum_GotFocus(frmReceiptEntry &window)
 
 NumberLookup CheckReceiptNumberFree(const QString &number)
 {
-    try {
-        clsOfficialReceipt receipt;
-        receipt.RetrieveReceipt(number);
-        if (!receipt.ReceiptFound)
-            return NumberLookup::Free;
-        ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used."), ui::vbInformation);
-        return NumberLookup::Used;
-    } catch (const db::DbError &error) {
-        ui::ShowFailure(error);
+    clsOfficialReceipt receipt;
+    if (!ui::Attempt([&] { receipt.RetrieveReceipt(number); }))
         return NumberLookup::Failed;
-    }
+    if (!receipt.ReceiptFound)
+        return NumberLookup::Free;
+    ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used."), ui::vbInformation);
+    return NumberLookup::Used;
 }
 
 void txtRefNum_Validate(frmReceiptEntry &window, bool &cancel)
