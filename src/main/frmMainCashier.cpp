@@ -234,7 +234,7 @@ bool frmMainCashier::MDIForm_Load()
         return false;
     } catch (const std::exception &error) {
         // Any other failure of a step ends the start-up the same way rather than the program without a word.
-        ui::MsgBox(QString::fromLocal8Bit(error.what()), ui::vbCritical);
+        ui::ShowFailure(error);
         m_startUpFailed = true;
         EndRefusedStartUp();
         return false;

@@ -338,12 +338,7 @@ bool LoadAssessment(frmReceiptEntry &window, const QString &reference)
 
 bool LoadCashAssessment(frmReceiptEntry &window, const QString &reference)
 {
-    try {
-        return LoadAssessment(window, reference);
-    } catch (const db::DbError &error) {
-        ui::ShowFailure(error);
-        return false;
-    }
+    return ui::CheckPasses([&] { return LoadAssessment(window, reference); });
 }
 
 bool ConfirmManualChargeSlip(frmReceiptEntry &window)
