@@ -19,8 +19,6 @@
 #include "main/frmMainCashier.h"
 #include "maintenance/MaintenanceCommands.h"
 #include "memos/MemosCommands.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/settings/ProgramName.h"
 #include "platform/ui/Failures.h"
 #include "platform/ui/LastResort.h"

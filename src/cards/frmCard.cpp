@@ -2,14 +2,12 @@
 
 #include "cards/clsCardFile.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/LastResort.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowKit.h"
 

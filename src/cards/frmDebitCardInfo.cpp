@@ -5,7 +5,6 @@
 #include "entry/save/SaveHooks.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"

@@ -4,8 +4,6 @@
 #include "cards/modDebitCard.h"
 #include "main/FileSystemObject.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"

@@ -4,7 +4,6 @@
 #include "cards/clsLoyaltyCompany.h"
 #include "hospital/clsSivarro.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"

@@ -4,7 +4,6 @@
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"

@@ -3,10 +3,8 @@
 #include "controls/ctlGrid.h"
 #include "controls/modCompanyAccounts.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/LastResort.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 
 #include <QHBoxLayout>

@@ -3,7 +3,6 @@
 #include "hospital/clsSivarro.h"
 #include "lookups/clsRevenue.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"

@@ -3,7 +3,6 @@
 #include "hospital/frmPickList.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/Failures.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 
 #include <QApplication>

@@ -3,7 +3,6 @@
 #include "main/WorkstationState.h"
 #include "maintenance/modEntryBoxColour.h"
 #include "maintenance/modReceiptDetails.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
@@ -12,7 +11,6 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowKit.h"
-#include "settings/modLockedReads.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -7,7 +7,6 @@
 #include "maintenance/modEntryBoxColour.h"
 #include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"

@@ -7,7 +7,6 @@
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/LastResort.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 #include "printing/clsReceiptPrinting.h"
 

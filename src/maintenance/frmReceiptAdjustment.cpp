@@ -15,7 +15,6 @@
 #include "platform/ui/WindowKit.h"
 #include "printing/clsOfficialReceipt.h"
 #include "printing/clsReceiptDetails.h"
-#include "settings/modLockedReads.h"
 
 #include <QAbstractItemView>
 #include <QGridLayout>

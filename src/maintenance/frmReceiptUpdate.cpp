@@ -4,7 +4,6 @@
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
 #include "maintenance/modReceiptUpdate.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"

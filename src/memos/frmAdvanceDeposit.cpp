@@ -6,7 +6,6 @@
 #include "maintenance/modEntryBoxColour.h"
 #include "memos/modAdvanceDeposit.h"
 #include "memos/modMemoPatients.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/FormRow.h"

@@ -7,7 +7,6 @@
 #include "memos/modCashAdvance.h"
 #include "memos/modMemoAmounts.h"
 #include "memos/modMemoKeys.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Failures.h"

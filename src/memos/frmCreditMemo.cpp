@@ -9,7 +9,6 @@
 #include "memos/modCreditMemo.h"
 #include "memos/modCreditMemoGrid.h"
 #include "memos/modMemoPatients.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
@@ -22,7 +21,6 @@
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/WindowKit.h"
 #include "printing/modReportRunner.h"
-#include "settings/modLockedReads.h"
 
 #include <QCheckBox>
 #include <QComboBox>

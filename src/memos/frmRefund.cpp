@@ -8,7 +8,6 @@
 #include "memos/modMemoAmounts.h"
 #include "memos/modMemoKeys.h"
 #include "memos/modMemoPatients.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Currency.h"
 #include "platform/text/Format.h"
@@ -19,7 +18,6 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
-#include "settings/modLockedReads.h"
 
 #include <QComboBox>
 #include <QGridLayout>

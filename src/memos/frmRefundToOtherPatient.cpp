@@ -5,7 +5,6 @@
 #include "maintenance/modEntryBoxColour.h"
 #include "memos/modMemoAmounts.h"
 #include "memos/modMemoPatients.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Currency.h"
 #include "platform/text/Format.h"

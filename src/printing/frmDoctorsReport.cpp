@@ -5,8 +5,6 @@
 #include "main/Module1.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"

@@ -2,11 +2,8 @@
 
 #include "hospital/clsCurrentUser.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/text/Format.h"
 #include "platform/ui/LastResort.h"
-#include "platform/ui/MsgBox.h"
 #include "printing/modReportRunner.h"
 #include <QScopeGuard>
 

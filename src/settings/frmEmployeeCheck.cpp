@@ -1,7 +1,6 @@
 #include "settings/frmEmployeeCheck.h"
 
 #include "main/HospitalLookups.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"

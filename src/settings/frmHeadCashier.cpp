@@ -3,7 +3,6 @@
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
 #include "main/modAuditLine.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "settings/clsSupervisor.h"

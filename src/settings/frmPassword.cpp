@@ -1,6 +1,5 @@
 #include "settings/frmPassword.h"
 
-#include "platform/db/DbError.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/LastResort.h"

@@ -1,7 +1,6 @@
 #include "settings/frmTransaction_UserValidation.h"
 
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/LastResort.h"

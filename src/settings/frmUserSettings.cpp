@@ -2,7 +2,6 @@
 
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/LastResort.h"

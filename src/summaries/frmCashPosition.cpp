@@ -1,7 +1,5 @@
 #include "summaries/frmCashPosition.h"
 
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"

@@ -5,8 +5,6 @@
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/LastResort.h"

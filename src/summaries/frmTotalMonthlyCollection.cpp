@@ -2,13 +2,10 @@
 
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/LastResort.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
 #include "printing/ReportDialogParts.h"

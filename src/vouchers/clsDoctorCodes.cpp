@@ -2,7 +2,6 @@
 
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"

@@ -1,6 +1,5 @@
 #include "vouchers/frmBuildDV.h"
 
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"

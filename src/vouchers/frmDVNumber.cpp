@@ -2,12 +2,9 @@
 
 #include "hospital/clsCurrentUser.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/LastResort.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 #include "printing/ReportDialogParts.h"
 #include "printing/modReportRunner.h"

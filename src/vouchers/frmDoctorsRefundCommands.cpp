@@ -4,8 +4,6 @@
 #include "vouchers/frmDoctorsRefund.h"
 
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
 #include "platform/ui/LastResort.h"
@@ -15,7 +13,6 @@
 #include "printing/frmReportRefundByVoucherNo.h"
 #include "printing/frmSelectDate.h"
 #include "printing/frmSelectDateRange.h"
-#include "settings/modLockedReads.h"
 #include "vouchers/RefundColumns.h"
 #include "vouchers/RefundGrid.h"
 #include "vouchers/clsRefundVouchers.h"

@@ -4,7 +4,6 @@
 #include "platform/text/Format.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/LastResort.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 #include "vouchers/clsRefundVouchers.h"
 

@@ -6,7 +6,6 @@
 #include "lookups/clsRefundVoucher.h"
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Failures.h"

@@ -3,7 +3,6 @@
 #include "main/WorkstationState.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/LastResort.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 #include "vouchers/clsRefundVouchers.h"
 

@@ -1,9 +1,7 @@
 #include "vouchers/modBankReports.h"
 
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/reports/Report.h"
-#include "platform/reports/ReportError.h"
 #include "platform/text/Format.h"
 #include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"

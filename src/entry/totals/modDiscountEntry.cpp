@@ -7,7 +7,6 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Failures.h"
 #include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 

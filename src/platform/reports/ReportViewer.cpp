@@ -1,12 +1,10 @@
 #include "platform/reports/ReportViewer.h"
 
-#include "platform/db/DbError.h"
 #include "platform/reports/PagePainter.h"
 #include "platform/reports/Renderer.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
 #include "platform/ui/LastResort.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 
 #include <QAction>
