@@ -120,13 +120,9 @@ public:
     void Run()
     {
         Outcome outcome = Outcome::Passed;
-        try {
-            outcome = Checks();
-        } catch (const db::DbError &error) {
-            // A look-up that fails keeps the entries for another attempt.
-            ui::ShowFailure(error);
+        // A look-up that fails keeps the entries for another attempt.
+        if (!ui::Attempt([this, &outcome] { outcome = Checks(); }))
             return;
-        }
         if (outcome == Outcome::Ends)
             return;
         if (outcome == Outcome::Passed)

@@ -23,12 +23,11 @@ namespace ui {
 //      - a LostFocus handler that failed ends the focus change's handlers there (no GotFocus follows).
 //    A handler that has nothing to do after a failure needs no code for it: it lets the failure go.
 //
-//        ui::OnValidate(txtCardID, [this](bool &cancel) { txtCardID_Validate(cancel); });
+//        ui::OnValidate(txtORNumber, [this](bool &cancel) { txtORNumber_Validate(cancel); });
 //
-//        void frmCard::txtCardID_Validate(bool &cancel)
+//        void frmX::txtORNumber_Validate(bool &cancel)
 //        {
-//            if (!LoadCard(txtCardID->text()))   // sends SQL; a failure is shown and keeps the focus here
-//                cancel = true;                  // the system's own refusal
+//            cancel = !CheckNumber(txtORNumber->text());   // a read that fails is shown and keeps the focus here
 //        }
 //
 // 2. Where the handler goes on after a failed step (a list left empty, a default kept), or must stop without
