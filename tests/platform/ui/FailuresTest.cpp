@@ -1,5 +1,6 @@
 // The one failure display: a database error tells the cashier what failed in plain words and keeps the database's
-// own words, its number and source for support as the box's detail; any other failure shows its own words.
+// own words, its number and source for support as the box's detail; a refusal is shown as the system words it;
+// any other failure shows its own words.
 
 #include "platform/ui/Failures.h"
 #include "platform/db/DbError.h"
