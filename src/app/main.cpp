@@ -19,8 +19,6 @@
 #include "main/frmMainCashier.h"
 #include "maintenance/MaintenanceCommands.h"
 #include "memos/MemosCommands.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/settings/ProgramName.h"
 #include "platform/ui/Failures.h"
 #include "platform/ui/LastResort.h"
@@ -101,26 +99,10 @@ void WireSubsystems(MainHooks &hooks)
     // The clearance slip reaches the report runner through its own seam; a template that cannot be opened is
     // reported and no slip is shown.
     OPDClearanceSlipRunner().OpenReport = [](const QString &database, const QString &path, const QVariantList &values) {
-        QString failure;
-        try {
-            OpenReport(database, path, values);
-            return true;
-        } catch (const reports::ReportError &error) {
-            failure = error.Message();
-        } catch (const db::DbError &error) {
-            failure = error.Description;
-        }
-        ui::MsgBox(failure, ui::vbOKOnly + ui::vbCritical);
-        return false;
+        return ui::Attempt([&] { OpenReport(database, path, values); });
     };
     OPDClearanceSlipRunner().ShowReport = [](bool showGroupTree, const QString &caption, bool directPrint, bool modal) {
-        try {
-            ShowReport(showGroupTree, caption, directPrint, modal);
-        } catch (const reports::ReportError &error) {
-            ui::MsgBox(error.Message(), ui::vbOKOnly + ui::vbCritical);
-        } catch (const db::DbError &error) {
-            ui::MsgBox(error.Description, ui::vbOKOnly + ui::vbCritical);
-        }
+        ui::Attempt([&] { ShowReport(showGroupTree, caption, directPrint, modal); });
     };
     RegisterOPDClearanceWindow(hooks);
     RegisterSupervisorCommands(hooks);

@@ -1,8 +1,8 @@
 #include "cards/LoyaltyWindowKit.h"
 
 #include "cards/clsLoyaltyPoints.h"
-#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QFont>
@@ -72,7 +72,7 @@ bool HasPoints(const clsLoyaltyPoints::Card &card, QLineEdit *txtCardHolder, boo
 
 void Guarded(bool &cancel, const std::function<void()> &lookUp)
 {
-    if (!Attempt(lookUp))
+    if (!ui::Attempt(lookUp))
         cancel = true;
 }
 

@@ -2,13 +2,12 @@
 
 #include "cards/clsCardFile.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
-#include "platform/ui/MsgBox.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowKit.h"
 
@@ -120,12 +119,8 @@ void frmCard::InitGrid()
 void frmCard::LoadCard()
 {
     clsCardFile::CardList cards;
-    try {
-        cards = clsCardFile::LoadCards(UserConnection());
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
+    if (!ui::Attempt([&] { cards = clsCardFile::LoadCards(UserConnection()); }))
         return;
-    }
     if (cards.Rows.isEmpty())
         return; // nothing to show: the grid and the boxes stay as they are
 
@@ -203,13 +198,11 @@ void frmCard::cmdEdit_Click()
 
 void frmCard::cmdSave_Click()
 {
-    try {
-        clsCardFile::SaveCard(UserConnection(), txtCardID->text(), txtCardName->text(), optActive->isChecked(),
-                              chkVat->isChecked());
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
+    if (!ui::Attempt([&] {
+            clsCardFile::SaveCard(UserConnection(), txtCardID->text(), txtCardName->text(), optActive->isChecked(),
+                                  chkVat->isChecked());
+        }))
         return;
-    }
     LoadCard();
     ClearData();
     cmdSave->setEnabled(false);
@@ -234,9 +227,4 @@ void frmCard::cmdCancel_Click()
 void frmCard::cmdClose_Click()
 {
     reject();
-}
-
-void frmCard::ShowError(const QString &description)
-{
-    ui::MsgBox(description, ui::vbCritical + ui::vbOKOnly);
 }

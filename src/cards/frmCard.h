@@ -37,7 +37,6 @@ private:
     void cmdSave_Click();
     void cmdCancel_Click();
     void cmdClose_Click();
-    void ShowError(const QString &description);
 
     ui::Grid *grdCard = nullptr;
     QGroupBox *Frame1 = nullptr;

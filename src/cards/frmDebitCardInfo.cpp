@@ -5,12 +5,12 @@
 #include "entry/save/SaveHooks.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/WindowKit.h"
@@ -120,12 +120,10 @@ void frmDebitCardInfo::txtCardNum_KeyPress(int &KeyAscii)
 void frmDebitCardInfo::ShowCardInfo()
 {
     const QString number = text::Trim(txtCardNum->text());
-    try {
+    ui::Attempt([&] {
         txtCardHolder->setText(GetCardHolder(number));
         txtCardBalance->setText(GetCardBalance(number));
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    });
 }
 
 QString frmDebitCardInfo::GetCardHolder(const QString &cardNumber)
@@ -160,7 +158,8 @@ void frmDebitCardInfo::cmdAccept_Click()
                    ui::vbCritical, QStringLiteral("Warning!"));
         return;
     }
-    try {
+    bool recorded = false;
+    ui::Attempt([&] {
         if (RevenueID == QLatin1String("PY")) {
             // The balance of the number in the box, read again under the lock that the caller's transaction holds
             // until the row is committed, against the amount at full precision; the amount counts only once a
@@ -179,11 +178,10 @@ void frmDebitCardInfo::cmdAccept_Click()
         Amount = amount;
         Accept = true;
         DebitDeposit = !withoutCard;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-        return;
-    }
-    accept();
+        recorded = true;
+    });
+    if (recorded)
+        accept();
 }
 
 void frmDebitCardInfo::cmdCancel_Click()

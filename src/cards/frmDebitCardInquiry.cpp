@@ -4,13 +4,12 @@
 #include "cards/modDebitCard.h"
 #include "main/FileSystemObject.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/WindowKit.h"
@@ -106,12 +105,10 @@ void frmDebitCardInquiry::txtCardNum_KeyPress(int &KeyAscii)
 void frmDebitCardInquiry::ShowCardInfo()
 {
     const QString number = text::Trim(txtCardNum->text());
-    try {
+    ui::Attempt([&] {
         txtCardHolder->setText(GetCardHolder(number));
         txtCardBalance->setText(GetCardBalance(number));
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    });
 }
 
 QString frmDebitCardInquiry::GetCardHolder(const QString &cardNumber)
@@ -156,25 +153,17 @@ void frmDebitCardInquiry::PrintDebitCardReport(const QString &kind, const QStrin
         ui::MsgBox(path + QStringLiteral(" does not exists!"), ui::vbCritical);
         return;
     }
-    QString failure;
-    try {
+    const bool shown = ui::Attempt([&] {
         ReportLaunchSteps &steps = ReportLaunchSteps::Instance();
         steps.OpenReport(
             QStringLiteral("Billing"), path,
             {startDate, endDate, kind, collector, ws.SiteSettings.HospitalName, ws.SiteSettings.HospitalAddress});
         hourglass.reset();
         steps.ShowReport(false, caption, false, true);
-    } catch (const reports::ReportError &error) {
-        failure = error.Message();
-    } catch (const db::DbError &error) {
-        failure = error.Description;
-    }
+    });
     hourglass.reset();
-    if (!failure.isEmpty()) {
-        ui::MsgBox(failure, ui::vbCritical);
-        return;
-    }
-    accept();
+    if (shown)
+        accept();
 }
 
 void frmDebitCardInquiry::cmdCancel_Click()

@@ -4,10 +4,10 @@
 #include "cards/clsLoyaltyCompany.h"
 #include "hospital/clsSivarro.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowKit.h"
@@ -201,13 +201,11 @@ void frmLoyaltyCardCompany::txtCardNo_Validate(bool &cancel)
 
 void frmLoyaltyCardCompany::cmdAccept_Click()
 {
-    try {
-        clsLoyaltyCompany::SavePoints(loyalty::Shared(), m_hospnum, txtIDNum->text(), CurrentUserEmployeeCode(),
-                                      txtAmount->text(), txtCardNo->text());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] {
+            clsLoyaltyCompany::SavePoints(loyalty::Shared(), m_hospnum, txtIDNum->text(), CurrentUserEmployeeCode(),
+                                          txtAmount->text(), txtCardNo->text());
+        }))
         return;
-    }
     ui::MsgBox(QStringLiteral("Points successfully saved."), ui::vbInformation);
     accept();
 }

@@ -4,9 +4,7 @@
 #include "hospital/clsPondrel.h"
 #include "hospital/clsSivarro.h"
 #include "lookups/clsRevenue.h"
-#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"
@@ -14,6 +12,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueEvents.h"
@@ -387,15 +386,13 @@ void frmPettyCashEntry::txtIDNum_KeyDown(int &KeyCode)
     const QString type = m_payeeType;
     if (type == QLatin1String("I") || type == QLatin1String("O") || type == QLatin1String("E")) {
         bool found = false;
-        try {
-            found = type == QLatin1String("I")   ? Search_Inpatient()
-                    : type == QLatin1String("O") ? Search_Outpatient()
-                                                 : Search_Employee();
-        } catch (const db::DbError &error) {
-            // The listing could not be read: say why instead of "not found".
-            ui::MsgBox(error.Description, ui::vbCritical);
+        // The listing could not be read: say why instead of "not found".
+        if (!ui::Attempt([&] {
+                found = type == QLatin1String("I")   ? Search_Inpatient()
+                        : type == QLatin1String("O") ? Search_Outpatient()
+                                                     : Search_Employee();
+            }))
             return;
-        }
         if (found) {
             Frame1->setEnabled(true);
             return;
@@ -413,12 +410,8 @@ void frmPettyCashEntry::txtIDNum_KeyDown(int &KeyCode)
             return;
         lookup->SearchMode = true;
         bool found = false;
-        try {
-            found = lookup->SearchListing(1, txtIDNum->text());
-        } catch (const db::DbError &error) {
-            ui::MsgBox(error.Description, ui::vbCritical);
+        if (!ui::Attempt([&] { found = lookup->SearchListing(1, txtIDNum->text()); }))
             return;
-        }
         if (!found)
             return;
         const clsPondrel::DoctorData &doctor = lookup->DoctorRecord();
@@ -475,13 +468,9 @@ bool frmPettyCashEntry::Search_Employee()
     // The one search with a handler of its own: an error before the employee is taken gives False (and the
     // "Search Error" message after it), one after gives True.
     const auto listing = WorkstationState::Instance().PatientLookup;
-    try {
-        if (!listing || !listing->PatientListing(106, txtIDNum->text()))
-            return false;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbOKOnly, QStringLiteral("Message"));
+    if (!listing ||
+        !ui::CheckPasses([&] { return listing->PatientListing(106, txtIDNum->text()); }, QStringLiteral("Message")))
         return false;
-    }
     ShowPayee(listing->Employee(), false);
     Disable_TextBoxes();
     return true;
@@ -503,12 +492,8 @@ void frmPettyCashEntry::txtORNumber_KeyPress(int &KeyAscii)
         return;
     KeyAscii = 0;
     bool inUse = false;
-    try {
-        inUse = clsPettyCash::NumberInUse(SharedConnection(), txtORNumber->text());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] { inUse = clsPettyCash::NumberInUse(SharedConnection(), txtORNumber->text()); }))
         return;
-    }
     if (!inUse) {
         ui::SendTab();
         return;
@@ -639,7 +624,7 @@ void frmPettyCashEntry::EnterInCell()
     switch (grdEntry->Col()) {
     case colRevenueID: {
         const auto listing = WorkstationState::Instance().PatientLookup;
-        if (!listing || !CheckPasses([&] { return listing->SearchListing(101, txtEntry->text()); }))
+        if (!listing || !ui::CheckPasses([&] { return listing->SearchListing(101, txtEntry->text()); }))
             return;
         const clsSivarro::RevenueData &revenue = listing->Revenue();
         grdEntry->SetTextMatrix(row, colRevenueID, revenue.RevenueID);
@@ -766,14 +751,14 @@ bool frmPettyCashEntry::SavePettyCash()
     }
 
     clsPettyCash::SaveOutcome outcome;
-    try {
-        db::Connection &shared = SharedConnection();
-        const db::ConnectionPtr user = CurrentUserConnection();
-        outcome = clsPettyCash::Save(shared, user ? *user : shared, voucher);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical + ui::vbOKOnly, QStringLiteral("Warning!"));
+    if (!ui::Attempt(
+            [&] {
+                db::Connection &shared = SharedConnection();
+                const db::ConnectionPtr user = CurrentUserConnection();
+                outcome = clsPettyCash::Save(shared, user ? *user : shared, voucher);
+            },
+            QStringLiteral("Warning!")))
         return false;
-    }
     if (outcome == clsPettyCash::SaveOutcome::NumberInUse) {
         ui::MsgBox(QStringLiteral("Petty Cash Number is already in use.\r\nPlease Enter another number."),
                    ui::vbCritical + ui::vbOKOnly, QStringLiteral("Warning!"));

@@ -3,10 +3,9 @@
 #include "controls/ctlGrid.h"
 #include "controls/modCompanyAccounts.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
-#include "platform/ui/MsgBox.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/Twips.h"
 
 #include <QFrame>
@@ -111,12 +110,8 @@ void frmCompanyViewing::InitializeGrid()
 void frmCompanyViewing::LoadCompany()
 {
     QList<CompanyAccountRow> rows;
-    try {
-        rows = ViewCompany(CurrentUserConnection(), txtSearch->text());
-    } catch (const db::DbError &error) {
-        // A failed search leaves an empty list behind its message rather than the program ending.
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    // A failed search leaves an empty list behind its message rather than the program ending.
+    ui::Attempt([&] { rows = ViewCompany(CurrentUserConnection(), txtSearch->text()); });
 
     grdCompany->SetRows(2);
     if (rows.isEmpty()) {

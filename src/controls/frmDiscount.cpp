@@ -4,10 +4,10 @@
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/Twips.h"
@@ -129,12 +129,8 @@ bool frmDiscount::ShowForPatient(const QString &idNum, const QString &patientNam
 {
     const QString id = text::Trim(idNum);
     std::optional<QString> visit;
-    try {
-        visit = clsCashCardDiscount::CheckPatient(CurrentUserConnection(), id);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, kMessageTitle);
+    if (!ui::Attempt([&] { visit = clsCashCardDiscount::CheckPatient(CurrentUserConnection(), id); }, kMessageTitle))
         return false;
-    }
     if (!visit) {
         Inform(QStringLiteral("Pharmacy Discount Entry is for In-Patient/Out-Patient only."));
         return false;
@@ -153,15 +149,15 @@ bool frmDiscount::ShowForPatient(const QString &idNum, const QString &patientNam
 void frmDiscount::Form_Load()
 {
     txtAmount->clear();
-    try {
-        const std::optional<double> amount =
-            clsCashCardDiscount::GetPharmaDiscount(CurrentUserConnection(), text::Trim(m_idNum));
-        if (amount && *amount != 0)
-            txtAmount->setText(text::CStr(*amount));
-    } catch (const db::DbError &error) {
-        // The dialog opens with an empty amount rather than the program ending on the failed read.
-        ui::MsgBox(error.Description, ui::vbCritical, kMessageTitle);
-    }
+    // The dialog opens with an empty amount rather than the program ending on the failed read.
+    ui::Attempt(
+        [&] {
+            const std::optional<double> amount =
+                clsCashCardDiscount::GetPharmaDiscount(CurrentUserConnection(), text::Trim(m_idNum));
+            if (amount && *amount != 0)
+                txtAmount->setText(text::CStr(*amount));
+        },
+        kMessageTitle);
     txtIDNum->setText(m_idNum);
     txtPxName->setText(m_pxName);
 }
@@ -182,13 +178,13 @@ void frmDiscount::cmdSave_Click()
         return;
     }
 
-    try {
-        clsCashCardDiscount::SaveCashCardDiscount(CurrentUserConnection(), idNum, txtAmount->text(),
-                                                  CurrentUserEmployeeCode());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, kMessageTitle);
+    if (!ui::Attempt(
+            [&] {
+                clsCashCardDiscount::SaveCashCardDiscount(CurrentUserConnection(), idNum, txtAmount->text(),
+                                                          CurrentUserEmployeeCode());
+            },
+            kMessageTitle))
         return;
-    }
     Inform(QStringLiteral("Discount successfully saved."));
     close();
 }

@@ -1,12 +1,12 @@
 #include "controls/frmOPDClearance.h"
 
 #include "controls/modOPDClearance.h"
-#include "main/HandlerFailures.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/WindowKit.h"
 
@@ -108,7 +108,7 @@ void frmOPDClearance::cmdSearch_Click()
 {
     // A search that cannot be made leaves the list as it was.
     QList<QStringList> patients;
-    if (!Attempt([&] { patients = LoadOPDClearancePatients(txtCash->text()); }, windowTitle()))
+    if (!ui::Attempt([&] { patients = LoadOPDClearancePatients(txtCash->text()); }, windowTitle()))
         return;
     ui::Grid &grid = *MSHFlexCash;
     grid.SetRows(1);

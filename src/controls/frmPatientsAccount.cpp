@@ -3,9 +3,8 @@
 #include "controls/ctlGrid.h"
 #include "controls/modCompanyAccounts.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/FormRow.h"
-#include "platform/ui/MsgBox.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/Twips.h"
 
 #include <QHBoxLayout>
@@ -78,11 +77,7 @@ void frmPatientsAccount::InitializeGrid()
 void frmPatientsAccount::LoadData()
 {
     QList<CompanyAccountRow> rows;
-    try {
-        rows = LoadPatientMultipleAccount(CurrentUserConnection(), m_admissionNum);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    ui::Attempt([&] { rows = LoadPatientMultipleAccount(CurrentUserConnection(), m_admissionNum); });
 
     grdCompanyAccount->SetRows(2);
     if (rows.isEmpty()) {

@@ -3,11 +3,11 @@
 #include "hospital/clsSivarro.h"
 #include "lookups/clsRevenue.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 
@@ -126,12 +126,8 @@ void frmPriceInquiry::txtTransCode_Validate(bool &Cancel)
     if (!listing)
         return;
     bool found = false;
-    try {
-        found = listing->SearchListing(kRevenueListing, txtTransCode->text());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] { found = listing->SearchListing(kRevenueListing, txtTransCode->text()); }))
         return;
-    }
     if (!found)
         return;
     txtTransCode->setText(listing->Revenue().RevenueID);

@@ -1,10 +1,10 @@
 #include "controls/frmReceiptsInfo.h"
 
 #include "controls/modReceiptsInfo.h"
-#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 
@@ -121,7 +121,7 @@ void frmReceiptsInfo::cmdAccept_Click()
     }
     // The patient's address is read first: one that cannot be read keeps the dialog open, nothing accepted.
     QString address;
-    if (!Attempt([&] { address = GetPatientAddress(Hospnum); }, windowTitle()))
+    if (!ui::Attempt([&] { address = GetPatientAddress(Hospnum); }, windowTitle()))
         return;
     Accept = true;
     TIN = txtTIN->text();

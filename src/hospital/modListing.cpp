@@ -2,7 +2,7 @@
 
 #include "hospital/frmPickList.h"
 #include "platform/db/SqlQuote.h"
-#include "platform/ui/MsgBox.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/ShowModal.h"
 
 #include <QApplication>
@@ -107,7 +107,7 @@ std::optional<QVariantMap> FindListingRecord(const db::ConnectionPtr &connection
             } catch (const db::DbError &error) {
                 if (!opened)
                     throw;
-                ui::MsgBox(error.Description, ui::vbCritical);
+                ui::ShowFailure(error);
                 shown.clear();
             }
             QList<QStringList> cells;

@@ -7,7 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Format.h"
-#include "platform/ui/MsgBox.h"
+#include "platform/ui/Failures.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ bool clsRevenue::ValidateExams(const QString &strRevenueID, QString &strCriteria
                 retried = true;
                 continue;
             }
-            ui::MsgBox(error.Description, ui::vbCritical);
+            ui::ShowFailure(error);
             return false;
         }
     }

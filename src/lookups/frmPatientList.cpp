@@ -1,13 +1,13 @@
 #include "lookups/frmPatientList.h"
 
 #include "lookups/clsRegularPatientSearch.h"
-#include "main/HandlerFailures.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueEvents.h"
@@ -225,7 +225,7 @@ void frmPatientList::txtSearch_KeyPress(int &keyAscii)
 // first search, made as the list opens, reaches the code that shows the list.)
 void frmPatientList::SearchAgain()
 {
-    Attempt([this] { RefreshList(); }, windowTitle());
+    ui::Attempt([this] { RefreshList(); }, windowTitle());
 }
 
 void frmPatientList::grdTable_KeyDown(int &keyCode, int)

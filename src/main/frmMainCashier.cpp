@@ -234,7 +234,7 @@ bool frmMainCashier::MDIForm_Load()
         return false;
     } catch (const std::exception &error) {
         // Any other failure of a step ends the start-up the same way rather than the program without a word.
-        ui::MsgBox(QString::fromLocal8Bit(error.what()), ui::vbCritical);
+        ui::ShowFailure(error);
         m_startUpFailed = true;
         EndRefusedStartUp();
         return false;
@@ -502,11 +502,7 @@ void frmMainCashier::ShowDailySummaryForm()
 // The deposit entry's return value is not used; an error is reported after its transaction has rolled back.
 void frmMainCashier::mnuRemit_Click()
 {
-    try {
-        RunDepositEntry();
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] { RunDepositEntry(); }))
         return;
-    }
     ui::MsgBox(QStringLiteral("OK"), ui::vbOKOnly);
 }

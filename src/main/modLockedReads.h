@@ -2,11 +2,11 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/RowQueries.h"
+#include "platform/ui/Failures.h"
 
 #include <QString>
 #include <QVariant>
 #include <optional>
-#include <stdexcept>
 
 // The reads that a posting of money already taken (a cancellation, adjustment, credit memo, refund, release,
 // batch or re-numbering) makes again inside its own transaction, before it writes. The first of them takes an
@@ -16,19 +16,11 @@
 // refuses the posting with that check's own message (PostingRefused) before anything is written.
 
 // A posting refused by a check read again in its transaction: the check's message, icon and title (empty: the
-// program's title), as the window shows the same check at load. A std::exception, so that a refusal no window
-// catches is still shown by the program's last-resort net rather than ending the program.
-struct PostingRefused : std::runtime_error
+// program's title), as the window shows the same check at load. A ui::Refusal, so that a refusal no window
+// catches is still shown as the system words it by the program's last-resort net.
+struct PostingRefused : ui::Refusal
 {
-    PostingRefused(const QString &message, int icon, const QString &title)
-        : std::runtime_error(message.toStdString())
-        , Message(message)
-        , Icon(icon)
-        , Title(title)
-    {}
-    QString Message;
-    int Icon = 0;
-    QString Title;
+    using ui::Refusal::Refusal;
 };
 
 // A receipt's header as the postings re-read it under the lock; nothing when the receipt is not on file.

@@ -2,7 +2,6 @@
 
 #include "hospital/clsCurrentUser.h"
 #include "lookups/clsCashier.h"
-#include "main/HandlerFailures.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
@@ -15,6 +14,7 @@
 #include "maintenance/frmReceiptUpdate.h"
 #include "maintenance/frmReprintSlip.h"
 #include "maintenance/frmTRPosting.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "settings/frmPassword.h"
@@ -28,7 +28,8 @@ namespace {
 // A command's audit line. One that cannot be written is shown and ends the command: its window does not open.
 bool AppendCommandAuditLine(const QString &remark)
 {
-    return Attempt([&] { clsCashier::Instance().Update_LogFile(WorkstationState::Instance().CollectorID, remark); });
+    return ui::Attempt(
+        [&] { clsCashier::Instance().Update_LogFile(WorkstationState::Instance().CollectorID, remark); });
 }
 
 } // namespace

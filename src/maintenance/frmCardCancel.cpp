@@ -8,6 +8,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 
@@ -90,7 +91,7 @@ void frmCardCancel::txtSearch_Validate(bool &cancel)
     txtSearch->setText(number);
     cmdCancel0->setEnabled(false);
     cmdCancel1->setEnabled(false);
-    try {
+    const bool loaded = ui::Attempt([&] {
         ui::Hourglass hourglass;
         const std::optional<cardcancel::CardHeader> header = cardcancel::LoadCardHeader(SharedConnection(), number);
         QString refusal;
@@ -114,8 +115,8 @@ void frmCardCancel::txtSearch_Validate(bool &cancel)
         txtReceivedFrom->setText(header->PaymentFrom);
         txtCardType->setText(header->Card);
         ShowInquiryDetails(*fraReceiptDetails, *lvwDetails, number);
-    } catch (const std::exception &error) {
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
+    });
+    if (!loaded) {
         cmdCancel0->setEnabled(false);
         cmdCancel1->setEnabled(false);
         cancel = true;
@@ -143,12 +144,11 @@ void frmCardCancel::PostCardCancellation(int Index)
     QPushButton *button = Index == 0 ? cmdCancel0 : cmdCancel1;
     button->setEnabled(false);
     QString refusal;
-    try {
-        ui::Hourglass hourglass;
-        refusal = cardcancel::PostCardCancellation(txtSearch->text(), Index);
-    } catch (const std::exception &error) {
-        // Rolled back: nothing of the posting is written.
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
+    // Rolled back: nothing of the posting is written.
+    if (!ui::Attempt([&] {
+            ui::Hourglass hourglass;
+            refusal = cardcancel::PostCardCancellation(txtSearch->text(), Index);
+        })) {
         button->setEnabled(true);
         return;
     }

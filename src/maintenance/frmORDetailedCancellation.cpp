@@ -4,11 +4,11 @@
 #include "main/modLockedReads.h"
 #include "maintenance/modEntryBoxColour.h"
 #include "maintenance/modReceiptDetails.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowKit.h"
@@ -111,11 +111,7 @@ void frmORDetailedCancellation::Form_Activate()
 {
     // The window's own connection, for the header read and the adjustment; the shared one stays as it was.
     if (!m_connection) {
-        try {
-            WindowConnection();
-        } catch (const db::DbError &error) {
-            ui::MsgBox(error.Description, ui::vbCritical);
-        }
+        ui::Attempt([&] { WindowConnection(); });
         txtORNumber->setFocus();
     }
 }
@@ -141,7 +137,7 @@ void frmORDetailedCancellation::txtORNumber_Validate(bool &cancel)
         cancel = true;
         return;
     }
-    try {
+    const bool loaded = ui::Attempt([&] {
         db::ConnectionPtr user = CurrentUserConnection();
         if (!ReceiptMayBeAdjusted(db::RequireConnection(user), number)) {
             ui::MsgBox(number + QStringLiteral(" is already cancelled."), ui::vbExclamation, windowTitle());
@@ -160,10 +156,9 @@ void frmORDetailedCancellation::txtORNumber_Validate(bool &cancel)
         InitDetailColumns();
         LoadDetails(number);
         cmdCancel->setEnabled(true);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    });
+    if (!loaded)
         SetListEnabled(false);
-    }
 }
 
 void frmORDetailedCancellation::InitDetailColumns()
@@ -237,18 +232,15 @@ void frmORDetailedCancellation::cmdCancel_Click()
             ticked << m_lines.value(item->data(0, kLineRole).toInt());
     }
     cmdCancel->setEnabled(false);
-    try {
-        ui::Hourglass busy;
-        db::ConnectionPtr user = CurrentUserConnection();
-        AdjustReceiptLines(WindowConnection(), db::RequireConnection(user), txtORNumber->text(), ticked, windowTitle());
-    } catch (const PostingRefused &refused) {
+    // A refusal of a check made again under the lock is shown as the check words it. Nothing was written: the
+    // window stays as it was for another try.
+    if (!ui::Attempt([&] {
+            ui::Hourglass busy;
+            db::ConnectionPtr user = CurrentUserConnection();
+            AdjustReceiptLines(WindowConnection(), db::RequireConnection(user), txtORNumber->text(), ticked,
+                               windowTitle());
+        })) {
         cmdCancel->setEnabled(true);
-        ui::MsgBox(refused.Message, refused.Icon, refused.Title);
-        return;
-    } catch (const db::DbError &error) {
-        // Nothing was written: the window stays as it was for another try.
-        cmdCancel->setEnabled(true);
-        ui::MsgBox(error.Description, ui::vbCritical);
         return;
     }
     ui::MsgBox(QStringLiteral("OR has been Adjusted."), ui::vbInformation, windowTitle());

@@ -2,13 +2,11 @@
 
 #include "hospital/clsCurrentUser.h"
 #include "lookups/clsCashier.h"
-#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "maintenance/modEntryBoxColour.h"
 #include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"
@@ -16,6 +14,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/WindowKit.h"
@@ -129,12 +128,10 @@ void frmORDisplay::PrepareForCancellation()
 
 void frmORDisplay::Form_Load()
 {
-    try {
+    ui::Attempt([&] {
         LoadAdjustReceiptRight();
         LoadSupervisorRight();
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    });
     PrepareReceiptLinesGrid(*grdDetails->Model());
     if (WorkstationState::Instance().SiteSettings.ActivateCashierSeqORNumber == 1)
         cmdCancel[1]->setEnabled(false);
@@ -171,13 +168,11 @@ void frmORDisplay::txtORNumber_Validate(bool &cancel)
 {
     const QString number = ReceiptNumberOf(text::Trim(txtORNumber->text()));
     txtORNumber->setText(number);
-    try {
-        ui::Hourglass hourglass;
-        cancel = !CheckNumber();
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] {
+            ui::Hourglass hourglass;
+            cancel = !CheckNumber();
+        }))
         cancel = true;
-    }
 }
 
 bool frmORDisplay::CheckNumber()
@@ -281,13 +276,8 @@ void frmORDisplay::cmdCancel_Click(int Index)
     // The adjust right read at load holds for the posting too, whatever made the button reachable.
     if (Index == 1 && !m_adjustRight)
         return;
-    try {
-        if (!CheckClick(Index))
-            return;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::CheckPasses([&] { return CheckClick(Index); }))
         return;
-    }
 
     const QString number = text::Trim(txtORNumber->text());
     ReceiptCancellation posting;
@@ -297,15 +287,11 @@ void frmORDisplay::cmdCancel_Click(int Index)
     posting.Adjust = Index == 1;
     posting.Caption = windowTitle();
     cmdCancel[Index]->setEnabled(false);
-    try {
-        ui::Hourglass hourglass;
-        PostReceiptCancellation(posting);
-    } catch (const ReceiptNoLongerOpen &refused) {
-        ui::MsgBox(refused.Message, refused.Icon, refused.Title);
-        cmdCancel[Index]->setEnabled(true);
-        return;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    // A receipt no longer open (ReceiptNoLongerOpen) is refused with the check's own message.
+    if (!ui::Attempt([&] {
+            ui::Hourglass hourglass;
+            PostReceiptCancellation(posting);
+        })) {
         cmdCancel[Index]->setEnabled(true);
         return;
     }
@@ -313,14 +299,12 @@ void frmORDisplay::cmdCancel_Click(int Index)
     ui::MsgBox(Index == 0 ? QStringLiteral("OR has been CANCELLED.") : QStringLiteral("OR has been ADJUSTED."),
                ui::vbInformation);
     // Written: an audit line that cannot be written is reported, and the window closes all the same.
-    try {
+    ui::Attempt([&] {
         AppendAuditLine((Index == 0 ? QStringLiteral("CANCELLED ") : QStringLiteral("ADJUSTED ")) +
                         QStringLiteral("RECEIPT NUMBER ") + number);
         if (!number.startsWith(QLatin1String("OR")))
             AppendAuditLine(QStringLiteral("Cancelled/ Adjusted OR#") + number + QLatin1Char(';'));
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    });
     accept();
 }
 
@@ -331,7 +315,7 @@ void frmORDisplay::cmdClose_Click()
 
 bool ShowORCancellation(frmMainCashier &main)
 {
-    if (!Attempt([] { AppendAuditLine(QStringLiteral("Open OR# Cancellation;")); }))
+    if (!ui::Attempt([] { AppendAuditLine(QStringLiteral("Open OR# Cancellation;")); }))
         return false;
     frmORDisplay window(&main);
     window.SetCancelMode(true);

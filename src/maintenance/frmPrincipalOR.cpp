@@ -6,7 +6,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
-#include "platform/ui/MsgBox.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/WindowKit.h"
 #include "printing/clsReceiptPrinting.h"
 
@@ -54,11 +54,7 @@ frmPrincipalOR::frmPrincipalOR(QWidget *parent)
 void frmPrincipalOR::cmdView_Click()
 {
     clsReceiptPrinting printer;
-    try {
-        slipreprint::PrintPrincipalOR(printer, txtPrincipalOR->text());
-    } catch (const std::exception &error) {
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
-    }
+    ui::Attempt([&] { slipreprint::PrintPrincipalOR(printer, txtPrincipalOR->text()); });
 }
 
 void frmPrincipalOR::cmdClose_Click()

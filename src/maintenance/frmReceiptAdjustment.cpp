@@ -137,7 +137,7 @@ void frmReceiptAdjustment::Form_Load()
 
 void frmReceiptAdjustment::txtRefNum_Validate(bool &cancel)
 {
-    try {
+    const bool checked = ui::Attempt([&] {
         ui::Hourglass hourglass;
         const adjustment::ReceiptCheck check = adjustment::CheckRefundReceipt(*m_receipt, txtRefNum->text());
         if (check.Result == adjustment::ReceiptCheck::Empty)
@@ -162,10 +162,9 @@ void frmReceiptAdjustment::txtRefNum_Validate(bool &cancel)
         txtCashierName->setText(GetEmployeeName(m_receipt->UserID));
         txtPrincipalOR->setText(m_receipt->PrincipalOR);
         txtAmount->setText(text::FormatNumber(m_receipt->Amount));
-    } catch (const std::exception &error) {
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
+    });
+    if (!checked)
         cancel = true;
-    }
 }
 
 void frmReceiptAdjustment::ShowCellEditor()
@@ -206,25 +205,26 @@ void frmReceiptAdjustment::txtEntry_Validate(bool &cancel)
     ui::GridModel &grid = *flexDetails->Model();
     if (grid.Col() != RC::ChargeSlip || txtEntry->text().isEmpty())
         return;
-    try {
+    // Refused (the item listed already or credited) or failed: the cell keeps the focus.
+    bool accepted = false;
+    ui::Attempt([&] {
         clsReceiptDetails line;
         if (line.Validate(m_acceptedNumber)) {
             if (!adjustment::ItemNotYetListed(grid, line.AssessID)) {
                 ui::MsgBox(QStringLiteral("This item is already entered for refund. Please select another."),
                            ui::vbInformation);
-                cancel = true;
                 return;
             }
             if (adjustment::ItemCreditedOrReversed(SharedConnection(), m_acceptedNumber, line.RevenueID, line.ItemID,
                                                    line.ChargeSlip)) {
                 ui::MsgBox(adjustment::ItemCreditedMessage(m_acceptedNumber), ui::vbExclamation);
-                cancel = true;
                 return;
             }
             adjustment::FillRefundRow(grid, grid.Row(), line);
         }
-    } catch (const std::exception &error) {
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
+        accepted = true;
+    });
+    if (!accepted) {
         cancel = true;
         return;
     }
@@ -255,17 +255,13 @@ void frmReceiptAdjustment::cmdSave_Click()
     posting.PayMode = m_acceptedPayMode;
     posting.Items = flexDetails->Model();
     QString refusal;
-    try {
-        ui::Hourglass hourglass;
-        refusal = adjustment::PostRefund(posting);
-    } catch (const PostingRefused &refused) {
-        ui::MsgBox(refused.Message, refused.Icon, refused.Title);
+    // Refused by a check made again under the lock, or rolled back: nothing of the refund is written, and the
+    // window stays as it was.
+    if (!ui::Attempt([&] {
+            ui::Hourglass hourglass;
+            refusal = adjustment::PostRefund(posting);
+        }))
         return;
-    } catch (const std::exception &error) {
-        // Rolled back: nothing of the refund is written, and the window stays as it was.
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
-        return;
-    }
     if (!refusal.isEmpty()) {
         ui::MsgBox(refusal, ui::vbExclamation);
         return;

@@ -1,7 +1,6 @@
 #include "maintenance/frmReceiptEntry.h"
 
 #include "lookups/clsCashier.h"
-#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "maintenance/modEntryBoxColour.h"
 #include "maintenance/modReceiptDetails.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 #include "printing/clsReceiptPrinting.h"
@@ -108,19 +108,20 @@ void frmReceiptEntry::txtReceipt_Validate(bool &cancel)
     const QString number = ReceiptNumberOf(txtReceipt->text());
     txtReceipt->setText(number);
     m_checked.clear();
-    try {
+    bool accepted = false;
+    ui::Attempt([&] {
         ui::Hourglass hourglass;
         const reprint::ReceiptCheck check = reprint::CheckReceipt(number);
-        if (check.Accepted) {
-            m_checked = number;
-            m_payor = check.Payor;
+        if (!check.Accepted) {
+            ui::MsgBox(check.Refusal, ui::vbOKOnly);
             return;
         }
-        ui::MsgBox(check.Refusal, ui::vbOKOnly);
-    } catch (const std::exception &error) {
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
-    }
-    cancel = true;
+        m_checked = number;
+        m_payor = check.Payor;
+        accepted = true;
+    });
+    if (!accepted)
+        cancel = true;
 }
 
 void frmReceiptEntry::cmdView_Click()
@@ -129,15 +130,13 @@ void frmReceiptEntry::cmdView_Click()
     if (m_checked.isEmpty() || m_checked != txtReceipt->text())
         return;
     const QString number = txtReceipt->text();
-    try {
-        clsReceiptPrinting printer;
-        reprint::Reprint(printer, m_kept, number, m_payor, chkLogo->isChecked());
-    } catch (const std::exception &error) {
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
+    if (!ui::Attempt([&] {
+            clsReceiptPrinting printer;
+            reprint::Reprint(printer, m_kept, number, m_payor, chkLogo->isChecked());
+        }))
         return;
-    }
     // The receipt is shown already: an audit line that cannot be written is told, and the window stays.
-    Attempt([&] {
+    ui::Attempt([&] {
         clsCashier::Instance().Update_LogFile(WorkstationState::Instance().CollectorID,
                                               QStringLiteral("Reprinted OR#") + text::Trim(number) +
                                                   QStringLiteral(";"));

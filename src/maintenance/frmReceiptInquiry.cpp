@@ -7,6 +7,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowKit.h"
@@ -132,7 +133,7 @@ void frmReceiptInquiry::cmdSearch_Click()
         ui::MsgBox(QStringLiteral("Please enter Receipt Number for searching."), ui::vbOKOnly);
         return;
     }
-    try {
+    ui::Attempt([&] {
         ui::Hourglass hourglass;
         const QList<inquiry::IssuedRow> rows =
             inquiry::SearchReceipts(SharedConnection(), search, chkPast->isChecked());
@@ -142,9 +143,7 @@ void frmReceiptInquiry::cmdSearch_Click()
         // As in the list views of the system, a filled list starts with its first item selected.
         if (lvwIssued->topLevelItemCount() > 0)
             lvwIssued->setCurrentItem(lvwIssued->topLevelItem(0));
-    } catch (const std::exception &error) {
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
-    }
+    });
 }
 
 void frmReceiptInquiry::lvwIssued_KeyDown(int &keyCode, int)
@@ -160,12 +159,10 @@ void frmReceiptInquiry::ShowInquiryDetails()
     const QList<QTreeWidgetItem *> selected = lvwIssued->selectedItems();
     if (selected.isEmpty() || selected.first()->text(0).isEmpty())
         return;
-    try {
+    ui::Attempt([&] {
         ui::Hourglass hourglass;
         ::ShowInquiryDetails(*fraReceiptDetails, *lvwDetails, selected.first()->text(0));
-    } catch (const std::exception &error) {
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
-    }
+    });
 }
 
 void frmReceiptInquiry::cmdClose_Click()

@@ -1,17 +1,16 @@
 #include "maintenance/frmReceiptUpdate.h"
 
 #include "lookups/clsCashier.h"
-#include "main/HandlerFailures.h"
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
 #include "maintenance/modReceiptUpdate.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/WindowKit.h"
@@ -139,12 +138,11 @@ void frmReceiptUpdate::txtRefNum_Validate(bool &cancel)
 {
     const QString number = UpdateReceiptNumberOf(txtRefNum->text());
     QString cashierName;
-    try {
-        m_receipt.RetrieveReceipt(number);
-        if (!m_receipt.RefNum.isEmpty())
-            cashierName = GetEmployeeName(m_receipt.UserID);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] {
+            m_receipt.RetrieveReceipt(number);
+            if (!m_receipt.RefNum.isEmpty())
+                cashierName = GetEmployeeName(m_receipt.UserID);
+        })) {
         cancel = true;
         return;
     }
@@ -183,7 +181,7 @@ void frmReceiptUpdate::txtNewPrincipalOR_Validate(bool &cancel)
 {
     if (text::Trim(txtNewPrincipalOR->text()) == text::Trim(txtPrincipalOR->text()))
         return;
-    try {
+    const bool read = ui::Attempt([&] {
         const std::optional<PrincipalORRow> row = LoadPrincipalOR(SharedConnection(), txtNewPrincipalOR->text());
         if (!row) {
             ui::MsgBox(QStringLiteral("The Principal OR entered is not found on file."), ui::vbInformation);
@@ -199,10 +197,9 @@ void frmReceiptUpdate::txtNewPrincipalOR_Validate(bool &cancel)
                        QStringLiteral("."),
                    ui::vbInformation);
         cancel = true;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    });
+    if (!read)
         cancel = true;
-    }
 }
 
 void frmReceiptUpdate::cmdSave_Click()
@@ -214,7 +211,8 @@ void frmReceiptUpdate::cmdSave_Click()
         return;
     }
     const QString number = text::Trim(txtRefNum->text());
-    try {
+    bool updated = false;
+    ui::Attempt([&] {
         if (IsReceiptRevoked(SharedConnection(), number)) {
             ui::MsgBox(QStringLiteral("You cannot update receipt that is already been revoked!"), ui::vbInformation,
                        QStringLiteral("Information!"));
@@ -239,12 +237,12 @@ void frmReceiptUpdate::cmdSave_Click()
         update.NewDate = txtNewCollectionDate->text();
         update.Reason = txtRemarks->text();
         SaveReceiptUpdate(SharedConnection(), update);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+        updated = true;
+    });
+    if (!updated)
         return;
-    }
     // The update is written: an audit line that cannot be written is told before the update is confirmed.
-    Attempt([&] {
+    ui::Attempt([&] {
         clsCashier::Instance().Update_LogFile(state.CollectorID, QStringLiteral("Open Receipt Info Update for OR#") +
                                                                      number + QStringLiteral(";"));
     });

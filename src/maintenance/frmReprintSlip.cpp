@@ -3,7 +3,7 @@
 #include "maintenance/modReceiptDetails.h"
 #include "maintenance/modSlipReprint.h"
 #include "platform/ui/FormRow.h"
-#include "platform/ui/MsgBox.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/WindowKit.h"
 
 #include <QGridLayout>
@@ -51,7 +51,7 @@ frmReprintSlip::frmReprintSlip(QWidget *parent)
 void frmReprintSlip::cmdView_Click()
 {
     const slipreprint::SlipReport report = slipreprint::SlipReportFor(ReportType, txtRefNum->text());
-    try {
+    ui::Attempt([&] {
         {
             ui::Hourglass hourglass;
             slipreprint::OpenSlipReport(report);
@@ -59,9 +59,7 @@ void frmReprintSlip::cmdView_Click()
         // The window is gone before the report shows.
         done(QDialog::Accepted);
         slipreprint::ShowSlipReport(report);
-    } catch (const std::exception &error) {
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
-    }
+    });
 }
 
 void frmReprintSlip::cmdClose_Click()

@@ -9,6 +9,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 #include "printing/clsReceiptPrinting.h"
@@ -107,7 +108,7 @@ void frmTRPosting::txtPRNumber_Validate(bool &cancel)
     const QString number = trposting::TRNumberOf(txtPRNumber->text());
     txtPRNumber->setText(number);
     ui::Hourglass hourglass;
-    try {
+    const bool loaded = ui::Attempt([&] {
         db::Connection &connection = SharedConnection();
         const std::optional<ReceiptHeader> header = LoadReceiptHeader(connection, number);
         if (!header) {
@@ -130,10 +131,9 @@ void frmTRPosting::txtPRNumber_Validate(bool &cancel)
         LoadReceiptLines(connection, number, m_patientKind, *grdDetails->Model());
         cmdCancel0->setEnabled(true);
         txtORNumber->setText(trposting::NextFreeORNumber());
-    } catch (const std::exception &error) {
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
+    });
+    if (!loaded)
         cancel = true;
-    }
 }
 
 void frmTRPosting::cmdCancel_Click(int Index)
@@ -160,12 +160,11 @@ void frmTRPosting::PostTemporaryReceipt()
 
     clsReceiptPrinting printer;
     trposting::Outcome outcome;
-    try {
-        ui::Hourglass hourglass;
-        outcome = trposting::PostTemporaryReceipt(printer, trNumber, orNumber, *grdDetails->Model());
-    } catch (const std::exception &error) {
-        // Rolled back: nothing of the posting is written, and the cashier may try again.
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
+    // Rolled back: nothing of the posting is written, and the cashier may try again.
+    if (!ui::Attempt([&] {
+            ui::Hourglass hourglass;
+            outcome = trposting::PostTemporaryReceipt(printer, trNumber, orNumber, *grdDetails->Model());
+        })) {
         cmdCancel0->setEnabled(true);
         return;
     }
@@ -183,10 +182,6 @@ void frmTRPosting::PostTemporaryReceipt()
     m_posted = true;
 
     // The posting is committed: a failed print is told, and the OR stays posted.
-    try {
-        trposting::PrintPostedOR(printer, orNumber, outcome);
-    } catch (const std::exception &error) {
-        ui::MsgBox(ErrorText(error), ui::vbCritical);
-    }
+    ui::Attempt([&] { trposting::PrintPostedOR(printer, orNumber, outcome); });
     accept();
 }

@@ -2,10 +2,8 @@
 
 #include "lookups/modSearchList.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
-#include "platform/reports/ReportError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/GridModel.h"
@@ -76,13 +74,4 @@ QStringList LineCommandValues(const ui::GridModel &lines, int row, const QString
             quoted(C::RoomID),    quoted(C::Column11), SqlQuote(LineDateText(lines.TextMatrix(row, C::LineDate))),
             quoted(C::Column15),  quoted(C::ItemID),   quoted(C::Column17),
             quoted(C::ChargeSlip)};
-}
-
-QString ErrorText(const std::exception &error)
-{
-    if (const auto *db = dynamic_cast<const db::DbError *>(&error))
-        return db->Description;
-    if (const auto *report = dynamic_cast<const reports::ReportError *>(&error))
-        return report->Message();
-    return QString::fromLocal8Bit(error.what());
 }

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <exception>
 #include <optional>
 
 namespace ui {
@@ -71,6 +70,3 @@ QString LineDateText(const QString &cell);
 // The first sixteen values of a line's reversal or posting, each quoted: the revenue code, the number given,
 // columns 5 and 6, the amount text given, columns 3 and 7 to 11, the line date, columns 15, 13, 17 and 18.
 QStringList LineCommandValues(const ui::GridModel &lines, int row, const QString &number, const QString &amount);
-
-// The description of an error that ended a read, a posting or a print, as the cashier is shown it.
-QString ErrorText(const std::exception &error);

@@ -6,13 +6,13 @@
 #include "maintenance/modEntryBoxColour.h"
 #include "memos/modAdvanceDeposit.h"
 #include "memos/modMemoPatients.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/WindowKit.h"
@@ -213,14 +213,12 @@ void frmAdvanceDeposit::Form_Activate()
 
 void frmAdvanceDeposit::cmdSearch_Click()
 {
-    try {
+    ui::Attempt([&] {
         if (cboPatientType->currentText().startsWith(QLatin1Char('I')))
             SelectInpatient();
         else if (cboPatientType->currentText().startsWith(QLatin1Char('O')))
             SelectOutpatient();
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    });
     cmdUpdateOR->setEnabled(false);
     txtPaymentType->setFocus();
 }
@@ -255,17 +253,18 @@ void frmAdvanceDeposit::cmdSave_Click()
     }
     NewDepositRequest request{txtIDNum->text(), txtPatientName->text(), txtAmount->text(), txtORNumber->text(),
                               txtPaymentType->text()};
-    try {
+    bool saved = false;
+    ui::Attempt([&] {
         if (!text::Trim(txtORNumber->text()).isEmpty() &&
             DepositORNumberTaken(SharedConnection(), txtORNumber->text())) {
             ui::MsgBox(kORNumberTaken, ui::vbCritical, QStringLiteral("Important!"));
             return;
         }
         SaveAdvanceDeposit(UserConnection(), request, CurrentUserEmployeeCode());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+        saved = true;
+    });
+    if (!saved)
         return;
-    }
     ui::MsgBox(QStringLiteral("Data Successfully Saved!"), ui::vbInformation);
     ShowDepositReport(DepositFormReport(request.Amount, request.PatientName, request.PaymentType));
     accept();
@@ -273,29 +272,23 @@ void frmAdvanceDeposit::cmdSave_Click()
 
 void frmAdvanceDeposit::ShowDepositReport(const DepositReport &report)
 {
-    try {
+    ui::Attempt([&] {
         {
             ui::Hourglass hourglass;
             OpenReport(QStringLiteral("BILLING"), report.Path, report.Values);
         }
         ShowReport(false, report.Caption, false, true);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    } catch (const std::exception &error) {
-        ui::MsgBox(QString::fromUtf8(error.what()), ui::vbCritical);
-    }
+    });
 }
 
 void frmAdvanceDeposit::cmdSearchPatientList_Click()
 {
     int found = 0;
-    try {
-        found = SearchDepositRequests(UserConnection(), txtSearchPatientList->text(), chkStatus->isChecked(),
-                                      *grdDetails->Model());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] {
+            found = SearchDepositRequests(UserConnection(), txtSearchPatientList->text(), chkStatus->isChecked(),
+                                          *grdDetails->Model());
+        }))
         return;
-    }
     if (found > 0)
         return;
     ui::MsgBox(QStringLiteral("No Patient Found."), ui::vbInformation, QStringLiteral("Message"));
@@ -308,13 +301,11 @@ void frmAdvanceDeposit::grdDetails_Click()
 {
     const int row = grdDetails->Row();
     std::optional<DepositRequest> request;
-    try {
-        request = LoadDepositRequest(UserConnection(), grdDetails->TextMatrix(row, 1), grdDetails->TextMatrix(row, 7),
-                                     chkStatus->isChecked());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] {
+            request = LoadDepositRequest(UserConnection(), grdDetails->TextMatrix(row, 1),
+                                         grdDetails->TextMatrix(row, 7), chkStatus->isChecked());
+        }))
         return;
-    }
     if (!request) {
         ui::MsgBox(QStringLiteral("No data found."), ui::vbOKOnly, QStringLiteral("Message"));
         return;
@@ -340,20 +331,19 @@ void frmAdvanceDeposit::cmdUpdateOR_Click()
                    ui::vbCritical, QStringLiteral("Important!"));
         return;
     }
-    try {
-        // The same number on two requests would make both look paid by one receipt: the update checks it.
-        const DepositUpdate update = UpdateDepositORNumber(UserConnection(), txtORNumber->text(), txtIDNum->text(),
-                                                           txtRequestNum->text(), m_loadedPaid);
-        if (update == DepositUpdate::NoLongerListed) {
-            ui::MsgBox(QStringLiteral("No data found."), ui::vbOKOnly, QStringLiteral("Message"));
-            return;
-        }
-        if (update == DepositUpdate::ORNumberTaken) {
-            ui::MsgBox(kORNumberTaken, ui::vbCritical, QStringLiteral("Important!"));
-            return;
-        }
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    // The same number on two requests would make both look paid by one receipt: the update checks it.
+    DepositUpdate update = DepositUpdate::NoLongerListed;
+    if (!ui::Attempt([&] {
+            update = UpdateDepositORNumber(UserConnection(), txtORNumber->text(), txtIDNum->text(),
+                                           txtRequestNum->text(), m_loadedPaid);
+        }))
+        return;
+    if (update == DepositUpdate::NoLongerListed) {
+        ui::MsgBox(QStringLiteral("No data found."), ui::vbOKOnly, QStringLiteral("Message"));
+        return;
+    }
+    if (update == DepositUpdate::ORNumberTaken) {
+        ui::MsgBox(kORNumberTaken, ui::vbCritical, QStringLiteral("Important!"));
         return;
     }
     ui::MsgBox(QStringLiteral("OR Number Successfully Updated!"), ui::vbInformation);
@@ -372,13 +362,12 @@ void frmAdvanceDeposit::cmdRevoke_Click()
         ui::MsgBox(cannotRevoke, ui::vbCritical, QStringLiteral("Important!"));
         return;
     }
-    try {
-        if (!RevokeDepositRequest(UserConnection(), txtIDNum->text(), txtRequestNum->text())) {
-            ui::MsgBox(cannotRevoke, ui::vbCritical, QStringLiteral("Important!"));
-            return;
-        }
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    bool revoked = false;
+    if (!ui::Attempt(
+            [&] { revoked = RevokeDepositRequest(UserConnection(), txtIDNum->text(), txtRequestNum->text()); }))
+        return;
+    if (!revoked) {
+        ui::MsgBox(cannotRevoke, ui::vbCritical, QStringLiteral("Important!"));
         return;
     }
     ui::MsgBox(QStringLiteral("Deposit Successfully Revoked!"), ui::vbInformation);

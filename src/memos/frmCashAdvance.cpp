@@ -7,11 +7,12 @@
 #include "memos/modCashAdvance.h"
 #include "memos/modMemoAmounts.h"
 #include "memos/modMemoKeys.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
@@ -167,7 +168,7 @@ void frmCashAdvance::cboCAType_Click()
 void frmCashAdvance::txtItemCode_Validate(bool &cancel)
 {
     const QString type = cboCAType->currentText().left(2);
-    try {
+    ui::Attempt([&] {
         if (type == QLatin1String("01")) {
             clsRevenue revenue;
             if (revenue.ValidateDoctor(txtItemCode->text())) {
@@ -193,9 +194,7 @@ void frmCashAdvance::txtItemCode_Validate(bool &cancel)
                 }
             }
         }
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    });
 }
 
 void frmCashAdvance::txtPFAmount_Validate(bool &cancel)
@@ -224,27 +223,23 @@ bool frmCashAdvance::SaveCashAdvance()
     try {
         number = ::SaveCashAdvance(db::RequireConnection(CurrentUserConnection()), entry,
                                    state.ReceiptSeries.CollectionDate);
-    } catch (const CashAdvanceNotSetUp &) {
-        ui::MsgBox(QStringLiteral("Cash Advance was not processed! No cash advance number is set up."));
+    } catch (const CashAdvanceNotSetUp &refused) {
+        ui::ShowFailure(refused);
         return true;
-    } catch (const db::DbError &error) {
+    } catch (const std::exception &error) {
         // Nothing was written: the window keeps the entry for another try.
-        ui::MsgBox(error.Description, ui::vbCritical);
+        ui::ShowFailure(error);
         return false;
     }
     ui::MsgBox(QStringLiteral("Cash Advance Processed!"));
-    try {
+    ui::Attempt([&] {
         {
             ui::Hourglass busy;
             OpenReport(QStringLiteral("Billing"), state.ReportFolder + QStringLiteral("\\CashAdvance.rpt"),
                        {state.SiteSettings.HospitalName, state.SiteSettings.HospitalAddress, number});
         }
         ShowReport(false, QStringLiteral("Cash Advance"), false, true);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    } catch (const std::exception &error) {
-        ui::MsgBox(QString::fromUtf8(error.what()), ui::vbCritical);
-    }
+    });
     return true;
 }
 

@@ -4,14 +4,12 @@
 #include "hospital/clsCurrentUser.h"
 #include "lookups/clsCashier.h"
 #include "lookups/frmPostedOR.h"
-#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "main/modLockedReads.h"
 #include "memos/modCreditMemo.h"
 #include "memos/modCreditMemoGrid.h"
 #include "memos/modMemoPatients.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
@@ -19,6 +17,7 @@
 #include "platform/ui/GridModel.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/WindowKit.h"
@@ -227,11 +226,7 @@ void frmCreditMemo::Form_Load()
     lblNumber->setText(optOR->isChecked() ? QStringLiteral("OR Number") : QStringLiteral("Credit Advise No."));
     InitCreditMemoGrid(*grdCreditMemo);
     if (!Deposit()) {
-        try {
-            LoadShifts();
-        } catch (const db::DbError &error) {
-            ui::MsgBox(error.Description, ui::vbCritical);
-        }
+        ui::Attempt([&] { LoadShifts(); });
     }
 }
 
@@ -266,16 +261,14 @@ void frmCreditMemo::SetFocusColour(QLineEdit *box, bool focused)
 void frmCreditMemo::cmdSearch_Click()
 {
     clsCashier cashier;
-    try {
+    ui::Attempt([&] {
         cashier.Validate(txtCollectorID->text());
         if (text::Trim(cashier.Code).isEmpty())
             return;
         txtCollectorID->setText(text::Trim(cashier.Code));
         txtCollectorName->setText(cashier.Description);
         GetShift();
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    });
 }
 
 void frmCreditMemo::GetShift()
@@ -309,13 +302,11 @@ void frmCreditMemo::txtORNumber_Validate(bool &cancel)
     txtORNumber->setText(number);
     if (number.isEmpty())
         return;
-    try {
-        ui::Hourglass hourglass;
-        cancel = !CheckNumber(number);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] {
+            ui::Hourglass hourglass;
+            cancel = !CheckNumber(number);
+        }))
         cancel = true;
-    }
 }
 
 bool frmCreditMemo::CheckNumber(const QString &number)
@@ -378,11 +369,7 @@ bool frmCreditMemo::CheckNumber(const QString &number)
 void frmCreditMemo::txtIDNum_Validate(bool &cancel)
 {
     bool chosen = false;
-    try {
-        chosen = SelectInpatient();
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    ui::Attempt([&] { chosen = SelectInpatient(); });
     cmdProcessInv->setEnabled(chosen);
     cmdCancel0->setEnabled(chosen);
     cancel = !chosen;
@@ -407,7 +394,7 @@ void frmCreditMemo::grdCreditMemo_Browse()
     // Lines that cannot be read open no picker, and no line of an earlier pick is taken again. The picked line's
     // balance is read as the posting reads it again, so that the row never offers what the posting refuses.
     PostedORLine line;
-    const bool picked = Attempt(
+    const bool picked = ui::Attempt(
         [&] {
             picker.Show();
             line = picker;
@@ -536,26 +523,16 @@ bool frmCreditMemo::CheckBeforePosting(bool all)
 
 void frmCreditMemo::cmdCancel_Click(int Index)
 {
-    try {
-        if (!CheckBeforePosting(true))
-            return;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::CheckPasses([this] { return CheckBeforePosting(true); }))
         return;
-    }
     if (Index == 0)
         Post(Deposit() ? MemoVariant::DepositAll : MemoVariant::MemoAll);
 }
 
 void frmCreditMemo::cmdProcessInv_Click()
 {
-    try {
-        if (!CheckBeforePosting(false))
-            return;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::CheckPasses([this] { return CheckBeforePosting(false); }))
         return;
-    }
     Post(Deposit() ? MemoVariant::DepositItem : MemoVariant::MemoItem);
 }
 
@@ -585,37 +562,24 @@ void frmCreditMemo::Post(MemoVariant variant)
     if (all)
         cmdCancel0->setEnabled(false);
     PostedMemo memo;
-    try {
-        ui::Hourglass hourglass;
-        memo = all ? PostCreditMemoAdvise(posting) : PostCreditMemoItem(posting);
-    } catch (const PostingRefused &refused) {
-        ui::MsgBox(refused.Message, refused.Icon, refused.Title);
-        cmdCancel0->setEnabled(true);
-        return;
-    } catch (const MemoCounterRefused &) {
-        ui::MsgBox(QStringLiteral("The credit memo number was taken by another workstation. Please process again."),
-                   ui::vbCritical);
-        cmdCancel0->setEnabled(true);
-        return;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    // A refusal (a check made again under the lock, the memo number taken elsewhere) is shown as it is worded.
+    if (!ui::Attempt([&] {
+            ui::Hourglass hourglass;
+            memo = all ? PostCreditMemoAdvise(posting) : PostCreditMemoItem(posting);
+        })) {
         cmdCancel0->setEnabled(true);
         return;
     }
     ui::MsgBox(QStringLiteral("Credit Memo Advise has been processed."), ui::vbInformation);
 
     const MemoReport report = CreditMemoReport(posting.RefundVoucher, optOR->isChecked(), memo.Number);
-    try {
+    ui::Attempt([&] {
         {
             ui::Hourglass hourglass;
             OpenReport(QStringLiteral("Billing"), report.Path, report.Values);
         }
         ShowReport(false, report.Caption, false, true);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    } catch (const std::exception &error) {
-        ui::MsgBox(QString::fromUtf8(error.what()), ui::vbCritical);
-    }
+    });
     accept();
 }
 

@@ -9,13 +9,13 @@
 #include "memos/modMemoAmounts.h"
 #include "memos/modMemoKeys.h"
 #include "memos/modMemoPatients.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Currency.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
@@ -219,24 +219,23 @@ void frmRefund::cboPaymentCode_Validate(bool &cancel)
 void frmRefund::txtIDNum_Validate(bool &cancel)
 {
     const QString letter = cboPaymentCode->currentText().left(1);
-    try {
-        if (letter == QLatin1String("I") || letter == QLatin1String("O")) {
-            PickedPatient picked;
-            const PatientKind kind = letter == QLatin1String("I") ? PatientKind::Inpatient : PatientKind::Outpatient;
-            if (SelectPatient(txtIDNum->text(), kind, picked)) {
-                txtIDNum->setText(picked.Data.IDNumber);
-                txtPatientName->setText(picked.Data.LastName + QStringLiteral(", ") + picked.Data.FirstName);
-            } else {
-                cancel = true;
+    if (!ui::Attempt([&] {
+            if (letter == QLatin1String("I") || letter == QLatin1String("O")) {
+                PickedPatient picked;
+                const PatientKind kind =
+                    letter == QLatin1String("I") ? PatientKind::Inpatient : PatientKind::Outpatient;
+                if (SelectPatient(txtIDNum->text(), kind, picked)) {
+                    txtIDNum->setText(picked.Data.IDNumber);
+                    txtPatientName->setText(picked.Data.LastName + QStringLiteral(", ") + picked.Data.FirstName);
+                } else {
+                    cancel = true;
+                }
             }
-        }
-        const QString bill = clsMain::Shared().GetPatientHospitalBill(txtIDNum->text(), QString());
-        // No row gives no bill: the box stays empty rather than showing a text that is not an amount.
-        txtTotalHospbill->setText(bill.isEmpty() ? QString() : text::FormatNumber(text::Currency::FromText(bill)));
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+            const QString bill = clsMain::Shared().GetPatientHospitalBill(txtIDNum->text(), QString());
+            // No row gives no bill: the box stays empty rather than showing a text that is not an amount.
+            txtTotalHospbill->setText(bill.isEmpty() ? QString() : text::FormatNumber(text::Currency::FromText(bill)));
+        }))
         cancel = true;
-    }
 }
 
 void frmRefund::txtRefNum_Validate(bool &cancel)
@@ -254,21 +253,19 @@ void frmRefund::txtGrossAmount_Validate(bool &cancel)
 
 void frmRefund::txtItemCode_Validate(int index, bool &cancel)
 {
-    try {
-        clsRevenue revenue;
-        if (revenue.ValidateDoctor(txtItemCode[index]->text())) {
-            txtItemCode[index]->setText(revenue.Code());
-            txtItemName[index]->setText(revenue.Exam());
-            txtWTax[index]->setText(
-                DoctorWithHoldingTax(db::RequireConnection(CurrentUserConnection()), txtItemCode[index]->text()));
-        } else if (!txtItemCode[index]->text().isEmpty()) {
-            ui::MsgBox(QStringLiteral("Invalid Code"));
-            cancel = true;
-        }
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] {
+            clsRevenue revenue;
+            if (revenue.ValidateDoctor(txtItemCode[index]->text())) {
+                txtItemCode[index]->setText(revenue.Code());
+                txtItemName[index]->setText(revenue.Exam());
+                txtWTax[index]->setText(
+                    DoctorWithHoldingTax(db::RequireConnection(CurrentUserConnection()), txtItemCode[index]->text()));
+            } else if (!txtItemCode[index]->text().isEmpty()) {
+                ui::MsgBox(QStringLiteral("Invalid Code"));
+                cancel = true;
+            }
+        }))
         cancel = true;
-    }
 }
 
 void frmRefund::txtPFAmount_Validate(int index, bool &cancel)
@@ -313,18 +310,12 @@ bool frmRefund::SaveRefund()
     }
     const OverDepositRefund refund = Entry();
     txtPFPayment->setText(text::CStr(RefundFeeTotal(refund)));
-    try {
+    // A refusal of the check made again in the save's transaction is shown as the check words it.
+    return ui::Attempt([&] {
         ui::Hourglass busy;
         SaveOverDepositRefund(db::RequireConnection(CurrentUserConnection()), refund,
                               WorkstationState::Instance().ReceiptSeries.CollectionDate);
-    } catch (const PostingRefused &refused) {
-        ui::MsgBox(refused.Message, refused.Icon, refused.Title);
-        return false;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-        return false;
-    }
-    return true;
+    });
 }
 
 void frmRefund::cmdSaveExit_Click()

@@ -5,7 +5,6 @@
 #include "maintenance/modEntryBoxColour.h"
 #include "memos/modMemoAmounts.h"
 #include "memos/modMemoPatients.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Currency.h"
 #include "platform/text/Format.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 
@@ -162,7 +162,7 @@ void frmRefundToOtherPatient::Form_KeyPress(int &keyAscii)
 bool frmRefundToOtherPatient::ChoosePatient(bool inpatient, QLineEdit *idBox, QLineEdit *nameBox, QLineEdit *billBox)
 {
     bool chosen = false;
-    try {
+    ui::Attempt([&] {
         PickedPatient picked;
         chosen = SelectPatient(idBox->text(), inpatient ? PatientKind::Inpatient : PatientKind::Outpatient, picked);
         if (chosen) {
@@ -172,9 +172,7 @@ bool frmRefundToOtherPatient::ChoosePatient(bool inpatient, QLineEdit *idBox, QL
                 nameBox->setEnabled(false);
         }
         billBox->setText(BillText(clsMain().GetPatientHospitalBill(idBox->text(), QString())));
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    });
     return chosen;
 }
 

@@ -8,10 +8,15 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
+#include "platform/ui/MsgBox.h"
 
 #include <cmath>
 
 using db::SqlQuote;
+
+CashAdvanceNotSetUp::CashAdvanceNotSetUp()
+    : ui::Refusal(QStringLiteral("Cash Advance was not processed! No cash advance number is set up."), ui::vbOKOnly)
+{}
 
 QString EmployeeSearchQuery(const QString &code)
 {
@@ -97,7 +102,7 @@ QString SaveCashAdvance(db::Connection &userConnection, const CashAdvanceEntry &
         QStringLiteral("BILLING..tbCashAdvancePaymentNumber"), QString());
     if (counter.EOF_()) {
         counter.Close();
-        throw CashAdvanceNotSetUp{};
+        throw CashAdvanceNotSetUp();
     }
     const qint64 next = std::llround(counter.Value(QStringLiteral("LastCANum")).toDouble());
     const QString number = CashAdvanceNumberOf(next, counter.Text(QStringLiteral("Suffix")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/ui/Failures.h"
 
 #include <QDate>
 #include <QString>
@@ -21,9 +22,12 @@ struct CashAdvanceEntry
     QString Collector;      // the window's text
 };
 
-// Thrown when the counter table has no row: nothing was written.
-struct CashAdvanceNotSetUp
-{};
+// Thrown when the counter table has no row: nothing was written. Shown as "Cash Advance was not processed! No cash
+// advance number is set up." (no icon).
+struct CashAdvanceNotSetUp : ui::Refusal
+{
+    CashAdvanceNotSetUp();
+};
 
 // The employee search of an advance of type "02": "billing..sp_Delk_SearchEmployee '<code>'".
 QString EmployeeSearchQuery(const QString &code);

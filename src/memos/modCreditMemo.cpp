@@ -304,6 +304,11 @@ QList<int> RowsToPost(const CreditMemoPosting &posting)
     return rows;
 }
 
+MemoCounterRefused::MemoCounterRefused()
+    : ui::Refusal(QStringLiteral("The credit memo number was taken by another workstation. Please process again."),
+                  ui::vbCritical)
+{}
+
 QString TakeMemoNumber(db::Connection &connection, bool refundVoucher)
 {
     const QString column = refundVoucher ? QStringLiteral("RVNumber") : QStringLiteral("CMNumber");
@@ -321,7 +326,7 @@ QString TakeMemoNumber(db::Connection &connection, bool refundVoucher)
                            QString::number(value + 1) + QStringLiteral(" where ") + column + QStringLiteral(" = ") +
                            QString::number(value));
     if (updated < 1)
-        throw MemoCounterRefused{};
+        throw MemoCounterRefused();
     return (refundVoucher ? QStringLiteral("RV") : QStringLiteral("CM")) + QString::number(value);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/text/Currency.h"
+#include "platform/ui/Failures.h"
 
 #include <QString>
 #include <QStringList>
@@ -105,9 +106,12 @@ MemoCredit CellCredit(const ui::GridModel &lines, int row);
 QList<int> RowsToPost(const CreditMemoPosting &posting);
 
 // The counter of the credit memos or refund vouchers moved on at once by another workstation between the read
-// and the update: the number is not taken.
-struct MemoCounterRefused
-{};
+// and the update: the number is not taken. Shown as "The credit memo number was taken by another workstation.
+// Please process again." (critical icon).
+struct MemoCounterRefused : ui::Refusal
+{
+    MemoCounterRefused();
+};
 
 // Takes the next "CM" or "RV" number on the connection and raises its counter (written at once, not given back).
 QString TakeMemoNumber(db::Connection &connection, bool refundVoucher);

@@ -1,8 +1,8 @@
 #include "printing/ReportDialogParts.h"
 
 #include "lookups/clsRevenue.h"
-#include "main/HandlerFailures.h"
 #include "platform/ui/FormRow.h"
+#include "platform/ui/LastResort.h"
 #include "printing/ReportEncoderBox.h"
 
 #include <QComboBox>
@@ -82,8 +82,8 @@ bool CheckDoctorBox(QLineEdit *doctorID, QLineEdit *doctorName)
         return true;
     }
     clsRevenue revenue;
-    if (!CheckPasses([&] { return revenue.ValidateDoctor(doctorID->text()); },
-                     doctorID->window()->windowTitle().trimmed()))
+    if (!ui::CheckPasses([&] { return revenue.ValidateDoctor(doctorID->text()); },
+                         doctorID->window()->windowTitle().trimmed()))
         return false;
     doctorID->setText(revenue.Code());
     doctorName->setText(revenue.Exam());

@@ -1,12 +1,12 @@
 #include "printing/ReportEncoderBox.h"
 
-#include "main/HandlerFailures.h"
 #include "main/Module1.h"
 #include "main/WorkstationState.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "printing/modReportPeriods.h"
@@ -60,7 +60,7 @@ void ReportEncoderBox::txtCollectorID_Validate(bool &cancel)
         if (onFile)
             name = GetEmployeeName(code);
     };
-    if (!Attempt(check, txtCollectorID->window()->windowTitle().trimmed())) {
+    if (!ui::Attempt(check, txtCollectorID->window()->windowTitle().trimmed())) {
         cancel = true;
         return;
     }

@@ -1,17 +1,15 @@
 #include "printing/frmDoctorsReport.h"
 
 #include "hospital/clsSivarro.h"
-#include "main/HandlerFailures.h"
 #include "main/MainHooks.h"
 #include "main/Module1.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "printing/ReportDialogParts.h"
@@ -178,7 +176,7 @@ void frmDoctorsReport::txtRevenue_KeyPress(int &keyAscii)
         return;
     keyAscii = 0;
     const std::shared_ptr<clsSivarro> lookup = WorkstationState::Instance().PatientLookup;
-    if (!lookup || !CheckPasses([&] { return lookup->SearchListing(101, txtRevenue->text()); }))
+    if (!lookup || !ui::CheckPasses([&] { return lookup->SearchListing(101, txtRevenue->text()); }))
         return;
     txtRevenue->setText(lookup->Revenue().RevenueID + QStringLiteral(" - ") + lookup->Revenue().Revenue);
 }
@@ -246,20 +244,10 @@ void frmDoctorsReport::ShowReportNow()
         ws.SiteSettings.HospitalName,
         ws.SiteSettings.HospitalAddress,
     };
-    QString failure;
-    try {
+    ui::Attempt([&] {
         OpenReport(QStringLiteral("Billing"), path, values);
         ShowReport(false, Caption, false, false);
-    } catch (const reports::ReportError &error) {
-        failure = error.Message();
-    } catch (const db::DbError &error) {
-        failure = error.Description;
-    }
-    if (!failure.isEmpty()) {
-        QApplication::restoreOverrideCursor();
-        ui::MsgBox(failure, ui::vbCritical);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
+    });
 }
 
 void RegisterDoctorsReportWindow(MainHooks &hooks)

@@ -1,6 +1,6 @@
 #include "printing/frmPeriodDialog.h"
 
-#include "main/HandlerFailures.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/ShowModal.h"
 
 #include <QAbstractButton>
@@ -32,7 +32,7 @@ void frmPeriodDialog::Load()
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    m_loadFailed = !Attempt([this] { Form_Load(); }, windowTitle().trimmed());
+    m_loadFailed = !ui::Attempt([this] { Form_Load(); }, windowTitle().trimmed());
     if (m_loadFailed)
         CloseBox();
 }

@@ -1,13 +1,13 @@
 #include "printing/frmReportByORRange.h"
 
 #include "hospital/clsCurrentUser.h"
-#include "main/HandlerFailures.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 #include "printing/ReportDialogParts.h"
@@ -194,7 +194,7 @@ void frmReportByORRange::cmdGenerate_Click()
                               ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString(), ws.SiteSettings.HospitalName,
                               ws.SiteSettings.HospitalAddress};
     // A report that cannot be opened or shown is told (its pointer restored) and the window stays for another try.
-    Attempt([&] {
+    ui::Attempt([&] {
         {
             ui::Hourglass hourglass;
             OpenReport(QStringLiteral("Billing"), ws.ReportFolder + QStringLiteral("\\CashierReport_byORRange.rpt"),

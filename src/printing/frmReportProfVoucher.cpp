@@ -1,11 +1,11 @@
 #include "printing/frmReportProfVoucher.h"
 
-#include "main/HandlerFailures.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "printing/ReportDialogParts.h"
 #include "printing/modReportRunner.h"
 
@@ -92,7 +92,7 @@ void frmReportProfVoucher::cmdView_Click()
     const QString path =
         WorkstationState::Instance().ReportFolder + QStringLiteral("\\ReportDoctorsProfessionalFeeVoucher.rpt");
     Unload(Accepted);
-    Attempt([&] {
+    ui::Attempt([&] {
         OpenReport(QStringLiteral("Billing"), path, values);
         ShowReport(false, QStringLiteral("Doctors Professional Fee Voucher"), false, false);
     });

@@ -2,10 +2,8 @@
 
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/reports/ReportViewer.h"
-#include "platform/ui/MsgBox.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/UnloadEvents.h"
 #include "printing/modReportRunner.h"
@@ -171,16 +169,10 @@ void frmReportViewer::imgPrint_Click()
 // A print that fails (no printer) says so and keeps the window open, so that the cashier can try again.
 bool frmReportViewer::PrintShownReport()
 {
-    try {
+    return ui::Attempt([this] {
         if (ShownReport())
             PrintReportOut(*ShownReport(), 1);
-        return true;
-    } catch (const reports::ReportError &error) {
-        ui::MsgBox(error.Message(), ui::vbCritical);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
-    return false;
+    });
 }
 
 void frmReportViewer::ExportShownReport(const QString &filter, int format)
@@ -193,16 +185,12 @@ void frmReportViewer::ExportShownReport(const QString &filter, int format)
     const QStringList files = dlgOpen1->selectedFiles();
     if (files.isEmpty() || files.first().isEmpty())
         return;
-    try {
+    // The engine leaves no file behind; the cashier is told, as for a failed print.
+    ui::Attempt([&] {
         reports::ExportOptions &options = report->ExportOptions();
         options.DestinationType = reports::ExportDestination::DiskFile;
         options.FormatType = format;
         options.DiskFileName = files.first();
         report->Export();
-    } catch (const reports::ReportError &error) {
-        // The engine leaves no file behind; the cashier is told, as for a failed print.
-        ui::MsgBox(error.Message(), ui::vbCritical);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    });
 }

@@ -9,10 +9,9 @@
 #include "main/modReLogIn.h"
 #include "main/modStartUp.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
-#include "platform/reports/ReportError.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "printing/modReportRunner.h"
 
@@ -51,43 +50,42 @@ void SaveCashierClearance(const QString &admissionNumber, const QString &employe
 void mnuClearanceSlip_Click()
 {
     WorkstationState &ws = WorkstationState::Instance();
-    try {
-        // 1, 2. The time first: the slip shows the moment the command started.
-        const QString clearanceTime = GetClearanceTime();
-        AuditLine(QStringLiteral("User Click Clearance Slip;"));
+    ui::Attempt(
+        [&] {
+            // 1, 2. The time first: the slip shows the moment the command started.
+            const QString clearanceTime = GetClearanceTime();
+            AuditLine(QStringLiteral("User Click Clearance Slip;"));
 
-        // 3, 4.
-        if (!ws.PatientLookup || !ws.CurrentUser)
-            throw std::logic_error("The clearance slip needs the start-up's patient listing and user.");
-        clsSivarro &listing = *ws.PatientLookup;
-        if (!listing.PatientListing(104, QString())) {
-            ui::MsgBox(QStringLiteral("There are no in-patients found."), ui::vbInformation,
-                       QStringLiteral("Information"));
-            return;
-        }
-        const clsSivarro::PatientData &patient = listing.Inpatient();
-        const QString admissionNumber = patient.IDNumber;
-        const QString patientName = patient.LastName + QStringLiteral(", ") + patient.FirstName;
-        const QString roomID = patient.RoomID;
+            // 3, 4.
+            if (!ws.PatientLookup || !ws.CurrentUser)
+                throw std::logic_error("The clearance slip needs the start-up's patient listing and user.");
+            clsSivarro &listing = *ws.PatientLookup;
+            if (!listing.PatientListing(104, QString())) {
+                ui::MsgBox(QStringLiteral("There are no in-patients found."), ui::vbInformation,
+                           QStringLiteral("Information"));
+                return;
+            }
+            const clsSivarro::PatientData &patient = listing.Inpatient();
+            const QString admissionNumber = patient.IDNumber;
+            const QString patientName = patient.LastName + QStringLiteral(", ") + patient.FirstName;
+            const QString roomID = patient.RoomID;
 
-        // 5, 6. The signer is the user logged in now, who may differ from the collector of the audit line.
-        if (ui::MsgBox(QStringLiteral("Printing clearance slip will set the clearance date for this patient."),
-                       ui::vbYesNo | ui::vbQuestion, QStringLiteral("Clerance verification")) == ui::vbYes) {
-            SaveCashierClearance(admissionNumber, CurrentUserEmployeeCode());
-            AuditLine(QStringLiteral("User Print Clearance Slip. # ") + admissionNumber + QLatin1Char(';'));
-        }
+            // 5, 6. The signer is the user logged in now, who may differ from the collector of the audit line.
+            if (ui::MsgBox(QStringLiteral("Printing clearance slip will set the clearance date for this patient."),
+                           ui::vbYesNo | ui::vbQuestion, QStringLiteral("Clerance verification")) == ui::vbYes) {
+                SaveCashierClearance(admissionNumber, CurrentUserEmployeeCode());
+                AuditLine(QStringLiteral("User Print Clearance Slip. # ") + admissionNumber + QLatin1Char(';'));
+            }
 
-        // 7, 8.
-        const QVariantList values = {
-            admissionNumber, patientName, roomID, ws.CurrentUser->EmployeeName(), ws.SiteSettings.HospitalAddress,
-            clearanceTime};
-        OpenReport(QStringLiteral("BILLING"), ws.ReportFolder + QStringLiteral("\\CashierClearanceSlip.rpt"), values);
-        ShowReport(false, QStringLiteral("Cashier's Clearance Slip"), false, true);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, QStringLiteral("Clearance Slip"));
-    } catch (const reports::ReportError &error) {
-        ui::MsgBox(error.Message(), ui::vbCritical, QStringLiteral("Clearance Slip"));
-    }
+            // 7, 8.
+            const QVariantList values = {
+                admissionNumber, patientName, roomID, ws.CurrentUser->EmployeeName(), ws.SiteSettings.HospitalAddress,
+                clearanceTime};
+            OpenReport(QStringLiteral("BILLING"), ws.ReportFolder + QStringLiteral("\\CashierClearanceSlip.rpt"),
+                       values);
+            ShowReport(false, QStringLiteral("Cashier's Clearance Slip"), false, true);
+        },
+        QStringLiteral("Clearance Slip"));
 }
 
 void RegisterClearanceSlipCommands(MainHooks &hooks)

@@ -2,11 +2,10 @@
 
 #include "hospital/clsCurrentUser.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/text/Format.h"
-#include "platform/ui/MsgBox.h"
+#include "platform/ui/LastResort.h"
 #include "printing/modReportRunner.h"
+#include <QScopeGuard>
 
 namespace {
 
@@ -57,29 +56,12 @@ QVariantList PerDoctorsSubreportValues(const DoctorsReportChoice &choice, bool w
 bool RunDoctorsReport(const DoctorsReportRun &run, const std::function<void()> &unload)
 {
     const QString path = WorkstationState::Instance().ReportFolder + run.Template;
-    QString failure;
-    try {
+    const bool opened = ui::Attempt([&] {
+        // The window goes first, also when the report fails: its failure is shown once the window is gone.
+        const auto unloadFirst = qScopeGuard(unload);
         OpenReport(QStringLiteral("Billing"), path, run.Values);
         for (const auto &[name, values] : run.Subreports)
             SetSubreportParameters(name, values);
-    } catch (const reports::ReportError &error) {
-        failure = error.Message();
-    } catch (const db::DbError &error) {
-        failure = error.Description;
-    }
-    unload();
-    if (!failure.isEmpty()) {
-        ui::MsgBox(failure, ui::vbOKOnly + ui::vbCritical);
-        return false;
-    }
-    try {
-        ShowReport(run.ShowGroupTree, run.Caption, false, false);
-    } catch (const reports::ReportError &error) {
-        ui::MsgBox(error.Message(), ui::vbOKOnly + ui::vbCritical);
-        return false;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbOKOnly + ui::vbCritical);
-        return false;
-    }
-    return true;
+    });
+    return opened && ui::Attempt([&] { ShowReport(run.ShowGroupTree, run.Caption, false, false); });
 }

@@ -2,7 +2,6 @@
 
 #include "hospital/clsCurrentUser.h"
 #include "main/FileSystemObject.h"
-#include "main/HandlerFailures.h"
 #include "main/HospitalLookups.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
@@ -10,6 +9,7 @@
 #include "platform/reports/ReportError.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "printing/frmReportDate.h"
 #include "printing/frmReportDateRangeShift.h"
@@ -640,7 +640,7 @@ void RunReportRow(const ReportRow &row)
         return;
     // What the database or the report engine refuses (a look-up of the row, the template, its tables) is told,
     // with the pointer normal again, and the menu goes on.
-    Attempt([&] {
+    ui::Attempt([&] {
         const std::optional<ReportLaunch> launch = row.Build(choice);
         if (launch)
             LaunchReport(*launch);

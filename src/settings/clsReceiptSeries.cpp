@@ -8,6 +8,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Dates.h"
+#include "platform/ui/MsgBox.h"
 
 namespace {
 
@@ -21,6 +22,14 @@ QDate DateOf(const QVariant &value)
 }
 
 } // namespace
+
+clsReceiptSeries::PrincipalORTaken::PrincipalORTaken(const QString &principalOR, const QString &userID)
+    : ui::Refusal(QStringLiteral("Principal OR ") + principalOR + QStringLiteral(" is on file under cashier ") +
+                      userID + QStringLiteral(". Please use your own principal OR."),
+                  ui::vbExclamation, QStringLiteral("Input Error!"))
+    , PrincipalOR(principalOR)
+    , UserID(userID)
+{}
 
 bool clsReceiptSeries::ReceiptNumberFree(const db::ConnectionPtr &connection, const QString &receiptNumber)
 {
@@ -143,7 +152,7 @@ void clsReceiptSeries::Save(const db::ConnectionPtr &connection, const std::opti
         const QString userID = row.EOF_() ? QString() : text::Trim(row.Text(QStringLiteral("UserID")));
         if (!userID.isEmpty() && userID.compare(text::Trim(principal.UserID), Qt::CaseInsensitive) != 0) {
             row.Close();
-            throw PrincipalORTaken{principal.PrincipalORNumber, userID};
+            throw PrincipalORTaken(principal.PrincipalORNumber, userID);
         }
     }
     if (terminal)

@@ -2,11 +2,11 @@
 
 #include "main/Module1.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/Failures.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
-#include <stdexcept>
 
 #include <optional>
 
@@ -89,14 +89,12 @@ public:
         QString Shift;
     };
 
-    // A principal OR on file under another cashier: Save writes nothing.
-    struct PrincipalORTaken : std::runtime_error
+    // A principal OR on file under another cashier: Save writes nothing. Worded "Principal OR <number> is on file
+    // under cashier <code>. Please use your own principal OR." (exclamation icon, "Input Error!"); the series
+    // dialog names the cashier as well.
+    struct PrincipalORTaken : ui::Refusal
     {
-        PrincipalORTaken(const QString &principalOR, const QString &userID)
-            : std::runtime_error("Principal OR " + principalOR.toStdString() + " is on file under another cashier")
-            , PrincipalOR(principalOR)
-            , UserID(userID)
-        {}
+        PrincipalORTaken(const QString &principalOR, const QString &userID);
         QString PrincipalOR;
         QString UserID; // the cashier it is on file under
     };

@@ -1,10 +1,10 @@
 #include "settings/frmAcctgPrepare.h"
 
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 #include "settings/clsAcctgPrepare.h"
@@ -92,14 +92,12 @@ bool frmAcctgPrepare::IsBatchOpen()
 
 bool frmAcctgPrepare::CheckBatchOpen()
 {
-    try {
-        if (IsBatchOpen())
-            return true;
+    bool open = false;
+    if (!ui::Attempt([&] { open = IsBatchOpen(); }))
+        return false;
+    if (!open)
         ui::MsgBox(BatchInBooksMessage, ui::vbOKOnly);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
-    return false;
+    return open;
 }
 
 void frmAcctgPrepare::dtpReportDate_Validate(bool &cancel)
@@ -115,13 +113,11 @@ void frmAcctgPrepare::cmdProcess_Click()
         dtpReportDate->setFocus();
         return;
     }
-    try {
-        ui::Hourglass hourglass;
-        clsAcctgPrepare::Process(SharedConnection(), dtpReportDate->date());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] {
+            ui::Hourglass hourglass;
+            clsAcctgPrepare::Process(SharedConnection(), dtpReportDate->date());
+        }))
         return;
-    }
     ui::MsgBox(QStringLiteral("Report date has been processed."), ui::vbInformation);
     accept();
 }

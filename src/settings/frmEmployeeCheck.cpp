@@ -1,10 +1,10 @@
 #include "settings/frmEmployeeCheck.h"
 
 #include "main/HospitalLookups.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 #include "settings/clsSupervisor.h"
@@ -53,12 +53,11 @@ frmEmployeeCheck::frmEmployeeCheck(const QString &name, const QString &caption, 
 bool frmEmployeeCheck::CheckEmployee()
 {
     bool onFile = false;
-    try {
-        onFile = supervisor::CollectorOnFile(txtCollectorID->text());
-        if (onFile)
-            txtCollectorName->setText(GetEmployeeName(txtCollectorID->text()));
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] {
+            onFile = supervisor::CollectorOnFile(txtCollectorID->text());
+            if (onFile)
+                txtCollectorName->setText(GetEmployeeName(txtCollectorID->text()));
+        })) {
         cmdProceed->setEnabled(false);
         return false;
     }

@@ -3,7 +3,7 @@
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
 #include "main/modAuditLine.h"
-#include "platform/db/DbError.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "settings/clsSupervisor.h"
 
@@ -32,15 +32,13 @@ void frmHeadCashier::Proceed()
 {
     WorkstationState &ws = WorkstationState::Instance();
     const QString headCashier = txtCollectorID->text();
-    try {
-        supervisor::UpdateHeadCashier(headCashier);
-        ws.CashOptions.HeadCashierID = headCashier;
-        ui::MsgBox(QStringLiteral("Head cashier has been updated."), ui::vbInformation);
-        WriteCashierAuditLine(ws.CollectorID,
-                              QStringLiteral("Updated Cashier Head to User:") + headCashier + QLatin1Char(';'));
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] {
+            supervisor::UpdateHeadCashier(headCashier);
+            ws.CashOptions.HeadCashierID = headCashier;
+            ui::MsgBox(QStringLiteral("Head cashier has been updated."), ui::vbInformation);
+            WriteCashierAuditLine(ws.CollectorID,
+                                  QStringLiteral("Updated Cashier Head to User:") + headCashier + QLatin1Char(';'));
+        }))
         return;
-    }
     accept();
 }

@@ -1,14 +1,15 @@
 #include "settings/frmOptions.h"
 
-#include "main/HandlerFailures.h"
 #include "main/Module1.h"
 #include "main/WorkstationState.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/ValueEvents.h"
@@ -192,7 +193,7 @@ bool ShowReceiptSeriesOptions()
 {
     RequireSeriesAuditLine();
     bool confirmed = false;
-    return Attempt([&confirmed] { confirmed = ChooseReceiptSeries(); }) && confirmed;
+    return ui::Attempt([&confirmed] { confirmed = ChooseReceiptSeries(); }) && confirmed;
 }
 
 frmOptions::frmOptions(QWidget *parent)
@@ -512,13 +513,10 @@ void frmOptions::Proceed()
         ws.ReceiptSeries = before;
         ui::MsgBox(PrincipalORTakenMessage(taken), ui::vbExclamation, QStringLiteral("Input Error!"));
         return;
-    } catch (const db::DbError &error) {
+    } catch (const std::exception &error) {
+        // A failed write, or a number too large for its counter.
         ws.ReceiptSeries = before;
-        ui::MsgBox(error.Description, ui::vbCritical);
-        return;
-    } catch (const std::overflow_error &error) {
-        ws.ReceiptSeries = before;
-        ui::MsgBox(QString::fromLatin1(error.what()), ui::vbCritical);
+        ui::ShowFailure(error);
         return;
     }
 

@@ -1,8 +1,8 @@
 #include "settings/frmPassword.h"
 
-#include "platform/db/DbError.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 #include "settings/clsUserValidation.h"
@@ -70,10 +70,7 @@ bool frmPassword::GetPassword(const QString &strEmployeeID, const QString &strPa
 void frmPassword::cmdEnter_Click()
 {
     bool valid = false;
-    try {
-        valid = GetPassword(txtUserID->text().trimmed(), txtPassword->text().trimmed());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] { valid = GetPassword(txtUserID->text().trimmed(), txtPassword->text().trimmed()); })) {
         txtPassword->setFocus();
         return;
     }

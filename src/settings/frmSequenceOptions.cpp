@@ -7,6 +7,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 #include "settings/clsORSequence.h"
@@ -72,14 +73,10 @@ void frmSequenceOptions::Form_Load()
 {
     std::optional<clsORSequence::Values> row;
     if (m_connection) {
-        try {
-            row = clsORSequence::Load(m_connection);
-        } catch (const db::DbError &error) {
-            // Counters and suffixes that could not be read are not written back as blanks: Proceed stays off
-            // until the window is opened again.
-            ui::MsgBox(error.Description, ui::vbCritical);
+        // Counters and suffixes that could not be read are not written back as blanks: Proceed stays off
+        // until the window is opened again.
+        if (!ui::Attempt([&] { row = clsORSequence::Load(m_connection); }))
             cmdOR[1]->setEnabled(false);
-        }
     }
     if (row) {
         mskORNumber->setText(row->RefNum);
@@ -115,16 +112,14 @@ void frmSequenceOptions::Proceed()
         return;
 
     clsORSequence::UpdateResult result;
-    try {
-        if (!m_connection)
-            throw db::DbError(0, QStringLiteral("Norvane"), QStringLiteral("There is no database connection."));
-        result = clsORSequence::Update(
-            m_connection, {mskORNumber->text(), mskSuffix->text(), mskORNumberV->text(), mskSuffixV->text()},
-            m_loadedRefNum, m_loadedOPRefNum);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
+    if (!ui::Attempt([&] {
+            if (!m_connection)
+                throw db::DbError(0, QStringLiteral("Norvane"), QStringLiteral("There is no database connection."));
+            result = clsORSequence::Update(
+                m_connection, {mskORNumber->text(), mskSuffix->text(), mskORNumberV->text(), mskSuffixV->text()},
+                m_loadedRefNum, m_loadedOPRefNum);
+        }))
         return;
-    }
 
     // Report what the table holds now, not what was asked of it.
     if (!result.RowFound) {

@@ -1,10 +1,10 @@
 #include "settings/frmStandBy.h"
 
-#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "main/modAuditLine.h"
 #include "main/modReLogIn.h"
 #include "platform/ui/FormRow.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/WindowKit.h"
 
 #include <QCloseEvent>
@@ -66,7 +66,7 @@ void frmStandBy::cmdOK_Click()
     // Who unlocked goes to the cashier's audit line, as the other log-in events do. The workstation is free
     // whether or not the remark could be written.
     const WorkstationState &ws = WorkstationState::Instance();
-    Attempt([&] {
+    ui::Attempt([&] {
         WriteCashierAuditLine(ws.CollectorID, QStringLiteral("Stand-by Unlocked by User:") + CurrentUserEmployeeCode() +
                                                   QStringLiteral(";"));
     });

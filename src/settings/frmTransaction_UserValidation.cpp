@@ -1,9 +1,9 @@
 #include "settings/frmTransaction_UserValidation.h"
 
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 #include "settings/clsUserValidation.h"
@@ -100,10 +100,7 @@ void frmTransaction_UserValidation::txtAccessCode_Enter()
 {
     WorkstationState &ws = WorkstationState::Instance();
     bool valid = false;
-    try {
-        valid = ValidateAccessCode();
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, QStringLiteral("Important!"));
+    if (!ui::Attempt([&] { valid = ValidateAccessCode(); }, QStringLiteral("Important!"))) {
         ws.ValidatedUserID.clear();
         ws.ValidatedUserName.clear();
         done(QDialog::Rejected);

@@ -1,11 +1,10 @@
 #include "settings/frmUserSettings.h"
 
-#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
@@ -231,22 +230,23 @@ void frmUserSettings::SearchUser()
         txtFileValue[0]->setFocus();
         return;
     }
-    try {
-        const std::optional<FoundUser> user = SearchFinancialUser(DepartmentCode(m_formType), txtFileValue[0]->text());
-        if (!user) {
-            ui::MsgBox(QStringLiteral("Employee(s) not found."), ui::vbCritical, QStringLiteral("Message"));
-            txtFileValue[0]->clear();
-            txtFileValue[0]->setFocus();
-            return;
-        }
-        txtFileValue[0]->setText(user->EmployeeID);
-        txtFileValue[1]->setText(user->EmployeeName);
-        m_userID = user->EmployeeID;
-        EnableModuleRights(true);
-        LoadUserSettings(m_userID);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, QStringLiteral("Warning!"));
-    }
+    ui::Attempt(
+        [&] {
+            const std::optional<FoundUser> user =
+                SearchFinancialUser(DepartmentCode(m_formType), txtFileValue[0]->text());
+            if (!user) {
+                ui::MsgBox(QStringLiteral("Employee(s) not found."), ui::vbCritical, QStringLiteral("Message"));
+                txtFileValue[0]->clear();
+                txtFileValue[0]->setFocus();
+                return;
+            }
+            txtFileValue[0]->setText(user->EmployeeID);
+            txtFileValue[1]->setText(user->EmployeeName);
+            m_userID = user->EmployeeID;
+            EnableModuleRights(true);
+            LoadUserSettings(m_userID);
+        },
+        QStringLiteral("Warning!"));
 }
 
 void frmUserSettings::chkCashier_Click(int Index)
@@ -280,12 +280,9 @@ bool frmUserSettings::SaveUserSettings()
     if (!tab || m_userID.isEmpty())
         return false;
     const Flags flags = FlagsOfTab(*tab, [this](int box) { return chkCashier[box]->isChecked(); });
-    try {
-        usersettings::SaveUserSettings(m_userID, flags, ModuleCode(m_formType));
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, QStringLiteral("Warning!"));
+    if (!ui::Attempt([&] { usersettings::SaveUserSettings(m_userID, flags, ModuleCode(m_formType)); },
+                     QStringLiteral("Warning!")))
         return false;
-    }
     return true;
 }
 
@@ -299,8 +296,8 @@ void frmUserSettings::Save()
     // The rights are saved: a menu that cannot be read again is told, and the window goes on.
     if (m_userID == CurrentUserEmployeeCode()) {
         if (frmMainCashier *main = frmMainCashier::Instance())
-            Attempt([&] { main->ApplyUserSettings(CurrentUserEmployeeCode(), moduleCode); },
-                    QStringLiteral("Warning!"));
+            ui::Attempt([&] { main->ApplyUserSettings(CurrentUserEmployeeCode(), moduleCode); },
+                        QStringLiteral("Warning!"));
     }
     txtFileValue[0]->clear();
     txtFileValue[1]->clear();

@@ -1,11 +1,11 @@
 #include "settings/modSupervisorCommands.h"
 
 #include "hospital/clsCurrentUser.h"
-#include "main/HandlerFailures.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "main/modAuditLine.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "settings/frmCollectorEntry.h"
@@ -47,7 +47,7 @@ void mnuUserSettings_Click(frmMainCashier &main, QPointer<frmUserSettings> &open
 void mnuHeadCashier_Click(frmMainCashier &main)
 {
     std::optional<frmHeadCashier> dialog;
-    if (!Attempt([&] {
+    if (!ui::Attempt([&] {
             WriteCashierAuditLine(WorkstationState::Instance().CollectorID,
                                   QStringLiteral("Open Update Head Cashier;"));
             dialog.emplace(&main);

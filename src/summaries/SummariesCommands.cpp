@@ -1,9 +1,9 @@
 #include "summaries/SummariesCommands.h"
 
-#include "main/HandlerFailures.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/ShowModal.h"
 #include "printing/frmReportDateShift.h"
 #include "summaries/frmCCReport.h"
@@ -76,7 +76,7 @@ void RegisterSummariesWindows(MainHooks &hooks)
     hooks.RegisterCommand(QStringLiteral("mnuCreditCardReport"), [](frmMainCashier &main) {
         // A window that cannot load (its database call failed) says why and stays closed.
         std::unique_ptr<frmCCReport> window;
-        if (!Attempt([&] { window = std::make_unique<frmCCReport>(&main); }))
+        if (!ui::Attempt([&] { window = std::make_unique<frmCCReport>(&main); }))
             return;
         ui::ShowModal(window.get());
     });
@@ -95,7 +95,7 @@ void RegisterSummariesWindows(MainHooks &hooks)
         window->UserID = dialog.SelectedCollector();
         window->Shift = dialog.Shift();
         OpenRegister() = window;
-        if (!Attempt([window] { window->Load(); })) {
+        if (!ui::Attempt([window] { window->Load(); })) {
             window->close();
             return;
         }

@@ -1,9 +1,9 @@
 #include "summaries/SummaryWindowParts.h"
 
 #include "hospital/clsCurrentUser.h"
-#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
 #include "platform/ui/FormRow.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MoneyBox.h"
 #include "platform/ui/WindowKit.h"
 
@@ -86,5 +86,5 @@ void ApplyClientCaptions(QLabel *depositCaption, QLineEdit *deposit, QLabel *unc
 
 void RunSummaryReport(QWidget *window, const std::function<void()> &show)
 {
-    Attempt(show, window->windowTitle());
+    ui::Attempt(show, window->windowTitle());
 }

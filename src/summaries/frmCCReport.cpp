@@ -2,16 +2,14 @@
 
 #include "lookups/clsCard.h"
 #include "lookups/clsCardBatch.h"
-#include "main/HandlerFailures.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/reports/Report.h"
-#include "platform/reports/ReportError.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
@@ -134,7 +132,7 @@ void frmCCReport::txtCardID_KeyPress(int &keyAscii)
     if (keyAscii != ui::vbKeyReturn || txtCardID->text().isEmpty())
         return;
     clsCard card;
-    if (!Attempt([&] { card.Validate(txtCardID->text()); }, windowTitle()))
+    if (!ui::Attempt([&] { card.Validate(txtCardID->text()); }, windowTitle()))
         return;
     // A look-up that found nothing, or a picker closed without a choice, leaves both boxes empty.
     txtCardID->setText(card.Code());
@@ -146,7 +144,7 @@ void frmCCReport::txtBatch_Validate(bool &cancel)
 {
     clsCardBatch batch;
     QString code = txtBatch->text();
-    if (!CheckPasses([&] { return batch.Validate(code); }, windowTitle())) {
+    if (!ui::CheckPasses([&] { return batch.Validate(code); }, windowTitle())) {
         cancel = true;
         return;
     }
@@ -159,7 +157,7 @@ void frmCCReport::cmdBatch_Click()
 {
     clsCardBatch batch;
     QString code;
-    if (!CheckPasses([&] { return batch.Validate(code); }, windowTitle()))
+    if (!ui::CheckPasses([&] { return batch.Validate(code); }, windowTitle()))
         return;
     txtBatch->setText(batch.Batch);
     txtBatch->setFocus();
@@ -182,12 +180,8 @@ void frmCCReport::cmdView_Click()
             m_lastDate = text::Format(dtpReportDate[1]->date(), QStringLiteral("MM/dd/yyyy"));
             command = CreditCardDailyCommand(m_selectedDate, m_lastDate, optCollection->isChecked(), txtCardID->text());
         }
-        try {
-            RunCreditCardCommand(command);
-        } catch (const db::DbError &error) {
-            ui::MsgBox(error.Description, ui::vbCritical, windowTitle());
+        if (!ui::Attempt([&] { RunCreditCardCommand(command); }, windowTitle()))
             return;
-        }
         if (optFinal->isChecked())
             txtPrintDate->setText(WorkstationState::Instance().ServerDate);
     }
@@ -200,42 +194,39 @@ void frmCCReport::PrintCreditCardReport()
                                                  optCollection->isChecked(), txtCardName->text().trimmed());
     const QString templatePath =
         WorkstationState::Instance().ReportFolder + QStringLiteral("\\ReportCreditCardTrans.rpt");
-    try {
-        {
-            ui::Hourglass wait;
-            OpenRunnerReport(report);
-        }
-        const QString folder = DocumentsFolder();
-        const QString path = CreditCardExportPath(folder, templatePath, QDateTime::currentDateTime());
-        if (ui::MsgBox(QStringLiteral("Do you want to export the file?"), ui::vbYesNo + ui::vbInformation) ==
-            ui::vbYes) {
-            reports::Report &current = *WorkstationState::Instance().CurrentReport;
-            current.ExportOptions().DiskFileName = path;
-            current.ExportOptions().DestinationType = reports::ExportDestination::DiskFile;
-            current.ExportOptions().FormatType = reports::ExportFormat::Excel50;
-            current.ExportOptions().ExcelColumnHeadings = true;
-            try {
-                QDir().mkpath(folder);
-                current.Export();
-                ui::MsgBox(QStringLiteral("Report was successfully exported to ") + path, ui::vbInformation,
-                           QStringLiteral("Information"));
-            } catch (const reports::ReportError &error) {
-                // The report is still shown after a failed export.
-                ui::MsgBox(error.Message(), ui::vbCritical, windowTitle());
-            }
-        }
-    } catch (const reports::ReportError &error) {
-        ui::MsgBox(error.Message(), ui::vbCritical, windowTitle());
-        done(QDialog::Rejected);
-        return;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, windowTitle());
+    if (!ui::Attempt(
+            [&] {
+                {
+                    ui::Hourglass wait;
+                    OpenRunnerReport(report);
+                }
+                const QString folder = DocumentsFolder();
+                const QString path = CreditCardExportPath(folder, templatePath, QDateTime::currentDateTime());
+                if (ui::MsgBox(QStringLiteral("Do you want to export the file?"), ui::vbYesNo + ui::vbInformation) ==
+                    ui::vbYes) {
+                    reports::Report &current = *WorkstationState::Instance().CurrentReport;
+                    current.ExportOptions().DiskFileName = path;
+                    current.ExportOptions().DestinationType = reports::ExportDestination::DiskFile;
+                    current.ExportOptions().FormatType = reports::ExportFormat::Excel50;
+                    current.ExportOptions().ExcelColumnHeadings = true;
+                    // The report is still shown after a failed export.
+                    ui::Attempt(
+                        [&] {
+                            QDir().mkpath(folder);
+                            current.Export();
+                            ui::MsgBox(QStringLiteral("Report was successfully exported to ") + path, ui::vbInformation,
+                                       QStringLiteral("Information"));
+                        },
+                        windowTitle());
+                }
+            },
+            windowTitle())) {
         done(QDialog::Rejected);
         return;
     }
     done(QDialog::Accepted);
     // The report is open: a viewer whose first page cannot be read is told, and the program goes on.
-    Attempt([] { ShowReport(false, QStringLiteral("Credit Card Transactions"), false, false); }, windowTitle());
+    ui::Attempt([] { ShowReport(false, QStringLiteral("Credit Card Transactions"), false, false); }, windowTitle());
 }
 
 void frmCCReport::cmdCancel_Click()

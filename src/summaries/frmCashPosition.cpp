@@ -1,12 +1,11 @@
 #include "summaries/frmCashPosition.h"
 
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
@@ -107,11 +106,7 @@ frmCashPosition::frmCashPosition(QWidget *parent)
 
 void frmCashPosition::Load()
 {
-    try {
-        Form_Load();
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, windowTitle());
-    }
+    ui::Attempt([&] { Form_Load(); }, windowTitle());
 }
 
 void frmCashPosition::Form_Load()
@@ -169,19 +164,10 @@ void frmCashPosition::cmdSave_Click()
     position.CheckSeries = txtCheckSeries->text();
     position.CheckAmount = BoxAmount(txtCheckAmount);
     position.Notes = txtNotes->toPlainText();
-    try {
-        SaveCashPosition(CashPositionSaveCommand(ReportDate, position, BoxAmount(txtNetCash)));
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, windowTitle());
+    if (!ui::Attempt([&] { SaveCashPosition(CashPositionSaveCommand(ReportDate, position, BoxAmount(txtNetCash))); },
+                     windowTitle()))
         return;
-    }
-    try {
-        PrintCashPosition();
-    } catch (const reports::ReportError &error) {
-        ui::MsgBox(error.Message(), ui::vbCritical, windowTitle());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, windowTitle());
-    }
+    ui::Attempt([&] { PrintCashPosition(); }, windowTitle());
     accept();
 }
 

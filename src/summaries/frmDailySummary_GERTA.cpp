@@ -1,9 +1,9 @@
 #include "summaries/frmDailySummary_GERTA.h"
 
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
@@ -98,11 +98,7 @@ void frmDailySummary_GERTA::Form_Load()
         box->setText(QStringLiteral("0.00"));
     // The code is put back unchanged after the name, so the name stays.
     m_collector.Load();
-    try {
-        LoadShifts();
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, windowTitle());
-    }
+    ui::Attempt([&] { LoadShifts(); }, windowTitle());
     if (cmbShift->count() > 0)
         cmbShift->setCurrentIndex(0);
     optShift_Click();

@@ -2,14 +2,12 @@
 
 #include "hospital/clsCurrentUser.h"
 #include "main/FileSystemObject.h"
-#include "main/HandlerFailures.h"
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TextLimit.h"
 #include "platform/ui/Twips.h"
@@ -266,7 +264,7 @@ void frmRegister::cmdRecompute_Click()
     Label1[0]->setText(QStringLiteral("Printed: "));
     Label1[1]->setText(QStringLiteral("Manual: "));
     bool computed = false;
-    if (!Attempt([&] { computed = ComputeRegisterSummary(); }, windowTitle()))
+    if (!ui::Attempt([&] { computed = ComputeRegisterSummary(); }, windowTitle()))
         return;
     if (computed)
         ui::MsgBox(QStringLiteral("Data was computed successfully."), ui::vbInformation, QStringLiteral("Information"));
@@ -334,17 +332,17 @@ void frmRegister::cmdSave_Click()
     }
 
     const WorkstationState &ws = WorkstationState::Instance();
-    try {
-        clsCashRegister::Save(db::RequireConnection(CurrentUserConnection()),
-                              clsCashRegister::SaveCommand(ReportDate, UserID, RegisterShift(Shift), Boxes(),
-                                                           Label1[0]->property("Tag").toString(),
-                                                           Label1[1]->property("Tag").toString(),
-                                                           CurrentUserEmployeeCode()));
-    } catch (const db::DbError &error) {
-        // Nothing was saved: the window stays with the figures, so the cashier can try again.
-        ui::MsgBox(error.Description, ui::vbCritical, QStringLiteral("Message"));
+    // Nothing was saved: the window stays with the figures, so the cashier can try again.
+    if (!ui::Attempt(
+            [&] {
+                clsCashRegister::Save(db::RequireConnection(CurrentUserConnection()),
+                                      clsCashRegister::SaveCommand(ReportDate, UserID, RegisterShift(Shift), Boxes(),
+                                                                   Label1[0]->property("Tag").toString(),
+                                                                   Label1[1]->property("Tag").toString(),
+                                                                   CurrentUserEmployeeCode()));
+            },
+            QStringLiteral("Message")))
         return;
-    }
     ui::MsgBox(QStringLiteral("Data has been successfully saved."), ui::vbInformation, QStringLiteral("Message"));
 
     const QString headCashier = GetEmployeeName(ws.CashOptions.HeadCashierID);
@@ -352,17 +350,15 @@ void frmRegister::cmdSave_Click()
     if (!FileExists(path)) {
         ui::MsgBox(path + QStringLiteral(" does not exists!"), ui::vbOKOnly, QStringLiteral("Message"));
     } else {
-        try {
-            OpenReport(QStringLiteral("Billing"), path,
-                       {ReportDate, UserID, RegisterShift(Shift), ws.SiteSettings.HospitalName.toUpper(),
-                        ws.SiteSettings.HospitalAddress, ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString(),
-                        headCashier});
-            ShowReport(false, QStringLiteral("Daily Cash Register Report"), false, false);
-        } catch (const reports::ReportError &error) {
-            ui::MsgBox(error.Message(), ui::vbCritical, QStringLiteral("Message"));
-        } catch (const db::DbError &error) {
-            ui::MsgBox(error.Description, ui::vbCritical, QStringLiteral("Message"));
-        }
+        ui::Attempt(
+            [&] {
+                OpenReport(QStringLiteral("Billing"), path,
+                           {ReportDate, UserID, RegisterShift(Shift), ws.SiteSettings.HospitalName.toUpper(),
+                            ws.SiteSettings.HospitalAddress,
+                            ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString(), headCashier});
+                ShowReport(false, QStringLiteral("Daily Cash Register Report"), false, false);
+            },
+            QStringLiteral("Message"));
     }
     close();
 }

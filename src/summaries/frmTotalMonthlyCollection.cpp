@@ -2,12 +2,10 @@
 
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
-#include "platform/ui/MsgBox.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
 #include "printing/ReportDialogParts.h"
@@ -71,41 +69,37 @@ frmTotalMonthlyCollection::frmTotalMonthlyCollection(QWidget *parent)
 void frmTotalMonthlyCollection::Form_Load()
 {
     dtpReportDate->setDate(ServerCalendarDate());
-    try {
-        txtCollectorName->setText(GetEmployeeName(WorkstationState::Instance().CashOptions.HeadCashierID));
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, windowTitle());
-    }
+    ui::Attempt(
+        [&] { txtCollectorName->setText(GetEmployeeName(WorkstationState::Instance().CashOptions.HeadCashierID)); },
+        windowTitle());
 }
 
 void frmTotalMonthlyCollection::dtpReportDate_Validate(bool &)
 {
     m_selectedDate = MonthlySelectedDate(dtpReportDate->date());
-    try {
-        const QVariant receipts = ProposedMonthlyReceipts(m_selectedDate);
-        if (!receipts.isNull())
-            txtReceipt->setText(receipts.toString());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, windowTitle());
-    }
+    ui::Attempt(
+        [&] {
+            const QVariant receipts = ProposedMonthlyReceipts(m_selectedDate);
+            if (!receipts.isNull())
+                txtReceipt->setText(receipts.toString());
+        },
+        windowTitle());
 }
 
 void frmTotalMonthlyCollection::cmdView_Click()
 {
     m_selectedDate = MonthlySelectedDate(dtpReportDate->date());
-    try {
-        {
-            ui::Hourglass wait;
-            OpenRunnerReport(
-                TotalMonthlyCollectionReport(m_selectedDate, txtCollectorName->text(), txtReceipt->text()));
-        }
-        accept();
-        ShowReport(false, QStringLiteral("Total Monthly Collection"), false, false);
-    } catch (const reports::ReportError &error) {
-        ui::MsgBox(error.Message(), ui::vbCritical, windowTitle());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, windowTitle());
-    }
+    ui::Attempt(
+        [&] {
+            {
+                ui::Hourglass wait;
+                OpenRunnerReport(
+                    TotalMonthlyCollectionReport(m_selectedDate, txtCollectorName->text(), txtReceipt->text()));
+            }
+            accept();
+            ShowReport(false, QStringLiteral("Total Monthly Collection"), false, false);
+        },
+        windowTitle());
 }
 
 void frmTotalMonthlyCollection::cmdCancel_Click()

@@ -2,7 +2,6 @@
 
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
@@ -52,18 +51,13 @@ QString BuildUpdateDoctorCodeCommand(const QString &doctorID, const QString &doc
            db::SqlQuote(doctorCode) + QLatin1Char(',') + db::SqlQuote(rate);
 }
 
-QString SaveDoctorCode(const QString &doctorID, const QString &doctorCode, const QString &rate)
+void SaveDoctorCode(const QString &doctorID, const QString &doctorCode, const QString &rate)
 {
     db::Connection &connection = SharedConnection();
     connection.ClearErrors();
-    try {
-        connection.Execute(BuildUpdateDoctorCodeCommand(doctorID, doctorCode, rate));
-    } catch (const db::DbError &error) {
-        return error.Description;
-    }
+    connection.Execute(BuildUpdateDoctorCodeCommand(doctorID, doctorCode, rate));
     if (!connection.Errors().isEmpty())
-        return connection.Errors().first().Description;
-    return QString();
+        throw connection.Errors().first();
 }
 
 } // namespace clsDoctorCodes

@@ -27,8 +27,8 @@ std::optional<Doctor> LoadDoctor(const QString &doctorID);
 // "sp_Update_DoctorCode '<doctor>','<bank code>','<rate>'", each value quoted as it stands.
 QString BuildUpdateDoctorCodeCommand(const QString &doctorID, const QString &doctorCode, const QString &rate);
 
-// Runs the update on the shared connection and then reads the connection's errors: empty when it went through,
-// else the description of the first error.
-QString SaveDoctorCode(const QString &doctorID, const QString &doctorCode, const QString &rate);
+// Runs the update on the shared connection and then reads the connection's errors: a failure of the update, or the
+// first error the connection lists after it, is thrown as db::DbError.
+void SaveDoctorCode(const QString &doctorID, const QString &doctorCode, const QString &rate);
 
 } // namespace clsDoctorCodes

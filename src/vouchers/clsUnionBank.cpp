@@ -8,6 +8,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
+#include "platform/ui/MsgBox.h"
 
 #include <QRegularExpression>
 
@@ -121,6 +122,12 @@ bool IsDuplicateVoucher(const db::DbError &error)
     return error.Number == 2627 || error.Number == 2601;
 }
 
+VoucherAlreadyProcessed::VoucherAlreadyProcessed(const QString &voucherNum)
+    : ui::Refusal(QStringLiteral("The entered Voucher has already been processed!"), ui::vbOKOnly,
+                  QStringLiteral("MESSAGE"))
+    , VoucherNum(voucherNum)
+{}
+
 void SaveRefundVoucherBatch(const QList<QStringList> &rows, const QString &dvNumber)
 {
     db::Connection &connection = UserConnection();
@@ -133,12 +140,12 @@ void SaveRefundVoucherBatch(const QList<QStringList> &rows, const QString &dvNum
         // number stands behind this read.
         const QString voucherNum = text::LTrim(row[VoucherNumCol]);
         if (VoucherOnFile(connection, voucherNum))
-            throw VoucherAlreadyProcessed{voucherNum};
+            throw VoucherAlreadyProcessed(voucherNum);
         try {
             connection.Execute(BuildRefundVoucherInsert(row, dvNumber));
         } catch (const db::DbError &error) {
             if (IsDuplicateVoucher(error))
-                throw VoucherAlreadyProcessed{voucherNum};
+                throw VoucherAlreadyProcessed(voucherNum);
             throw;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/DbError.h"
+#include "platform/ui/Failures.h"
 
 #include <QList>
 #include <QString>
@@ -66,9 +67,11 @@ bool VoucherProcessed(const QString &voucherNum);
 // their value.
 QString BuildRefundVoucherInsert(const QStringList &row, const QString &dvNumber);
 
-// A listed voucher that is already in a batch (tbRefundVoucher) when the batch is saved.
-struct VoucherAlreadyProcessed
+// A listed voucher that is already in a batch (tbRefundVoucher) when the batch is saved. Shown as "The entered
+// Voucher has already been processed!" (no icon, title "MESSAGE").
+struct VoucherAlreadyProcessed : ui::Refusal
 {
+    explicit VoucherAlreadyProcessed(const QString &voucherNum);
     QString VoucherNum;
 };
 

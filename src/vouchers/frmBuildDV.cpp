@@ -1,9 +1,9 @@
 #include "vouchers/frmBuildDV.h"
 
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueEvents.h"
@@ -157,12 +157,8 @@ void frmBuildDV::LoadDoctorList()
 {
     lvwList->clear();
     QList<clsDoctorCodes::Doctor> doctors;
-    try {
-        doctors = clsDoctorCodes::LoadDoctorList();
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbOKOnly + ui::vbCritical);
+    if (!ui::Attempt([&] { doctors = clsDoctorCodes::LoadDoctorList(); }))
         return;
-    }
     QList<QTreeWidgetItem *> items;
     for (const clsDoctorCodes::Doctor &doctor : doctors)
         items << new QTreeWidgetItem({doctor.DoctorName, doctor.DoctorID, doctor.DoctorCode, doctor.WRate});
@@ -224,12 +220,8 @@ void frmBuildDV::tabAcct_Click(int tab)
 void frmBuildDV::LoadDoctor()
 {
     std::optional<clsDoctorCodes::Doctor> doctor;
-    try {
-        doctor = clsDoctorCodes::LoadDoctor(txtCode->text());
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbOKOnly + ui::vbCritical);
+    if (!ui::Attempt([&] { doctor = clsDoctorCodes::LoadDoctor(txtCode->text()); }))
         return;
-    }
     if (!doctor)
         return;
     txtDescription->setText(doctor->DoctorName);
@@ -239,11 +231,8 @@ void frmBuildDV::LoadDoctor()
 
 bool frmBuildDV::SaveDoctorCode()
 {
-    const QString error = clsDoctorCodes::SaveDoctorCode(txtCode->text(), txtDoctorCode->text(), txtRate->text());
-    if (!error.isEmpty()) {
-        ui::MsgBox(error, ui::vbCritical);
+    if (!ui::Attempt([&] { clsDoctorCodes::SaveDoctorCode(txtCode->text(), txtDoctorCode->text(), txtRate->text()); }))
         return false;
-    }
     ui::MsgBox(QStringLiteral("Code updated."), ui::vbInformation);
     return true;
 }

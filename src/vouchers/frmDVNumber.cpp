@@ -2,11 +2,9 @@
 
 #include "hospital/clsCurrentUser.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
-#include "platform/ui/MsgBox.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/WindowKit.h"
 #include "printing/ReportDialogParts.h"
 #include "printing/modReportRunner.h"
@@ -80,18 +78,13 @@ void frmDVNumber::cmdView_Click()
     const QString path = BankTemplatePath(ReportVoucherType() == 1 ? QStringLiteral("PerDoctorsReportUploaded_UB.rpt")
                                                                    : QStringLiteral("rptPostedRefundVoucher.rpt"));
     std::shared_ptr<reports::Report> report;
-    try {
-        OpenReport(QStringLiteral("Billing"), path,
-                   {ws.SiteSettings.HospitalName, ws.SiteSettings.HospitalAddress,
-                    ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString(), txtBatch->text()});
-        report = ws.CurrentReport;
-    } catch (const reports::ReportError &error) {
-        ui::MsgBox(error.Message(), ui::vbOKOnly + ui::vbCritical);
+    if (!ui::Attempt([&] {
+            OpenReport(QStringLiteral("Billing"), path,
+                       {ws.SiteSettings.HospitalName, ws.SiteSettings.HospitalAddress,
+                        ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString(), txtBatch->text()});
+            report = ws.CurrentReport;
+        }))
         return;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbOKOnly + ui::vbCritical);
-        return;
-    }
     // The dialog goes before the report shows; what follows uses no member of it.
     close();
     ShowBankReport(report, path, QStringLiteral("List of Payments - Per Doctor (UPLOADED)"));

@@ -7,6 +7,7 @@
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "vouchers/RefundColumns.h"
@@ -508,14 +509,12 @@ void frmDoctorsRefund::WriteRefundGridRow(int list, int row, const QStringList &
 void frmDoctorsRefund::LoadRefundTransactions()
 {
     QList<QStringList> records;
-    try {
-        records =
-            clsRefundVouchers::LoadRefundTransactions(SharedConnection(), DateText(DTPickerStart),
-                                                      DateText(DTPickerEnd), txtDoctorID->text(), txtPatientID->text());
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
+    if (!ui::Attempt([&] {
+            records = clsRefundVouchers::LoadRefundTransactions(SharedConnection(), DateText(DTPickerStart),
+                                                                DateText(DTPickerEnd), txtDoctorID->text(),
+                                                                txtPatientID->text());
+        }))
         return;
-    }
     flexDocRefundTrans->SetRows(2);
     // A new list: no tag picture stays behind from the rows it replaces.
     flexDocRefundTrans->ClearPictures();
@@ -543,14 +542,12 @@ void frmDoctorsRefund::LoadRefundTransactions()
 void frmDoctorsRefund::LoadProcessedVouchers()
 {
     QList<QStringList> records;
-    try {
-        records = clsRefundVouchers::LoadProcessedVouchers(SharedConnection(), DateText(DTPickerStart2),
-                                                           DateText(DTPickerEnd2), TxtDoctorID2->text(),
-                                                           ChkIncludeReleased->isChecked(), m_amounts);
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
+    if (!ui::Attempt([&] {
+            records = clsRefundVouchers::LoadProcessedVouchers(SharedConnection(), DateText(DTPickerStart2),
+                                                               DateText(DTPickerEnd2), TxtDoctorID2->text(),
+                                                               ChkIncludeReleased->isChecked(), m_amounts);
+        }))
         return;
-    }
     flexProcessedTrans->SetRows(2);
     if (records.isEmpty()) {
         WriteRefundGridRow(2, 1, {});
@@ -642,11 +639,6 @@ void frmDoctorsRefund::EnableVoucherButtons()
     cmBankCopy->setEnabled(true);
 }
 
-void frmDoctorsRefund::ShowError(const QString &description)
-{
-    ui::MsgBox(description, ui::vbOKOnly + ui::vbCritical);
-}
-
 void frmDoctorsRefund::DoctorBox_Validate(QLineEdit *box, QLabel *name, bool tab1, bool &cancel)
 {
     if (box->text().isEmpty()) {
@@ -655,11 +647,7 @@ void frmDoctorsRefund::DoctorBox_Validate(QLineEdit *box, QLabel *name, bool tab
     }
     clsRevenue revenue;
     bool found = false;
-    try {
-        found = revenue.ValidateDoctor(box->text());
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
-    }
+    ui::Attempt([&] { found = revenue.ValidateDoctor(box->text()); });
     if (!found) {
         cancel = true;
         return;
@@ -673,11 +661,7 @@ void frmDoctorsRefund::DoctorButton_Click(QLineEdit *box, QLabel *name, bool tab
 {
     clsRevenue revenue;
     bool found = false;
-    try {
-        found = revenue.ValidateDoctor(box->text());
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
-    }
+    ui::Attempt([&] { found = revenue.ValidateDoctor(box->text()); });
     if (found) {
         box->setText(revenue.Code());
         name->setText(revenue.Exam());
@@ -691,13 +675,8 @@ bool frmDoctorsRefund::ChoosePatient(int kind)
     clsSivarro *listing = WorkstationState::Instance().PatientLookup.get();
     if (!listing)
         return false;
-    try {
-        if (!listing->PatientListing(kind, txtPatientID->text()))
-            return false;
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
+    if (!ui::CheckPasses([&] { return listing->PatientListing(kind, txtPatientID->text()); }))
         return false;
-    }
     const clsSivarro::PatientData &patient = kind == 104 ? listing->Inpatient() : listing->Outpatient();
     txtPatientID->setText(patient.IDNumber);
     lblPatientName->setText(patient.LastName + QStringLiteral(", ") + patient.FirstName);

@@ -65,7 +65,6 @@ private:
     void ShowRefundDetails();
     void EnableTagButtons();
     void EnableVoucherButtons();
-    void ShowError(const QString &description);
 
     // Look-ups of the filters.
     void DoctorBox_Validate(QLineEdit *box, QLabel *name, bool tab1, bool &cancel);

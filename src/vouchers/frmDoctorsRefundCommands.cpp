@@ -4,11 +4,9 @@
 #include "vouchers/frmDoctorsRefund.h"
 
 #include "main/WorkstationState.h"
-#include "main/modLockedReads.h"
-#include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "printing/frmReportDateRefund.h"
@@ -135,18 +133,13 @@ void frmDoctorsRefund::cmdSave_Click()
     m_processDate = text::Format(text::CDate(dialog.SelectedDate()), QStringLiteral("mm/dd/yyyy"));
 
     clsRefundVouchers::SaveResult result;
-    try {
-        result = clsRefundVouchers::SaveRefundVoucherNumbers(SharedConnection(), *flexDocRefundTrans->Model(),
-                                                             m_processDate);
-    } catch (const db::DbError &error) {
-        // Rolled back: nothing is recorded, and the list keeps its tags and the numbers it was given.
-        ShowError(error.Description);
+    // Rolled back (a failure, or a refusal before anything was numbered): nothing is recorded, and the list keeps
+    // its tags and the numbers it was given.
+    if (!ui::Attempt([&] {
+            result = clsRefundVouchers::SaveRefundVoucherNumbers(SharedConnection(), *flexDocRefundTrans->Model(),
+                                                                 m_processDate);
+        }))
         return;
-    } catch (const PostingRefused &refused) {
-        // Rolled back before anything was numbered: the list keeps its tags.
-        ui::MsgBox(refused.Message, ui::vbOKOnly + refused.Icon, refused.Title);
-        return;
-    }
     switch (result.Result) {
     case clsRefundVouchers::SaveResult::InvalidLastNumber:
         ui::MsgBox(QStringLiteral("The last voucher number on file is not valid: ") + result.LastNumberOnFile,
@@ -194,12 +187,8 @@ void frmDoctorsRefund::OpenRangeDialog(const QString &caption, const QString &ok
 
 void frmDoctorsRefund::menuRecallVoucherNumber_Click()
 {
-    try {
-        m_startNumber = clsRefundVouchers::GetNextVoucherNumber(SharedConnection());
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
+    if (!ui::Attempt([&] { m_startNumber = clsRefundVouchers::GetNextVoucherNumber(SharedConnection()); }))
         return;
-    }
     frmRecallVoucherNo dialog(m_startNumber, this);
     dialog.SetMode(QStringLiteral("Recall Voucher Number"), QStringLiteral("Recall"));
     ui::ShowModal(&dialog);
@@ -233,47 +222,37 @@ void frmDoctorsRefund::PrintRefundVouchers(bool all)
     }
     if (first.isEmpty() || last.isEmpty())
         return;
-    try {
+    ui::Attempt([&] {
         if (all && direct) {
             PrintRefundVoucherCopies(first, last, doctor, caseType, copies);
         } else {
             ShowRefundVoucherReport(first, last, doctor, caseType);
             ShowRefundVoucherViewer(caseType);
         }
-    } catch (const reports::ReportError &error) {
-        ShowError(error.Message());
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
-    }
+    });
 }
 
 void frmDoctorsRefund::PrintRefundVoucherRange()
 {
-    try {
-        m_startNumber = m_endNumber =
-            QStringLiteral("RF") + clsRefundVouchers::GetNextVoucherNumber(SharedConnection());
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
+    if (!ui::Attempt([&] {
+            m_startNumber = m_endNumber =
+                QStringLiteral("RF") + clsRefundVouchers::GetNextVoucherNumber(SharedConnection());
+        }))
         return;
-    }
     frmReportRefundByVoucherNo &dialog = frmReportRefundByVoucherNo::Default();
     dialog.Show();
     const QString first = dialog.StartNumber();
     const QString last = dialog.EndNumber();
     if (first.isEmpty() || last.isEmpty())
         return;
-    try {
+    ui::Attempt([&] {
         if (dialog.PrintDirect()) {
             PrintRefundVoucherCopies(first, last, QString(), dialog.CaseType(), dialog.NoOfCopies());
         } else {
             ShowRefundVoucherReport(first, last, QString(), dialog.CaseType());
             ShowRefundVoucherViewer(dialog.CaseType());
         }
-    } catch (const reports::ReportError &error) {
-        ShowError(error.Message());
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
-    }
+    });
 }
 
 void frmDoctorsRefund::PrintRefundSummary(const QString &templateName, const QString &kind)
@@ -282,13 +261,8 @@ void frmDoctorsRefund::PrintRefundSummary(const QString &templateName, const QSt
     dialog.Show();
     if (dialog.StartDate().isEmpty() || dialog.EndDate().isEmpty())
         return;
-    try {
-        ShowRefundSummary(templateName, kind, dialog.StartDate(), dialog.EndDate(), dialog.CaseType());
-    } catch (const reports::ReportError &error) {
-        ShowError(error.Message());
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
-    }
+    ui::Attempt(
+        [&] { ShowRefundSummary(templateName, kind, dialog.StartDate(), dialog.EndDate(), dialog.CaseType()); });
 }
 
 void frmDoctorsRefund::cmBankCopy_Click()
@@ -302,17 +276,9 @@ void frmDoctorsRefund::cmBankCopy_Click()
     if (dialog.StartDate().isEmpty() || dialog.EndDate().isEmpty())
         return;
     const QString today = text::Format(QDate::currentDate(), QStringLiteral("mm/dd/yyyy"));
-    try {
-        clsRefundVouchers::SaveBankCopy(SharedConnection(), dialog.StartDate(), dialog.EndDate(), today, m_amounts);
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
+    if (!ui::Attempt([&] {
+            clsRefundVouchers::SaveBankCopy(SharedConnection(), dialog.StartDate(), dialog.EndDate(), today, m_amounts);
+        }))
         return;
-    }
-    try {
-        ShowBankCopyReport(today);
-    } catch (const reports::ReportError &error) {
-        ShowError(error.Message());
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
-    }
+    ui::Attempt([&] { ShowBankCopyReport(today); });
 }

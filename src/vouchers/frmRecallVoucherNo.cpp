@@ -3,7 +3,7 @@
 #include "main/WorkstationState.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FormRow.h"
-#include "platform/ui/MsgBox.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/WindowKit.h"
 #include "vouchers/clsRefundVouchers.h"
 
@@ -90,11 +90,8 @@ void frmRecallVoucherNo::cmdOK_Click()
     if (first.isEmpty() || last.isEmpty() || first > last)
         return;
     const QString date = text::Format(DTPickerRelease->date(), QStringLiteral("MM/dd/yyyy"));
-    try {
-        clsRefundVouchers::RunVoucherRangeCommand(SharedConnection(), cmdOK->text(), first, last, date);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbOKOnly + ui::vbCritical);
+    if (!ui::Attempt(
+            [&] { clsRefundVouchers::RunVoucherRangeCommand(SharedConnection(), cmdOK->text(), first, last, date); }))
         return;
-    }
     accept();
 }

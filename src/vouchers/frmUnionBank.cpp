@@ -6,12 +6,13 @@
 #include "lookups/clsRefundVoucher.h"
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
-#include "platform/reports/ReportError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueEvents.h"
@@ -70,11 +71,6 @@ void NumberBoxKeys(QLineEdit *box)
             keyAscii -= 'a' - 'A';
     });
     ui::EnterAsTab(box);
-}
-
-void ShowError(const QString &description)
-{
-    ui::MsgBox(description, ui::vbOKOnly + ui::vbCritical);
 }
 
 struct GridColumn
@@ -326,7 +322,7 @@ void frmUnionBank::cmdView_Click()
     const QString employeeName = ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString();
     const QString path = BankTemplatePath(DoctorsReportTemplate(m_strReport, chkVat->isChecked()));
     std::shared_ptr<reports::Report> report;
-    try {
+    const bool opened = ui::Attempt([&] {
         ui::Hourglass wait;
         OpenReport(QStringLiteral("Billing"), path,
                    {start, end, encoder, ws.SiteSettings.HospitalName, ws.SiteSettings.HospitalAddress, employeeName,
@@ -345,13 +341,9 @@ void frmUnionBank::cmdView_Click()
             SetSubreportParameters(QStringLiteral("WithBankAccount"), values);
         }
         report = WorkstationState::Instance().CurrentReport;
-    } catch (const reports::ReportError &error) {
-        ShowError(error.Message());
+    });
+    if (!opened)
         return;
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
-        return;
-    }
     // The window goes before the report shows; what follows uses no member of it.
     close();
     ShowBankReport(report, path, QStringLiteral("List of Payments - Per Doctor"));
@@ -398,13 +390,8 @@ void frmUnionBank::cmdUpload_Click()
         ui::MsgBox(DVNumberMessage, ui::vbOKOnly, Message);
         return;
     }
-    try {
-        if (!Check_Upload())
-            return;
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
+    if (!ui::CheckPasses([this] { return Check_Upload(); }))
         return;
-    }
     if (Upload_Data()) {
         ui::MsgBox(QStringLiteral("Data Successfully Uploaded!"), ui::vbInformation, Message);
         close();
@@ -512,11 +499,11 @@ bool frmUnionBank::SaveRefundVouchers()
         text::LTrim(txtRefundYear->text()) + text::LTrim(txtRefundMonth->text()) + text::LTrim(txtRefundBatch->text());
     try {
         SaveRefundVoucherBatch(rows, dvNumber);
-    } catch (const VoucherAlreadyProcessed &) {
-        ui::MsgBox(QStringLiteral("The entered Voucher has already been processed!"), ui::vbOKOnly, Message);
+    } catch (const VoucherAlreadyProcessed &refused) {
+        ui::ShowFailure(refused);
         return false;
     } catch (const db::DbError &error) {
-        ui::MsgBox(QStringLiteral("Entries not saved.\r\n") + error.Description, ui::vbCritical, error.Source);
+        ui::ShowFailure(error, error.Source, QStringLiteral("Entries not saved.\r\n"));
         return false;
     }
     return true;
@@ -537,13 +524,8 @@ void frmUnionBank::ClearVoucherGrid()
 bool frmUnionBank::LookUpVoucher()
 {
     clsRefundVoucher voucher;
-    try {
-        if (!voucher.Validate(txtVoucherNum->text()))
-            return false;
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
+    if (!ui::CheckPasses([&] { return voucher.Validate(txtVoucherNum->text()); }))
         return false;
-    }
     txtVoucherNum->setText(voucher.VoucherNum);
     txtDoctor->setText(voucher.Doctor);
     txtIDNum->setText(voucher.IDNum);
@@ -580,13 +562,11 @@ void frmUnionBank::cmdAdd_Click()
         txtVoucherNum->setFocus();
         return;
     }
-    try {
-        if (Validate_Voucher()) {
-            ui::MsgBox(QStringLiteral("The entered Voucher has already been processed!"), ui::vbOKOnly, Message);
-            return;
-        }
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
+    bool processed = false;
+    if (!ui::Attempt([&] { processed = Validate_Voucher(); }))
+        return;
+    if (processed) {
+        ui::MsgBox(QStringLiteral("The entered Voucher has already been processed!"), ui::vbOKOnly, Message);
         return;
     }
     NextVoucherRow();
@@ -626,13 +606,8 @@ void frmUnionBank::cmdSave_Click()
 bool frmUnionBank::LookUpReceipt()
 {
     clsOR receipt;
-    try {
-        if (!receipt.Validate(txtOR->text()))
-            return false;
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
+    if (!ui::CheckPasses([&] { return receipt.Validate(txtOR->text()); }))
         return false;
-    }
     txtOR->setText(receipt.ORNum);
     txtORDoctor->setText(receipt.Doctor);
     txtORAmount->setText(text::CStr(receipt.Amount));
@@ -666,9 +641,6 @@ void frmUnionBank::cmdClear_Click()
 
 void frmUnionBank::chkWTax_Click()
 {
-    try {
-        UpdateWTaxStatus(chkWTax->isChecked(), txtORIDNum->text(), txtOR->text(), txtORDoctorID->text());
-    } catch (const db::DbError &error) {
-        ShowError(error.Description);
-    }
+    ui::Attempt(
+        [&] { UpdateWTaxStatus(chkWTax->isChecked(), txtORIDNum->text(), txtOR->text(), txtORDoctorID->text()); });
 }

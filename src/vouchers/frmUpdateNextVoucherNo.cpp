@@ -2,7 +2,7 @@
 
 #include "main/WorkstationState.h"
 #include "platform/ui/FormRow.h"
-#include "platform/ui/MsgBox.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/WindowKit.h"
 #include "vouchers/clsRefundVouchers.h"
 
@@ -41,14 +41,12 @@ frmUpdateNextVoucherNo::frmUpdateNextVoucherNo(QWidget *parent)
 
 void frmUpdateNextVoucherNo::Form_Load()
 {
-    try {
+    ui::Attempt([&] {
         if (const std::optional<QString> onFile = clsRefundVouchers::LoadNextVoucherNo(SharedConnection())) {
             m_loaded = *onFile;
             txtVoucherNo->setText(m_loaded);
         }
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbOKOnly + ui::vbCritical);
-    }
+    });
 }
 
 void frmUpdateNextVoucherNo::cmdOK_Click()
@@ -57,12 +55,8 @@ void frmUpdateNextVoucherNo::cmdOK_Click()
     if (typed.isEmpty() || typed == QLatin1String("PF"))
         return;
     if (typed != m_loaded) {
-        try {
-            clsRefundVouchers::UpdateNextVoucherNo(SharedConnection(), typed);
-        } catch (const db::DbError &error) {
-            ui::MsgBox(error.Description, ui::vbOKOnly + ui::vbCritical);
+        if (!ui::Attempt([&] { clsRefundVouchers::UpdateNextVoucherNo(SharedConnection(), typed); }))
             return;
-        }
     }
     accept();
 }

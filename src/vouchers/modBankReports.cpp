@@ -1,10 +1,9 @@
 #include "vouchers/modBankReports.h"
 
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/reports/Report.h"
-#include "platform/reports/ReportError.h"
 #include "platform/text/Format.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "printing/modReportRunner.h"
 
@@ -42,29 +41,15 @@ void OfferBankTextExport(const std::shared_ptr<reports::Report> &report, const Q
     options.FormatType = reports::ExportFormat::Text;
     // The engine's further option of this export: the bank reads each field at its place.
     options.TextFixedColumns = true;
-    try {
-        report->Export();
-    } catch (const reports::ReportError &error) {
-        ui::MsgBox(error.Message(), ui::vbCritical, QStringLiteral("Export Report to Disk"));
+    if (!ui::Attempt([&] { report->Export(); }, QStringLiteral("Export Report to Disk")))
         return;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical, QStringLiteral("Export Report to Disk"));
-        return;
-    }
     ui::MsgBox(QStringLiteral("Report was successfully exported to ") + path, ui::vbInformation,
                QStringLiteral("Information"));
 }
 
 void ShowBankReport(const std::shared_ptr<reports::Report> &report, const QString &templatePath, const QString &caption)
 {
-    try {
-        ShowReport(false, caption, false, false);
-    } catch (const reports::ReportError &error) {
-        ui::MsgBox(error.Message(), ui::vbOKOnly + ui::vbCritical);
+    if (!ui::Attempt([&] { ShowReport(false, caption, false, false); }))
         return;
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbOKOnly + ui::vbCritical);
-        return;
-    }
     OfferBankTextExport(report, templatePath);
 }

@@ -164,7 +164,8 @@ TEST_F(RevenueLookup, AFailingSearchShowsItsErrorAndGivesFalse)
     ASSERT_EQ(messages.Prompts().size(), 1);
     EXPECT_EQ(messages.Prompts()[0].icon, ui::vbCritical);
     EXPECT_EQ(messages.Prompts()[0].title, ui::ProgramTitle());
-    EXPECT_TRUE(messages.Prompts()[0].prompt.contains(QStringLiteral("tbBillExamListing"), Qt::CaseInsensitive));
+    // The database's own words are the box's detail.
+    EXPECT_TRUE(messages.Prompts()[0].detail.contains(QStringLiteral("tbBillExamListing"), Qt::CaseInsensitive));
     EXPECT_EQ(State(revenue), QStringLiteral("CBC|COMPLETE BLOOD COUNT|250.00|fixed"));
 }
 

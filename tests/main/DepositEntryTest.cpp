@@ -21,13 +21,16 @@ TEST_F(DepositEntry, ReportsItsErrorAfterRollingBackWhatTheProcedureWrote)
                         "WHERE Name = 'sp_dummy'"));
     frmMainCashier window;
     ui::MessageScript messages;
-    messages.Expect(QStringLiteral("Application-defined or object-defined error (return value 7)."));
+    // The cashier reads what failed in plain words; the procedure's own error is the box's detail.
+    messages.Expect(QStringLiteral("The hospital's database could not do what was asked."));
     QAction *item = window.Item(QStringLiteral("mnuRemit"));
     EXPECT_FALSE(item->isEnabled()); // no user reaches it: the test enables it
     item->setEnabled(true);
     item->trigger();
     EXPECT_EQ(messages.Prompts().size(), 1) << "no \"OK\" after the error";
     EXPECT_EQ(messages.Prompts()[0].icon, ui::vbCritical);
+    EXPECT_TRUE(messages.Prompts()[0].detail.startsWith(
+        QStringLiteral("Application-defined or object-defined error (return value 7).")));
     EXPECT_FALSE(WorkstationState::Instance().DBConnection->InTransaction());
     EXPECT_TRUE(Query(QStringLiteral("SELECT ShiftNum FROM BILLING..tbCashShift WHERE ShiftNum = '9'")).EOF_());
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
+#include "platform/ui/support/ShownFailure.h"
 #include "printing/clsReceiptDetails.h"
 
 #include <QApplication>
@@ -443,11 +444,12 @@ TEST_F(Refund, AFailedPostingShowsItsErrorOnceAndKeepsTheWindow)
     adjustment::FillRefundRow(*grid->Model(), 1, Line(QStringLiteral("OR0094004"), QStringLiteral("A951")));
     const QString nothing = Written();
     ui::MessageScript script;
-    script.Expect(QLatin1String(db::testing::InjectedFailure));
+    script.Expect(ui::FailureText(db::testing::InjectedError()));
     db::testing::FailNthText(2);
     Find<QPushButton>(window, "cmdSave")->click();
     db::testing::Disarm();
     EXPECT_EQ(script.Prompts().value(0).icon, ui::vbCritical);
+    EXPECT_TRUE(ShowsDatabaseFailure(script.Prompts().value(0), db::testing::InjectedError()));
     EXPECT_EQ(Written(), nothing);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(grid->TextMatrix(1, C::AssessID), QStringLiteral("A951"));

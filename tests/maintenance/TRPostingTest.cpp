@@ -13,6 +13,7 @@
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
+#include "platform/ui/support/ShownFailure.h"
 #include "printing/clsReceiptPrinting.h"
 
 #include <QApplication>
@@ -311,11 +312,12 @@ TEST_F(TRPosting, AFailedPostingIsToldAndTheWindowStaysToTryAgain)
     ASSERT_TRUE(Check(*window, QStringLiteral("PR0000050")));
     ui::MessageScript script;
     script.Expect(Confirmation).Answer(ui::vbYes);
-    script.Expect(QLatin1String(db::testing::InjectedFailure));
+    script.Expect(ui::FailureText(db::testing::InjectedError()));
     db::testing::FailNthText(4);
     Post(*window)->click();
     db::testing::Disarm();
     EXPECT_EQ(script.Prompts().value(1).icon, ui::vbCritical);
+    EXPECT_TRUE(ShowsDatabaseFailure(script.Prompts().value(1), db::testing::InjectedError()));
     EXPECT_FALSE(window->Posted());
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(Post(*window)->isEnabled());

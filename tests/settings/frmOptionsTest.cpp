@@ -647,21 +647,21 @@ TEST_F(ReceiptSeriesDialog, TheShiftFollowsTheServersHour)
 TEST_F(ReceiptSeriesDialog, AFailedWriteLeavesTheSeriesAsItWasAndTheDialogOpen)
 {
     AddTerminalRow();
-    SetCashierAuditLine([](const QString &, const QString &) {
-        throw db::DbError(db::DbError::ErrorsInCommand, QStringLiteral("Server"),
-                          QStringLiteral("Audit line refused."));
-    });
+    const db::DbError refused(db::DbError::ErrorsInCommand, QStringLiteral("Server"),
+                              QStringLiteral("Audit line refused."));
+    SetCashierAuditLine([refused](const QString &, const QString &) { throw refused; });
     SeriesState().NextORNumber = 999;
     ui::MessageScript messages;
     messages.Expect(Shift).Answer(ui::vbYes);
     messages.Expect(Series).Answer(ui::vbYes);
-    messages.Expect(QStringLiteral("Audit line refused."));
+    messages.Expect(ui::FailureText(refused));
     messages.Expect(Shift).Answer(ui::vbYes);
     EXPECT_FALSE(Run([&](QDialog &dialog) {
         Click(dialog, 1);
         EXPECT_TRUE(dialog.isVisible());
         Click(dialog, 0);
     }));
+    EXPECT_TRUE(ShowsDatabaseFailure(messages.Prompts().value(2), refused));
     EXPECT_EQ(SeriesState().NextORNumber, 999);
     EXPECT_TRUE(SeriesState().PrincipalORNumber.isEmpty());
 }

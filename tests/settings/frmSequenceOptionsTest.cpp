@@ -10,6 +10,7 @@
 #include "main/frmMainCashier.h"
 #include "platform/db/TestSeam.h"
 #include "platform/ui/MessageScript.h"
+#include "platform/ui/support/ShownFailure.h"
 #include "settings/clsORSequence.h"
 
 #include <QApplication>
@@ -99,11 +100,12 @@ TEST_F(SequenceOptions, ARowThatCannotBeReadCannotBeWrittenOver)
 {
     SetRow(QStringLiteral("5, 'A', 7, 'B'"));
     ui::MessageScript messages;
-    messages.Expect(QLatin1String(db::testing::InjectedFailure));
+    messages.Expect(ui::FailureText(db::testing::InjectedError()));
     db::testing::FailNthText(1);
     auto window = OpenWindow();
     db::testing::Disarm();
     EXPECT_EQ(messages.Prompts().value(0).icon, ui::vbCritical);
+    EXPECT_TRUE(ShowsDatabaseFailure(messages.Prompts().value(0), db::testing::InjectedError()));
     EXPECT_FALSE(Find<QPushButton>(*window, QStringLiteral("cmdOR(1)"))->isEnabled());
     EXPECT_EQ(Row(), QStringLiteral("5|A|7|B"));
 }

@@ -318,8 +318,9 @@ TEST_F(RefundWindow, ASaveThatFailsShowsTheErrorAndKeepsTheTagsAndNumbers)
     messages.Answer(ui::vbOK);
     Click("cmdSave");
     ASSERT_EQ(messages.Prompts().size(), 1);
-    EXPECT_TRUE(messages.Prompts()[0].prompt.contains(QLatin1String("NoSuchColumn"), Qt::CaseInsensitive))
-        << qPrintable(messages.Prompts()[0].prompt);
+    // The database's own words are the box's detail.
+    EXPECT_TRUE(messages.Prompts()[0].detail.contains(QLatin1String("NoSuchColumn"), Qt::CaseInsensitive))
+        << qPrintable(messages.Prompts()[0].detail);
     EXPECT_EQ(ColumnTexts(Refunds(), AssignedRefundNo), QStringList({"RF00000153", "RF00000154", "RF00000155"}));
     EXPECT_EQ(ColumnTexts(Refunds(), TagMark), QStringList({"*", "*", "*"}));
     EXPECT_EQ(Numbers(), QStringLiteral("1= 2= 3= 11=RF00000150 12=RF00000151 13=RF00000152"));

@@ -6,7 +6,8 @@
 #include "entry/lines/modOlderWindowLines.h"
 #include "entry/lines/modTransCode.h"
 #include "entry/window/frmReceiptEntry.h"
-#include "entry/window/modEntryEvents.h"
+#include "platform/ui/FocusEvents.h"
+#include "platform/ui/ValueEvents.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,29 +64,29 @@ void InstallLinesHandlers(frmReceiptEntry &window)
     const LineHandlers handlers = HandlersOf(window.Kind());
 
     if (QPushButton *button = window.cmdTransactionCode)
-        entry::OnClick(button, [w] { cmdTransactionCode_Click(*w); });
+        ui::OnClick(button, [w] { cmdTransactionCode_Click(*w); });
     if (QLineEdit *box = window.txtTransCode) {
-        entry::OnGotFocus(box, [w] { txtTransCode_GotFocus(*w); });
-        entry::OnValidate(box, [w, handlers](bool &cancel) { handlers.transCodeValidate(*w, cancel); });
-        entry::OnLostFocus(box, [w] { txtTransCode_LostFocus(*w); });
+        ui::OnGotFocus(box, [w] { txtTransCode_GotFocus(*w); });
+        ui::OnValidate(box, [w, handlers](bool &cancel) { handlers.transCodeValidate(*w, cancel); });
+        ui::OnLostFocus(box, [w] { txtTransCode_LostFocus(*w); });
     }
     if (QLineEdit *box = window.txtGrossAmount) {
-        entry::OnChange(box, [w, handlers] { handlers.grossAmountChange(*w); });
-        entry::OnGotFocus(box, [w] { txtGrossAmount_GotFocus(*w); });
-        entry::OnValidate(box, [w, handlers](bool &cancel) { handlers.grossAmountValidate(*w, cancel); });
-        entry::OnLostFocus(box, [w, handlers] { handlers.grossAmountLostFocus(*w); });
+        ui::OnChange(box, [w, handlers] { handlers.grossAmountChange(*w); });
+        ui::OnGotFocus(box, [w] { txtGrossAmount_GotFocus(*w); });
+        ui::OnValidate(box, [w, handlers](bool &cancel) { handlers.grossAmountValidate(*w, cancel); });
+        ui::OnLostFocus(box, [w, handlers] { handlers.grossAmountLostFocus(*w); });
     }
     if (QPushButton *button = window.cmdItemCode)
-        entry::OnClick(button, [w] { cmdItemCode_Click(*w); });
+        ui::OnClick(button, [w] { cmdItemCode_Click(*w); });
     if (QLineEdit *box = window.txtItemCode) {
-        entry::OnGotFocus(box, [w] { txtItemCode_GotFocus(*w); });
-        entry::OnValidate(box, [w](bool &cancel) { txtItemCode_Validate(*w, cancel); });
-        entry::OnLostFocus(box, [w] { txtItemCode_LostFocus(*w); });
+        ui::OnGotFocus(box, [w] { txtItemCode_GotFocus(*w); });
+        ui::OnValidate(box, [w](bool &cancel) { txtItemCode_Validate(*w, cancel); });
+        ui::OnLostFocus(box, [w] { txtItemCode_LostFocus(*w); });
     }
     if (QLineEdit *box = window.txtQty) {
-        entry::OnGotFocus(box, [w] { txtQty_GotFocus(*w); });
-        entry::OnValidate(box, [w](bool &cancel) { txtQty_Validate(*w, cancel); });
-        entry::OnLostFocus(box, [w] { txtQty_LostFocus(*w); });
+        ui::OnGotFocus(box, [w] { txtQty_GotFocus(*w); });
+        ui::OnValidate(box, [w](bool &cancel) { txtQty_Validate(*w, cancel); });
+        ui::OnLostFocus(box, [w] { txtQty_LostFocus(*w); });
     }
 }
 

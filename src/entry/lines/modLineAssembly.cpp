@@ -2,10 +2,10 @@
 
 #include "entry/payor/PayorControls.h"
 #include "entry/window/frmReceiptEntry.h"
-#include "entry/window/modEntryEvents.h"
 #include "main/WorkstationState.h"
 #include "platform/text/Format.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -82,7 +82,7 @@ void SelectVatOrNonVatReceipt(frmReceiptEntry &window)
     if (ws.SiteSettings.ActivateCashierSeqORNumber == 1 || window.Kind() == EntryWindowKind::SequenceMode)
         return;
     QString number;
-    if (!entry::Attempt([&window, &number] { number = window.GetNextFreeORNumber(); }))
+    if (!ui::Attempt([&window, &number] { number = window.GetNextFreeORNumber(); }))
         return; // shown; the number box keeps its text
     const ReceiptSeriesRecord &series = ws.ReceiptSeries;
     payor::SetTextOf(window.txtRefNum, vat ? number

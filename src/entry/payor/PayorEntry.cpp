@@ -5,7 +5,9 @@
 #include "entry/payor/modPayorNumbers.h"
 #include "entry/payor/modPayorPickers.h"
 #include "entry/window/frmReceiptEntry.h"
-#include "entry/window/modEntryEvents.h"
+#include "platform/ui/FocusEvents.h"
+#include "platform/ui/KeyEvents.h"
+#include "platform/ui/ValueEvents.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -36,40 +38,40 @@ void InstallPayorHandlers(frmReceiptEntry &window)
     using namespace payor;
 
     if (QComboBox *list = window.cboPaymentCode) {
-        entry::OnClick(list, [w] { cboPaymentCode_Click(*w); });
-        entry::OnKeyPress(list, [w](int &keyAscii) { cboPaymentCode_KeyPress(*w, keyAscii); });
-        entry::OnGotFocus(list, [w] { cboPaymentCode_GotFocus(*w); });
-        entry::OnLostFocus(list, [w] { cboPaymentCode_LostFocus(*w); });
-        entry::OnValidate(list, [w](bool &cancel) { cboPaymentCode_Validate(*w, cancel); });
+        ui::OnClick(list, [w] { cboPaymentCode_Click(*w); });
+        ui::OnKeyPress(list, [w](int &keyAscii) { cboPaymentCode_KeyPress(*w, keyAscii); });
+        ui::OnGotFocus(list, [w] { cboPaymentCode_GotFocus(*w); });
+        ui::OnLostFocus(list, [w] { cboPaymentCode_LostFocus(*w); });
+        ui::OnValidate(list, [w](bool &cancel) { cboPaymentCode_Validate(*w, cancel); });
     }
     if (QLineEdit *box = window.txtIDNum) {
-        entry::OnValidate(box, [w](bool &cancel) { txtIDNum_Validate(*w, cancel); });
-        entry::OnGotFocus(box, [w] { txtIDNum_GotFocus(*w); });
-        entry::OnLostFocus(box, [w] { txtIDNum_LostFocus(*w); });
+        ui::OnValidate(box, [w](bool &cancel) { txtIDNum_Validate(*w, cancel); });
+        ui::OnGotFocus(box, [w] { txtIDNum_GotFocus(*w); });
+        ui::OnLostFocus(box, [w] { txtIDNum_LostFocus(*w); });
     }
     if (QLineEdit *box = window.txtAccountNum) {
-        entry::OnValidate(box, [w](bool &cancel) { txtAccountNum_Validate(*w, cancel); });
-        entry::OnGotFocus(box, [w] { txtAccountNum_GotFocus(*w); });
-        entry::OnLostFocus(box, [w] { txtAccountNum_LostFocus(*w); });
+        ui::OnValidate(box, [w](bool &cancel) { txtAccountNum_Validate(*w, cancel); });
+        ui::OnGotFocus(box, [w] { txtAccountNum_GotFocus(*w); });
+        ui::OnLostFocus(box, [w] { txtAccountNum_LostFocus(*w); });
     }
     if (QLineEdit *box = window.txtPatientName) {
-        entry::OnGotFocus(box, [w] { txtPatientName_GotFocus(*w); });
-        entry::OnKeyDown(box, [w](int &keyCode, int shift) { txtPatientName_KeyDown(*w, keyCode, shift); });
-        entry::OnValidate(box, [w](bool &cancel) { txtPatientName_Validate(*w, cancel); });
-        entry::OnLostFocus(box, [w] { txtPatientName_LostFocus(*w); });
+        ui::OnGotFocus(box, [w] { txtPatientName_GotFocus(*w); });
+        ui::OnKeyDown(box, [w](int &keyCode, int shift) { txtPatientName_KeyDown(*w, keyCode, shift); });
+        ui::OnValidate(box, [w](bool &cancel) { txtPatientName_Validate(*w, cancel); });
+        ui::OnLostFocus(box, [w] { txtPatientName_LostFocus(*w); });
     }
     if (QLineEdit *box = window.txtParticulars) {
-        entry::OnChange(box, [w] { txtParticulars_Change(*w); });
-        entry::OnGotFocus(box, [w] { txtParticulars_GotFocus(*w); });
+        ui::OnChange(box, [w] { txtParticulars_Change(*w); });
+        ui::OnGotFocus(box, [w] { txtParticulars_GotFocus(*w); });
         // The sequence-mode window's particulars have no key-down handling.
         if (window.Kind() == EntryWindowKind::Standard)
-            entry::OnKeyDown(box, [w](int &keyCode, int shift) { txtParticulars_KeyDown(*w, keyCode, shift); });
-        entry::OnKeyPress(box, [w](int &keyAscii) { txtParticulars_KeyPress(*w, keyAscii); });
-        entry::OnValidate(box, [w](bool &cancel) { txtParticulars_Validate(*w, cancel); });
-        entry::OnLostFocus(box, [w] { txtParticulars_LostFocus(*w); });
+            ui::OnKeyDown(box, [w](int &keyCode, int shift) { txtParticulars_KeyDown(*w, keyCode, shift); });
+        ui::OnKeyPress(box, [w](int &keyAscii) { txtParticulars_KeyPress(*w, keyAscii); });
+        ui::OnValidate(box, [w](bool &cancel) { txtParticulars_Validate(*w, cancel); });
+        ui::OnLostFocus(box, [w] { txtParticulars_LostFocus(*w); });
     }
     if (QLineEdit *box = window.txtAccountCode)
-        entry::OnChange(box, [w] { txtAccountCode_Change(*w); });
+        ui::OnChange(box, [w] { txtAccountCode_Change(*w); });
 }
 
 void RegisterPayorEntry(EntryHooks &hooks)

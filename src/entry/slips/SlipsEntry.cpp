@@ -7,7 +7,9 @@
 #include "entry/slips/modSlipDispatch.h"
 #include "entry/slips/modSlipLine.h"
 #include "entry/window/frmReceiptEntry.h"
-#include "entry/window/modEntryEvents.h"
+#include "platform/ui/FocusEvents.h"
+#include "platform/ui/KeyEvents.h"
+#include "platform/ui/ValueEvents.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,17 +51,17 @@ void InstallSlipsHandlers(frmReceiptEntry &window)
     using namespace slips;
 
     if (QLineEdit *box = window.txtChargeSlip) {
-        entry::OnGotFocus(box, [w] { txtChargeSlip_GotFocus(*w); });
-        entry::OnKeyDown(box, [w](int &keyCode, int shift) { txtChargeSlip_KeyDown(*w, keyCode, shift); });
+        ui::OnGotFocus(box, [w] { txtChargeSlip_GotFocus(*w); });
+        ui::OnKeyDown(box, [w](int &keyCode, int shift) { txtChargeSlip_KeyDown(*w, keyCode, shift); });
         // The manual-OR and temporary-receipt windows take every character the window lets through.
         if (window.Engine().IsORWindow())
-            entry::OnKeyPress(box, [w](int &keyAscii) { txtChargeSlip_KeyPress(*w, keyAscii); });
-        entry::OnChange(box, [w] { txtChargeSlip_Change(*w); });
-        entry::OnValidate(box, [w](bool &cancel) { txtChargeSlip_Validate(*w, cancel); });
-        entry::OnLostFocus(box, [w] { txtChargeSlip_LostFocus(*w); });
+            ui::OnKeyPress(box, [w](int &keyAscii) { txtChargeSlip_KeyPress(*w, keyAscii); });
+        ui::OnChange(box, [w] { txtChargeSlip_Change(*w); });
+        ui::OnValidate(box, [w](bool &cancel) { txtChargeSlip_Validate(*w, cancel); });
+        ui::OnLostFocus(box, [w] { txtChargeSlip_LostFocus(*w); });
     }
     if (QPushButton *button = window.cmdChargeSlip)
-        entry::OnClick(button, [w] { cmdChargeSlip_Click(*w); });
+        ui::OnClick(button, [w] { cmdChargeSlip_Click(*w); });
 }
 
 void RegisterSlipsEntry(EntryHooks &hooks, SaveHooks &saveHooks)

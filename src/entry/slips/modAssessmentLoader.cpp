@@ -8,7 +8,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Failures.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QComboBox>
@@ -337,12 +337,7 @@ bool LoadAssessment(frmReceiptEntry &window, const QString &reference)
 
 bool LoadCashAssessment(frmReceiptEntry &window, const QString &reference)
 {
-    try {
-        return LoadAssessment(window, reference);
-    } catch (const db::DbError &error) {
-        ui::ShowFailure(error);
-        return false;
-    }
+    return ui::CheckPasses([&] { return LoadAssessment(window, reference); });
 }
 
 bool ConfirmManualChargeSlip(frmReceiptEntry &window)
@@ -380,15 +375,12 @@ bool IsRevenueGroupD(frmReceiptEntry &window)
 {
     if (!window.Engine().IsORWindow())
         return false;
-    try {
+    return ui::CheckPasses([&] {
         db::Recordset rs = SharedConnection().OpenRecordset(
             QStringLiteral("select 1 from BUILD_FILE..tbcorevenuecode where revenueid = ") +
             db::SqlQuote(TextOf(window.txtTransCode)) + QStringLiteral(" and LGRP = 'D'"));
         return rs.RecordCount() > 0;
-    } catch (const db::DbError &error) {
-        ui::ShowFailure(error);
-        return false;
-    }
+    });
 }
 
 } // namespace slips

@@ -9,6 +9,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/Failures.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QComboBox>
@@ -157,12 +158,7 @@ bool LoadSlipOrAssessment(frmReceiptEntry &window, QString &reference, const QSt
     // would lay the lines out afresh).
     if (text::Trim(reference).isEmpty())
         return false;
-    try {
-        return Dispatch(window, reference, origin);
-    } catch (const db::DbError &error) {
-        ui::ShowFailure(error);
-        return false;
-    }
+    return ui::CheckPasses([&] { return Dispatch(window, reference, origin); });
 }
 
 } // namespace slips

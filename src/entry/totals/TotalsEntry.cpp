@@ -8,7 +8,9 @@
 #include "entry/totals/modWithholdingTax.h"
 #include "entry/window/EntryControls.h"
 #include "entry/window/frmReceiptEntry.h"
-#include "entry/window/modEntryEvents.h"
+#include "platform/ui/FocusEvents.h"
+#include "platform/ui/KeyEvents.h"
+#include "platform/ui/ValueEvents.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -75,8 +77,8 @@ namespace {
 void FocusColours(frmReceiptEntry &window, QWidget *control)
 {
     frmReceiptEntry *w = &window;
-    entry::OnGotFocus(control, [w, control] { entry::SetFocusColour(*w, control, 1); });
-    entry::OnLostFocus(control, [w, control] { entry::SetFocusColour(*w, control, 0); });
+    ui::OnGotFocus(control, [w, control] { entry::SetFocusColour(*w, control, 1); });
+    ui::OnLostFocus(control, [w, control] { entry::SetFocusColour(*w, control, 0); });
 }
 
 } // namespace
@@ -87,26 +89,26 @@ void InstallTotalsHandlers(frmReceiptEntry &window)
     using namespace totals;
 
     if (QLineEdit *box = window.txtNetAmount) {
-        entry::OnChange(box, [w] { txtNetAmount_Change(*w); });
+        ui::OnChange(box, [w] { txtNetAmount_Change(*w); });
         FocusColours(window, box);
     }
     if (QLineEdit *box = window.txtPercent) {
-        entry::OnChange(box, [w] { txtPercent_Change(*w); });
-        entry::OnValidate(box, [w](bool &cancel) { txtPercent_Validate(*w, cancel); });
+        ui::OnChange(box, [w] { txtPercent_Change(*w); });
+        ui::OnValidate(box, [w](bool &cancel) { txtPercent_Validate(*w, cancel); });
         FocusColours(window, box);
     }
     if (QLineEdit *box = window.txtTotalDiscount) {
-        entry::OnValidate(box, [w](bool &cancel) { txtTotalDiscount_Validate(*w, cancel); });
+        ui::OnValidate(box, [w](bool &cancel) { txtTotalDiscount_Validate(*w, cancel); });
         FocusColours(window, box);
     }
     if (QComboBox *list = window.cboClass) {
-        entry::OnClick(list, [w] { cboClass_Click(*w); });
-        entry::OnKeyPress(list, [w](int &keyAscii) { cboClass_KeyPress(*w, keyAscii); });
+        ui::OnClick(list, [w] { cboClass_Click(*w); });
+        ui::OnKeyPress(list, [w](int &keyAscii) { cboClass_KeyPress(*w, keyAscii); });
         FocusColours(window, list);
     }
     if (QLineEdit *box = window.txtWTax) {
-        entry::OnChange(box, [w] { txtWTax_Change(*w); });
-        entry::OnValidate(box, [w](bool &cancel) { txtWTax_Validate(*w, cancel); });
+        ui::OnChange(box, [w] { txtWTax_Change(*w); });
+        ui::OnValidate(box, [w](bool &cancel) { txtWTax_Validate(*w, cancel); });
         FocusColours(window, box);
     }
 }

@@ -7,7 +7,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Failures.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QComboBox>
@@ -142,16 +142,14 @@ Currency ApplyClassificationDiscount(frmReceiptEntry &window, const QString &typ
     // The rates are single-precision factors.
     double procedures = 0;
     double supplies = 0;
-    try {
+    ui::Attempt([&] {
         db::Recordset rs = SharedConnection().OpenRecordset(
             QStringLiteral("SELECT * FROM billing..tbMSSClassification where Type = ") + db::SqlQuote(typeText));
         if (!rs.EOF_()) {
             procedures = double(float(rs.Value(QStringLiteral("Procedures2")).toDouble()));
             supplies = double(float(rs.Value(QStringLiteral("Supplies2")).toDouble()));
         }
-    } catch (const db::DbError &error) {
-        ui::ShowFailure(error);
-    }
+    });
 
     const Line line(window, row);
     if (!line.Exists())

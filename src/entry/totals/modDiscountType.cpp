@@ -7,8 +7,8 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Failures.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QComboBox>
@@ -65,7 +65,7 @@ void ProposeRates(frmReceiptEntry &window, const QString &code)
             continue;
         // A special item's rate is its special rate; an item without a rate row has none (0).
         double itemRate = 0;
-        try {
+        ui::Attempt([&] {
             db::Recordset rs =
                 SharedConnection().OpenRecordset(RateQuery(window, code, revenue, items.TextMatrix(r, I::ItemID)));
             if (!rs.EOF_()) {
@@ -80,9 +80,7 @@ void ProposeRates(frmReceiptEntry &window, const QString &code)
                     entry::SetTextOf(window.txtPercent, text::CStr(itemRate));
                 }
             }
-        } catch (const db::DbError &error) {
-            ui::ShowFailure(error);
-        }
+        });
         if (standard)
             items.SetTextMatrix(r, I::WithLoyaltyPointsDr, text::CStr(itemRate));
     }
@@ -153,12 +151,8 @@ void LoadDiscountTypes(frmReceiptEntry &window)
 {
     QComboBox *list = window.cboClass;
     QStringList entries;
-    try {
-        entries = window.Engine().DiscountTypeItems();
-    } catch (const db::DbError &error) {
-        ui::ShowFailure(error);
+    if (!ui::Attempt([&] { entries = window.Engine().DiscountTypeItems(); }))
         entries = QStringList{QString()};
-    }
     {
         const QSignalBlocker noClick(list);
         list->clear();
@@ -185,30 +179,28 @@ QString GetDiscountTypeName(frmReceiptEntry &window, const QString &revenueCode)
 {
     QString &name = window.Engine().DiscountTypeName;
     name.clear();
-    try {
+    ui::Attempt([&] {
         db::Recordset rs =
             SharedConnection().OpenRecordset(QStringLiteral("Select RevenueID + '-' + ItemName as DiscountType") +
                                              QStringLiteral(" from BUILD_FILE..tbcorevenuecode") +
                                              QStringLiteral(" where RevenueID = ") + db::SqlQuote(revenueCode));
         if (!rs.EOF_())
             name = rs.Text(QStringLiteral("DiscountType"));
-    } catch (const db::DbError &error) {
-        ui::ShowFailure(error);
-    }
+    });
     return name;
 }
 
 QString GetAssessmentIDNum(frmReceiptEntry &, const QString &reference)
 {
-    try {
+    QString idNum;
+    ui::Attempt([&] {
         db::Recordset rs = SharedConnection().OpenRecordset(
             QStringLiteral("Select *") + QStringLiteral(" from Billing..tbCashAssessment") +
             QStringLiteral(" where RefNum = ") + db::SqlQuote(reference));
-        return rs.EOF_() ? QString() : rs.Text(QStringLiteral("IDNum"));
-    } catch (const db::DbError &error) {
-        ui::ShowFailure(error);
-        return QString();
-    }
+        if (!rs.EOF_())
+            idNum = rs.Text(QStringLiteral("IDNum"));
+    });
+    return idNum;
 }
 
 void cboClass_Click(frmReceiptEntry &window)

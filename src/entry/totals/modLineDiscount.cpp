@@ -5,8 +5,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Failures.h"
-#include "platform/ui/MsgBox.h"
+#include "platform/ui/LastResort.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,25 +26,20 @@ using text::Currency;
 // The first row of a look-up; nothing when it returns none or fails (the failure is shown).
 std::optional<db::Recordset> LookUp(db::Connection &connection, const QString &sql)
 {
-    try {
+    std::optional<db::Recordset> found;
+    ui::Attempt([&] {
         db::Recordset rs = connection.OpenRecordset(sql);
-        if (rs.EOF_())
-            return std::nullopt;
-        return rs;
-    } catch (const db::DbError &error) {
-        ui::ShowFailure(error);
-        return std::nullopt;
-    }
+        if (!rs.EOF_())
+            found = std::move(rs);
+    });
+    return found;
 }
 
 std::optional<db::Recordset> SharedLookUp(const QString &sql)
 {
-    try {
-        return LookUp(SharedConnection(), sql);
-    } catch (const db::DbError &error) {
-        ui::ShowFailure(error);
-        return std::nullopt;
-    }
+    std::optional<db::Recordset> found;
+    ui::Attempt([&] { found = LookUp(SharedConnection(), sql); });
+    return found;
 }
 
 bool FieldOn(const db::Recordset &rs, const QString &name)
@@ -167,13 +161,12 @@ Currency AssessedDiscount(frmReceiptEntry &window, const Item &item)
                         db::SqlQuote(entry::TextOf(window.txtChargeSlip)) + QStringLiteral(" and ItemID = ") +
                         db::SqlQuote(item.Get(I::ItemID));
     db::ConnectionPtr connection = CurrentUserConnection();
-    try {
-        const auto rs = LookUp(db::RequireConnection(connection), sql);
-        return rs ? Currency(rs->Value(QStringLiteral("Discount")).toDouble()) : Currency();
-    } catch (const db::DbError &error) {
-        ui::ShowFailure(error);
-        return Currency();
-    }
+    Currency discount;
+    ui::Attempt([&] {
+        if (const auto rs = LookUp(db::RequireConnection(connection), sql))
+            discount = Currency(rs->Value(QStringLiteral("Discount")).toDouble());
+    });
+    return discount;
 }
 
 Currency ManualItem(frmReceiptEntry &window, const Context &c, const QString &discCode, const Item &item)

@@ -4,11 +4,11 @@
 #include "entry/window/frmDataEntryNew.h"
 #include "entry/window/frmManualOREntry.h"
 #include "entry/window/frmTemporaryReceipt.h"
-#include "entry/window/modEntryEvents.h"
 #include "lookups/clsCashier.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UnloadEvents.h"
 
@@ -140,7 +140,7 @@ void SwitchReceiptSeries(EntryWindowKind kind)
 
 void UpdateCashierSettings()
 {
-    entry::Attempt(&UpdateSettingsAndSeries);
+    ui::Attempt(&UpdateSettingsAndSeries);
 }
 
 frmDataEntry *DataEntryWindow()

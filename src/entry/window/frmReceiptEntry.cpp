@@ -3,7 +3,6 @@
 #include "controls/XPButton.h"
 #include "entry/window/EntryControls.h"
 #include "entry/window/modClearing.h"
-#include "entry/window/modEntryEvents.h"
 #include "entry/window/modEntryKeys.h"
 #include "entry/window/modLineCommands.h"
 #include "entry/window/modReceiptNumber.h"
@@ -15,9 +14,11 @@
 #include "platform/text/Format.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UnloadEvents.h"
+#include "platform/ui/ValueEvents.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -549,10 +550,10 @@ void frmReceiptEntry::LayOut()
 
 void frmReceiptEntry::ConnectEvents()
 {
-    entry::OnClick(optBatch1, [this] { optBatch1_Click(); });
-    entry::OnClick(optBatch2, [this] { optBatch2_Click(); });
-    entry::OnChange(txtTransCode, [this] { txtTransCode_Change(); });
-    entry::OnClick(cmdSave, [this] { cmdSave_Click(); });
+    ui::OnClick(optBatch1, [this] { optBatch1_Click(); });
+    ui::OnClick(optBatch2, [this] { optBatch2_Click(); });
+    ui::OnChange(txtTransCode, [this] { txtTransCode_Change(); });
+    ui::OnClick(cmdSave, [this] { cmdSave_Click(); });
     entry::InstallReceiptNumberHandlers(*this);
     entry::InstallTenderHandlers(*this);
     entry::InstallLineCommandHandlers(*this);
@@ -576,9 +577,9 @@ void frmReceiptEntry::Form_Load()
     m_engine->ResetState();
     // The opening queries stop at the first that fails: its failure is shown once, the window opens with the lists
     // read so far (a list not read keeps its empty entry), and a locked table is not waited for again by each.
-    bool read = entry::Attempt([this] { m_engine->OpenEntryConnection(); });
+    bool read = ui::Attempt([this] { m_engine->OpenEntryConnection(); });
     const auto Read = [&read](const std::function<void()> &query) {
-        read = read && entry::Attempt(query);
+        read = read && ui::Attempt(query);
         return read;
     };
     std::optional<PaymentCodeClickSkipped> skipped(std::in_place, *m_engine);
@@ -793,7 +794,7 @@ void frmReceiptEntry::txtCashTendered_Validate(bool &cancel)
 
 void frmReceiptEntry::LoadCards()
 {
-    if (!entry::Attempt([this] { Slices().LineLookups->LoadCards(*this); }))
+    if (!ui::Attempt([this] { Slices().LineLookups->LoadCards(*this); }))
         EmptyCardList();
 }
 
@@ -819,7 +820,7 @@ QString frmReceiptEntry::GetNextFreeORNumber()
 bool frmReceiptEntry::ProposeNextFreeORNumber()
 {
     QString number;
-    if (!entry::Attempt([this, &number] { number = GetNextFreeORNumber(); }))
+    if (!ui::Attempt([this, &number] { number = GetNextFreeORNumber(); }))
         return false;
     entry::SetTextOf(txtRefNum, number);
     return true;

@@ -6,18 +6,16 @@
 #include "entry/window/EntryControls.h"
 #include "entry/window/EntryWindows.h"
 #include "entry/window/frmReceiptEntry.h"
-#include "entry/window/modEntryEvents.h"
 #include "entry/window/modSaveCommand.h"
 #include "entry/window/modTender.h"
 #include "main/WorkstationState.h"
 #include "main/clsMain.h"
 #include "main/modCalculator.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Currency.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Failures.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 
@@ -61,7 +59,7 @@ void Form_KeyDown(frmReceiptEntry &window, int &keyCode, int)
         // The standard window closes itself: the rest runs once this key's handling is over, so that the window
         // is never deleted under its own handler.
         const EntryWindowKind kind = window.Kind();
-        QTimer::singleShot(0, qApp, [kind] { Attempt([kind] { SwitchReceiptSeries(kind); }); });
+        QTimer::singleShot(0, qApp, [kind] { ui::Attempt([kind] { SwitchReceiptSeries(kind); }); });
         break;
     }
     case ui::vbKeyF11: PharmacyDiscount(window); break;
@@ -90,7 +88,7 @@ void PharmacyDiscount(frmReceiptEntry &window)
                                      TextOf(window.txtAccountNum), &window))
         return;
     clsReceiptEntry &engine = window.Engine();
-    try {
+    ui::Attempt([&] {
         if (engine.Workstation().SiteSettings.ClientCode != QLatin1String("ZOLT")) {
             SetTextOf(window.txtTotalHospbill, BillText(clsMain::Shared().GetPatientHospitalBill(
                                                    TextOf(window.txtIDNum), engine.PatientHospnum)));
@@ -99,9 +97,7 @@ void PharmacyDiscount(frmReceiptEntry &window)
             engine.BillOnlyAmount = BillText(clsMain::Shared().GetPatientHospitalBillOnly(TextOf(window.txtIDNum)));
             SetTextOf(window.txtGrossAmount, engine.BillOnlyAmount);
         }
-    } catch (const db::DbError &error) {
-        ui::ShowFailure(error);
-    }
+    });
 }
 
 void InstallKeyHandlers(frmReceiptEntry &window)
@@ -120,27 +116,27 @@ void InstallKeyHandlers(frmReceiptEntry &window)
             MarkPushButton(button);
     }
 
-    entry::OnKeyPress(w, [w](int &keyAscii) { Form_KeyPress(*w, keyAscii); });
+    ui::OnKeyPress(w, [w](int &keyAscii) { Form_KeyPress(*w, keyAscii); });
     if (orWindow) {
-        entry::OnKeyDown(w, [w](int &keyCode, int shift) { Form_KeyDown(*w, keyCode, shift); });
-        entry::OnKeyPress(window.cboCard, [w](int &keyAscii) {
+        ui::OnKeyDown(w, [w](int &keyCode, int shift) { Form_KeyDown(*w, keyCode, shift); });
+        ui::OnKeyPress(window.cboCard, [w](int &keyAscii) {
             if (keyAscii == ui::vbKeyReturn)
                 ApplyKPVCardRule(*w);
         });
         // Enter in the cash tendered goes on as Tab: the window's preview has already sent it.
     }
     for (QDateEdit *picker : {window.dtpCardDate, window.dtpCheckDate}) {
-        entry::OnKeyDown(picker, [](int &keyCode, int) {
+        ui::OnKeyDown(picker, [](int &keyCode, int) {
             if (keyCode == ui::vbKeyReturn)
                 ui::SendTab();
         });
     }
-    entry::OnKeyPress(window.txtApproval, [w](int &keyAscii) {
+    ui::OnKeyPress(window.txtApproval, [w](int &keyAscii) {
         if (keyAscii == ui::vbKeyReturn)
             SetFocusTo(w->dtpCardDate);
     });
     if (window.txtTRAmount) {
-        entry::OnKeyPress(window.txtTRAmount, [w](int &keyAscii) {
+        ui::OnKeyPress(window.txtTRAmount, [w](int &keyAscii) {
             if (keyAscii == ui::vbKeyReturn && w->txtCashAmount->isVisible())
                 SetFocusTo(w->txtCashAmount);
         });

@@ -3,14 +3,16 @@
 #include "entry/window/EntryControls.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "entry/window/modClearing.h"
-#include "entry/window/modEntryEvents.h"
 #include "entry/window/modTender.h"
 #include "main/WorkstationState.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
+#include "platform/ui/FocusEvents.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/ValueEvents.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -280,21 +282,21 @@ void grdTR_GotFocus(frmReceiptEntry &window)
 void InstallLineCommandHandlers(frmReceiptEntry &window)
 {
     frmReceiptEntry *w = &window;
-    entry::OnClick(window.cmdNext, [w] { cmdNext_Click(*w); });
-    entry::OnClick(window.cmdEdit, [w] { cmdEdit_Click(*w); });
-    entry::OnClick(window.cmdRemove, [w] { cmdRemove_Click(*w); });
-    entry::OnClick(window.cmdRemoveDetail, [w] { cmdRemoveDetail_Click(*w); });
-    entry::OnClick(window.cmdReset, [w] { cmdReset_Click(*w); });
+    ui::OnClick(window.cmdNext, [w] { cmdNext_Click(*w); });
+    ui::OnClick(window.cmdEdit, [w] { cmdEdit_Click(*w); });
+    ui::OnClick(window.cmdRemove, [w] { cmdRemove_Click(*w); });
+    ui::OnClick(window.cmdRemoveDetail, [w] { cmdRemoveDetail_Click(*w); });
+    ui::OnClick(window.cmdReset, [w] { cmdReset_Click(*w); });
     if (window.cmdSearch) {
-        entry::OnClick(window.cmdSearch, [w] { cmdSearch_Click(*w); });
-        entry::OnValidate(window.txtSearch,
-                          [w](bool &cancel) { w->Slices().LineLookups->txtSearch_Validate(*w, cancel); });
-        entry::OnGotFocus(window.grdTR, [w] { grdTR_GotFocus(*w); });
+        ui::OnClick(window.cmdSearch, [w] { cmdSearch_Click(*w); });
+        ui::OnValidate(window.txtSearch,
+                       [w](bool &cancel) { w->Slices().LineLookups->txtSearch_Validate(*w, cancel); });
+        ui::OnGotFocus(window.grdTR, [w] { grdTR_GotFocus(*w); });
     }
     if (window.Engine().IsORWindow()) {
         QObject::connect(window.grdPentry, &QAbstractItemView::clicked, w,
-                         [w] { Attempt([w] { grdPentry_Click(*w); }); });
-        entry::OnKeyPress(window.txtPerItemDiscount, [w](int &keyAscii) {
+                         [w] { ui::Attempt([w] { grdPentry_Click(*w); }); });
+        ui::OnKeyPress(window.txtPerItemDiscount, [w](int &keyAscii) {
             if (keyAscii == ui::vbKeyReturn)
                 w->Slices().Totals->EnterPerItemDiscount(*w);
         });

@@ -2,13 +2,13 @@
 
 #include "entry/window/EntryControls.h"
 #include "entry/window/frmReceiptEntry.h"
-#include "entry/window/modEntryEvents.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Failures.h"
+#include "platform/ui/FocusEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/ValueEvents.h"
 #include "printing/clsOfficialReceipt.h"
 
 #include <QLineEdit>
@@ -102,17 +102,13 @@ void txtRefNum_GotFocus(frmReceiptEntry &window)
 
 NumberLookup CheckReceiptNumberFree(const QString &number)
 {
-    try {
-        clsOfficialReceipt receipt;
-        receipt.RetrieveReceipt(number);
-        if (!receipt.ReceiptFound)
-            return NumberLookup::Free;
-        ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used."), ui::vbInformation);
-        return NumberLookup::Used;
-    } catch (const db::DbError &error) {
-        ui::ShowFailure(error);
+    clsOfficialReceipt receipt;
+    if (!ui::Attempt([&] { receipt.RetrieveReceipt(number); }))
         return NumberLookup::Failed;
-    }
+    if (!receipt.ReceiptFound)
+        return NumberLookup::Free;
+    ui::MsgBox(receipt.RefNum + QStringLiteral(" was already used."), ui::vbInformation);
+    return NumberLookup::Used;
 }
 
 void txtRefNum_Validate(frmReceiptEntry &window, bool &cancel)
@@ -190,22 +186,22 @@ void txtTRAmount_Change(frmReceiptEntry &window)
 void InstallReceiptNumberHandlers(frmReceiptEntry &window)
 {
     frmReceiptEntry *w = &window;
-    entry::OnGotFocus(window.txtRefNum, [w] { txtRefNum_GotFocus(*w); });
-    entry::OnValidate(window.txtRefNum, [w](bool &cancel) { txtRefNum_Validate(*w, cancel); });
+    ui::OnGotFocus(window.txtRefNum, [w] { txtRefNum_GotFocus(*w); });
+    ui::OnValidate(window.txtRefNum, [w](bool &cancel) { txtRefNum_Validate(*w, cancel); });
     for (QRadioButton *option : {window.optVat, window.optNonVat, window.optVarmina}) {
         if (option)
-            entry::OnClick(option, [w] { ReceiptType_Click(*w); });
+            ui::OnClick(option, [w] { ReceiptType_Click(*w); });
     }
-    entry::OnValidate(window.txtTotalAmount, [w](bool &cancel) { txtTotalAmount_Validate(*w, cancel); });
+    ui::OnValidate(window.txtTotalAmount, [w](bool &cancel) { txtTotalAmount_Validate(*w, cancel); });
     if (window.txtTRAmount)
-        entry::OnChange(window.txtTRAmount, [w] { txtTRAmount_Change(*w); });
+        ui::OnChange(window.txtTRAmount, [w] { txtTRAmount_Change(*w); });
     for (QWidget *box : {static_cast<QWidget *>(window.txtCollectionDate), static_cast<QWidget *>(window.txtCollector),
                          static_cast<QWidget *>(window.txtShift), static_cast<QWidget *>(window.txtSearch),
                          static_cast<QWidget *>(window.txtTotalAmount)}) {
         if (!box)
             continue;
-        entry::OnGotFocus(box, [w, box] { SetFocusColour(*w, box, 1); });
-        entry::OnLostFocus(box, [w, box] { SetFocusColour(*w, box, 0); });
+        ui::OnGotFocus(box, [w, box] { SetFocusColour(*w, box, 1); });
+        ui::OnLostFocus(box, [w, box] { SetFocusColour(*w, box, 0); });
     }
 }
 

@@ -5,7 +5,6 @@
 #include "entry/window/ReceiptToSave.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "entry/window/modClearing.h"
-#include "entry/window/modEntryEvents.h"
 #include "entry/window/modReadReceipt.h"
 #include "entry/window/modTender.h"
 #include "main/HospitalLookups.h"
@@ -14,6 +13,7 @@
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Failures.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "printing/clsOfficialReceipt.h"
@@ -122,13 +122,9 @@ public:
     void Run()
     {
         Outcome outcome = Outcome::Passed;
-        try {
-            outcome = Checks();
-        } catch (const db::DbError &error) {
-            // A look-up that fails keeps the entries for another attempt.
-            ui::ShowFailure(error);
+        // A look-up that fails keeps the entries for another attempt.
+        if (!ui::Attempt([this, &outcome] { outcome = Checks(); }))
             return;
-        }
         if (outcome == Outcome::Ends)
             return;
         if (outcome == Outcome::Passed)
@@ -356,7 +352,7 @@ private:
             frmChange change(&w);
             ui::ShowModal(&change);
         }
-        Attempt([this] { ClearScreen(w); });
+        ui::Attempt([this] { ClearScreen(w); });
         w.ProposeNextFreeORNumber();
         SetEnabled(w.cboPaymentCode, true);
         SetFocusTo(w.cboPaymentCode);

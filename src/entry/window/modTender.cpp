@@ -4,11 +4,12 @@
 #include "controls/frmTenderScreen.h"
 #include "entry/window/EntryControls.h"
 #include "entry/window/frmReceiptEntry.h"
-#include "entry/window/modEntryEvents.h"
 #include "main/WorkstationState.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
+#include "platform/ui/FocusEvents.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/ValueEvents.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -210,16 +211,16 @@ void InstallTenderHandlers(frmReceiptEntry &window)
     window.txtTotalPayment->setEnabled(false);
     window.txtTotalPayment->setAlignment(Qt::AlignCenter);
 
-    entry::OnGotFocus(window.txtCashAmount, [w] { txtCashAmount_GotFocus(*w); });
-    entry::OnValidate(window.txtCashAmount, [w](bool &cancel) { txtCashAmount_Validate(*w, cancel); });
-    entry::OnLostFocus(window.txtCashAmount, [w] { txtCashAmount_LostFocus(*w); });
-    entry::OnGotFocus(window.txtCashTendered, [w] { txtCashTendered_GotFocus(*w); });
-    entry::OnValidate(window.txtCashTendered, [w](bool &cancel) { txtCashTendered_Validate(*w, cancel); });
-    entry::OnLostFocus(window.txtCashTendered, [w] { txtCashTendered_LostFocus(*w); });
-    entry::OnChange(window.txtCardAmount, [w] { w->ComputeNetAmount(); });
-    entry::OnChange(window.txtCheckAmount, [w] { w->ComputeNetAmount(); });
-    entry::OnValidate(window.txtCardAmount, [w](bool &cancel) { txtCardAmount_Validate(*w, cancel); });
-    entry::OnValidate(window.txtCheckAmount, [w](bool &cancel) { txtCheckAmount_Validate(*w, cancel); });
+    ui::OnGotFocus(window.txtCashAmount, [w] { txtCashAmount_GotFocus(*w); });
+    ui::OnValidate(window.txtCashAmount, [w](bool &cancel) { txtCashAmount_Validate(*w, cancel); });
+    ui::OnLostFocus(window.txtCashAmount, [w] { txtCashAmount_LostFocus(*w); });
+    ui::OnGotFocus(window.txtCashTendered, [w] { txtCashTendered_GotFocus(*w); });
+    ui::OnValidate(window.txtCashTendered, [w](bool &cancel) { txtCashTendered_Validate(*w, cancel); });
+    ui::OnLostFocus(window.txtCashTendered, [w] { txtCashTendered_LostFocus(*w); });
+    ui::OnChange(window.txtCardAmount, [w] { w->ComputeNetAmount(); });
+    ui::OnChange(window.txtCheckAmount, [w] { w->ComputeNetAmount(); });
+    ui::OnValidate(window.txtCardAmount, [w](bool &cancel) { txtCardAmount_Validate(*w, cancel); });
+    ui::OnValidate(window.txtCheckAmount, [w](bool &cancel) { txtCheckAmount_Validate(*w, cancel); });
 
     // The focus colour alone for the others.
     for (QWidget *control : {static_cast<QWidget *>(window.txtChange), static_cast<QWidget *>(window.cboBank),
@@ -229,11 +230,11 @@ void InstallTenderHandlers(frmReceiptEntry &window)
                              static_cast<QWidget *>(window.txtApproval), static_cast<QWidget *>(window.dtpCardDate)}) {
         if (!control)
             continue;
-        entry::OnGotFocus(control, [w, control] { SetFocusColour(*w, control, 1); });
+        ui::OnGotFocus(control, [w, control] { SetFocusColour(*w, control, 1); });
         if (control != window.cboCard)
-            entry::OnLostFocus(control, [w, control] { SetFocusColour(*w, control, 0); });
+            ui::OnLostFocus(control, [w, control] { SetFocusColour(*w, control, 0); });
     }
-    entry::OnLostFocus(window.cboCard, [w] {
+    ui::OnLostFocus(window.cboCard, [w] {
         SetFocusColour(*w, w->cboCard, 0);
         ApplyKPVCardRule(*w);
     });

@@ -1,11 +1,10 @@
 #include "platform/reports/ReportViewer.h"
 
-#include "platform/db/DbError.h"
 #include "platform/reports/PagePainter.h"
 #include "platform/reports/Renderer.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
-#include "platform/ui/MsgBox.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/ShowModal.h"
 
 #include <QAction>
@@ -209,13 +208,7 @@ void ReportViewer::ExportReport()
         return;
     const QString fileName = dialog.selectedFiles().first();
     const qsizetype type = filters.indexOf(dialog.selectedNameFilter());
-    try {
-        ExportReport(fileName, kExportTypes[std::max<qsizetype>(type, 0)].format);
-    } catch (const ReportError &error) {
-        ui::MsgBox(error.Message(), ui::vbCritical);
-    } catch (const db::DbError &error) {
-        ui::MsgBox(error.Description, ui::vbCritical);
-    }
+    ui::Attempt([&] { ExportReport(fileName, kExportTypes[std::max<qsizetype>(type, 0)].format); });
 }
 
 void ReportViewer::ExportReport(const QString &fileName, int format)

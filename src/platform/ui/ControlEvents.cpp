@@ -236,6 +236,9 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
     if (!root || root != FocusRoot(now) || m_busyRoots.contains(root))
         return;
     m_refused = nullptr;
+    // A focus change is a dispatch of its own, also when code inside another handler moved the focus: Qt's code
+    // lies between, and a check that failed must keep the focus in its control rather than travel on.
+    const NewDispatch dispatch;
 
     const QPointer<QWidget> from(old);
     const QPointer<QWidget> to(now);

@@ -18,6 +18,13 @@ constexpr long DuplicateIndexKey = 2601;
 
 } // namespace
 
+Refusal::Refusal(const QString &message, int icon, const QString &title)
+    : std::runtime_error(message.toStdString())
+    , Message(message)
+    , Icon(icon)
+    , Title(title)
+{}
+
 void RestorePointer()
 {
     while (QGuiApplication::overrideCursor())
@@ -52,17 +59,21 @@ QString FailureText(const db::DbError &error)
     }
 }
 
-void ShowFailure(const std::exception &error, const QString &title)
+void ShowFailure(const std::exception &error, const QString &title, const QString &lead)
 {
     RestorePointer();
     if (const auto *database = dynamic_cast<const db::DbError *>(&error)) {
         const QString detail = database->Description + QStringLiteral("\n\nError ") +
                                QString::number(database->Number) + QStringLiteral(" (") + database->Source +
                                QLatin1Char(')');
-        MsgBox(FailureText(*database), vbCritical, title, detail);
+        MsgBox(lead + FailureText(*database), vbCritical, title, detail);
         return;
     }
-    MsgBox(QString::fromUtf8(error.what()), vbCritical, title);
+    if (const auto *refusal = dynamic_cast<const Refusal *>(&error)) {
+        MsgBox(refusal->Message, refusal->Icon, refusal->Title);
+        return;
+    }
+    MsgBox(lead + QString::fromUtf8(error.what()), vbCritical, title);
 }
 
 } // namespace ui

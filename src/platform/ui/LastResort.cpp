@@ -12,26 +12,39 @@ namespace ui {
 
 namespace {
 
-// How many handlers of the current dispatch are running: the outermost one (depth 0 when it starts) catches.
+// How many handlers and Attempts of the current dispatch are running: the outermost handler (depth 0 when it
+// starts) catches. The one count of every failure path.
 thread_local int handlerDepth = 0;
 
-class Nested
+class Running
 {
 public:
-    Nested() { ++handlerDepth; }
-    ~Nested() { --handlerDepth; }
-    Nested(const Nested &) = delete;
-    Nested &operator=(const Nested &) = delete;
+    Running() { ++handlerDepth; }
+    ~Running() { --handlerDepth; }
+    Running(const Running &) = delete;
+    Running &operator=(const Running &) = delete;
 };
 
 // Shows the failure that a handler let through; called once the handler's frames are gone.
-void ShowEscaped(const std::exception_ptr &failure)
+void ShowEscaped(const std::exception_ptr &failure, const QString &title = QString())
 {
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception &error) {
-        ShowFailure(error);
+        ShowFailure(error, title);
     }
+}
+
+// Runs the handler counted as running; what fails is kept for the caller to show.
+std::exception_ptr RunCounted(const std::function<void()> &handler)
+{
+    const Running running;
+    try {
+        handler();
+    } catch (const std::exception &) {
+        return std::current_exception();
+    }
+    return nullptr;
 }
 
 bool OnGuiThread()
@@ -55,23 +68,30 @@ NewDispatch::~NewDispatch()
 bool RunHandler(const std::function<void()> &handler)
 {
     if (handlerDepth > 0 || !OnGuiThread()) {
-        const Nested nested;
+        const Running running;
         handler();
         return true;
     }
-    std::exception_ptr failure;
-    {
-        const Nested outermost;
-        try {
-            handler();
-        } catch (const std::exception &) {
-            failure = std::current_exception();
-        }
-    }
+    const std::exception_ptr failure = RunCounted(handler);
     if (!failure)
         return true;
     ShowEscaped(failure);
     return false;
+}
+
+bool Attempt(const std::function<void()> &step, const QString &title)
+{
+    const std::exception_ptr failure = RunCounted(step);
+    if (!failure)
+        return true;
+    ShowEscaped(failure, title);
+    return false;
+}
+
+bool CheckPasses(const std::function<bool()> &check, const QString &title)
+{
+    bool passed = false;
+    return Attempt([&] { passed = check(); }, title) && passed;
 }
 
 Application::Application(int &argc, char **argv)

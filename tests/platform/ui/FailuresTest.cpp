@@ -1,10 +1,12 @@
 // The one failure display: a database error tells the cashier what failed in plain words and keeps the database's
-// own words, its number and source for support as the box's detail; any other failure shows its own words.
+// own words, its number and source for support as the box's detail; a refusal is shown as the system words it;
+// any other failure shows its own words.
 
 #include "platform/ui/Failures.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageScript.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -58,6 +60,44 @@ TEST(ShowFailure, AnyOtherFailureShowsItsOwnWordsWithoutADetail)
     ASSERT_EQ(messages.Prompts().size(), 1);
     EXPECT_EQ(messages.Prompts()[0].icon, ui::vbCritical);
     EXPECT_EQ(messages.Prompts()[0].detail, QString());
+}
+
+// The system's own words before what failed, and a refusal shown as it is worded whatever the caller passes.
+TEST(ShowFailure, KeepsTheSystemsOwnWordsInFrontAndShowsARefusalAsWorded)
+{
+    const db::DbError locked(db::DbError::QueryTimeout, QStringLiteral("Server"),
+                             QStringLiteral("Query timeout expired"));
+    const struct
+    {
+        const char *name;
+        std::function<void()> show;
+        QString prompt;
+        int icon;
+        QString title;
+    } cases[] = {
+        {"a database error",
+         [&] { ui::ShowFailure(locked, QStringLiteral("Server"), QStringLiteral("Entries not saved.\r\n")); },
+         QStringLiteral("Entries not saved.\r\n") + ui::FailureText(locked), ui::vbCritical, QStringLiteral("Server")},
+        {"another failure",
+         [] { ui::ShowFailure(std::runtime_error("Overflow"), QString(), QStringLiteral("Entries not saved.\r\n")); },
+         QStringLiteral("Entries not saved.\r\nOverflow"), ui::vbCritical, ui::ProgramTitle()},
+        {"a refusal",
+         [] {
+             ui::ShowFailure(ui::Refusal(QStringLiteral("The entered Voucher has already been processed!"),
+                                         ui::vbOKOnly, QStringLiteral("MESSAGE")),
+                             QStringLiteral("Vouchers"), QStringLiteral("Entries not saved.\r\n"));
+         },
+         QStringLiteral("The entered Voucher has already been processed!"), 0, QStringLiteral("MESSAGE")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::MessageScript messages;
+        messages.Expect(c.prompt);
+        c.show();
+        ASSERT_EQ(messages.Prompts().size(), 1);
+        EXPECT_EQ(messages.Prompts()[0].icon, c.icon);
+        EXPECT_EQ(messages.Prompts()[0].title, c.title);
+    }
 }
 
 } // namespace

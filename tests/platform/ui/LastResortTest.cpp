@@ -3,6 +3,7 @@
 
 #include "platform/ui/LastResort.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/MessageScript.h"
@@ -176,6 +177,68 @@ TEST_F(NetWindow, AHandlerRunByAnotherLeavesItsFailureToThatHandler)
     messages.Expect(kShown);
     cmdSave->click();
     ExpectShownOnce(messages);
+}
+
+// A focus change that code makes inside another handler is a dispatch of its own: the check that failed keeps the
+// focus in its box, and the handler that moved the focus goes on.
+TEST_F(NetWindow, ACheckThatFailsWhenCodeMovesTheFocusKeepsTheFocusInItsBox)
+{
+    OnValidate(txtFirst, [](bool &) { FailLikeALockedTable(); });
+    bool wentOn = false;
+    OnClick(cmdSave, [&] {
+        txtSecond->setFocus();
+        wentOn = true;
+    });
+
+    MessageScript messages;
+    messages.Expect(kShown);
+    cmdSave->click();
+    ExpectShownOnce(messages);
+    EXPECT_EQ(QApplication::focusWidget(), txtFirst);
+    EXPECT_TRUE(wentOn);
+}
+
+// A step run through Attempt: its failure is shown under the title given and the handler goes on, also inside
+// another handler; a Change it raises passes its failure to it; a check that fails counts as no.
+TEST_F(NetWindow, AnAttemptShowsItsStepsFailureUnderItsTitleAndTheHandlerGoesOn)
+{
+    OnChange(txtSecond, [] { FailLikeALockedTable(); });
+    QStringList log;
+    const auto said = [](bool answer) { return answer ? QStringLiteral("true") : QStringLiteral("false"); };
+    OnClick(cmdSave, [&] {
+        log << said(Attempt([] { FailLikeALockedTable(); }, QStringLiteral("Daily Summary")));
+        log << said(Attempt([&] {
+            txtSecond->setText(QStringLiteral("1"));
+            log << QStringLiteral("after the change");
+        }));
+        log << said(CheckPasses([] { return true; }));
+        log << said(CheckPasses([]() -> bool { FailLikeALockedTable(); }));
+    });
+
+    MessageScript messages;
+    messages.Answer(vbOK).Answer(vbOK).Answer(vbOK);
+    cmdSave->click();
+    EXPECT_EQ(log, (QStringList{QStringLiteral("false"), QStringLiteral("false"), QStringLiteral("true"),
+                                QStringLiteral("false")}));
+    ASSERT_EQ(messages.Prompts().size(), 3) << messages.Texts().join(QStringLiteral(" / ")).toStdString();
+    for (const Prompt &prompt : messages.Prompts())
+        EXPECT_TRUE(ShowsDatabaseFailure(prompt, kLocked));
+    EXPECT_EQ(messages.Prompts()[0].title, QStringLiteral("Daily Summary"));
+    EXPECT_EQ(messages.Prompts()[1].title, ProgramTitle());
+}
+
+// A refusal that no handler caught is shown as the system words it: its message, icon and title.
+TEST(LastResort, ARefusalIsShownWithItsOwnMessageIconAndTitle)
+{
+    MessageScript messages;
+    messages.Expect(QStringLiteral("OR000001A is already cancelled."));
+    EXPECT_FALSE(RunHandler([] {
+        throw Refusal(QStringLiteral("OR000001A is already cancelled."), vbExclamation, QStringLiteral("Cancel OR"));
+    }));
+    ASSERT_EQ(messages.Prompts().size(), 1);
+    EXPECT_EQ(messages.Prompts()[0].icon, vbExclamation);
+    EXPECT_EQ(messages.Prompts()[0].title, QStringLiteral("Cancel OR"));
+    EXPECT_EQ(messages.Prompts()[0].detail, QString());
 }
 
 // What windows connect to Qt themselves, and their own event methods, are under the application's net.
