@@ -6,6 +6,7 @@
 #include "main/WorkstationState.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Currency.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 
@@ -38,15 +39,13 @@ using text::Currency;
 
 // A refusal of the save: the message the cashier reads (empty when a cancelled dialog said it all), with its icon
 // and title (empty: the program's title). The save rolls back, shows the message and answers 1; a refusal that
-// ever escaped it is a std::exception the program's net still shows.
-class Refused : public std::runtime_error
+// ever escaped it is a ui::Refusal, which the program's net still shows as worded.
+class Refused : public ui::Refusal
 {
 public:
-    explicit Refused(const QString &message = QString(), int icon = ui::vbInformation,
-                     const QString &title = QString());
-    QString Message;
-    int Icon;
-    QString Title;
+    explicit Refused(const QString &message = QString(), int icon = ui::vbInformation, const QString &title = QString())
+        : ui::Refusal(message, icon, title)
+    {}
 };
 
 // The OR master's key refused a receipt number: another workstation saved it first. After the rollback the save

@@ -34,13 +34,6 @@ void CheckErrorList(const db::Connection &connection)
         throw connection.Errors().first();
 }
 
-Refused::Refused(const QString &message, int icon, const QString &title)
-    : std::runtime_error(message.toStdString())
-    , Message(message)
-    , Icon(icon)
-    , Title(title)
-{}
-
 NumberRefused::NumberRefused(const QString &number, const db::DbError &error)
     : std::runtime_error(error.Description.toStdString())
     , Number(number)
