@@ -3,10 +3,10 @@
 #include "entry/save/ReceiptSave.h"
 #include "entry/window/modReceiptNumber.h"
 #include "main/HospitalLookups.h"
-#include "main/modLockedReads.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
+#include "platform/ui/Failures.h"
 #include "platform/ui/MsgBox.h"
 #include "printing/clsOfficialReceipt.h"
 
@@ -89,17 +89,13 @@ qint16 ReceiptSave::Save()
             CloseLastReceipt(connection);
             postingPhase = false;
             transaction.Commit();
-        } catch (const Refused &refused) {
-            // Rolled back, and any lock with it, before the cashier reads why; the entries stay.
+        } catch (const ui::Refusal &refused) {
+            // The save's own refusals, and a slip, assessment or PR that can no longer be paid or applied
+            // (PostingRefused): rolled back, and every lock with it, before the cashier reads why; the entries stay
+            // for the cashier to correct.
             Undo();
             if (!refused.Message.isEmpty())
                 ui::MsgBox(refused.Message, refused.Icon, refused.Title);
-            return 1;
-        } catch (const PostingRefused &refused) {
-            // A slip, assessment or PR that can no longer be paid or applied: rolled back, its locks with it,
-            // before the cashier reads which one; the entries stay for the cashier to correct.
-            Undo();
-            ui::MsgBox(refused.Message, refused.Icon, refused.Title);
             return 1;
         } catch (const NumberRefused &refused) {
             // Rolled back: say whose receipt holds the number, when it is on file now, and have the window offer
