@@ -181,7 +181,7 @@ private:
         // their total (the rest paid by cheque or card) would spend money the patient paid once and pay with it
         // nothing.
         if (const text::Currency applied = AppliedTRTotal();
-            applied > text::Currency() && text::Currency(text::Val(TextOf(w.txtCashAmount))) < applied) {
+            applied > text::Currency() && text::Currency(text::ToDouble(TextOf(w.txtCashAmount))) < applied) {
             ui::MsgBox(QStringLiteral("Cash Amount must not be less than the applied TR total of ") +
                            text::Format(applied, QStringLiteral("#,##0.00")) + QStringLiteral("."),
                        ui::vbExclamation);
@@ -212,7 +212,7 @@ private:
     {
         text::Currency total;
         for (int row = 0; row < engine.grdTR.Rows(); ++row)
-            total += text::Currency(text::Val(engine.grdTR.TextMatrix(row, AppliedTRCol::Amount)));
+            total += text::Currency(text::ToDouble(engine.grdTR.TextMatrix(row, AppliedTRCol::Amount)));
         return total;
     }
 

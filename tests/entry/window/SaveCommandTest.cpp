@@ -152,6 +152,21 @@ TEST_F(SaveCommand, EachFailingCheckShowsItsMessageAndEndsOrCloses)
     }
 }
 
+TEST_F(SaveCommand, ACashAmountTypedWithGroupingCoversTheAppliedTRs)
+{
+    auto window = Complete(EntryWindowKind::Standard);
+    window->txtTotalAmount->setText("1,500.00");
+    window->txtCashAmount->setText("1,500.00");
+    window->txtTotalPayment->setText("1,500.00");
+    window->Engine().grdTR.SetRows(1);
+    window->Engine().grdTR.SetTextMatrix(0, AppliedTRCol::RefNum, "PR0000905");
+    window->Engine().grdTR.SetTextMatrix(0, AppliedTRCol::Amount, "400");
+    ui::MessageScript script;
+    window->cmdSave->click();
+    EXPECT_FALSE(script.Texts().join(QStringLiteral(" / ")).contains(QLatin1String("applied TR total")));
+    EXPECT_TRUE(save->calls.contains("SaveReceipt"));
+}
+
 TEST_F(SaveCommand, NoSlipIsDemandedForDepositsPaymentsOtherChargesOrSeveralLines)
 {
     const struct
