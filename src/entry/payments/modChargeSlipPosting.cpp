@@ -21,7 +21,7 @@ namespace I = ReceiptLineItemCol;
 const QString kPY = QStringLiteral("PY");
 const QString kFP = QStringLiteral("FP");
 
-// The values every row of the line shares, read from the window when the row is built.
+// The values every row of the line shares.
 PaymentDiscountValues CommonValues(ReceiptPosting &posting, const PaymentPostingPolicy &policy,
                                    const payments::LineCells &line, const QString &receiptNumber)
 {

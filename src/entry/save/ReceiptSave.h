@@ -181,7 +181,7 @@ private:
     QString payorName;
     QString checkNumber, draweeBank;
     QString seniorCitizenID;
-    Currency totalAmount, checkAmount, cashTendered, change;
+    Currency totalAmount, checkAmount, cashTendered;
     // The cash and card boxes, read when the first receipt is closed, and what is left of each mode for the
     // receipts not yet closed.
     bool paymentRead = false;

@@ -38,7 +38,6 @@ void ReceiptSave::ReadAmounts()
     totalAmount = Currency(BoxAmount(r.TotalAmount));
     checkAmount = Currency(BoxAmount(r.CheckAmount));
     cashTendered = Currency(BoxAmount(r.CashTendered));
-    change = cashTendered - totalAmount;
     checkNumber = r.CheckNum;
     draweeBank = r.DraweeBank;
     hasCFDiscountLine = false;

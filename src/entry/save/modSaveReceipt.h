@@ -39,12 +39,12 @@ struct ReceiptSaveResult;
 // so that the window offers its next free number for the cashier to save again: 1, the entries kept.
 //
 // The manual-OR window saves under the number typed in its number box and its own counter: it asks for the
-// senior citizen's ID and the loyalty card before its transaction begins (so 1 comes only from there, and an
-// error there gives -1), has no receipt-information or debit-card dialog, and flags its OR master as manual.
+// senior citizen's ID and the loyalty card before its transaction begins (an error there gives -1), has no
+// receipt-information or debit-card dialog, and flags its OR master as manual.
 //
 // The temporary-receipt window saves under the PR number in its number box and raises the PR counter: it asks
-// nothing (so it answers 1 only for a slip or assessment that can no longer be paid), posts every line by its own
-// dispatch, never splits, writes no follow-ups, keeps the typed particulars in its OR master, and shows the receipt
-// in the viewer before it prints.
+// nothing (so it answers 1 only for a slip, assessment or PR that can no longer be paid or applied, or a number
+// taken first), posts every line by its own dispatch, never splits, writes no follow-ups, keeps the typed
+// particulars in its OR master, and shows the receipt in the viewer before it prints.
 ReceiptSaveResult SaveReceipt(const ReceiptToSave &receipt, WorkstationState &workstation,
                               const db::ConnectionPtr &connection, QWidget *owner);

@@ -9,10 +9,8 @@
 #include "entry/window/modTender.h"
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Failures.h"
 #include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
@@ -322,13 +320,9 @@ private:
         }
 
         qint16 result = -1;
-        try {
-            result = SaveEnteredReceipt(w).Code;
-        } catch (const db::DbError &error) {
-            // Whatever the save leaves unreported is shown; the entries stay for another attempt.
-            ui::ShowFailure(error);
+        // Whatever the save leaves unreported is shown; the entries stay for another attempt.
+        if (!ui::Attempt([&] { result = SaveEnteredReceipt(w).Code; }))
             return;
-        }
         if (result == -2 || result == -1) {
             // An error before the lines were posted is as much a failed save as one while they were: the
             // cashier is told, with what the save gave as the reason.
