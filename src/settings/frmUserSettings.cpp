@@ -230,7 +230,7 @@ void frmUserSettings::SearchUser()
         txtFileValue[0]->setFocus();
         return;
     }
-    ui::Attempt(
+    const bool read = ui::Attempt(
         [&] {
             const std::optional<FoundUser> user =
                 SearchFinancialUser(DepartmentCode(m_formType), txtFileValue[0]->text());
@@ -247,6 +247,11 @@ void frmUserSettings::SearchUser()
             LoadUserSettings(m_userID);
         },
         QStringLiteral("Warning!"));
+    if (!read) {
+        // Rights that could not be read are not offered for saving: OK would save every one of them as off.
+        m_userID.clear();
+        EnableModuleRights(false);
+    }
 }
 
 void frmUserSettings::chkCashier_Click(int Index)

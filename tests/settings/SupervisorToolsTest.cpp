@@ -340,6 +340,23 @@ TEST_F(UserSettingsWindow, AFailedSaveShowsTheErrorAndKeepsTheUser)
     EXPECT_TRUE(Box(7)->isChecked());
 }
 
+TEST_F(UserSettingsWindow, RightsThatCouldNotBeReadCannotBeSavedAsAllOff)
+{
+    AddCashierRights(QStringLiteral("C100"), {{QStringLiteral("Reports"), 1}});
+    Exec(QStringLiteral("ALTER TABLE BILLING..tbFinancialUserSettings RENAME TO tbFinancialUserSettingsGone"));
+    ui::MessageScript messages;
+    messages.Answer(ui::vbOK);
+    Search(QStringLiteral("C100"));
+    ASSERT_EQ(messages.Prompts().size(), 1);
+    EXPECT_FALSE(Box(7)->isEnabled());
+    EXPECT_FALSE(Button(2)->isEnabled()); // OK would save every right as off
+    Exec(QStringLiteral("ALTER TABLE BILLING..tbFinancialUserSettingsGone RENAME TO tbFinancialUserSettings"));
+    Button(2)->click();
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT Reports FROM BILLING..tbFinancialUserSettings WHERE UserID = 'C100'")).toInt(),
+        1);
+}
+
 TEST_F(UserSettingsWindow, AnotherFormTypeEnablesNoTabAndSearchesDepartmentSeven)
 {
     AddUser(QStringLiteral("D700"), QStringLiteral("DELA"), QStringLiteral("7"), QStringLiteral("x"));
