@@ -2,6 +2,7 @@
 
 #include "hospital/clsCurrentUser.h"
 #include "main/WorkstationState.h"
+#include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/LastResort.h"
 #include "platform/ui/MoneyBox.h"
@@ -45,6 +46,8 @@ void NewReportButtons(QPushButton *(&cmdReport)[2])
     cmdReport[1] = ui::Named(new QPushButton(QStringLiteral("E&xit")), QStringLiteral("cmdReport(1)"));
     for (QPushButton *button : cmdReport)
         button->setAutoDefault(false);
+    // Leaving checks no box: a refused amount still typed does not keep the cashier in the window.
+    ui::SetCausesValidation(cmdReport[1], false);
 }
 
 void LayOutSummaryWindow(QDialog *window, QPushButton *const (&cmdReport)[2], std::initializer_list<QWidget *> frames,

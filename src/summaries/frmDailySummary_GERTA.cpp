@@ -45,7 +45,6 @@ frmDailySummary_GERTA::frmDailySummary_GERTA(QWidget *parent)
     cmbShift = ui::Named(new QComboBox, QStringLiteral("cmbShift"));
     txtEncoder = ui::Named(new QLineEdit, QStringLiteral("txtEncoder"));
     NewReportButtons(cmdReport);
-    ui::SetCausesValidation(cmdReport[1], false);
 
     auto *dates = ui::Named(new QGroupBox(QStringLiteral("Report Date")), QStringLiteral("fraReportDate"));
     auto *grid = new QGridLayout(dates);

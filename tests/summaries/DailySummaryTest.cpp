@@ -253,6 +253,30 @@ TEST_F(DailySummary, EveryTypedAmountTakesOnlyAPlainAmount)
     }
 }
 
+// Exit checks no box: a refused amount left typed does not keep the cashier in the window.
+TEST_F(DailySummary, ExitLeavesWithARefusedAmountUnchecked)
+{
+    const std::function<std::unique_ptr<QDialog>()> windows[] = {
+        [] { return std::make_unique<frmDailySummary>(); },
+        [] { return std::make_unique<frmDailySummary_YOK>(); },
+        [] { return std::make_unique<frmDailyCashSummary>(); },
+        [] { return std::make_unique<frmDailySummary_GERTA>(); },
+    };
+    for (const auto &make : windows) {
+        const std::unique_ptr<QDialog> window = make();
+        SCOPED_TRACE(window->objectName().toStdString());
+        Activate(*window);
+        auto *balance = Find<QLineEdit>(*window, QStringLiteral("mskBalance"));
+        auto *exit = Find<QPushButton>(*window, QStringLiteral("cmdReport(1)"));
+        balance->setFocus();
+        balance->setText(QStringLiteral("400.004"));
+        ui::MessageScript none;
+        exit->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), exit);
+        EXPECT_TRUE(none.Prompts().isEmpty());
+    }
+}
+
 TEST_F(DailySummary, TheMenuShowsYoksVariantModelessAndTheOthersModally)
 {
     frmMainCashier main;
