@@ -109,7 +109,7 @@ Currency ReceiptLineBalance::LeftAmount() const
 
 bool ReceiptLineBalance::AnythingReturned() const
 {
-    return ReturnedQuantity() > kRoundingTrace || ReturnedAmount() != Currency();
+    return RefundedWithoutKey || ReturnedQuantity() > kRoundingTrace || ReturnedAmount() != Currency();
 }
 
 bool ReceiptLineBalance::CreditedOrReversed() const
@@ -247,11 +247,13 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
         double refunded = 0;
         for (const QString &number : numbers)
             refunded += QuantityRefundedWithoutKey(connection, number, line.RevenueID, line.ItemID);
+        const bool anyRefunded = refunded > kRoundingTrace;
         for (Summing &other : lines) {
-            if (refunded <= kRoundingTrace)
-                break;
             ReceiptLineBalance &taken = other.line;
             if (other.keylessQuantity <= kRoundingTrace || ItemKeyOf(taken.RevenueID, taken.ItemID) != item)
+                continue;
+            taken.RefundedWithoutKey = anyRefunded;
+            if (refunded <= kRoundingTrace)
                 continue;
             const double holds = std::min(other.keylessQuantity, taken.LeftQuantity());
             const double take = std::min(refunded, holds);

@@ -23,7 +23,8 @@
 // - refunded: an item with an assessment key that the item refund revoked (tbCashTrans.Refunded) goes back
 //   whole; what refunds took back of an item without a key (their cash rows under the receipt and payment
 //   lines under its "AS" number name only the revenue code and item) is taken off that item's keyless lines in
-//   the order they were posted, each down to what it still holds;
+//   the order they were posted, each down to what it still holds, and every keyless line of the item counts as
+//   returned (RefundedWithoutKey);
 // - reversed: the reversal rows of its items (a line adjustment, a cancellation).
 // Left is paid less all of them, never below 0.
 //
@@ -46,6 +47,9 @@ struct ReceiptLineBalance
     text::Currency RefundedAmount;
     double ReversedQuantity = 0;
     text::Currency ReversedAmount;
+    // A refund of the line's item without an assessment key names no line: which of the item's keyless lines it
+    // took back is not known, so every one of them counts as returned (what is left of each stays as above).
+    bool RefundedWithoutKey = false;
 
     double ReturnedQuantity() const { return CreditedQuantity + RefundedQuantity + ReversedQuantity; }
     text::Currency ReturnedAmount() const { return CreditedAmount + RefundedAmount + ReversedAmount; }

@@ -127,4 +127,19 @@ TEST_F(LineBalance, EachReturnIsTakenOffItsLine)
     }
 }
 
+// A refund of an item without a key names no line of it: which of the item's lines went back is not known, so each
+// of them counts as returned, and none is offered to be given back again (the line adjustment lists only lines
+// with nothing returned). What is left of them is still the refund taken off in the order posted.
+TEST_F(LineBalance, AKeylessRefundMarksEveryLineOfItsItemReturned)
+{
+    Item(5, "OR0000500", "MS", "BAND", "", "", -3, -30, -30); // three bandages back: CS-2's or CS-3's
+    QStringList returned;
+    for (const ReceiptLineBalance &line : ReceiptLineBalances(*Db(), QStringLiteral("OR0000500")))
+        if (line.AnythingReturned())
+            returned << line.ItemID + QLatin1Char(' ') + line.ChargeSlip;
+    EXPECT_EQ(returned, (QStringList{QStringLiteral("BAND CS-2"), QStringLiteral("BAND CS-3")}));
+    EXPECT_EQ(Left(), (QStringList{QStringLiteral("SYR CS-1: 10, 250"), QStringLiteral("CBC CS-1: 1, 400"),
+                                   QStringLiteral("BAND CS-2: 0, 0"), QStringLiteral("BAND CS-3: 5, 50")}));
+}
+
 } // namespace
