@@ -87,6 +87,10 @@ TEST(DemoHospital, TheBillLookUpGivesWhatIsLeftAfterThePaymentsOnFile)
     for (const char *procedure :
          {"spCash_ComputeHospitalBill", "spCash_ComputeHospitalBill_TLW", "spCash_ComputeHospitalBillOnly"})
         EXPECT_EQ(bill(procedure), QStringLiteral("2650")) << procedure;
+    const auto billOnly = [&db] {
+        return Rows(db->OpenRecordset(QStringLiteral("billing..sp_DELK_ComputeHospitalBillComplete'2001'")));
+    };
+    EXPECT_EQ(billOnly(), QStringLiteral("2650"));
 
     receipt("OR0990001", "C003", "V", "", "2001", "CP", 1000);     // the company pays part of the bill
     receipt("OR0990002", "C003", "V", "", "2002", "CP", 700);      // another admission of the company's
@@ -98,6 +102,7 @@ TEST(DemoHospital, TheBillLookUpGivesWhatIsLeftAfterThePaymentsOnFile)
     EXPECT_EQ(bill("spCash_ComputeHospitalBill"), QStringLiteral("1250"));
     EXPECT_EQ(bill("spCash_ComputeHospitalBill_TLW"), QStringLiteral("1250"));
     EXPECT_EQ(bill("spCash_ComputeHospitalBillOnly"), QStringLiteral("1350"));
+    EXPECT_EQ(billOnly(), QStringLiteral("1350")); // the bill-only look-up of the pharmacy's discount path too
 }
 
 } // namespace
