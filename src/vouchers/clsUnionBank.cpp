@@ -118,8 +118,7 @@ QString BuildRefundVoucherInsert(const QStringList &row, const QString &dvNumber
 
 bool IsDuplicateVoucher(const db::DbError &error)
 {
-    // The server's numbers for a duplicate key: 2627 a primary key or unique constraint, 2601 a unique index.
-    return error.Number == 2627 || error.Number == 2601;
+    return error.Number == db::DbError::DuplicateKey || error.Number == db::DbError::DuplicateIndexKey;
 }
 
 VoucherAlreadyProcessed::VoucherAlreadyProcessed(const QString &voucherNum)

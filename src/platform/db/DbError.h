@@ -36,6 +36,9 @@ public:
     static constexpr long ReadOnlyDatabase = 3906; // the database cannot be written
     static constexpr long DiskError = 823;         // the system failed a read or write of a database file
     static constexpr long DamagedPage = 824;       // a page of a database file is damaged
+    // The server's numbers of a second row of one key: a primary key or UNIQUE constraint, a unique index.
+    static constexpr long DuplicateKey = 2627;
+    static constexpr long DuplicateIndexKey = 2601;
 
 private:
     mutable QByteArray m_what;

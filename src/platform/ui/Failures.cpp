@@ -12,9 +12,6 @@ namespace {
 // The server's numbers of a lock wait that ran out and of a transaction it gave up to undo a deadlock.
 constexpr long LockRequestTimeout = 1222;
 constexpr long Deadlock = 1205;
-// The server's numbers of a second row of one key.
-constexpr long DuplicateKey = 2627;
-constexpr long DuplicateIndexKey = 2601;
 
 } // namespace
 
@@ -51,8 +48,8 @@ QString FailureText(const db::DbError &error)
                               "IT Department.");
     case db::DbError::DamagedPage:
         return QStringLiteral("A file of the hospital's database is damaged. Please contact IT Department.");
-    case DuplicateKey:
-    case DuplicateIndexKey: return QStringLiteral("The record is already in the hospital's database.");
+    case db::DbError::DuplicateKey:
+    case db::DbError::DuplicateIndexKey: return QStringLiteral("The record is already in the hospital's database.");
     case db::DbError::RowNotFound:
         return QStringLiteral("The record was changed or removed at another workstation. Please load it again.");
     default: return QStringLiteral("The hospital's database could not do what was asked.");

@@ -149,11 +149,11 @@ std::optional<DbError> DuplicateKeyError(sqlite3 *db, int code)
         code == SQLITE_CONSTRAINT_UNIQUE ? UniqueIndexOn(db, table, columns.join(QLatin1Char(','))) : std::nullopt;
     const QString object = QStringLiteral("'dbo.") + table + QLatin1Char('\'');
     if (index && index->second == QLatin1String("c"))
-        return DbError(2601, ErrorSource(),
+        return DbError(DbError::DuplicateIndexKey, ErrorSource(),
                        QStringLiteral("Cannot insert duplicate key row in object ") + object +
                            QStringLiteral(" with unique index '") + index->first + QStringLiteral("'."));
     const bool primary = code != SQLITE_CONSTRAINT_UNIQUE || (index && index->second == QLatin1String("pk"));
-    return DbError(2627, ErrorSource(),
+    return DbError(DbError::DuplicateKey, ErrorSource(),
                    (primary ? QStringLiteral("Violation of PRIMARY KEY constraint 'PK_")
                             : QStringLiteral("Violation of UNIQUE KEY constraint 'UQ_")) +
                        table + QStringLiteral("'. Cannot insert duplicate key in object ") + object + QLatin1Char('.'));
