@@ -24,12 +24,16 @@ QDate DateOf(const QVariant &value)
 } // namespace
 
 clsReceiptSeries::PrincipalORTaken::PrincipalORTaken(const QString &principalOR, const QString &userID)
-    : ui::Refusal(QStringLiteral("Principal OR ") + principalOR + QStringLiteral(" is on file under cashier ") +
-                      userID + QStringLiteral(". Please use your own principal OR."),
-                  ui::vbExclamation, QStringLiteral("Input Error!"))
+    : ui::Refusal(Message(principalOR, userID), ui::vbExclamation, QStringLiteral("Input Error!"))
     , PrincipalOR(principalOR)
     , UserID(userID)
 {}
+
+QString clsReceiptSeries::PrincipalORTaken::Message(const QString &principalOR, const QString &cashier)
+{
+    return QStringLiteral("Principal OR ") + principalOR + QStringLiteral(" is on file under cashier ") + cashier +
+           QStringLiteral(". Please use your own principal OR.");
+}
 
 bool clsReceiptSeries::ReceiptNumberFree(const db::ConnectionPtr &connection, const QString &receiptNumber)
 {

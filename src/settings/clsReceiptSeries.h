@@ -95,6 +95,8 @@ public:
     struct PrincipalORTaken : ui::Refusal
     {
         PrincipalORTaken(const QString &principalOR, const QString &userID);
+        // The refusal's words, the cashier named as given (a code, or a name with its code).
+        static QString Message(const QString &principalOR, const QString &cashier);
         QString PrincipalOR;
         QString UserID; // the cashier it is on file under
     };

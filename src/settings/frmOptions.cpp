@@ -426,8 +426,7 @@ QString PrincipalORTakenMessage(const clsReceiptSeries::PrincipalORTaken &taken)
     }
     const QString cashier =
         name.isEmpty() ? taken.UserID : name + QStringLiteral(" (") + taken.UserID + QLatin1Char(')');
-    return QStringLiteral("Principal OR ") + taken.PrincipalOR + QStringLiteral(" is on file under cashier ") +
-           cashier + QStringLiteral(". Please use your own principal OR.");
+    return clsReceiptSeries::PrincipalORTaken::Message(taken.PrincipalOR, cashier);
 }
 
 } // namespace
