@@ -6,6 +6,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/LastResort.h"
+#include "platform/ui/MoneyBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
@@ -97,7 +98,9 @@ frmCashPosition::frmCashPosition(QWidget *parent)
         ui::OnValidate(box, [this, box](bool &cancel) { AmountBox_Validate(box, cancel); });
         ui::EnterAsTab(box);
     }
-    ui::OnValidate(txtReceiptAmount, [this](bool &cancel) { txtReceiptAmount_Validate(cancel); });
+    // The receipt amount has no check of its own (a text that is no number counts 0), but a number beyond what
+    // money holds is refused as the other amount boxes refuse an invalid entry.
+    ui::MoneyBox(txtReceiptAmount, QStringLiteral("Invalid entry!"));
     ui::EnterAsTab(txtCheckSeries);
     ui::SetCausesValidation(cmdClose, false);
     ui::OnClick(cmdSave, [this] { cmdSave_Click(); });
@@ -141,17 +144,6 @@ void frmCashPosition::AmountBox_Validate(QLineEdit *box, bool &cancel)
     }
     box->setText(text::FormatNumber(BoxAmount(box)));
     ComputeNetCash();
-}
-
-// The receipt amount has no check of its own (a text that is no number counts 0), but a number beyond what money
-// holds is refused as the other amount boxes refuse an invalid entry.
-void frmCashPosition::txtReceiptAmount_Validate(bool &cancel)
-{
-    const QString typed = txtReceiptAmount->text();
-    if (!text::IsRefusedAmount(typed))
-        return;
-    ui::MsgBox(QStringLiteral("Invalid entry!"), ui::vbExclamation);
-    cancel = true;
 }
 
 void frmCashPosition::cmdSave_Click()

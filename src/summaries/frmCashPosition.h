@@ -25,7 +25,6 @@ private:
     void Form_Load();
     void ComputeNetCash();
     void AmountBox_Validate(QLineEdit *box, bool &cancel);
-    void txtReceiptAmount_Validate(bool &cancel);
     void cmdSave_Click();
     void cmdClose_Click();
     void PrintCashPosition();
