@@ -317,3 +317,8 @@ bool ReceiptHasReturns(db::Connection &connection, const QString &receipt)
     sql += QStringLiteral(") A");
     return db::CountOf(connection, sql) > 0;
 }
+
+QString AlreadyReturnedMessage(const QString &number)
+{
+    return number + QStringLiteral(" is already processed as Credit Memo or Refunded.");
+}

@@ -77,6 +77,10 @@ std::optional<ReceiptLineBalance> LineBalanceOfItem(db::Connection &connection, 
 // or a refund's or a memo's own row under its number (or under the TR it was posted from).
 bool ReceiptHasReturns(db::Connection &connection, const QString &receipt);
 
+// How every road refuses a receipt (or a line of it) of which something went back:
+// "<number> is already processed as Credit Memo or Refunded."
+QString AlreadyReturnedMessage(const QString &number);
+
 // What item refunds took back of a receipt's item (revenue code and item) that carries no assessment key, as a
 // positive quantity: the hospital's revocation marks no such item refunded, so the refunds' own rows tell it,
 // the cash transactions (a walk-in's) and the payment lines under the receipt's "AS" number (any other payor's)

@@ -4,6 +4,7 @@
 #include "lookups/clsCashier.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
+#include "main/modReceiptLineBalance.h"
 #include "maintenance/modEntryBoxColour.h"
 #include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
@@ -189,8 +190,7 @@ bool frmORDisplay::CheckNumber()
         return false;
     }
     if (IsCreditMemoOrRefunded(connection, number)) {
-        ui::MsgBox(number + QStringLiteral(" is already processed as Credit Memo or Refunded."), ui::vbExclamation,
-                   windowTitle());
+        ui::MsgBox(AlreadyReturnedMessage(number), ui::vbExclamation, windowTitle());
         return false;
     }
     const QString collectionDate =

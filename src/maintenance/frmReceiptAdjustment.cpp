@@ -3,6 +3,7 @@
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
 #include "main/modLockedReads.h"
+#include "main/modReceiptLineBalance.h"
 #include "maintenance/modReceiptAdjustment.h"
 #include "maintenance/modReceiptDetails.h"
 #include "platform/text/Format.h"
@@ -217,7 +218,7 @@ void frmReceiptAdjustment::txtEntry_Validate(bool &cancel)
             }
             if (adjustment::ItemCreditedOrReversed(SharedConnection(), m_acceptedNumber, line.RevenueID, line.ItemID,
                                                    line.ChargeSlip)) {
-                ui::MsgBox(adjustment::ItemCreditedMessage(m_acceptedNumber), ui::vbExclamation);
+                ui::MsgBox(AlreadyReturnedMessage(m_acceptedNumber), ui::vbExclamation);
                 return;
             }
             adjustment::FillRefundRow(grid, grid.Row(), line);

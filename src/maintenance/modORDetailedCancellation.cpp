@@ -162,8 +162,7 @@ void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userCo
                                  ui::vbExclamation, caption};
         // A line credited or refunded in whole or in part would be given back a second time.
         if (!NothingWentBack(windowConnection, number, line))
-            throw PostingRefused{number + QStringLiteral(" is already processed as Credit Memo or Refunded."),
-                                 ui::vbExclamation, caption};
+            throw PostingRefused{AlreadyReturnedMessage(number), ui::vbExclamation, caption};
     }
     for (const DetailLine &line : lines) {
         if (line.Value(DetailCol::Amount).isEmpty())

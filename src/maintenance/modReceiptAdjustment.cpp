@@ -420,7 +420,7 @@ void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posti
         }
         if (ItemCreditedOrReversed(connection, number, grid.TextMatrix(row, C::RevenueID),
                                    grid.TextMatrix(row, C::ItemID), grid.TextMatrix(row, C::ChargeSlip)))
-            throw PostingRefused{ItemCreditedMessage(number), ui::vbExclamation, QString()};
+            throw PostingRefused{AlreadyReturnedMessage(number), ui::vbExclamation, QString()};
     }
     // Quantities are whole or few-decimal counts kept as floating point: a trace of rounding is no quantity.
     constexpr double roundingTrace = 1e-6;
@@ -439,11 +439,6 @@ bool ItemCreditedOrReversed(db::Connection &connection, const QString &number, c
         return true;
     const std::optional<ReceiptLineBalance> line = LineBalanceOf(connection, number, revenueID, itemID, chargeSlip);
     return line && line->CreditedOrReversed();
-}
-
-QString ItemCreditedMessage(const QString &number)
-{
-    return number + QStringLiteral(" is already processed as Credit Memo or Refunded.");
 }
 
 QString PostRefund(const RefundPosting &posting)

@@ -106,8 +106,7 @@ QString PostRefund(const RefundPosting &posting);
 // the posting's re-read both ask it; what earlier refunds took is the posting's own check.
 bool ItemCreditedOrReversed(db::Connection &connection, const QString &number, const QString &revenueID,
                             const QString &itemID, const QString &chargeSlip);
-// Its refusal: number + " is already processed as Credit Memo or Refunded.".
-QString ItemCreditedMessage(const QString &number);
+// Its refusal: AlreadyReturnedMessage (main/modReceiptLineBalance.h).
 
 inline const char *const NoItems = "There are no items to refund.";
 inline const char *const Posted = "Refund has been posted and receipt has been updated.";

@@ -168,8 +168,7 @@ void PostReceiptCancellation(const ReceiptCancellation &posting)
             throw ReceiptNoLongerOpen{number + QStringLiteral(" is already cancelled."), ui::vbExclamation,
                                       posting.Caption};
         if (IsCreditMemoOrRefunded(*connection, number))
-            throw ReceiptNoLongerOpen{number + QStringLiteral(" is already processed as Credit Memo or Refunded."),
-                                      ui::vbExclamation, posting.Caption};
+            throw ReceiptNoLongerOpen{AlreadyReturnedMessage(number), ui::vbExclamation, posting.Caption};
         if (!NoCreditAdviseExists(*connection, number))
             throw ReceiptNoLongerOpen{QStringLiteral("Sorry you are not allowed to cancel the receipt. ORNumber had "
                                                      "already been Credit Memo."),

@@ -5,6 +5,7 @@
 #include "main/ReceiptCommands.h"
 #include "main/StockCard.h"
 #include "main/WorkstationState.h"
+#include "main/modReceiptLineBalance.h"
 #include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
 #include "maintenance/modReceiptInfo.h"
@@ -77,9 +78,7 @@ QString StatusRefusal(const QString &trNumber, const QString &status)
 
 QString ReturnedRefusal(db::Connection &connection, const QString &trNumber)
 {
-    return IsCreditMemoOrRefunded(connection, trNumber)
-               ? trNumber + QStringLiteral(" is already processed as Credit Memo or Refunded.")
-               : QString();
+    return IsCreditMemoOrRefunded(connection, trNumber) ? AlreadyReturnedMessage(trNumber) : QString();
 }
 
 QString NextFreeORNumber()
@@ -123,7 +122,7 @@ QString RefusalMessage(const Outcome &outcome, const QString &trNumber, const QS
     case Outcome::NotOnFile: return QStringLiteral("Receipt ") + trNumber + QStringLiteral(" is not on file.");
     case Outcome::Cancelled: return StatusRefusal(trNumber, QStringLiteral("C"));
     case Outcome::AlreadyPosted: return StatusRefusal(trNumber, QStringLiteral("P"));
-    case Outcome::Returned: return trNumber + QStringLiteral(" is already processed as Credit Memo or Refunded.");
+    case Outcome::Returned: return AlreadyReturnedMessage(trNumber);
     case Outcome::NumberUsed: return orNumber + QStringLiteral(" was already used.");
     }
     return QString();

@@ -91,8 +91,7 @@ std::optional<PostingRefused> AppliedTRRefusal(const QString &number, bool onFil
     if (status == QLatin1String("P"))
         return PostingRefused{number + QStringLiteral(" is already posted."), ui::vbExclamation, caption};
     if (returned)
-        return PostingRefused{number + QStringLiteral(" is already processed as Credit Memo or Refunded."),
-                              ui::vbExclamation, caption};
+        return PostingRefused{AlreadyReturnedMessage(number), ui::vbExclamation, caption};
     return std::nullopt;
 }
 
