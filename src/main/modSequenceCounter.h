@@ -10,9 +10,9 @@
 
 // The hospital-wide OR sequence, billing..tbCashrefNumSequence: one row of an in-patient and an out-patient counter,
 // each with its suffix, kept by the sequence settings and raised by the saves that number their receipts from it.
-// The table is never keyed: the first row it gives is the row. One routine reads it, for the start-up's test of
-// the row, the sequence settings, the proposal of the next number and the save that takes it; a database error
-// reaches the caller as db::DbError.
+// The table is never keyed: the first row it gives is the row. One routine reads its counters, for the start-up's
+// test of the row, the sequence settings, the proposal of the next number and the save that takes it (the series
+// dialog reads only the suffix, with its own default); a database error reaches the caller as db::DbError.
 
 struct SequenceRow
 {
