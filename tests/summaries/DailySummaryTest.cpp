@@ -164,18 +164,23 @@ TEST_F(DailySummary, YokRefusesAnEmptyAmountAndReadsGroupedAmountsWhole)
     EXPECT_EQ(caption, QStringLiteral("Cashier's Report (01/07/2024)"));
 }
 
-// The beginning balance of every daily summary takes a plain amount that money holds: a sixteen-digit balance (cash on
-// hand off in its last digits once held as a double) or a third decimal is refused by the box, which keeps the focus
-// and so never reaches "&Show"; an amount or a text that is no number (taken as 0) goes through.
-TEST_F(DailySummary, TheBeginningBalanceTakesOnlyAPlainAmount)
+// The four daily summaries, each made afresh.
+std::vector<std::function<std::unique_ptr<QDialog>()>> EveryDailySummary()
 {
-    const std::function<std::unique_ptr<QDialog>()> windows[] = {
+    return {
         [] { return std::make_unique<frmDailySummary>(); },
         [] { return std::make_unique<frmDailySummary_YOK>(); },
         [] { return std::make_unique<frmDailyCashSummary>(); },
         [] { return std::make_unique<frmDailySummary_GERTA>(); },
     };
-    for (const auto &make : windows) {
+}
+
+// The beginning balance of every daily summary takes a plain amount that money holds: a sixteen-digit balance (cash on
+// hand off in its last digits once held as a double) or a third decimal is refused by the box, which keeps the focus
+// and so never reaches "&Show"; an amount or a text that is no number (taken as 0) goes through.
+TEST_F(DailySummary, TheBeginningBalanceTakesOnlyAPlainAmount)
+{
+    for (const auto &make : EveryDailySummary()) {
         const std::unique_ptr<QDialog> window = make();
         SCOPED_TRACE(window->objectName().toStdString());
         Activate(*window);
@@ -256,13 +261,7 @@ TEST_F(DailySummary, EveryTypedAmountTakesOnlyAPlainAmount)
 // Exit checks no box: a refused amount left typed does not keep the cashier in the window.
 TEST_F(DailySummary, ExitLeavesWithARefusedAmountUnchecked)
 {
-    const std::function<std::unique_ptr<QDialog>()> windows[] = {
-        [] { return std::make_unique<frmDailySummary>(); },
-        [] { return std::make_unique<frmDailySummary_YOK>(); },
-        [] { return std::make_unique<frmDailyCashSummary>(); },
-        [] { return std::make_unique<frmDailySummary_GERTA>(); },
-    };
-    for (const auto &make : windows) {
+    for (const auto &make : EveryDailySummary()) {
         const std::unique_ptr<QDialog> window = make();
         SCOPED_TRACE(window->objectName().toStdString());
         Activate(*window);
