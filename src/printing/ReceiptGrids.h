@@ -56,7 +56,7 @@ enum : int {
     WithLoyaltyPointsDr = 34,
     Hospnum = 35,
     LoyaltyCardNo = 36,
-    Unused = 37,
+    VatExemption = 37, // hidden: the VAT exemption the line's net deducts (standard OR window), empty for none
     Count = 38
 };
 }

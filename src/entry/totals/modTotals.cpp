@@ -38,6 +38,13 @@ text::Currency LineWithholding(frmReceiptEntry &window, const Line &line, const 
     return PaymentCodeIs(window, "CO") ? wtax : text::Currency();
 }
 
+// The VAT exemption the line's net deducted when it was last computed: the patient owes the line less it, so the
+// total the payor pays deducts it as the net does and the receipt records what was taken.
+text::Currency LineVatExemption(frmReceiptEntry &window, const Line &line)
+{
+    return IsStandard(window) ? Amount(line.Get(L::VatExemption)) : text::Currency();
+}
+
 // A row holds a line when it has a reference, or an amount without one (a line typed without a charge slip): the
 // save posts every row with an amount, so the total counts each of them.
 bool HoldsLine(const Line &line)
@@ -70,6 +77,8 @@ void ComputeTotals(frmReceiptEntry &window, qint16 row)
             vatExemption = text::Currency(engine.LoadedSlip.VatDeduction).rounded(2);
         const text::Currency wtax = LineWithholding(window, line, text::Trim(entry::TextOf(window.txtTransCode)), true);
         line.Set(L::NetAmount, text::FormatNumber(gross - (discount + wtax + vatExemption)));
+        if (IsStandard(window))
+            line.Set(L::VatExemption, vatExemption != text::Currency() ? text::FormatNumber(vatExemption) : QString());
         if (site.isLoyaltyCard && !IsTemporary(window)) {
             const ReceiptLineColumns &cols = engine.LineCols();
             text::Currency patient, doctor;
@@ -95,7 +104,8 @@ void ComputeTotals(frmReceiptEntry &window, qint16 row)
             if (!HoldsLine(each))
                 continue;
             total += Amount(each.Get(L::GrossAmount)) -
-                     (Amount(each.Get(L::DiscAmount)) + LineWithholding(window, each, each.Get(L::TransCode), false));
+                     (Amount(each.Get(L::DiscAmount)) + LineWithholding(window, each, each.Get(L::TransCode), false) +
+                      LineVatExemption(window, each));
         }
     }
     entry::SetTextOf(window.txtTotalAmount, text::FormatNumber(total.rounded(2)));

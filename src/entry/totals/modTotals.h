@@ -14,9 +14,11 @@ namespace totals {
 
 // Step A, the line in that row (every caller passes CurrentLine): its net amount into NetAmount and the Sub
 // Total, with the loyalty amounts where the loyalty programme is on; a registered cash payer's net is worked
-// out from the line-entry boxes alone. Step B: the total of every line, rounded to two decimals half to even.
-// The two steps deliberately differ (the VAT exemption lowers the line only; FOTB's withholding rule; a
-// registered cash payer's total takes no withholding tax).
+// out from the line-entry boxes alone. In the standard OR window the VAT exemption of a pharmacy slip under a "PW"
+// or "CF" type lowers the line's net, and the line keeps it (VatExemption). Step B: the total of every line,
+// rounded to two decimals half to even, less the VAT exemption each line keeps, so that the payor pays what the
+// lines' nets come to. The two steps deliberately differ otherwise (FOTB's withholding rule; a registered cash
+// payer's total takes no withholding tax).
 void ComputeTotals(frmReceiptEntry &window, qint16 row);
 
 // The part of the line that earns the patient's ("Px") or the doctor's ("Dr") loyalty points: the flagged

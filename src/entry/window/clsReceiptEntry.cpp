@@ -164,6 +164,7 @@ void clsReceiptEntry::InitSlipsGrid()
     if (IsORWindow()) {
         grdSlips.SetColWidth(L::CheckerID, 1000);
         grdSlips.SetColWidth(L::VatExempt, 1000);
+        grdSlips.SetColWidth(L::VatExemption, 0);
     }
 }
 

@@ -37,6 +37,15 @@ void Disarm()
     failAt = 0;
 }
 
+Paused::Paused()
+    : m_wasArmed(armed.exchange(false))
+{}
+
+Paused::~Paused()
+{
+    armed = m_wasArmed;
+}
+
 void BeforeText()
 {
     if (!armed.load(std::memory_order_relaxed))

@@ -38,6 +38,20 @@ int TextsSent();
 // Stops failing and counting.
 void Disarm();
 
+// While it lives, the texts sent are neither counted nor failed (a test's own reads in the middle of what it
+// fails); the seam is as before when it ends.
+class Paused
+{
+public:
+    Paused();
+    ~Paused();
+    Paused(const Paused &) = delete;
+    Paused &operator=(const Paused &) = delete;
+
+private:
+    bool m_wasArmed;
+};
+
 // Used by Connection before each text: counts it while the seam is armed and throws the injected DbError when it
 // is the one to fail.
 void BeforeText();

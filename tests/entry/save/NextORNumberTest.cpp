@@ -4,6 +4,7 @@
 #include "entry/save/SaveEntry.h"
 #include "entry/save/modNextORNumber.h"
 #include "fixtures/EntryWindowFixture.h"
+#include "fixtures/SavedMoney.h"
 #include "fixtures/WorkstationTest.h"
 #include "main/WorkstationState.h"
 #include "platform/ui/MessageScript.h"
@@ -116,7 +117,7 @@ TEST_F(NextORNumber, DatabaseErrorRestoresThePointer)
 TEST_F(NextORNumber, StandardWindowProposesTheNumberOfItsSelectedSeries)
 {
     EntryHooks::Reset();
-    RegisterSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
+    RegisterCheckedSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
     Site().isSepORVAT = true;
     Site().ClientCode = QStringLiteral("DELK");
     std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(EntryWindowKind::Standard);

@@ -2,13 +2,15 @@
 // receipt-entry windows of one program (each on its own connection), and two program processes, load the same
 // cash assessment or charge slip while it is unpaid and both save. One receipt is written; the other save is
 // refused with the load's own message naming the reference, rolled back whole, its entries kept. And a temporary
-// receipt applied through the "TR #" panel pays the OR with the money it took once.
+// receipt applied through the "TR #" panel pays the OR with the money it took once. And a VAT-exempt pharmacy receipt
+// records the money the payor paid.
 
 #include "entry/save/SaveHooks.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/ReceiptGridColumns.h"
 #include "entry/wiring/EntryWiring.h"
 #include "fixtures/EntryWindowFixture.h"
+#include "fixtures/SavedMoney.h"
 #include "fixtures/WorkstationTest.h"
 #include "hospital/clsCurrentUser.h"
 #include "hospital/modHospitalConnection.h"
@@ -17,6 +19,9 @@
 #include "main/WorkstationState.h"
 #include "platform/db/sqlite/StandinBackend.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/Currency.h"
+#include "platform/text/Format.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
 #include "platform/ui/support/UiTestSupport.h"
@@ -64,6 +69,7 @@ protected:
         EntryHooks::Reset();
         SaveHooks::Reset();
         RegisterReceiptEntry(EntryHooks::Instance(), SaveHooks::Instance());
+        RegisterCheckedSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
         SetReportPrintFunction([](reports::Report &, int) {});
     }
 
@@ -487,5 +493,52 @@ INSTANTIATE_TEST_SUITE_P(
                       // Each pays a charge of its own with the one temporary receipt.
                       TwoWorkstations{"AS0000101", "AS0000102", "PR0000905", "400.00", "450.00",
                                       "PR0000905 is already posted."}));
+
+// A person with a disability buys medicines on the pharmacy's cash assessment PH0000111 at a site where they are
+// VAT-exempt: the exemption (the items' VAT deductions, 10.71 and 40.18) lowers the line's net, and what the payor
+// owes with it. The cashier takes the total due; the receipt records that amount, as cash, and the day's view
+// counts it as the drawer's cash.
+TEST_F(PaidOnce, AVatExemptPharmacyReceiptRecordsTheMoneyThePayorPaid)
+{
+    SiteSettingsRecord &site = WorkstationState::Instance().SiteSettings;
+    site.ActivateBIRVatExemptMeds = 1;
+    site.ActivateCashierRegularVATDeduction = 1;
+    Exec(QStringLiteral("update BILLING..tbCashAssessment set DiscountType = 'PW', DiscountName = 'PW-PWD DISCOUNT' "
+                        "where RefNum = 'PH0000111'"));
+    std::unique_ptr<frmReceiptEntry> window = LoadIn(Kind::Standard, QStringLiteral("PH0000111"));
+    ASSERT_TRUE(window->cboClass->currentText().startsWith(QLatin1String("PW")))
+        << qPrintable(window->cboClass->currentText());
+    const ui::GridModel &lines = window->Engine().grdSlips;
+    const auto cell = [&lines](int col) { return text::Currency(text::ToDouble(lines.TextMatrix(1, col))); };
+    const text::Currency net = cell(ReceiptLineCol::NetAmount);
+    EXPECT_EQ(text::Format(cell(ReceiptLineCol::GrossAmount) - cell(ReceiptLineCol::DiscAmount) - net,
+                           QStringLiteral("0.00")),
+              QStringLiteral("50.89"));
+    const QString due = lines.TextMatrix(1, ReceiptLineCol::NetAmount);
+    EXPECT_EQ(window->txtTotalAmount->text(), due);
+    EXPECT_EQ(window->txtCashAmount->text(), due);
+
+    const QString number = window->txtRefNum->text();
+    {
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmReceiptsInfo"), [](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("txtPWDID"))->setText(QStringLiteral("PWD-0451"));
+            dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
+        });
+        modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
+        ui::MessageScript messages;
+        window->cmdSave->click();
+        EXPECT_EQ(messages.Texts(), QStringList());
+    }
+    const QStringList money = Rows(QStringLiteral("select m.Amount, m.CashAmount, c.Cash from BILLING..tbCashORMaster "
+                                                  "m, BILLING..vwCashCollection c where c.RefNum = m.RefNum and "
+                                                  "m.RefNum = ") +
+                                   Literal(number));
+    ASSERT_EQ(money.size(), 1);
+    for (const QString &amount : money.first().split(QLatin1Char('|')))
+        EXPECT_EQ(text::Format(text::Currency(text::ToDouble(amount)), QStringLiteral("0.00")),
+                  text::Format(net, QStringLiteral("0.00")))
+            << qPrintable(money.first());
+}
 
 } // namespace

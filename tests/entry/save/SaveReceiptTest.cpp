@@ -192,7 +192,7 @@ protected:
     // keeps of a save.
     qint16 SaveAsIs()
     {
-        LastSaved = ::SaveReceipt(receipt, WorkstationState::Instance(), m_connection, nullptr);
+        LastSaved = SaveCheckingMoney(receipt, WorkstationState::Instance(), m_connection, nullptr);
         KeepAfterSave(receipt, LastSaved);
         return LastSaved.Code;
     }
@@ -368,9 +368,10 @@ TEST_F(SaveReceiptTest, EachLineGoesToTheRoutineOfItsPaymentCodeAndMarks)
     for (const auto &c : cases) {
         Posted.clear();
         Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
-        Header(QLatin1String(c.code), QStringLiteral("W-77"), QStringLiteral("300.00"));
-        receipt.RegisteredCashPayer = c.registered;
         const int lines = QLatin1String(c.code) == QLatin1String("CA") ? 2 : 1;
+        Header(QLatin1String(c.code), QStringLiteral("W-77"),
+               lines == 2 ? QStringLiteral("300.00") : QStringLiteral("150.00"));
+        receipt.RegisteredCashPayer = c.registered;
         for (int row = 1; row <= lines; ++row) {
             Line(row, QStringLiteral("R") + QString::number(row), QStringLiteral("ITEM"), QStringLiteral("150.00"),
                  c.marks);
@@ -594,6 +595,7 @@ TEST_F(SaveReceiptTest, SequenceModeTakesTheNextNumberOfThePatientsCounter)
     // Past the old 16-bit limit the numbers go on.
     Exec(QStringLiteral("UPDATE BILLING..tbCashrefNumSequence SET RefNum = 32767"));
     Header(QStringLiteral("CA"), QStringLiteral("1002"), QStringLiteral("100.00"));
+    Line(1, QString(), QStringLiteral("LAB"), QStringLiteral("100.00"));
     Printed.clear();
     EXPECT_EQ(Save(), 0);
     ASSERT_EQ(Printed.size(), 1);
@@ -844,7 +846,7 @@ TEST_F(SaveReceiptTest, TheSequenceModeWindowNumbersEveryReceiptFromTheOneCounte
 // whatever is typed over it, and typing there leaves the cashier's own series alone.
 TEST_F(SaveReceiptTest, TheSequenceModeWindowShowsTheNumberItsSaveWillTake)
 {
-    RegisterSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
+    RegisterCheckedSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
     window = MakeEntryWindow(EntryWindowKind::SequenceMode);
     EXPECT_EQ(window->txtRefNum->text(), QStringLiteral("OR0000001A")) << "an empty sequence starts at 1";
 
@@ -1022,7 +1024,7 @@ TEST_F(ManualSaveTest, ResultsOfRefusalsAndErrors)
 // the series' next free number is offered in the number box for the entries to be saved again.
 TEST_F(ManualSaveTest, ANumberAnotherWorkstationSavedFirstIsRefusedAndTheNextOneOffered)
 {
-    RegisterSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
+    RegisterCheckedSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
     const struct
     {
         EntryWindowKind kind;
@@ -1643,7 +1645,7 @@ TEST_F(TemporarySaveTest, TheNextFreePRNumberReportsEachNumberOnFileAtEverySite)
 // descriptions and amounts, "N/A" cheque values left empty, sent on the shared connection.
 TEST_F(TemporarySaveTest, TheReceiptPrintCommandOfBothWindows)
 {
-    RegisterSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
+    RegisterCheckedSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
     for (EntryWindowKind kind : {EntryWindowKind::Temporary, EntryWindowKind::Manual}) {
         SCOPED_TRACE(int(kind));
         Exec(QStringLiteral("DELETE FROM BILLING..tbCashReceiptPrint"));

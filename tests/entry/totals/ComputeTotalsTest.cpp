@@ -100,7 +100,9 @@ TEST_F(TotalsTest, ALineTypedWithoutAChargeSlipCountsInEveryWindow)
     }
 }
 
-TEST_F(TotalsTest, VatExemptionLowersTheStandardLineOnly)
+// The exemption lowers the standard window's line and what the payor owes with it: the total is what the lines'
+// nets come to, each line deducting the exemption it was computed with.
+TEST_F(TotalsTest, VatExemptionLowersTheStandardLineAndTheTotal)
 {
     Site().ActivateBIRVatExemptMeds = 1;
     for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode}) {
@@ -110,8 +112,22 @@ TEST_F(TotalsTest, VatExemptionLowersTheStandardLineOnly)
         ShowTypeQuietly(*window, "PW-PWD DISCOUNT");
         SetLine(*window, 1, {{L::Reference, "PH0001"}, {L::GrossAmount, "500.00"}, {L::DiscAmount, "100.00"}});
         totals::ComputeTotals(*window, 1);
-        EXPECT_EQ(window->txtNetAmount->text(), kind == EntryWindowKind::Standard ? "389.29" : "400.00");
-        EXPECT_EQ(window->txtTotalAmount->text(), "400.00");
+        const bool standard = kind == EntryWindowKind::Standard;
+        EXPECT_EQ(window->txtNetAmount->text(), standard ? "389.29" : "400.00");
+        EXPECT_EQ(window->txtTotalAmount->text(), standard ? "389.29" : "400.00");
+
+        // A second line computed without the exemption; the first keeps its own.
+        window->txtChargeSlip->setText("AS0002");
+        SetLine(*window, 2, {{L::Reference, "AS0002"}, {L::GrossAmount, "50.00"}});
+        window->Engine().CurrentLine = 2;
+        totals::ComputeTotals(*window, 2);
+        EXPECT_EQ(LineCell(*window, 2, L::NetAmount), "50.00");
+        EXPECT_EQ(window->txtTotalAmount->text(), standard ? "439.29" : "450.00");
+        // The first line computed again without it: nothing is deducted any more.
+        window->Engine().CurrentLine = 1;
+        totals::ComputeTotals(*window, 1);
+        EXPECT_EQ(LineCell(*window, 1, L::NetAmount), "400.00");
+        EXPECT_EQ(window->txtTotalAmount->text(), "450.00");
     }
 }
 
