@@ -29,7 +29,7 @@ void AmountBox(QLineEdit *box, const QString &caption, const QString &title)
         return;
     QString name = caption.trimmed();
     if (name.endsWith(QLatin1Char(':')))
-        name.chop(1);
+        name = name.chopped(1).trimmed();
     if (!name.endsWith(QLatin1Char('.')))
         name += QLatin1Char('.');
     ui::MoneyBox(box, QStringLiteral("Invalid entry for ") + name, title);

@@ -401,17 +401,19 @@ TEST_F(PettyCashWindow, TheCellKeepsEveryKeyTypedHoweverTheEditorIsLeft)
 }
 
 // An amount that money cannot hold is refused where it is typed, the text kept and the work staying there: the
-// commission and withholding-tax boxes, and a line's debit and credit (whose key filter drops the exponent and the
-// grouping, so that what is left of those texts is typed there).
+// commission and withholding-tax boxes under their captions, and a line's debit and credit (whose key filter drops the
+// exponent and the grouping, so that what is left of those texts is typed there).
 TEST_F(PettyCashWindow, AmountsMoneyCannotHoldAreRefusedWhereTheyAreTyped)
 {
     const QString refusal = QStringLiteral("Amount entered is not a valid number.");
     OtherPayee(QStringLiteral("JUAN"));
-    for (const char *name : {"txtCommission", "txtWTax"}) {
+    const std::pair<const char *, const char *> boxes[] = {{"txtCommission", "Invalid entry for Commission."},
+                                                           {"txtWTax", "Invalid entry for W/holding Tax."}};
+    for (const auto &[name, message] : boxes) {
         for (const char *typed : {"1000000000000000", "1e20", "-1e20", "1,000,000,000,000.00"}) {
             SCOPED_TRACE(testing::Message() << name << " " << typed);
             ui::MessageScript messages;
-            messages.Expect(refusal);
+            messages.Expect(QLatin1String(message));
             TypeAndEnter(Box(name), QLatin1String(typed));
             EXPECT_EQ(Box(name)->text(), QLatin1String(typed));
             EXPECT_EQ(QApplication::focusWidget(), Box(name));

@@ -123,21 +123,25 @@ TEST_F(SummaryWindows, CashPositionForwardsTheLastNetCashProposesTheDaysReceipts
     EXPECT_EQ(Text(again, "txtNetCash"), QStringLiteral("3,650.00"));
 }
 
-// Every amount box of the cash position refuses an amount that money cannot hold as it refuses any invalid entry.
+// Every amount box of the cash position refuses an amount that money cannot hold: the balance and the cheque amount
+// as they refuse any invalid entry, the receipt amount under its caption.
 TEST_F(SummaryWindows, CashPositionAmountBoxesRefuseAmountsMoneyCannotHold)
 {
     frmCashPosition window;
     window.ReportDate = QStringLiteral("01/07/2024");
     window.Load();
     Activate(window);
-    for (const char *name : {"txtBalance", "txtReceiptAmount", "txtCheckAmount"}) {
+    const std::pair<const char *, const char *> boxes[] = {{"txtBalance", "Invalid entry!"},
+                                                           {"txtReceiptAmount", "Invalid entry for ADD: RECEIPT."},
+                                                           {"txtCheckAmount", "Invalid entry!"}};
+    for (const auto &[name, message] : boxes) {
         auto *box = Find<QLineEdit>(window, name);
         for (const char *typed : {"1000000000000000", "1e20", "-1e20", "1,000,000,000,000.00"}) {
             SCOPED_TRACE(testing::Message() << name << " " << typed);
             box->setFocus();
             box->setText(QLatin1String(typed));
             ui::MessageScript messages;
-            messages.Expect(QStringLiteral("Invalid entry!"));
+            messages.Expect(QLatin1String(message));
             Find<QLineEdit>(window, "txtCheckSeries")->setFocus();
             EXPECT_TRUE(box->hasFocus());
             EXPECT_EQ(box->text(), QLatin1String(typed));

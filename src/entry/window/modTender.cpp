@@ -8,6 +8,7 @@
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"
+#include "platform/ui/MoneyBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 
@@ -60,7 +61,7 @@ void txtCashAmount_Validate(frmReceiptEntry &window, bool &cancel)
 {
     const QString typed = TextOf(window.txtCashAmount);
     if (text::IsRefusedAmount(typed)) {
-        ui::MsgBox(RefusedAmountMessage(window, window.txtCashAmount), ui::vbExclamation);
+        ui::MsgBox(RefusedAmountMessage(window.txtCashAmount), ui::vbExclamation);
         cancel = true;
         return;
     }
@@ -100,10 +101,9 @@ QLineEdit *RefusedModeOfPayment(const frmReceiptEntry &window)
     return nullptr;
 }
 
-QString RefusedAmountMessage(const frmReceiptEntry &window, const QLineEdit *box)
+QString RefusedAmountMessage(const QLineEdit *box)
 {
-    return box == window.txtCashTendered ? QStringLiteral("Invalid entry for Cash Tendered.")
-                                         : QStringLiteral("Invalid entry for Total Payment.");
+    return ui::MoneyBoxMessage(box);
 }
 
 void txtCashAmount_LostFocus(frmReceiptEntry &window)
@@ -130,7 +130,7 @@ void txtCashTendered_Validate(frmReceiptEntry &window, bool &cancel)
     const bool orWindow = window.Engine().IsORWindow();
     const QString typed = TextOf(window.txtCashTendered);
     if (!text::IsMoneyAmount(typed)) {
-        ui::MsgBox(QStringLiteral("Invalid entry for Cash Tendered."), ui::vbExclamation);
+        ui::MsgBox(RefusedAmountMessage(window.txtCashTendered), ui::vbExclamation);
         cancel = true;
         return;
     }
@@ -210,6 +210,13 @@ void InstallTenderHandlers(frmReceiptEntry &window)
     window.txtTotalPayment->setReadOnly(true);
     window.txtTotalPayment->setEnabled(false);
     window.txtTotalPayment->setAlignment(Qt::AlignCenter);
+
+    // The money boxes of the payment, each with the message its check refuses a text with: the cash amount's and
+    // the cash tendered's name their own captions, the cheque's and the card's the total payment.
+    ui::MarkMoneyBox(window.txtCashAmount, QStringLiteral("Invalid entry for Cash Amount."));
+    ui::MarkMoneyBox(window.txtCashTendered, QStringLiteral("Invalid entry for Cash Tendered."));
+    ui::MarkMoneyBox(window.txtCheckAmount, QStringLiteral("Invalid entry for Total Payment."));
+    ui::MarkMoneyBox(window.txtCardAmount, QStringLiteral("Invalid entry for Total Payment."));
 
     ui::OnGotFocus(window.txtCashAmount, [w] { txtCashAmount_GotFocus(*w); });
     ui::OnValidate(window.txtCashAmount, [w](bool &cancel) { txtCashAmount_Validate(*w, cancel); });

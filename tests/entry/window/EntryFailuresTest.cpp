@@ -479,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Invalid entry for discount. Please check your entry."},
         AmountBox{Kind::Standard, "CASH", &frmReceiptEntry::txtPercent, "Invalid entry."},
         AmountBox{Kind::Standard, "COMPANY", &frmReceiptEntry::txtWTax, "Invalid entry for withholding tax."},
-        AmountBox{Kind::Standard, "CASH", &frmReceiptEntry::txtCashAmount, "Invalid entry for Total Payment."},
+        AmountBox{Kind::Standard, "CASH", &frmReceiptEntry::txtCashAmount, "Invalid entry for Cash Amount."},
         AmountBox{Kind::Standard, "CASH", &frmReceiptEntry::txtCashTendered, "Invalid entry for Cash Tendered."},
         AmountBox{Kind::Standard, "CASH", &frmReceiptEntry::txtCheckAmount, "Invalid entry for Total Payment."},
         AmountBox{Kind::Standard, "CASH", &frmReceiptEntry::txtCardAmount, "Invalid entry for Total Payment."},
@@ -499,7 +499,7 @@ INSTANTIATE_TEST_SUITE_P(
         AmountBox{Kind::Temporary, "CASH", &frmReceiptEntry::txtGrossAmount, "Amount entered is not a valid number."},
         AmountBox{Kind::Temporary, "DEPOSIT", &frmReceiptEntry::txtGrossAmount, "Invalid entry for Total Payment."},
         AmountBox{Kind::Temporary, "CASH", &frmReceiptEntry::txtPercent, "Invalid entry."},
-        AmountBox{Kind::Temporary, "CASH", &frmReceiptEntry::txtCashAmount, "Invalid entry for Total Payment."},
+        AmountBox{Kind::Temporary, "CASH", &frmReceiptEntry::txtCashAmount, "Invalid entry for Cash Amount."},
         AmountBox{Kind::Temporary, "CASH", &frmReceiptEntry::txtCashTendered, "Invalid entry for Cash Tendered."},
         AmountBox{Kind::Temporary, "CASH", &frmReceiptEntry::txtCheckAmount, "Invalid entry for Total Payment."}));
 
