@@ -144,6 +144,9 @@ frmPettyCashEntry::frmPettyCashEntry(QWidget *parent)
     cmdExit = ui::Named(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("cmdExit"));
     for (QPushButton *button : {cmdSavePrint, cmdSave, cmdIgnore, cmdExit})
         button->setAutoDefault(false);
+    // Ignoring and leaving check no box: a refused amount still typed does not keep the cashier in the window.
+    for (QPushButton *button : {cmdIgnore, cmdExit})
+        ui::SetCausesValidation(button, false);
 
     lblHelpTip = ui::Caption(QStringLiteral("Help Tip"), QStringLiteral("lblHelpTip"), this);
     auto *imgHelpTip = ui::Named(new QLabel(this), QStringLiteral("imgHelpTip"));

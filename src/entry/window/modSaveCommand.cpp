@@ -171,7 +171,7 @@ private:
         }
         // So does a number no money box takes (a third decimal, an exponent): what is stored is what the box shows.
         if (QLineEdit *refused = RefusedModeOfPayment(w)) {
-            ui::MsgBox(RefusedAmountMessage(refused), ui::vbExclamation);
+            ui::MsgBox(RefusedAmountMessage(w, refused), ui::vbExclamation);
             SetFocusTo(refused);
             return Outcome::Ends;
         }

@@ -61,7 +61,7 @@ void txtCashAmount_Validate(frmReceiptEntry &window, bool &cancel)
 {
     const QString typed = TextOf(window.txtCashAmount);
     if (text::IsRefusedAmount(typed)) {
-        ui::MsgBox(RefusedAmountMessage(window.txtCashAmount), ui::vbExclamation);
+        ui::MsgBox(RefusedAmountMessage(window, window.txtCashAmount), ui::vbExclamation);
         cancel = true;
         return;
     }
@@ -101,9 +101,13 @@ QLineEdit *RefusedModeOfPayment(const frmReceiptEntry &window)
     return nullptr;
 }
 
-QString RefusedAmountMessage(const QLineEdit *box)
+QString RefusedAmountMessage(const frmReceiptEntry &window, const QLineEdit *box)
 {
-    return ui::MoneyBoxMessage(box);
+    // The cash amount's check is the system's own and names its box; the cheque's and the card's name the total
+    // payment.
+    return box == window.txtCashAmount     ? QStringLiteral("Invalid entry for Cash Amount.")
+           : box == window.txtCashTendered ? QStringLiteral("Invalid entry for Cash Tendered.")
+                                           : QStringLiteral("Invalid entry for Total Payment.");
 }
 
 void txtCashAmount_LostFocus(frmReceiptEntry &window)
@@ -130,7 +134,7 @@ void txtCashTendered_Validate(frmReceiptEntry &window, bool &cancel)
     const bool orWindow = window.Engine().IsORWindow();
     const QString typed = TextOf(window.txtCashTendered);
     if (!text::IsMoneyAmount(typed)) {
-        ui::MsgBox(RefusedAmountMessage(window.txtCashTendered), ui::vbExclamation);
+        ui::MsgBox(RefusedAmountMessage(window, window.txtCashTendered), ui::vbExclamation);
         cancel = true;
         return;
     }
@@ -211,12 +215,9 @@ void InstallTenderHandlers(frmReceiptEntry &window)
     window.txtTotalPayment->setEnabled(false);
     window.txtTotalPayment->setAlignment(Qt::AlignCenter);
 
-    // The money boxes of the payment, each with the message its check refuses a text with: the cash amount's and
-    // the cash tendered's name their own captions, the cheque's and the card's the total payment.
-    ui::MarkMoneyBox(window.txtCashAmount, QStringLiteral("Invalid entry for Cash Amount."));
-    ui::MarkMoneyBox(window.txtCashTendered, QStringLiteral("Invalid entry for Cash Tendered."));
-    ui::MarkMoneyBox(window.txtCheckAmount, QStringLiteral("Invalid entry for Total Payment."));
-    ui::MarkMoneyBox(window.txtCardAmount, QStringLiteral("Invalid entry for Total Payment."));
+    // The money boxes of the payment, each marked with the message its check refuses a text with.
+    for (QLineEdit *box : {window.txtCashAmount, window.txtCashTendered, window.txtCheckAmount, window.txtCardAmount})
+        ui::MarkMoneyBox(box, RefusedAmountMessage(window, box));
 
     ui::OnGotFocus(window.txtCashAmount, [w] { txtCashAmount_GotFocus(*w); });
     ui::OnValidate(window.txtCashAmount, [w](bool &cancel) { txtCashAmount_Validate(*w, cancel); });

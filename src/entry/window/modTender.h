@@ -26,7 +26,7 @@ QString NegativeAmountMessage(const frmReceiptEntry &window, const QLineEdit *bo
 // The first of the cash, cheque and card amounts and the cash tendered that holds a number no money box takes
 // (text::IsRefusedAmount), and the message its box's check gives for it; null when there is none.
 QLineEdit *RefusedModeOfPayment(const frmReceiptEntry &window);
-QString RefusedAmountMessage(const QLineEdit *box);
+QString RefusedAmountMessage(const frmReceiptEntry &window, const QLineEdit *box);
 void txtCashTendered_GotFocus(frmReceiptEntry &window);
 // Also run directly by Remove Line of the item grid.
 void txtCashTendered_Validate(frmReceiptEntry &window, bool &cancel);
