@@ -250,8 +250,6 @@ bool frmAdvanceDeposit::SelectOutpatient()
 
 void frmAdvanceDeposit::cmdSave_Click()
 {
-    if (!ui::MoneyBoxesPass(this))
-        return;
     // An amount that is no number above 0 would be stored as nothing or refused by the table.
     if (text::Trim(txtAmount->text()).isEmpty() || text::Trim(txtIDNum->text()).isEmpty() ||
         !DepositAmountValid(txtAmount->text())) {

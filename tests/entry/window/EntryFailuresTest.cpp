@@ -523,11 +523,11 @@ TEST_F(EntryFailures, ARefusedAmountIsCopiedNowhereWhileItIsTyped)
                         EXPECT_NE(copy->text(), bad) << qPrintable(copy->objectName());
                     }
                 }
-                window->txtGrossAmount->clear();
+                // Typed, not yet left: the copies run at every keystroke.
                 for (QLineEdit *mode : {window->txtCheckAmount, window->txtCardAmount}) {
                     if (!mode)
                         continue;
-                    Type(mode, bad);
+                    mode->setText(bad);
                     EXPECT_EQ(text::ToDouble(window->txtTotalPayment->text()), 0)
                         << qPrintable(mode->objectName()) << " " << qPrintable(window->txtTotalPayment->text());
                     mode->clear();
@@ -537,9 +537,9 @@ TEST_F(EntryFailures, ARefusedAmountIsCopiedNowhereWhileItIsTyped)
     }
 }
 
-// The cash amount's check is the system's own: it names the cash amount's caption, not the total payment; the save
-// refuses a cash amount its box never checked with the same words.
-TEST_F(EntryFailures, ARefusedCashAmountNamesItsOwnBoxAtLeavingAndAtTheSave)
+// The cash amount's check is the system's own: it names the cash amount's caption, not the total payment, in every
+// window (the save refuses a cash amount its box never checked with the same words: SaveCommandTest).
+TEST_F(EntryFailures, ARefusedCashAmountNamesItsOwnBox)
 {
     for (const Kind kind : {Kind::Standard, Kind::SequenceMode, Kind::Manual, Kind::Temporary}) {
         SCOPED_TRACE(EntryWindowKindName(kind));
