@@ -89,5 +89,8 @@ void ApplyClientCaptions(QLabel *depositCaption, QLineEdit *deposit, QLabel *unc
 
 void RunSummaryReport(QWidget *window, const std::function<void()> &show)
 {
+    // A typed amount its box refuses is never reported, even when its box was never left.
+    if (!ui::MoneyBoxesPass(window))
+        return;
     ui::Attempt(show, window->windowTitle());
 }
