@@ -478,6 +478,24 @@ TEST_F(PettyCashWindow, NetAmountFollowsCommissionAndWithholdingTax)
     EXPECT_EQ(Box("txtNetAmount")->text(), QStringLiteral("95.00"));
 }
 
+// A deduction its box refuses goes into no net amount while it is typed, and a Save with it still typed saves
+// nothing: the box's own message, and the focus back in the box.
+TEST_F(PettyCashWindow, ARefusedDeductionIsNeitherNettedNorSaved)
+{
+    OtherPayee(QStringLiteral("JUAN"));
+    EnterLine(QStringLiteral("LB"), QStringLiteral("CBC"), QStringLiteral("250")); // 250 - 150
+    Box("txtORNumber")->setText(QStringLiteral("PC-9"));
+    Box("txtCommission")->setFocus();
+    Box("txtCommission")->setText(QStringLiteral("1e5"));
+    EXPECT_EQ(Box("txtNetAmount")->text(), QStringLiteral("100.00"));
+    ui::MessageScript messages;
+    messages.Expect(QStringLiteral("Invalid entry for Commission."));
+    Click("cmdSave");
+    EXPECT_EQ(QApplication::focusWidget(), Box("txtCommission"));
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashPettyCash WHERE PettyCashNo = 'PC-9'")).toInt(), 0);
+}
+
 TEST_F(PettyCashWindow, SaveChecksNameNumberAndAmountInThatOrder)
 {
     ChooseType(QStringLiteral("In-patients"));

@@ -10,6 +10,7 @@
 #include "summaries/frmDailySummary_GERTA.h"
 #include "summaries/frmTotalMonthlyCollection.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -148,6 +149,24 @@ TEST_F(SummaryWindows, CashPositionAmountBoxesRefuseAmountsMoneyCannotHold)
         }
         box->setText(QStringLiteral("0"));
     }
+}
+
+// Save with a receipt amount its box refuses still typed (the box never left) saves nothing.
+TEST_F(SummaryWindows, CashPositionSaveRefusesAnAmountItsBoxWouldRefuse)
+{
+    frmCashPosition window;
+    window.ReportDate = QStringLiteral("01/07/2024");
+    window.Load();
+    Activate(window);
+    auto *receipts = Find<QLineEdit>(window, "txtReceiptAmount");
+    receipts->setText(QStringLiteral("1e5"));
+    ClearTrace();
+    ui::MessageScript messages;
+    messages.Expect(QStringLiteral("Invalid entry for ADD: RECEIPT."));
+    Find<QPushButton>(window, "cmdSave")->click();
+    EXPECT_EQ(QApplication::focusWidget(), receipts);
+    EXPECT_TRUE(TraceStartingWith(QStringLiteral("BILLING..spCash_UpdatePosition")).isEmpty());
+    EXPECT_NE(window.result(), QDialog::Accepted);
 }
 
 TEST_F(SummaryWindows, CashPositionCloseSavesNothingAndChecksNothing)
