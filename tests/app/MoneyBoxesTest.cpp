@@ -86,7 +86,7 @@ protected:
         ProgramOnDemoHospital::TearDown();
     }
 
-    // Walks the money boxes of one window; the names of those it walked are added to walked.
+    // Walks the money boxes of one window that the cashier can type in; their names go into m_walked.
     void Walk(QWidget *window, const QString &command)
     {
         window->show();
@@ -101,7 +101,6 @@ protected:
             QWidget *next = NextControl(box);
             if (!next)
                 continue;
-            m_walked.insert(name);
             const QString message = ui::MoneyBoxMessage(box);
             EXPECT_TRUE(kWindowWordings.contains(message) ||
                         (message.startsWith(QLatin1String("Invalid entry for ")) && message.endsWith(QLatin1Char('.'))))
@@ -126,6 +125,7 @@ protected:
                     m_unreached.insert(name);
                     break;
                 }
+                m_walked.insert(name);
                 box->setText(bad);
                 QStringList shown;
                 {
