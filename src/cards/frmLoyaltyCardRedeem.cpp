@@ -7,6 +7,7 @@
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/MoneyBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowKit.h"
@@ -71,6 +72,7 @@ frmLoyaltyCardRedeem::frmLoyaltyCardRedeem(QWidget *parent)
         ui::EnterAsTab(control);
     ui::OnValidate(txtCardNo, [this](bool &cancel) { txtCardNo_Validate(cancel); });
     ui::OnGotFocus(txtAmount, [this] { txtAmount_GotFocus(); });
+    ui::MarkMoneyBox(txtAmount, QStringLiteral("Invalid entry for Points to Apply."));
     ui::OnValidate(txtAmount, [this](bool &cancel) { txtAmount_Validate(cancel); });
     ui::SetCausesValidation(cmdReject, false);
     connect(cmdAccept, &QPushButton::clicked, this, [this] { cmdAccept_Click(); });
@@ -161,6 +163,11 @@ void frmLoyaltyCardRedeem::txtAmount_GotFocus()
 
 bool frmLoyaltyCardRedeem::AmountPasses()
 {
+    // Money only: the points applied are stored as an amount.
+    if (text::IsRefusedAmount(txtAmount->text())) {
+        ui::MsgBox(ui::MoneyBoxMessage(txtAmount), ui::vbExclamation);
+        return false;
+    }
     const QString message = clsLoyaltyPoints::AmountCheckMessage(
         text::ToDouble(txtChargeSlip->text()), text::ToDouble(txtPoints->text()), text::ToDouble(txtAmount->text()));
     if (message.isEmpty())

@@ -13,6 +13,7 @@
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/LastResort.h"
+#include "platform/ui/MoneyBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueEvents.h"
@@ -52,13 +53,15 @@ QString Amount00(double value)
 }
 
 // The check of a typed amount (the commission and withholding-tax boxes, a line's debit and credit) on Enter: a
-// number that is no plain amount of money (text::IsMoneyAmount) is refused with the words of an amount that is not
-// valid, its text kept for correction; a text that is no number at all still counts as 0.00.
-bool TypedAmountPasses(const QString &typed)
+// number that is no plain amount of money (text::IsMoneyAmount) is refused with the message given (a box's names
+// its caption; a line's says the amount is not valid), its text kept for correction; a text that is no number at all
+// still counts as 0.00.
+bool TypedAmountPasses(const QString &typed,
+                       const QString &message = QStringLiteral("Amount entered is not a valid number."))
 {
     if (!text::IsRefusedAmount(typed))
         return true;
-    ui::MsgBox(QStringLiteral("Amount entered is not a valid number."), ui::vbExclamation);
+    ui::MsgBox(message, ui::vbExclamation);
     return false;
 }
 
@@ -141,6 +144,9 @@ frmPettyCashEntry::frmPettyCashEntry(QWidget *parent)
     cmdExit = ui::Named(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("cmdExit"));
     for (QPushButton *button : {cmdSavePrint, cmdSave, cmdIgnore, cmdExit})
         button->setAutoDefault(false);
+    // Ignoring and leaving check no box: a refused amount still typed does not keep the cashier in the window.
+    for (QPushButton *button : {cmdIgnore, cmdExit})
+        ui::SetCausesValidation(button, false);
 
     lblHelpTip = ui::Caption(QStringLiteral("Help Tip"), QStringLiteral("lblHelpTip"), this);
     auto *imgHelpTip = ui::Named(new QLabel(this), QStringLiteral("imgHelpTip"));
@@ -229,6 +235,9 @@ frmPettyCashEntry::frmPettyCashEntry(QWidget *parent)
         ui::UseUpperCaseWithGrave(box);
         ui::EnterAsTab(box);
     }
+    // The commission and the withholding tax are money boxes, checked on Enter and on leaving alike.
+    ui::MoneyBox(txtCommission, QStringLiteral("Invalid entry for Commission."));
+    ui::MoneyBox(txtWTax, QStringLiteral("Invalid entry for W/holding Tax."));
     for (QLineEdit *box : {txtCommission, txtWTax})
         ui::OnKeyPress(box, [this, box](int &KeyAscii) { AmountBox_KeyPress(box, KeyAscii); });
     for (QLineEdit *box : {txtAmountEntered, txtCommission, txtWTax})
@@ -509,7 +518,7 @@ void frmPettyCashEntry::AmountBox_KeyPress(QLineEdit *box, int &KeyAscii)
     if (KeyAscii != ui::vbKeyReturn)
         return;
     KeyAscii = 0;
-    if (!TypedAmountPasses(box->text()))
+    if (!TypedAmountPasses(box->text(), ui::MoneyBoxMessage(box)))
         return;
     // A text that is no number would never enter the net amount: it becomes 0.00 like an empty box.
     box->setText(Amount00(text::ToDouble(box->text())));
@@ -702,8 +711,10 @@ void frmPettyCashEntry::ComputePettyCashTotals()
 
 void frmPettyCashEntry::ComputeNet()
 {
-    const double net = text::ToDouble(txtAmountEntered->text()) -
-                       (text::ToDouble(txtCommission->text()) + text::ToDouble(txtWTax->text()));
+    // A deduction its box refuses takes no part in the net.
+    const double net =
+        text::ToDouble(txtAmountEntered->text()) -
+        (text::ToDouble(ui::CopiedAmount(txtCommission->text())) + text::ToDouble(ui::CopiedAmount(txtWTax->text())));
     txtNetAmount->setText(Amount00(net));
 }
 
@@ -771,6 +782,8 @@ bool frmPettyCashEntry::SavePettyCash()
 
 void frmPettyCashEntry::cmdSave_Click()
 {
+    if (!ui::MoneyBoxesPass(this))
+        return;
     if (!EntryValid())
         return;
     if (!SavePettyCash())

@@ -5,9 +5,11 @@
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
 #include "platform/text/Conversions.h"
+#include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/LastResort.h"
+#include "platform/ui/MoneyBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/Twips.h"
@@ -89,7 +91,10 @@ frmDiscount::frmDiscount(QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Events.
+    ui::MoneyBox(txtAmount, QStringLiteral("Invalid entry for Pharmacy Discount."));
     ui::EnterAsTab(txtAmount);
+    // Cancelling checks no box: a refused amount still typed does not keep the cashier in the window.
+    ui::SetCausesValidation(cmdCancel, false);
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }

@@ -8,11 +8,13 @@
 #include "memos/modMemoPatients.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Dates.h"
+#include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/LastResort.h"
+#include "platform/ui/MoneyBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "platform/ui/WindowKit.h"
@@ -139,6 +141,8 @@ void frmAdvanceDeposit::Build()
 
     cmdClose = ui::Named(new QPushButton(QStringLiteral("&Close")), QStringLiteral("cmdClose"));
     layout->addLayout(ui::ButtonRow({cmdClose}));
+    // Closing checks no box: a refused amount still typed does not keep the cashier in the window.
+    ui::SetCausesValidation(cmdClose, false);
     for (QPushButton *button : {cmdSearch, cmdSearchPatientList, cmdSave, cmdUpdateOR, cmdRevoke, cmdReport, cmdClose})
         button->setAutoDefault(false);
     // clang-format on
@@ -165,6 +169,7 @@ void frmAdvanceDeposit::Build()
     ui::EnterAsTab(txtORNumber);
     FollowFocusColour(txtORNumber);
     ui::EnterAsTab(txtPaymentType);
+    ui::MoneyBox(txtAmount, QStringLiteral("Invalid entry for Amount."));
     ui::OnKeyPress(txtAmount, [this](int &keyAscii) {
         if (keyAscii < ui::vbKeySpace)
             return; // Backspace and the other editing keys

@@ -13,6 +13,7 @@
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/LastResort.h"
+#include "platform/ui/MoneyBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
@@ -120,6 +121,7 @@ frmCashAdvance::frmCashAdvance(QWidget *parent)
     FollowFocusColour(txtPFAmount);
     ui::OnClick(cboCAType, [this] { cboCAType_Click(); });
     ui::OnValidate(txtItemCode, [this](bool &cancel) { txtItemCode_Validate(cancel); });
+    ui::MarkMoneyBox(txtPFAmount, QStringLiteral("Amount entered is not a valid number."));
     ui::OnValidate(txtPFAmount, [this](bool &cancel) { txtPFAmount_Validate(cancel); });
     setTabOrder(cboCAType, txtItemCode);
     setTabOrder(txtItemCode, txtItemName);

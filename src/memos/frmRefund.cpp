@@ -16,6 +16,7 @@
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/LastResort.h"
+#include "platform/ui/MoneyBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
@@ -139,6 +140,7 @@ frmRefund::frmRefund(QWidget *parent)
     ui::OnValidate(cboPaymentCode, [this](bool &cancel) { cboPaymentCode_Validate(cancel); });
     ui::OnValidate(txtIDNum, [this](bool &cancel) { txtIDNum_Validate(cancel); });
     ui::OnValidate(txtRefNum, [this](bool &cancel) { txtRefNum_Validate(cancel); });
+    ui::MarkMoneyBox(txtGrossAmount, QStringLiteral("Amount entered is not a valid number."));
     ui::OnValidate(txtGrossAmount, [this](bool &cancel) { txtGrossAmount_Validate(cancel); });
     QWidget *previous = txtGrossAmount;
     setTabOrder(txtRefNum, cboPaymentCode);
@@ -149,6 +151,8 @@ frmRefund::frmRefund(QWidget *parent)
         for (QLineEdit *box : {txtItemCode[i], txtPFAmount[i], txtWTax[i]})
             FollowFocusColour(box);
         ui::OnValidate(txtItemCode[i], [this, i](bool &cancel) { txtItemCode_Validate(i, cancel); });
+        ui::MarkMoneyBox(txtPFAmount[i], QStringLiteral("Amount entered is not a valid number."));
+        ui::MarkMoneyBox(txtWTax[i], QStringLiteral("Tax entered is not a valid number."));
         ui::OnValidate(txtPFAmount[i], [this, i](bool &cancel) { txtPFAmount_Validate(i, cancel); });
         ui::OnValidate(txtWTax[i], [this, i](bool &cancel) { txtWTax_Validate(i, cancel); });
         for (QWidget *box : {txtItemCode[i], txtItemName[i], txtPFAmount[i], txtWTax[i]}) {

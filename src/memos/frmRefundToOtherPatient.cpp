@@ -13,6 +13,7 @@
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/LastResort.h"
+#include "platform/ui/MoneyBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 
@@ -138,6 +139,7 @@ void frmRefundToOtherPatient::Build()
         FollowFocusColour(box);
     ui::OnValidate(txtIDNum, [this](bool &cancel) { txtIDNum_Validate(cancel); });
     ui::OnValidate(txtIdnum2, [this](bool &cancel) { txtIdnum2_Validate(cancel); });
+    ui::MarkMoneyBox(txtGrossAmount, QStringLiteral("Amount entered is not a valid number."));
     ui::OnValidate(txtGrossAmount, [this](bool &cancel) { txtGrossAmount_Validate(cancel); });
     connect(cmdSaveExit, &QPushButton::clicked, this, [this] { cmdSaveExit_Click(); });
     connect(cmdSaveNext, &QPushButton::clicked, this, [this] { cmdSaveNext_Click(); });

@@ -201,6 +201,9 @@ void frmReportDateShift::txtWeek_KeyPress(int &keyAscii)
 
 void frmReportDateShift::cmdView_Click()
 {
+    // A weekly amount its box refuses is never passed on, even when its box was never left.
+    if (!ui::MoneyBoxesPass(this))
+        return;
     m_selectedDate = text::Format(dtpReportDate->date(), QStringLiteral("MM/dd/yyyy"));
     m_endDate = text::Format(dtpEndDate->date(), QStringLiteral("MM/dd/yyyy"));
     m_selectedCollector = optReportOption[1]->isChecked() ? m_encoder.Collector() : QString();

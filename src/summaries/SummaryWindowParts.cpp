@@ -29,7 +29,7 @@ void AmountBox(QLineEdit *box, const QString &caption, const QString &title)
         return;
     QString name = caption.trimmed();
     if (name.endsWith(QLatin1Char(':')))
-        name.chop(1);
+        name = name.chopped(1).trimmed();
     if (!name.endsWith(QLatin1Char('.')))
         name += QLatin1Char('.');
     ui::MoneyBox(box, QStringLiteral("Invalid entry for ") + name, title);
@@ -89,5 +89,8 @@ void ApplyClientCaptions(QLabel *depositCaption, QLineEdit *deposit, QLabel *unc
 
 void RunSummaryReport(QWidget *window, const std::function<void()> &show)
 {
+    // A typed amount its box refuses is never reported, even when its box was never left.
+    if (!ui::MoneyBoxesPass(window))
+        return;
     ui::Attempt(show, window->windowTitle());
 }

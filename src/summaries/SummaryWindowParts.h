@@ -32,5 +32,6 @@ QString SignedOnEncoderName();
 // For client HUZ the deposit is hidden and the two card boxes read "Credit Card" and "Check Payments".
 void ApplyClientCaptions(QLabel *depositCaption, QLineEdit *deposit, QLabel *uncollectedCaption,
                          QLabel *collectedCaption);
-// Runs show; a report, database or any other failure is shown (ui::ShowFailure) under the window's title.
+// Runs show, unless a money box of the window holds an amount it refuses (its message is shown and the focus goes
+// back to it); a report, database or any other failure is shown (ui::ShowFailure) under the window's title.
 void RunSummaryReport(QWidget *window, const std::function<void()> &show);

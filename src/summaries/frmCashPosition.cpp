@@ -95,12 +95,13 @@ frmCashPosition::frmCashPosition(QWidget *parent)
     layout->addLayout(ui::ButtonRow({cmdSave, cmdClose}));
 
     for (QLineEdit *box : {txtBalance, txtCheckAmount}) {
+        ui::MarkMoneyBox(box, QStringLiteral("Invalid entry!"));
         ui::OnValidate(box, [this, box](bool &cancel) { AmountBox_Validate(box, cancel); });
         ui::EnterAsTab(box);
     }
-    // The receipt amount has no check of its own (a text that is no number counts 0), but a number beyond what
-    // money holds is refused as the other amount boxes refuse an invalid entry.
-    ui::MoneyBox(txtReceiptAmount, QStringLiteral("Invalid entry!"));
+    // The receipt amount has no check of its own (a text that is no number counts 0), but a number that is no plain
+    // amount of money is refused under the box's caption.
+    ui::MoneyBox(txtReceiptAmount, QStringLiteral("Invalid entry for ADD: RECEIPT."));
     ui::EnterAsTab(txtCheckSeries);
     ui::SetCausesValidation(cmdClose, false);
     ui::OnClick(cmdSave, [this] { cmdSave_Click(); });
@@ -148,6 +149,8 @@ void frmCashPosition::AmountBox_Validate(QLineEdit *box, bool &cancel)
 
 void frmCashPosition::cmdSave_Click()
 {
+    if (!ui::MoneyBoxesPass(this))
+        return;
     CashPosition position;
     position.Balance = BoxAmount(txtBalance);
     position.ReceiptSeries = txtReceiptSeries->text();

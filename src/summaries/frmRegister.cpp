@@ -5,15 +5,19 @@
 #include "main/HospitalLookups.h"
 #include "main/WorkstationState.h"
 #include "platform/db/Connection.h"
+#include "platform/text/Conversions.h"
+#include "platform/ui/FocusEvents.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/LastResort.h"
+#include "platform/ui/MoneyBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TextLimit.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueEvents.h"
 #include "platform/ui/WindowKit.h"
 #include "printing/modReportRunner.h"
+#include "summaries/SummaryWindowParts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -174,6 +178,23 @@ frmRegister::frmRegister(QWidget *parent)
             ui::OnChange(static_cast<QPlainTextEdit *>(txtAmount[i]), [this, i] { txtAmount_Change(i); });
         ui::OnKeyPress(txtAmount[i], [this, i](int &keyAscii) { txtAmount_KeyPress(i, keyAscii); });
     }
+    // The typed amounts are money boxes, each refused under its own caption (the three other amounts share theirs).
+    // The dollar rate is a rate, not an amount of money.
+    const std::pair<int, const char *> typedAmounts[] = {{7, "Direct to Bank (EPS)"},
+                                                         {8, "Dollars"},
+                                                         {13, "Others"},
+                                                         {14, "Others"},
+                                                         {15, "Others"},
+                                                         {18, "Undeposited Collections"},
+                                                         {20, "Cash on Hand"},
+                                                         {21, "Replenishment for check preparation"},
+                                                         {22, "Unreplenished Expenses"},
+                                                         {23, "Unliquidated Cash Advances"}};
+    for (const auto &[index, name] : typedAmounts)
+        AmountBox(qobject_cast<QLineEdit *>(txtAmount[index]), QString::fromLatin1(name), windowTitle());
+    // Closing checks no box: a refused amount still typed does not keep the cashier in the window.
+    ui::SetCausesValidation(cmdClose, false);
+
     ui::OnClick(cmdRecompute, [this] { cmdRecompute_Click(); });
     ui::OnClick(cmdSave, [this] { cmdSave_Click(); });
     ui::OnClick(cmdClose, [this] { cmdClose_Click(); });
@@ -284,7 +305,9 @@ void frmRegister::txtAmount_KeyPress(int index, int &keyAscii)
     if (keyAscii != ui::vbKeyReturn)
         return;
     const clsCashRegister::Boxes boxes = Boxes();
-    switch (index) {
+    // A refused amount goes into no total: leaving the box refuses it first.
+    const bool refused = !ui::MoneyBoxMessage(txtAmount[index]).isEmpty() && text::IsRefusedAmount(boxes[index]);
+    switch (refused ? -1 : index) {
     case 7:
     case 13:
     case 14:
@@ -305,6 +328,8 @@ void frmRegister::txtAmount_KeyPress(int index, int &keyAscii)
 
 void frmRegister::cmdSave_Click()
 {
+    if (!ui::MoneyBoxesPass(this))
+        return;
     switch (ValidateRegister()) {
     case 0: break;
     case 1:

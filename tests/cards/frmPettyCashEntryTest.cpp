@@ -401,17 +401,19 @@ TEST_F(PettyCashWindow, TheCellKeepsEveryKeyTypedHoweverTheEditorIsLeft)
 }
 
 // An amount that money cannot hold is refused where it is typed, the text kept and the work staying there: the
-// commission and withholding-tax boxes, and a line's debit and credit (whose key filter drops the exponent and the
-// grouping, so that what is left of those texts is typed there).
+// commission and withholding-tax boxes under their captions, and a line's debit and credit (whose key filter drops the
+// exponent and the grouping, so that what is left of those texts is typed there).
 TEST_F(PettyCashWindow, AmountsMoneyCannotHoldAreRefusedWhereTheyAreTyped)
 {
     const QString refusal = QStringLiteral("Amount entered is not a valid number.");
     OtherPayee(QStringLiteral("JUAN"));
-    for (const char *name : {"txtCommission", "txtWTax"}) {
+    const std::pair<const char *, const char *> boxes[] = {{"txtCommission", "Invalid entry for Commission."},
+                                                           {"txtWTax", "Invalid entry for W/holding Tax."}};
+    for (const auto &[name, message] : boxes) {
         for (const char *typed : {"1000000000000000", "1e20", "-1e20", "1,000,000,000,000.00"}) {
             SCOPED_TRACE(testing::Message() << name << " " << typed);
             ui::MessageScript messages;
-            messages.Expect(refusal);
+            messages.Expect(QLatin1String(message));
             TypeAndEnter(Box(name), QLatin1String(typed));
             EXPECT_EQ(Box(name)->text(), QLatin1String(typed));
             EXPECT_EQ(QApplication::focusWidget(), Box(name));
@@ -474,6 +476,24 @@ TEST_F(PettyCashWindow, NetAmountFollowsCommissionAndWithholdingTax)
     EXPECT_EQ(Box("txtNetAmount")->text(), QStringLiteral("85.00"));
     Box("txtCommission")->clear();
     EXPECT_EQ(Box("txtNetAmount")->text(), QStringLiteral("95.00"));
+}
+
+// A deduction its box refuses goes into no net amount while it is typed, and a Save with it still typed saves
+// nothing: the box's own message, and the focus back in the box.
+TEST_F(PettyCashWindow, ARefusedDeductionIsNeitherNettedNorSaved)
+{
+    OtherPayee(QStringLiteral("JUAN"));
+    EnterLine(QStringLiteral("LB"), QStringLiteral("CBC"), QStringLiteral("250")); // 250 - 150
+    Box("txtORNumber")->setText(QStringLiteral("PC-9"));
+    Box("txtCommission")->setFocus();
+    Box("txtCommission")->setText(QStringLiteral("1e5"));
+    EXPECT_EQ(Box("txtNetAmount")->text(), QStringLiteral("100.00"));
+    ui::MessageScript messages;
+    messages.Expect(QStringLiteral("Invalid entry for Commission."));
+    Click("cmdSave");
+    EXPECT_EQ(QApplication::focusWidget(), Box("txtCommission"));
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashPettyCash WHERE PettyCashNo = 'PC-9'")).toInt(), 0);
 }
 
 TEST_F(PettyCashWindow, SaveChecksNameNumberAndAmountInThatOrder)

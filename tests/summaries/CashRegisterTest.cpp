@@ -203,6 +203,61 @@ TEST_F(CashRegister, TheSummaryShowsAZeroAsAPointAndEnterRefreshesOnlyItsTotal)
     window->close();
 }
 
+// Every typed amount of the register is a money box: a text that would be saved or printed as another amount than
+// the one typed is refused under the box's own caption, goes into no total, and the save refuses it too.
+TEST_F(CashRegister, ATypedAmountMoneyCannotShowIsRefusedUnderItsCaptionAndNeitherSummedNorSaved)
+{
+    frmMainCashier main;
+    main.show();
+    frmRegister *window = OpenFromMenu(main);
+    ASSERT_TRUE(window);
+    Activate(*window);
+    const std::pair<int, const char *> boxes[] = {{7, "Direct to Bank (EPS)"},
+                                                  {8, "Dollars"},
+                                                  {13, "Others"},
+                                                  {14, "Others"},
+                                                  {15, "Others"},
+                                                  {18, "Undeposited Collections"},
+                                                  {20, "Cash on Hand"},
+                                                  {21, "Replenishment for check preparation"},
+                                                  {22, "Unreplenished Expenses"},
+                                                  {23, "Unliquidated Cash Advances"}};
+    for (const auto &[index, caption] : boxes) {
+        const QString message = QStringLiteral("Invalid entry for %1.").arg(QLatin1String(caption));
+        for (const char *typed : {"1e5", "400.004", "1234567890123456"}) {
+            SCOPED_TRACE(testing::Message() << index << " " << typed);
+            QLineEdit *box = Box(*window, index);
+            box->setFocus();
+            box->setText(QLatin1String(typed));
+            {
+                ui::MessageScript messages;
+                messages.Expect(message);
+                QTest::keyClick(box, Qt::Key_Return);
+                ASSERT_EQ(messages.Prompts().size(), 1);
+                EXPECT_EQ(messages.Prompts()[0].title, QStringLiteral("Daily Register"));
+            }
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->text(), QLatin1String(typed));
+            for (int total : {16, 17, 24})
+                EXPECT_EQ(Box(*window, total)->text(), QStringLiteral("0.00")) << total;
+            ClearTrace();
+            {
+                ui::MessageScript messages;
+                messages.Expect(message);
+                Find<QPushButton>(*window, QStringLiteral("cmdSave"))->click(); // no focus move: the save checks
+            }
+            EXPECT_TRUE(TraceStartingWith(QStringLiteral("Billing..spCash_SaveDailyCashRegister")).isEmpty());
+            box->setText(QStringLiteral("0.00"));
+        }
+    }
+    // Close checks no box.
+    Box(*window, 7)->setFocus();
+    Box(*window, 7)->setText(QStringLiteral("1e5"));
+    ui::MessageScript none;
+    QTest::mouseClick(Find<QPushButton>(*window, QStringLiteral("cmdClose")), Qt::LeftButton);
+    EXPECT_TRUE(none.Prompts().isEmpty());
+}
+
 TEST_F(CashRegister, AllShiftsSumsEveryShiftAndKeepsTheRegisterUnderTheCashiersOwn)
 {
     WorkstationState::Instance().ReceiptSeries.CurrentShift = QStringLiteral("2");

@@ -258,6 +258,25 @@ TEST_F(DailySummary, EveryTypedAmountTakesOnlyAPlainAmount)
     }
 }
 
+// "&Show" pressed while a box holds an amount it refuses (the box never left, or left by a control that checks
+// nothing) reports nothing: the box's own message, and the focus back in the box.
+TEST_F(DailySummary, ShowRefusesAnAmountItsBoxWouldRefuse)
+{
+    for (const auto &make : EveryDailySummary()) {
+        const std::unique_ptr<QDialog> window = make();
+        SCOPED_TRACE(window->objectName().toStdString());
+        Activate(*window);
+        auto *balance = Find<QLineEdit>(*window, QStringLiteral("mskBalance"));
+        balance->setText(QStringLiteral("1e3"));
+        WorkstationState::Instance().CurrentReport.reset();
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Invalid entry for Beginning Balance."));
+        Find<QPushButton>(*window, QStringLiteral("cmdReport(0)"))->click();
+        EXPECT_EQ(QApplication::focusWidget(), balance);
+        EXPECT_FALSE(WorkstationState::Instance().CurrentReport);
+    }
+}
+
 // Exit checks no box: a refused amount left typed does not keep the cashier in the window.
 TEST_F(DailySummary, ExitLeavesWithARefusedAmountUnchecked)
 {

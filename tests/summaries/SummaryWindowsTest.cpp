@@ -10,6 +10,7 @@
 #include "summaries/frmDailySummary_GERTA.h"
 #include "summaries/frmTotalMonthlyCollection.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -123,27 +124,49 @@ TEST_F(SummaryWindows, CashPositionForwardsTheLastNetCashProposesTheDaysReceipts
     EXPECT_EQ(Text(again, "txtNetCash"), QStringLiteral("3,650.00"));
 }
 
-// Every amount box of the cash position refuses an amount that money cannot hold as it refuses any invalid entry.
+// Every amount box of the cash position refuses an amount that money cannot hold: the balance and the cheque amount
+// as they refuse any invalid entry, the receipt amount under its caption.
 TEST_F(SummaryWindows, CashPositionAmountBoxesRefuseAmountsMoneyCannotHold)
 {
     frmCashPosition window;
     window.ReportDate = QStringLiteral("01/07/2024");
     window.Load();
     Activate(window);
-    for (const char *name : {"txtBalance", "txtReceiptAmount", "txtCheckAmount"}) {
+    const std::pair<const char *, const char *> boxes[] = {{"txtBalance", "Invalid entry!"},
+                                                           {"txtReceiptAmount", "Invalid entry for ADD: RECEIPT."},
+                                                           {"txtCheckAmount", "Invalid entry!"}};
+    for (const auto &[name, message] : boxes) {
         auto *box = Find<QLineEdit>(window, name);
         for (const char *typed : {"1000000000000000", "1e20", "-1e20", "1,000,000,000,000.00"}) {
             SCOPED_TRACE(testing::Message() << name << " " << typed);
             box->setFocus();
             box->setText(QLatin1String(typed));
             ui::MessageScript messages;
-            messages.Expect(QStringLiteral("Invalid entry!"));
+            messages.Expect(QLatin1String(message));
             Find<QLineEdit>(window, "txtCheckSeries")->setFocus();
             EXPECT_TRUE(box->hasFocus());
             EXPECT_EQ(box->text(), QLatin1String(typed));
         }
         box->setText(QStringLiteral("0"));
     }
+}
+
+// Save with a receipt amount its box refuses still typed (the box never left) saves nothing.
+TEST_F(SummaryWindows, CashPositionSaveRefusesAnAmountItsBoxWouldRefuse)
+{
+    frmCashPosition window;
+    window.ReportDate = QStringLiteral("01/07/2024");
+    window.Load();
+    Activate(window);
+    auto *receipts = Find<QLineEdit>(window, "txtReceiptAmount");
+    receipts->setText(QStringLiteral("1e5"));
+    ClearTrace();
+    ui::MessageScript messages;
+    messages.Expect(QStringLiteral("Invalid entry for ADD: RECEIPT."));
+    Find<QPushButton>(window, "cmdSave")->click();
+    EXPECT_EQ(QApplication::focusWidget(), receipts);
+    EXPECT_TRUE(TraceStartingWith(QStringLiteral("BILLING..spCash_UpdatePosition")).isEmpty());
+    EXPECT_NE(window.result(), QDialog::Accepted);
 }
 
 TEST_F(SummaryWindows, CashPositionCloseSavesNothingAndChecksNothing)

@@ -16,9 +16,9 @@ namespace linelookups {
 
 void ComputeNetAmount(frmReceiptEntry &window)
 {
-    const double cash = text::ToDouble(entry::TextOf(window.txtCashAmount));
-    const double card = text::ToDouble(entry::TextOf(window.txtCardAmount));
-    const double check = text::ToDouble(entry::TextOf(window.txtCheckAmount));
+    const double cash = text::ToDouble(entry::TypedAmountOf(window.txtCashAmount));
+    const double card = text::ToDouble(entry::TypedAmountOf(window.txtCardAmount));
+    const double check = text::ToDouble(entry::TypedAmountOf(window.txtCheckAmount));
     entry::SetTextOf(window.txtTotalPayment, text::FormatNumber((card + cash) + check));
 }
 

@@ -7,6 +7,7 @@
 #include "entry/lines/modTransCode.h"
 #include "entry/window/frmReceiptEntry.h"
 #include "platform/ui/FocusEvents.h"
+#include "platform/ui/MoneyBox.h"
 #include "platform/ui/ValueEvents.h"
 
 #include <QLineEdit>
@@ -71,6 +72,8 @@ void InstallLinesHandlers(frmReceiptEntry &window)
         ui::OnLostFocus(box, [w] { txtTransCode_LostFocus(*w); });
     }
     if (QLineEdit *box = window.txtGrossAmount) {
+        // A money box; its check words the refusal of any text, a number beyond money included, as one not valid.
+        ui::MarkMoneyBox(box, QStringLiteral("Amount entered is not a valid number."));
         ui::OnChange(box, [w, handlers] { handlers.grossAmountChange(*w); });
         ui::OnGotFocus(box, [w] { txtGrossAmount_GotFocus(*w); });
         ui::OnValidate(box, [w, handlers](bool &cancel) { handlers.grossAmountValidate(*w, cancel); });

@@ -130,7 +130,7 @@ QString CreditPlainAmount(const QString &text, const QString &drCr)
 void txtGrossAmount_Change(frmReceiptEntry &window)
 {
     clsReceiptEntry &entry = window.Engine();
-    const QString typed = TextOf(window.txtGrossAmount);
+    const QString typed = entry::TypedAmountOf(window.txtGrossAmount);
     const QString code = PaymentCodeText(window);
     const Line line = CurrentLineOf(window);
 

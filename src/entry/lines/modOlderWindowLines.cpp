@@ -241,7 +241,7 @@ void txtGrossAmount_Change(frmReceiptEntry &window)
 {
     clsReceiptEntry &entry = window.Engine();
     const OlderLine line{entry};
-    const QString typed = TextOf(window.txtGrossAmount);
+    const QString typed = entry::TypedAmountOf(window.txtGrossAmount);
     line.Set(ReceiptLineCol::GrossAmount, Begins(PaymentCodeText(window), "CA") ? CreditNegated(line, typed) : typed);
     if (entry.Workstation().SiteSettings.isLoyaltyCard) {
         line.Set(ReceiptLineCol::GrossAmount, typed);
@@ -332,7 +332,7 @@ void txtTransCode_Validate(frmReceiptEntry &window, bool &cancel)
 void txtGrossAmount_Change(frmReceiptEntry &window)
 {
     const OlderLine line{window.Engine()};
-    const QString typed = TextOf(window.txtGrossAmount);
+    const QString typed = entry::TypedAmountOf(window.txtGrossAmount);
     line.Set(ReceiptLineCol::GrossAmount, Begins(PaymentCodeText(window), "C") ? CreditNegated(line, typed) : typed);
 }
 

@@ -10,6 +10,7 @@
 #include "entry/window/frmReceiptEntry.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/MoneyBox.h"
 #include "platform/ui/ValueEvents.h"
 
 #include <QComboBox>
@@ -98,6 +99,7 @@ void InstallTotalsHandlers(frmReceiptEntry &window)
         FocusColours(window, box);
     }
     if (QLineEdit *box = window.txtTotalDiscount) {
+        ui::MarkMoneyBox(box, QStringLiteral("Invalid entry for discount. Please check your entry."));
         ui::OnValidate(box, [w](bool &cancel) { txtTotalDiscount_Validate(*w, cancel); });
         FocusColours(window, box);
     }
@@ -107,6 +109,7 @@ void InstallTotalsHandlers(frmReceiptEntry &window)
         FocusColours(window, list);
     }
     if (QLineEdit *box = window.txtWTax) {
+        ui::MarkMoneyBox(box, QStringLiteral("Invalid entry for withholding tax."));
         ui::OnChange(box, [w] { txtWTax_Change(*w); });
         ui::OnValidate(box, [w](bool &cancel) { txtWTax_Validate(*w, cancel); });
         FocusColours(window, box);

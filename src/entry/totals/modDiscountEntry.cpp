@@ -111,6 +111,12 @@ void txtPercent_Validate(frmReceiptEntry &window, bool &cancel)
 
 void txtTotalDiscount_Validate(frmReceiptEntry &window, bool &cancel)
 {
+    // A money box: a number money cannot show is refused even with no line to take it.
+    if (text::IsRefusedAmount(entry::TextOf(window.txtTotalDiscount))) {
+        ui::MsgBox(QStringLiteral("Invalid entry for discount. Please check your entry."), ui::vbExclamation);
+        cancel = true;
+        return;
+    }
     if (!ApplyTotalDiscountEntry(window))
         cancel = true;
 }

@@ -11,7 +11,7 @@ namespace totals {
 
 void txtWTax_Change(frmReceiptEntry &window)
 {
-    CurrentLineOf(window).Set(ReceiptLineCol::WTax, entry::TextOf(window.txtWTax));
+    CurrentLineOf(window).Set(ReceiptLineCol::WTax, entry::TypedAmountOf(window.txtWTax));
 }
 
 void txtWTax_Validate(frmReceiptEntry &window, bool &cancel)

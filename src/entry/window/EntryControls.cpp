@@ -4,6 +4,7 @@
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"
+#include "platform/ui/MoneyBox.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QAbstractButton>
@@ -116,6 +117,11 @@ bool IsPushButton(const QWidget *control)
 } // namespace entry
 
 namespace entry {
+
+QString TypedAmountOf(const QWidget *box)
+{
+    return ui::CopiedAmount(TextOf(box));
+}
 
 std::optional<double> CheckPaymentAmount(QWidget *box)
 {

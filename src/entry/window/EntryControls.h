@@ -20,6 +20,10 @@ QString TrimmedText(const QWidget *control);
 // label or button.
 void SetTextOf(QWidget *control, const QString &text);
 void SetEnabled(QWidget *control, bool on);
+// The text of a money box as a total, another box or a grid cell copies it while it is being typed: its text, or
+// nothing while it holds a number no money box takes (ui::CopiedAmount), so that a text its box refuses shows
+// nowhere else.
+QString TypedAmountOf(const QWidget *box);
 // A typed payment amount (the total, the card and cheque amounts): a number above 0, written back in the regional
 // format, is its value; otherwise "Invalid entry for Total Payment." (not a number, or one beyond what money holds)
 // or "Total Payment must not be Zero or less than Zero." is shown and nothing is given.

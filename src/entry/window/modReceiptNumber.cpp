@@ -7,6 +7,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/LastResort.h"
+#include "platform/ui/MoneyBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 #include "printing/clsOfficialReceipt.h"
@@ -180,7 +181,7 @@ void txtTotalAmount_Validate(frmReceiptEntry &window, bool &cancel)
 void txtTRAmount_Change(frmReceiptEntry &window)
 {
     window.ComputeNetAmount();
-    SetTextOf(window.txtCashTendered, TextOf(window.txtTRAmount));
+    SetTextOf(window.txtCashTendered, TypedAmountOf(window.txtTRAmount));
 }
 
 void InstallReceiptNumberHandlers(frmReceiptEntry &window)
@@ -192,7 +193,10 @@ void InstallReceiptNumberHandlers(frmReceiptEntry &window)
         if (option)
             ui::OnClick(option, [w] { ReceiptType_Click(*w); });
     }
+    ui::MarkMoneyBox(window.txtTotalAmount, QStringLiteral("Invalid entry for Total Payment."));
     ui::OnValidate(window.txtTotalAmount, [w](bool &cancel) { txtTotalAmount_Validate(*w, cancel); });
+    // The applied temporary receipts' total is typed over as well: a money box under its caption.
+    ui::MoneyBox(window.txtTRAmount, QStringLiteral("Invalid entry for Total."));
     if (window.txtTRAmount)
         ui::OnChange(window.txtTRAmount, [w] { txtTRAmount_Change(*w); });
     for (QWidget *box : {static_cast<QWidget *>(window.txtCollectionDate), static_cast<QWidget *>(window.txtCollector),

@@ -8,6 +8,7 @@
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FocusEvents.h"
+#include "platform/ui/MoneyBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ValueEvents.h"
 
@@ -102,8 +103,11 @@ QLineEdit *RefusedModeOfPayment(const frmReceiptEntry &window)
 
 QString RefusedAmountMessage(const frmReceiptEntry &window, const QLineEdit *box)
 {
-    return box == window.txtCashTendered ? QStringLiteral("Invalid entry for Cash Tendered.")
-                                         : QStringLiteral("Invalid entry for Total Payment.");
+    // The cash amount's check is the system's own and names its box; the cheque's and the card's name the total
+    // payment.
+    return box == window.txtCashAmount     ? QStringLiteral("Invalid entry for Cash Amount.")
+           : box == window.txtCashTendered ? QStringLiteral("Invalid entry for Cash Tendered.")
+                                           : QStringLiteral("Invalid entry for Total Payment.");
 }
 
 void txtCashAmount_LostFocus(frmReceiptEntry &window)
@@ -130,7 +134,7 @@ void txtCashTendered_Validate(frmReceiptEntry &window, bool &cancel)
     const bool orWindow = window.Engine().IsORWindow();
     const QString typed = TextOf(window.txtCashTendered);
     if (!text::IsMoneyAmount(typed)) {
-        ui::MsgBox(QStringLiteral("Invalid entry for Cash Tendered."), ui::vbExclamation);
+        ui::MsgBox(RefusedAmountMessage(window, window.txtCashTendered), ui::vbExclamation);
         cancel = true;
         return;
     }
@@ -210,6 +214,10 @@ void InstallTenderHandlers(frmReceiptEntry &window)
     window.txtTotalPayment->setReadOnly(true);
     window.txtTotalPayment->setEnabled(false);
     window.txtTotalPayment->setAlignment(Qt::AlignCenter);
+
+    // The money boxes of the payment, each marked with the message its check refuses a text with.
+    for (QLineEdit *box : {window.txtCashAmount, window.txtCashTendered, window.txtCheckAmount, window.txtCardAmount})
+        ui::MarkMoneyBox(box, RefusedAmountMessage(window, box));
 
     ui::OnGotFocus(window.txtCashAmount, [w] { txtCashAmount_GotFocus(*w); });
     ui::OnValidate(window.txtCashAmount, [w](bool &cancel) { txtCashAmount_Validate(*w, cancel); });

@@ -15,6 +15,7 @@
 #include "main/WorkstationState.h"
 #include "platform/db/TestSeam.h"
 #include "platform/db/sqlite/StandinSchema.h"
+#include "platform/text/Conversions.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
 #include "platform/ui/support/ShownFailure.h"
@@ -479,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Invalid entry for discount. Please check your entry."},
         AmountBox{Kind::Standard, "CASH", &frmReceiptEntry::txtPercent, "Invalid entry."},
         AmountBox{Kind::Standard, "COMPANY", &frmReceiptEntry::txtWTax, "Invalid entry for withholding tax."},
-        AmountBox{Kind::Standard, "CASH", &frmReceiptEntry::txtCashAmount, "Invalid entry for Total Payment."},
+        AmountBox{Kind::Standard, "CASH", &frmReceiptEntry::txtCashAmount, "Invalid entry for Cash Amount."},
         AmountBox{Kind::Standard, "CASH", &frmReceiptEntry::txtCashTendered, "Invalid entry for Cash Tendered."},
         AmountBox{Kind::Standard, "CASH", &frmReceiptEntry::txtCheckAmount, "Invalid entry for Total Payment."},
         AmountBox{Kind::Standard, "CASH", &frmReceiptEntry::txtCardAmount, "Invalid entry for Total Payment."},
@@ -499,9 +500,58 @@ INSTANTIATE_TEST_SUITE_P(
         AmountBox{Kind::Temporary, "CASH", &frmReceiptEntry::txtGrossAmount, "Amount entered is not a valid number."},
         AmountBox{Kind::Temporary, "DEPOSIT", &frmReceiptEntry::txtGrossAmount, "Invalid entry for Total Payment."},
         AmountBox{Kind::Temporary, "CASH", &frmReceiptEntry::txtPercent, "Invalid entry."},
-        AmountBox{Kind::Temporary, "CASH", &frmReceiptEntry::txtCashAmount, "Invalid entry for Total Payment."},
+        AmountBox{Kind::Temporary, "CASH", &frmReceiptEntry::txtCashAmount, "Invalid entry for Cash Amount."},
         AmountBox{Kind::Temporary, "CASH", &frmReceiptEntry::txtCashTendered, "Invalid entry for Cash Tendered."},
         AmountBox{Kind::Temporary, "CASH", &frmReceiptEntry::txtCheckAmount, "Invalid entry for Total Payment."}));
+
+// A text a money box refuses shows nowhere but in the box: what the item amount and the payment boxes copy at every
+// keystroke (the line's amount, the total of charges, the net, the total payment) never holds it, in every window.
+TEST_F(EntryFailures, ARefusedAmountIsCopiedNowhereWhileItIsTyped)
+{
+    for (const Kind kind : {Kind::Standard, Kind::SequenceMode, Kind::Manual, Kind::Temporary}) {
+        for (const char *code : {"CASH", "DEPOSIT"}) {
+            for (const char *typed : {"1e5", "400.004", "1234567890123456"}) {
+                SCOPED_TRACE(testing::Message() << EntryWindowKindName(kind) << " " << code << " " << typed);
+                std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(kind);
+                Choose(*window, QString::fromLatin1(code));
+                window->Engine().CurrentLine = 1;
+                const QString bad = QString::fromLatin1(typed);
+                Type(window->txtGrossAmount, bad);
+                EXPECT_NE(window->Engine().grdSlips.TextMatrix(1, ReceiptLineCol::GrossAmount), bad);
+                for (QLineEdit *copy : {window->txtTotalAmount, window->txtNetAmount}) {
+                    if (copy) {
+                        EXPECT_NE(copy->text(), bad) << qPrintable(copy->objectName());
+                    }
+                }
+                // Typed, not yet left: the copies run at every keystroke.
+                for (QLineEdit *mode : {window->txtCheckAmount, window->txtCardAmount}) {
+                    if (!mode)
+                        continue;
+                    mode->setText(bad);
+                    EXPECT_EQ(text::ToDouble(window->txtTotalPayment->text()), 0)
+                        << qPrintable(mode->objectName()) << " " << qPrintable(window->txtTotalPayment->text());
+                    mode->clear();
+                }
+            }
+        }
+    }
+}
+
+// The cash amount's check is the system's own: it names the cash amount's caption, not the total payment, in every
+// window (the save refuses a cash amount its box never checked with the same words: SaveCommandTest).
+TEST_F(EntryFailures, ARefusedCashAmountNamesItsOwnBox)
+{
+    for (const Kind kind : {Kind::Standard, Kind::SequenceMode, Kind::Manual, Kind::Temporary}) {
+        SCOPED_TRACE(EntryWindowKindName(kind));
+        std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(kind);
+        Choose(*window, QStringLiteral("CASH"));
+        Type(window->txtCashAmount, QStringLiteral("400.004"));
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Invalid entry for Cash Amount."));
+        Tab();
+        EXPECT_EQ(QApplication::focusWidget(), window->txtCashAmount);
+    }
+}
 
 TEST_F(EntryFailures, APerItemPercentBeyondWhatMoneyHoldsIsRefusedWithItsMessage)
 {

@@ -104,7 +104,7 @@ TEST_F(SaveCommand, EachFailingCheckShowsItsMessageAndEndsOrCloses)
          "Card Amount must not be less than Zero.", ui::vbExclamation, "Norvane", false},
         {"a third decimal typed in a cash box never left: stored, it would not be what the box shows",
          EntryWindowKind::Standard, [](frmReceiptEntry &w) { w.txtCashAmount->setText("100.004"); },
-         "Invalid entry for Total Payment.", ui::vbExclamation, "Norvane", false},
+         "Invalid entry for Cash Amount.", ui::vbExclamation, "Norvane", false},
         {"an exponent typed as the cash tendered", EntryWindowKind::Temporary,
          [](frmReceiptEntry &w) { w.txtCashTendered->setText("1e2"); }, "Invalid entry for Cash Tendered.",
          ui::vbExclamation, "Norvane", false},

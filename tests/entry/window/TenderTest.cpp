@@ -159,7 +159,7 @@ TEST_F(Tender, ACashAmountOrTenderThatIsNoPlainAmountIsRefused)
     for (const char *typed : {"400.004", "4e2"}) {
         SCOPED_TRACE(typed);
         ui::MessageScript script;
-        script.Expect("Invalid entry for Total Payment.");
+        script.Expect("Invalid entry for Cash Amount.");
         script.Expect("Invalid entry for Cash Tendered.");
         window->txtCashAmount->setText(Q(typed));
         bool cancel = false;

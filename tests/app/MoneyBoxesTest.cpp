@@ -1,0 +1,261 @@
+// Every money box of every window a cashier reaches from the main window: each command is run, each window it
+// opens (modal or not) is searched for the boxes the money-box rule marks, and each is typed the texts that money
+// would store or print as another amount than the one typed. Each is refused with its own message as the box is
+// left, the focus stays in the box, and the text shows in no other box or caption of the window.
+
+// The program's source, with its entry point renamed so that the test's own main runs.
+#define main NorvaneProgramMain
+#include "app/main.cpp"
+#undef main
+
+#include "ProgramOnDemoHospital.h"
+#include "main/modMainMenu.h"
+#include "platform/ui/FocusEvents.h"
+#include "platform/ui/MoneyBox.h"
+#include "platform/ui/TestHooks.h"
+#include "platform/ui/support/UiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+// An exponent, a third decimal, more digits than money holds.
+const char *const kBadTexts[] = {"1e5", "400.004", "1234567890123456"};
+
+// The boxes whose refusal keeps the words their own window gives for any entry that is not valid; every other money
+// box names its caption: "Invalid entry for <caption>.".
+const QStringList kWindowWordings = {
+    QStringLiteral("Amount entered is not a valid number."), QStringLiteral("Tax entered is not a valid number."),
+    QStringLiteral("Invalid entry!"), QStringLiteral("Invalid entry for discount. Please check your entry.")};
+
+// A command as the cashier reaches it.
+struct Command
+{
+    QString name;
+    QAction *action;
+};
+
+QList<Command> ReachableCommands(const MainMenu &menu)
+{
+    QList<Command> commands;
+    QSet<QString> seen;
+    const auto add = [&](const QString &runs, const QString &name, QAction *action) {
+        if (kOwnItems.contains(runs) || seen.contains(runs) || !Reachable(action))
+            return;
+        seen.insert(runs);
+        commands.append({name, action});
+    };
+    for (QAction *item : menu.Commands)
+        add(item->objectName(), item->objectName(), item);
+    for (QAction *button : menu.Buttons) {
+        const QString key = button->data().toString().toUpper();
+        if (kInertButtons.contains(key))
+            continue;
+        const QString item = MenuItemOfKey(key);
+        add(item.isEmpty() ? key : item, QStringLiteral("button ") + key, button);
+    }
+    return commands;
+}
+
+bool Typable(const QWidget *box)
+{
+    return box->isVisible() && box->isEnabled() && !static_cast<const QLineEdit *>(box)->isReadOnly();
+}
+
+// A control of the window that takes the focus and checks the box it comes from: where the cashier goes next.
+QWidget *NextControl(QLineEdit *box)
+{
+    for (QWidget *next = box->nextInFocusChain(); next && next != box; next = next->nextInFocusChain()) {
+        if (next->window() == box->window() && next->isVisible() && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus) && ui::CausesValidation(next) && !next->isAncestorOf(box))
+            return next;
+    }
+    return nullptr;
+}
+
+class MoneyBoxes : public ProgramOnDemoHospital
+{
+protected:
+    void TearDown() override
+    {
+        CloseWhatTheRunOpened();
+        ProgramOnDemoHospital::TearDown();
+    }
+
+    // Walks the money boxes of one window that the cashier can type in; their names go into m_walked.
+    void Walk(QWidget *window, const QString &command)
+    {
+        window->show();
+        QApplication::setActiveWindow(window);
+        // What the window's opening posted (a focus it gives its first box) runs before the walk.
+        QCoreApplication::processEvents();
+        for (QLineEdit *box : ui::MoneyBoxesOf(window)) {
+            if (!Typable(box))
+                continue;
+            const QString name = window->objectName() + QLatin1Char('.') + box->objectName();
+            SCOPED_TRACE(qPrintable(command + QStringLiteral(": ") + name));
+            QWidget *next = NextControl(box);
+            if (!next)
+                continue;
+            const QString message = ui::MoneyBoxMessage(box);
+            EXPECT_TRUE(kWindowWordings.contains(message) ||
+                        (message.startsWith(QLatin1String("Invalid entry for ")) && message.endsWith(QLatin1Char('.'))))
+                << qPrintable(message);
+            const QString original = box->text();
+            for (const char *typed : kBadTexts) {
+                SCOPED_TRACE(typed);
+                const QString bad = QString::fromLatin1(typed);
+                // Into the box without checking the box the focus comes from (the one walked before may hold an
+                // empty text its own check refuses).
+                const bool causes = ui::CausesValidation(box);
+                ui::SetCausesValidation(box, false);
+                {
+                    ui::MessageScript quiet;
+                    QApplication::setActiveWindow(window);
+                    box->setFocus();
+                }
+                ui::SetCausesValidation(box, causes);
+                // A box that code cannot put the focus into as the window opens (one the window hands the focus
+                // to only after an earlier step) is left to its window's own tests.
+                if (QApplication::focusWidget() != box) {
+                    m_unreached.insert(name);
+                    break;
+                }
+                m_walked.insert(name);
+                box->setText(bad);
+                QStringList shown;
+                {
+                    ui::MessageScript messages;
+                    next->setFocus();
+                    shown = messages.Texts();
+                }
+                ASSERT_FALSE(shown.isEmpty()) << "taken without a word";
+                EXPECT_EQ(shown.first(), message);
+                EXPECT_EQ(QApplication::focusWidget(), box);
+                EXPECT_EQ(box->text(), bad);
+                for (QLineEdit *other : window->findChildren<QLineEdit *>()) {
+                    if (other != box) {
+                        EXPECT_NE(other->text(), bad) << "shown in " << qPrintable(other->objectName());
+                    }
+                }
+                for (QLabel *label : window->findChildren<QLabel *>())
+                    EXPECT_FALSE(label->text().contains(bad)) << "shown in " << qPrintable(label->objectName());
+            }
+            box->setText(original);
+        }
+    }
+
+    // Runs the command: every modal window it shows is walked, then closed; so is every window it leaves open.
+    void RunAndWalk(const Command &command)
+    {
+        const QSet<QWidget *> before = OpenWindows();
+        QStringList modals;
+        // The modal windows a run meets are learned from the runs before it.
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            QStringList unscripted;
+            ui::SetFailureHook([&unscripted](const QString &failure) { unscripted << failure; });
+            {
+                ui::MessageScript messages;
+                ui::ModalScript script;
+                for (const QString &name : std::as_const(modals)) {
+                    script.On(name, [this, &command, name](QDialog &dialog) {
+                        Walk(&dialog, command.name);
+                        // The cash register's date dialog is gone through, so that the register opens.
+                        if (name == QLatin1String("frmReportDateShift") &&
+                            command.action->objectName() == QLatin1String("mnuCashRegisterSummary")) {
+                            Find<QPushButton>(dialog, QStringLiteral("cmdView"))->click();
+                            return;
+                        }
+                        dialog.reject();
+                        if (dialog.isVisible())
+                            dialog.done(QDialog::Rejected);
+                    });
+                }
+                command.action->trigger();
+                for (QWidget *window : OpenWindows()) {
+                    if (!before.contains(window))
+                        Walk(window, command.name);
+                }
+            }
+            CloseWhatTheRunOpened(before);
+            InstallUiFailureHook();
+            static const QString unscriptedModal = QStringLiteral("Unscripted modal window: ");
+            bool learned = false;
+            for (const QString &failure : std::as_const(unscripted)) {
+                if (failure.startsWith(unscriptedModal)) {
+                    modals << failure.mid(unscriptedModal.size());
+                    learned = true;
+                }
+            }
+            if (!learned)
+                break;
+        }
+    }
+
+    void CloseWhatTheRunOpened(const QSet<QWidget *> &before = {})
+    {
+        if (!Window())
+            return;
+        ui::SetFailureHook([](const QString &) {});
+        {
+            ui::MessageScript messages;
+            for (QWidget *window : OpenWindows()) {
+                if (!before.contains(window) && window != Window())
+                    window->close();
+            }
+            for (QWidget *window : OpenWindows()) {
+                if (!before.contains(window) && window != Window())
+                    window->hide();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        InstallUiFailureHook();
+    }
+
+    QSet<QWidget *> OpenWindows() const
+    {
+        QSet<QWidget *> open;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                open.insert(window);
+        }
+        if (Window()) {
+            for (QMdiSubWindow *child : Window()->mdiArea()->subWindowList()) {
+                if (child->isVisible() && child->widget())
+                    open.insert(child->widget());
+            }
+        }
+        return open;
+    }
+
+    QSet<QString> m_walked;
+    QSet<QString> m_unreached;
+};
+
+TEST_P(MoneyBoxes, EveryMoneyBoxOfEveryWindowRefusesWhatMoneyCannotShowUnderItsOwnWords)
+{
+    frmMainCashier &window = StartUp();
+    const QList<Command> commands = ReachableCommands(window.Menu());
+    ASSERT_GT(commands.size(), 30);
+    for (const Command &command : commands)
+        RunAndWalk(command);
+    // The walk met money boxes: the entry windows' payment boxes among them, and the register's where it is offered.
+    QStringList walkedNames = m_walked.values();
+    walkedNames.sort();
+    const QString walked = walkedNames.join(QStringLiteral(", "));
+    qInfo("walked: %s", qPrintable(walked));
+    if (!m_unreached.isEmpty())
+        qInfo("not reached by code: %s", qPrintable(QStringList(m_unreached.values()).join(QStringLiteral(", "))));
+    EXPECT_TRUE(m_walked.contains(QStringLiteral("frmDataEntry.txtCashAmount"))) << qPrintable(walked);
+    if (QLatin1String(GetParam()) == QLatin1String("SOKAN")) {
+        EXPECT_TRUE(m_walked.contains(QStringLiteral("frmRegister.txtAmount(20)"))) << qPrintable(walked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clients, MoneyBoxes, ::testing::Values("DEMO", "SOKAN", "KPV", "NERB"));
+
+} // namespace
