@@ -38,10 +38,12 @@ public:
     // The receipt-entry windows as the main window's commands show, test and unload them, by window name
     // ("frmDataEntry", "frmDataEntryNew", "frmManualOREntry", "frmTemporaryReceipt"). ShowEntryWindow loads the
     // window when it is not loaded, brings it to the front and shows it; EntryWindowVisible is true when it is
-    // loaded and visible; UnloadEntryWindow unloads it when it is loaded. Unset, no window is ever loaded.
+    // loaded and visible; UnloadEntryWindow unloads it when it is loaded, after asking the cashier when it holds a
+    // receipt being typed: false when the cashier keeps it, and the command then does not run. Unset, no window
+    // is ever loaded.
     std::function<void(const QString &window, frmMainCashier &main)> ShowEntryWindow;
     std::function<bool(const QString &window)> EntryWindowVisible;
-    std::function<void(const QString &window)> UnloadEntryWindow;
+    std::function<bool(const QString &window)> UnloadEntryWindow;
 
     // The customer display (frmTenderScreen), a window of its own: ShowTenderScreen shows it modeless;
     // TenderScreen gives it loaded but not shown (loading it restores its stored placement), for Remember

@@ -69,8 +69,8 @@ void UpdateSettingsAndSeries()
     clsCashier::Instance().Update_LogFile(ws.CollectorID, QStringLiteral("Open Update Cashier Settings;"));
     const bool sequenceMode = ws.SiteSettings.ActivateCashierSeqORNumber == 1;
     // In sequence mode the standard window closes too; F9's own steps close it only when it is the one asked.
-    if (sequenceMode && EntryWindowVisible(EntryWindowKind::Standard))
-        UnloadEntryWindow(EntryWindowKind::Standard);
+    if (sequenceMode && EntryWindowVisible(EntryWindowKind::Standard) && !UnloadEntryWindow(EntryWindowKind::Standard))
+        return;
     SwitchReceiptSeries(sequenceMode ? EntryWindowKind::SequenceMode : EntryWindowKind::Standard);
 }
 
@@ -115,22 +115,26 @@ bool EntryWindowVisible(EntryWindowKind kind)
     return window && window->isVisible();
 }
 
-void UnloadEntryWindow(EntryWindowKind kind)
+bool UnloadEntryWindow(EntryWindowKind kind)
 {
     frmReceiptEntry *window = EntryWindow(kind);
     if (!window)
-        return;
+        return true;
+    // Every command that makes way for another window comes here: the receipt being typed is not lost unasked.
+    if (!window->ConfirmClose())
+        return false;
     ui::Unload(window);
     window->Form_Unload();
     Loaded(kind) = nullptr;
+    return true;
 }
 
 void SwitchReceiptSeries(EntryWindowKind kind)
 {
-    if (kind == EntryWindowKind::Standard)
-        UnloadEntryWindow(EntryWindowKind::Standard);
-    if (EntryWindowVisible(EntryWindowKind::Temporary))
-        UnloadEntryWindow(EntryWindowKind::Temporary);
+    if (kind == EntryWindowKind::Standard && !UnloadEntryWindow(EntryWindowKind::Standard))
+        return;
+    if (EntryWindowVisible(EntryWindowKind::Temporary) && !UnloadEntryWindow(EntryWindowKind::Temporary))
+        return;
     const auto &dialog = MainHooks::Instance().ShowReceiptSeriesOptions;
     const bool confirmed = dialog ? dialog() : true;
     frmMainCashier *main = frmMainCashier::Instance();
@@ -170,8 +174,7 @@ void RegisterDataEntryWindow(MainHooks &hooks)
     };
     hooks.UnloadEntryWindow = [](const QString &name) {
         EntryWindowKind kind;
-        if (KindOfName(name, kind))
-            UnloadEntryWindow(kind);
+        return !KindOfName(name, kind) || UnloadEntryWindow(kind);
     };
 }
 
