@@ -32,17 +32,17 @@ bool AppendCommandAuditLine(const QString &remark)
         [&] { clsCashier::Instance().Update_LogFile(WorkstationState::Instance().CollectorID, remark); });
 }
 
-// The visible receipt-entry windows of those names unloaded, in order, before a command opens its own window. False
-// when the cashier keeps one at its close question: the command does not run.
-bool MakeWayForCommand(std::initializer_list<QString> windows)
+// The visible receipt-entry windows of those names unloaded before a command opens its own window. False when the
+// cashier keeps one at its close question: none is closed and the command does not run.
+bool MakeWayForCommand(const QStringList &windows)
 {
     const MainHooks &hooks = MainHooks::Instance();
+    QStringList visible;
     for (const QString &window : windows) {
-        if (hooks.EntryWindowVisible && hooks.EntryWindowVisible(window) && hooks.UnloadEntryWindow &&
-            !hooks.UnloadEntryWindow(window))
-            return false;
+        if (hooks.EntryWindowVisible && hooks.EntryWindowVisible(window))
+            visible.append(window);
     }
-    return true;
+    return visible.isEmpty() || !hooks.UnloadEntryWindows || hooks.UnloadEntryWindows(visible);
 }
 
 } // namespace

@@ -355,8 +355,9 @@ TEST_F(TRPosting, TheCommandClosesTheEntryWindowsAndBringsBackTheStandardOneAfte
     MainHooks &hooks = MainHooks::Instance();
     QStringList calls;
     hooks.EntryWindowVisible = [](const QString &) { return true; };
-    hooks.UnloadEntryWindow = [&](const QString &name) {
-        calls.append(QStringLiteral("unload ") + name);
+    hooks.UnloadEntryWindows = [&](const QStringList &names) {
+        for (const QString &name : names)
+            calls.append(QStringLiteral("unload ") + name);
         return true;
     };
     hooks.ShowEntryWindow = [&](const QString &name, frmMainCashier &) {
@@ -386,17 +387,17 @@ TEST_F(TRPosting, TheCommandClosesTheEntryWindowsAndBringsBackTheStandardOneAfte
     }
 }
 
-// A receipt-entry window the cashier keeps at its close question stops the command: nothing further is unloaded
-// and no window opens, for TR Posting and the tool bar's OR Cancellation alike.
+// A receipt-entry window the cashier keeps at its close question stops the command: the windows to close are
+// offered together, and when one is kept no window opens, for TR Posting and the tool bar's OR Cancellation alike.
 TEST_F(TRPosting, AnEntryWindowKeptAtItsCloseQuestionStopsTheCommandsThatMakeWay)
 {
     MainHooks &hooks = MainHooks::Instance();
     QStringList calls;
     QString kept;
     hooks.EntryWindowVisible = [](const QString &) { return true; };
-    hooks.UnloadEntryWindow = [&](const QString &name) {
-        calls.append(QStringLiteral("unload ") + name);
-        return name != kept;
+    hooks.UnloadEntryWindows = [&](const QStringList &names) {
+        calls.append(QStringLiteral("unload ") + names.join(QLatin1Char(' ')));
+        return !names.contains(kept);
     };
     hooks.ShowEntryWindow = [&](const QString &name, frmMainCashier &) {
         calls.append(QStringLiteral("show ") + name);
@@ -409,8 +410,8 @@ TEST_F(TRPosting, AnEntryWindowKeptAtItsCloseQuestionStopsTheCommandsThatMakeWay
         const char *kept;
         QStringList calls;
     } cases[] = {
-        {"mnuTRPosting", "frmDataEntry", {"unload frmDataEntry"}},
-        {"mnuTRPosting", "frmTemporaryReceipt", {"unload frmDataEntry", "unload frmTemporaryReceipt"}},
+        {"mnuTRPosting", "frmDataEntry", {"unload frmDataEntry frmTemporaryReceipt"}},
+        {"mnuTRPosting", "frmTemporaryReceipt", {"unload frmDataEntry frmTemporaryReceipt"}},
         {"CANCEL", "frmDataEntry", {"unload frmDataEntry"}},
     };
     for (const auto &c : cases) {

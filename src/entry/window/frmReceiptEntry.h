@@ -53,7 +53,7 @@ public:
     void Form_Activate();
     void Form_Unload();
     // Closing the window by its title bar while it holds typed, unsaved lines asks first (ConfirmClose); No keeps
-    // it open. Code that unloads the window asks through UnloadEntryWindow, before it closes the window.
+    // it open. Code that unloads the window asks through UnloadEntryWindows, before it closes the window.
     void Form_QueryUnload(bool &cancel, int unloadMode);
     // Whether the window may close and its receipt go: true at once when nothing is typed (no line in the grids
     // nor in the line boxes); otherwise the cashier is asked, and No (the default) gives false.

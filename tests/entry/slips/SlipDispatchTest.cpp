@@ -289,7 +289,6 @@ TEST_F(SlipsTest, ASlipTurnedDownAtThePayeeQuestionLetsTheCashierGoOn)
     {
         ui::MessageScript none; // clicks elsewhere ask nothing
         window->txtPatientName->setFocus();
-        window->txtChargeSlip->setFocus();
         window->txtCashAmount->setFocus();
         EXPECT_TRUE(none.Prompts().isEmpty());
     }

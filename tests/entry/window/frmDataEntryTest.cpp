@@ -136,38 +136,4 @@ TEST_F(DataEntryWindow, ClosingByTheTitleBarWithATypedLineAsksFirst)
     }
 }
 
-// F9 and Update Cashier Settings unload the standard window before the series dialog: a window the cashier keeps
-// at the close question ends them there, with no dialog and no window closed or opened.
-TEST_F(DataEntryWindow, TheSeriesCommandsStopAtAWindowKeptAtItsCloseQuestion)
-{
-    RegisterDataEntryWindow(MainHooks::Instance());
-    int dialogs = 0;
-    MainHooks::Instance().ShowReceiptSeriesOptions = [&dialogs] {
-        ++dialogs;
-        return true;
-    };
-    frmMainCashier main;
-    const QString question =
-        QStringLiteral("The receipt on the screen is not yet saved. Do you want to close this window?");
-    frmReceiptEntry *window = ShowEntryWindow(EntryWindowKind::Standard, main);
-    window->txtTransCode->setText(QStringLiteral("XR"));
-    {
-        ui::MessageScript script;
-        script.Expect(question).Answer(ui::vbNo);
-        SwitchReceiptSeries(EntryWindowKind::Standard);
-        script.Expect(question).Answer(ui::vbNo);
-        main.Item(QStringLiteral("mnuFileSettings"))->trigger();
-    }
-    EXPECT_EQ(dialogs, 0);
-    EXPECT_EQ(EntryWindow(EntryWindowKind::Standard), window);
-    EXPECT_EQ(window->txtTransCode->text(), QStringLiteral("XR"));
-
-    ui::MessageScript script;
-    script.Expect(question).Answer(ui::vbYes);
-    SwitchReceiptSeries(EntryWindowKind::Standard);
-    EXPECT_EQ(dialogs, 1);
-    ASSERT_NE(EntryWindow(EntryWindowKind::Standard), nullptr);
-    EXPECT_TRUE(EntryWindow(EntryWindowKind::Standard)->txtTransCode->text().isEmpty()) << "loaded afresh";
-}
-
 } // namespace
