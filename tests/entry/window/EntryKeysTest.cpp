@@ -298,8 +298,8 @@ TEST_F(SwitchSeries, AWindowKeptAtItsCloseQuestionEndsTheCommandWithNoWindowClos
             UpdateCashierSettings();
         EXPECT_EQ(script.Prompts().size(), 2);
         EXPECT_EQ(dialogs, 0);
-        EXPECT_EQ(EntryWindow(EntryWindowKind::Standard), standard) << "kept with the other window";
-        EXPECT_EQ(EntryWindow(EntryWindowKind::Temporary), temporary);
+        ASSERT_EQ(EntryWindow(EntryWindowKind::Standard), standard) << "kept with the other window";
+        ASSERT_EQ(EntryWindow(EntryWindowKind::Temporary), temporary);
         EXPECT_TRUE(standard->isVisible());
         EXPECT_EQ(standard->txtTransCode->text(), "XR");
         EXPECT_EQ(temporary->txtChargeSlip->text(), "CS9301");
