@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class frmMainCashier;
@@ -38,10 +39,12 @@ public:
     // The receipt-entry windows as the main window's commands show, test and unload them, by window name
     // ("frmDataEntry", "frmDataEntryNew", "frmManualOREntry", "frmTemporaryReceipt"). ShowEntryWindow loads the
     // window when it is not loaded, brings it to the front and shows it; EntryWindowVisible is true when it is
-    // loaded and visible; UnloadEntryWindow unloads it when it is loaded. Unset, no window is ever loaded.
+    // loaded and visible; UnloadEntryWindows unloads those of the windows that are loaded, after asking the
+    // cashier of each that holds a receipt being typed, every one before any closes: false, with none closed,
+    // when the cashier keeps one, and the command then does not run. Unset, no window is ever loaded.
     std::function<void(const QString &window, frmMainCashier &main)> ShowEntryWindow;
     std::function<bool(const QString &window)> EntryWindowVisible;
-    std::function<void(const QString &window)> UnloadEntryWindow;
+    std::function<bool(const QStringList &windows)> UnloadEntryWindows;
 
     // The customer display (frmTenderScreen), a window of its own: ShowTenderScreen shows it modeless;
     // TenderScreen gives it loaded but not shown (loading it restores its stored placement), for Remember

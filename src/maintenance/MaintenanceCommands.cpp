@@ -32,6 +32,19 @@ bool AppendCommandAuditLine(const QString &remark)
         [&] { clsCashier::Instance().Update_LogFile(WorkstationState::Instance().CollectorID, remark); });
 }
 
+// The visible receipt-entry windows of those names unloaded before a command opens its own window. False when the
+// cashier keeps one at its close question: none is closed and the command does not run.
+bool MakeWayForCommand(const QStringList &windows)
+{
+    const MainHooks &hooks = MainHooks::Instance();
+    QStringList visible;
+    for (const QString &window : windows) {
+        if (hooks.EntryWindowVisible && hooks.EntryWindowVisible(window))
+            visible.append(window);
+    }
+    return visible.isEmpty() || !hooks.UnloadEntryWindows || hooks.UnloadEntryWindows(visible);
+}
+
 } // namespace
 
 void RegisterMaintenanceWindows(MainHooks &hooks)
@@ -43,10 +56,10 @@ void RegisterMaintenanceWindows(MainHooks &hooks)
     });
     // The tool bar's button and its drop-down entry: receipt entry makes way for the window and comes back.
     hooks.RegisterCommand(QStringLiteral("CANCEL"), [](frmMainCashier &main) {
-        MainHooks &hooks = MainHooks::Instance();
         const QString entry = QStringLiteral("frmDataEntry");
-        if (hooks.EntryWindowVisible && hooks.EntryWindowVisible(entry) && hooks.UnloadEntryWindow)
-            hooks.UnloadEntryWindow(entry);
+        if (!MakeWayForCommand({entry}))
+            return;
+        MainHooks &hooks = MainHooks::Instance();
         ShowORCancellation(main);
         if (hooks.ShowEntryWindow)
             hooks.ShowEntryWindow(entry, main);
@@ -54,11 +67,9 @@ void RegisterMaintenanceWindows(MainHooks &hooks)
 
     // The temporary-receipt posting and reprint commands.
     hooks.RegisterCommand(QStringLiteral("mnuTRPosting"), [](frmMainCashier &main) {
+        if (!MakeWayForCommand({QStringLiteral("frmDataEntry"), QStringLiteral("frmTemporaryReceipt")}))
+            return;
         MainHooks &entry = MainHooks::Instance();
-        for (const QString &window : {QStringLiteral("frmDataEntry"), QStringLiteral("frmTemporaryReceipt")}) {
-            if (entry.EntryWindowVisible && entry.EntryWindowVisible(window) && entry.UnloadEntryWindow)
-                entry.UnloadEntryWindow(window);
-        }
         frmTRPosting window(&main);
         ui::ShowModal(&window);
         // After a posting the cashier goes on in the standard receipt-entry window.

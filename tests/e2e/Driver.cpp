@@ -384,6 +384,13 @@ void Workstation::Click(const QString &windowId, int x, int y)
     Pause(kPollMs * 2);
 }
 
+void Workstation::ClickInPlace()
+{
+    RunTool(FindTool(QStringLiteral("xdotool")), {QStringLiteral("click"), QStringLiteral("1")}, m_environment,
+            kToolTimeoutMs);
+    Pause(kPollMs * 2);
+}
+
 void Workstation::Type(const QString &text)
 {
     RunTool(FindTool(QStringLiteral("xdotool")),

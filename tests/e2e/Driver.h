@@ -96,6 +96,8 @@ public:
     void Focus(const QString &windowId);
     // Clicks a point of the window, in its own coordinates.
     void Click(const QString &windowId, int x, int y);
+    // Clicks where the pointer is, without moving it: a cashier's second click on the same spot.
+    void ClickInPlace();
 
     // Waits until the query on the hospital gives at least that many rows.
     bool WaitForRows(const QString &database, const QString &sql, int rows, int timeoutMs);

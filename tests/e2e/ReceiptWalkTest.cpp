@@ -330,6 +330,39 @@ TEST_F(ReceiptWalk, TheBackgroundStaysBehindOrDataEntry)
     ExitProgram(station);
 }
 
+// OR Data Entry closed by its close box with a typed line, under a window manager: the question comes, No keeps the
+// window, and the next click on the close box, the pointer not moved, asks again; Yes closes the window.
+TEST_F(ReceiptWalk, TheCloseBoxAsksAgainAfterNo)
+{
+    // OR Data Entry's close box, at the right end of its title bar.
+    constexpr int kCloseBoxX = 1477, kCloseBoxY = 87;
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"), true);
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFailure())
+        return;
+    QString main;
+    TypeWalkInLine(station, hospital, QStringLiteral("CRUZ, JUAN"), QStringLiteral("CS9001"), QStringLiteral("XR"),
+                   QStringLiteral("450"), &main);
+    if (HasFailure())
+        return;
+    station.Click(main, kCloseBoxX, kCloseBoxY);
+    WAIT_FOR(station, kMessageBox, kWindowMs);
+    station.Key(QStringLiteral("Return")); // No, the question's default
+    ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
+    for (int time = 0; time < 2; ++time) {
+        station.ClickInPlace();
+        ASSERT_TRUE(station.WaitForWindowShown(kMessageBox, kQuestionMs)) << "the close box asks again after No\n"
+                                                                          << qPrintable(station.Diagnose());
+        WAIT_FOR(station, kMessageBox, kWindowMs);
+        station.Key(time == 0 ? QStringLiteral("Return") : QStringLiteral("alt+y"));
+        ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
+    }
+    // The window has gone with its line: the close box's place asks nothing now.
+    station.ClickInPlace();
+    EXPECT_FALSE(station.WaitForWindowShown(kMessageBox, kQuestionMs)) << qPrintable(station.Diagnose());
+    ExitProgram(station);
+}
+
 // A senior citizen's assessment: the discount type SC takes 20 percent off the examination; the line, the posting
 // and the discount row carry it, the OR master the OSCA ID typed in Receipts Info, and the receipt prints the
 // discount as a line of its own.

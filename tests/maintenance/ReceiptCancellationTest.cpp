@@ -578,7 +578,11 @@ TEST_F(ReceiptCancellation, MenuAndToolBarOpenTheWindowPreparedForANumber)
     RegisterMaintenanceWindows(hooks);
     QStringList entry;
     hooks.EntryWindowVisible = [](const QString &) { return true; };
-    hooks.UnloadEntryWindow = [&](const QString &window) { entry.append(QStringLiteral("unload ") + window); };
+    hooks.UnloadEntryWindows = [&](const QStringList &windows) {
+        for (const QString &window : windows)
+            entry.append(QStringLiteral("unload ") + window);
+        return true;
+    };
     hooks.ShowEntryWindow = [&](const QString &window, frmMainCashier &) {
         entry.append(QStringLiteral("show ") + window);
     };

@@ -355,7 +355,11 @@ TEST_F(TRPosting, TheCommandClosesTheEntryWindowsAndBringsBackTheStandardOneAfte
     MainHooks &hooks = MainHooks::Instance();
     QStringList calls;
     hooks.EntryWindowVisible = [](const QString &) { return true; };
-    hooks.UnloadEntryWindow = [&](const QString &name) { calls.append(QStringLiteral("unload ") + name); };
+    hooks.UnloadEntryWindows = [&](const QStringList &names) {
+        for (const QString &name : names)
+            calls.append(QStringLiteral("unload ") + name);
+        return true;
+    };
     hooks.ShowEntryWindow = [&](const QString &name, frmMainCashier &) {
         calls.append(QStringLiteral("show ") + name);
     };
@@ -380,6 +384,44 @@ TEST_F(TRPosting, TheCommandClosesTheEntryWindowsAndBringsBackTheStandardOneAfte
         if (posting)
             expected.append(QStringLiteral("show frmDataEntry"));
         EXPECT_EQ(calls, expected);
+    }
+}
+
+// A receipt-entry window the cashier keeps at its close question stops the command: the windows to close are
+// offered together, and when one is kept no window opens, for TR Posting and the tool bar's OR Cancellation alike.
+TEST_F(TRPosting, AnEntryWindowKeptAtItsCloseQuestionStopsTheCommandsThatMakeWay)
+{
+    MainHooks &hooks = MainHooks::Instance();
+    QStringList calls;
+    QString kept;
+    hooks.EntryWindowVisible = [](const QString &) { return true; };
+    hooks.UnloadEntryWindows = [&](const QStringList &names) {
+        calls.append(QStringLiteral("unload ") + names.join(QLatin1Char(' ')));
+        return !names.contains(kept);
+    };
+    hooks.ShowEntryWindow = [&](const QString &name, frmMainCashier &) {
+        calls.append(QStringLiteral("show ") + name);
+    };
+    RegisterMaintenanceWindows(hooks);
+    frmMainCashier main;
+    const struct
+    {
+        const char *command;
+        const char *kept;
+        QStringList calls;
+    } cases[] = {
+        {"mnuTRPosting", "frmDataEntry", {"unload frmDataEntry frmTemporaryReceipt"}},
+        {"mnuTRPosting", "frmTemporaryReceipt", {"unload frmDataEntry frmTemporaryReceipt"}},
+        {"CANCEL", "frmDataEntry", {"unload frmDataEntry"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.kept);
+        calls.clear();
+        kept = QString::fromLatin1(c.kept);
+        ui::ModalScript modals; // no window is expected to open
+        ui::MessageScript script;
+        EXPECT_TRUE(hooks.RunCommand(QString::fromLatin1(c.command), main));
+        EXPECT_EQ(calls, c.calls);
     }
 }
 

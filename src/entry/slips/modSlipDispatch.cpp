@@ -57,6 +57,22 @@ void RefuseChargePatientSlip(frmReceiptEntry &window)
     SetTextOf(window.txtTotalHospbill, QString());
 }
 
+// The slip turned down at the payee question: it leaves the receipt as if it had never been typed. Its items leave
+// the item grid and its number the box it was typed in, so that no later check of that box loads it and asks
+// again; the cashier goes on with another slip, a name, or Reset.
+void TurnDownSlip(frmReceiptEntry &window, const QString &reference, const QString &origin)
+{
+    clsReceiptEntry &entry = window.Engine();
+    RemoveSlipDetails(window, reference);
+    entry.LoadedSlip.Reference.clear();
+    if (origin.isEmpty()) {
+        SetTextOf(window.txtChargeSlip, QString());
+    } else {
+        entry.PayorNameReference.clear();
+        SetTextOf(window.txtPatientName, QString());
+    }
+}
+
 // A reference on file as neither: from the charge-slip box, a discount reference that the site lets through,
 // else the manual-charge-slip question.
 bool TakeUnknownReference(frmReceiptEntry &window)
@@ -117,8 +133,10 @@ bool Dispatch(frmReceiptEntry &window, QString &reference, const QString &origin
     }
 
     if (outcome) {
-        if (!AddSlipLine(window))
-            return false;
+        if (!AddSlipLine(window)) {
+            TurnDownSlip(window, reference, origin);
+            return true;
+        }
         SetEnabled(window.txtItemCode, false);
         return true;
     }

@@ -62,16 +62,34 @@ QWidget *Frame(frmReceiptEntry *window)
     return window->parentWidget() ? window->parentWidget() : window;
 }
 
+// F9's steps, with or without the standard window among those that close first.
+void SwitchSeries(EntryWindowKind kind, bool closeStandard)
+{
+    QList<EntryWindowKind> closing;
+    if (closeStandard)
+        closing.append(EntryWindowKind::Standard);
+    if (EntryWindowVisible(EntryWindowKind::Temporary))
+        closing.append(EntryWindowKind::Temporary);
+    if (!UnloadEntryWindows(closing))
+        return;
+    const auto &dialog = MainHooks::Instance().ShowReceiptSeriesOptions;
+    const bool confirmed = dialog ? dialog() : true;
+    frmMainCashier *main = frmMainCashier::Instance();
+    if (confirmed && main)
+        ShowEntryWindow(kind, *main);
+}
+
 // The command's steps; a failure ends it (UpdateCashierSettings shows it).
 void UpdateSettingsAndSeries()
 {
     const WorkstationState &ws = WorkstationState::Instance();
     clsCashier::Instance().Update_LogFile(ws.CollectorID, QStringLiteral("Open Update Cashier Settings;"));
     const bool sequenceMode = ws.SiteSettings.ActivateCashierSeqORNumber == 1;
-    // In sequence mode the standard window closes too; F9's own steps close it only when it is the one asked.
-    if (sequenceMode && EntryWindowVisible(EntryWindowKind::Standard))
-        UnloadEntryWindow(EntryWindowKind::Standard);
-    SwitchReceiptSeries(sequenceMode ? EntryWindowKind::SequenceMode : EntryWindowKind::Standard);
+    // In sequence mode a visible standard window closes too; F9's own steps close it only when it is the one asked.
+    if (sequenceMode)
+        SwitchSeries(EntryWindowKind::SequenceMode, EntryWindowVisible(EntryWindowKind::Standard));
+    else
+        SwitchReceiptSeries(EntryWindowKind::Standard);
 }
 
 } // namespace
@@ -115,27 +133,36 @@ bool EntryWindowVisible(EntryWindowKind kind)
     return window && window->isVisible();
 }
 
-void UnloadEntryWindow(EntryWindowKind kind)
+bool UnloadEntryWindows(const QList<EntryWindowKind> &kinds)
 {
-    frmReceiptEntry *window = EntryWindow(kind);
-    if (!window)
-        return;
-    ui::Unload(window);
-    window->Form_Unload();
-    Loaded(kind) = nullptr;
+    QList<EntryWindowKind> loaded;
+    for (EntryWindowKind kind : kinds) {
+        if (EntryWindow(kind) && !loaded.contains(kind))
+            loaded.append(kind);
+    }
+    // Every command that makes way for another window comes here: no receipt being typed is lost unasked, and
+    // every window is asked before any closes, so that No leaves them all as they were.
+    for (EntryWindowKind kind : loaded) {
+        if (!EntryWindow(kind)->ConfirmClose())
+            return false;
+    }
+    for (EntryWindowKind kind : loaded) {
+        frmReceiptEntry *window = EntryWindow(kind);
+        ui::Unload(window);
+        window->Form_Unload();
+        Loaded(kind) = nullptr;
+    }
+    return true;
+}
+
+bool UnloadEntryWindow(EntryWindowKind kind)
+{
+    return UnloadEntryWindows({kind});
 }
 
 void SwitchReceiptSeries(EntryWindowKind kind)
 {
-    if (kind == EntryWindowKind::Standard)
-        UnloadEntryWindow(EntryWindowKind::Standard);
-    if (EntryWindowVisible(EntryWindowKind::Temporary))
-        UnloadEntryWindow(EntryWindowKind::Temporary);
-    const auto &dialog = MainHooks::Instance().ShowReceiptSeriesOptions;
-    const bool confirmed = dialog ? dialog() : true;
-    frmMainCashier *main = frmMainCashier::Instance();
-    if (confirmed && main)
-        ShowEntryWindow(kind, *main);
+    SwitchSeries(kind, kind == EntryWindowKind::Standard);
 }
 
 void UpdateCashierSettings()
@@ -168,10 +195,14 @@ void RegisterDataEntryWindow(MainHooks &hooks)
         EntryWindowKind kind;
         return KindOfName(name, kind) && EntryWindowVisible(kind);
     };
-    hooks.UnloadEntryWindow = [](const QString &name) {
-        EntryWindowKind kind;
-        if (KindOfName(name, kind))
-            UnloadEntryWindow(kind);
+    hooks.UnloadEntryWindows = [](const QStringList &names) {
+        QList<EntryWindowKind> kinds;
+        for (const QString &name : names) {
+            EntryWindowKind kind;
+            if (KindOfName(name, kind))
+                kinds.append(kind);
+        }
+        return UnloadEntryWindows(kinds);
     };
 }
 

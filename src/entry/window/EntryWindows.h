@@ -2,6 +2,8 @@
 
 #include "entry/window/clsReceiptEntry.h"
 
+#include <QList>
+
 class MainHooks;
 class frmMainCashier;
 class frmReceiptEntry;
@@ -17,13 +19,19 @@ frmReceiptEntry *EntryWindow(EntryWindowKind kind);
 frmReceiptEntry *ShowEntryWindow(EntryWindowKind kind, frmMainCashier &main);
 // True when the window is loaded and visible.
 bool EntryWindowVisible(EntryWindowKind kind);
-// Unloads the window when it is loaded (its Unload runs).
-void UnloadEntryWindow(EntryWindowKind kind);
+// Unloads the windows of those kinds that are loaded (their Unload runs). Each holding a receipt being typed asks
+// the cashier first (frmReceiptEntry::ConfirmClose), every one before any closes: No at any keeps them all with
+// their lines, and the result is false; the caller's command then goes no further. True when none of them is
+// loaded afterwards.
+bool UnloadEntryWindows(const QList<EntryWindowKind> &kinds);
+// The same for one window.
+bool UnloadEntryWindow(EntryWindowKind kind);
 
 // F9 of the two OR windows, once the key's handling is over: the standard window is unloaded (what was entered
-// is discarded), a visible temporary-receipt window too; the receipt-series dialog (MainHooks) is shown, and when
-// the cashier confirms it the window of that kind is shown again (the standard window loads afresh, the
-// sequence-mode window keeps what was entered). Unset, the dialog counts as confirmed.
+// is discarded once the cashier has said so), a visible temporary-receipt window too; the receipt-series dialog
+// (MainHooks) is shown, and when the cashier confirms it the window of that kind is shown again (the standard
+// window loads afresh, the sequence-mode window keeps what was entered). A window kept at the close question ends
+// the steps there, with no window closed. Unset, the dialog counts as confirmed.
 void SwitchReceiptSeries(EntryWindowKind kind);
 
 // Update Cashier Settings: the audit line "Open Update Cashier Settings;", then F9's steps for the OR window of

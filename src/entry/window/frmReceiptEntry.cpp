@@ -719,6 +719,11 @@ void frmReceiptEntry::Form_QueryUnload(bool &cancel, int unloadMode)
 {
     if (unloadMode != ui::vbFormControlMenu || m_unloaded)
         return;
+    cancel = !ConfirmClose();
+}
+
+bool frmReceiptEntry::ConfirmClose()
+{
     // A line being typed is in the line boxes before it reaches the grid.
     bool typed = m_engine->HoldsTypedLines();
     for (QLineEdit *box : {txtChargeSlip, txtTransCode, txtGrossAmount}) {
@@ -726,9 +731,9 @@ void frmReceiptEntry::Form_QueryUnload(bool &cancel, int unloadMode)
             typed = true;
     }
     if (!typed)
-        return;
-    cancel = ui::MsgBox(QStringLiteral("The receipt on the screen is not yet saved. Do you want to close this window?"),
-                        ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2) == ui::vbNo;
+        return true;
+    return ui::MsgBox(QStringLiteral("The receipt on the screen is not yet saved. Do you want to close this window?"),
+                      ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2) == ui::vbYes;
 }
 
 void frmReceiptEntry::closeEvent(QCloseEvent *event)

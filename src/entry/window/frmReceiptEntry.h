@@ -52,9 +52,12 @@ public:
     void Form_Load();
     void Form_Activate();
     void Form_Unload();
-    // Closing the window by its title bar while it holds typed, unsaved lines asks first; No keeps it open. Code
-    // that unloads the window (F9, the main window's commands) asks nothing.
+    // Closing the window by its title bar while it holds typed, unsaved lines asks first (ConfirmClose); No keeps
+    // it open. Code that unloads the window asks through UnloadEntryWindows, before it closes the window.
     void Form_QueryUnload(bool &cancel, int unloadMode);
+    // Whether the window may close and its receipt go: true at once when nothing is typed (no line in the grids
+    // nor in the line boxes); otherwise the cashier is asked, and No (the default) gives false.
+    bool ConfirmClose();
     // False once the window is unloaded.
     bool IsLoaded() const { return !m_unloaded; }
     // The main window tells the window whether its frame is the active child window: Activate runs each time

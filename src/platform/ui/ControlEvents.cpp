@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -338,6 +339,20 @@ bool ControlEvents::UnloadByCode(QWidget *window)
     return closed || !guard;
 }
 
+void ControlEvents::ShowPointerToFrame(QWidget *receiver, const QMouseEvent *press)
+{
+    // A child window's frame knows which title-bar button a click is on from the pointer's last move over it. A
+    // modal box (the question of a refused close) takes the pointer away, and the window system may report that
+    // only after the box has gone; a click that follows without a move would then reach no button, and the close
+    // box would do nothing. The frame is shown the pointer where the click is, as a move there would.
+    auto *frame = qobject_cast<QMdiSubWindow *>(receiver);
+    if (!frame || !frame->parentWidget() || press->button() != Qt::LeftButton)
+        return;
+    QMouseEvent move(QEvent::MouseMove, press->position(), press->scenePosition(), press->globalPosition(),
+                     Qt::NoButton, Qt::NoButton, press->modifiers(), press->pointingDevice());
+    QCoreApplication::sendEvent(frame, &move);
+}
+
 bool ControlEvents::EntersAsTab(QWidget *registered, QWidget *focused) const
 {
     return registered == focused || IsEditLike(focused);
@@ -445,9 +460,11 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+        auto *receiver = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::MouseButtonPress)
+            ShowPointerToFrame(receiver, static_cast<QMouseEvent *>(event));
         // The click that moved the focus to a widget the validation refused does not reach it.
         const QPointer<QWidget> refused = std::exchange(m_refused, nullptr);
-        auto *receiver = qobject_cast<QWidget *>(watched);
         return refused && receiver && (receiver == refused || refused->isAncestorOf(receiver));
     }
     case QEvent::Shortcut: {

@@ -11,6 +11,7 @@
 #include <Qt>
 
 class QKeyEvent;
+class QMouseEvent;
 
 namespace ui {
 
@@ -59,6 +60,8 @@ private:
     // The registered widgets from the focus root inwards to the widget, the widget included.
     QList<QWidget *> RegisteredChain(QWidget *widget) const;
     bool EntersAsTab(QWidget *registered, QWidget *focused) const;
+    // A press on a child window's frame: the frame learns where the pointer is first.
+    static void ShowPointerToFrame(QWidget *receiver, const QMouseEvent *press);
 
     QHash<const QWidget *, Hooks> m_hooks;
     // Windows in which a Validate handler runs or focus is being put back: their focus changes raise nothing.

@@ -3,8 +3,10 @@
 #include "entry/slips/modSlipDispatch.h"
 #include "platform/ui/MessageScript.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace L = ReceiptLineCol;
 namespace I = ReceiptLineItemCol;
@@ -256,4 +258,79 @@ TEST_F(SlipsTest, ANameWithAnApostropheIsQuotedAndADatabaseErrorRefused)
     ASSERT_EQ(script.Prompts().size(), 1);
     EXPECT_EQ(script.Prompts()[0].icon, ui::vbCritical);
     EXPECT_EQ(slips->calls, QStringList());
+}
+
+// Cancel at the payee question turns the slip down: its number leaves the box and its items the item grid, and the
+// cashier goes on. No later click asks again, Reset clears the window, and the question comes again only when a slip
+// is given again.
+TEST_F(SlipsTest, ASlipTurnedDownAtThePayeeQuestionLetsTheCashierGoOn)
+{
+    const char question[] = "Change Payee Name from [PEDRO] to [MENDOZA, JOSE]?";
+    AddSlip("CS0001", {{"LB", "CBC", 1, 150, ""}});
+    Site().isAllowChargeSlip = true;
+    RealLineLookups();
+    auto window = Open(EntryWindowKind::Standard);
+    window->txtPatientName->setText("PEDRO");
+    window->txtCashAmount->setEnabled(true);
+    window->txtChargeSlip->setFocus();
+    window->txtChargeSlip->setText("CS0001");
+    {
+        ui::MessageScript script;
+        script.Expect(Q(question)).Answer(ui::vbCancel);
+        window->txtCashAmount->setFocus();
+        EXPECT_EQ(script.Prompts().size(), 1);
+    }
+    EXPECT_NE(QApplication::focusWidget(), window->txtChargeSlip) << "the box lets the cashier go";
+    EXPECT_EQ(window->txtChargeSlip->text(), "");
+    EXPECT_EQ(LineCell(*window, 1, L::Reference), "");
+    EXPECT_EQ(LineCell(*window, 1, L::SlipMark), "");
+    EXPECT_EQ(ItemCell(*window, 1, I::SlipRef), "") << "the slip's items are gone";
+    EXPECT_EQ(window->txtPatientName->text(), "PEDRO");
+    {
+        ui::MessageScript none; // clicks elsewhere ask nothing
+        window->txtPatientName->setFocus();
+        window->txtCashAmount->setFocus();
+        EXPECT_TRUE(none.Prompts().isEmpty());
+    }
+    {
+        ui::MessageScript script;
+        script
+            .Expect(Q("Do you want to ignore the data entry made on the screen? if YES, data entered will be "
+                      "cleared and will not be saved. if NO, you may continue with this option."))
+            .Answer(ui::vbYes);
+        window->cmdReset->click();
+    }
+    EXPECT_EQ(window->txtPatientName->text(), "") << "Reset cleared the window";
+
+    // The slip given again asks again.
+    window->txtPatientName->setText("PEDRO");
+    window->txtChargeSlip->setEnabled(true);
+    window->txtChargeSlip->setFocus();
+    window->txtChargeSlip->setText("CS0001");
+    ui::MessageScript script;
+    script.Expect(Q(question)).Answer(ui::vbYes);
+    window->txtCashAmount->setEnabled(true);
+    window->txtCashAmount->setFocus();
+    EXPECT_EQ(script.Prompts().size(), 1);
+    EXPECT_EQ(LineCell(*window, 1, L::SlipMark), "*");
+    EXPECT_EQ(window->txtPatientName->text(), "MENDOZA, JOSE");
+}
+
+// The same from the payor-name box, where a cash payer's slip number may be typed: Cancel empties the box and lets
+// the cashier go on.
+TEST_F(SlipsTest, ASlipTypedAsThePayorAndTurnedDownLeavesTheNameBoxEmpty)
+{
+    AddSlip("CS0001", {{"LB", "CBC", 1, 150, ""}});
+    Site().isAllowChargeSlip = true;
+    auto window = Open(EntryWindowKind::Standard);
+    ui::MessageScript script;
+    script.Expect(Q("Change Payee Name from [CS0001] to [MENDOZA, JOSE]?")).Answer(ui::vbCancel);
+    QString number = "CS0001";
+    window->txtPatientName->setText(number);
+    window->Engine().PayorNameReference = number;
+    EXPECT_TRUE(LoadSlipOrAssessment(*window, number, "name"));
+    EXPECT_EQ(window->txtPatientName->text(), "");
+    EXPECT_EQ(window->Engine().PayorNameReference, "");
+    EXPECT_EQ(LineCell(*window, 1, L::SlipMark), "");
+    EXPECT_EQ(ItemCell(*window, 1, I::SlipRef), "");
 }

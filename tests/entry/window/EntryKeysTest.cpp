@@ -267,6 +267,56 @@ TEST_F(SwitchSeries, UpdateCashierSettingsReopensTheWindowOfTheCurrentMode)
                           "Open Update Cashier Settings;"));
 }
 
+// F9 and Update Cashier Settings close the receipt-entry windows before the series dialog, asking first of each
+// that holds a receipt being typed. Every window is asked before any closes: one the cashier keeps ends the command
+// with no window closed, no dialog shown and no window opened.
+TEST_F(SwitchSeries, AWindowKeptAtItsCloseQuestionEndsTheCommandWithNoWindowClosed)
+{
+    Exec(QStringLiteral(
+        "INSERT INTO BILLING..tbBilling_UserLogin (LogSequence, EmployeeID, LogName, LogInDate, Remarks, "
+        "Module) VALUES (1, 'C001', 'cashier1', '12/13/2026', 'LogIn (CASHIER):', 'CASHIER')"));
+    LogIn(QStringLiteral("C001"), QStringLiteral("cashier1"), {});
+    WorkstationState::Instance().CollectorID = QStringLiteral("C001");
+    const QString question =
+        QStringLiteral("The receipt on the screen is not yet saved. Do you want to close this window?");
+    frmMainCashier main;
+    main.show();
+    confirm = true;
+    frmReceiptEntry *standard = ShowEntryWindow(EntryWindowKind::Standard, main);
+    frmReceiptEntry *temporary = ShowEntryWindow(EntryWindowKind::Temporary, main);
+    standard->txtTransCode->setText("XR");
+    temporary->txtChargeSlip->setText("CS9301");
+    for (int command = 0; command < 3; ++command) {
+        SCOPED_TRACE(command);
+        WorkstationState::Instance().SiteSettings.ActivateCashierSeqORNumber = command == 2 ? 1 : 0;
+        ui::MessageScript script;
+        script.Expect(question).Answer(ui::vbYes); // the standard window
+        script.Expect(question).Answer(ui::vbNo);  // the temporary-receipt window
+        if (command == 0)
+            PressF9(*standard);
+        else
+            UpdateCashierSettings();
+        EXPECT_EQ(script.Prompts().size(), 2);
+        EXPECT_EQ(dialogs, 0);
+        ASSERT_EQ(EntryWindow(EntryWindowKind::Standard), standard) << "kept with the other window";
+        ASSERT_EQ(EntryWindow(EntryWindowKind::Temporary), temporary);
+        EXPECT_TRUE(standard->isVisible());
+        EXPECT_EQ(standard->txtTransCode->text(), "XR");
+        EXPECT_EQ(temporary->txtChargeSlip->text(), "CS9301");
+        EXPECT_EQ(EntryWindow(EntryWindowKind::SequenceMode), nullptr);
+    }
+    WorkstationState::Instance().SiteSettings.ActivateCashierSeqORNumber = 0;
+    ui::MessageScript script;
+    script.Expect(question).Answer(ui::vbYes);
+    script.Expect(question).Answer(ui::vbYes);
+    PressF9(*standard);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(EntryWindow(EntryWindowKind::Temporary), nullptr);
+    ASSERT_NE(EntryWindow(EntryWindowKind::Standard), nullptr);
+    EXPECT_TRUE(EntryWindow(EntryWindowKind::Standard)->txtTransCode->text().isEmpty()) << "loaded afresh";
+    UnloadEntryWindow(EntryWindowKind::Standard);
+}
+
 TEST_F(EntryKeys, EnterInTheApprovalNumberGoesToTheCardDate)
 {
     auto window = Open(EntryWindowKind::Temporary);

@@ -646,10 +646,10 @@ TEST_F(ReceiptEntry, TheMainWindowsCommandsShowTestAndUnloadEachWindowByName)
         EXPECT_FALSE(hooks.EntryWindowVisible(window)) << name;
         hooks.ShowEntryWindow(window, main);
         EXPECT_TRUE(hooks.EntryWindowVisible(window)) << name;
-        hooks.UnloadEntryWindow(window);
+        hooks.UnloadEntryWindows({window});
         EXPECT_FALSE(hooks.EntryWindowVisible(window)) << name;
     }
-    hooks.UnloadEntryWindow(QStringLiteral("frmDataEntry")); // not loaded: nothing to do
+    hooks.UnloadEntryWindows({QStringLiteral("frmDataEntry")}); // not loaded: nothing to do
     EXPECT_FALSE(hooks.EntryWindowVisible(QStringLiteral("frmOther")));
 }
 

@@ -68,8 +68,9 @@ TEST_F(DataEntryWindow, CashTransactionsAndTheDataEntryButtonOpenIt)
 }
 
 // Closing a receipt-entry window by its title bar while it holds a typed line asks first: No keeps the window and
-// what was typed, Yes closes it. An empty window closes at once, and code that unloads the window (F9, the main
-// window's commands) asks nothing.
+// what was typed, Yes closes it; the question comes again at every close. An empty window closes at once. A command
+// that unloads the window (F9, the main window's commands) asks the same question: No keeps the window and its
+// lines and tells the command so.
 TEST_F(DataEntryWindow, ClosingByTheTitleBarWithATypedLineAsksFirst)
 {
     frmMainCashier main;
@@ -104,7 +105,9 @@ TEST_F(DataEntryWindow, ClosingByTheTitleBarWithATypedLineAsksFirst)
         EXPECT_EQ(window->txtChargeSlip->text(), QStringLiteral("CS9301"));
         {
             ui::MessageScript script;
+            script.Expect(question).Answer(ui::vbNo);
             script.Expect(question).Answer(ui::vbYes);
+            EXPECT_FALSE(frameOf(window)->close()) << "asked again after No";
             EXPECT_TRUE(frameOf(window)->close());
         }
         EXPECT_EQ(EntryWindow(kind), nullptr);
@@ -112,11 +115,22 @@ TEST_F(DataEntryWindow, ClosingByTheTitleBarWithATypedLineAsksFirst)
         window = ShowEntryWindow(kind, main);
         window->Engine().grdSlips.SetTextMatrix(1, ReceiptLineCol::Reference, QStringLiteral("CS9301"));
         {
-            ui::MessageScript none;
-            UnloadEntryWindow(kind);
-            EXPECT_TRUE(none.Prompts().isEmpty()) << "code unloads without a question";
+            ui::MessageScript script;
+            script.Expect(question).Answer(ui::vbNo);
+            EXPECT_FALSE(UnloadEntryWindow(kind));
+            ASSERT_EQ(EntryWindow(kind), window) << "No keeps the window and its line";
+            EXPECT_TRUE(frameOf(window)->isVisible());
+            EXPECT_EQ(window->Engine().grdSlips.TextMatrix(1, ReceiptLineCol::Reference), QStringLiteral("CS9301"));
+            script.Expect(question).Answer(ui::vbYes);
+            EXPECT_TRUE(UnloadEntryWindow(kind));
         }
         EXPECT_EQ(EntryWindow(kind), nullptr);
+        {
+            ui::MessageScript none;
+            ShowEntryWindow(kind, main);
+            EXPECT_TRUE(UnloadEntryWindow(kind));
+            EXPECT_TRUE(none.Prompts().isEmpty()) << "an empty window goes without a question";
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(main.mdiArea()->subWindowList().isEmpty()) << "no frame stays behind";
     }

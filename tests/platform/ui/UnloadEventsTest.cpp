@@ -4,7 +4,10 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -59,6 +62,51 @@ TEST_F(UnloadChildWindow, TheTitleBarAsksAndAHandlerThatCancelsKeepsWindowAndFra
     EXPECT_FALSE(window);
     EXPECT_FALSE(frame);
     EXPECT_EQ(modes, (QList<int>{vbFormControlMenu, vbFormControlMenu}));
+}
+
+// The centre of the frame's close box, as its style lays the title bar out.
+QPoint CloseBox(QMdiSubWindow &frame)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(&frame);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = frame.windowFlags();
+    option.titleBarState = frame.windowState();
+    option.text = frame.windowTitle();
+    option.rect = QRect(0, 0, frame.width(), frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame));
+    return frame.style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, &frame).center();
+}
+
+void SendMouse(QWidget &widget, QEvent::Type type, QPoint at, Qt::MouseButton button)
+{
+    const QPointF global = widget.mapToGlobal(QPointF(at));
+    QMouseEvent event(type, QPointF(at), QPointF(at), global, button,
+                      type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons(Qt::NoButton),
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+// The close box keeps answering after the close it asked about was refused. The question, a modal box, takes the
+// pointer away from the frame, and a window manager may report that only once the box has gone; the cashier's next
+// click on the close box, with the pointer not moved, must still reach it.
+TEST_F(UnloadChildWindow, TheCloseBoxAnswersTheClickAfterARefusedClose)
+{
+    frame->showNormal();
+    frame->resize(400, 300);
+    const QPoint box = CloseBox(*frame);
+    keepOpen = true;
+    SendMouse(*frame, QEvent::MouseMove, box, Qt::NoButton); // the pointer comes to the box
+    SendMouse(*frame, QEvent::MouseButtonPress, box, Qt::LeftButton);
+    SendMouse(*frame, QEvent::MouseButtonRelease, box, Qt::LeftButton);
+    ASSERT_EQ(modes, QList<int>{vbFormControlMenu}) << "the close box at " << box.x() << "," << box.y();
+
+    QEvent leave(QEvent::Leave); // reported late, after the question has gone
+    QApplication::sendEvent(frame, &leave);
+    SendMouse(*frame, QEvent::MouseButtonPress, box, Qt::LeftButton);
+    SendMouse(*frame, QEvent::MouseButtonRelease, box, Qt::LeftButton);
+    EXPECT_EQ(modes, (QList<int>{vbFormControlMenu, vbFormControlMenu}));
+    Settle();
+    EXPECT_TRUE(frame && frame->isVisible());
 }
 
 TEST_F(UnloadChildWindow, CodeUnloadsTheWindowWithItsFrameAndSaysSo)
