@@ -32,35 +32,6 @@ const QStringList kWindowWordings = {
     QStringLiteral("Amount entered is not a valid number."), QStringLiteral("Tax entered is not a valid number."),
     QStringLiteral("Invalid entry!"), QStringLiteral("Invalid entry for discount. Please check your entry.")};
 
-// A command as the cashier reaches it.
-struct Command
-{
-    QString name;
-    QAction *action;
-};
-
-QList<Command> ReachableCommands(const MainMenu &menu)
-{
-    QList<Command> commands;
-    QSet<QString> seen;
-    const auto add = [&](const QString &runs, const QString &name, QAction *action) {
-        if (kOwnItems.contains(runs) || seen.contains(runs) || !Reachable(action))
-            return;
-        seen.insert(runs);
-        commands.append({name, action});
-    };
-    for (QAction *item : menu.Commands)
-        add(item->objectName(), item->objectName(), item);
-    for (QAction *button : menu.Buttons) {
-        const QString key = button->data().toString().toUpper();
-        if (kInertButtons.contains(key))
-            continue;
-        const QString item = MenuItemOfKey(key);
-        add(item.isEmpty() ? key : item, QStringLiteral("button ") + key, button);
-    }
-    return commands;
-}
-
 bool Typable(const QWidget *box)
 {
     return box->isVisible() && box->isEnabled() && !static_cast<const QLineEdit *>(box)->isReadOnly();

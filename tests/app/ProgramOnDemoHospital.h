@@ -16,6 +16,7 @@
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
+#include "main/modMainMenu.h"
 #include "main/modSingleInstance.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
@@ -66,6 +67,45 @@ inline bool Reachable(const QAction *action)
         }
     }
     return true;
+}
+
+// A command as the cashier reaches it: the action to trigger, named for the report.
+struct Command
+{
+    QString name;
+    QAction *action;
+};
+
+// Every command within reach once, by what it runs: a tool-bar key that stands for a menu item is that item.
+inline QList<Command> ReachableCommands(const MainMenu &menu)
+{
+    QList<Command> commands;
+    QSet<QString> seen;
+    const auto add = [&](const QString &runs, const QString &name, QAction *action) {
+        if (kOwnItems.contains(runs) || seen.contains(runs) || !Reachable(action))
+            return;
+        seen.insert(runs);
+        commands.append({name, action});
+    };
+    for (QAction *item : menu.Commands)
+        add(item->objectName(), item->objectName(), item);
+    for (QAction *button : menu.Buttons) {
+        const QString key = button->data().toString().toUpper();
+        if (kInertButtons.contains(key))
+            continue;
+        const QString item = MenuItemOfKey(key);
+        add(item.isEmpty() ? key : item, QStringLiteral("button ") + key, button);
+    }
+    for (const QList<QAction *> &dropDown : menu.ButtonMenus) {
+        for (QAction *entry : dropDown) {
+            QString key = entry->data().toString().toUpper();
+            if (key == QLatin1String("CANCELOR"))
+                key = QStringLiteral("CANCEL");
+            add(key, QStringLiteral("drop-down ") + key, entry);
+        }
+    }
+    add(QStringLiteral("Command1"), QStringLiteral("stand-by button"), menu.Command1);
+    return commands;
 }
 
 class ProgramOnDemoHospital : public ::testing::TestWithParam<const char *>
