@@ -24,7 +24,8 @@
 // three items each in tbCashTrans, their line records, assessments, payment rows and daily charges, and the
 // reversals, credit memos, refunds and cancellations of some; a few minutes) and kept in the folder
 // NORVANE_BENCH_MONEYBACK names, by default bench-hospital-moneyback-1m next to the program; a later run reuses
-// it. The demo hospital is made anew in a temporary folder at each run.
+// it while the stand-in's schema stays as it was (one of another schema is made again). The demo hospital is made anew
+// in a temporary folder at each run.
 
 #include "BenchmarkRun.h"
 #include "hospital/clsCurrentUser.h"
@@ -71,6 +72,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <functional>
 #include <memory>
@@ -99,8 +101,42 @@ void Run(sqlite3 *raw, const QString &sql)
     db::standin::ExecuteSql(raw, sql);
 }
 
+// The tables, indexes and views of the hospital's databases, as one text.
+QString SchemaOf(const QString &folder)
+{
+    sqlite3 *raw = db::standin::OpenDatabaseFile(QStringLiteral(":memory:"));
+    db::standin::AttachDatabaseFiles(raw, folder);
+    auto column = [raw](const QString &sql) {
+        QStringList values;
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(raw, sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                values << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+        }
+        sqlite3_finalize(statement);
+        return values;
+    };
+    QStringList schema;
+    for (const QString &database : column(QStringLiteral("SELECT name FROM pragma_database_list WHERE seq > 1")))
+        schema << column(
+            QStringLiteral("SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM \"%1\".sqlite_master "
+                           "WHERE name NOT LIKE 'sqlite_%' ORDER BY type, name")
+                .arg(database));
+    db::standin::CloseDatabaseFile(raw);
+    return schema.join(QLatin1Char('\n'));
+}
+
+// The schema a hospital made now gets: a kept hospital of another schema (its indexes or columns changed since it
+// was made) is made again.
+QString FreshSchema()
+{
+    QTemporaryDir empty;
+    hospitaldb::CreateHospital(empty.path(), false);
+    return SchemaOf(empty.path());
+}
+
 // The million receipts, set by set. Receipt i (from 0) of collection day i / 2000 (from 1 January 2024), number
-// OR<i + 1, seven digits>M, by one of six collectors (three receipts in turn each) in three shifts; a third are
+// OR<i + 1, seven digits>Z, by one of six collectors (three receipts in turn each) in three shifts; a third are
 // in-patients' (a numeric ID number), the rest walk-ins'. Each has three items in tbCashTrans: a laboratory test
 // and two of a medicine paid for one assessment (AS<number>, its items keyed A<TransID> in tbCashAssessment), and
 // an X-ray paid for a department's charge slip (CS<number>, no key); one line record per reference in
@@ -113,7 +149,7 @@ void Run(sqlite3 *raw, const QString &sql)
 void MakeBigHospital()
 {
     const QString folder = BigHospitalFolder();
-    if (QFileInfo::exists(folder + QStringLiteral("/complete")))
+    if (QFileInfo::exists(folder + QStringLiteral("/complete")) && SchemaOf(folder) == FreshSchema())
         return;
     const QString building = folder + QStringLiteral(".building");
     QDir(building).removeRecursively();
@@ -126,8 +162,8 @@ void MakeBigHospital()
     const QString receipts =
         QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1), "
-            "g AS (SELECT i, printf('OR%07dM', i + 1) AS RefNum, printf('AS%07dM', i + 1) AS Assess, "
-            "printf('CS%07dM', i + 1) AS Slip, date('%2', '+' || (i / %3) || ' days') AS Day, "
+            "g AS (SELECT i, printf('OR%07dZ', i + 1) AS RefNum, printf('AS%07dZ', i + 1) AS Assess, "
+            "printf('CS%07dZ', i + 1) AS Slip, date('%2', '+' || (i / %3) || ' days') AS Day, "
             "'C00' || (1 + (i / 3) % 6) AS UserID, CAST(1 + (i % %3) / 700 AS TEXT) AS Shift, "
             "CASE WHEN i % 3 = 0 THEN CAST(100000 + i % 5000 AS TEXT) ELSE 'W-' || (i % 5000) END AS IDNum, "
             "'PATIENT ' || (i % 5000) AS Payor, 'LB' || (i % 50) AS LabItem, 'MED' || (i % 200) AS MedItem, "
@@ -140,28 +176,30 @@ void MakeBigHospital()
         "UserID, ItemID, LocationID, AssessID, DiscountType, DiscountAmount, NetAmount, IDNum, InPatient, DebitCard, "
         "VatExempt, ChargeSlip, ExamName, Refunded) ");
     Run(raw, QStringLiteral("BEGIN"));
-    Run(raw,
-        receipts + items +
-            QStringLiteral("SELECT 3 * i + 1, RefNum, 'LB', Day || ' 00:00:00.000', Payor, a0, 1, UserID, LabItem, "
-                           "'LAB', 'A' || (3 * i + 1), CASE WHEN f < 1 THEN 'SC' ELSE '' END, a0 - n0, n0, IDNum, "
-                           "CASE WHEN i % 3 = 0 THEN '1' ELSE '0' END, 0, 0, Assess, 'LABORATORY TEST', "
-                           "CASE WHEN i % 200 = 41 THEN 1 END FROM r"));
-    Run(raw,
-        receipts + items +
-            QStringLiteral("SELECT 3 * i + 2, RefNum, 'PH', Day || ' 00:00:00.000', Payor, a1, 2, UserID, MedItem, "
-                           "'PHA', 'A' || (3 * i + 2), CASE WHEN f < 1 THEN 'SC' ELSE '' END, a1 - n1, n1, IDNum, "
-                           "CASE WHEN i % 3 = 0 THEN '1' ELSE '0' END, 0, 0, Assess, 'MEDICINE', NULL FROM r"));
     Run(raw, receipts + items +
-                 QStringLiteral("SELECT 3 * i + 3, RefNum, 'XR', Day || ' 00:00:00.000', NULL, a2, 1, UserID, XrItem, "
-                                "'', '', CASE WHEN f < 1 THEN 'SC' ELSE '' END, a2 - n2, n2, IDNum, "
-                                "CASE WHEN i % 3 = 0 THEN '1' ELSE '0' END, 0, 0, Slip, 'X-RAY', NULL FROM r"));
-    Run(raw, receipts + QStringLiteral(
-                            "INSERT INTO BILLING.tbCashAssessment (RefNum, AssessID, IDNum, PatientName, RevenueID, "
-                            "ItemID, Quantity, Amount, Discount, TransDate, ORNumber) "
-                            "SELECT Assess, 'A' || (3 * i + 1), IDNum, Payor, 'LB', LabItem, 1, a0, a0 - n0, "
-                            "Day || ' 00:00:00.000', CASE WHEN i % 200 = 41 THEN NULL ELSE RefNum END FROM r "
-                            "UNION ALL SELECT Assess, 'A' || (3 * i + 2), IDNum, Payor, 'PH', MedItem, 2, a1, a1 - n1, "
-                            "Day || ' 00:00:00.000', RefNum FROM r"));
+                 QStringLiteral(
+                     "SELECT 100001 + 3 * i, RefNum, 'LB', Day || ' 00:00:00.000', Payor, a0, 1, UserID, LabItem, "
+                     "'LAB', 'A' || (100001 + 3 * i), CASE WHEN f < 1 THEN 'SC' ELSE '' END, a0 - n0, n0, IDNum, "
+                     "CASE WHEN i % 3 = 0 THEN '1' ELSE '0' END, 0, 0, Assess, 'LABORATORY TEST', "
+                     "CASE WHEN i % 200 = 41 THEN 1 END FROM r"));
+    Run(raw, receipts + items +
+                 QStringLiteral(
+                     "SELECT 100002 + 3 * i, RefNum, 'PH', Day || ' 00:00:00.000', Payor, a1, 2, UserID, MedItem, "
+                     "'PHA', 'A' || (100002 + 3 * i), CASE WHEN f < 1 THEN 'SC' ELSE '' END, a1 - n1, n1, IDNum, "
+                     "CASE WHEN i % 3 = 0 THEN '1' ELSE '0' END, 0, 0, Assess, 'MEDICINE', NULL FROM r"));
+    Run(raw,
+        receipts + items +
+            QStringLiteral("SELECT 100003 + 3 * i, RefNum, 'XR', Day || ' 00:00:00.000', NULL, a2, 1, UserID, XrItem, "
+                           "'', '', CASE WHEN f < 1 THEN 'SC' ELSE '' END, a2 - n2, n2, IDNum, "
+                           "CASE WHEN i % 3 = 0 THEN '1' ELSE '0' END, 0, 0, Slip, 'X-RAY', NULL FROM r"));
+    Run(raw,
+        receipts + QStringLiteral(
+                       "INSERT INTO BILLING.tbCashAssessment (RefNum, AssessID, IDNum, PatientName, RevenueID, "
+                       "ItemID, Quantity, Amount, Discount, TransDate, ORNumber) "
+                       "SELECT Assess, 'A' || (100001 + 3 * i), IDNum, Payor, 'LB', LabItem, 1, a0, a0 - n0, "
+                       "Day || ' 00:00:00.000', CASE WHEN i % 200 = 41 THEN NULL ELSE RefNum END FROM r "
+                       "UNION ALL SELECT Assess, 'A' || (100002 + 3 * i), IDNum, Payor, 'PH', MedItem, 2, a1, a1 - n1, "
+                       "Day || ' 00:00:00.000', RefNum FROM r"));
     const QString lineRecords = QStringLiteral(
         "INSERT INTO BILLING.tbCashChargeSlips (RefNum, Reference, TransCode, ItemID, Amount, DiscCode, DiscPercent, "
         "DiscAmount, NetAmount, UserID, Particulars, DrCr, IDNum, HospitalShare, DoctorShareTax, TransDate) ");
@@ -195,29 +233,30 @@ void MakeBigHospital()
     // own rows, the credited medicines.
     Run(raw, receipts + items.chopped(2) +
                  QStringLiteral(", IsReversal, ReversedID) "
-                                "SELECT 3000001 + i, RefNum, 'LB', Day || ' 15:00:00.000', Payor, -a0, -1, UserID, "
-                                "LabItem, 'LAB', 'A' || (3 * i + 1), '', n0 - a0, -n0, IDNum, '0', 0, 0, Assess, "
-                                "'LABORATORY TEST', NULL, 1, 3 * i + 1 FROM r WHERE i % 100 = 17 "
-                                "UNION ALL SELECT 4000001 + i, RefNum, 'XR', Day || ' 15:00:00.000', NULL, -a2, -1, "
+                                "SELECT 4000001 + i, RefNum, 'LB', Day || ' 15:00:00.000', Payor, -a0, -1, UserID, "
+                                "LabItem, 'LAB', 'A' || (100001 + 3 * i), '', n0 - a0, -n0, IDNum, '0', 0, 0, Assess, "
+                                "'LABORATORY TEST', NULL, 1, 100001 + 3 * i FROM r WHERE i % 100 = 17 "
+                                "UNION ALL SELECT 5000001 + i, RefNum, 'XR', Day || ' 15:00:00.000', NULL, -a2, -1, "
                                 "UserID, XrItem, '', '', '', n2 - a2, -n2, IDNum, '0', 0, 0, Slip, 'X-RAY', NULL, 1, "
-                                "3 * i + 3 FROM r WHERE i % 100 = 67 "
-                                "UNION ALL SELECT 5000001 + i, RefNum, 'LB', Day || ' 11:00:00.000', Payor, -a0, -1, "
-                                "UserID, LabItem, 'LAB', 'A' || (3 * i + 1), '', n0 - a0, -n0, IDNum, '0', 0, 0, "
+                                "100003 + 3 * i FROM r WHERE i % 100 = 67 "
+                                "UNION ALL SELECT 6000001 + i, RefNum, 'LB', Day || ' 11:00:00.000', Payor, -a0, -1, "
+                                "UserID, LabItem, 'LAB', 'A' || (100001 + 3 * i), '', n0 - a0, -n0, IDNum, '0', 0, 0, "
                                 "Assess, 'LABORATORY TEST', 1, NULL, NULL FROM r WHERE i % 200 = 41"));
     Run(raw, receipts + lineRecords.chopped(2) +
                  QStringLiteral(", IsReversal) SELECT RefNum, Slip, 'XR', XrItem, -a2, '', 0, n2 - a2, -n2, UserID, "
                                 "'CASH', 'C', IDNum, 0, 0, Day || ' 15:00:00.000', 1 FROM r WHERE i % 100 = 67"));
-    Run(raw, receipts + QStringLiteral(
-                            "INSERT INTO BILLING.tbCashCreditMemo (LineID, RevenueID, CMNumber, IDNum, Amount, UserID, "
-                            "DrCr, TransType, ReportDate, PxType, ItemID, ChargeSlip, Quantity, CollectionDate, "
-                            "Shift, ORNumber, Collector, ShiftCode, GrossAmount, TransDate) "
-                            "SELECT i + 1, 'PH', printf('CM%07dM', i), IDNum, round(n1 / 2, 2), UserID, 'C', 'CASH', "
-                            "Day || ' 00:00:00.000', 'O', MedItem, Assess, 1, Day || ' 00:00:00.000', Shift, RefNum, "
-                            "UserID, Shift, a1 / 2, Day || ' 16:00:00.000' FROM r WHERE i % 100 = 29"));
+    Run(raw,
+        receipts + QStringLiteral(
+                       "INSERT INTO BILLING.tbCashCreditMemo (LineID, RevenueID, CMNumber, IDNum, Amount, UserID, "
+                       "DrCr, TransType, ReportDate, PxType, ItemID, ChargeSlip, Quantity, CollectionDate, "
+                       "Shift, ORNumber, Collector, ShiftCode, GrossAmount, TransDate) "
+                       "SELECT 100001 + i, 'PH', printf('CM%07dZ', i), IDNum, round(n1 / 2, 2), UserID, 'C', 'CASH', "
+                       "Day || ' 00:00:00.000', 'O', MedItem, Assess, 1, Day || ' 00:00:00.000', Shift, RefNum, "
+                       "UserID, Shift, a1 / 2, Day || ' 16:00:00.000' FROM r WHERE i % 100 = 29"));
     Run(raw, receipts +
                  QStringLiteral("INSERT INTO BILLING.tbBillOPDailyOut (RefNum, IDNum, RevenueID, ItemID, Description, "
                                 "Quantity, Amount, TransDate, ORNumber) "
-                                "SELECT printf('CM%07dM', i), substr(IDNum, 1, 10), 'CM', MedItem, 'CREDIT MEMO', 1, "
+                                "SELECT printf('CM%07dZ', i), substr(IDNum, 1, 10), 'CM', MedItem, 'CREDIT MEMO', 1, "
                                 "round(n1 / 2, 2), Day || ' 16:00:00.000', RefNum FROM r WHERE i % 100 = 29 "
                                 "UNION ALL SELECT Slip, substr(IDNum, 1, 10), 'XR', XrItem, 'X-RAY', 1, a2, "
                                 "Day || ' 08:00:00.000', NULL FROM r WHERE i % 3 <> 0"));
@@ -230,7 +269,7 @@ void MakeBigHospital()
     Run(raw, receipts + QStringLiteral("INSERT INTO BILLING.tbCashPaymentDiscount (PaymentID, PaymentFrom, Amount, "
                                        "UserID, RowType, CollectionDate, IDNum, TransCode, PatientType, RefNum, "
                                        "Reference, Quantity, NetAmount, TransDate) "
-                                       "SELECT i + 1, Payor, n0 + n1 + n2, UserID, 'C', Day || ' 00:00:00.000', "
+                                       "SELECT 100001 + i, Payor, n0 + n1 + n2, UserID, 'C', Day || ' 00:00:00.000', "
                                        "IDNum, 'HB', 'I', RefNum, Assess, 1, n0 + n1 + n2, "
                                        "Day || ' 00:00:00.000' FROM r WHERE i % 3 = 0"));
     Run(raw, QStringLiteral("INSERT INTO PASSWORD.tbPasswordMain (EmployeeID, UserID, Password, departmentid, "
@@ -712,7 +751,7 @@ void RegisterSummaries()
             ->Arg(0)
             ->Arg(1)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(10);
+            ->Iterations(5);
     }
     // The month of the day, as the month's window reads it: the receipts used in the month worked out and read,
     // then the month's collection template read whole.
@@ -732,16 +771,16 @@ void RegisterSummaries()
         ->Arg(0)
         ->Arg(1)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+        ->Iterations(2);
 }
 
 // Few iterations: before the reads had their indexes, one road took seconds at a million receipts.
-BENCHMARK(LineBalances)->ArgName("million")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(CreditMemo)->ArgName("million")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(LineAdjustment)->ArgName("million")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(ItemRefund)->ArgName("million")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(Cancellation)->ArgName("million")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(TRPosting)->ArgName("million")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(LineBalances)->ArgName("million")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(CreditMemo)->ArgName("million")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LineAdjustment)->ArgName("million")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ItemRefund)->ArgName("million")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Cancellation)->ArgName("million")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TRPosting)->ArgName("million")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
