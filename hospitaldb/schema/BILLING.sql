@@ -898,6 +898,8 @@ ALTER TABLE tbCashChargeSlips ADD COLUMN IsReversal bit NULL;
 ALTER TABLE tbCashTrans ADD COLUMN IsReversal bit NULL;
 ALTER TABLE tbCashTrans ADD COLUMN ReversedID int NULL;
 CREATE INDEX ixCashTransRefNum ON tbCashTrans (RefNum);
+-- What was reversed of an item: every road that gives money back reads it by the item's TransID.
+CREATE INDEX ixCashTransReversedID ON tbCashTrans (ReversedID);
 -- The cancelled and adjusted receipts: one row per cancellation, with the user, when and why.
 CREATE TABLE tbCashCancelledOR (
     Refnum varchar(20) NOT NULL,
@@ -960,6 +962,7 @@ CREATE TABLE tbCashCreditAdviseDetail (
     ItemID varchar(20) NULL,
     Quantity float NULL
 );
+CREATE INDEX ixCashCreditAdviseDetailAdviseNo ON tbCashCreditAdviseDetail (AdviseNo);
 -- The lines of the credit memos and refund vouchers, one row per spCash_ProcessCMAdvise call, in its parameter
 -- order; CMNumber the memo's number, ORNumber the receipt the line was taken from, Amount the credited amount
 -- (net or gross as the posting sends it), GrossAmount the optional 29th value.
@@ -1222,6 +1225,17 @@ SELECT l.RefNum, l.AccountCode, l.Description, l.Quantity, l.Amount, l.ChargeSli
 ALTER TABLE tbCashORMaster ADD COLUMN AppliedOR varchar(20) NULL COLLATE NORVANE;
 CREATE INDEX ixCashORMasterAppliedOR ON tbCashORMaster (AppliedOR);
 
+-- The date a receipt's money counts on: its collection date (CutOffDate), else the day it was written. Kept as a
+-- column of its own, computed from the two, so that a day's summary finds the day's receipts by an index instead
+-- of reading every receipt of the hospital.
+ALTER TABLE tbCashORMaster ADD COLUMN CollectionDate datetime COLLATE NORVANE
+    GENERATED ALWAYS AS (COALESCE(CutOffDate, TransDate)) VIRTUAL;
+CREATE INDEX ixCashORMasterCollectionDate ON tbCashORMaster (CollectionDate);
+CREATE INDEX ixCashORMasterTransDate ON tbCashORMaster (TransDate);
+-- The reversal rows of a day (line adjustments and cancellations), by the date they were made.
+CREATE INDEX ixCashTransReversalDate ON tbCashTrans (TransDate) WHERE IsReversal = 1;
+CREATE INDEX ixCashChargeSlipsReversalDate ON tbCashChargeSlips (TransDate) WHERE IsReversal = 1;
+
 -- The receipts whose money counts: every receipt not cancelled ("C"). A temporary receipt posted ("P") counts only
 -- when it was applied to an OR: one posted as an OR counts as that OR, whose master row is a copy of its own.
 -- Applied is the money of the temporary receipts applied to the receipt, which it took in as cash.
@@ -1244,7 +1258,7 @@ SELECT m.*, COALESCE((SELECT sum(COALESCE(p.Amount, 0)) FROM tbCashORMaster p
 --   items did not (the whole line when it has no items).
 -- Cash, CheckPaid, Card and Collected are money; Collected is always Cash + CheckPaid + Card.
 CREATE VIEW vwCashCollection AS
-SELECT m.RefNum, 1 AS Receipts, COALESCE(m.CutOffDate, m.TransDate) AS CollectionDate, m.TransDate, m.UserID,
+SELECT m.RefNum, 1 AS Receipts, m.CollectionDate, m.TransDate, m.UserID,
        m.Shift, COALESCE(m.ReceiptKind, 0) AS ReceiptKind, m.IDNum, m.PaymentFrom, m.PaymentFor, m.CheckNum, m.Bank,
        round(COALESCE(m.Amount, 0) - COALESCE(m.CheckAmount, 0) - COALESCE(m.CardAmount, 0) - m.Applied, 4) AS Cash,
        COALESCE(m.CheckAmount, 0) AS CheckPaid, COALESCE(m.CardAmount, 0) AS Card,

@@ -274,25 +274,33 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
     return balances;
 }
 
-std::optional<ReceiptLineBalance> LineBalanceOf(db::Connection &connection, const QString &receipt,
-                                                const QString &revenueID, const QString &itemID,
-                                                const QString &chargeSlip)
+std::optional<ReceiptLineBalance> LineBalanceOf(const QList<ReceiptLineBalance> &lines, const QString &revenueID,
+                                                const QString &itemID, const QString &chargeSlip)
 {
     const QString key = KeyOf(revenueID, itemID, chargeSlip);
-    for (const ReceiptLineBalance &line : ReceiptLineBalances(connection, receipt)) {
+    for (const ReceiptLineBalance &line : lines) {
         if (KeyOf(line.RevenueID, line.ItemID, line.ChargeSlip) == key)
             return line;
     }
     return std::nullopt;
 }
 
-std::optional<ReceiptLineBalance> LineBalanceOfItem(db::Connection &connection, const QString &receipt, qint64 transID)
+std::optional<ReceiptLineBalance> LineBalanceOfItem(const QList<ReceiptLineBalance> &lines, qint64 transID)
 {
-    for (const ReceiptLineBalance &line : ReceiptLineBalances(connection, receipt)) {
+    for (const ReceiptLineBalance &line : lines) {
         if (line.TransIDs.contains(transID))
             return line;
     }
     return std::nullopt;
+}
+
+const QList<ReceiptLineBalance> &ReceiptLineBalanceReader::Lines(const QString &receipt)
+{
+    const QString key = Compared(receipt);
+    auto found = m_read.find(key);
+    if (found == m_read.end())
+        found = m_read.insert(key, ReceiptLineBalances(m_connection, receipt));
+    return *found;
 }
 
 bool ReceiptHasReturns(db::Connection &connection, const QString &receipt)

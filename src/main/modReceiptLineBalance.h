@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/text/Currency.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -63,15 +64,40 @@ struct ReceiptLineBalance
 // Every line of the receipt, in the order its items were posted; empty for a receipt without posted items.
 QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const QString &receipt);
 
-// The line of the receipt with that revenue code, item and charge slip (compared as the database compares
-// texts: case and trailing blanks ignored); nothing when the receipt has no such line.
-std::optional<ReceiptLineBalance> LineBalanceOf(db::Connection &connection, const QString &receipt,
-                                                const QString &revenueID, const QString &itemID,
-                                                const QString &chargeSlip);
+// The line of an answer of ReceiptLineBalances with that revenue code, item and charge slip (compared as the
+// database compares texts: case and trailing blanks ignored); nothing when the receipt has no such line.
+std::optional<ReceiptLineBalance> LineBalanceOf(const QList<ReceiptLineBalance> &lines, const QString &revenueID,
+                                                const QString &itemID, const QString &chargeSlip);
 
-// The line a posted item (its TransID) belongs to; nothing for a row that is no line (a reversal, a refund's
-// own row) or not of the receipt.
-std::optional<ReceiptLineBalance> LineBalanceOfItem(db::Connection &connection, const QString &receipt, qint64 transID);
+// The line of an answer of ReceiptLineBalances that a posted item (its TransID) belongs to; nothing for a row
+// that is no line (a reversal, a refund's own row) or not of the receipt.
+std::optional<ReceiptLineBalance> LineBalanceOfItem(const QList<ReceiptLineBalance> &lines, qint64 transID);
+
+// The balances a road reads: each receipt it asks about is read once (ReceiptLineBalances, on the road's
+// connection, so inside its transaction after its locked read), however many of its lines the road looks up.
+// A receipt is known by its number as the database compares it.
+class ReceiptLineBalanceReader
+{
+public:
+    explicit ReceiptLineBalanceReader(db::Connection &connection)
+        : m_connection(connection)
+    {}
+
+    const QList<ReceiptLineBalance> &Lines(const QString &receipt);
+    std::optional<ReceiptLineBalance> LineOf(const QString &receipt, const QString &revenueID, const QString &itemID,
+                                             const QString &chargeSlip)
+    {
+        return LineBalanceOf(Lines(receipt), revenueID, itemID, chargeSlip);
+    }
+    std::optional<ReceiptLineBalance> LineOfItem(const QString &receipt, qint64 transID)
+    {
+        return LineBalanceOfItem(Lines(receipt), transID);
+    }
+
+private:
+    db::Connection &m_connection;
+    QHash<QString, QList<ReceiptLineBalance>> m_read;
+};
 
 // True when anything of the receipt went back: a line credited, refunded or reversed, a line record reversed,
 // or a refund's or a memo's own row under its number (or under the TR it was posted from).

@@ -57,14 +57,23 @@ QList<DetailLine> LoadDetailLines(db::Connection &userConnection, const QString 
 namespace {
 
 // Whether the line may still be adjusted: a line record without items (reversed ones are never listed), or a
-// posted item of a line of which nothing went back.
-bool NothingWentBack(db::Connection &connection, const QString &number, const DetailLine &line)
+// posted item of a line of which nothing went back (the receipt's lines as ReceiptLineBalances read them).
+bool NothingWentBack(const QList<ReceiptLineBalance> &balances, const DetailLine &line)
 {
     const QString item = line.Value(DetailCol::CashIDNum);
     if (item.isEmpty())
         return true;
-    const std::optional<ReceiptLineBalance> balance = LineBalanceOfItem(connection, number, item.toLongLong());
+    const std::optional<ReceiptLineBalance> balance = LineBalanceOfItem(balances, item.toLongLong());
     return balance && !balance->AnythingReturned();
+}
+
+// What is left of the receipt's lines, read once for all the lines given; nothing to read when none of them is a
+// posted item.
+QList<ReceiptLineBalance> BalancesFor(db::Connection &connection, const QString &number, const QList<DetailLine> &lines)
+{
+    const bool anyItem = std::any_of(lines.begin(), lines.end(),
+                                     [](const DetailLine &line) { return !line.Value(DetailCol::CashIDNum).isEmpty(); });
+    return anyItem ? ReceiptLineBalances(connection, number) : QList<ReceiptLineBalance>();
 }
 
 } // namespace
@@ -72,7 +81,8 @@ bool NothingWentBack(db::Connection &connection, const QString &number, const De
 QList<DetailLine> LoadAdjustableLines(db::Connection &userConnection, const QString &number)
 {
     QList<DetailLine> lines = LoadDetailLines(userConnection, number);
-    lines.removeIf([&](const DetailLine &line) { return !NothingWentBack(userConnection, number, line); });
+    const QList<ReceiptLineBalance> balances = BalancesFor(userConnection, number, lines);
+    lines.removeIf([&](const DetailLine &line) { return !NothingWentBack(balances, line); });
     return lines;
 }
 
@@ -152,6 +162,8 @@ void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userCo
         throw PostingRefused{QStringLiteral("Receipt ") + number + QStringLiteral(" not found on file."),
                              ui::vbExclamation, QString()};
     const QList<DetailLine> open = LoadDetailLines(windowConnection, number);
+    // What is left of the receipt's lines, read once for every line ticked.
+    const QList<ReceiptLineBalance> balances = BalancesFor(windowConnection, number, lines);
     for (const DetailLine &line : lines) {
         if (line.Value(DetailCol::Amount).isEmpty())
             continue;
@@ -161,7 +173,7 @@ void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userCo
                                                     "again."),
                                  ui::vbExclamation, caption};
         // A line credited or refunded in whole or in part would be given back a second time.
-        if (!NothingWentBack(windowConnection, number, line))
+        if (!NothingWentBack(balances, line))
             throw PostingRefused{AlreadyReturnedMessage(number), ui::vbExclamation, caption};
     }
     for (const DetailLine &line : lines) {

@@ -389,6 +389,8 @@ void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posti
         throw PostingRefused{check.Message, check.Icon, QString()};
 
     const ui::GridModel &grid = *posting.Items;
+    // What is left of the receipt's lines, read once for all its rows, under the lock taken above.
+    const QList<ReceiptLineBalance> balances = ReceiptLineBalances(connection, number);
     // The quantities this posting takes back of each item without an assessment key, by revenue code and item.
     QList<std::pair<QStringList, double>> withoutKey;
     for (int row = 1; row < grid.Rows(); ++row) {
@@ -418,7 +420,7 @@ void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posti
             if (open == 0)
                 throw PostingRefused{QLatin1String(ItemAlreadyListed), ui::vbInformation, QString()};
         }
-        if (ItemCreditedOrReversed(connection, number, grid.TextMatrix(row, C::RevenueID),
+        if (ItemCreditedOrReversed(connection, number, balances, grid.TextMatrix(row, C::RevenueID),
                                    grid.TextMatrix(row, C::ItemID), grid.TextMatrix(row, C::ChargeSlip)))
             throw PostingRefused{AlreadyReturnedMessage(number), ui::vbExclamation, QString()};
     }
@@ -437,7 +439,18 @@ bool ItemCreditedOrReversed(db::Connection &connection, const QString &number, c
 {
     if (IsCreditMemoOrRefunded(connection, number, itemID))
         return true;
-    const std::optional<ReceiptLineBalance> line = LineBalanceOf(connection, number, revenueID, itemID, chargeSlip);
+    const std::optional<ReceiptLineBalance> line =
+        LineBalanceOf(ReceiptLineBalances(connection, number), revenueID, itemID, chargeSlip);
+    return line && line->CreditedOrReversed();
+}
+
+bool ItemCreditedOrReversed(db::Connection &connection, const QString &number,
+                            const QList<ReceiptLineBalance> &balances, const QString &revenueID, const QString &itemID,
+                            const QString &chargeSlip)
+{
+    if (IsCreditMemoOrRefunded(connection, number, itemID))
+        return true;
+    const std::optional<ReceiptLineBalance> line = LineBalanceOf(balances, revenueID, itemID, chargeSlip);
     return line && line->CreditedOrReversed();
 }
 

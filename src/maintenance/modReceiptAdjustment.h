@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/modReceiptLineBalance.h"
 #include "platform/text/Currency.h"
 
 #include <QDate>
@@ -106,6 +107,10 @@ QString PostRefund(const RefundPosting &posting);
 // the posting's re-read both ask it; what earlier refunds took is the posting's own check.
 bool ItemCreditedOrReversed(db::Connection &connection, const QString &number, const QString &revenueID,
                             const QString &itemID, const QString &chargeSlip);
+// The same with the receipt's lines read already (ReceiptLineBalances of the number, on the same connection).
+bool ItemCreditedOrReversed(db::Connection &connection, const QString &number,
+                            const QList<ReceiptLineBalance> &balances, const QString &revenueID, const QString &itemID,
+                            const QString &chargeSlip);
 // Its refusal: AlreadyReturnedMessage (main/modReceiptLineBalance.h).
 
 inline const char *const NoItems = "There are no items to refund.";

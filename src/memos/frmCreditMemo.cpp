@@ -351,13 +351,15 @@ bool frmCreditMemo::CheckNumber(const QString &number)
     txtReceivedFrom->setText(header->Payee);
     ui::GridModel &grid = *grdCreditMemo->Model();
     LoadAdviseLines(MemoUserConnection(), number, grid, Deposit() ? AdviseLoad::FirstIntoCurrentRow : AdviseLoad::All);
-    // Each advised line's balance as a pick reads it, so that the rows never offer what the posting refuses.
+    // Each advised line's balance as a pick reads it, so that the rows never offer what the posting refuses; each
+    // receipt of the advise is read once.
+    ReceiptLineBalanceReader receipts(MemoUserConnection());
     for (int row = 1; row < grid.Rows(); ++row) {
         const auto cell = [&](int col) { return grid.TextMatrix(row, col); };
         if (cell(colORNumber).isEmpty())
             continue;
-        const LineBalance balance = LoadLineBalance(MemoUserConnection(), cell(colORNumber), cell(colRevenueID),
-                                                    cell(colItemID), cell(colChargeSlip));
+        const LineBalance balance =
+            LoadLineBalance(receipts, cell(colORNumber), cell(colRevenueID), cell(colItemID), cell(colChargeSlip));
         grid.SetTextMatrix(row, colStatus, balance.Found ? balance.Status : QStringLiteral("0"));
     }
     RememberRowItems();

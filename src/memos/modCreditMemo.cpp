@@ -131,9 +131,11 @@ QHash<int, LineBalance> CheckMemoStillOpen(db::Connection &connection, const Cre
     for (const QString &receipt : std::as_const(receipts))
         CheckMemoReceiptStillOpen(connection, receipt, true, posting);
     QHash<int, LineBalance> balances;
+    // Each receipt's lines read once, now that every receipt is locked, for all the rows on it.
+    ReceiptLineBalanceReader receiptLines(connection);
     for (int row : rows) {
         const LineBalance line =
-            LoadLineBalance(connection, lines.TextMatrix(row, colORNumber), lines.TextMatrix(row, colRevenueID),
+            LoadLineBalance(receiptLines, lines.TextMatrix(row, colORNumber), lines.TextMatrix(row, colRevenueID),
                             lines.TextMatrix(row, colItemID), lines.TextMatrix(row, colChargeSlip));
         // A line the receipt no longer has has nothing left to return.
         const QString balance = line.Found ? line.Status : QStringLiteral("0");
@@ -172,8 +174,15 @@ MemoCredit CreditOf(const ui::GridModel &lines, int row, const LineBalance &line
 LineBalance LoadLineBalance(db::Connection &connection, const QString &orNumber, const QString &revenueID,
                             const QString &itemID, const QString &chargeSlip)
 {
+    ReceiptLineBalanceReader receipts(connection);
+    return LoadLineBalance(receipts, orNumber, revenueID, itemID, chargeSlip);
+}
+
+LineBalance LoadLineBalance(ReceiptLineBalanceReader &receipts, const QString &orNumber, const QString &revenueID,
+                            const QString &itemID, const QString &chargeSlip)
+{
     LineBalance balance;
-    const std::optional<ReceiptLineBalance> line = LineBalanceOf(connection, orNumber, revenueID, itemID, chargeSlip);
+    const std::optional<ReceiptLineBalance> line = receipts.LineOf(orNumber, revenueID, itemID, chargeSlip);
     if (!line)
         return balance;
     balance.Found = true;

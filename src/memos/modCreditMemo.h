@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/modReceiptLineBalance.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Currency.h"
 #include "platform/ui/Failures.h"
@@ -89,6 +90,9 @@ struct LineBalance
     text::Currency LeftAmount;
 };
 LineBalance LoadLineBalance(db::Connection &connection, const QString &orNumber, const QString &revenueID,
+                            const QString &itemID, const QString &chargeSlip);
+// The same through a reader that reads each receipt once, for a road that asks about several lines.
+LineBalance LoadLineBalance(ReceiptLineBalanceReader &receipts, const QString &orNumber, const QString &revenueID,
                             const QString &itemID, const QString &chargeSlip);
 
 // The amounts a row credits: gross (AMOUNT), discount and net (what the patient paid, NET AMOUNT).

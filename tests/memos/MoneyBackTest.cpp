@@ -3,6 +3,8 @@
 // another road took something back of the same line or deposit. What went back of a line is read from the rows
 // each road writes (memo lines, reversal rows, the refunds' own rows) and is never more than the patient paid.
 
+#include "fixtures/QueryPlans.h"
+#include "fixtures/SqlTrace.h"
 #include "main/WorkstationState.h"
 #include "main/modLockedReads.h"
 #include "maintenance/DemoWorkstationTest.h"
@@ -387,6 +389,46 @@ TEST_F(MoneyBack, EachWindowRefusesAtTheLoadWhatWentBack)
                                                    QStringLiteral("CS001"), QStringLiteral("CS0000941")));
     EXPECT_FALSE(adjustment::ItemCreditedOrReversed(*Db(), QStringLiteral("OR0000141"), QStringLiteral("MS"),
                                                     QStringLiteral("CS002"), QStringLiteral("CS0000941")));
+}
+
+// Every road on which money goes back, walked once with its loads and its posting, reads the hospital's growing
+// tables through their indexes: no text it sends (nor a statement of a procedure it calls) reads a whole table of
+// receipts, items, memos or payment lines, which at a real hospital's size would hold the write lock for seconds.
+TEST_F(MoneyBack, EveryRoadReadsTheGrowingTablesByIndex)
+{
+    SqlTrace trace;
+    ASSERT_TRUE(trace.Start());
+    const QString receipt = QStringLiteral("OR0000141");
+    // The credit memo: a receipt's and an advise's lines, a pick's balance, the posting.
+    ui::GridModel picked;
+    picked.SetCols(ColumnCount);
+    LoadAdviseLines(*Db(), receipt, picked, AdviseLoad::All);
+    LoadAdviseLines(*Db(), QStringLiteral("PH0000001"), picked, AdviseLoad::All);
+    LoadLineBalance(*Db(), receipt, QStringLiteral("MS"), QStringLiteral("CS001"), QStringLiteral("CS0000941"));
+    EXPECT_EQ(Credit(receipt, QStringLiteral("CS001"), QStringLiteral("4")), QString());
+    // The line adjustment: the lines listed, one adjusted.
+    LoadAdjustableLines(*Db(), receipt);
+    EXPECT_EQ(Adjust(receipt, LoadDetailLines(*Db(), receipt), QStringLiteral("CS002")), QString());
+    // The item refund of yesterday's receipt: the pick's check and the posting.
+    WorkstationState::Instance().ReceiptSeries.CollectionDate = QDate::currentDate().addDays(-1);
+    adjustment::ItemCreditedOrReversed(*Db(), QStringLiteral("OR0093001"), QStringLiteral("LB"),
+                                       QStringLiteral("CBC"), QString());
+    EXPECT_EQ(RefundItem(QStringLiteral("OR0093001"), 93011), QString());
+    WorkstationState::Instance().ReceiptSeries.CollectionDate = QDate::currentDate();
+    // The whole cancellation: the load's check and the posting.
+    IsCreditMemoOrRefunded(*Db(), QStringLiteral("OR0000143"));
+    EXPECT_EQ(CancelWhole(QStringLiteral("OR0000143")), QString());
+    // The posting of a temporary receipt.
+    trposting::ReturnedRefusal(*Db(), QStringLiteral("PR0000905"));
+    EXPECT_EQ(PostTR(QStringLiteral("PR0000905"), QStringLiteral("OR0009051T")), QString());
+    SqlTrace::Stop();
+
+    QueryPlans plans(Folder());
+    const QStringList texts = plans.TextsOf(trace.File());
+    EXPECT_GT(texts.size(), 20);
+    plans.AddAliasesOf(texts);
+    const QStringList scans = plans.FullScans(texts);
+    EXPECT_TRUE(scans.isEmpty()) << qPrintable(scans.join(QStringLiteral("\n")));
 }
 
 // In-patient 3601's deposit of 20,000.00 holds 12,000.00 beyond his bills of 8,000.00.

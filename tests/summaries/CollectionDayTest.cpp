@@ -12,7 +12,9 @@
 #include "entry/window/ReceiptGridColumns.h"
 #include "entry/window/clsReceiptEntry.h"
 #include "fixtures/EntryWindowFixture.h"
+#include "fixtures/QueryPlans.h"
 #include "fixtures/SaveFromWindow.h"
+#include "fixtures/SqlTrace.h"
 #include "main/StoredProcs.h"
 #include "maintenance/modORDetailedCancellation.h"
 #include "maintenance/modReceiptAdjustment.h"
@@ -553,6 +555,40 @@ TEST_F(CollectionDay, EverySummaryTotalsWhatTheDayTook)
     const auto monthly = WorkstationState::Instance().CurrentReport;
     ASSERT_TRUE(monthly);
     EXPECT_EQ(FourColumns(RowValues(*monthly, QStringLiteral("MONTH'S TOTAL (6 receipts)"))), expected);
+}
+
+// Every summary of a day, and the month's, reads the day's money by index: no text the summaries send, no
+// statement of a procedure they call and no report's query reads a whole table that grows with the hospital, so
+// that a day's summary costs the same at a million receipts as at the day's six.
+TEST_F(CollectionDay, EverySummaryReadsTheDayByIndex)
+{
+    MakeTheDay();
+    if (HasFailure())
+        return;
+    const QString date = QStringLiteral("01/07/2024");
+    SqlTrace trace;
+    ASSERT_TRUE(trace.Start());
+    ReadDay(date);
+    for (const QString &text : {QStringLiteral("Billing..sp_Cash_DailyInpatient '01/07/2024'"),
+                                QStringLiteral("Billing..sp_Cash_DailySummary_ByShift_User '01/07/2024','01/07/2024',"
+                                               "'CASHIER1'"),
+                                QStringLiteral("Billing..spCash_ReportCreditCard_Daily '01/07/2024','01/07/2024',1,''"),
+                                QStringLiteral("Billing..spCash_ReportCreditCard_Daily '01/07/2024','01/07/2024',0,''"),
+                                QStringLiteral("BILLING..spCash_ReportTotalMonthlyCollection_Receipts '01/01/2024'")})
+        Db()->Execute(text);
+    OpenReport(QStringLiteral("Billing"),
+               WorkstationState::Instance().ReportFolder + QStringLiteral("\\ReportTotalMonthlyCollection.rpt"),
+               {QStringLiteral("H"), QStringLiteral("A"), QStringLiteral("01/01/2024"), QString(), QString()});
+    if (const auto monthly = WorkstationState::Instance().CurrentReport)
+        RenderedTexts(*monthly);
+    SqlTrace::Stop();
+
+    QueryPlans plans(Folder());
+    const QStringList texts = plans.TextsOf(trace.File());
+    EXPECT_GT(texts.size(), 8);
+    plans.AddAliasesOf(texts);
+    const QStringList scans = plans.FullScans(texts);
+    EXPECT_TRUE(scans.isEmpty()) << qPrintable(scans.join(QStringLiteral("\n")));
 }
 
 TEST_F(CollectionDay, TheReceiptsOfASplitCompanyPaymentShareItOut)

@@ -7,5 +7,5 @@ SELECT s.ReceiptSeries, s.ReceiptAmount
                    max(CASE WHEN c.Receipts = 1 AND c.RefNum NOT LIKE 'PR%' THEN c.RefNum END) AS ReceiptSeries,
                round(sum(c.Cash), 4) AS ReceiptAmount, count(*) AS Entries
           FROM BILLING.vwCashCollection c
-         WHERE date(c.CollectionDate) = date(@ReportDate)) s
+         WHERE c.CollectionDate >= date(@ReportDate) AND c.CollectionDate < date(@ReportDate, '+1 day')) s
  WHERE s.Entries > 0;

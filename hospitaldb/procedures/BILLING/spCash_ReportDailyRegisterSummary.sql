@@ -14,7 +14,7 @@ SELECT ifnull(min(CASE WHEN c.Receipts = 1 AND c.ReceiptKind <> 1 AND c.RefNum N
        round(sum(c.CheckPaid), 4) AS CheckAmount,
        round(sum(c.Card), 4) AS CardAmount
   FROM BILLING.vwCashCollection c
- WHERE date(c.CollectionDate) BETWEEN date(@StartDate) AND date(@EndDate)
+ WHERE c.CollectionDate >= date(@StartDate) AND c.CollectionDate < date(@EndDate, '+1 day')
    AND (@UserID = '' OR c.UserID = @UserID)
    AND (@Shift = '' OR c.Shift = @Shift)
 HAVING count(*) > 0;

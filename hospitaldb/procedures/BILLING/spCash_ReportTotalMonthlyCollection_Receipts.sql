@@ -9,5 +9,6 @@ SELECT @ReportDate, s.Receipts
                    max(CASE WHEN c.RefNum NOT LIKE 'PR%' THEN c.RefNum END) AS Receipts, count(*) AS Used
           FROM BILLING.vwCashCollection c
          WHERE c.Receipts = 1
-           AND strftime('%Y-%m', c.CollectionDate) = strftime('%Y-%m', @ReportDate)) s
+           AND c.CollectionDate >= date(@ReportDate, 'start of month')
+           AND c.CollectionDate < date(@ReportDate, 'start of month', '+1 month')) s
  WHERE s.Used > 0;

@@ -3,5 +3,5 @@
 -- payor is an in-patient visit, less what the date gave back of them. One row, Amount NULL when there are none.
 SELECT sum(c.Collected) AS Amount
   FROM BILLING.vwCashCollection c
- WHERE date(c.CollectionDate) = date(@ReportDate)
+ WHERE c.CollectionDate >= date(@ReportDate) AND c.CollectionDate < date(@ReportDate, '+1 day')
    AND c.IDNum IN (SELECT p.IDNum FROM PATIENT_DATA.tbPatient p);

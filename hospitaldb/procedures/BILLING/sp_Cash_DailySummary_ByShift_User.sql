@@ -4,6 +4,6 @@
 -- in-patient visit, less what they gave back of them. One row, Amount NULL when there are none.
 SELECT sum(c.Collected) AS Amount
   FROM BILLING.vwCashCollection c
- WHERE date(c.CollectionDate) BETWEEN date(@StartDate) AND date(@EndDate)
+ WHERE c.CollectionDate >= date(@StartDate) AND c.CollectionDate < date(@EndDate, '+1 day')
    AND (trim(ifnull(@UserID, '')) = '' OR c.UserID = trim(@UserID))
    AND c.IDNum IN (SELECT p.IDNum FROM PATIENT_DATA.tbPatient p);
