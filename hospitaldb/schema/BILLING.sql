@@ -900,6 +900,8 @@ ALTER TABLE tbCashTrans ADD COLUMN ReversedID int NULL;
 CREATE INDEX ixCashTransRefNum ON tbCashTrans (RefNum);
 -- What was reversed of an item: every road that gives money back reads it by the item's TransID.
 CREATE INDEX ixCashTransReversedID ON tbCashTrans (ReversedID);
+-- The reversed items of a revenue code and item (the posting of a temporary receipt finds its TR by them).
+CREATE INDEX ixCashTransReversalItem ON tbCashTrans (ItemID, RevenueID) WHERE IsReversal = 1;
 -- The cancelled and adjusted receipts: one row per cancellation, with the user, when and why.
 CREATE TABLE tbCashCancelledOR (
     Refnum varchar(20) NOT NULL,
@@ -1235,6 +1237,14 @@ CREATE INDEX ixCashORMasterTransDate ON tbCashORMaster (TransDate);
 -- The reversal rows of a day (line adjustments and cancellations), by the date they were made.
 CREATE INDEX ixCashTransReversalDate ON tbCashTrans (TransDate) WHERE IsReversal = 1;
 CREATE INDEX ixCashChargeSlipsReversalDate ON tbCashChargeSlips (TransDate) WHERE IsReversal = 1;
+CREATE INDEX ixCashChargeSlipsReversalReference ON tbCashChargeSlips (Reference) WHERE IsReversal = 1;
+-- The payment lines of a receipt (an item refund's lines under its "AS" number), and the memo rows of the daily
+-- table by the receipt they credit.
+CREATE INDEX ixCashPaymentDiscountRefNum ON tbCashPaymentDiscount (RefNum);
+-- A day's deposits and credit memos, by their collection date (the day's collection summary).
+CREATE INDEX ixCashPaymentDiscountCollectionDate ON tbCashPaymentDiscount (CollectionDate);
+CREATE INDEX ixCashCreditMemoCollectionDate ON tbCashCreditMemo (CollectionDate);
+CREATE INDEX ixBillOPDailyOutORNumber ON tbBillOPDailyOut (ORNumber);
 
 -- The receipts whose money counts: every receipt not cancelled ("C"). A temporary receipt posted ("P") counts only
 -- when it was applied to an OR: one posted as an OR counts as that OR, whose master row is a copy of its own.

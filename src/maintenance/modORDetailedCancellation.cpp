@@ -71,8 +71,8 @@ bool NothingWentBack(const QList<ReceiptLineBalance> &balances, const DetailLine
 // posted item.
 QList<ReceiptLineBalance> BalancesFor(db::Connection &connection, const QString &number, const QList<DetailLine> &lines)
 {
-    const bool anyItem = std::any_of(lines.begin(), lines.end(),
-                                     [](const DetailLine &line) { return !line.Value(DetailCol::CashIDNum).isEmpty(); });
+    const bool anyItem = std::any_of(
+        lines.begin(), lines.end(), [](const DetailLine &line) { return !line.Value(DetailCol::CashIDNum).isEmpty(); });
     return anyItem ? ReceiptLineBalances(connection, number) : QList<ReceiptLineBalance>();
 }
 

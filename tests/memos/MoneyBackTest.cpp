@@ -411,8 +411,8 @@ TEST_F(MoneyBack, EveryRoadReadsTheGrowingTablesByIndex)
     EXPECT_EQ(Adjust(receipt, LoadDetailLines(*Db(), receipt), QStringLiteral("CS002")), QString());
     // The item refund of yesterday's receipt: the pick's check and the posting.
     WorkstationState::Instance().ReceiptSeries.CollectionDate = QDate::currentDate().addDays(-1);
-    adjustment::ItemCreditedOrReversed(*Db(), QStringLiteral("OR0093001"), QStringLiteral("LB"),
-                                       QStringLiteral("CBC"), QString());
+    adjustment::ItemCreditedOrReversed(*Db(), QStringLiteral("OR0093001"), QStringLiteral("LB"), QStringLiteral("CBC"),
+                                       QString());
     EXPECT_EQ(RefundItem(QStringLiteral("OR0093001"), 93011), QString());
     WorkstationState::Instance().ReceiptSeries.CollectionDate = QDate::currentDate();
     // The whole cancellation: the load's check and the posting.

@@ -18,10 +18,15 @@ DECLARE @ItemReversed int = (SELECT r.ReversedID FROM BILLING.tbCashTrans r
                               WHERE r.IsReversal = 1 AND r.RefNum = @PRNumber AND r.RevenueID = @RevenueID
                                 AND r.ItemID = @ItemID AND COALESCE(r.ChargeSlip, '') = @ChargeSlip
                               ORDER BY r.TransID DESC LIMIT 1);
-SET @PRNumber = COALESCE(@PRNumber, (SELECT c.RefNum FROM BILLING.tbCashChargeSlips c
-                                      WHERE c.IsReversal = 1 AND c.RefNum LIKE 'PR%'
-                                        AND COALESCE(c.Reference, '') = @ChargeSlip
-                                      ORDER BY c.rowid DESC LIMIT 1));
+SET @PRNumber = COALESCE(@PRNumber, (SELECT s.RefNum
+                                       FROM (SELECT c.RefNum, c.rowid AS Written FROM BILLING.tbCashChargeSlips c
+                                              WHERE c.IsReversal = 1 AND c.RefNum LIKE 'PR%'
+                                                AND c.Reference = @ChargeSlip
+                                             UNION ALL
+                                             SELECT c.RefNum, c.rowid FROM BILLING.tbCashChargeSlips c
+                                              WHERE c.IsReversal = 1 AND c.RefNum LIKE 'PR%'
+                                                AND @ChargeSlip = '' AND c.Reference IS NULL) s
+                                      ORDER BY s.Written DESC LIMIT 1));
 SELECT norvane_convert('int', 'No reversed temporary-receipt line of charge slip ' || @ChargeSlip || ', item ' ||
                               @ItemID || ' to post under ' || @RefNum || '.')
  WHERE @PRNumber IS NULL;
