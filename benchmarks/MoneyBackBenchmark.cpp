@@ -274,8 +274,10 @@ void MakeBigHospital()
                                        "Day || ' 00:00:00.000' FROM r WHERE i % 3 = 0"));
     Run(raw, QStringLiteral("INSERT INTO PASSWORD.tbPasswordMain (EmployeeID, UserID, Password, departmentid, "
                             "FirstName, LastName) VALUES ('BENCH', 'bench', 'pw', '47', 'BENCH', 'CASHIER')"));
+    // No ANALYZE: the stand-in never analyzes a hospital, so its planner works from the indexes alone, as on every
+    // hospital the program meets. Statistics would also count the NULLs of a sparse column (AppliedOR,
+    // ReversedID) as one value shared by every row and make its index look useless.
     Run(raw, QStringLiteral("COMMIT"));
-    Run(raw, QStringLiteral("ANALYZE"));
     db::standin::CloseDatabaseFile(raw);
 
     QDir(folder).removeRecursively();
