@@ -153,6 +153,14 @@ private:
             SetFocusTo(w.txtPatientName);
             return ClosesOrEnds();
         }
+        // A number no money box takes (a third decimal, an exponent) stops the save under its own box's name: what
+        // is stored is what the box shows. It comes before the payment's total, which leaves a refused amount out
+        // and so would name the total instead of the box the cashier mistyped.
+        if (QLineEdit *refused = RefusedModeOfPayment(w)) {
+            ui::MsgBox(RefusedAmountMessage(w, refused), ui::vbExclamation);
+            SetFocusTo(refused);
+            return Outcome::Ends;
+        }
         if (text::ToDouble(TextOf(w.txtTotalAmount)) != text::ToDouble(TextOf(w.txtTotalPayment))) {
             ui::MsgBox(QStringLiteral("Total Payment should not be greater or lesser than Total Amount Of Charges"),
                        ui::vbInformation, QStringLiteral("Information"));
@@ -167,12 +175,6 @@ private:
         if (QLineEdit *negative = NegativeModeOfPayment(w)) {
             ui::MsgBox(NegativeAmountMessage(w, negative), ui::vbExclamation);
             SetFocusTo(negative);
-            return Outcome::Ends;
-        }
-        // So does a number no money box takes (a third decimal, an exponent): what is stored is what the box shows.
-        if (QLineEdit *refused = RefusedModeOfPayment(w)) {
-            ui::MsgBox(RefusedAmountMessage(w, refused), ui::vbExclamation);
-            SetFocusTo(refused);
             return Outcome::Ends;
         }
         // The temporary receipts applied pay as cash, and the save spends all they took: a cash amount retyped below

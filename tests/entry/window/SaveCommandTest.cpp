@@ -105,6 +105,13 @@ TEST_F(SaveCommand, EachFailingCheckShowsItsMessageAndEndsOrCloses)
         {"a third decimal typed in a cash box never left: stored, it would not be what the box shows",
          EntryWindowKind::Standard, [](frmReceiptEntry &w) { w.txtCashAmount->setText("100.004"); },
          "Invalid entry for Cash Amount.", ui::vbExclamation, "Norvane", false},
+        {"the cash typed with a third decimal in a box never left: no total payment yet, the box is named",
+         EntryWindowKind::Standard,
+         [](frmReceiptEntry &w) {
+             w.txtCashAmount->setText("100.004");
+             w.txtTotalPayment->clear();
+         },
+         "Invalid entry for Cash Amount.", ui::vbExclamation, "Norvane", false},
         {"an exponent typed as the cash tendered", EntryWindowKind::Temporary,
          [](frmReceiptEntry &w) { w.txtCashTendered->setText("1e2"); }, "Invalid entry for Cash Tendered.",
          ui::vbExclamation, "Norvane", false},
