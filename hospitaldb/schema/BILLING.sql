@@ -1245,6 +1245,13 @@ CREATE INDEX ixCashPaymentDiscountRefNum ON tbCashPaymentDiscount (RefNum);
 CREATE INDEX ixCashPaymentDiscountCollectionDate ON tbCashPaymentDiscount (CollectionDate);
 CREATE INDEX ixCashCreditMemoCollectionDate ON tbCashCreditMemo (CollectionDate);
 CREATE INDEX ixBillOPDailyOutORNumber ON tbBillOPDailyOut (ORNumber);
+-- The cash assessments: loaded by their number, each item found by its key when it is paid or revoked, and all
+-- of a receipt's released again when the receipt is cancelled or its temporary receipt posted.
+CREATE INDEX ixCashAssessmentRefNum ON tbCashAssessment (RefNum);
+CREATE INDEX ixCashAssessmentAssessID ON tbCashAssessment (AssessID);
+CREATE INDEX ixCashAssessmentORNumber ON tbCashAssessment (ORNumber);
+-- The departments' charge slips paid by a receipt, released when it is cancelled.
+CREATE INDEX ixBillChargeSlipHeaderPaidORNumber ON tbBillChargeSlipHeader (PaidORNumber);
 
 -- The receipts whose money counts: every receipt not cancelled ("C"). A temporary receipt posted ("P") counts only
 -- when it was applied to an OR: one posted as an OR counts as that OR, whose master row is a copy of its own.
