@@ -1187,7 +1187,9 @@ CREATE TABLE tbBilling_RevenueMatch (
 -- their numbering: one per posted item of the receipt (its name, quantity and net amount, under its charge slip),
 -- and one per line record without items, described by what the receipt saved for it: its department's charge slip,
 -- else the particulars saved with the line, else the receipt's own particulars; its discount name or transaction
--- code only when none of these exists. Reversal rows are left out. LineOrder and ItemOrder give the receipt's
+-- code only when none of these exists. A pharmacy line of a person with a disability or a senior citizen ("PH"
+-- slip, discount "PW" or "CF") whose net deducted a VAT exemption prints it after its items, as the receipt did:
+-- the line's net less its items' nets. Reversal rows are left out. LineOrder and ItemOrder give the receipt's
 -- order; the mode marks and the discount holder come from the OR master.
 CREATE VIEW vwCashReceiptPrintLines AS
 SELECT l.RefNum, l.AccountCode, l.Description, l.Quantity, l.Amount, l.ChargeSlip, l.Discount, l.LineOrder,
@@ -1217,7 +1219,16 @@ SELECT l.RefNum, l.AccountCode, l.Description, l.Quantity, l.Amount, l.ChargeSli
          WHERE COALESCE(c.IsReversal, 0) = 0
            AND NOT EXISTS (SELECT 1 FROM tbCashTrans t
                             WHERE t.RefNum = c.RefNum AND t.ChargeSlip = c.Reference
-                              AND COALESCE(t.IsReversal, 0) = 0)) l
+                              AND COALESCE(t.IsReversal, 0) = 0)
+        UNION ALL
+        SELECT e.RefNum, 'VE', 'LESS: VAT EXEMPTION', 1, e.Amount, e.Reference, 0, e.rowid, 2147483647
+          FROM (SELECT c.RefNum, c.Reference, c.rowid,
+                       COALESCE(c.NetAmount, 0) - (SELECT SUM(COALESCE(t.NetAmount, t.Amount, 0)) FROM tbCashTrans t
+                                                    WHERE t.RefNum = c.RefNum AND t.ChargeSlip = c.Reference
+                                                      AND COALESCE(t.IsReversal, 0) = 0) AS Amount
+                  FROM tbCashChargeSlips c
+                 WHERE COALESCE(c.IsReversal, 0) = 0 AND c.Reference LIKE 'PH%' AND c.DiscCode IN ('PW', 'CF')) e
+         WHERE e.Amount < 0) l
   LEFT JOIN tbCashORMaster m ON m.RefNum = l.RefNum;
 -- ---- end of the receipt's printed lines ------------------------------------------------------------------------
 

@@ -69,6 +69,7 @@ struct LineValues
         IDNum, SourceID, MSS, PackageCode, WTax, CheckerID, CardNum, CardDiscount, LoyaltyAmount, LoyaltyAmountDr,
         SlipMark;
     Currency Net, Gross, Discount, CardDiscountBase;
+    Currency VatExemption; // the VAT exemption the line's net deducts (0 for none)
 };
 
 // One official receipt of the save: written inside the transaction, printed after the commit.
@@ -128,6 +129,7 @@ private:
     void PostLines(db::Connection &connection);
     LineValues ReadLine(int row) const;
     void PostLine(db::Connection &connection, int row, const LineValues &line);
+    void PrintVatExemption(const LineValues &line);
     Currency LineWTax(const LineValues &line) const;
     const PostingRoutine &ChooseRoutine(const PostingRoutines &routines, const LineValues &line);
     void WriteChargeSlipRow(db::Connection &connection, const LineValues &line);

@@ -75,6 +75,7 @@ LineValues ReceiptSave::ReadLine(int row) const
     v.CardDiscountBase = CellAmount(cell(cols.CardDiscountBase));
     v.LoyaltyAmount = cell(cols.LoyaltyAmount);
     v.LoyaltyAmountDr = cell(cols.LoyaltyAmountDr);
+    v.VatExemption = CellAmount(cell(cols.VatExemption));
     return v;
 }
 
@@ -101,6 +102,7 @@ void ReceiptSave::PostLine(db::Connection &connection, int row, const LineValues
     RecheckLineCharge(connection, routines, routine, line);
     ReceiptPosting posting{r, answers, station, connection, *current.Printer, result.Notes};
     routine(posting, static_cast<qint16>(row), current.ReceiptNumber);
+    PrintVatExemption(line);
 
     WriteChargeSlipRow(connection, line);
     if (policy.ChecksErrorList)
@@ -114,6 +116,17 @@ void ReceiptSave::PostLine(db::Connection &connection, int row, const LineValues
                            db::SqlQuote(text::CStr(line.Gross)));
     if (site.isLoyaltyCard && policy.WritesLoyaltyRows)
         WriteLoyaltyRedemptions(connection, line);
+}
+
+// A line whose net deducts a VAT exemption prints the exemption as a deduction of its own, after the line's items
+// and discount, so that the printed lines add up to the money the receipt records and the payor paid.
+void ReceiptSave::PrintVatExemption(const LineValues &line)
+{
+    if (line.VatExemption == Currency())
+        return;
+    current.Printer->AddDetail(QStringLiteral("VE"), line.Reference, QStringLiteral("LESS: VAT EXEMPTION"),
+                               -line.VatExemption, current.ReceiptNumber, 1, Currency(), QString(), Currency(),
+                               Currency(), Currency());
 }
 
 // The loyalty card's deduction of a patient's redemption line ("VR") and the doctors' redemption of a "DL" line.

@@ -27,6 +27,7 @@ struct ReceiptLineColumns
     int WithLoyaltyPointsDr;
     int Hospnum;
     int LoyaltyCardNo;
+    int VatExemption = NoColumn; // the VAT exemption a line's net deducts (the OR windows' hidden column)
 };
 
 const ReceiptLineColumns &LineColumnsOf(EntryWindowKind kind);

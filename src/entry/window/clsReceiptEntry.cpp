@@ -34,7 +34,8 @@ const ReceiptLineColumns &LineColumnsOf(EntryWindowKind kind)
                                              L::WithLoyaltyPoints,
                                              L::WithLoyaltyPointsDr,
                                              L::Hospnum,
-                                             L::LoyaltyCardNo};
+                                             L::LoyaltyCardNo,
+                                             L::VatExemption};
     namespace M = ManualReceiptLineCol;
     static const ReceiptLineColumns manual{M::Count,
                                            NoColumn,
@@ -48,8 +49,10 @@ const ReceiptLineColumns &LineColumnsOf(EntryWindowKind kind)
                                            M::WithLoyaltyPoints,
                                            M::WithLoyaltyPointsDr,
                                            M::Hospnum,
-                                           M::LoyaltyCardNo};
+                                           M::LoyaltyCardNo,
+                                           NoColumn};
     static const ReceiptLineColumns temporary{TemporaryReceiptLineCol::Count,
+                                              NoColumn,
                                               NoColumn,
                                               NoColumn,
                                               NoColumn,

@@ -18,6 +18,7 @@
 #include "main/HospitalSettings.h"
 #include "main/WorkstationState.h"
 #include "platform/db/sqlite/StandinBackend.h"
+#include "platform/reports/ReportTemplate.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Currency.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
 #include "platform/ui/support/UiTestSupport.h"
+#include "printing/clsReceiptPrinting.h"
 #include "printing/modReportRunner.h"
 
 #include <QApplication>
@@ -35,6 +37,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,6 +83,60 @@ protected:
         EntryHooks::Reset();
         SaveHooks::Reset();
         WorkstationTest::TearDown();
+    }
+
+    // A person with a disability's pharmacy receipt at a site where medicines are VAT-exempt (PH0000111 under
+    // PW), saved in the standard OR window; the receipt's number, and the line's net, which the cashier took.
+    void Save(QString &number, text::Currency &net)
+    {
+        SiteSettingsRecord &site = WorkstationState::Instance().SiteSettings;
+        site.ActivateBIRVatExemptMeds = 1;
+        site.ActivateCashierRegularVATDeduction = 1;
+        Exec(QStringLiteral("update BILLING..tbCashAssessment set DiscountType = 'PW', DiscountName = 'PW-PWD "
+                            "DISCOUNT' where RefNum = 'PH0000111'"));
+        std::unique_ptr<frmReceiptEntry> window = LoadIn(Kind::Standard, QStringLiteral("PH0000111"));
+        ASSERT_TRUE(window->cboClass->currentText().startsWith(QLatin1String("PW")))
+            << qPrintable(window->cboClass->currentText());
+        const ui::GridModel &lines = window->Engine().grdSlips;
+        const auto cell = [&lines](int col) { return text::Currency(text::ToDouble(lines.TextMatrix(1, col))); };
+        net = cell(ReceiptLineCol::NetAmount);
+        EXPECT_EQ(text::Format(cell(ReceiptLineCol::GrossAmount) - cell(ReceiptLineCol::DiscAmount) - net,
+                               QStringLiteral("0.00")),
+                  QStringLiteral("50.89"));
+        const QString due = lines.TextMatrix(1, ReceiptLineCol::NetAmount);
+        EXPECT_EQ(window->txtTotalAmount->text(), due);
+        EXPECT_EQ(window->txtCashAmount->text(), due);
+
+        number = window->txtRefNum->text();
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmReceiptsInfo"), [](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("txtPWDID"))->setText(QStringLiteral("PWD-0451"));
+            dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
+        });
+        modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
+        ui::MessageScript messages;
+        window->cmdSave->click();
+        EXPECT_EQ(messages.Texts(), QStringList());
+    }
+
+    // Every receipt printed from now on goes to a PDF file of the folder, numbered in the order printed.
+    void PrintTo(const QString &folder)
+    {
+        SetReportPrintFunction([this, folder](reports::Report &report, int) {
+            report.ExportOptions().FormatType = reports::ExportFormat::Pdf;
+            report.ExportOptions().DiskFileName = folder + QStringLiteral("/receipt%1.pdf").arg(++m_printed);
+            report.Export();
+        });
+    }
+
+    // The text of a printed PDF as pdftotext lays it out.
+    static QString PdfText(const QString &pdf)
+    {
+        QProcess process;
+        process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
     }
 
     // The cash assessments and charge slips that open receipts (neither cancelled nor applied) pay beyond what
@@ -224,6 +282,9 @@ protected:
         window.cmdSave->click();
         return messages.Texts();
     }
+
+private:
+    int m_printed = 0;
 };
 
 struct TwoWindows
@@ -498,38 +559,14 @@ INSTANTIATE_TEST_SUITE_P(
 // VAT-exempt: the exemption (the items' VAT deductions, 10.71 and 40.18) lowers the line's net, and what the payor
 // owes with it. The cashier takes the total due; the receipt records that amount, as cash, and the day's view
 // counts it as the drawer's cash.
+
 TEST_F(PaidOnce, AVatExemptPharmacyReceiptRecordsTheMoneyThePayorPaid)
 {
-    SiteSettingsRecord &site = WorkstationState::Instance().SiteSettings;
-    site.ActivateBIRVatExemptMeds = 1;
-    site.ActivateCashierRegularVATDeduction = 1;
-    Exec(QStringLiteral("update BILLING..tbCashAssessment set DiscountType = 'PW', DiscountName = 'PW-PWD DISCOUNT' "
-                        "where RefNum = 'PH0000111'"));
-    std::unique_ptr<frmReceiptEntry> window = LoadIn(Kind::Standard, QStringLiteral("PH0000111"));
-    ASSERT_TRUE(window->cboClass->currentText().startsWith(QLatin1String("PW")))
-        << qPrintable(window->cboClass->currentText());
-    const ui::GridModel &lines = window->Engine().grdSlips;
-    const auto cell = [&lines](int col) { return text::Currency(text::ToDouble(lines.TextMatrix(1, col))); };
-    const text::Currency net = cell(ReceiptLineCol::NetAmount);
-    EXPECT_EQ(text::Format(cell(ReceiptLineCol::GrossAmount) - cell(ReceiptLineCol::DiscAmount) - net,
-                           QStringLiteral("0.00")),
-              QStringLiteral("50.89"));
-    const QString due = lines.TextMatrix(1, ReceiptLineCol::NetAmount);
-    EXPECT_EQ(window->txtTotalAmount->text(), due);
-    EXPECT_EQ(window->txtCashAmount->text(), due);
-
-    const QString number = window->txtRefNum->text();
-    {
-        ui::ModalScript modals;
-        modals.On(QStringLiteral("frmReceiptsInfo"), [](QDialog &dialog) {
-            dialog.findChild<QLineEdit *>(QStringLiteral("txtPWDID"))->setText(QStringLiteral("PWD-0451"));
-            dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
-        });
-        modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
-        ui::MessageScript messages;
-        window->cmdSave->click();
-        EXPECT_EQ(messages.Texts(), QStringList());
-    }
+    QString number;
+    text::Currency net;
+    Save(number, net);
+    if (HasFatalFailure())
+        return;
     const QStringList money = Rows(QStringLiteral("select m.Amount, m.CashAmount, c.Cash from BILLING..tbCashORMaster "
                                                   "m, BILLING..vwCashCollection c where c.RefNum = m.RefNum and "
                                                   "m.RefNum = ") +
@@ -539,6 +576,48 @@ TEST_F(PaidOnce, AVatExemptPharmacyReceiptRecordsTheMoneyThePayorPaid)
         EXPECT_EQ(text::Format(text::Currency(text::ToDouble(amount)), QStringLiteral("0.00")),
                   text::Format(net, QStringLiteral("0.00")))
             << qPrintable(money.first());
+}
+
+// The official receipt, as printed at the save and as printed again from what was stored, states the money taken:
+// its lines (the items, the discount, the VAT exemption as a deduction of its own) add up to its total, in figures
+// and in words, and its VAT-exempt sales are those net of the VAT.
+TEST_F(PaidOnce, AVatExemptPharmacyReceiptAndItsReprintPrintTheMoneyTaken)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir out;
+    PrintTo(out.path());
+    QString number;
+    text::Currency net;
+    Save(number, net);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(text::Format(net, QStringLiteral("0.00")), QStringLiteral("329.11"));
+
+    // The reprint: the receipt's stored lines in the print buffer, then the reprint template.
+    clsReceiptPrinting reprint;
+    reprint.SetConnect(WorkstationState::Instance().DBConnection);
+    Exec(QStringLiteral("Billing..spCash_SaveChargeSlipReprinting ") + Literal(number) + QStringLiteral(", ") +
+         Literal(CurrentUserEmployeeCode()));
+    reprint.ReceiptNum = number;
+    reprint.TotalAmount = net.toDouble();
+    reprint.CashAmount = net.toDouble();
+    reprint.Reprint = true;
+    reprint.DirectPrint = true;
+    reprint.PrintReceipt();
+
+    const QString words = QStringLiteral("Three Hundred Twenty-nine Pesos And Eleven Centavos Only");
+    for (const char *printed : {"receipt1.pdf", "receipt2.pdf"}) {
+        SCOPED_TRACE(printed);
+        const QString text = PdfText(out.filePath(QString::fromLatin1(printed)));
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("TOTAL\\s+329\\.11\\b")))) << qPrintable(text);
+        EXPECT_TRUE(text.simplified().contains(words)) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("LESS: VAT EXEMPTION\\s+1\\s+-50\\.89\\b"))))
+            << qPrintable(text);
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("VAT-Exempt Sales\\s+329\\.11\\b"))))
+            << qPrintable(text);
+        EXPECT_FALSE(text.contains(QLatin1String("380.00"))) << qPrintable(text);
+    }
 }
 
 } // namespace
