@@ -126,13 +126,23 @@ QString SchemaOf(const QString &folder)
     return schema.join(QLatin1Char('\n'));
 }
 
-// The schema a hospital made now gets: a kept hospital of another schema (its indexes or columns changed since it
-// was made) is made again.
-QString FreshSchema()
+// The schema a hospital made now gets, worked out once a run. A kept hospital records the schema it was made with
+// (in its "complete" mark) and is made again when the stand-in's schema has changed since; the hospital's own
+// schema is not compared, since the program adds columns to a hospital it logs in to.
+const QString &FreshSchema()
 {
-    QTemporaryDir empty;
-    hospitaldb::CreateHospital(empty.path(), false);
-    return SchemaOf(empty.path());
+    static const QString schema = [] {
+        QTemporaryDir empty;
+        hospitaldb::CreateHospital(empty.path(), false);
+        return SchemaOf(empty.path());
+    }();
+    return schema;
+}
+
+QString MadeWithSchema(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/complete"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 // The million receipts, set by set. Receipt i (from 0) of collection day i / 2000 (from 1 January 2024), number
@@ -149,7 +159,7 @@ QString FreshSchema()
 void MakeBigHospital()
 {
     const QString folder = BigHospitalFolder();
-    if (QFileInfo::exists(folder + QStringLiteral("/complete")) && SchemaOf(folder) == FreshSchema())
+    if (QFileInfo::exists(folder + QStringLiteral("/complete")) && MadeWithSchema(folder) == FreshSchema())
         return;
     const QString building = folder + QStringLiteral(".building");
     QDir(building).removeRecursively();
@@ -283,7 +293,7 @@ void MakeBigHospital()
     QDir(folder).removeRecursively();
     QDir().rename(building, folder);
     QFile file(folder + QStringLiteral("/complete"));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) || file.write(FreshSchema().toUtf8()) < 0)
         qWarning("cannot mark the hospital complete: %s", qPrintable(folder));
 }
 
