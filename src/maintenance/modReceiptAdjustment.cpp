@@ -437,11 +437,8 @@ void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posti
 bool ItemCreditedOrReversed(db::Connection &connection, const QString &number, const QString &revenueID,
                             const QString &itemID, const QString &chargeSlip)
 {
-    if (IsCreditMemoOrRefunded(connection, number, itemID))
-        return true;
-    const std::optional<ReceiptLineBalance> line =
-        LineBalanceOf(ReceiptLineBalances(connection, number), revenueID, itemID, chargeSlip);
-    return line && line->CreditedOrReversed();
+    return ItemCreditedOrReversed(connection, number, ReceiptLineBalances(connection, number), revenueID, itemID,
+                                  chargeSlip);
 }
 
 bool ItemCreditedOrReversed(db::Connection &connection, const QString &number,

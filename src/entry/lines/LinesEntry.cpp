@@ -73,7 +73,7 @@ void InstallLinesHandlers(frmReceiptEntry &window)
     }
     if (QLineEdit *box = window.txtGrossAmount) {
         // A money box; its check words the refusal of any text, a number beyond money included, as one not valid.
-        ui::MarkMoneyBox(box, QStringLiteral("Amount entered is not a valid number."));
+        ui::MarkMoneyBox(box, QLatin1String(InvalidAmountMessage));
         ui::OnChange(box, [w, handlers] { handlers.grossAmountChange(*w); });
         ui::OnGotFocus(box, [w] { txtGrossAmount_GotFocus(*w); });
         ui::OnValidate(box, [w, handlers](bool &cancel) { handlers.grossAmountValidate(*w, cancel); });

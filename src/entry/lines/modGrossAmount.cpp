@@ -96,7 +96,7 @@ bool CheckAmountNumber(const QString &typed, bool &cancel)
 {
     if (text::IsMoneyAmount(typed))
         return true;
-    ui::MsgBox(QStringLiteral("Amount entered is not a valid number."), ui::vbExclamation);
+    ui::MsgBox(QLatin1String(InvalidAmountMessage), ui::vbExclamation);
     cancel = true;
     return false;
 }

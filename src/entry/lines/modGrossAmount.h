@@ -8,6 +8,9 @@ class frmReceiptEntry;
 // amount's check as the focus leaves it, and a single-amount receipt's whole payment.
 namespace lines {
 
+// How the Item Amount box refuses a text that is not a valid amount.
+inline const char *const InvalidAmountMessage = "Amount entered is not a valid number.";
+
 void txtGrossAmount_Change(frmReceiptEntry &window);
 void txtGrossAmount_GotFocus(frmReceiptEntry &window);
 void txtGrossAmount_Validate(frmReceiptEntry &window, bool &cancel);

@@ -99,7 +99,7 @@ void InstallTotalsHandlers(frmReceiptEntry &window)
         FocusColours(window, box);
     }
     if (QLineEdit *box = window.txtTotalDiscount) {
-        ui::MarkMoneyBox(box, QStringLiteral("Invalid entry for discount. Please check your entry."));
+        ui::MarkMoneyBox(box, QLatin1String(InvalidDiscountMessage));
         ui::OnValidate(box, [w](bool &cancel) { txtTotalDiscount_Validate(*w, cancel); });
         FocusColours(window, box);
     }
@@ -109,7 +109,7 @@ void InstallTotalsHandlers(frmReceiptEntry &window)
         FocusColours(window, list);
     }
     if (QLineEdit *box = window.txtWTax) {
-        ui::MarkMoneyBox(box, QStringLiteral("Invalid entry for withholding tax."));
+        ui::MarkMoneyBox(box, QLatin1String(InvalidWithholdingTaxMessage));
         ui::OnChange(box, [w] { txtWTax_Change(*w); });
         ui::OnValidate(box, [w](bool &cancel) { txtWTax_Validate(*w, cancel); });
         FocusColours(window, box);

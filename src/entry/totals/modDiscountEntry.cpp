@@ -113,7 +113,7 @@ void txtTotalDiscount_Validate(frmReceiptEntry &window, bool &cancel)
 {
     // A money box: a number money cannot show is refused even with no line to take it.
     if (text::IsRefusedAmount(entry::TextOf(window.txtTotalDiscount))) {
-        ui::MsgBox(QStringLiteral("Invalid entry for discount. Please check your entry."), ui::vbExclamation);
+        ui::MsgBox(QLatin1String(InvalidDiscountMessage), ui::vbExclamation);
         cancel = true;
         return;
     }
@@ -136,7 +136,7 @@ bool ApplyTotalDiscountEntry(frmReceiptEntry &window)
         line.Set(L::DiscAmount, text::FormatNumber(text::ToDouble(typed)));
         entry::SetTextOf(window.txtTotalDiscount, line.Get(L::DiscAmount));
     } else {
-        ui::MsgBox(QStringLiteral("Invalid entry for discount. Please check your entry."), ui::vbExclamation);
+        ui::MsgBox(QLatin1String(InvalidDiscountMessage), ui::vbExclamation);
         return false;
     }
     ComputeTotals(window, window.Engine().CurrentLine);

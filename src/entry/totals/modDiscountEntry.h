@@ -12,6 +12,9 @@ class frmReceiptEntry;
 // AutoDiscount. A refused entry shows its message and keeps the focus in its box.
 namespace totals {
 
+// How the total-discount box refuses a text that is no discount (a number no money box takes among them).
+inline const char *const InvalidDiscountMessage = "Invalid entry for discount. Please check your entry.";
+
 // txtPercent's Change: the text into DiscPercent and the type's code into DiscCode of CurrentLine (a registered
 // cash payer's only while CurrentLine is 1).
 void txtPercent_Change(frmReceiptEntry &window);

@@ -20,7 +20,7 @@ void txtWTax_Validate(frmReceiptEntry &window, bool &cancel)
     if (text::Trim(typed).isEmpty())
         return;
     if (!text::IsMoneyAmount(typed)) {
-        ui::MsgBox(QStringLiteral("Invalid entry for withholding tax."), ui::vbExclamation);
+        ui::MsgBox(QLatin1String(InvalidWithholdingTaxMessage), ui::vbExclamation);
         cancel = true;
         return;
     }

@@ -5,6 +5,9 @@ class frmReceiptEntry;
 // The withholding-tax box txtWTax of the standard, sequence-mode and manual-OR windows.
 namespace totals {
 
+// How txtWTax refuses a text that is not a number (or one no money box takes).
+inline const char *const InvalidWithholdingTaxMessage = "Invalid entry for withholding tax.";
+
 // Change: the box's text, as it stands, into WTax of CurrentLine.
 void txtWTax_Change(frmReceiptEntry &window);
 // Validate: blanks pass; "Invalid entry for withholding tax." for a text that is not a number; on a doctor's line
