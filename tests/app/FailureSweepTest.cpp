@@ -175,45 +175,9 @@ protected:
         return run;
     }
 
-    // Closes the windows a run left open (disarmed: their closing may use the database), answering every box
-    // that their closing asks with the answer that does the least.
-    void CloseWhatTheRunOpened()
-    {
-        if (!Window())
-            return;
-        QStringList ignored;
-        ui::SetFailureHook([&ignored](const QString &message) { ignored << message; });
-        {
-            ui::MessageScript messages;
-            for (QWidget *window : OpenWindows()) {
-                if (!m_before.contains(window))
-                    window->close();
-            }
-            for (QWidget *window : OpenWindows()) {
-                if (!m_before.contains(window))
-                    window->hide();
-            }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        InstallUiFailureHook();
-    }
-
-    // The visible windows of the program: top-level ones and the main window's children.
-    QSet<QWidget *> OpenWindows() const
-    {
-        QSet<QWidget *> open;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->isVisible())
-                open.insert(window);
-        }
-        if (Window()) {
-            for (QMdiSubWindow *child : Window()->mdiArea()->subWindowList()) {
-                if (child->isVisible())
-                    open.insert(child);
-            }
-        }
-        return open;
-    }
+    // Closes the windows a run left open (disarmed: their closing may use the database).
+    void CloseWhatTheRunOpened() { CloseWindowsOpenedSince(m_before, Children::Frames); }
+    QSet<QWidget *> OpenWindows() const { return ProgramOnDemoHospital::OpenWindows(Children::Frames); }
 
 private:
     std::shared_ptr<db::standin::StandinServer> m_server;

@@ -167,41 +167,8 @@ protected:
         }
     }
 
-    void CloseWhatTheRunOpened(const QSet<QWidget *> &before = {})
-    {
-        if (!Window())
-            return;
-        ui::SetFailureHook([](const QString &) {});
-        {
-            ui::MessageScript messages;
-            for (QWidget *window : OpenWindows()) {
-                if (!before.contains(window) && window != Window())
-                    window->close();
-            }
-            for (QWidget *window : OpenWindows()) {
-                if (!before.contains(window) && window != Window())
-                    window->hide();
-            }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        InstallUiFailureHook();
-    }
-
-    QSet<QWidget *> OpenWindows() const
-    {
-        QSet<QWidget *> open;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->isVisible())
-                open.insert(window);
-        }
-        if (Window()) {
-            for (QMdiSubWindow *child : Window()->mdiArea()->subWindowList()) {
-                if (child->isVisible() && child->widget())
-                    open.insert(child->widget());
-            }
-        }
-        return open;
-    }
+    void CloseWhatTheRunOpened(const QSet<QWidget *> &before = {}) { CloseWindowsOpenedSince(before, Children::Forms); }
+    QSet<QWidget *> OpenWindows() const { return ProgramOnDemoHospital::OpenWindows(Children::Forms); }
 
     QSet<QString> m_walked;
     QSet<QString> m_unreached;

@@ -25,10 +25,15 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
+#include "platform/ui/TestHooks.h"
+#include "platform/ui/support/UiTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
@@ -169,6 +174,53 @@ protected:
 
     QString HospitalFolder() const { return m_hospital.path(); }
     frmMainCashier *Window() const { return m_window.get(); }
+
+    // How a child window of the main window counts among the open windows: as its frame, or as the form it holds
+    // (whose name it has).
+    enum class Children { Frames, Forms };
+
+    // The visible windows of the program: the top-level ones and the main window's children.
+    QSet<QWidget *> OpenWindows(Children children) const
+    {
+        QSet<QWidget *> open;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                open.insert(window);
+        }
+        if (Window()) {
+            for (QMdiSubWindow *child : Window()->mdiArea()->subWindowList()) {
+                if (!child->isVisible())
+                    continue;
+                if (children == Children::Frames)
+                    open.insert(child);
+                else if (child->widget())
+                    open.insert(child->widget());
+            }
+        }
+        return open;
+    }
+
+    // Closes the windows opened since `before` (never the main window), answering every box their closing asks
+    // with the answer that does the least; a failure their closing shows is let go.
+    void CloseWindowsOpenedSince(const QSet<QWidget *> &before, Children children)
+    {
+        if (!Window())
+            return;
+        ui::SetFailureHook([](const QString &) {});
+        {
+            ui::MessageScript messages;
+            for (QWidget *window : OpenWindows(children)) {
+                if (!before.contains(window) && window != Window())
+                    window->close();
+            }
+            for (QWidget *window : OpenWindows(children)) {
+                if (!before.contains(window) && window != Window())
+                    window->hide();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        InstallUiFailureHook();
+    }
 
 private:
     QTemporaryDir m_hospital;
