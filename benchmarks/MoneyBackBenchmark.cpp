@@ -73,6 +73,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <utility>
 
 #include <functional>
 #include <memory>
@@ -457,6 +458,20 @@ bool Through(benchmark::State &state, Road road)
     return false;
 }
 
+// Runs the road once an iteration on what `prepare` makes for it (a fresh receipt) with the clock stopped; the run
+// ends at the first refusal or error, told as the benchmark's error.
+template <typename Prepare, typename Road>
+void EachIteration(benchmark::State &state, Prepare prepare, Road road)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto made = prepare();
+        state.ResumeTiming();
+        if (!Through(state, [&] { road(made); }))
+            break;
+    }
+}
+
 void LineBalances(benchmark::State &state)
 {
     Workstation &workstation = On(state);
@@ -474,11 +489,9 @@ void CreditMemo(benchmark::State &state)
 {
     using namespace creditgrid;
     Workstation &workstation = On(state);
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString number = workstation.NewReceipt("OR", 3, false);
-        state.ResumeTiming();
-        const bool ok = Through(state, [&] {
+    EachIteration(
+        state, [&] { return workstation.NewReceipt("OR", 3, false); },
+        [&](const QString &number) {
             db::Connection &connection = SharedConnection();
             if (!LoadReceiptStatus(connection, number) || !ReceiptNotCancelled(connection, number))
                 throw PostingRefused{QStringLiteral("receipt not found"), 0, QString()};
@@ -503,20 +516,15 @@ void CreditMemo(benchmark::State &state)
             posting.Caption = QStringLiteral("Credit Memo");
             benchmark::DoNotOptimize(PostCreditMemoItem(posting).Credited);
         });
-        if (!ok)
-            break;
-    }
 }
 
 void LineAdjustment(benchmark::State &state)
 {
     Workstation &workstation = On(state);
     db::ConnectionPtr window = OpenAdjustmentConnection();
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString number = workstation.NewReceipt("OR", 3, false);
-        state.ResumeTiming();
-        const bool ok = Through(state, [&] {
+    EachIteration(
+        state, [&] { return workstation.NewReceipt("OR", 3, false); },
+        [&](const QString &number) {
             db::Connection &user = SharedConnection();
             if (!ReceiptMayBeAdjusted(user, number))
                 throw PostingRefused{QStringLiteral("not adjustable"), 0, QString()};
@@ -525,19 +533,14 @@ void LineAdjustment(benchmark::State &state)
                 throw PostingRefused{QStringLiteral("no adjustable line"), 0, QString()};
             AdjustReceiptLines(*window, user, number, {lines.first()}, QStringLiteral("OR Adjustment"));
         });
-        if (!ok)
-            break;
-    }
 }
 
 void ItemRefund(benchmark::State &state)
 {
     Workstation &workstation = On(state);
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString number = workstation.NewReceipt("OR", 3, true);
-        state.ResumeTiming();
-        const bool ok = Through(state, [&] {
+    EachIteration(
+        state, [&] { return workstation.NewReceipt("OR", 3, true); },
+        [&](const QString &number) {
             clsOfficialReceipt receipt;
             const adjustment::ReceiptCheck check = adjustment::CheckRefundReceipt(receipt, number);
             if (check.Result != adjustment::ReceiptCheck::Accepted)
@@ -568,9 +571,6 @@ void ItemRefund(benchmark::State &state)
             if (!refused.isEmpty())
                 throw PostingRefused{refused, 0, QString()};
         });
-        if (!ok)
-            break;
-    }
 }
 
 // The receipt's header and its lines in the grid, as the cancellation and the TR posting load them.
@@ -587,11 +587,9 @@ void LoadReceipt(const QString &number, ui::GridModel &grid)
 void Cancellation(benchmark::State &state)
 {
     Workstation &workstation = On(state);
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString number = workstation.NewReceipt("OR", 3, false);
-        state.ResumeTiming();
-        const bool ok = Through(state, [&] {
+    EachIteration(
+        state, [&] { return workstation.NewReceipt("OR", 3, false); },
+        [&](const QString &number) {
             ui::GridModel grid;
             LoadReceipt(number, grid);
             db::Connection &connection = SharedConnection();
@@ -605,20 +603,19 @@ void Cancellation(benchmark::State &state)
             posting.Caption = QStringLiteral("OR Cancellation");
             PostReceiptCancellation(posting);
         });
-        if (!ok)
-            break;
-    }
 }
 
 void TRPosting(benchmark::State &state)
 {
     Workstation &workstation = On(state);
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString tr = workstation.NewReceipt("PR", 3, false);
-        const QString official = workstation.NextNumber("OR");
-        state.ResumeTiming();
-        const bool ok = Through(state, [&] {
+    EachIteration(
+        state,
+        [&] {
+            const QString tr = workstation.NewReceipt("PR", 3, false);
+            return std::make_pair(tr, workstation.NextNumber("OR"));
+        },
+        [&](const std::pair<QString, QString> &numbers) {
+            const auto &[tr, official] = numbers;
             ui::GridModel grid;
             LoadReceipt(tr, grid);
             const QString returned = trposting::ReturnedRefusal(SharedConnection(), tr);
@@ -629,9 +626,6 @@ void TRPosting(benchmark::State &state)
             if (outcome.Result != trposting::Outcome::Posted)
                 throw PostingRefused{trposting::RefusalMessage(outcome, tr, official), 0, QString()};
         });
-        if (!ok)
-            break;
-    }
 }
 
 // ---- The summaries --------------------------------------------------------------------------------------------
