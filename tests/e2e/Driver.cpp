@@ -24,13 +24,6 @@ void Pause(int ms)
     QThread::msleep(ms);
 }
 
-// Whether the X server that holds the display's lock is the given process (the lock file holds its process id).
-bool OwnsDisplay(int number, qint64 pid)
-{
-    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(number));
-    return lock.open(QIODevice::ReadOnly) && lock.readAll().trimmed().toLongLong() == pid;
-}
-
 // The stand-in's text collation as far as a reading test needs it: case-blind, trailing blanks ignored.
 int CompareTexts(void *, int leftLength, const void *left, int rightLength, const void *right)
 {
@@ -107,41 +100,37 @@ bool VirtualDisplay::Start(QString *error)
                  (xdotool.isEmpty() ? QStringLiteral("xdotool is missing") : QString());
         return false;
     }
-    // A display number is free when neither its lock file nor its socket exists; another run may take it between
-    // the look and the start, and Xvfb then ends at once: the next number is tried.
-    // NORVANE_E2E_FIRST_DISPLAY moves the range where other programs on the machine use displays from 90.
-    bool given = false;
-    const int first = qEnvironmentVariableIntValue("NORVANE_E2E_FIRST_DISPLAY", &given);
-    const int from = given && first > 0 ? first : 90;
-    for (int number = from; number < from + 100; ++number) {
-        if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
-            QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
-            continue;
-        m_number = number;
-        m_xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_xvfb.setStandardOutputFile(QProcess::nullDevice());
-        m_xvfb.start(xvfb, {Name(), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1600x1000x24"),
-                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!m_xvfb.waitForStarted(kToolTimeoutMs))
-            continue;
-        // Ready once a client can reach it and the display's lock names this Xvfb: when another run started one on
-        // the same number at the same moment, a client reaches that one while this one is still ending.
-        const QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired() && m_xvfb.state() == QProcess::Running) {
-            int code = -1;
-            RunTool(xdotool, {QStringLiteral("getdisplaygeometry")}, Environment(), kToolTimeoutMs, &code);
-            if (code == 0) {
-                if (OwnsDisplay(number, m_xvfb.processId()))
-                    return true;
-                break;
-            }
-            Pause(kPollMs);
-        }
+    // The X server picks a free display number itself, under its own lock, and writes it to its standard output
+    // once it accepts clients: two runs starting at once can never share or spoil a display.
+    m_xvfb.setProcessChannelMode(QProcess::SeparateChannels);
+    m_xvfb.start(xvfb,
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!m_xvfb.waitForStarted(kToolTimeoutMs)) {
+        *error = QStringLiteral("Xvfb did not start: ") + m_xvfb.errorString();
+        return false;
+    }
+    QByteArray written;
+    const QDeadlineTimer deadline(30000);
+    while (!written.contains('\n') && !deadline.hasExpired() && m_xvfb.state() == QProcess::Running) {
+        m_xvfb.waitForReadyRead(kPollMs);
+        written += m_xvfb.readAllStandardOutput();
+    }
+    bool isNumber = false;
+    const int number = written.trimmed().toInt(&isNumber);
+    if (!written.contains('\n') || !isNumber) {
+        const QString why = m_xvfb.state() != QProcess::Running
+                                ? QStringLiteral("it ended (exit code %1)").arg(m_xvfb.exitCode())
+                                : QStringLiteral("it named no display within 30 s");
+        const QString said = QString::fromLocal8Bit(m_xvfb.readAllStandardError()).trimmed();
+        *error = QStringLiteral("no virtual display could be started: ") + why +
+                 (said.isEmpty() ? QString() : QStringLiteral("; Xvfb said: ") + said);
         m_xvfb.kill();
         m_xvfb.waitForFinished(5000);
+        return false;
     }
-    *error = QStringLiteral("no virtual display could be started on :%1 to :%2").arg(from).arg(from + 99);
-    return false;
+    m_number = number;
+    return true;
 }
 
 bool VirtualDisplay::StartWindowManager(QString *error)

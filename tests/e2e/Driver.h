@@ -23,7 +23,7 @@ QString FindTool(const QString &name);
 QString RunTool(const QString &tool, const QStringList &arguments, const QProcessEnvironment &environment,
                 int timeoutMs, int *exitCode = nullptr);
 
-// An X server of its own for the run: Xvfb on the first free display number from 90.
+// An X server of its own for the run: Xvfb on a display number it chose itself as free.
 class VirtualDisplay
 {
 public:
