@@ -15,6 +15,8 @@
 #include "fixtures/WorkstationTest.h"
 #include "main/WorkstationState.h"
 #include "maintenance/modORDetailedCancellation.h"
+#include "maintenance/modReceiptDetails.h"
+#include "maintenance/modTRPosting.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TestSeam.h"
 #include "platform/reports/Report.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/ModalScript.h"
 #include "platform/ui/TestHooks.h"
 #include "platform/ui/support/UiTestSupport.h"
+#include "printing/clsReceiptPrinting.h"
 #include "printing/modReportRunner.h"
 
 #include <QDialog>
@@ -281,6 +284,21 @@ TEST_F(AssessmentSave, ARegisteredPatientsAssessmentIsPostedItemByItemSoOneItemC
         EXPECT_EQ(listed(number),
                   (QStringList{QStringLiteral("XR CXR 450 AS0000113"), QStringLiteral("CT CTH 4500 AS0000113")}))
             << qPrintable(number);
+    }
+
+    // The temporary receipt posted as an OR: the OR holds both items.
+    {
+        ui::GridModel lines;
+        PrepareReceiptLinesGrid(lines);
+        LoadReceiptLines(*WorkstationState::Instance().DBConnection, QStringLiteral("PR0000001A"),
+                         PatientKindOf(QStringLiteral("5001B")), lines);
+        clsReceiptPrinting printer;
+        EXPECT_EQ(
+            trposting::PostTemporaryReceipt(printer, QStringLiteral("PR0000001A"), QStringLiteral("OR0000200A"), lines)
+                .Result,
+            trposting::Outcome::Posted);
+        EXPECT_EQ(listed(QStringLiteral("OR0000200A")),
+                  (QStringList{QStringLiteral("XR CXR 450 AS0000113"), QStringLiteral("CT CTH 4500 AS0000113")}));
     }
 
     // The standard window's receipt: the CT scan given back alone.
