@@ -631,6 +631,18 @@ TEST_F(CollectionDay, EverySummaryOfADayWithAPostedTRAndALineAdjustmentShowsTheM
         EXPECT_TRUE(texts.contains(QStringLiteral("VISA"))) << "the card payment names its card";
         EXPECT_FALSE(texts.contains(tr)) << "the posted TR counts as its OR";
     }
+
+    // The next day gives back the other item of the adjusted receipt: the departments take it off that day's.
+    WorkstationState::Instance().ReceiptSeries.CollectionDate = QDate(2024, 1, 8);
+    AdjustItem(adjusted, QStringLiteral("FBS"));
+    for (const bool detailed : {false, true}) {
+        SCOPED_TRACE(detailed ? "detailed, the next day" : "summary, the next day");
+        for (const auto &[date, net] : {std::pair{today, 2580.0}, std::pair{QStringLiteral("01/08/2024"), -330.0}}) {
+            const auto report = OpenPerDepartment(date, detailed);
+            ASSERT_TRUE(report);
+            EXPECT_EQ(RowValues(*report, QStringLiteral("GRAND TOTAL")).value(2), net) << qPrintable(date);
+        }
+    }
 }
 
 // Every summary of a day, and the month's, reads the day's money by index: no text the summaries send, no
