@@ -1309,3 +1309,25 @@ SELECT g.RefNum, 0, g.TransDate, g.TransDate, g.UserID, g.Shift, g.ReceiptKind, 
          WHERE c.IsReversal = 1) g
  WHERE g.Given <> 0;
 -- ---- end of the money of each collection day --------------------------------------------------------------------
+-- ---- The items of each collection day, by department --------------------------------------------------------------
+-- What the day's receipts paid item by item and what the day gave back of those items, on the rules of
+-- vwCashCollection, for the collection summaries per department:
+-- - one row per posted item of a receipt that is neither cancelled ("C") nor posted ("P") (Items 1), on the
+--   receipt's collection date, by its collector. A temporary receipt posted as an OR counts as that OR, whose items
+--   are its own; one applied to an OR counts with the OR, whose items it paid;
+-- - one row per item a line adjustment gave back (Items -1, the reversal row's negative amounts), on the date it was
+--   given back, by who gave it, with the receipt's shift.
+CREATE VIEW vwCashCollectionItems AS
+SELECT t.RefNum, t.TransID, 1 AS Items, m.CollectionDate, m.UserID, m.Shift, m.PaymentFrom, t.RevenueID, t.ExamName,
+       COALESCE(t.Quantity, 0) AS Quantity, COALESCE(t.Amount, 0) AS Gross, COALESCE(t.DiscountAmount, 0) AS Discount,
+       COALESCE(t.NetAmount, t.Amount, 0) AS Net
+  FROM tbCashORMaster m
+  JOIN tbCashTrans t ON t.RefNum = m.RefNum AND COALESCE(t.IsReversal, 0) = 0
+ WHERE COALESCE(m.Status, '') NOT IN ('C', 'P')
+UNION ALL
+SELECT t.RefNum, t.TransID, -1, t.TransDate, t.UserID, m.Shift, m.PaymentFrom, t.RevenueID, t.ExamName,
+       COALESCE(t.Quantity, 0), COALESCE(t.Amount, 0), COALESCE(t.DiscountAmount, 0), COALESCE(t.NetAmount, t.Amount, 0)
+  FROM tbCashTrans t
+  JOIN tbCashORMaster m ON m.RefNum = t.RefNum
+ WHERE t.IsReversal = 1 AND COALESCE(m.Status, '') NOT IN ('C', 'P');
+-- ---- end of the items of each collection day -------------------------------------------------------------------

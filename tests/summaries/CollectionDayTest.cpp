@@ -270,13 +270,14 @@ protected:
                                    "HAVING sum(NetAmount) <> 0 ORDER BY RefNum"));
     }
 
-    // The numbers on the row of a rendered report that begins with the label, left to right, from the
-    // amount columns on (x from 5400 twips).
-    static QList<double> RowValues(const reports::Report &report, const QString &label, int from = 5400)
+    // The numbers on the row of a rendered report that begins with the label (or, exact, reads the label alone),
+    // left to right, from the amount columns on (x from 5400 twips).
+    static QList<double> RowValues(const reports::Report &report, const QString &label, int from = 5400,
+                                   bool exact = false)
     {
         for (const reports::Page &page : report.Render().Pages) {
             for (const reports::PageItem &item : page.Items) {
-                if (!item.Text.startsWith(label))
+                if (exact ? item.Text != label : !item.Text.startsWith(label))
                     continue;
                 QList<const reports::PageItem *> row;
                 for (const reports::PageItem &cell : page.Items) {
@@ -376,6 +377,10 @@ protected:
     {
         Totals collection, cashier, collector, registerA, registerB;
         double checks = 0, cardPayments = 0, position = 0, cardReport = 0;
+        // The monthly collection summary per department of the day, summary and detailed: its collections by mode
+        // of payment, and its cheques' and card payments' totals.
+        Totals perDept[2];
+        double perDeptChecks[2] = {}, perDeptCards[2] = {};
     };
 
     // The summaries' reports of the date, opened as their windows open them (the amounts the cashier types at
@@ -414,6 +419,20 @@ protected:
              {"CashOnHand", "Inpatient", "Deposits", "UncollectedCC", "CollectedCC", "Balance", "Depocit"})
             set(amount, 0.0);
         return report;
+    }
+    // The monthly collection summary per department from the date to the date, as the report menu opens it for
+    // every collector and shift: the summary form, or the detailed one.
+    static std::shared_ptr<reports::Report> OpenPerDepartment(const QString &date, bool detailed)
+    {
+        OpenReport(QStringLiteral("Billing"),
+                   WorkstationState::Instance().ReportFolder +
+                       (detailed ? QStringLiteral("\\CollectionDetailedperDept_Card_WithRange.rpt")
+                                 : QStringLiteral("\\CollectionSummaryperDept_New_WithRange.rpt")),
+                   {date, QString(), QString(), QStringLiteral("A"), QString(), QStringLiteral("All Shifts"), date});
+        for (const char *name : {"CHECKS", "CREDIT CARD"})
+            SetSubreportParameters(QString::fromLatin1(name), {date, QString(), QString(), QString(), date});
+        SetSubreportParameters(QStringLiteral("Summary"), {QString(), QString(), QString(), date, date});
+        return WorkstationState::Instance().CurrentReport;
     }
     static QString CashierReportTotal(const char *variant)
     {
@@ -457,6 +476,16 @@ protected:
         position.Close();
         if (const auto report = OpenCreditCardReport(date))
             day.cardReport = RowValues(*report, QStringLiteral("GRAND TOTAL (")).value(0);
+        for (const bool detailed : {false, true}) {
+            if (const auto report = OpenPerDepartment(date, detailed)) {
+                const auto mode = [&](const char *label) {
+                    return RowValues(*report, QString::fromLatin1(label), 5400, true).value(0, -1);
+                };
+                day.perDept[detailed] = {mode("Cash"), mode("Checks"), mode("Credit cards"), mode("Total collections")};
+                day.perDeptChecks[detailed] = mode("Total checks");
+                day.perDeptCards[detailed] = mode("Total card payments");
+            }
+        }
         return day;
     }
 
@@ -474,6 +503,12 @@ protected:
         EXPECT_EQ(day.registerB, expected) << "the register's breakdown";
         EXPECT_EQ(day.position, expected.cash) << "the cash position's receipts";
         EXPECT_EQ(day.cardReport, expected.card) << "the credit-card report";
+        for (const bool detailed : {false, true}) {
+            SCOPED_TRACE(detailed ? "detailed" : "summary");
+            EXPECT_EQ(day.perDept[detailed], expected) << "the monthly collection summary per department";
+            EXPECT_EQ(day.perDeptChecks[detailed], expected.cheque) << "its cheques";
+            EXPECT_EQ(day.perDeptCards[detailed], expected.card) << "its card payments";
+        }
     }
 
     std::map<QString, DayPayment> m_paid;
@@ -555,6 +590,59 @@ TEST_F(CollectionDay, EverySummaryTotalsWhatTheDayTook)
     const auto monthly = WorkstationState::Instance().CurrentReport;
     ASSERT_TRUE(monthly);
     EXPECT_EQ(FourColumns(RowValues(*monthly, QStringLiteral("MONTH'S TOTAL (6 receipts)"))), expected);
+}
+
+// One cashier's day with a temporary receipt posted as an OR and an item given back by a line adjustment: every
+// summary of the day, the monthly collection summary per department in both its forms included, shows what the
+// day took less what it gave back; the departments' items add up to it, and the card payments name their card.
+TEST_F(CollectionDay, EverySummaryOfADayWithAPostedTRAndALineAdjustmentShowsTheMoneyTaken)
+{
+    const QString today = QStringLiteral("01/07/2024");
+    const auto save = [this](const QString &reference, double amount, DayPayment paid,
+                             EntryWindowKind kind = EntryWindowKind::Standard,
+                             const QString &idNum = QStringLiteral("CASH")) {
+        return SaveDayReceipt(kind, QStringLiteral("CA"), idNum, {{reference, amount}}, paid);
+    };
+    const QString adjusted = save(QStringLiteral("CS9201"), 450, {450, 0, 0, 450});
+    PostItems(adjusted, QStringLiteral("CS9201"), {{QStringLiteral("CBC"), 120}, {QStringLiteral("FBS"), 330}});
+    const QString byCheque = save(QStringLiteral("CS9202"), 1000, {0, 1000, 0, 0});
+    PostItems(byCheque, QStringLiteral("CS9202"), {{QStringLiteral("XRAY"), 1000}});
+    const QString byCard = save(QStringLiteral("CS9203"), 800, {0, 0, 800, 0});
+    PostItems(byCard, QStringLiteral("CS9203"), {{QStringLiteral("UA"), 800}});
+    const QString tr =
+        save(QStringLiteral("CS9204"), 450, {450, 0, 0, 450}, EntryWindowKind::Temporary, QStringLiteral("1001"));
+    PostItems(tr, QStringLiteral("CS9204"), {{QStringLiteral("CXR"), 450}});
+    if (HasFailure())
+        return;
+    PostAsOR(tr);
+    AdjustItem(adjusted, QStringLiteral("CBC"));
+    if (HasFailure())
+        return;
+
+    const Totals expected{450 - 120 + 450, 1000, 800, 2580};
+    ExpectDay(today, expected);
+    for (const bool detailed : {false, true}) {
+        SCOPED_TRACE(detailed ? "detailed" : "summary");
+        const auto report = OpenPerDepartment(today, detailed);
+        ASSERT_TRUE(report);
+        EXPECT_EQ(RowValues(*report, QStringLiteral("GRAND TOTAL")).value(2), expected.collected)
+            << "the departments' items, net";
+        const QStringList texts = RenderedTexts(*report);
+        EXPECT_TRUE(texts.contains(QStringLiteral("VISA"))) << "the card payment names its card";
+        EXPECT_FALSE(texts.contains(tr)) << "the posted TR counts as its OR";
+    }
+
+    // The next day gives back the other item of the adjusted receipt: the departments take it off that day's.
+    WorkstationState::Instance().ReceiptSeries.CollectionDate = QDate(2024, 1, 8);
+    AdjustItem(adjusted, QStringLiteral("FBS"));
+    for (const bool detailed : {false, true}) {
+        SCOPED_TRACE(detailed ? "detailed, the next day" : "summary, the next day");
+        for (const auto &[date, net] : {std::pair{today, 2580.0}, std::pair{QStringLiteral("01/08/2024"), -330.0}}) {
+            const auto report = OpenPerDepartment(date, detailed);
+            ASSERT_TRUE(report);
+            EXPECT_EQ(RowValues(*report, QStringLiteral("GRAND TOTAL")).value(2), net) << qPrintable(date);
+        }
+    }
 }
 
 // Every summary of a day, and the month's, reads the day's money by index: no text the summaries send, no

@@ -17,3 +17,24 @@ VALUES ((SELECT ifnull(max(PaymentID), 0) + 1 FROM BILLING.tbCashPaymentDiscount
        @IDNum, @TransCode, @ItemID, @PatientType, @RefNum, @SourceID, @Reference, @Quantity, @DiscountCode,
        @NetAmount, @PaymentCode, @PackageCode, @LineIDNum, @DoctorWithTax, @DoctorOtherFlag, @WTax, @AccountNum,
        @DepositType, @Reserved30, @WithLoyaltyPoints, @DebitCard, @VatExempt, NULL, getdate());
+-- The payment row of an item of a cash assessment (a registered patient's assessed charge, paid item by item: a
+-- payment of the item's revenue code and item code under the assessment's number, outside a package) is also the
+-- receipt's posted item, as spCash_SaveToCashTrans2 stores a walk-in's: so the receipt's lines list each item
+-- (sp_Cash_OR_Detail) and every road that gives money back finds it. The item is the assessment's first of that
+-- code not yet paid by another receipt nor posted under this one; a payment that names no such item posts nothing.
+INSERT INTO BILLING.tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID, ItemID,
+       LocationID, RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum, Hospnum, WTax,
+       InPatient, ChargeSlip, ExamName)
+SELECT (SELECT ifnull(max(TransID), 0) + 1 FROM BILLING.tbCashTrans), @RefNum, a.RevenueID, @CollectionDate,
+       @PaymentFrom, @Amount, @Quantity, @UserID, a.ItemID, a.LocationID, a.RequestDocID, a.AssessID, a.AccountCode,
+       @DiscountCode, @Amount - @NetAmount, @NetAmount, @LineIDNum, COALESCE(NULLIF(@Hospnum, ''), a.HospNum), @WTax,
+       CASE WHEN @PatientType = 'I' THEN '1' ELSE '0' END, a.RefNum,
+       COALESCE((SELECT Description FROM BILLING.tbBillExamListing WHERE RevenueID = a.RevenueID AND ItemID = a.ItemID),
+                (SELECT Description FROM INVENTORY.tbInvmaster WHERE ItemID = a.ItemID), a.Description)
+  FROM BILLING.tbCashAssessment a
+ WHERE a.RefNum = @Reference AND a.RevenueID = @TransCode AND a.ItemID = @ItemID
+   AND @RowType IN ('D', 'P') AND @Amount > 0 AND COALESCE(@PackageCode, '') = ''
+   AND COALESCE(a.ORNumber, '') IN ('', @RefNum)
+   AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans t WHERE t.RefNum = @RefNum AND t.AssessID = a.AssessID)
+ ORDER BY a.rowid
+ LIMIT 1;

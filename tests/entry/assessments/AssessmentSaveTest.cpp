@@ -1,8 +1,10 @@
 // The receipt save of the two OR windows with the real postings of assessed and package lines: a walk-in's
 // assessment saved and marked paid, a package, a registered cash payer's new assessment, and a save that fails
-// in any statement or stops at an item without a code leaves nothing.
+// in any statement or stops at an item without a code leaves nothing. And a registered patient's assessment,
+// saved in any window, posted item by item, so that a line adjustment gives back one of its items.
 
 #include "entry/assessments/AssessmentsEntry.h"
+#include "entry/items/ItemsEntry.h"
 #include "entry/payments/PaymentsEntry.h"
 #include "entry/save/SaveHooks.h"
 #include "entry/save/modSaveReceipt.h"
@@ -12,6 +14,9 @@
 #include "fixtures/ReceiptSaveFixture.h"
 #include "fixtures/WorkstationTest.h"
 #include "main/WorkstationState.h"
+#include "maintenance/modORDetailedCancellation.h"
+#include "maintenance/modReceiptDetails.h"
+#include "maintenance/modTRPosting.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TestSeam.h"
 #include "platform/reports/Report.h"
@@ -19,6 +24,7 @@
 #include "platform/ui/ModalScript.h"
 #include "platform/ui/TestHooks.h"
 #include "platform/ui/support/UiTestSupport.h"
+#include "printing/clsReceiptPrinting.h"
 #include "printing/modReportRunner.h"
 
 #include <QDialog>
@@ -220,6 +226,96 @@ TEST_F(AssessmentSave, ARegisteredCashPayersFirstManualLineBecomesAPaidAssessmen
     EXPECT_EQ(Rows(QStringLiteral("SELECT AssessID FROM BILLING..tbCashTrans")), created);
     EXPECT_EQ(Rows(QStringLiteral("BILLING..spCash_AssessStatus 'OR000100A'")),
               QStringList{QStringLiteral("250|0|0|0|1")});
+}
+
+// A registered patient's assessment (AS0000113: a chest X-ray, 450.00, and a CT scan of the head, 4,500.00) is paid
+// by the posting of assessed charges, in every window: each item is a posted item of the receipt, so that Individual
+// Adjustment lists it on its own and gives back the CT scan alone, and the day's money gives back its 4,500.00.
+TEST_F(AssessmentSave, ARegisteredPatientsAssessmentIsPostedItemByItemSoOneItemCanBeGivenBack)
+{
+    RegisterItemPostings(SaveHooks::Instance());
+    AddAssessment({"('AS0000113', '30', '5001B', 'H0004', 'MENDOZA, JOSE', 'XR', 'CXR', 1, 450)",
+                   "('AS0000113', '31', '5001B', 'H0004', 'MENDOZA, JOSE', 'CT', 'CTH', 1, 4500)"});
+    const auto listed = [](const QString &number) {
+        QStringList lines;
+        for (const DetailLine &line : LoadDetailLines(*WorkstationState::Instance().DBConnection, number))
+            lines << line.Value(DetailCol::RevenueID) + QLatin1Char(' ') + line.Value(DetailCol::ItemID) +
+                         QLatin1Char(' ') + line.Value(DetailCol::Amount) + QLatin1Char(' ') +
+                         line.Value(DetailCol::ChargeSlip);
+        return lines;
+    };
+    for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode, EntryWindowKind::Manual,
+                                 EntryWindowKind::Temporary}) {
+        SCOPED_TRACE(int(kind));
+        Exec(QStringLiteral("UPDATE BILLING..tbCashAssessment SET ORNumber = NULL"));
+        NewReceipt(kind);
+        Header(QStringLiteral("MENDOZA, JOSE"), QStringLiteral("5001B"), QStringLiteral("4,950.00"));
+        if (kind == EntryWindowKind::Manual)
+            receipt.RefNum = QStringLiteral("OR00001M");
+        else if (kind == EntryWindowKind::Temporary)
+            receipt.RefNum = QStringLiteral("PR0000001A");
+        SetLine(1, {{L::SlipMark, "*"},
+                    {L::Reference, "AS0000113"},
+                    {L::Description, "RADIOLOGY"},
+                    {L::GrossAmount, "4,950.00"},
+                    {L::NetAmount, "4,950.00"},
+                    {L::AccountCode, "4102"},
+                    {L::IDNum, "5001B"},
+                    {L::SourceID, "RAD"}});
+        SetItems({{{I::SlipRef, "AS0000113"},
+                   {I::RevenueID, "XR"},
+                   {I::ItemID, "CXR"},
+                   {I::Description, "CHEST X-RAY PA"},
+                   {I::Quantity, "1.00"},
+                   {I::GrossAmount, "450.00"},
+                   {I::AssessID, "30"},
+                   {I::HasLocation, "0"}},
+                  {{I::SlipRef, "AS0000113"},
+                   {I::RevenueID, "CT"},
+                   {I::ItemID, "CTH"},
+                   {I::Description, "CT SCAN HEAD PLAIN"},
+                   {I::Quantity, "1.00"},
+                   {I::GrossAmount, "4500.00"},
+                   {I::AssessID, "31"},
+                   {I::HasLocation, "0"}}});
+        ASSERT_EQ(Save(), 0) << qPrintable(LastSaved.Error);
+        const QString number =
+            Rows(QStringLiteral("SELECT ORNumber FROM BILLING..tbCashAssessment WHERE AssessID = '30'")).value(0);
+        EXPECT_EQ(listed(number),
+                  (QStringList{QStringLiteral("XR CXR 450 AS0000113"), QStringLiteral("CT CTH 4500 AS0000113")}))
+            << qPrintable(number);
+    }
+
+    // The temporary receipt posted as an OR: the OR holds both items.
+    {
+        ui::GridModel lines;
+        PrepareReceiptLinesGrid(lines);
+        LoadReceiptLines(*WorkstationState::Instance().DBConnection, QStringLiteral("PR0000001A"),
+                         PatientKindOf(QStringLiteral("5001B")), lines);
+        clsReceiptPrinting printer;
+        EXPECT_EQ(
+            trposting::PostTemporaryReceipt(printer, QStringLiteral("PR0000001A"), QStringLiteral("OR0000200A"), lines)
+                .Result,
+            trposting::Outcome::Posted);
+        EXPECT_EQ(listed(QStringLiteral("OR0000200A")),
+                  (QStringList{QStringLiteral("XR CXR 450 AS0000113"), QStringLiteral("CT CTH 4500 AS0000113")}));
+    }
+
+    // The standard window's receipt: the CT scan given back alone.
+    const QString number = QStringLiteral("OR000100A");
+    QList<DetailLine> ticked;
+    for (const DetailLine &line : LoadDetailLines(*WorkstationState::Instance().DBConnection, number)) {
+        if (line.Value(DetailCol::ItemID) == QLatin1String("CTH"))
+            ticked << line;
+    }
+    ASSERT_EQ(ticked.size(), 1);
+    db::ConnectionPtr window = OpenAdjustmentConnection();
+    AdjustReceiptLines(*window, *WorkstationState::Instance().DBConnection, number, ticked,
+                       QStringLiteral("OR Detailed Cancellation"));
+    EXPECT_EQ(listed(number), QStringList{QStringLiteral("XR CXR 450 AS0000113")});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Cash FROM BILLING..vwCashCollection WHERE RefNum = '") + number +
+                   QStringLiteral("' AND Receipts = 0")),
+              QStringList{QStringLiteral("-4500")});
 }
 
 } // namespace
