@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -35,9 +37,13 @@ bool FindRefusedCell(const QWidget *window, Grid *&grid, int &row, int &col)
         const QVariantMap columns = candidate->property(kColumns).toMap();
         if (columns.isEmpty() || !candidate->isVisibleTo(candidate->window()) || !candidate->isEnabled())
             continue;
+        QList<int> marked;
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+            marked << it.key().toInt();
+        std::sort(marked.begin(), marked.end());
         for (int r = candidate->FixedRows(); r < candidate->Rows(); ++r) {
-            for (int c = 0; c < candidate->Cols(); ++c) {
-                if (columns.contains(QString::number(c)) && text::IsRefusedAmount(candidate->TextMatrix(r, c))) {
+            for (int c : std::as_const(marked)) {
+                if (c < candidate->Cols() && text::IsRefusedAmount(candidate->TextMatrix(r, c))) {
                     grid = candidate;
                     row = r;
                     col = c;
