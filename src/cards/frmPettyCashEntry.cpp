@@ -56,8 +56,7 @@ QString Amount00(double value)
 // number that is no plain amount of money (text::IsMoneyAmount) is refused with the message given (a box's names
 // its caption; a line's says the amount is not valid), its text kept for correction; a text that is no number at all
 // still counts as 0.00.
-bool TypedAmountPasses(const QString &typed,
-                       const QString &message = QStringLiteral("Amount entered is not a valid number."))
+bool TypedAmountPasses(const QString &typed, const QString &message)
 {
     if (!text::IsRefusedAmount(typed))
         return true;
@@ -238,6 +237,9 @@ frmPettyCashEntry::frmPettyCashEntry(QWidget *parent)
     // The commission and the withholding tax are money boxes, checked on Enter and on leaving alike.
     ui::MoneyBox(txtCommission, QStringLiteral("Invalid entry for Commission."));
     ui::MoneyBox(txtWTax, QStringLiteral("Invalid entry for W/holding Tax."));
+    // A line's debit and credit are checked on Enter in their cell, and again at Save wherever the work stands.
+    for (int col : {colDebit, colCredit})
+        ui::MoneyColumn(grdEntry, col, QStringLiteral("Amount entered is not a valid number."));
     for (QLineEdit *box : {txtCommission, txtWTax})
         ui::OnKeyPress(box, [this, box](int &KeyAscii) { AmountBox_KeyPress(box, KeyAscii); });
     for (QLineEdit *box : {txtAmountEntered, txtCommission, txtWTax})
@@ -661,14 +663,14 @@ void frmPettyCashEntry::EnterInCell()
         return;
     }
     case colDebit:
-        if (!TypedAmountPasses(grdEntry->TextMatrix(row, colDebit)))
+        if (!TypedAmountPasses(grdEntry->TextMatrix(row, colDebit), ui::MoneyColumnMessage(grdEntry, colDebit)))
             return;
         grdEntry->SetTextMatrix(row, colDebit, Amount00(text::ToDouble(grdEntry->TextMatrix(row, colDebit))));
         ComputePettyCashTotals();
         grdEntry->SetCol(colCredit);
         return;
     case colCredit: {
-        if (!TypedAmountPasses(grdEntry->TextMatrix(row, colCredit)))
+        if (!TypedAmountPasses(grdEntry->TextMatrix(row, colCredit), ui::MoneyColumnMessage(grdEntry, colCredit)))
             return;
         grdEntry->SetTextMatrix(row, colCredit, Amount00(text::ToDouble(grdEntry->TextMatrix(row, colCredit))));
         ComputePettyCashTotals();

@@ -441,6 +441,56 @@ TEST_F(PettyCashWindow, AmountsMoneyCannotHoldAreRefusedWhereTheyAreTyped)
     EXPECT_EQ(Cell(1, 6), QStringLiteral("0.00"));
 }
 
+// A debit or credit that money cannot hold, still in the cell being typed when Save is clicked or its access key
+// pressed: refused under the cell's words, the editor back over that cell with the text, and nothing stored.
+TEST_F(PettyCashWindow, ARefusedDebitOrCreditLeftInItsCellIsNotSaved)
+{
+    struct Case
+    {
+        int col;
+        const char *typed; // the key filter drops an exponent's letter
+        bool accessKey;
+    } cases[] = {
+        {4, "400.004", false},
+        {4, "1234567890123456", true},
+        {5, "400.004", true},
+        {5, "1234567890123456", false},
+    };
+    int number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "column " << c.col << " " << c.typed << (c.accessKey ? " Alt+S" : " click"));
+        window = std::make_unique<frmPettyCashEntry>();
+        Activate(*window);
+        OtherPayee(QStringLiteral("JUAN"));
+        Box("txtORNumber")->setText(QStringLiteral("PC-%1").arg(++number));
+        EnterCell(QStringLiteral("LB"));
+        EnterCell(QStringLiteral("CBC")); // the credit is the item's rate, 150
+        if (c.col == 5)
+            EnterCell(QStringLiteral("250"));
+        ASSERT_EQ(Grid()->Col(), c.col);
+        Editor()->clear();
+        QTest::keyClicks(Editor(), QLatin1String(c.typed));
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Amount entered is not a valid number."));
+        if (c.accessKey)
+            QTest::keyClick(Editor(), Qt::Key_S, Qt::AltModifier);
+        else
+            QTest::mouseClick(Find<QPushButton>(*window, "cmdSave"), Qt::LeftButton);
+        // An access key's click follows its key a moment later, as a click of the mouse ends.
+        EXPECT_TRUE(QTest::qWaitFor([&messages] { return !messages.Prompts().isEmpty(); }, 5000));
+        EXPECT_EQ(messages.Prompts().size(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), Editor());
+        EXPECT_EQ(Grid()->Row(), 1);
+        EXPECT_EQ(Grid()->Col(), c.col);
+        EXPECT_EQ(Editor()->text(), QLatin1String(c.typed));
+        EXPECT_EQ(
+            Scalar(
+                QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashPettyCash WHERE PettyCashNo = 'PC-%1'").arg(number))
+                .toInt(),
+            0);
+    }
+}
+
 // The revenue listing behind a line's revenue code, failed at each text: shown, and the work stays on the code.
 TEST_F(PettyCashWindow, AFailedRevenueListingIsShownAndTheWorkStaysOnTheCode)
 {

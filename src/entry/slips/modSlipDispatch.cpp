@@ -59,7 +59,7 @@ void RefuseChargePatientSlip(frmReceiptEntry &window)
 
 // The slip turned down at the payee question: it leaves the receipt as if it had never been typed. Its items leave
 // the item grid and its number the box it was typed in, so that no later check of that box loads it and asks
-// again; the cashier goes on with another slip, a name, or Reset.
+// again. The box keeps the keyboard: the cashier goes on there with another slip or a name.
 void TurnDownSlip(frmReceiptEntry &window, const QString &reference, const QString &origin)
 {
     clsReceiptEntry &entry = window.Engine();
@@ -135,7 +135,7 @@ bool Dispatch(frmReceiptEntry &window, QString &reference, const QString &origin
     if (outcome) {
         if (!AddSlipLine(window)) {
             TurnDownSlip(window, reference, origin);
-            return true;
+            return false;
         }
         SetEnabled(window.txtItemCode, false);
         return true;

@@ -12,9 +12,9 @@ namespace slips {
 // (origin not empty), a plain name (True, PayorNameReference emptied); from the charge-slip box a discount
 // reference that passes ("DISC", "MCHB", "MCPF" where the site allows them) or a manual charge slip when the
 // cashier takes it as one. False when refused or declined. A slip the cashier turns down at the payee question
-// (Cancel) is True with no line written: its items leave grdPentry and its number the box it was typed in (the
-// charge-slip box, or the payor-name box when origin is set), so that the box can be left and the question comes
-// again only when a slip is given again. In the two OR windows a charge patient's slip is
+// (Cancel) is False with no line written: its items leave grdPentry and its number the box it was typed in (the
+// charge-slip box, or the payor-name box when origin is set), whose check then keeps the focus there; the question
+// comes again only when a slip is given again. In the two OR windows a charge patient's slip is
 // refused where the site does not take them: the window is cleared and `reference` emptied. A blank reference is
 // no slip: False at once, nothing looked up or asked.
 bool LoadSlipOrAssessment(frmReceiptEntry &window, QString &reference, const QString &origin);

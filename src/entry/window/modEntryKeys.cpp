@@ -6,13 +6,13 @@
 #include "entry/window/EntryControls.h"
 #include "entry/window/EntryWindows.h"
 #include "entry/window/frmReceiptEntry.h"
-#include "entry/window/modSaveCommand.h"
 #include "entry/window/modTender.h"
 #include "main/WorkstationState.h"
 #include "main/clsMain.h"
 #include "main/modCalculator.h"
 #include "platform/text/Currency.h"
 #include "platform/text/Format.h"
+#include "platform/ui/FocusEvents.h"
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/LastResort.h"
@@ -43,7 +43,8 @@ void Form_KeyDown(frmReceiptEntry &window, int &keyCode, int)
     if (!window.Engine().IsORWindow())
         return;
     switch (keyCode) {
-    case ui::vbKeyF2: cmdSave_Click(window); break;
+    // F2 is a click on Save: the box the cashier is in is left, and checked, first.
+    case ui::vbKeyF2: ui::ClickByKey(window.cmdSave); break;
     case ui::vbKeyF3: StartCalculator(); break;
     case ui::vbKeyF4: {
         frmPriceInquiry dialog(&window);

@@ -12,6 +12,7 @@
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/LastResort.h"
+#include "platform/ui/MoneyBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ShowModal.h"
 #include "printing/clsOfficialReceipt.h"
@@ -136,6 +137,10 @@ private:
 
     Outcome Checks()
     {
+        // A typed amount that no money box takes stops every road that saves, before anything else, under its own
+        // box's words: whatever the road and wherever the focus stands, what is saved is what the boxes show.
+        if (!ui::MoneyBoxesPass(&w))
+            return Outcome::Ends;
         if (policy.RefusesZeroTotal && text::Val(TextOf(w.txtTotalAmount)) == 0) {
             ui::MsgBox(QStringLiteral("Total Amount of Charges is Zero.\r\nPlease check your entry before proceeding!"),
                        ui::vbCritical, QStringLiteral("Message Alert!"));

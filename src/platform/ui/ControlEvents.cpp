@@ -327,6 +327,17 @@ bool ControlEvents::HoldsMove(QWidget *control)
     return true;
 }
 
+bool ControlEvents::FocusAsClicked(QWidget *control)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus == control || control->focusPolicy() == Qt::NoFocus)
+        return true;
+    m_refused = nullptr;
+    control->setFocus(Qt::MouseFocusReason);
+    // No mouse press follows to take the refusal: it is taken here.
+    return std::exchange(m_refused, nullptr) != control;
+}
+
 bool ControlEvents::UnloadByCode(QWidget *window)
 {
     QWidget *frame = window;
@@ -510,6 +521,16 @@ bool MoveFocus(QWidget *control)
     if (!control || ControlEvents::Instance().HoldsMove(control))
         return false;
     control->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool ClickByKey(QAbstractButton *button)
+{
+    if (!button || !button->isEnabled() || !button->isVisibleTo(button->window()))
+        return false;
+    if (!ControlEvents::Instance().FocusAsClicked(button))
+        return false;
+    button->click();
     return true;
 }
 

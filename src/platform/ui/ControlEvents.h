@@ -46,6 +46,8 @@ public:
 
     // MoveFocus: true when the move is held back because the cashier has just clicked another control (FocusEvents.h).
     bool HoldsMove(QWidget *control);
+    // ClickByKey: gives the control the focus as a click does; false when the control being left refused it.
+    bool FocusAsClicked(QWidget *control);
     // Unload: closes the window's frame, its QueryUnload told that code closes it.
     bool UnloadByCode(QWidget *window);
 

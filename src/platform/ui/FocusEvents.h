@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 namespace ui {
@@ -48,6 +49,11 @@ void OnGotFocus(QWidget *control, std::function<void()> handler);
 // false, leaving the focus where it is, for a control that is missing or when the cashier has just clicked
 // another control of the window and this is a handler of the control being left (above).
 bool MoveFocus(QWidget *control);
+
+// A key that stands for a click on a button (F2 for Save): the button takes the focus as a click gives it, so that
+// the control being left is validated (and its LostFocus runs) first; when its Validate refuses, the focus stays
+// there and the button is not clicked. A button that is disabled or hidden is not clicked. True when it was.
+bool ClickByKey(QAbstractButton *button);
 
 // Whether moving the focus to this control validates the control that loses it; on by default. A Cancel
 // button has it off, so that it can be pressed while a box holds something invalid. A widget inside a compound

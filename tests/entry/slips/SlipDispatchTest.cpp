@@ -261,9 +261,9 @@ TEST_F(SlipsTest, ANameWithAnApostropheIsQuotedAndADatabaseErrorRefused)
 }
 
 // Cancel at the payee question turns the slip down: its number leaves the box and its items the item grid, and the
-// cashier goes on. No later click asks again, Reset clears the window, and the question comes again only when a slip
-// is given again.
-TEST_F(SlipsTest, ASlipTurnedDownAtThePayeeQuestionLetsTheCashierGoOn)
+// keyboard stays in the box the slip was typed in, for another slip. No later leave asks the question again (an empty
+// box is one); it comes again only when a slip is given again.
+TEST_F(SlipsTest, ASlipTurnedDownAtThePayeeQuestionKeepsTheCashierInItsBox)
 {
     const char question[] = "Change Payee Name from [PEDRO] to [MENDOZA, JOSE]?";
     AddSlip("CS0001", {{"LB", "CBC", 1, 150, ""}});
@@ -280,32 +280,19 @@ TEST_F(SlipsTest, ASlipTurnedDownAtThePayeeQuestionLetsTheCashierGoOn)
         window->txtCashAmount->setFocus();
         EXPECT_EQ(script.Prompts().size(), 1);
     }
-    EXPECT_NE(QApplication::focusWidget(), window->txtChargeSlip) << "the box lets the cashier go";
+    EXPECT_EQ(QApplication::focusWidget(), window->txtChargeSlip) << "the keyboard stays in the box";
     EXPECT_EQ(window->txtChargeSlip->text(), "");
     EXPECT_EQ(LineCell(*window, 1, L::Reference), "");
     EXPECT_EQ(LineCell(*window, 1, L::SlipMark), "");
     EXPECT_EQ(ItemCell(*window, 1, I::SlipRef), "") << "the slip's items are gone";
     EXPECT_EQ(window->txtPatientName->text(), "PEDRO");
     {
-        ui::MessageScript none; // clicks elsewhere ask nothing
-        window->txtPatientName->setFocus();
+        ui::MessageScript script; // leaving it asks for a slip, as leaving an empty box does
+        script.Expect(Q("Please enter the Charge Slip"));
         window->txtCashAmount->setFocus();
-        EXPECT_TRUE(none.Prompts().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), window->txtChargeSlip);
     }
-    {
-        ui::MessageScript script;
-        script
-            .Expect(Q("Do you want to ignore the data entry made on the screen? if YES, data entered will be "
-                      "cleared and will not be saved. if NO, you may continue with this option."))
-            .Answer(ui::vbYes);
-        window->cmdReset->click();
-    }
-    EXPECT_EQ(window->txtPatientName->text(), "") << "Reset cleared the window";
-
-    // The slip given again asks again.
-    window->txtPatientName->setText("PEDRO");
-    window->txtChargeSlip->setEnabled(true);
-    window->txtChargeSlip->setFocus();
+    // The slip given again, in the box, asks again.
     window->txtChargeSlip->setText("CS0001");
     ui::MessageScript script;
     script.Expect(Q(question)).Answer(ui::vbYes);
@@ -316,8 +303,8 @@ TEST_F(SlipsTest, ASlipTurnedDownAtThePayeeQuestionLetsTheCashierGoOn)
     EXPECT_EQ(window->txtPatientName->text(), "MENDOZA, JOSE");
 }
 
-// The same from the payor-name box, where a cash payer's slip number may be typed: Cancel empties the box and lets
-// the cashier go on.
+// The same from the payor-name box, where a cash payer's slip number may be typed: Cancel empties the box, whose
+// check refuses, so that the keyboard stays there.
 TEST_F(SlipsTest, ASlipTypedAsThePayorAndTurnedDownLeavesTheNameBoxEmpty)
 {
     AddSlip("CS0001", {{"LB", "CBC", 1, 150, ""}});
@@ -328,7 +315,7 @@ TEST_F(SlipsTest, ASlipTypedAsThePayorAndTurnedDownLeavesTheNameBoxEmpty)
     QString number = "CS0001";
     window->txtPatientName->setText(number);
     window->Engine().PayorNameReference = number;
-    EXPECT_TRUE(LoadSlipOrAssessment(*window, number, "name"));
+    EXPECT_FALSE(LoadSlipOrAssessment(*window, number, "name"));
     EXPECT_EQ(window->txtPatientName->text(), "");
     EXPECT_EQ(window->Engine().PayorNameReference, "");
     EXPECT_EQ(LineCell(*window, 1, L::SlipMark), "");

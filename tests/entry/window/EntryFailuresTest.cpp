@@ -592,3 +592,113 @@ TEST_F(EntryFailures, APercentWhoseDiscountMoneyCannotHoldIsRefusedAndTheLineKee
     EXPECT_EQ(QApplication::focusWidget(), window->txtPercent);
     EXPECT_EQ(engine.grdSlips.TextMatrix(1, ReceiptLineCol::DiscAmount), QStringLiteral("10.00"));
 }
+
+// ---- Every road that saves, with a refused amount still in its box ---------------------------------------------
+
+// A save that only counts the receipts handed to it.
+struct CountedSave : clsSaveSlice
+{
+    CountedSave()
+        : clsSaveSlice(WorkstationState::Instance())
+    {}
+    int saves = 0;
+    ReceiptSaveResult SaveReceipt(const ReceiptToSave &, const db::ConnectionPtr &, QWidget *) override
+    {
+        ++saves;
+        ReceiptSaveResult refused;
+        refused.Code = 1;
+        return refused;
+    }
+};
+
+enum class Road { F2, Click, AccessKey };
+
+struct SaveRoad
+{
+    Kind kind;
+    Road road;
+    bool focusInBox; // else the text was put in the box while the focus stood in the payor's name
+};
+
+void PrintTo(const SaveRoad &road, std::ostream *out)
+{
+    static const char *const names[] = {"F2", "a click on Save", "Alt+S"};
+    *out << EntryWindowKindName(road.kind) << ", " << names[int(road.road)]
+         << (road.focusInBox ? ", from the box" : ", from the payor's name");
+}
+
+class SaveRoads : public EntryFailures, public ::testing::WithParamInterface<SaveRoad>
+{};
+
+// A receipt that passes every check of the save command, with a money box holding what no money box takes: F2 (as a
+// click on Save does, the box left first), a click and the access key each refuse it under the box's own words, put
+// the focus in the box with the text kept, and hand nothing to the save, wherever the focus stood. The boxes are
+// those a refused text slipped past F2 in: the withholding tax, the applied-TR total, the total discount and the
+// item amount.
+TEST_P(SaveRoads, RefuseAnAmountNoMoneyBoxTakesUnderTheBoxsOwnWords)
+{
+    const SaveRoad &road = GetParam();
+    const struct
+    {
+        const char *paymentCode;
+        QLineEdit *frmReceiptEntry::*box;
+        const char *message;
+    } boxes[] = {
+        {"COMPANY", &frmReceiptEntry::txtWTax, "Invalid entry for withholding tax."},
+        {"CASH", &frmReceiptEntry::txtTRAmount, "Invalid entry for Total."},
+        {"CASH", &frmReceiptEntry::txtTotalDiscount, "Invalid entry for discount. Please check your entry."},
+        {"CASH", &frmReceiptEntry::txtGrossAmount, "Amount entered is not a valid number."},
+    };
+    const QList<qint64> before = m_watch->Versions();
+    for (const auto &b : boxes) {
+        for (const char *typed : {"1e5", "400.004", "1234567890123456"}) {
+            std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(road.kind);
+            QLineEdit *box = window.get()->*b.box;
+            if (!box)
+                continue; // the window has no such box
+            SCOPED_TRACE(testing::Message() << qPrintable(box->objectName()) << " " << typed);
+            auto counted = std::make_shared<CountedSave>();
+            window->Engine().Slices.Save = counted;
+            Choose(*window, QString::fromLatin1(b.paymentCode));
+            window->Engine().CurrentLine = 1;
+            window->txtPatientName->setText(QStringLiteral("DELA CRUZ, JUAN"));
+            window->txtChargeSlip->setText(QStringLiteral("1002"));
+            window->Engine().grdSlips.SetTextMatrix(1, ReceiptLineCol::Reference, QStringLiteral("1002"));
+            window->txtTotalAmount->setText(QStringLiteral("100.00"));
+            window->txtCashAmount->setText(QStringLiteral("100.00"));
+            window->txtTotalPayment->setText(QStringLiteral("100.00"));
+            const QString bad = QString::fromLatin1(typed);
+            if (road.focusInBox) {
+                Type(box, bad);
+            } else {
+                box->setEnabled(true);
+                box->setReadOnly(false);
+                window->txtPatientName->setEnabled(true);
+                window->txtPatientName->setFocus();
+                box->setText(bad);
+            }
+            QWidget *focused = QApplication::focusWidget();
+            ui::MessageScript messages;
+            messages.Expect(QString::fromLatin1(b.message));
+            switch (road.road) {
+            case Road::F2: QTest::keyClick(focused, Qt::Key_F2); break;
+            case Road::Click: QTest::mouseClick(window->cmdSave, Qt::LeftButton); break;
+            case Road::AccessKey: QTest::keyClick(focused, Qt::Key_S, Qt::AltModifier); break;
+            }
+            // An access key's click follows its key a moment later, as a click of the mouse ends.
+            EXPECT_TRUE(QTest::qWaitFor([&window] { return !window->cmdSave->isDown(); }, 5000));
+            EXPECT_EQ(messages.Prompts().size(), 1);
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(box->text(), bad);
+            EXPECT_EQ(counted->saves, 0);
+        }
+    }
+    EXPECT_EQ(m_watch->Versions(), before) << "written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OfTheFourWindows, SaveRoads,
+    ::testing::Values(SaveRoad{Kind::Standard, Road::F2, true}, SaveRoad{Kind::SequenceMode, Road::F2, true},
+                      SaveRoad{Kind::Standard, Road::F2, false}, SaveRoad{Kind::Standard, Road::Click, false},
+                      SaveRoad{Kind::SequenceMode, Road::AccessKey, false}, SaveRoad{Kind::Manual, Road::Click, false},
+                      SaveRoad{Kind::Manual, Road::AccessKey, false}, SaveRoad{Kind::Temporary, Road::Click, false}));

@@ -85,6 +85,8 @@ TEST_F(EntryKeys, F2SavesWhateverModifierIsHeldInTheORWindowsOnly)
              {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
             if (orWindow)
                 script.Expect("Total Amount of Charges is Zero.\r\nPlease check your entry before proceeding!");
+            // F2 leaves the box for Save, as a click does: the cashier is back in the box for the next try.
+            window->txtPatientName->setFocus();
             QTest::keyClick(window->txtPatientName, Qt::Key_F2, modifier);
         }
         EXPECT_EQ(script.Prompts().size(), orWindow ? 4 : 0);

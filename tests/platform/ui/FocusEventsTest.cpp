@@ -135,6 +135,36 @@ TEST_F(FocusWindow, AClickOrAccessKeyOnARefusedButtonDoesNotPressIt)
     EXPECT_EQ(log.last(), "Save");
 }
 
+// A key that stands for a click (F2 for Save) goes the click's way: the box is left and checked first; a refusal keeps
+// the focus in the box and Save unpressed, a box that lets go is left (its LostFocus runs) before Save runs. A button
+// that is disabled is not pressed.
+TEST_F(FocusWindow, AKeyThatStandsForAClickChecksTheBoxBeingLeftFirst)
+{
+    {
+        MessageScript messages;
+        messages.Expect("Please type the payor's name.").Answer(vbOK);
+        EXPECT_FALSE(ClickByKey(cmdSave));
+    }
+    EXPECT_EQ(Focused(), txtPatientName);
+    EXPECT_EQ(log, QStringList{"Validate"}) << "Save never ran";
+
+    // A refusal taken here stops no later click.
+    txtPatientName->setText("JUAN DELA CRUZ");
+    log.clear();
+    EXPECT_TRUE(ClickByKey(cmdSave));
+    EXPECT_EQ(Focused(), cmdSave);
+    EXPECT_EQ(log, (QStringList{"Validate", "LostFocus", "Save"}));
+    txtPatientName->setFocus();
+    log.clear();
+    QTest::mouseClick(cmdSave, Qt::LeftButton);
+    EXPECT_EQ(log.last(), "Save");
+
+    cmdSave->setEnabled(false);
+    log.clear();
+    EXPECT_FALSE(ClickByKey(cmdSave));
+    EXPECT_TRUE(log.isEmpty());
+}
+
 TEST_F(FocusWindow, ABoxHiddenByCodeLosesTheFocusWithoutValidating)
 {
     txtPatientName->hide(); // blank name: a validation would ask its question
