@@ -1331,3 +1331,21 @@ SELECT t.RefNum, t.TransID, -1, t.TransDate, t.UserID, m.Shift, m.PaymentFrom, t
   JOIN tbCashORMaster m ON m.RefNum = t.RefNum
  WHERE t.IsReversal = 1 AND COALESCE(m.Status, '') NOT IN ('C', 'P');
 -- ---- end of the items of each collection day -------------------------------------------------------------------
+
+-- ---- The reads under a save's lock and the look-ups at each patient and slip ----------------------------------
+-- The receipt lines that paid a charge slip or an assessment: the save reads them under its lock for each line
+-- that pays one.
+CREATE INDEX ixCashChargeSlipsReference ON tbCashChargeSlips (Reference);
+-- A department's charge slip's items in their order: its status and its load.
+CREATE INDEX ixBillChargeSlipDetailChargeSlip ON tbBillChargeSlipDetail (ChargeSlip, LineNum);
+-- A patient's payment rows: what the over-deposit refunds already gave back, read again under the refund's lock.
+CREATE INDEX ixCashPaymentDiscountIDNum ON tbCashPaymentDiscount (IDNum);
+-- A patient's cash assessments by the day they were made: the pending assessment asked at each ID number.
+CREATE INDEX ixCashAssessmentIDNumTransDate ON tbCashAssessment (IDNum, TransDate);
+-- A patient's charges by revenue code: the professional fees of the fee picker, the PO charges checked at the save,
+-- the pharmacy charges of the pharmacy discount.
+CREATE INDEX ixBillDailyBillIDNumRevenue ON tbBillDailyBill (IDNum, RevenueID);
+CREATE INDEX ixBillOPDailyOutIDNumRevenue ON tbBillOPDailyOut (IDNum, RevenueID);
+-- The card payments made since the last final card batch.
+CREATE INDEX ixCashCardMasterTransDate ON tbCashCardMaster (TransDate);
+-- ---- end of the reads under a save's lock and the look-ups ----------------------------------------------------

@@ -120,10 +120,12 @@ text::Currency ExcessDepositLeft(db::Connection &connection, const QString &idNu
     const text::Currency bill(text::ToDouble(clsMain::Shared().GetPatientHospitalBill(idNum, QString())));
     const QString columns = QStringLiteral("isnull(sum(-Amount), 0) as Refunded");
     const QString table = QStringLiteral("BILLING..tbCashPaymentDiscount");
+    // The patient's refund rows by their index, each one's receipt by its key: a list of every receipt not
+    // cancelled would be read whole under the refund's lock.
     const QString condition =
         QStringLiteral("IDNum = ") + db::SqlQuote(idNum) +
-        QStringLiteral(" and TransCode = 'DO' and RowType = 'C' and RefNum in (select RefNum from "
-                       "BILLING..tbCashORMaster where isnull(Status, '') <> 'C')");
+        QStringLiteral(" and TransCode = 'DO' and RowType = 'C' and exists (select 1 from BILLING..tbCashORMaster m "
+                       "where m.RefNum = tbCashPaymentDiscount.RefNum and isnull(m.Status, '') <> 'C')");
     db::Recordset refunds =
         locked ? LockedRead(connection, columns, table, condition)
                : connection.OpenRecordset(QStringLiteral("select ") + columns + QStringLiteral(" from ") + table +

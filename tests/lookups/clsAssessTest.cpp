@@ -4,6 +4,7 @@
 #include "lookups/clsAssess.h"
 #include "LookupsTest.h"
 #include "lookups/frmAssess.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
 
@@ -185,6 +186,39 @@ TEST_F(AssessmentPicker, ProfessionalFeesGiveTheChargeAndItsRevenueCode)
     EXPECT_EQ(picker.RevenueCode, QStringLiteral("MD"));
     EXPECT_EQ(Trace(), QStringList({QStringLiteral("billing..spCash_SearchProfCharges '1001','','','1', 'ACC''1'"),
                                     QStringLiteral("billing..spCash_SearchProfCharges '1001','','','1','ACC''1'")}));
+}
+
+// The fee list reads the ID numbers that begin with the reference as a range of the index; what it lists is still
+// what the LIKE matches: case-blind, a wildcard in the reference standing for any character.
+TEST_F(AssessmentPicker, TheFeeListGivesTheFeesOfTheIDNumbersThatBeginWithTheReference)
+{
+    AddFee(QStringLiteral("PF001"), QStringLiteral("1001"), QStringLiteral("PF - DR. AQUINO"), 3000);
+    AddFee(QStringLiteral("PF002"), QStringLiteral("10011"), QStringLiteral("PF - DR. CASTILLO"), 5000);
+    AddFee(QStringLiteral("PF003"), QStringLiteral("1011"), QStringLiteral("PF - DR. REYES"), 1000);
+    AddFee(QStringLiteral("PF004"), QStringLiteral("W-7a"), QStringLiteral("PF - DR. SANTOS"), 700);
+    AddFee(QStringLiteral("PF005"), QStringLiteral("21001"), QStringLiteral("PF - DR. LIM"), 900);
+    const struct
+    {
+        const char *reference;
+        const char *fees;
+    } cases[] = {
+        {"1001", "PF001 PF002"},
+        {"100", "PF001 PF002"},
+        {"10_1", "PF001 PF002 PF003"}, // "_" stands for one character, as the LIKE takes it
+        {"1%1", "PF001 PF002 PF003"},
+        {"w-7A", "PF004"}, // case-blind
+        {"", "PF001 PF002 PF003 PF004 PF005"},
+        {"9", ""},
+    };
+    for (const auto &c : cases) {
+        QStringList fees;
+        db::Recordset rows = Query(QStringLiteral("billing..spCash_SearchProfCharges ") +
+                                   db::SqlQuote(QString::fromUtf8(c.reference)) + QStringLiteral(",'','','1', ''"));
+        for (; !rows.EOF_(); rows.MoveNext())
+            fees << rows.Text(QStringLiteral("RefNum"));
+        fees.sort();
+        EXPECT_EQ(fees.join(QLatin1Char(' ')), QString::fromUtf8(c.fees)) << c.reference;
+    }
 }
 
 } // namespace

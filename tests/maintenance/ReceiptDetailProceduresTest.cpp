@@ -5,6 +5,7 @@
 
 #include "fixtures/MainHospitalTest.h"
 #include "main/WorkstationState.h"
+#include "platform/db/SqlQuote.h"
 
 #include <QStringList>
 
@@ -102,6 +103,38 @@ TEST_F(ReceiptDetailProcedures, ReversalOfEveryLineLeavesTheReceiptAtZeroAndTheS
                   full ? 2 : 0);
         // The listing still shows the receipt's own lines, never the reversal rows.
         EXPECT_EQ(Rows(QStringLiteral("billing..spCash_ORDetail 'OR0000123', 'O'"), {4}), QStringLiteral("60;40;350"));
+    }
+}
+
+// The adjustment's new number counts the number's earlier adjustments by a LIKE that the key's index serves as a
+// range: case-blind, never another number that begins with this one, and a wildcard in the number matching as the
+// LIKE has it.
+TEST_F(ReceiptDetailProcedures, TheReleasedNumberCountsTheNumbersEarlierAdjustments)
+{
+    const struct
+    {
+        const char *number;
+        QStringList onFile;
+        const char *released;
+    } cases[] = {
+        {"OR0000200",
+         {QStringLiteral("or0000200-a1"), QStringLiteral("OR00002004-A1"), QStringLiteral("OR0000200-B1")},
+         "OR0000200-A2"},
+        {"OR0000201", {}, "OR0000201-A1"},
+        {"OR_77", {QStringLiteral("OR_77"), QStringLiteral("ORX77-A1")}, "OR_77-A2"},
+    };
+    for (const auto &c : cases) {
+        const QString number = QString::fromUtf8(c.number);
+        for (const QString &other : c.onFile)
+            Insert(QStringLiteral("BILLING..tbCashORMaster"), {{QStringLiteral("RefNum"), other}});
+        if (!c.onFile.contains(number))
+            Insert(QStringLiteral("BILLING..tbCashORMaster"), {{QStringLiteral("RefNum"), number}});
+        Exec(QStringLiteral("billing..spCash_AdjustORNumber ") + db::SqlQuote(number));
+        EXPECT_EQ(Scalar(QStringLiteral("select count(*) from BILLING..tbCashORMaster where RefNum = ") +
+                         db::SqlQuote(QString::fromUtf8(c.released)))
+                      .toInt(),
+                  1)
+            << c.number;
     }
 }
 

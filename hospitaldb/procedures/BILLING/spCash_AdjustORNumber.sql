@@ -2,8 +2,15 @@
 -- Releases the number of an adjusted receipt: its master row, line records and posted items move to the number
 -- followed by "-A" and the count of its adjustments ("OR0000123-A1", then "-A2"), so the number is free to be
 -- issued again. The cancellation row keeps the number as issued.
+-- The earlier adjustments are counted by the LIKE; the range of numbers that begin with the pattern's text up to
+-- its first wildcard holds every number the LIKE can match, and lets the key's index find them.
+DECLARE @Pattern varchar(40) = @RefNum || '-A%';
+DECLARE @Literal varchar(40) = substr(@Pattern, 1, min(instr(@Pattern, '%'),
+                                                         CASE WHEN instr(@Pattern, '_') > 0 THEN instr(@Pattern, '_')
+                                                              ELSE 1000 END) - 1);
 DECLARE @Aside varchar(20) = (SELECT @RefNum || '-A' || (count(*) + 1) FROM BILLING.tbCashORMaster
-                               WHERE RefNum LIKE @RefNum || '-A%');
+                               WHERE RefNum >= @Literal AND RefNum < @Literal || char(65533)
+                                 AND RefNum LIKE @Pattern);
 UPDATE BILLING.tbCashChargeSlips SET RefNum = @Aside WHERE RefNum = @RefNum;
 UPDATE BILLING.tbCashTrans SET RefNum = @Aside WHERE RefNum = @RefNum;
 UPDATE BILLING.tbCashORMaster SET RefNum = @Aside WHERE RefNum = @RefNum;

@@ -143,10 +143,12 @@ bool LoadAdmissionDates(const QString &idNumber)
 
 bool HasAssessmentToday(const QString &idNumber)
 {
+    // Today is the range from this midnight to the next, which the index of a patient's assessments by day serves;
+    // comparing the date as text would read every assessment of the hospital.
     db::Recordset assessments = SharedConnection().OpenRecordset(
         QStringLiteral("Select * from Billing..tbCashAssessment where IDNum = ") + db::SqlQuote(idNumber) +
-        QStringLiteral(" and LEN(ISNULL(Recordstatus, '')) = 0 and convert(varchar(10),TransDate,101) = "
-                       "convert(varchar(10),getdate(),101)"));
+        QStringLiteral(" and LEN(ISNULL(Recordstatus, '')) = 0 and TransDate >= dateadd(dd, datediff(dd, 0, "
+                       "getdate()), 0) and TransDate < dateadd(dd, datediff(dd, 0, getdate()) + 1, 0)"));
     const bool found = !assessments.EOF_();
     assessments.Close();
     return found;

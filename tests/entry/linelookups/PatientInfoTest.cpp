@@ -185,7 +185,33 @@ TEST_F(LineLookupsTest, TheThreeSmallLookUpsOfThePayorCheck)
     EXPECT_EQ(linelookups::GetAssessmentRevenue(QStringLiteral("AS'9")), QString());
     EXPECT_TRUE(Trace().contains(QStringLiteral(
         "Select * from Billing..tbCashAssessment where IDNum = '1002' and LEN(ISNULL(Recordstatus, '')) = 0 and "
-        "convert(varchar(10),TransDate,101) = convert(varchar(10),getdate(),101)")));
+        "TransDate >= dateadd(dd, datediff(dd, 0, getdate()), 0) and TransDate < dateadd(dd, datediff(dd, 0, "
+        "getdate()) + 1, 0)")));
     EXPECT_TRUE(Trace().contains(QStringLiteral(
         "Select isnull(RevenueID,'') as RevenueID from Billing..tbCashAssessment where RefNum = 'AS''9'")));
+}
+
+// Today is asked as the range from this midnight to the next, so that the patient's assessments are found by their
+// index; it takes the same moments as comparing the day's date text did.
+TEST_F(LineLookupsTest, TheAssessmentOfTodayIsOneMadeFromMidnightToMidnight)
+{
+    const QDate today = QDate::currentDate();
+    const struct
+    {
+        QDateTime when;
+        bool today;
+    } cases[] = {
+        {QDateTime(today, QTime(0, 0)), true},
+        {QDateTime(today, QTime(23, 59, 59, 997)), true},
+        {QDateTime(today.addDays(-1), QTime(23, 59, 59, 997)), false},
+        {QDateTime(today.addDays(1), QTime(0, 0)), false},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        const QString id = QStringLiteral("T") + QString::number(++n);
+        Exec(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum, IDNum, TransDate) VALUES ('AS', '") + id +
+             QStringLiteral("', '") + c.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) +
+             QStringLiteral("')"));
+        EXPECT_EQ(linelookups::HasAssessmentToday(id), c.today) << c.when.toString(Qt::ISODateWithMs).toStdString();
+    }
 }
