@@ -226,35 +226,35 @@ TEST_P(ReceiptMoneyRoads, TheReceiptRecordsCountsAndPrintsTheMoneyTaken)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ReceiptMoneyRoads,
-    ::testing::Values(
-        Road{"a registered cash payer, one item", Kind::Standard, "DEMO", 0, 0,
-             [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}); }, "250.00", ""},
-        Road{"a registered cash payer, two items", Kind::Standard, "DEMO", 0, 0,
-             [](frmReceiptEntry &w) {
-                 RegisteredPayer(w, {QStringLiteral("CBC"), QStringLiteral("FBS")});
-             },
-             "400.00", ""},
-        Road{"a registered cash payer, one item", Kind::SequenceMode, "DEMO", 0, 0,
-             [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}); }, "250.00", ""},
-        // The payor's total takes no withholding tax: none is written as withheld, whatever the switch.
-        Road{"a registered cash payer with a tax typed", Kind::Standard, "DEMO", 1, 0,
-             [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}, QStringLiteral("20")); }, "250.00",
-             ""},
-        Road{"FOTB's company payment with a tax", Kind::Standard, "FOTB", 0, 0,
-             [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00"},
-        Road{"FOTB's company payment with a tax", Kind::SequenceMode, "FOTB", 0, 0,
-             [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00"},
-        Road{"a loaded slip with a tax under the switch", Kind::Standard, "DEMO", 1, 0,
-             [](frmReceiptEntry &w) { SlipWithTax(w); }, "600.00", "20.00"},
-        Road{"a cash line with a tax no rule deducts", Kind::Standard, "DEMO", 0, 0,
-             [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "1,000.00", ""},
-        Road{"FOTB's cash line under a code other than CR", Kind::SequenceMode, "FOTB", 0, 0,
-             [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "1,000.00", ""},
-        // The site shows the tax as the print buffer's row of its own: the receipt prints it once, and its amount in
-        // words counts it.
-        Road{"a company payment with a tax, the tax shown", Kind::Standard, "DEMO", 0, 1,
-             [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00"},
-        Road{"a cash line whose tax the switch deducts, the tax shown", Kind::Standard, "DEMO", 1, 1,
-             [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "980.00", "20.00"}));
+    ::testing::Values(Road{"a registered cash payer, one item", Kind::Standard, "DEMO", 0, 0,
+                           [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}); }, "250.00", ""},
+                      Road{"a registered cash payer, two items", Kind::Standard, "DEMO", 0, 0,
+                           [](frmReceiptEntry &w) {
+                               RegisteredPayer(w, {QStringLiteral("CBC"), QStringLiteral("FBS")});
+                           },
+                           "400.00", ""},
+                      Road{"a registered cash payer, one item", Kind::SequenceMode, "DEMO", 0, 0,
+                           [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}); }, "250.00", ""},
+                      // The payor's total takes no withholding tax: none is written as withheld, whatever the switch.
+                      Road{
+                          "a registered cash payer with a tax typed", Kind::Standard, "DEMO", 1, 0,
+                          [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}, QStringLiteral("20")); },
+                          "250.00", ""},
+                      Road{"FOTB's company payment with a tax", Kind::Standard, "FOTB", 0, 0,
+                           [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00"},
+                      Road{"FOTB's company payment with a tax", Kind::SequenceMode, "FOTB", 0, 0,
+                           [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00"},
+                      Road{"a loaded slip with a tax under the switch", Kind::Standard, "DEMO", 1, 0,
+                           [](frmReceiptEntry &w) { SlipWithTax(w); }, "600.00", "20.00"},
+                      Road{"a cash line with a tax no rule deducts", Kind::Standard, "DEMO", 0, 0,
+                           [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "1,000.00", ""},
+                      Road{"FOTB's cash line under a code other than CR", Kind::SequenceMode, "FOTB", 0, 0,
+                           [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "1,000.00", ""},
+                      // The site shows the tax as the print buffer's row of its own: the receipt prints it once, and
+                      // its amount in words counts it.
+                      Road{"a company payment with a tax, the tax shown", Kind::Standard, "DEMO", 0, 1,
+                           [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00"},
+                      Road{"a cash line whose tax the switch deducts, the tax shown", Kind::Standard, "DEMO", 1, 1,
+                           [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "980.00", "20.00"}));
 
 } // namespace
