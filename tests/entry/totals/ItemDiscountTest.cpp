@@ -118,20 +118,27 @@ TEST_F(ItemDiscount, AnItemOfAnotherLineOrAManualLineIsNotChanged)
     EXPECT_EQ(ItemCell(*window, second, I::Discount), "2.50");
 }
 
-// The line's net and the total deduct the withholding tax as the receipt's totals do: under a company payment, and
-// wherever the standard window's switch deducts it.
+// The line's net and the total deduct what the receipt's totals deduct of it: its withholding tax under a company
+// payment and wherever the standard window's switch deducts it, and the VAT exemption its net deducted.
 TEST_F(ItemDiscount, WithholdingTaxCountsAsTheReceiptsTotalDeductsIt)
 {
     const struct
     {
         const char *code;
         int wtDeductions;
+        const char *vatExemption;
         const char *net;
-    } cases[] = {{"CO", 0, "880.00"}, {"CA", 0, "900.00"}, {"CA", 1, "880.00"}};
+    } cases[] = {
+        {"CO", 0, "", "880.00"},
+        {"CA", 0, "", "900.00"},
+        {"CA", 1, "", "880.00"},
+        {"CA", 0, "10.71", "889.29"},
+    };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.code) + "/" + std::to_string(c.wtDeductions));
+        SCOPED_TRACE(std::string(c.code) + "/" + std::to_string(c.wtDeductions) + "/" + c.vatExemption);
         Site().ActivateCashierWTDeductions = c.wtDeductions;
         auto window = Window(QString::fromUtf8(c.code));
+        SetLine(*window, 1, {{L::VatExemption, QString::fromUtf8(c.vatExemption)}});
         SetLine(*window, 2, {{L::Reference, ""}}); // adds nothing
         AddItem(*window, {{I::SlipRef, "CS1"}, {I::Discount, "87.50"}, {I::GrossAmount, ""}});
         window->txtPerItemDiscount->setText("");
