@@ -1187,10 +1187,12 @@ CREATE TABLE tbBilling_RevenueMatch (
 -- their numbering: one per posted item of the receipt (its name, quantity and net amount, under its charge slip),
 -- and one per line record without items, described by what the receipt saved for it: its department's charge slip,
 -- else the particulars saved with the line, else the receipt's own particulars; its discount name or transaction
--- code only when none of these exists. A pharmacy line of a person with a disability or a senior citizen ("PH"
--- slip, discount "PW" or "CF") whose net deducted a VAT exemption prints it after its items, as the receipt did:
--- the line's net less its items' nets. Reversal rows are left out. LineOrder and ItemOrder give the receipt's
--- order; the mode marks and the discount holder come from the OR master.
+-- code only when none of these exists. A line printed by its items prints after them the deductions its net made,
+-- as the receipt did, read from the rows the save recorded of them: its withholding tax (a "WT" or "66" payment
+-- row, or the "WT" slip row of an assessed line, under the line's reference) and the VAT exemption its net deducted
+-- (the "VE" slip row whose item is "VE"; a "VE" row of the receipt's VAT-exempt sales that the net did not deduct
+-- names no item). Reversal rows are left out. LineOrder and ItemOrder give the receipt's order; the mode marks and
+-- the discount holder come from the OR master.
 CREATE VIEW vwCashReceiptPrintLines AS
 SELECT l.RefNum, l.AccountCode, l.Description, l.Quantity, l.Amount, l.ChargeSlip, l.Discount, l.LineOrder,
        l.ItemOrder,
@@ -1221,14 +1223,25 @@ SELECT l.RefNum, l.AccountCode, l.Description, l.Quantity, l.Amount, l.ChargeSli
                             WHERE t.RefNum = c.RefNum AND t.ChargeSlip = c.Reference
                               AND COALESCE(t.IsReversal, 0) = 0)
         UNION ALL
-        SELECT e.RefNum, 'VE', 'LESS: VAT EXEMPTION', 1, e.Amount, e.Reference, 0, e.rowid, 2147483647
-          FROM (SELECT c.RefNum, c.Reference, c.rowid,
-                       COALESCE(c.NetAmount, 0) - (SELECT SUM(COALESCE(t.NetAmount, t.Amount, 0)) FROM tbCashTrans t
-                                                    WHERE t.RefNum = c.RefNum AND t.ChargeSlip = c.Reference
-                                                      AND COALESCE(t.IsReversal, 0) = 0) AS Amount
-                  FROM tbCashChargeSlips c
-                 WHERE COALESCE(c.IsReversal, 0) = 0 AND c.Reference LIKE 'PH%' AND c.DiscCode IN ('PW', 'CF')) e
-         WHERE e.Amount < 0) l
+        SELECT c.RefNum, d.Code, d.Description, 1, d.Amount, c.Reference, 0, c.rowid, d.ItemOrder
+          FROM tbCashChargeSlips c
+          JOIN (SELECT s.RefNum, s.Reference, 'WT' AS Code, 'WITHHOLDING TAX' AS Description, s.Amount,
+                       2147483646 AS ItemOrder
+                  FROM tbCashOPDTransSlip s
+                 WHERE s.TransCode = 'WT' AND s.ItemID = 'WT' AND s.Amount < 0
+                UNION ALL
+                SELECT p.RefNum, p.Reference, 'WT', 'WITHHOLDING TAX', p.Amount, 2147483646
+                  FROM tbCashPaymentDiscount p
+                 WHERE p.TransCode IN ('WT', '66') AND p.Amount < 0 AND COALESCE(p.Reference, '') <> ''
+                UNION ALL
+                SELECT s.RefNum, s.Reference, 'VE', 'LESS: VAT EXEMPTION', s.Amount, 2147483647
+                  FROM tbCashOPDTransSlip s
+                 WHERE s.TransCode = 'VE' AND s.ItemID = 'VE' AND s.Amount < 0) d
+            ON d.RefNum = c.RefNum AND d.Reference = c.Reference
+         WHERE COALESCE(c.IsReversal, 0) = 0
+           AND EXISTS (SELECT 1 FROM tbCashTrans t
+                        WHERE t.RefNum = c.RefNum AND t.ChargeSlip = c.Reference
+                          AND COALESCE(t.IsReversal, 0) = 0)) l
   LEFT JOIN tbCashORMaster m ON m.RefNum = l.RefNum;
 -- ---- end of the receipt's printed lines ------------------------------------------------------------------------
 
@@ -1252,6 +1265,8 @@ CREATE INDEX ixCashChargeSlipsReversalReference ON tbCashChargeSlips (Reference)
 -- The payment lines of a receipt (an item refund's lines under its "AS" number), and the memo rows of the daily
 -- table by the receipt they credit.
 CREATE INDEX ixCashPaymentDiscountRefNum ON tbCashPaymentDiscount (RefNum);
+-- The deductions a receipt's lines recorded as slip rows, read back when the receipt is printed again.
+CREATE INDEX ixCashOPDTransSlipRefNum ON tbCashOPDTransSlip (RefNum);
 -- A day's deposits and credit memos, by their collection date (the day's collection summary).
 CREATE INDEX ixCashPaymentDiscountCollectionDate ON tbCashPaymentDiscount (CollectionDate);
 CREATE INDEX ixCashCreditMemoCollectionDate ON tbCashCreditMemo (CollectionDate);

@@ -133,6 +133,10 @@ void clsReceiptPrinting::SaveBuffer()
             loyaltyDr[position] = LoyaltyCell(window->LineGrid(), int(position), ReceiptLineCol::LoyaltyAmountDr);
         }
     }
+    // The rows a posting made whole (a withholding tax shown on its own) are lines of the receipt too: the amount in
+    // words is that of every row the receipt prints.
+    for (const DumpTableValues &row : m_readyRows)
+        total += text::Currency(text::ToDouble(row.Amount));
     const QString words = AmountInWords(total);
 
     const bool itemForAccount = ws.SiteSettings.ClientCode == QLatin1String("T4VE");

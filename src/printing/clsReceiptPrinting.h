@@ -101,8 +101,8 @@ public:
     const QList<DumpTableValues> &ReadyRows() const { return m_readyRows; }
 
     // Writes every buffered line of non-zero amount as one buffer row on the Connect connection, numbered by
-    // its position, with the amount in words of the total of those lines and the mode marks as they stand;
-    // then the ready rows, in the order they were added.
+    // its position, with the amount in words of the total of those lines and the ready rows and the mode marks as
+    // they stand; then the ready rows, in the order they were added.
     // Under an in-patient payment code ("IN...") in the receipt-entry window, a line whose reference does not
     // begin with "PR" carries the loyalty amounts of the window's grid row of the same number.
     void SaveBuffer();

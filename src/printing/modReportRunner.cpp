@@ -210,6 +210,11 @@ void SetReportPrintFunction(ReportPrintFunction print)
     PrintFunction() = std::move(print);
 }
 
+ReportPrintFunction CurrentReportPrintFunction()
+{
+    return PrintFunction();
+}
+
 void PrintReportOut(reports::Report &report, int copies)
 {
     if (PrintFunction())

@@ -60,6 +60,8 @@ void LogOnReportTable(reports::Table &table);
 // function restores the default.
 using ReportPrintFunction = std::function<void(reports::Report &report, int copies)>;
 void SetReportPrintFunction(ReportPrintFunction print);
+// The function set last (empty for the default), for a recorder that passes each report on to it.
+ReportPrintFunction CurrentReportPrintFunction();
 void PrintReportOut(reports::Report &report, int copies);
 
 // Points the report engine at the workstation's connections (see above). The runner does this itself at each

@@ -47,8 +47,8 @@ OPDTransSlipValues SlipRow(const ReceiptPosting &posting, const ItemLine &line)
     return v;
 }
 
-// The line's withholding tax: its payment row, where the site shows it the receipt's tax row of the print buffer,
-// and its print line.
+// The line's withholding tax: its payment row, and where the site shows it the receipt's tax row of the print buffer,
+// else its print line.
 void PostWithholdingTax(ReceiptPosting &posting, const ItemLine &line, double withholdingTax)
 {
     const PostingWorkstation &ws = posting.Workstation;
@@ -75,9 +75,10 @@ void PostWithholdingTax(ReceiptPosting &posting, const ItemLine &line, double wi
     v.AccountNumber = line.Cells.Reference;
     connection.Execute(BuildSavePaymentDiscountCommand(v));
 
+    payments::ThrowFirstError(connection);
+    // The receipt prints the tax once: where the site shows it so, as the print buffer's row of its own (row 99,
+    // written with the receipt's lines, as a company payment's), else as a line of the receipt.
     if (ws.Site.ActivateShowCompanyWT == 1) {
-        // The receipt's tax row of the print buffer, written with the receipt (a receipt of typed lines never
-        // splits, so the row is the receipt's own).
         DumpTableValues dump;
         dump.UserID = ws.CurrentUserCode;
         dump.LineNumber = 99;
@@ -87,11 +88,11 @@ void PostWithholdingTax(ReceiptPosting &posting, const ItemLine &line, double wi
         dump.ReceiptNum = line.ReceiptNumber;
         dump.ChargeSlip = QStringLiteral("WT");
         dump.Discount = text::Format(0.0, QStringLiteral("0.00"));
-        connection.Execute(BuildSaveDumpTableCommand(dump));
+        posting.Printer.AddReadyRow(dump);
+    } else {
+        payments::AddPaymentPrintLine(posting.Printer, QStringLiteral("WT"), line.Cells.Reference,
+                                      QStringLiteral("WITHHOLDING TAX"), Currency(-withholdingTax), line.ReceiptNumber);
     }
-    payments::ThrowFirstError(connection);
-    payments::AddPaymentPrintLine(posting.Printer, QStringLiteral("WT"), line.Cells.Reference,
-                                  QStringLiteral("WITHHOLDING TAX"), Currency(-withholdingTax), line.ReceiptNumber);
 }
 
 // The line's discount: a "DI" line's own row first, then the discount's row and its print line.

@@ -20,6 +20,7 @@
 
 class QWidget;
 class clsReceiptPrinting;
+struct OPDTransSlipValues;
 namespace db {
 class Connection;
 }
@@ -95,6 +96,8 @@ struct ReceiptPart
 double BoxAmount(const QString &text);
 // A cell's text as Currency (0 when it is not a number).
 Currency CellAmount(const QString &text);
+// The receipt as the save posts it: each line's withholding tax only where the receipt's total deducted it.
+ReceiptToSave AsPosted(const ReceiptToSave &receipt, const SiteSettingsRecord &site);
 // The error list of a connection after a command: its first entry fails the save.
 void CheckErrorList(const db::Connection &connection);
 
@@ -129,7 +132,10 @@ private:
     void PostLines(db::Connection &connection);
     LineValues ReadLine(int row) const;
     void PostLine(db::Connection &connection, int row, const LineValues &line);
-    void PrintVatExemption(const LineValues &line);
+    void PostWithholdingTax(db::Connection &connection, const PostingRoutines &routines, const PostingRoutine &routine,
+                            const LineValues &line);
+    void PostVatExemption(db::Connection &connection, const LineValues &line);
+    OPDTransSlipValues DeductionSlipRow(const LineValues &line, const QString &transCode, Currency amount) const;
     Currency LineWTax(const LineValues &line) const;
     const PostingRoutine &ChooseRoutine(const PostingRoutines &routines, const LineValues &line);
     void WriteChargeSlipRow(db::Connection &connection, const LineValues &line);

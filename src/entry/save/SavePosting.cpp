@@ -2,6 +2,8 @@
 #include "entry/save/modNextORNumber.h"
 #include "entry/save/modSaveLookups.h"
 #include "main/ReceiptCommands.h"
+#include "main/StockCard.h"
+#include "main/StoredProcs.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
@@ -102,7 +104,8 @@ void ReceiptSave::PostLine(db::Connection &connection, int row, const LineValues
     RecheckLineCharge(connection, routines, routine, line);
     ReceiptPosting posting{r, answers, station, connection, *current.Printer, result.Notes};
     routine(posting, static_cast<qint16>(row), current.ReceiptNumber);
-    PrintVatExemption(line);
+    PostWithholdingTax(connection, routines, routine, line);
+    PostVatExemption(connection, line);
 
     WriteChargeSlipRow(connection, line);
     if (policy.ChecksErrorList)
@@ -118,15 +121,81 @@ void ReceiptSave::PostLine(db::Connection &connection, int row, const LineValues
         WriteLoyaltyRedemptions(connection, line);
 }
 
-// A line whose net deducts a VAT exemption prints the exemption as a deduction of its own, after the line's items
-// and discount, so that the printed lines add up to the money the receipt records and the payor paid.
-void ReceiptSave::PrintVatExemption(const LineValues &line)
+// A line whose net deducts a VAT exemption records it as a VAT-exempt row of its own ("VE", as the postings write
+// the receipt's VAT-exempt amount) and prints it as a deduction of its own, after the line's items and discount, so
+// that the printed lines add up to the money the receipt records and the payor paid, and a reprint reads it back.
+void ReceiptSave::PostVatExemption(db::Connection &connection, const LineValues &line)
 {
     if (line.VatExemption == Currency())
         return;
+    connection.Execute(BuildSaveOPDTransSlipCommand(DeductionSlipRow(line, QStringLiteral("VE"), line.VatExemption)));
+    if (policy.ChecksErrorList)
+        CheckErrorList(connection);
     current.Printer->AddDetail(QStringLiteral("VE"), line.Reference, QStringLiteral("LESS: VAT EXEMPTION"),
                                -line.VatExemption, current.ReceiptNumber, 1, Currency(), QString(), Currency(),
                                Currency(), Currency());
+}
+
+// A deduction of the line's net as an OPD transaction slip row: its code (as its transaction and its item, which
+// tells it from a row of the receipt's VAT-exempt sales), minus the amount, under the line's reference.
+OPDTransSlipValues ReceiptSave::DeductionSlipRow(const LineValues &line, const QString &transCode,
+                                                 Currency amount) const
+{
+    OPDTransSlipValues v;
+    v.TransCode = transCode;
+    v.ItemID = transCode;
+    v.ORNumber = current.ReceiptNumber;
+    v.PayorName = payorName;
+    v.Amount = (-amount).toDouble();
+    v.EmployeeCode = station.CurrentUserCode;
+    v.CollectionDate = series.CollectionDate;
+    v.AccountCode = line.AccountCode;
+    v.Reference = line.Reference;
+    v.PaymentKind = code.left(1);
+    v.DoctorOtherFlag = QStringLiteral("N");
+    v.InPatient = text::IsNumeric(line.IDNum);
+    return v;
+}
+
+// The withholding tax the receipt's total deducted of the line (the receipt as posted keeps no other) is written as
+// a withholding-tax row of its own and printed as a deduction, once. The postings of typed lines and of company
+// payments write and print it themselves; the standard window's postings of assessed lines write its row where
+// ActivateCashierWTDeductions is 1 and print none; every other posting leaves both to the save.
+void ReceiptSave::PostWithholdingTax(db::Connection &connection, const PostingRoutines &routines,
+                                     const PostingRoutine &routine, const LineValues &line)
+{
+    const Currency tax = CellAmount(line.WTax);
+    if (tax <= Currency())
+        return;
+    if (&routine == &routines.PostManualItemLine || &routine == &routines.PostCompanyPaymentLine)
+        return;
+    const bool rowWritten = r.Kind == EntryWindowKind::Standard && site.ActivateCashierWTDeductions == 1 &&
+                            (&routine == &routines.PostAssessedChargeLine || &routine == &routines.PostAssessmentLine);
+    if (!rowWritten) {
+        PaymentDiscountValues v;
+        v.PayorName = payorName;
+        v.Amount = (-tax).toDouble();
+        v.EmployeeCode = policy.RecordsLoginUser ? station.LoginEmployeeCode : station.CurrentUserCode;
+        v.RowType = QStringLiteral("D");
+        v.CheckNumber = r.CheckNum;
+        v.CollectionDate = text::Format(series.CollectionDate, QStringLiteral("MM/dd/yyyy"));
+        v.IDNumber = QStringLiteral("CASH");
+        v.TransCode = QStringLiteral("WT");
+        v.ItemID = line.ItemID;
+        v.PatientType = text::IsNumeric(line.IDNum) ? QStringLiteral("I") : QStringLiteral("O");
+        v.ORNumber = current.ReceiptNumber;
+        v.Reference = line.Reference;
+        v.PaymentKind = code.left(1);
+        v.LineIDNum = line.IDNum;
+        v.DoctorWithTax = QStringLiteral("N");
+        v.DoctorOtherFlag = QStringLiteral("N");
+        v.AccountNumber = r.AccountNum;
+        connection.Execute(BuildSavePaymentDiscountCommand(v));
+        if (policy.ChecksErrorList)
+            CheckErrorList(connection);
+    }
+    current.Printer->AddDetail(QStringLiteral("WT"), line.Reference, QStringLiteral("WITHHOLDING TAX"), -tax,
+                               current.ReceiptNumber, 1, Currency(), QString(), Currency(), Currency(), Currency());
 }
 
 // The loyalty card's deduction of a patient's redemption line ("VR") and the doctors' redemption of a "DL" line.
@@ -157,12 +226,10 @@ void ReceiptSave::WriteLoyaltyRedemptions(db::Connection &connection, const Line
     }
 }
 
-// A company line's withholding tax; at FOTB also that of a "CR" or "28" line whatever the payment code.
+// The withholding tax the receipt's total deducted of the line (the receipt as posted keeps no other).
 Currency ReceiptSave::LineWTax(const LineValues &line) const
 {
-    const bool fotbLine = site.ClientCode == QLatin1String("FOTB") &&
-                          (line.TransCode == QLatin1String("CR") || line.TransCode == QLatin1String("28"));
-    return code == QLatin1String("CO") || fotbLine ? CellAmount(line.WTax) : Currency();
+    return CellAmount(line.WTax);
 }
 
 const PostingRoutine &ReceiptSave::ChooseRoutine(const PostingRoutines &routines, const LineValues &line)

@@ -1,6 +1,7 @@
 #include "entry/save/modSaveReceipt.h"
 
 #include "entry/save/ReceiptSave.h"
+#include "entry/totals/modWithholdingRule.h"
 #include "entry/window/modReceiptNumber.h"
 #include "main/HospitalLookups.h"
 #include "platform/db/Connection.h"
@@ -32,6 +33,21 @@ void CheckErrorList(const db::Connection &connection)
 {
     if (!connection.Errors().isEmpty())
         throw connection.Errors().first();
+}
+
+// A withholding tax typed on a line that the receipt's total did not deduct was not withheld: the payor paid the
+// line in full. The postings see the tax only on the lines whose net and total deducted it, so that none writes,
+// records or prints a tax that nobody withheld.
+ReceiptToSave AsPosted(const ReceiptToSave &receipt, const SiteSettingsRecord &site)
+{
+    ReceiptToSave posted = receipt;
+    for (int row = 1; row < posted.Lines.Rows(); ++row) {
+        const QString transCode = posted.LineText(row, ReceiptLineCol::TransCode);
+        if (!totals::DeductsWithholding(receipt.Kind, site, receipt.PaymentCode, transCode,
+                                        receipt.RegisteredCashPayer))
+            posted.Lines.SetTextMatrix(row, ReceiptLineCol::WTax, QString());
+    }
+    return posted;
 }
 
 NumberRefused::NumberRefused(const QString &number, const db::DbError &error)
@@ -149,5 +165,6 @@ qint16 ReceiptSave::Failed(const QString &description)
 ReceiptSaveResult SaveReceipt(const ReceiptToSave &receipt, WorkstationState &workstation,
                               const db::ConnectionPtr &connection, QWidget *owner)
 {
-    return receiptsave::ReceiptSave(receipt, workstation, connection, owner).Run();
+    const ReceiptToSave posted = receiptsave::AsPosted(receipt, workstation.SiteSettings);
+    return receiptsave::ReceiptSave(posted, workstation, connection, owner).Run();
 }

@@ -1,6 +1,7 @@
 #include "entry/totals/modItemDiscount.h"
 
 #include "entry/totals/TotalsContext.h"
+#include "entry/totals/modTotals.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "platform/ui/MsgBox.h"
@@ -18,10 +19,13 @@ namespace I = ReceiptLineItemCol;
 
 using text::Currency;
 
+// The line less what the total deducts of it (the receipt's totals' own rule for the withholding tax and the VAT
+// exemption the line keeps), so that the net and the total agree with what the save records.
 Currency LineNet(frmReceiptEntry &window, const Line &line)
 {
-    const Currency wtax = PaymentCodeIs(window, "CO") ? Amount(line.Get(L::WTax)) : Currency();
-    return Amount(line.Get(L::GrossAmount)) - (Amount(line.Get(L::DiscAmount)) + wtax);
+    return Amount(line.Get(L::GrossAmount)) -
+           (Amount(line.Get(L::DiscAmount)) + LineWithholding(window, line, line.Get(L::TransCode)) +
+            LineVatExemption(window, line));
 }
 
 } // namespace
@@ -92,9 +96,7 @@ void ComputeTotalsForItemDiscount(frmReceiptEntry &window, qint16 row)
     clsReceiptEntry &engine = window.Engine();
     const bool registered = RegisteredCashPayer(window);
     if (registered) {
-        const Currency net = Amount(entry::TextOf(window.txtGrossAmount)) -
-                             (Amount(entry::TextOf(window.txtTotalDiscount)) + Amount(entry::TextOf(window.txtWTax)));
-        entry::SetTextOf(window.txtNetAmount, text::FormatNumber(net));
+        entry::SetTextOf(window.txtNetAmount, text::FormatNumber(RegisteredEntryNet(window)));
     } else if (const Line line(window, row); !line.Reference().isEmpty()) {
         line.Set(L::NetAmount, text::FormatNumber(LineNet(window, line)));
         entry::SetTextOf(window.txtNetAmount, line.Get(L::NetAmount));
@@ -102,9 +104,7 @@ void ComputeTotalsForItemDiscount(frmReceiptEntry &window, qint16 row)
 
     Currency total;
     if (registered) {
-        const ui::GridModel &items = engine.grdPentry;
-        for (int r = 1; r < items.Rows(); ++r)
-            total += Amount(items.TextMatrix(r, I::GrossAmount)) - Amount(items.TextMatrix(r, I::Discount));
+        total = RegisteredPayersTotal(window);
     } else {
         for (int r = 1; r < engine.grdSlips.Rows(); ++r) {
             const Line each(window, r);

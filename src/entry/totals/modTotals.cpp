@@ -1,6 +1,7 @@
 #include "entry/totals/modTotals.h"
 
 #include "entry/totals/TotalsContext.h"
+#include "entry/totals/modWithholdingRule.h"
 #include "main/WorkstationState.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
@@ -15,36 +16,6 @@ namespace {
 namespace L = ReceiptLineCol;
 namespace I = ReceiptLineItemCol;
 
-bool IsCROr28(const QString &code)
-{
-    return code == QLatin1String("CR") || code == QLatin1String("28");
-}
-
-// The withholding tax a line's net deducts; transCode is the code the rule compares (step A trims the box,
-// step B reads the line's cell as it stands).
-text::Currency LineWithholding(frmReceiptEntry &window, const Line &line, const QString &transCode, bool stepA)
-{
-    if (IsTemporary(window))
-        return text::Currency();
-    const text::Currency wtax = Amount(line.Get(L::WTax));
-    if (IsStandard(window) && Site(window).ActivateCashierWTDeductions == 1)
-        return wtax;
-    if (window.Engine().IsORWindow() && ClientIs(window, "FOTB")) {
-        if (IsCROr28(transCode))
-            return wtax;
-        if (stepA)
-            return text::Currency();
-    }
-    return PaymentCodeIs(window, "CO") ? wtax : text::Currency();
-}
-
-// The VAT exemption the line's net deducted when it was last computed: the patient owes the line less it, so the
-// total the payor pays deducts it as the net does and the receipt records what was taken.
-text::Currency LineVatExemption(frmReceiptEntry &window, const Line &line)
-{
-    return IsStandard(window) ? Amount(line.Get(L::VatExemption)) : text::Currency();
-}
-
 // A row holds a line when it has a reference, or an amount without one (a line typed without a charge slip): the
 // save posts every row with an amount, so the total counts each of them.
 bool HoldsLine(const Line &line)
@@ -54,6 +25,18 @@ bool HoldsLine(const Line &line)
 
 } // namespace
 
+text::Currency LineWithholding(frmReceiptEntry &window, const Line &line, const QString &transCode)
+{
+    const bool deducts = DeductsWithholding(window.Kind(), Site(window), entry::PaymentCodeText(window), transCode,
+                                            RegisteredCashPayer(window));
+    return deducts ? Amount(line.Get(L::WTax)) : text::Currency();
+}
+
+text::Currency LineVatExemption(frmReceiptEntry &window, const Line &line)
+{
+    return IsStandard(window) ? Amount(line.Get(L::VatExemption)) : text::Currency();
+}
+
 void ComputeTotals(frmReceiptEntry &window, qint16 row)
 {
     clsReceiptEntry &engine = window.Engine();
@@ -62,10 +45,7 @@ void ComputeTotals(frmReceiptEntry &window, qint16 row)
 
     // Step A.
     if (registered) {
-        const text::Currency net =
-            Amount(entry::TextOf(window.txtGrossAmount)) -
-            (Amount(entry::TextOf(window.txtTotalDiscount)) + Amount(entry::TextOf(window.txtWTax)));
-        entry::SetTextOf(window.txtNetAmount, text::FormatNumber(net));
+        entry::SetTextOf(window.txtNetAmount, text::FormatNumber(RegisteredEntryNet(window)));
     } else if (const Line line(window, row); HoldsLine(line)) {
         const text::Currency gross = Amount(line.Get(L::GrossAmount));
         const text::Currency discount = Amount(line.Get(L::DiscAmount));
@@ -75,7 +55,7 @@ void ComputeTotals(frmReceiptEntry &window, qint16 row)
             entry::TextOf(window.txtChargeSlip).startsWith(QLatin1String("PH")) &&
             (type.startsWith(QLatin1String("PW")) || type.startsWith(QLatin1String("CF"))))
             vatExemption = text::Currency(engine.LoadedSlip.VatDeduction).rounded(2);
-        const text::Currency wtax = LineWithholding(window, line, text::Trim(entry::TextOf(window.txtTransCode)), true);
+        const text::Currency wtax = LineWithholding(window, line, text::Trim(entry::TextOf(window.txtTransCode)));
         line.Set(L::NetAmount, text::FormatNumber(gross - (discount + wtax + vatExemption)));
         if (IsStandard(window))
             line.Set(L::VatExemption, vatExemption != text::Currency() ? text::FormatNumber(vatExemption) : QString());
@@ -94,9 +74,7 @@ void ComputeTotals(frmReceiptEntry &window, qint16 row)
     // Step B.
     text::Currency total;
     if (registered) {
-        const ui::GridModel &items = engine.grdPentry;
-        for (int r = 1; r < items.Rows(); ++r)
-            total += Amount(items.TextMatrix(r, I::GrossAmount)) - Amount(items.TextMatrix(r, I::Discount));
+        total = RegisteredPayersTotal(window);
     } else {
         const ui::GridModel &lines = engine.grdSlips;
         for (int r = 1; r < lines.Rows(); ++r) {
@@ -104,11 +82,29 @@ void ComputeTotals(frmReceiptEntry &window, qint16 row)
             if (!HoldsLine(each))
                 continue;
             total += Amount(each.Get(L::GrossAmount)) -
-                     (Amount(each.Get(L::DiscAmount)) + LineWithholding(window, each, each.Get(L::TransCode), false) +
+                     (Amount(each.Get(L::DiscAmount)) + LineWithholding(window, each, each.Get(L::TransCode)) +
                       LineVatExemption(window, each));
         }
     }
     entry::SetTextOf(window.txtTotalAmount, text::FormatNumber(total.rounded(2)));
+}
+
+text::Currency RegisteredEntryNet(frmReceiptEntry &window)
+{
+    return Amount(entry::TextOf(window.txtGrossAmount)) - Amount(entry::TextOf(window.txtTotalDiscount));
+}
+
+text::Currency RegisteredPayersTotal(frmReceiptEntry &window)
+{
+    const ui::GridModel &items = window.Engine().grdPentry;
+    text::Currency total;
+    for (int r = 1; r < items.Rows(); ++r)
+        total += Amount(items.TextMatrix(r, I::GrossAmount)) - Amount(items.TextMatrix(r, I::Discount));
+    const text::Currency rounded = total.rounded(2);
+    // The receipt's one line (its reference "CASH"), whose items are every item row: its net is what the payor
+    // pays, and what the receipt records of it.
+    Line(window, 1).Set(L::NetAmount, text::FormatNumber(rounded));
+    return rounded;
 }
 
 void SumFlaggedNetAmounts(frmReceiptEntry &window, qint16 row, const QString &whose, text::Currency &amount)

@@ -6,6 +6,9 @@
 #include <QtGlobal>
 
 class frmReceiptEntry;
+namespace totals {
+class Line;
+}
 
 // The receipt's totals: the net of the current line, "Sub Total" (txtNetAmount) and "Total Amount Of Charges"
 // (txtTotalAmount), recomputed after every change of a line's worth. Amounts are Currency; a cell or box that
@@ -13,13 +16,25 @@ class frmReceiptEntry;
 namespace totals {
 
 // Step A, the line in that row (every caller passes CurrentLine): its net amount into NetAmount and the Sub
-// Total, with the loyalty amounts where the loyalty programme is on; a registered cash payer's net is worked
+// Total, with the loyalty amounts where the loyalty programme is on; a registered cash payer's entry is worked
 // out from the line-entry boxes alone. In the standard OR window the VAT exemption of a pharmacy slip under a "PW"
 // or "CF" type lowers the line's net, and the line keeps it (VatExemption). Step B: the total of every line,
 // rounded to two decimals half to even, less the VAT exemption each line keeps, so that the payor pays what the
-// lines' nets come to. The two steps deliberately differ otherwise (FOTB's withholding rule; a registered cash
-// payer's total takes no withholding tax).
+// lines' nets come to. Each line's net and the total deduct a line's withholding tax by one rule
+// (DeductsWithholding). A registered cash payer's total is its items' gross less their discounts, without
+// withholding tax (so is the Sub Total of the entry), and the receipt's one line takes it as its net.
 void ComputeTotals(frmReceiptEntry &window, qint16 row);
+
+// The withholding tax of the line that its net and the total deduct; transCode is the code the rule compares
+// (the current line's trimmed box, or a line's cell as it stands).
+text::Currency LineWithholding(frmReceiptEntry &window, const Line &line, const QString &transCode);
+// The VAT exemption the line's net deducted when it was last computed (the standard window's lines keep it).
+text::Currency LineVatExemption(frmReceiptEntry &window, const Line &line);
+// A registered cash payer's entry in the boxes: its gross less its discount (the Sub Total).
+text::Currency RegisteredEntryNet(frmReceiptEntry &window);
+// A registered cash payer's total: every item row's gross less its discount, rounded to two decimals; written as
+// the net of the receipt's one line.
+text::Currency RegisteredPayersTotal(frmReceiptEntry &window);
 
 // The part of the line that earns the patient's ("Px") or the doctor's ("Dr") loyalty points: the flagged
 // item rows of a slip line, or the whole manual line when its own flag is "Y". Any other whose gives 0.

@@ -141,15 +141,28 @@ TEST_F(ItemSave, ARegisteredPatientsAssessmentIsSavedWithItsItemsMarkedPaid)
     }
 }
 
+// The tax is written as withheld where the receipt's total deducted it (the site's switch), and not where the payor
+// paid the line in full.
 TEST_F(ItemSave, TypedLinesAreSavedWithTheirDiscountAndTax)
 {
-    NewReceipt(EntryWindowKind::Standard);
-    TypedReceipt();
-    ASSERT_EQ(Save(), 0) << qPrintable(LastSaved.Error);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT TransCode, Amount FROM BILLING..tbCashOPDTransSlip ORDER BY SlipID")),
-              (QStringList{"CONS|100", "SC|-20", "MCERT|50"}));
-    EXPECT_EQ(Rows(QStringLiteral("SELECT Amount FROM BILLING..tbCashPaymentDiscount WHERE TransCode = 'WT'")),
-              QStringList{"-10"});
+    for (const int deducts : {1, 0}) {
+        SCOPED_TRACE(deducts);
+        WorkstationState::Instance().SiteSettings.ActivateCashierWTDeductions = deducts;
+        NewReceipt(EntryWindowKind::Standard);
+        TypedReceipt();
+        if (deducts == 1) {
+            receipt.Lines.SetTextMatrix(1, L::NetAmount, QStringLiteral("70.00"));
+            receipt.TotalAmount = receipt.CashAmount = receipt.CashTendered = QStringLiteral("120.00");
+        }
+        ASSERT_EQ(Save(), 0) << qPrintable(LastSaved.Error);
+        EXPECT_EQ(Rows(QStringLiteral("SELECT TransCode, Amount FROM BILLING..tbCashOPDTransSlip ORDER BY SlipID")),
+                  (QStringList{"CONS|100", "SC|-20", "MCERT|50"}));
+        EXPECT_EQ(Rows(QStringLiteral("SELECT Amount FROM BILLING..tbCashPaymentDiscount WHERE TransCode = 'WT'")),
+                  deducts == 1 ? QStringList{"-10"} : QStringList());
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashOPDTransSlip"));
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashPaymentDiscount"));
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster"));
+    }
 }
 
 TEST_F(ItemSave, AnItemWithoutItsAssessmentCodeStopsTheSaveAndLeavesNothing)

@@ -58,10 +58,6 @@ TEST_F(ManualItemPosting, EachWindowPostsTheLineItsTaxAndItsDiscountInOrder)
         "billing..spCash_SavePayment_Discount 'DELA PAZ, PEDRO', 'OPD', '', '-12.5', '%1', 'D', 'CHK-1', "
         "'', 'CASH', '', '01/05/2026', 'CASH', 'WT', '', 'O', 'OR0000302', '', '',  1.00, '', 0.00, "
         "'C', '', '', 'Y', 'N', '', 'MAN-1', '','','','False'");
-    // The print buffer's tax row records the current user, whichever window.
-    const QString bufferRow = QStringLiteral(
-        "billing..spCash_SaveDumpTableBOLV 'E0042', '99', '', 'WITHHOLDING TAX', '1.00', '-12.50','OR0000302','', '', "
-        "'', '','WT','0.00', 0, 0, 0, 0 , 0,0,''");
     auto slipRow = [&](const char *values, const char *user, const char *tail) -> QString {
         return slip + QString::fromLatin1(values) + QStringLiteral("'%1', '1/5/2026', ").arg(QLatin1String(user)) +
                QString::fromLatin1(tail);
@@ -75,24 +71,23 @@ TEST_F(ManualItemPosting, EachWindowPostsTheLineItsTaxAndItsDiscountInOrder)
         {EntryWindowKind::Standard,
          {slipRow("'CONS', 'OR0000302', 'C01', '1', 'D', 'DELA PAZ, PEDRO', '80', ", "E0001",
                   "'4201', '0','MAN-1','C', 'N','N', 80, 0, 'False'"),
-          taxRow.arg(QLatin1String("E0001")), bufferRow,
+          taxRow.arg(QLatin1String("E0001")),
           slipRow("'DI', 'OR0000302', '', '1', 'D', 'DELA PAZ, PEDRO', '20', ", "E0001",
                   "'0', '0','MAN-1','C', 'Y','N', 0, 0, 'False'"),
           slipRow("'SC', 'OR0000302', '', '1', 'D', 'DELA PAZ, PEDRO', '-20', ", "E0001",
                   "'0', '0','MAN-1','C', '','N', 0, 0, 'False'")},
-         // The tax twice in the buffer: the receipt printer's line and row 99.
-         {"|MAN-1|CONSULTATION|1|100", "WT|MAN-1|WITHHOLDING TAX|1|-12.5", "D|MAN-1|SENIOR CITIZEN|1|-20",
-          "|WT|WITHHOLDING TAX|1|-12.5"}},
+         // The tax once in the buffer: the site shows it as row 99, which the printer writes with the receipt's
+         // lines, and the printer holds no line of it besides.
+         {"|MAN-1|CONSULTATION|1|100", "D|MAN-1|SENIOR CITIZEN|1|-20", "|WT|WITHHOLDING TAX|1|-12.5"}},
         {EntryWindowKind::SequenceMode,
          {slipRow("'CONS', 'OR0000302', 'C01', '0', 'D', 'DELA PAZ, PEDRO', '80', ", "E0042",
                   "'4201', '0','MAN-1','C', 'N','N', 80, 0, 'False'"),
-          taxRow.arg(QLatin1String("E0042")), bufferRow,
+          taxRow.arg(QLatin1String("E0042")),
           slipRow("'DI', 'OR0000302', '', '0', 'D', 'DELA PAZ, PEDRO', '20', ", "E0042",
                   "'0', '0','MAN-1','C', 'Y','N', 0, 0, 'False'"),
           slipRow("'SC', 'OR0000302', '', '0', 'D', 'DELA PAZ, PEDRO', '-20', ", "E0042",
                   "'0', '0','MAN-1','C', '','N', 0, 0, 'False'")},
-         {"|MAN-1|CONSULTATION|1|100", "WT|MAN-1|WITHHOLDING TAX|1|-12.5", "D|MAN-1|SENIOR CITIZEN|1|-20",
-          "|WT|WITHHOLDING TAX|1|-12.5"}},
+         {"|MAN-1|CONSULTATION|1|100", "D|MAN-1|SENIOR CITIZEN|1|-20", "|WT|WITHHOLDING TAX|1|-12.5"}},
         // The manual-OR window: no tax, no net amount on the slip, "Y" on the discount's row.
         {EntryWindowKind::Manual,
          {slipRow("'CONS', 'OR0000302', 'C01', '0', 'D', 'DELA PAZ, PEDRO', '80', ", "E0042",
@@ -153,12 +148,15 @@ TEST_F(ManualItemPosting, TheTaxRowFollowsTheWindowsAccountKindAndTheBufferSwitc
         if (c.transCode) {
             ASSERT_EQ(taxRows.size(), 1);
             EXPECT_TRUE(taxRows[0].contains(QLatin1String(c.transCode))) << taxRows[0].toStdString();
-            EXPECT_EQ(PrintedLines().filter(QStringLiteral("WT|MAN-1|WITHHOLDING TAX|1|-12.5")).size(), 1);
+            // Printed once: row 99 where the site shows the tax so, else the receipt's line.
+            EXPECT_EQ(PrintedLines().filter(QStringLiteral("WITHHOLDING TAX")),
+                      QStringList{c.bufferRow ? QStringLiteral("|WT|WITHHOLDING TAX|1|-12.5")
+                                              : QStringLiteral("WT|MAN-1|WITHHOLDING TAX|1|-12.5")});
         } else {
             EXPECT_EQ(taxRows, QStringList());
             EXPECT_EQ(PrintedLines().filter(QStringLiteral("WITHHOLDING")), QStringList());
         }
-        EXPECT_EQ(commands.filter(QStringLiteral("spCash_SaveDumpTableBOLV")).size(), c.bufferRow ? 1 : 0);
+        EXPECT_EQ(commands.filter(QStringLiteral("spCash_SaveDumpTableBOLV")), QStringList());
         EXPECT_TRUE(commands[0].contains(QStringLiteral("'C01', '1', 'C',")));
     }
 }

@@ -3,7 +3,7 @@
 // cash assessment or charge slip while it is unpaid and both save. One receipt is written; the other save is
 // refused with the load's own message naming the reference, rolled back whole, its entries kept. And a temporary
 // receipt applied through the "TR #" panel pays the OR with the money it took once. And a VAT-exempt pharmacy receipt
-// records the money the payor paid.
+// records the money the payor paid, and prints again each deduction of its line as it printed it.
 
 #include "entry/save/SaveHooks.h"
 #include "entry/window/EntryHooks.h"
@@ -618,6 +618,53 @@ TEST_F(PaidOnce, AVatExemptPharmacyReceiptAndItsReprintPrintTheMoneyTaken)
             << qPrintable(text);
         EXPECT_FALSE(text.contains(QLatin1String("380.00"))) << qPrintable(text);
     }
+}
+
+// The same pharmacy receipt where the switch deducts a withholding tax of 10.00 typed on its line: the line's net
+// deducts both. Printed again, the receipt states each deduction as the save recorded it (the VAT exemption, the
+// tax), as its first print did, never the one inside the other.
+TEST_F(PaidOnce, AReprintPrintsEachDeductionOfALineAsTheFirstPrintDid)
+{
+    SiteSettingsRecord &site = WorkstationState::Instance().SiteSettings;
+    site.ActivateBIRVatExemptMeds = 1;
+    site.ActivateCashierRegularVATDeduction = 1;
+    site.ActivateCashierWTDeductions = 1;
+    Exec(QStringLiteral("update BILLING..tbCashAssessment set DiscountType = 'PW', DiscountName = 'PW-PWD DISCOUNT' "
+                        "where RefNum = 'PH0000111'"));
+    std::unique_ptr<frmReceiptEntry> window = LoadIn(Kind::Standard, QStringLiteral("PH0000111"));
+    for (const auto &[box, typed] :
+         {std::pair{window->txtWTax, QStringLiteral("10")}, std::pair{window->txtCashAmount, QStringLiteral("319.11")},
+          std::pair{window->txtCashTendered, QStringLiteral("319.11")}}) {
+        box->setFocus();
+        box->setText(typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    ASSERT_EQ(window->txtTotalAmount->text(), QStringLiteral("319.11"));
+    const QString number = window->txtRefNum->text();
+    {
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmReceiptsInfo"), [](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("txtPWDID"))->setText(QStringLiteral("PWD-0451"));
+            dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
+        });
+        modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
+        ui::MessageScript messages;
+        window->cmdSave->click();
+        ASSERT_EQ(messages.Texts(), QStringList());
+    }
+    const QString deductions = QStringLiteral("select Description, printf('%.2f', Amount) from BILLING..tbCashDumpOR "
+                                              "where AccountCode in ('VE', 'WT') order by LineNum");
+    const QString total = QStringLiteral("select printf('%.2f', sum(Amount)) from BILLING..tbCashDumpOR");
+    const QStringList printed{QStringLiteral("WITHHOLDING TAX|-10.00"), QStringLiteral("LESS: VAT EXEMPTION|-50.89")};
+    EXPECT_EQ(Rows(deductions), printed);
+    EXPECT_EQ(Rows(total), QStringList{QStringLiteral("319.11")});
+
+    clsReceiptPrinting reprint;
+    reprint.SetConnect(WorkstationState::Instance().DBConnection);
+    Exec(QStringLiteral("Billing..spCash_SaveChargeSlipReprinting ") + Literal(number) + QStringLiteral(", ") +
+         Literal(CurrentUserEmployeeCode()));
+    EXPECT_EQ(Rows(deductions), printed);
+    EXPECT_EQ(Rows(total), QStringList{QStringLiteral("319.11")});
 }
 
 } // namespace

@@ -34,8 +34,9 @@ const WithholdingCase kWithholding[] = {
     {"FOTB, CR: both", EntryWindowKind::Standard, "CO", "FOTB", 0, "CR", " CR ", "900.00", "900.00"},
     {"FOTB, 28 in the sequence-mode window", EntryWindowKind::SequenceMode, "CO", "FOTB", 0, "28", "28", "900.00",
      "900.00"},
-    {"FOTB, another code: the line keeps it, the total deducts it", EntryWindowKind::Standard, "CO", "FOTB", 0, "HB",
-     "HB", "1,000.00", "900.00"},
+    // A company line's code is CP: FOTB's line deducts by the company rule what its total deducts.
+    {"FOTB, another code: the company rule, for the line as for the total", EntryWindowKind::Standard, "CO", "FOTB", 0,
+     "CP", "CP", "900.00", "900.00"},
     {"FOTB untrimmed cell: the total's rule by payment code", EntryWindowKind::Standard, "CA", "FOTB", 0, "CR ", "CR",
      "900.00", "1,000.00"},
     {"manual window: company payments", EntryWindowKind::Manual, "COMPANY", "", 1, "HB", "HB", "900.00", "900.00"},
@@ -172,6 +173,8 @@ TEST_F(TotalsTest, LoyaltyAmountsFollowTheFlagsOfTheLineOrItsItems)
     EXPECT_EQ(LineCell(*window, 1, L::LoyaltyAmount), "untouched");
 }
 
+// The payor pays the items' gross less their discounts, without withholding tax: the Sub Total of the entry agrees,
+// and the receipt's one line takes the total as its net, which the receipt records.
 TEST_F(TotalsTest, RegisteredCashPayerNetsTheBoxesAndTotalsTheItemRows)
 {
     auto window = Open(EntryWindowKind::Standard, "CA");
@@ -183,9 +186,9 @@ TEST_F(TotalsTest, RegisteredCashPayerNetsTheBoxesAndTotalsTheItemRows)
     window->txtTotalDiscount->setText("20");
     window->txtWTax->setText("10");
     totals::ComputeTotals(*window, 2);
-    EXPECT_EQ(window->txtNetAmount->text(), "170.00");
+    EXPECT_EQ(window->txtNetAmount->text(), "180.00");
     EXPECT_EQ(window->txtTotalAmount->text(), "470.00"); // no withholding tax in the total
-    EXPECT_EQ(LineCell(*window, 1, L::NetAmount), "line");
+    EXPECT_EQ(LineCell(*window, 1, L::NetAmount), "470.00");
 }
 
 TEST_F(TotalsTest, SubTotalChangeCopiesIntoTheCurrentLine)

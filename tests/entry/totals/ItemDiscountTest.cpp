@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <string>
+
 namespace L = ReceiptLineCol;
 namespace I = ReceiptLineItemCol;
 
@@ -116,19 +118,34 @@ TEST_F(ItemDiscount, AnItemOfAnotherLineOrAManualLineIsNotChanged)
     EXPECT_EQ(ItemCell(*window, second, I::Discount), "2.50");
 }
 
-TEST_F(ItemDiscount, WithholdingTaxCountsOnCompanyPaymentsOnly)
+// The line's net and the total deduct what the receipt's totals deduct of it: its withholding tax under a company
+// payment and wherever the standard window's switch deducts it, and the VAT exemption its net deducted.
+TEST_F(ItemDiscount, WithholdingTaxCountsAsTheReceiptsTotalDeductsIt)
 {
-    for (const char *code : {"CO", "CA"}) {
-        SCOPED_TRACE(code);
-        auto window = Window(QString::fromUtf8(code));
+    const struct
+    {
+        const char *code;
+        int wtDeductions;
+        const char *vatExemption;
+        const char *net;
+    } cases[] = {
+        {"CO", 0, "", "880.00"},
+        {"CA", 0, "", "900.00"},
+        {"CA", 1, "", "880.00"},
+        {"CA", 0, "10.71", "889.29"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.code) + "/" + std::to_string(c.wtDeductions) + "/" + c.vatExemption);
+        Site().ActivateCashierWTDeductions = c.wtDeductions;
+        auto window = Window(QString::fromUtf8(c.code));
+        SetLine(*window, 1, {{L::VatExemption, QString::fromUtf8(c.vatExemption)}});
         SetLine(*window, 2, {{L::Reference, ""}}); // adds nothing
         AddItem(*window, {{I::SlipRef, "CS1"}, {I::Discount, "87.50"}, {I::GrossAmount, ""}});
         window->txtPerItemDiscount->setText("");
         ui::MessageScript script;
         script.Answer(ui::vbOK);
         totals::EnterPerItemDiscount(*window);
-        const QString expected = QString::fromUtf8(code) == QLatin1String("CO") ? "880.00" : "900.00";
-        EXPECT_EQ(window->txtNetAmount->text(), expected);
-        EXPECT_EQ(window->txtTotalAmount->text(), expected);
+        EXPECT_EQ(window->txtNetAmount->text(), QString::fromUtf8(c.net));
+        EXPECT_EQ(window->txtTotalAmount->text(), QString::fromUtf8(c.net));
     }
 }

@@ -1,0 +1,260 @@
+// The kinds of receipt, as a table: each entered in its window on the demo hospital with every folder of receipt
+// entry in place, paid in cash to the cent and saved. Whatever its window, payment code, client rule and site switch,
+// the receipt records, counts and prints the money the payor handed over (the check after every save,
+// SavedMoney.h), and writes as withheld the tax its total deducted and no other.
+
+#include "entry/save/SaveHooks.h"
+#include "entry/window/EntryHooks.h"
+#include "entry/window/ReceiptGridColumns.h"
+#include "entry/wiring/EntryWiring.h"
+#include "fixtures/EntryWindowFixture.h"
+#include "fixtures/SavedMoney.h"
+#include "fixtures/WorkstationTest.h"
+#include "main/HospitalSettings.h"
+#include "main/WorkstationState.h"
+#include "platform/ui/MessageScript.h"
+#include "platform/ui/ModalScript.h"
+#include "printing/modReportRunner.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <ostream>
+
+namespace {
+
+using Kind = EntryWindowKind;
+
+// Types into the box and leaves it with Tab, as the cashier does.
+void Type(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+// The demo hospital, a cashier logged in with series of his own, every folder of receipt entry registered with the
+// checked save; receipts print directly, and are counted.
+class ReceiptMoney : public WorkstationTest
+{
+protected:
+    QString TemplateFolder() const override { return DemoHospitalTemplate(); }
+
+    void SetUp() override
+    {
+        WorkstationTest::SetUp();
+        LogIn(QStringLiteral("E0042"));
+        if (HasFatalFailure())
+            return;
+        InstallHospitalLookups();
+        LoadHospitalInfo();
+        UpdateBillingHospitalInfo();
+        LoadBillingSwitches();
+        WorkstationState &ws = WorkstationState::Instance();
+        ws.DirectPrintMode = true;
+        ws.ReportFolder = QStringLiteral(NORVANE_PROGRAM_FOLDER) + QStringLiteral("\\Reports_DEMO");
+        ReceiptSeriesRecord &series = ws.ReceiptSeries;
+        series.NextORNumber = 5000;
+        series.ORSuffix = QStringLiteral("A");
+        series.NextManualORNumber = 5000;
+        series.ManualORSuffix = QStringLiteral("MA");
+        series.NextPRNumber = 5000;
+        series.ORRangeFrom = 1;
+        series.ORRangeTo = 999999;
+        series.CollectionDate = QDate::currentDate();
+        EntryHooks::Reset();
+        SaveHooks::Reset();
+        RegisterReceiptEntry(EntryHooks::Instance(), SaveHooks::Instance());
+        RegisterCheckedSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
+        SetReportPrintFunction([this](reports::Report &, int) { ++m_printed; });
+    }
+
+    void TearDown() override
+    {
+        SetReportPrintFunction(nullptr);
+        EntryHooks::Reset();
+        SaveHooks::Reset();
+        WorkstationTest::TearDown();
+    }
+
+    int m_printed = 0;
+};
+
+// A receipt as the cashier enters it in a window of the kind, paid in cash to the cent; saved, it records, counts
+// and prints the money taken (the check after every save, SavedMoney.h), and writes as withheld the tax its total
+// deducted and no other.
+struct Road
+{
+    const char *name;
+    Kind kind;
+    const char *client;
+    int wtDeductions; // ActivateCashierWTDeductions
+    int showTax;      // ActivateShowCompanyWT
+    void (*enter)(frmReceiptEntry &window);
+    const char *taken;
+    const char *withheld; // the withholding tax written for the receipt, empty for none
+};
+
+void PrintTo(const Road &road, std::ostream *out)
+{
+    *out << road.name << " (" << EntryWindowKindName(road.kind) << ")";
+}
+
+class ReceiptMoneyRoads : public ReceiptMoney, public ::testing::WithParamInterface<Road>
+{};
+
+// ---- The roads --------------------------------------------------------------------------------------------------
+
+// The hospital number H0004 typed in the account-number box and chosen; then each item (LB) on an entry of its
+// own, with Next >> between them.
+void RegisteredPayer(frmReceiptEntry &window, const QStringList &items, const QString &withholding = QString())
+{
+    ChoosePaymentCodeOnFirstLine(window, QStringLiteral("CA"));
+    {
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmSearch"),
+                  [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdSelect"))->click(); });
+        Type(window.txtAccountNum, QStringLiteral("H0004"));
+    }
+    ASSERT_TRUE(window.Engine().RegisteredCashPayer);
+    for (int i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            window.cmdNext->click();
+        Type(window.txtTransCode, QStringLiteral("LB"));
+        Type(window.txtItemCode, items[i]);
+        Type(window.txtQty, QStringLiteral("1"));
+        Type(window.txtGrossAmount, window.txtGrossAmount->text());
+        if (!withholding.isEmpty())
+            Type(window.txtWTax, withholding);
+    }
+    // The Sub Total of the entry agrees with the total on the withholding tax: none.
+    if (items.size() == 1) {
+        EXPECT_EQ(window.txtNetAmount->text(), window.txtTotalAmount->text());
+    }
+}
+
+// Company C003 pays a bill of 1,000.00 (admission 2001) less a withholding tax of 20.00.
+void CompanyWithTax(frmReceiptEntry &window)
+{
+    ChoosePaymentCodeOnFirstLine(window, QStringLiteral("CO"));
+    Type(window.txtIDNum, QStringLiteral("C003"));
+    Type(window.txtChargeSlip, QStringLiteral("2001"));
+    Type(window.txtTransCode, QStringLiteral("HB"));
+    Type(window.txtGrossAmount, QStringLiteral("1000"));
+    Type(window.txtWTax, QStringLiteral("20"));
+    EXPECT_EQ(window.txtNetAmount->text(), window.txtTotalAmount->text());
+}
+
+// The charge slip CS0000601 loaded, a withholding tax of 20.00 typed on its line.
+void SlipWithTax(frmReceiptEntry &window)
+{
+    ChoosePaymentCodeOnFirstLine(window, QStringLiteral("CA"));
+    {
+        ui::MessageScript messages;
+        messages.Answer(ui::vbYes);
+        Type(window.txtChargeSlip, QStringLiteral("CS0000601"));
+    }
+    ASSERT_EQ(window.Engine().grdSlips.TextMatrix(1, ReceiptLineCol::Reference), QStringLiteral("CS0000601"));
+    Type(window.txtWTax, QStringLiteral("20"));
+}
+
+// A walk-in's typed line of 1,000.00 under the transaction code, a withholding tax of 20.00 typed on it.
+void TypedLineWithTax(frmReceiptEntry &window, const QString &transCode)
+{
+    ChoosePaymentCodeOnFirstLine(window, QStringLiteral("CA"));
+    Type(window.txtPatientName, QStringLiteral("CRUZ, JUAN"));
+    {
+        ui::MessageScript messages;
+        messages.Answer(ui::vbYes);
+        Type(window.txtChargeSlip, QStringLiteral("CS9001"));
+    }
+    Type(window.txtTransCode, transCode);
+    Type(window.txtGrossAmount, QStringLiteral("1000"));
+    Type(window.txtWTax, QStringLiteral("20"));
+}
+
+TEST_P(ReceiptMoneyRoads, TheReceiptRecordsCountsAndPrintsTheMoneyTaken)
+{
+    const Road &road = GetParam();
+    SiteSettingsRecord &site = WorkstationState::Instance().SiteSettings;
+    site.ClientCode = QString::fromLatin1(road.client);
+    site.ActivateCashierWTDeductions = road.wtDeductions;
+    site.ActivateShowCompanyWT = road.showTax;
+    if (road.kind == Kind::SequenceMode) {
+        site.ActivateCashierSeqORNumber = 1;
+        Exec(QStringLiteral("INSERT INTO BILLING..tbCashrefNumSequence (RefNum, OPRefnum) VALUES (0, 0)"));
+    }
+    std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(road.kind);
+    road.enter(*window);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(window->txtTotalAmount->text(), QString::fromLatin1(road.taken));
+    Type(window->txtCashAmount, window->txtTotalAmount->text());
+    Type(window->txtCashTendered, window->txtTotalAmount->text());
+    ASSERT_EQ(window->txtTotalPayment->text(), window->txtTotalAmount->text());
+
+    const QStringList before = Rows(QStringLiteral("SELECT RefNum FROM BILLING..tbCashORMaster"));
+    {
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmReceiptsInfo"),
+                  [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
+        modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
+        ui::MessageScript messages;
+        window->cmdSave->click();
+        EXPECT_EQ(messages.Texts(), QStringList());
+    }
+    QStringList made = Rows(QStringLiteral("SELECT RefNum FROM BILLING..tbCashORMaster"));
+    for (const QString &number : before)
+        made.removeAll(number);
+    ASSERT_EQ(made.size(), 1);
+    const QString number = Literal(made.first());
+    EXPECT_EQ(
+        Rows(QStringLiteral("SELECT printf('%.2f', Amount) FROM BILLING..tbCashORMaster WHERE RefNum = ") + number),
+        QStringList{QString::fromLatin1(road.taken).remove(QLatin1Char(','))});
+    // The tax withheld, as the receipt's rows record it: its payment rows and its assessed lines' slip rows.
+    const QStringList withheld = Rows(
+        QStringLiteral("SELECT printf('%.2f', -Amount) FROM BILLING..tbCashPaymentDiscount WHERE RefNum = ") + number +
+        QStringLiteral(" AND TransCode IN ('WT', '66') AND Amount < 0 UNION ALL SELECT printf('%.2f', -Amount) FROM "
+                       "BILLING..tbCashOPDTransSlip WHERE RefNum = ") +
+        number + QStringLiteral(" AND TransCode = 'WT'"));
+    EXPECT_EQ(withheld, *road.withheld ? QStringList{QString::fromLatin1(road.withheld)} : QStringList());
+    EXPECT_EQ(m_printed, 1) << "the receipt printed once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ReceiptMoneyRoads,
+    ::testing::Values(Road{"a registered cash payer, one item", Kind::Standard, "DEMO", 0, 0,
+                           [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}); }, "250.00", ""},
+                      Road{"a registered cash payer, two items", Kind::Standard, "DEMO", 0, 0,
+                           [](frmReceiptEntry &w) {
+                               RegisteredPayer(w, {QStringLiteral("CBC"), QStringLiteral("FBS")});
+                           },
+                           "400.00", ""},
+                      Road{"a registered cash payer, one item", Kind::SequenceMode, "DEMO", 0, 0,
+                           [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}); }, "250.00", ""},
+                      // The payor's total takes no withholding tax: none is written as withheld, whatever the switch.
+                      Road{
+                          "a registered cash payer with a tax typed", Kind::Standard, "DEMO", 1, 0,
+                          [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}, QStringLiteral("20")); },
+                          "250.00", ""},
+                      Road{"FOTB's company payment with a tax", Kind::Standard, "FOTB", 0, 0,
+                           [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00"},
+                      Road{"FOTB's company payment with a tax", Kind::SequenceMode, "FOTB", 0, 0,
+                           [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00"},
+                      Road{"a loaded slip with a tax under the switch", Kind::Standard, "DEMO", 1, 0,
+                           [](frmReceiptEntry &w) { SlipWithTax(w); }, "600.00", "20.00"},
+                      Road{"a cash line with a tax no rule deducts", Kind::Standard, "DEMO", 0, 0,
+                           [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "1,000.00", ""},
+                      Road{"FOTB's cash line under a code other than CR", Kind::SequenceMode, "FOTB", 0, 0,
+                           [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "1,000.00", ""},
+                      // The site shows the tax as the print buffer's row of its own: the receipt prints it once, and
+                      // its amount in words counts it.
+                      Road{"a company payment with a tax, the tax shown", Kind::Standard, "DEMO", 0, 1,
+                           [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00"},
+                      Road{"a cash line whose tax the switch deducts, the tax shown", Kind::Standard, "DEMO", 1, 1,
+                           [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "980.00", "20.00"}));
+
+} // namespace
