@@ -6,6 +6,7 @@
 // hospital. And the check can fail: each index of the schema, dropped from a copy of the hospital, makes a road
 // that needs it read a table whole, and the check names that road.
 
+#include "cards/clsLoyaltyPoints.h"
 #include "controls/clsCashCardDiscount.h"
 #include "entry/linelookups/modPatientInfo.h"
 #include "entry/save/SaveHooks.h"
@@ -32,6 +33,7 @@
 #include "maintenance/modSlipReprint.h"
 #include "maintenance/modTRPosting.h"
 #include "memos/MemoWindowDriving.h"
+#include "memos/modAdvanceDeposit.h"
 #include "memos/modCreditMemo.h"
 #include "memos/modRefund.h"
 #include "platform/db/sqlite/StandinServer.h"
@@ -98,8 +100,9 @@ protected:
     }
 
     // A receipt-entry window of the kind with the reference loaded on its first line as the charge-slip box loads
-    // it, paid in cash to the cent, and saved with the Save button; the messages it showed.
-    static QStringList SaveSlip(Kind kind, const QString &reference)
+    // it, paid in cash to the cent (with the temporary receipt applied through the "TR #" panel, when one is
+    // given), and saved with the Save button; the messages it showed.
+    static QStringList SaveSlip(Kind kind, const QString &reference, const QString &appliedTR = QString())
     {
         std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(kind);
         ChoosePaymentCodeOnFirstLine(*window, QStringLiteral("CA"));
@@ -109,6 +112,13 @@ protected:
             window->txtChargeSlip->setFocus();
             window->txtChargeSlip->setText(reference);
             QTest::keyClick(window->txtChargeSlip, Qt::Key_Tab);
+        }
+        if (!appliedTR.isEmpty()) {
+            for (const QString &typed : {appliedTR, QString()}) {
+                window->txtSearch->setFocus();
+                window->txtSearch->setText(typed);
+                QTest::keyClick(window->txtSearch, Qt::Key_Tab);
+            }
         }
         const QString total = window->txtTotalAmount->text();
         for (QLineEdit *box : {window->txtCashAmount, window->txtCashTendered}) {
@@ -251,9 +261,14 @@ protected:
             {"the save of a charge slip",
              [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::Standard, QStringLiteral("CS0000601")), QStringList()); }},
             {"the save of a cash assessment",
-             [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::Standard, QStringLiteral("AS0000101")), QStringList()); }},
+             [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::Standard, QStringLiteral("AS0000102")), QStringList()); }},
             {"the save of a temporary receipt",
              [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::Temporary, QStringLiteral("CS0000602")), QStringList()); }},
+            {"the save of an OR that a temporary receipt pays",
+             [](DailyRoads &) {
+                 EXPECT_EQ(SaveSlip(Kind::Standard, QStringLiteral("AS0000101"), QStringLiteral("PR0000905")),
+                           QStringList());
+             }},
             {"the in-patient's and out-patient's bill at the payor",
              [](DailyRoads &) {
                  const clsMain &bills = clsMain::Shared();
@@ -266,10 +281,30 @@ protected:
              }},
             {"the pending-assessment question at a patient's ID",
              [](DailyRoads &) { linelookups::HasAssessmentToday(QStringLiteral("3601")); }},
-            {"the PO-charge check at the save",
+            {"the save's look-ups (the PO charge of each line among them)",
              [](DailyRoads &) {
                  HasPOCharge(QStringLiteral("3601"));
                  HasPOCharge(QStringLiteral("OP0000101"));
+                 PatientHasCard(QStringLiteral("H0001"));
+                 IsORNumberUsedByBilling(QStringLiteral("OR0005999A"));
+                 FindReceiptByRefNum(QStringLiteral("OR0005999A"));
+                 FindReceiptByPORefNum(QStringLiteral("OR0005999A"));
+             }},
+            {"the loyalty points of a patient's card and a doctor",
+             [](DailyRoads &t) {
+                 clsLoyaltyPoints::LookUpCard(*t.Db(), clsLoyaltyPoints::Kind::Patient, QStringLiteral("H0001"));
+                 clsLoyaltyPoints::LookUpCard(*t.Db(), clsLoyaltyPoints::Kind::Doctor, QStringLiteral("D001"));
+             }},
+            {"the advance deposit request",
+             [](DailyRoads &t) {
+                 ui::GridModel grid;
+                 SearchDepositRequests(*t.Db(), QStringLiteral("SANTOS"), false, grid);
+                 LoadDepositRequest(*t.Db(), QStringLiteral("1001"), QStringLiteral("7101"), false);
+                 DepositORNumberTaken(*t.Db(), QStringLiteral("OR0094001"), QStringLiteral("1001"),
+                                      QStringLiteral("7101"));
+                 EXPECT_EQ(UpdateDepositORNumber(*t.Db(), QStringLiteral("OR0094001"), QStringLiteral("1001"),
+                                                 QStringLiteral("7101"), false),
+                           DepositUpdate::Updated);
              }},
             {"the assessment picker",
              [](DailyRoads &) {
@@ -327,6 +362,10 @@ protected:
                  ui::GridModel grid;
                  ReturnedLine(*t.Db(), grid, receipt, QStringLiteral("CS001"), QStringLiteral("4"));
                  EXPECT_EQ(Refusal([&] { PostCreditMemoAdvise(Posting(MemoVariant::MemoAll, grid)); }), QString());
+                 const MemoReport memo = CreditMemoReport(false, true, QStringLiteral("CM999"));
+                 OpenReport(QStringLiteral("Billing"), memo.Path, memo.Values);
+                 if (const auto report = WorkstationState::Instance().CurrentReport)
+                     report->Render();
              }},
             {"the line adjustment",
              [](DailyRoads &t) {
@@ -360,15 +399,18 @@ protected:
              [](DailyRoads &t) { EXPECT_EQ(t.CancelOrAdjust(QStringLiteral("OR0000142"), true), QString()); }},
             {"the posting of a temporary receipt",
              [](DailyRoads &t) {
-                 trposting::ReturnedRefusal(*t.Db(), QStringLiteral("PR0000905"));
+                 // The temporary receipt the day saved for CS0000602.
+                 const QString tr = t.Scalar(QStringLiteral("select max(RefNum) from BILLING..tbCashChargeSlips "
+                                                            "where Reference = 'CS0000602'"))
+                                        .toString();
+                 trposting::ReturnedRefusal(*t.Db(), tr);
                  ui::GridModel lines;
-                 LoadLines(*t.Db(), QStringLiteral("PR0000905"), lines);
+                 LoadLines(*t.Db(), tr, lines);
                  clsReceiptPrinting printer;
-                 EXPECT_EQ(
-                     trposting::RefusalMessage(trposting::PostTemporaryReceipt(printer, QStringLiteral("PR0000905"),
-                                                                               QStringLiteral("OR0009051T"), lines),
-                                               QStringLiteral("PR0000905"), QStringLiteral("OR0009051T")),
-                     QString());
+                 const QString orNumber = QStringLiteral("OR0009051T");
+                 EXPECT_EQ(trposting::RefusalMessage(trposting::PostTemporaryReceipt(printer, tr, orNumber, lines), tr,
+                                                     orNumber),
+                           QString());
              }},
             {"the over-deposit refund",
              [](DailyRoads &) {
@@ -443,6 +485,10 @@ const std::map<QString, const char *> &IndexesNoRoadNeeds()
     static const std::map<QString, const char *> indexes{
         {QStringLiteral("BILLING.ixRefundVoucherNum"), "a key: one batch per voucher"},
         {QStringLiteral("BILLING.ixCashRegisterKey"), "a key: one register row per date, cashier and shift"},
+        {QStringLiteral("BILLING.ixCashCancelledORRefnum"), "the cancellation writes the rows; nothing reads them"},
+        {QStringLiteral("BILLING.ixCashSeniorCitizenIDRefNum"),
+         "the save's senior-citizen ID rows, replaced by receipt only at a loyalty-card site for a line of the "
+         "card's discount"},
     };
     return indexes;
 }
