@@ -10,12 +10,14 @@
 #include "controls/clsCashCardDiscount.h"
 #include "entry/linelookups/modPatientInfo.h"
 #include "entry/save/SaveHooks.h"
+#include "entry/save/modNextORNumber.h"
 #include "entry/save/modSaveLookups.h"
 #include "entry/window/EntryHooks.h"
 #include "entry/window/ReceiptGridColumns.h"
 #include "entry/wiring/EntryWiring.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/QueryPlans.h"
+#include "fixtures/SaveFromWindow.h"
 #include "fixtures/SavedMoney.h"
 #include "fixtures/SqlTrace.h"
 #include "lookups/clsAssess.h"
@@ -57,6 +59,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -137,6 +140,44 @@ protected:
         ui::MessageScript messages;
         window->cmdSave->click();
         return messages.Texts();
+    }
+
+    // A receipt of the payment code and transaction code typed into a standard OR window, line by line
+    // (reference, description, amount), paid in cash to the cent, and saved as its Save command saves it; the
+    // save's code (0 saved).
+    static qint16 SaveTyped(const QString &paymentCode, const QString &transCode, const QString &idNum,
+                            const QList<std::tuple<QString, QString, double>> &lines)
+    {
+        std::unique_ptr<frmReceiptEntry> window = MakeEntryWindow(Kind::Standard);
+        ui::GridModel &grid = window->Engine().grdSlips;
+        grid.SetRows(2);
+        ChoosePaymentCodeOnFirstLine(*window, paymentCode);
+        window->txtRefNum->setText(GetNextFreeORNumber(WorkstationState::Instance(), false, false));
+        window->txtPatientName->setText(QStringLiteral("PAYOR OF ") + idNum);
+        window->txtIDNum->setText(idNum);
+        window->txtTransCode->setText(transCode);
+        double total = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            const auto &[reference, description, amount] = lines[i];
+            const int row = i + 1;
+            grid.SetRows(row + 1);
+            const QString money = QString::number(amount, 'f', 2);
+            grid.SetTextMatrix(row, ReceiptLineCol::Reference, reference);
+            grid.SetTextMatrix(row, ReceiptLineCol::Description, description);
+            grid.SetTextMatrix(row, ReceiptLineCol::GrossAmount, money);
+            grid.SetTextMatrix(row, ReceiptLineCol::NetAmount, money);
+            grid.SetTextMatrix(row, ReceiptLineCol::IDNum, idNum);
+            total += amount;
+        }
+        const QString paid = QString::number(total, 'f', 2);
+        for (QLineEdit *box : {window->txtTotalAmount, window->txtCashAmount, window->txtCashTendered})
+            box->setText(paid);
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmReceiptsInfo"),
+                  [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
+        const qint16 code = SaveReceipt(*window);
+        EXPECT_EQ(code, 0) << qPrintable(window->Engine().LastSaveError);
+        return code;
     }
 
     static QString Refusal(const std::function<void()> &post)
@@ -268,6 +309,27 @@ protected:
              [](DailyRoads &) {
                  EXPECT_EQ(SaveSlip(Kind::Standard, QStringLiteral("AS0000101"), QStringLiteral("PR0000905")),
                            QStringList());
+             }},
+            {"the save of an in-patient's bill payment",
+             [](DailyRoads &) {
+                 SaveTyped(QStringLiteral("IN"), QString(), QStringLiteral("3601"),
+                           {{QStringLiteral("HB-3601"), QStringLiteral("HOSPITAL BILL"), 1000}});
+             }},
+            {"the save of an out-patient's bill payment",
+             [](DailyRoads &) {
+                 SaveTyped(QStringLiteral("OP"), QString(), QStringLiteral("5001B"),
+                           {{QStringLiteral("HB-5001B"), QStringLiteral("HOSPITAL BILL"), 300}});
+             }},
+            {"the save of a deposit",
+             [](DailyRoads &) {
+                 SaveTyped(QStringLiteral("DE"), QStringLiteral("DE"), QStringLiteral("3601"),
+                           {{QString(), QStringLiteral("DEPOSIT"), 5000}});
+             }},
+            {"the save of a company's payment",
+             [](DailyRoads &) {
+                 SaveTyped(QStringLiteral("CO"), QString(), QStringLiteral("C003"),
+                           {{QStringLiteral("ADM2001"), QStringLiteral("HOSPITAL BILL"), 1000},
+                            {QStringLiteral("ADM2002"), QStringLiteral("HOSPITAL BILL"), 1000}});
              }},
             {"the in-patient's and out-patient's bill at the payor",
              [](DailyRoads &) {
