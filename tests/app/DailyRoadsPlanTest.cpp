@@ -27,15 +27,18 @@
 #include "main/clsMain.h"
 #include "main/modLockedReads.h"
 #include "maintenance/DemoWorkstationTest.h"
+#include "maintenance/modCardCancellation.h"
 #include "maintenance/modORDetailedCancellation.h"
 #include "maintenance/modReceiptAdjustment.h"
 #include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
 #include "maintenance/modReceiptInquiry.h"
+#include "maintenance/modReceiptUpdate.h"
 #include "maintenance/modSlipReprint.h"
 #include "maintenance/modTRPosting.h"
 #include "memos/MemoWindowDriving.h"
 #include "memos/modAdvanceDeposit.h"
+#include "memos/modCashAdvance.h"
 #include "memos/modCreditMemo.h"
 #include "memos/modRefund.h"
 #include "platform/db/sqlite/StandinServer.h"
@@ -473,6 +476,34 @@ protected:
                  EXPECT_EQ(trposting::RefusalMessage(trposting::PostTemporaryReceipt(printer, tr, orNumber, lines), tr,
                                                      orNumber),
                            QString());
+             }},
+            {"the move of a receipt to another collection date",
+             [](DailyRoads &t) {
+                 IsReceiptRevoked(*t.Db(), QStringLiteral("OR0000104"));
+                 ReceiptUpdate update;
+                 update.Number = QStringLiteral("OR0000104");
+                 update.EmployeeCode = QStringLiteral("CASHIER1");
+                 update.CurrentDate = GetCurrentDate(*t.Db());
+                 update.OriginalDate = QStringLiteral("01/06/2024");
+                 update.NewDate = QStringLiteral("01/07/2024");
+                 update.Reason = QStringLiteral("LATE REMITTANCE");
+                 SaveReceiptUpdate(*t.Db(), update);
+             }},
+            {"the cancellation of a card transaction",
+             [](DailyRoads &t) {
+                 cardcancel::LoadCardHeader(*t.Db(), QStringLiteral("CC000701"));
+                 EXPECT_EQ(cardcancel::PostCardCancellation(QStringLiteral("CC000701"), 0), QString());
+             }},
+            {"the cash advance",
+             [](DailyRoads &t) {
+                 CashAdvanceEntry entry;
+                 entry.TypeText = QStringLiteral("01 - PROF. FEE");
+                 entry.RecipientCode = QStringLiteral("D001");
+                 entry.RecipientName = QStringLiteral("AQUINO, JOSE");
+                 entry.Amount = QStringLiteral("500");
+                 entry.CollectionDate = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+                 entry.Collector = QStringLiteral("CASHIER1");
+                 SaveCashAdvance(*t.Db(), entry, QDate::currentDate());
              }},
             {"the over-deposit refund",
              [](DailyRoads &) {
