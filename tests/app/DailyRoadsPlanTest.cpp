@@ -88,6 +88,8 @@ protected:
         series.NextORNumber = 5000;
         series.ORSuffix = QStringLiteral("A");
         series.NextPRNumber = 5000;
+        series.NextManualORNumber = 5000;
+        series.ManualORSuffix = QStringLiteral("MA");
         series.ORRangeFrom = 1;
         series.ORRangeTo = 999999;
         EntryHooks::Reset();
@@ -132,10 +134,12 @@ protected:
             box->setText(total);
             QTest::keyClick(box, Qt::Key_Tab);
         }
+        // The OR windows ask for the receipt's information and show the change; the temporary receipt is shown
+        // before it prints; the manual OR does neither.
         ui::ModalScript modals;
         if (kind == Kind::Temporary) {
             modals.On(QStringLiteral("frmReportViewervbModal"), [](QDialog &dialog) { dialog.reject(); });
-        } else {
+        } else if (kind != Kind::Manual) {
             modals.On(QStringLiteral("frmReceiptsInfo"),
                       [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
             modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
@@ -308,6 +312,10 @@ protected:
              [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::Standard, QStringLiteral("AS0000102")), QStringList()); }},
             {"the save of a temporary receipt",
              [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::Temporary, QStringLiteral("CS0000602")), QStringList()); }},
+            {"the save of a manual OR",
+             [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::Manual, QStringLiteral("AS0000103")), QStringList()); }},
+            {"the save of a sequence-mode OR",
+             [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::SequenceMode, QStringLiteral("PH0000111")), QStringList()); }},
             {"the save of an OR that a temporary receipt pays",
              [](DailyRoads &) {
                  EXPECT_EQ(SaveSlip(Kind::Standard, QStringLiteral("AS0000101"), QStringLiteral("PR0000905")),

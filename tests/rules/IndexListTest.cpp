@@ -45,7 +45,8 @@ QMap<QString, QString> SchemaIndexes(const QString &database, QString schema)
     schema.remove(QRegularExpression(QStringLiteral("--[^\\n]*")));
     static const QRegularExpression index(
         QStringLiteral(
-            "\\bCREATE\\s+(UNIQUE\\s+)?INDEX\\s+(\\w+)\\s+ON\\s+(\\w+)\\s*(\\([^)]*\\))\\s*(WHERE\\s[^;]*)?;"),
+            "\\bCREATE\\s+(UNIQUE\\s+)?INDEX\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)\\s+ON\\s+(?:\\w+\\.)?(\\w+)\\s*"
+            "(\\([^)]*\\))\\s*(WHERE\\s[^;]*)?;"),
         QRegularExpression::CaseInsensitiveOption);
     QMap<QString, QString> indexes;
     auto matches = index.globalMatch(schema);
@@ -82,11 +83,13 @@ TEST(IndexList, ReadsTheSchemasIndexesAsTheServersStatements)
                                           "CREATE TABLE tbX (A int, B int);\n"
                                           "CREATE INDEX ixXA ON tbX (A);\n"
                                           "CREATE UNIQUE INDEX ixXKey ON tbX (A,\n    B);\n"
-                                          "CREATE INDEX ixXRev ON tbX (B) WHERE IsReversal = 1;\n");
+                                          "CREATE INDEX ixXRev ON tbX (B) WHERE IsReversal = 1;\n"
+                                          "CREATE INDEX IF NOT EXISTS ixXB ON tbX(B);\n");
     const QMap<QString, QString> expected{
         {QStringLiteral("ixXA"), QStringLiteral("CREATE INDEX ixXA ON STATION.dbo.tbX (A);")},
         {QStringLiteral("ixXKey"), QStringLiteral("CREATE UNIQUE INDEX ixXKey ON STATION.dbo.tbX (A, B);")},
-        {QStringLiteral("ixXRev"), QStringLiteral("CREATE INDEX ixXRev ON STATION.dbo.tbX (B) WHERE IsReversal = 1;")}};
+        {QStringLiteral("ixXRev"), QStringLiteral("CREATE INDEX ixXRev ON STATION.dbo.tbX (B) WHERE IsReversal = 1;")},
+        {QStringLiteral("ixXB"), QStringLiteral("CREATE INDEX ixXB ON STATION.dbo.tbX (B);")}};
     EXPECT_EQ(SchemaIndexes(QStringLiteral("STATION"), schema), expected);
     EXPECT_EQ(NamedIndexes(QStringLiteral("Text that names CREATE INDEX ixNo in a sentence;\n"
                                           "```sql\n"
