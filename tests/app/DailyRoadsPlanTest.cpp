@@ -7,6 +7,8 @@
 // that needs it read a table whole, and the check names that road.
 
 #include "cards/clsLoyaltyPoints.h"
+#include "cards/clsPettyCash.h"
+#include "cards/modDebitCard.h"
 #include "controls/clsCashCardDiscount.h"
 #include "entry/linelookups/modPatientInfo.h"
 #include "entry/save/SaveHooks.h"
@@ -512,6 +514,24 @@ protected:
                  entry.CollectionDate = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
                  entry.Collector = QStringLiteral("CASHIER1");
                  SaveCashAdvance(*t.Db(), entry, QDate::currentDate());
+             }},
+            {"the petty cash disbursement",
+             [](DailyRoads &t) {
+                 PettyCashVoucher voucher;
+                 voucher.IDNum = QStringLiteral("3601");
+                 voucher.PettyCashNo = QStringLiteral("PC0094001");
+                 voucher.PayeeType = QStringLiteral("I");
+                 voucher.EmployeeCode = QStringLiteral("CASHIER1");
+                 voucher.Shift = QStringLiteral("1");
+                 voucher.CollectionDate = QDate::currentDate();
+                 voucher.Lines = {{QStringLiteral("MS"), QStringLiteral("MISC"), QStringLiteral("100"), QString(),
+                                   QStringLiteral("100")}};
+                 EXPECT_EQ(clsPettyCash::Save(*t.Db(), *t.Db(), voucher), clsPettyCash::SaveOutcome::Saved);
+             }},
+            {"the debit card's balance",
+             [](DailyRoads &t) {
+                 GetDebitCardHolder(*t.Db(), QStringLiteral("6001-0001-0001"));
+                 DebitCardCovers(*t.Db(), QStringLiteral("6001-0001-0001"), 100);
              }},
             {"the over-deposit refund",
              [](DailyRoads &) {
