@@ -26,6 +26,11 @@ class PlanCheck : public HospitalTest, public ::testing::WithParamInterface<Case
 TEST_P(PlanCheck, NamesTheTableTheStatementReadsWhole)
 {
     const Case &c = GetParam();
+    Db();
+    db::standin::StandinServer::ForFolder(Folder())->InstallProcedure(
+        QStringLiteral("BILLING"), QStringLiteral("fn_PlanCheck"), true,
+        QStringLiteral("-- parameters: @Text varchar(20)\n"
+                       "SELECT count(*) FROM BILLING.tbCashORMaster WHERE PaymentFor = @Text;\n"));
     QueryPlans plans(Folder());
     const QStringList scans = plans.FullScans({QString::fromLatin1(c.text)});
     if (*c.readWhole == 0) {
@@ -44,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"select RefNum from BILLING..tbCashORMaster where RefNum = 'OR1'", ""},
         Case{"select RefNum from BILLING..tbCashORMaster where PaymentFrom = 'X'", "BILLING.tbCashORMaster"},
         // The day view called by the alias its own receipts have inside it: its scan of them still counts.
-        Case{"select m.RefNum from BILLING..vwCashCollection m where m.UserID = 'CASHIER1'", "BILLING.tbCashORMaster"},
+        Case{"select m.RefNum from BILLING..vwCashCollection m where m.PaymentFor = 'X'", "BILLING.tbCashORMaster"},
         Case{"select m.RefNum from BILLING..vwCashCollection m where m.CollectionDate >= '01/07/2024' and "
              "m.CollectionDate < '01/08/2024'",
              ""},
@@ -56,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"select count(*) from BILLING..tbCashTrans", "BILLING.tbCashTrans"},
         // A table that does not grow (the cashier's shifts) may be read whole.
         Case{"select * from BILLING..tbCashShift where BeginHour = 6", ""},
-        Case{"update BILLING..tbCashCreditAdvise set RecordStatus = 'P' where ORNumber = 'OR1'",
-             "BILLING.tbCashCreditAdvise"}));
+        Case{"update BILLING..tbCashCreditAdvise set RecordStatus = 'P' where Payee = 'X'",
+             "BILLING.tbCashCreditAdvise"},
+        // A function of the hospital's files reads what its own statement reads.
+        Case{"select Billing.dbo.fn_PlanCheck('X')", "BILLING.tbCashORMaster"},
+        Case{"select Billing.dbo.fn_PlanCheck(RefNum) from BILLING..tbCashORMaster where RefNum = 'OR1'",
+             "BILLING.tbCashORMaster"}));
 
 } // namespace
