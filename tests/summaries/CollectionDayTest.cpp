@@ -674,7 +674,6 @@ TEST_F(CollectionDay, EverySummaryReadsTheDayByIndex)
     QueryPlans plans(Folder());
     const QStringList texts = plans.TextsOf(trace.File());
     EXPECT_GT(texts.size(), 8);
-    plans.AddAliasesOf(texts);
     const QStringList scans = plans.FullScans(texts);
     EXPECT_TRUE(scans.isEmpty()) << qPrintable(scans.join(QStringLiteral("\n")));
 }
