@@ -381,6 +381,10 @@ protected:
         // of payment, and its cheques' and card payments' totals.
         Totals perDept[2];
         double perDeptChecks[2] = {}, perDeptCards[2] = {};
+        // The report menu's summaries of the day: the daily collection report, the daily cash report, the cash
+        // register detailed, and the daily collection report by OR sequence with its cheques and card payments.
+        Totals dailyCollection, dailyCash, registerDetailed, byORSequence;
+        double byORSequenceChecks = 0, byORSequenceCards = 0;
     };
 
     // The summaries' reports of the date, opened as their windows open them (the amounts the cashier types at
@@ -434,6 +438,53 @@ protected:
         SetSubreportParameters(QStringLiteral("Summary"), {QString(), QString(), QString(), date, date});
         return WorkstationState::Instance().CurrentReport;
     }
+    // A template of the report menu, opened with the values its row passes (for every encoder and shift), and
+    // its sub-reports with theirs.
+    static std::shared_ptr<reports::Report>
+    OpenMenuReport(const char *templ, const QVariantList &values,
+                   const QList<std::pair<const char *, QVariantList>> &subreports = {})
+    {
+        OpenReport(QStringLiteral("Billing"),
+                   WorkstationState::Instance().ReportFolder + QStringLiteral("\\") + QLatin1String(templ), values);
+        for (const auto &[name, subValues] : subreports)
+            SetSubreportParameters(QString::fromLatin1(name), subValues);
+        return WorkstationState::Instance().CurrentReport;
+    }
+    static std::shared_ptr<reports::Report> OpenDailyCollection(const QString &date)
+    {
+        return OpenMenuReport("DailyCollectionReport.rpt", {date, QString(), QString(), QStringLiteral("A"), QString(),
+                                                            QStringLiteral("All Shifts"), date});
+    }
+    // The daily collection report's other forms: by the items of the day, and the ORs of the plain series.
+    static std::shared_ptr<reports::Report> OpenDailyCollectionDetailed(const QString &date)
+    {
+        return OpenMenuReport("DailyCollectionReportDetailed.rpt", {date, QString(), QString(), QStringLiteral("A"),
+                                                                    QString(), QStringLiteral("All Shifts")});
+    }
+    static std::shared_ptr<reports::Report> OpenPlainSeries(const QString &date)
+    {
+        return OpenMenuReport("DailyCollectionReportVatNonVat.rpt",
+                              {QString(), date, QString(), QString(), QStringLiteral("A"), QString()});
+    }
+    static std::shared_ptr<reports::Report> OpenDailyCashReport(const QString &date, bool perRevenue)
+    {
+        return OpenMenuReport(perRevenue ? "DailySummary_PerRevenue.rpt" : "DailySummary.rpt",
+                              {QStringLiteral("H"), QStringLiteral("A"), date, QString(), QString(), QString(),
+                               QStringLiteral("All Shifts"), date});
+    }
+    static std::shared_ptr<reports::Report> OpenRegisterDetailed(const QString &date)
+    {
+        return OpenMenuReport("DailyReportDetail_Ketu.rpt",
+                              {date, date, QString(), QStringLiteral("H"), QStringLiteral("A")});
+    }
+    static std::shared_ptr<reports::Report> OpenByORSequence(const QString &date)
+    {
+        const QVariantList day{date, QString(), QString(), QString()};
+        return OpenMenuReport("DailyCollectionPerORSequence.rpt",
+                              {date, QString(), QString(), QStringLiteral("H"), QStringLiteral("A")},
+                              {{"CHECKS", day}, {"CREDIT CARD", day}});
+    }
+
     static QString CashierReportTotal(const char *variant)
     {
         return QLatin1String(variant) == QLatin1String("CashierReport") ? QStringLiteral("TOTAL COLLECTIONS")
@@ -486,6 +537,17 @@ protected:
                 day.perDeptCards[detailed] = mode("Total card payments");
             }
         }
+        if (const auto report = OpenDailyCollection(date))
+            day.dailyCollection = FourColumns(RowValues(*report, QStringLiteral("GRAND TOTAL")));
+        if (const auto report = OpenDailyCashReport(date, false))
+            day.dailyCash = FourColumns(RowValues(*report, QStringLiteral("GRAND TOTAL")));
+        if (const auto report = OpenRegisterDetailed(date))
+            day.registerDetailed = FourColumns(RowValues(*report, QStringLiteral("GRAND TOTAL (")));
+        if (const auto report = OpenByORSequence(date)) {
+            day.byORSequence = FourColumns(RowValues(*report, QStringLiteral("GRAND TOTAL (")));
+            day.byORSequenceChecks = RowValues(*report, QStringLiteral("Total checks")).value(0, -1);
+            day.byORSequenceCards = RowValues(*report, QStringLiteral("Total card payments")).value(0, -1);
+        }
         return day;
     }
 
@@ -509,6 +571,12 @@ protected:
             EXPECT_EQ(day.perDeptChecks[detailed], expected.cheque) << "its cheques";
             EXPECT_EQ(day.perDeptCards[detailed], expected.card) << "its card payments";
         }
+        EXPECT_EQ(day.dailyCollection, expected) << "the daily collection report";
+        EXPECT_EQ(day.dailyCash, expected) << "the daily cash report";
+        EXPECT_EQ(day.registerDetailed, expected) << "the cash register detailed";
+        EXPECT_EQ(day.byORSequence, expected) << "the daily collection report by OR sequence";
+        EXPECT_EQ(day.byORSequenceChecks, expected.cheque) << "its cheques";
+        EXPECT_EQ(day.byORSequenceCards, expected.card) << "its card payments";
     }
 
     std::map<QString, DayPayment> m_paid;
@@ -631,6 +699,26 @@ TEST_F(CollectionDay, EverySummaryOfADayWithAPostedTRAndALineAdjustmentShowsTheM
         EXPECT_TRUE(texts.contains(QStringLiteral("VISA"))) << "the card payment names its card";
         EXPECT_FALSE(texts.contains(tr)) << "the posted TR counts as its OR";
     }
+    {
+        // The day's receipts listed: the posted TR as its OR, the line adjustment as a row of its own.
+        const auto listing = OpenDailyCollection(today);
+        ASSERT_TRUE(listing);
+        const QStringList texts = RenderedTexts(*listing);
+        EXPECT_FALSE(texts.contains(tr)) << "the posted TR counts as its OR";
+        EXPECT_TRUE(texts.contains(QStringLiteral("LINE ADJUSTMENT")));
+    }
+    // The day's ORs of the plain series (the day has no other), and the day's items by revenue code, net.
+    const auto series = OpenPlainSeries(today);
+    ASSERT_TRUE(series);
+    EXPECT_EQ(FourColumns(RowValues(*series, QStringLiteral("GRAND TOTAL ("))), expected) << "the non-VAT series";
+    const auto byRevenue = OpenDailyCollectionDetailed(today);
+    ASSERT_TRUE(byRevenue);
+    EXPECT_EQ(RowValues(*byRevenue, QStringLiteral("GRAND TOTAL")).value(2), expected.collected)
+        << "the daily collection report, detailed";
+    const auto perRevenue = OpenDailyCashReport(today, true);
+    ASSERT_TRUE(perRevenue);
+    EXPECT_EQ(RowValues(*perRevenue, QStringLiteral("GRAND TOTAL")).value(2), expected.collected)
+        << "the daily cash report by revenue";
 
     // The next day gives back the other item of the adjusted receipt: the departments take it off that day's.
     WorkstationState::Instance().ReceiptSeries.CollectionDate = QDate(2024, 1, 8);
@@ -657,6 +745,11 @@ TEST_F(CollectionDay, EverySummaryReadsTheDayByIndex)
     SqlTrace trace;
     ASSERT_TRUE(trace.Start());
     ReadDay(date);
+    for (const auto &report :
+         {OpenPlainSeries(date), OpenDailyCollectionDetailed(date), OpenDailyCashReport(date, true)}) {
+        if (report)
+            RenderedTexts(*report);
+    }
     for (const QString &text : {QStringLiteral("Billing..sp_Cash_DailyInpatient '01/07/2024'"),
                                 QStringLiteral("Billing..sp_Cash_DailySummary_ByShift_User '01/07/2024','01/07/2024',"
                                                "'CASHIER1'"),
