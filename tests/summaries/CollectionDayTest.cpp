@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -466,6 +467,22 @@ protected:
         return OpenMenuReport("DailyCollectionReportVatNonVat.rpt",
                               {QString(), date, QString(), QString(), QStringLiteral("A"), QString()});
     }
+    // The report menu's lists of the receipts (or the items) of a period, opened for the one date and every
+    // encoder with the values their rows pass.
+    static constexpr const char *ReceiptLists[] = {"Issued_ORAll_Ketu.rpt", "Issued_ORAll_OPD_Ketu.rpt",
+                                                   "WithChecksReports.rpt", "OtherPayments.rpt",
+                                                   "ReportListOfDeposit.rpt"};
+    static constexpr const char *ItemLists[] = {"IssuedORAll.rpt", "Issued_ORAll_Ketu_Departmental.rpt",
+                                                "ListofTransactions.rpt"};
+    static std::shared_ptr<reports::Report> OpenList(const char *templ, const QString &date)
+    {
+        const QLatin1String name(templ);
+        if (name == QLatin1String("IssuedORAll.rpt"))
+            return OpenMenuReport(templ, {date, QString(), QStringLiteral("A")});
+        if (name == QLatin1String("ReportListOfDeposit.rpt"))
+            return OpenMenuReport(templ, {date, QStringLiteral("E"), QStringLiteral("A")});
+        return OpenMenuReport(templ, {date, date, QString(), QStringLiteral("H"), QStringLiteral("A")});
+    }
     static std::shared_ptr<reports::Report> OpenDailyCashReport(const QString &date, bool perRevenue)
     {
         return OpenMenuReport(perRevenue ? "DailySummary_PerRevenue.rpt" : "DailySummary.rpt",
@@ -720,6 +737,37 @@ TEST_F(CollectionDay, EverySummaryOfADayWithAPostedTRAndALineAdjustmentShowsTheM
     EXPECT_EQ(RowValues(*perRevenue, QStringLiteral("GRAND TOTAL")).value(2), expected.collected)
         << "the daily cash report by revenue";
 
+    // The lists of the day's receipts: each totals the money of the receipts it lists. The posted TR's OR is an
+    // in-patient's; the adjusted receipt is taken for a company's payment (payment type "V"), then for a deposit.
+    const Totals adjustedOnly{450 - 120, 0, 0, 330};
+    const struct
+    {
+        const char *templ;
+        const char *adjustedKind; // the adjusted receipt's payment type for the row
+        Totals expected;
+    } lists[] = {
+        {"Issued_ORAll_Ketu.rpt", "C", expected},
+        {"Issued_ORAll_OPD_Ketu.rpt", "C", {780 - 450, 1000, 800, 2580 - 450}},
+        {"WithChecksReports.rpt", "C", {0, 1000, 0, 1000}},
+        {"OtherPayments.rpt", "V", adjustedOnly},
+        {"ReportListOfDeposit.rpt", "D", adjustedOnly},
+    };
+    for (const auto &list : lists) {
+        SCOPED_TRACE(list.templ);
+        Exec(QStringLiteral("UPDATE BILLING..tbCashORMaster SET PaymentType = '%1' WHERE RefNum = '%2'")
+                 .arg(QLatin1String(list.adjustedKind), adjusted));
+        const auto report = OpenList(list.templ, today);
+        ASSERT_TRUE(report);
+        EXPECT_EQ(FourColumns(RowValues(*report, QStringLiteral("GRAND TOTAL ("))), list.expected);
+    }
+    Exec(QStringLiteral("UPDATE BILLING..tbCashORMaster SET PaymentType = 'C' WHERE RefNum = '%1'").arg(adjusted));
+    // The lists of the day's items: the items of the day, net.
+    for (const char *templ : ItemLists) {
+        const auto report = OpenList(templ, today);
+        ASSERT_TRUE(report);
+        EXPECT_EQ(RowValues(*report, QStringLiteral("GRAND TOTAL")).value(2), expected.collected) << templ;
+    }
+
     // The next day gives back the other item of the adjusted receipt: the departments take it off that day's.
     WorkstationState::Instance().ReceiptSeries.CollectionDate = QDate(2024, 1, 8);
     AdjustItem(adjusted, QStringLiteral("FBS"));
@@ -749,6 +797,12 @@ TEST_F(CollectionDay, EverySummaryReadsTheDayByIndex)
          {OpenPlainSeries(date), OpenDailyCollectionDetailed(date), OpenDailyCashReport(date, true)}) {
         if (report)
             RenderedTexts(*report);
+    }
+    for (const auto &lists : {std::span<const char *const>(ReceiptLists), std::span<const char *const>(ItemLists)}) {
+        for (const char *templ : lists) {
+            if (const auto report = OpenList(templ, date))
+                RenderedTexts(*report);
+        }
     }
     for (const QString &text : {QStringLiteral("Billing..sp_Cash_DailyInpatient '01/07/2024'"),
                                 QStringLiteral("Billing..sp_Cash_DailySummary_ByShift_User '01/07/2024','01/07/2024',"
