@@ -303,9 +303,11 @@ protected:
 
     // The items of a receipt's line, posted as an assessed line's posting posts them: each an item of the line's
     // assessment (its reference), then its posted row (spCash_SaveToCashTrans2), which names the line's charge slip
-    // through the assessment. Gives the items' assessment keys, in order.
+    // through the assessment; an item with a senior citizen's discount is paid its amount less the discount. Gives
+    // the items' assessment keys, in order.
     QStringList PostItems(const QString &number, const QString &reference,
-                          const QList<std::pair<QString, double>> &items)
+                          const QList<std::pair<QString, double>> &items,
+                          const std::map<QString, double> &discounts = {})
     {
         QStringList keys;
         for (const auto &[itemID, amount] : items) {
@@ -318,8 +320,11 @@ protected:
             CashTransValues item;
             item.RevenueID = QStringLiteral("LB");
             item.ORNumber = number;
-            item.Amount = text::Currency(amount);
+            const auto discount = discounts.find(itemID);
+            item.Amount = text::Currency(amount + (discount != discounts.end() ? discount->second : 0));
             item.NetAmount = text::Currency(amount);
+            if (discount != discounts.end())
+                item.DiscCode = QStringLiteral("SC");
             item.Quantity = 1;
             item.EmployeeCode = QStringLiteral("CASHIER1");
             item.ItemID = itemID;
@@ -473,7 +478,8 @@ protected:
                                                    "WithChecksReports.rpt", "OtherPayments.rpt",
                                                    "ReportListOfDeposit.rpt"};
     static constexpr const char *ItemLists[] = {"IssuedORAll.rpt", "Issued_ORAll_Ketu_Departmental.rpt",
-                                                "ListofTransactions.rpt"};
+                                                "ListofTransactions.rpt", "ScheduleofDiscounts.rpt",
+                                                "SummaryofDiscounts.rpt"};
     static std::shared_ptr<reports::Report> OpenList(const char *templ, const QString &date)
     {
         const QLatin1String name(templ);
@@ -689,14 +695,15 @@ TEST_F(CollectionDay, EverySummaryOfADayWithAPostedTRAndALineAdjustmentShowsTheM
         return SaveDayReceipt(kind, QStringLiteral("CA"), idNum, {{reference, amount}}, paid);
     };
     const QString adjusted = save(QStringLiteral("CS9201"), 450, {450, 0, 0, 450});
-    PostItems(adjusted, QStringLiteral("CS9201"), {{QStringLiteral("CBC"), 120}, {QStringLiteral("FBS"), 330}});
+    PostItems(adjusted, QStringLiteral("CS9201"), {{QStringLiteral("CBC"), 120}, {QStringLiteral("FBS"), 330}},
+              {{QStringLiteral("CBC"), 30}});
     const QString byCheque = save(QStringLiteral("CS9202"), 1000, {0, 1000, 0, 0});
     PostItems(byCheque, QStringLiteral("CS9202"), {{QStringLiteral("XRAY"), 1000}});
     const QString byCard = save(QStringLiteral("CS9203"), 800, {0, 0, 800, 0});
     PostItems(byCard, QStringLiteral("CS9203"), {{QStringLiteral("UA"), 800}});
     const QString tr =
         save(QStringLiteral("CS9204"), 450, {450, 0, 0, 450}, EntryWindowKind::Temporary, QStringLiteral("1001"));
-    PostItems(tr, QStringLiteral("CS9204"), {{QStringLiteral("CXR"), 450}});
+    PostItems(tr, QStringLiteral("CS9204"), {{QStringLiteral("CXR"), 450}}, {{QStringLiteral("CXR"), 50}});
     if (HasFailure())
         return;
     PostAsOR(tr);
@@ -761,11 +768,16 @@ TEST_F(CollectionDay, EverySummaryOfADayWithAPostedTRAndALineAdjustmentShowsTheM
         EXPECT_EQ(FourColumns(RowValues(*report, QStringLiteral("GRAND TOTAL ("))), list.expected);
     }
     Exec(QStringLiteral("UPDATE BILLING..tbCashORMaster SET PaymentType = 'C' WHERE RefNum = '%1'").arg(adjusted));
-    // The lists of the day's items: the items of the day, net.
+    // The lists of the day's items: the items of the day, net; the discounts of the day: the posted TR's item's
+    // once, the adjusted item's given back with it (gross, discount, net).
     for (const char *templ : ItemLists) {
         const auto report = OpenList(templ, today);
         ASSERT_TRUE(report);
-        EXPECT_EQ(RowValues(*report, QStringLiteral("GRAND TOTAL")).value(2), expected.collected) << templ;
+        if (QByteArray(templ).contains("Discounts"))
+            EXPECT_EQ(RowValues(*report, QStringLiteral("GRAND TOTAL ("), 6000), (QList<double>{500, 50, 450}))
+                << templ;
+        else
+            EXPECT_EQ(RowValues(*report, QStringLiteral("GRAND TOTAL")).value(2), expected.collected) << templ;
     }
 
     // The next day gives back the other item of the adjusted receipt: the departments take it off that day's.
