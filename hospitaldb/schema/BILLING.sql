@@ -1335,13 +1335,14 @@ SELECT g.RefNum, 0, g.TransDate, g.TransDate, g.UserID, g.Shift, g.ReceiptKind, 
 CREATE VIEW vwCashCollectionItems AS
 SELECT t.RefNum, t.TransID, 1 AS Items, m.CollectionDate, m.UserID, m.Shift, m.PaymentFrom, t.RevenueID, t.ExamName,
        COALESCE(t.Quantity, 0) AS Quantity, COALESCE(t.Amount, 0) AS Gross, COALESCE(t.DiscountAmount, 0) AS Discount,
-       COALESCE(t.NetAmount, t.Amount, 0) AS Net
+       COALESCE(t.NetAmount, t.Amount, 0) AS Net, t.ItemID, t.DiscountType
   FROM tbCashORMaster m
   JOIN tbCashTrans t ON t.RefNum = m.RefNum AND COALESCE(t.IsReversal, 0) = 0
  WHERE COALESCE(m.Status, '') NOT IN ('C', 'P')
 UNION ALL
 SELECT t.RefNum, t.TransID, -1, t.TransDate, t.UserID, m.Shift, m.PaymentFrom, t.RevenueID, t.ExamName,
-       COALESCE(t.Quantity, 0), COALESCE(t.Amount, 0), COALESCE(t.DiscountAmount, 0), COALESCE(t.NetAmount, t.Amount, 0)
+       COALESCE(t.Quantity, 0), COALESCE(t.Amount, 0), COALESCE(t.DiscountAmount, 0), COALESCE(t.NetAmount, t.Amount, 0),
+       t.ItemID, t.DiscountType
   FROM tbCashTrans t
   JOIN tbCashORMaster m ON m.RefNum = t.RefNum
  WHERE t.IsReversal = 1 AND COALESCE(m.Status, '') NOT IN ('C', 'P');
