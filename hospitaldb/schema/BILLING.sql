@@ -1264,6 +1264,23 @@ CREATE INDEX ixCashAssessmentORNumber ON tbCashAssessment (ORNumber);
 -- The departments' charge slips paid by a receipt, released when it is cancelled.
 CREATE INDEX ixBillChargeSlipHeaderPaidORNumber ON tbBillChargeSlipHeader (PaidORNumber);
 
+-- ---- The bill, the principal OR, the pickers and the receipt search ------------------------------------------
+-- A patient's bill: the admission's charges on the daily bill, the receipts of his own by ID number, and a company
+-- payment's lines by the admission they pay (their reference).
+CREATE INDEX ixBillDailyBillIDNum ON tbBillDailyBill (IDNum);
+CREATE INDEX ixCashORMasterIDNum ON tbCashORMaster (IDNum);
+CREATE INDEX ixCashChargeSlipsReference ON tbCashChargeSlips (Reference);
+-- The receipts of a principal OR's collection.
+CREATE INDEX ixCashORMasterPrincipalOR ON tbCashORMaster (PrincipalOR);
+-- The doctors' fee lines (revenue code MD) by their receipt: the doctors' fee OR search.
+CREATE INDEX ixCashTransFeeRefNum ON tbCashTrans (RefNum) WHERE RevenueID = 'MD';
+-- The pending cash assessments (no record status, no OR) by the name they were made out to: the assessment
+-- picker's list, by the beginning of the name. Only the pending ones are kept, so that an empty name reads them
+-- and no other.
+CREATE INDEX ixCashAssessmentPendingName ON tbCashAssessment (PatientName)
+    WHERE COALESCE(RecordStatus, '') = '' AND COALESCE(ORNumber, '') = '';
+-- ---- end of the bill, the principal OR, the pickers and the receipt search -----------------------------------
+
 -- The receipts whose money counts: every receipt not cancelled ("C"). A temporary receipt posted ("P") counts only
 -- when it was applied to an OR: one posted as an OR counts as that OR, whose master row is a copy of its own.
 -- Applied is the money of the temporary receipts applied to the receipt, which it took in as cash.
