@@ -162,6 +162,54 @@ TEST_F(KeyedSearches, TheInquiryOfADateListsTheReceiptsWhoseCollectionDateIsThat
               QStringList({"OR5", "OR4", "OR3", "OR2", "OR1"}));
 }
 
+// Over every past receipt a text of three characters or more is looked up in the receipts' full-text index, which
+// follows each receipt written, changed or deleted; a shorter text or one with % or _ reads every receipt.
+TEST_F(KeyedSearches, TheInquiryOfEveryPastReceiptFindsTheTextAnywhereInTheNumberOrThePayor)
+{
+    const auto receipt = [&](const char *refNum, const QString &payor) {
+        Insert(QStringLiteral("BILLING..tbCashORMaster"),
+               {{QStringLiteral("RefNum"), QLatin1String(refNum)}, {QStringLiteral("PaymentFrom"), payor}});
+    };
+    receipt("OR11", QStringLiteral("DELA PE\u00D1A, ANA"));
+    receipt("OR12", QStringLiteral("dela pe\u00F1a, ben"));
+    receipt("OR13", QStringLiteral("A\"B CRUZ"));
+    receipt("PR14", QStringLiteral("CRUZ   "));
+    receipt("OR15", QString());
+    const auto found = [&](const char *text) {
+        return Field(QStringLiteral("BILLING..spCash_InquiryList '12/13/2026',") + Literal(QString::fromUtf8(text)) +
+                         QStringLiteral(",'1'"),
+                     0);
+    };
+    struct
+    {
+        const char *text;
+        QStringList found;
+        const char *note;
+    } cases[] = {
+        {"pe\u00F1a", {"OR12", "OR11"}, "either case of a letter beyond ASCII"},
+        {"ELA PE", {"OR12", "OR11"}, "a blank inside the text"},
+        {"  cruz ", {"PR14", "OR13"}, "blanks around the text; trailing blanks of the payor"},
+        {"a\"b", {"OR13"}, "a double quote"},
+        {"OR1", {"OR15", "OR13", "OR12", "OR11"}, "the number"},
+        {"12DE", {}, "not across the number and the payor"},
+        {"%E\u00D1", {"OR12", "OR11"}, "% in the text"},
+        {"D_LA", {"OR12", "OR11"}, "_ in the text"},
+        {"\u00F1a", {"OR12", "OR11"}, "two characters"},
+        {"R", {"PR14", "OR15", "OR13", "OR12", "OR11"}, "one character"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.note);
+        EXPECT_EQ(found(c.text), c.found);
+    }
+    Exec(QStringLiteral("UPDATE BILLING..tbCashORMaster SET PaymentFrom = 'SANTOS, ANA' WHERE RefNum = 'OR12'"));
+    Exec(QStringLiteral("UPDATE BILLING..tbCashORMaster SET RefNum = 'OR16' WHERE RefNum = 'OR13'"));
+    Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster WHERE RefNum = 'OR11'"));
+    EXPECT_EQ(found("pe\u00F1a"), QStringList());
+    EXPECT_EQ(found("santos"), QStringList({"OR12"}));
+    EXPECT_EQ(found("OR16"), QStringList({"OR16"}));
+    EXPECT_EQ(found("OR13"), QStringList());
+}
+
 // A receipt of a company that pays the admission and carries the admission as its own ID number counts once.
 TEST_F(KeyedSearches, TheBillCountsEachPaymentOnFileOnce)
 {
