@@ -82,6 +82,36 @@ TEST_F(KeyedSearches, TheAssessmentPickerListsEveryPendingNameBeginningWithTheTe
     }
 }
 
+TEST_F(KeyedSearches, TheFeePickerListsTheFeesOfTheIDNumbersBeginningWithTheReference)
+{
+    const auto charge = [&](const char *refNum, const char *idNum, const char *revenue, int day) {
+        Insert(QStringLiteral("BILLING..tbBillDailyBill"), {{QStringLiteral("RefNum"), QLatin1String(refNum)},
+                                                            {QStringLiteral("IDNum"), QLatin1String(idNum)},
+                                                            {QStringLiteral("RevenueID"), QLatin1String(revenue)},
+                                                            {QStringLiteral("Amount"), 100},
+                                                            {QStringLiteral("TransDate"), QDate(2024, 1, day)}});
+    };
+    charge("PF1", "1001A", "MD", 3);
+    charge("PF2", "1001a", "MD", 2);
+    charge("PF3", "1001B", "MD", 1);
+    charge("PF4", "1002", "MD", 4);
+    charge("LB5", "1001A", "LB", 5); // no fee
+    charge("PF6", "1001{", "MD", 6); // '{' follows 'z'
+    const auto fees = [&](const char *reference) {
+        return Field(QStringLiteral("billing..spCash_SearchProfCharges ") + Literal(QLatin1String(reference)) +
+                         QStringLiteral(",'','','1', 'H1'"),
+                     1);
+    };
+    EXPECT_EQ(fees("1001A"), QStringList({"PF2", "PF1"}));
+    EXPECT_EQ(fees("1001a "), QStringList());
+    EXPECT_EQ(fees("1001"), QStringList({"PF3", "PF2", "PF1", "PF6"}));
+    EXPECT_EQ(fees("1001_"), QStringList({"PF3", "PF2", "PF1", "PF6"}));
+    EXPECT_EQ(fees("%2"), QStringList({"PF4"}));
+    EXPECT_EQ(fees(""), QStringList({"PF3", "PF2", "PF1", "PF4", "PF6"}));
+    EXPECT_EQ(Field(QStringLiteral("billing..spCash_SearchProfCharges '','pf2 ','md','2', ''"), 1),
+              QStringList({"PF2"}));
+}
+
 TEST_F(KeyedSearches, TheDoctorsFeeORSearchFindsAReceiptByItsNumberOrItsBeginning)
 {
     int transID = 0;
