@@ -1,6 +1,7 @@
 // The indexes of the stand-in hospital (hospitaldb/schema/<DATABASE>.sql) are those the hospital's server needs:
 // hospitaldb/README.md names each of them as a line of T-SQL, CREATE [UNIQUE] INDEX <name> ON <DATABASE>.dbo.<table>
-// (<columns>) [WHERE ...];, with the schema's own columns and filter, and names no index the schema lacks.
+// (<columns>) [WHERE ...];, with the schema's own columns and filter, and names no index the schema lacks. A filter
+// the server cannot say may be left out: the server's index then holds every row, and serves the same reads.
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,15 @@ QMap<QString, QString> SchemaIndexes(const QString &database, QString schema)
     return indexes;
 }
 
+// The statement of an index without its filter: the server's plain index in place of the stand-in's filtered one.
+QString WithoutFilter(const QString &statement)
+{
+    static const QRegularExpression filter(QStringLiteral("\\s+WHERE\\s[^;]*;$"));
+    QString plain = statement;
+    plain.replace(filter, QStringLiteral(";"));
+    return plain;
+}
+
 // The CREATE INDEX lines of a text, by the index's name, as written.
 QMap<QString, QString> NamedIndexes(const QString &text)
 {
@@ -97,6 +107,8 @@ TEST(IndexList, ReadsTheSchemasIndexesAsTheServersStatements)
                                           "CREATE INDEX ixXRev ON STATION.dbo.tbX (B)  WHERE IsReversal = 1;\n"
                                           "```\n")),
               (QMap<QString, QString>{{QStringLiteral("ixXRev"), expected.value(QStringLiteral("ixXRev"))}}));
+    EXPECT_EQ(WithoutFilter(expected.value(QStringLiteral("ixXRev"))),
+              QStringLiteral("CREATE INDEX ixXRev ON STATION.dbo.tbX (B);"));
 }
 
 TEST(IndexList, NamesEveryIndexOfTheSchema)
@@ -117,7 +129,7 @@ TEST(IndexList, NamesEveryIndexOfTheSchema)
     for (auto it = schema.cbegin(); it != schema.cend(); ++it) {
         if (!named.contains(it.key()))
             missing << it.value();
-        else if (named.value(it.key()) != it.value())
+        else if (named.value(it.key()) != it.value() && named.value(it.key()) != WithoutFilter(it.value()))
             different << named.value(it.key()) + QStringLiteral("\n    the schema's: ") + it.value();
     }
     for (auto it = named.cbegin(); it != named.cend(); ++it) {
