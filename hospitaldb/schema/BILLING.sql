@@ -1261,7 +1261,6 @@ CREATE INDEX ixCashORMasterTransDate ON tbCashORMaster (TransDate);
 -- The reversal rows of a day (line adjustments and cancellations), by the date they were made.
 CREATE INDEX ixCashTransReversalDate ON tbCashTrans (TransDate) WHERE IsReversal = 1;
 CREATE INDEX ixCashChargeSlipsReversalDate ON tbCashChargeSlips (TransDate) WHERE IsReversal = 1;
-CREATE INDEX ixCashChargeSlipsReversalReference ON tbCashChargeSlips (Reference) WHERE IsReversal = 1;
 -- The payment lines of a receipt (an item refund's lines under its "AS" number), and the memo rows of the daily
 -- table by the receipt they credit.
 CREATE INDEX ixCashPaymentDiscountRefNum ON tbCashPaymentDiscount (RefNum);
@@ -1364,3 +1363,20 @@ CREATE INDEX ixBillOPDailyOutIDNumRevenue ON tbBillOPDailyOut (IDNum, RevenueID)
 -- The card payments made since the last final card batch.
 CREATE INDEX ixCashCardMasterTransDate ON tbCashCardMaster (TransDate);
 -- ---- end of the reads under a save's lock and the look-ups ----------------------------------------------------
+
+-- ---- The reads of the saves, the money given back and the look-ups by a receipt, a card and a number ----------
+-- A receipt's discount type, read at the print of every save.
+CREATE INDEX ixCashCommunicationRefNum ON tbCashCommunication (RefNum);
+-- The credit advises of a receipt (the cancellation's and the adjustment's check, the memo posting's mark) and
+-- their lines by the receipt they were taken from.
+CREATE INDEX ixCashCreditAdviseORNumber ON tbCashCreditAdvise (ORNumber);
+CREATE INDEX ixCashCreditAdviseDetailORNumber ON tbCashCreditAdviseDetail (ORNumber);
+-- The advance deposit requests by the patient's name (the request search).
+CREATE INDEX ixCashAdvanceDepositPatientName ON tbCashAdvanceDeposit (PatientName);
+-- A debit card's movements (its balance).
+CREATE INDEX ixCashDebitDepositCardNum ON tbCashDebitDeposit (CardNum);
+-- The petty cash rows of a number (whether the number was saved before).
+CREATE INDEX ixCashPettyCashPettyCashNo ON tbCashPettyCash (PettyCashNo);
+-- A department's master row of a paid assessment item (one per department and item).
+CREATE INDEX ixCashDepartmentMasterAssessID ON tbCashDepartmentMaster (Master, AssessID);
+-- ---- end of the reads by a receipt, a card and a number --------------------------------------------------------

@@ -98,3 +98,7 @@ CREATE TABLE tbCardMaster (
 ALTER TABLE tbPatient ADD COLUMN bclass varchar(5) NULL COLLATE NORVANE;
 ALTER TABLE tbOutpatient ADD COLUMN bclass varchar(5) NULL COLLATE NORVANE;
 -- ---- end of the loyalty cards block --------------------------------------------------------------------------------
+-- ---- The reads by a card ------------------------------------------------------------------------------------------
+-- The patient who holds a debit card (the card's holder at its balance).
+CREATE INDEX ixMasterCardNumber ON tbMaster (CardNumber);
+-- ---- end of the reads by a card -----------------------------------------------------------------------------------
