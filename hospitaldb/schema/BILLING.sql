@@ -1371,6 +1371,13 @@ CREATE INDEX ixCashCommunicationRefNum ON tbCashCommunication (RefNum);
 -- their lines by the receipt they were taken from.
 CREATE INDEX ixCashCreditAdviseORNumber ON tbCashCreditAdvise (ORNumber);
 CREATE INDEX ixCashCreditAdviseDetailORNumber ON tbCashCreditAdviseDetail (ORNumber);
+-- A credit advise by its number: its load, its receipt's check and its status read again under the memo's lock.
+CREATE INDEX ixCashCreditAdviseAdviseNo ON tbCashCreditAdvise (AdviseNo);
+-- A receipt's allocated lump sum and its exams' requests (the cancellation window's checks).
+CREATE INDEX ixCashLumpSumRefnum ON tbCashLumpSum (Refnum);
+CREATE INDEX ixOPDExamRequestRefNum ON tbOPDExamRequest (RefNum);
+-- A patient's company accounts (how many the payor's patient has).
+CREATE INDEX ixDelkMultipleCompanyIDNum ON tbDelkMultipleCompany (IDNum);
 -- The advance deposit requests by the patient's name (the request search).
 CREATE INDEX ixCashAdvanceDepositPatientName ON tbCashAdvanceDeposit (PatientName);
 -- A debit card's movements (its balance).

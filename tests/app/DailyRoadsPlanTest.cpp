@@ -11,6 +11,7 @@
 #include "cards/modDebitCard.h"
 #include "controls/clsCashCardDiscount.h"
 #include "entry/linelookups/modPatientInfo.h"
+#include "entry/payor/modPatientCompanies.h"
 #include "entry/save/SaveHooks.h"
 #include "entry/save/modNextORNumber.h"
 #include "entry/save/modSaveLookups.h"
@@ -354,6 +355,8 @@ protected:
                      bills.GetPatientHospBillOnlyMultiple(id, QStringLiteral("H1"));
                  }
              }},
+            {"the company accounts of the payor's patient",
+             [](DailyRoads &) { payor::PatientCompanyCount(QStringLiteral("3601")); }},
             {"the pending-assessment question at a patient's ID",
              [](DailyRoads &) { linelookups::HasAssessmentToday(QStringLiteral("3601")); }},
             {"the save's look-ups (the PO charge of each line among them)",
@@ -431,12 +434,19 @@ protected:
                  ui::GridModel picked;
                  picked.SetCols(creditgrid::ColumnCount);
                  LoadAdviseLines(*t.Db(), receipt, picked, AdviseLoad::All);
-                 LoadAdviseLines(*t.Db(), QStringLiteral("PH0000001"), picked, AdviseLoad::All);
+                 const QString advise = QStringLiteral("PH0000001");
+                 LoadAdviseHeader(*t.Db(), advise);
+                 AdviseReceiptNotCancelled(*t.Db(), advise);
+                 LoadAdviseLines(*t.Db(), advise, picked, AdviseLoad::All);
                  LoadLineBalance(*t.Db(), receipt, QStringLiteral("MS"), QStringLiteral("CS001"),
                                  QStringLiteral("CS0000941"));
                  ui::GridModel grid;
                  ReturnedLine(*t.Db(), grid, receipt, QStringLiteral("CS001"), QStringLiteral("4"));
-                 EXPECT_EQ(Refusal([&] { PostCreditMemoAdvise(Posting(MemoVariant::MemoAll, grid)); }), QString());
+                 // Posted with the advise's number, as the window posts an advise: the posting reads the advise
+                 // again under its lock.
+                 CreditMemoPosting posting = Posting(MemoVariant::MemoAll, grid);
+                 posting.AdviseNumber = advise;
+                 EXPECT_EQ(Refusal([&] { PostCreditMemoAdvise(posting); }), QString());
                  const MemoReport memo = CreditMemoReport(false, true, QStringLiteral("CM999"));
                  OpenReport(QStringLiteral("Billing"), memo.Path, memo.Values);
                  if (const auto report = WorkstationState::Instance().CurrentReport)
@@ -468,6 +478,10 @@ protected:
             {"the whole cancellation",
              [](DailyRoads &t) {
                  IsCreditMemoOrRefunded(*t.Db(), QStringLiteral("OR0000143"));
+                 // The window's checks at the click: the allocated lump sum and each line's exam request.
+                 LumpSumIsBalanced(*t.Db(), QStringLiteral("OR0000143"));
+                 ExamHasResult(*t.Db(), QString(), QStringLiteral("OR0000143"), QStringLiteral("MS"),
+                               QStringLiteral("CS003"));
                  EXPECT_EQ(t.CancelOrAdjust(QStringLiteral("OR0000143"), false), QString());
              }},
             {"the OR adjustment",
