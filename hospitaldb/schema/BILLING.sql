@@ -1386,4 +1386,9 @@ CREATE INDEX ixCashDebitDepositCardNum ON tbCashDebitDeposit (CardNum);
 CREATE INDEX ixCashPettyCashPettyCashNo ON tbCashPettyCash (PettyCashNo);
 -- A department's master row of a paid assessment item (one per department and item).
 CREATE INDEX ixCashDepartmentMasterAssessID ON tbCashDepartmentMaster (Master, AssessID);
+-- The number of a cash assessment (its AssessID as a whole number), a column of its own, so that the highest on
+-- file, after which spPatient_data_Assessment numbers a registered payer's new assessment, is found by an index
+-- instead of reading every assessment under the save's lock.
+ALTER TABLE tbCashAssessment ADD COLUMN AssessNumber int GENERATED ALWAYS AS (CAST(AssessID AS INTEGER)) VIRTUAL;
+CREATE INDEX ixCashAssessmentAssessNumber ON tbCashAssessment (AssessNumber);
 -- ---- end of the reads by a receipt, a card and a number --------------------------------------------------------

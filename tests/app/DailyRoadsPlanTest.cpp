@@ -10,6 +10,7 @@
 #include "cards/clsPettyCash.h"
 #include "cards/modDebitCard.h"
 #include "controls/clsCashCardDiscount.h"
+#include "entry/assessments/AssessmentCommands.h"
 #include "entry/linelookups/modPatientInfo.h"
 #include "entry/payor/modPatientCompanies.h"
 #include "entry/save/SaveHooks.h"
@@ -317,6 +318,26 @@ protected:
              [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::Temporary, QStringLiteral("CS0000602")), QStringList()); }},
             {"the save of a manual OR",
              [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::Manual, QStringLiteral("AS0000103")), QStringList()); }},
+            {"the cash assessment that a registered cash payer's manual line makes",
+             [](DailyRoads &t) {
+                 // The two texts the line's posting sends before it posts the item: the new assessment and its ID.
+                 CashAssessmentValues values;
+                 values.ReceiptNumber = QStringLiteral("OR0005990A");
+                 values.PayorName = QStringLiteral("REYES, ANA");
+                 values.ItemID = QStringLiteral("CBC");
+                 values.RevenueID = QStringLiteral("LB");
+                 values.Quantity = 1;
+                 values.Amount = 250;
+                 values.DepartmentID = QStringLiteral("LB");
+                 values.EmployeeCode = QStringLiteral("CASHIER1");
+                 values.IDNum = QStringLiteral("1001");
+                 values.Hospnum = QStringLiteral("H0001");
+                 t.Db()->Execute(BuildCreateCashAssessmentCommand(values));
+                 db::Recordset created = t.Db()->OpenRecordset(BuildLoadCashAssessmentIDQuery(
+                     values.ReceiptNumber, values.Hospnum, values.IDNum, values.RevenueID, values.ItemID));
+                 EXPECT_FALSE(created.EOF_());
+                 created.Close();
+             }},
             {"the save of a sequence-mode OR",
              [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::SequenceMode, QStringLiteral("PH0000111")), QStringList()); }},
             {"the save of an OR that a temporary receipt pays",
