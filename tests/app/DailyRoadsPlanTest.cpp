@@ -10,6 +10,7 @@
 #include "cards/clsPettyCash.h"
 #include "cards/modDebitCard.h"
 #include "controls/clsCashCardDiscount.h"
+#include "controls/modOPDClearance.h"
 #include "entry/assessments/AssessmentCommands.h"
 #include "entry/linelookups/modPatientInfo.h"
 #include "entry/payor/modPatientCompanies.h"
@@ -25,7 +26,9 @@
 #include "fixtures/SavedMoney.h"
 #include "fixtures/SqlTrace.h"
 #include "lookups/clsAssess.h"
+#include "lookups/clsHospitalNumber.h"
 #include "lookups/clsOR.h"
+#include "lookups/clsRegularPatientSearch.h"
 #include "main/HospitalSettings.h"
 #include "main/WorkstationState.h"
 #include "main/clsMain.h"
@@ -378,6 +381,18 @@ protected:
              }},
             {"the company accounts of the payor's patient",
              [](DailyRoads &) { payor::PatientCompanyCount(QStringLiteral("3601")); }},
+            {"the patient pickers",
+             [](DailyRoads &) {
+                 clsRegularPatientSearch admission;
+                 admission.ValidatePatient(QStringLiteral("3601"), false);
+                 ui::GridModel list;
+                 FillPatientList(list, QStringLiteral("BILLING..spGlobal_RegularPatients '0','0','VILLA'"));
+                 ui::ModalScript modals;
+                 modals.On(QStringLiteral("frmSearch"), [](QDialog &dialog) { dialog.reject(); });
+                 clsHospitalNumber outpatient;
+                 outpatient.Validate(QStringLiteral("MENDOZA"));
+                 LoadOPDClearancePatients(QStringLiteral("MENDOZA, J"));
+             }},
             {"the pending-assessment question at a patient's ID",
              [](DailyRoads &) { linelookups::HasAssessmentToday(QStringLiteral("3601")); }},
             {"the save's look-ups (the PO charge of each line among them)",
