@@ -1391,4 +1391,17 @@ CREATE INDEX ixCashDepartmentMasterAssessID ON tbCashDepartmentMaster (Master, A
 -- instead of reading every assessment under the save's lock.
 ALTER TABLE tbCashAssessment ADD COLUMN AssessNumber int GENERATED ALWAYS AS (CAST(AssessID AS INTEGER)) VIRTUAL;
 CREATE INDEX ixCashAssessmentAssessNumber ON tbCashAssessment (AssessNumber);
+-- The request number of an advance deposit request as a whole number, a column of its own, so that the highest on
+-- file, after which spCash_SaveAdvanceDeposit numbers a new request, is found by an index.
+ALTER TABLE tbCashAdvanceDeposit ADD COLUMN RequestNumber int GENERATED ALWAYS AS (CAST(RequestNum AS INTEGER)) VIRTUAL;
+CREATE INDEX ixCashAdvanceDepositRequestNumber ON tbCashAdvanceDeposit (RequestNumber);
+-- The doctors' refund transactions by day (the list to number, the numbering of a patient's with a doctor on a day
+-- and its check under the lock), the vouchers by number (the release, recall and re-dating of a range, the look-up)
+-- and by voucher date (the processed vouchers and the bank copy); the bank copy's lines of a report date, and the
+-- bank upload's rows of a batch.
+CREATE INDEX ixCashDoctorRefundTransDate ON tbCashDoctorRefund (TransDate);
+CREATE INDEX ixCashDoctorRefundVoucherNo ON tbCashDoctorRefund (VoucherNo);
+CREATE INDEX ixCashDoctorRefundVoucherDate ON tbCashDoctorRefund (VoucherDate);
+CREATE INDEX ixCashDoctorRefundBankReportDate ON tbCashDoctorRefundBank (ReportDate, DoctorID);
+CREATE INDEX ixDoctorsReportUBBatch ON tbDoctorsReportUB (Batch);
 -- ---- end of the reads by a receipt, a card and a number --------------------------------------------------------

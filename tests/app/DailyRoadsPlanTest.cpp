@@ -28,6 +28,7 @@
 #include "lookups/clsAssess.h"
 #include "lookups/clsHospitalNumber.h"
 #include "lookups/clsOR.h"
+#include "lookups/clsRefundVoucher.h"
 #include "lookups/clsRegularPatientSearch.h"
 #include "main/HospitalSettings.h"
 #include "main/WorkstationState.h"
@@ -58,6 +59,9 @@
 #include "printing/modReportRunner.h"
 #include "summaries/clsCashRegister.h"
 #include "summaries/modSummaries.h"
+#include "vouchers/RefundColumns.h"
+#include "vouchers/clsRefundVouchers.h"
+#include "vouchers/clsUnionBank.h"
 
 #include <QDialog>
 #include <QDir>
@@ -411,6 +415,10 @@ protected:
              }},
             {"the advance deposit request",
              [](DailyRoads &t) {
+                 SaveAdvanceDeposit(*t.Db(),
+                                    {QStringLiteral("1001"), QStringLiteral("SANTOS, MARIA"), QStringLiteral("500"),
+                                     QString(), QStringLiteral("CASH")},
+                                    QStringLiteral("CASHIER1"));
                  ui::GridModel grid;
                  SearchDepositRequests(*t.Db(), QStringLiteral("SANTOS"), false, grid);
                  LoadDepositRequest(*t.Db(), QStringLiteral("1001"), QStringLiteral("7101"), false);
@@ -564,6 +572,45 @@ protected:
                  entry.CollectionDate = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
                  entry.Collector = QStringLiteral("CASHIER1");
                  SaveCashAdvance(*t.Db(), entry, QDate::currentDate());
+             }},
+            {"the doctors' refund vouchers",
+             [](DailyRoads &t) {
+                 using namespace clsRefundVouchers;
+                 db::Connection &connection = *t.Db();
+                 const QString start = QDate::currentDate().addDays(-7).toString(QStringLiteral("MM/dd/yyyy"));
+                 const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+                 // The transactions still to number, the first of them tagged and numbered.
+                 const QList<QStringList> rows = LoadRefundTransactions(connection, start, today, QString(), QString());
+                 ASSERT_FALSE(rows.isEmpty());
+                 ui::GridModel list;
+                 list.SetCols(RefundColumnCount);
+                 list.SetRows(2);
+                 for (int col = 0; col < RefundColumnCount; ++col)
+                     list.SetTextMatrix(1, col, rows.first().value(col));
+                 list.SetTextMatrix(1, TagMark, QStringLiteral("*"));
+                 EXPECT_EQ(SaveRefundVoucherNumbers(connection, list, today).Result, SaveResult::Saved);
+                 clsDoctorRefund amounts;
+                 LoadProcessedVouchers(connection, start, today, QString(), true, amounts);
+                 for (const char *mode : {"Change", "Release", "Recall"})
+                     RunVoucherRangeCommand(connection, QString::fromLatin1(mode), QStringLiteral("101"),
+                                            QStringLiteral("102"), today);
+                 SaveBankCopy(connection, start, today, today, amounts);
+                 // The voucher look-up, by number and by the beginning of one.
+                 ui::ModalScript modals;
+                 modals.On(QStringLiteral("frmSearchVoucher"), [](QDialog &dialog) { dialog.reject(); });
+                 clsRefundVoucher voucher;
+                 voucher.Search(QStringLiteral("RF00000103"));
+                 voucher.Validate(QStringLiteral("RF0000010"));
+                 // The doctors' report uploaded for the bank, over the batch's earlier rows.
+                 clsUnionBank::ReportValues upload{start,
+                                                   today,
+                                                   QString(),
+                                                   QStringLiteral("W"),
+                                                   QString::number(QDate::currentDate().year()),
+                                                   QStringLiteral("01"),
+                                                   QStringLiteral("1")};
+                 clsUnionBank::BatchHasRows(clsUnionBank::BatchKey(upload.Year, upload.Month, upload.Batch));
+                 clsUnionBank::UploadDoctorsReport(upload, true);
              }},
             {"the petty cash disbursement",
              [](DailyRoads &t) {
