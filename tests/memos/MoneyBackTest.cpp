@@ -17,6 +17,7 @@
 #include "maintenance/modReceiptDetails.h"
 #include "maintenance/modTRPosting.h"
 #include "memos/MemoWindowDriving.h"
+#include "memos/MoneyBackRoads.h"
 #include "memos/modCreditMemo.h"
 #include "memos/modRefund.h"
 #include "platform/db/Transaction.h"
@@ -34,15 +35,7 @@ using namespace creditgrid;
 
 namespace {
 
-QString Refusal(const std::function<void()> &post)
-{
-    try {
-        post();
-    } catch (const PostingRefused &refused) {
-        return refused.Message;
-    }
-    return {};
-}
+using moneyback::Refusal;
 
 QString CreditedMessage(const QString &receipt)
 {
@@ -149,35 +142,7 @@ protected:
     }
 
     // The receipt's posted item refunded as the refund window lists and posts it.
-    QString RefundItem(const QString &receipt, int transID)
-    {
-        db::Recordset row = Query(QStringLiteral("billing..spCash_SearchReceiptDetails '1', '") + receipt +
-                                  QStringLiteral("', '") + QString::number(transID) + QStringLiteral("'"));
-        clsReceiptDetails line;
-        const auto text = [&row](const char *column) { return row.Text(QString::fromLatin1(column)); };
-        line.ChargeSlip = text("ChargeSlip");
-        line.ExamName = text("ExamName");
-        line.Amount = text::Currency::FromText(text("Amount"));
-        line.DiscountAmount = text::Currency::FromText(text("DiscountAmount"));
-        line.NetAmount = text::Currency::FromText(text("NetAmount"));
-        line.AssessID = text("AssessID");
-        line.RevenueID = text("RevenueID");
-        line.ItemID = text("ItemID");
-        line.DiscountType = text("DiscountType");
-        line.IDNum = text("IDNum");
-        line.Quantity = text("Quantity").toFloat();
-        line.SourceID = text("SourceID");
-        row.Close();
-        ui::GridModel grid;
-        adjustment::PrepareRefundGrid(grid);
-        adjustment::FillRefundRow(grid, 1, line);
-        const adjustment::RefundPosting refund{receipt, QStringLiteral("VILLAR, ANA"), QStringLiteral("C"), &grid};
-        return Refusal([&] {
-            const QString message = adjustment::PostRefund(refund);
-            if (!message.isEmpty())
-                throw PostingRefused{message, 0, QString()};
-        });
-    }
+    QString RefundItem(const QString &receipt, int transID) { return moneyback::RefundItem(*Db(), receipt, transID); }
 };
 
 // Ten syringes of OR0000141 (250.00), all or four of them credited by a memo while the line adjustment window

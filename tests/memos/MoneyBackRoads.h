@@ -1,0 +1,61 @@
+#pragma once
+
+#include "main/modLockedReads.h"
+#include "maintenance/modReceiptAdjustment.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/Currency.h"
+#include "platform/ui/GridModel.h"
+#include "printing/clsReceiptDetails.h"
+
+#include <QString>
+
+#include <functional>
+
+// The roads that give money back, as their windows post them, for tests that walk them.
+namespace moneyback {
+
+// The message of the refusal a posting threw, or empty when it went through.
+inline QString Refusal(const std::function<void()> &post)
+{
+    try {
+        post();
+    } catch (const PostingRefused &refused) {
+        return refused.Message;
+    }
+    return {};
+}
+
+// The receipt's posted item refunded as the refund window lists and posts it; the refusal's message, or empty.
+inline QString RefundItem(db::Connection &connection, const QString &receipt, int transID)
+{
+    db::Recordset row =
+        connection.OpenRecordset(QStringLiteral("billing..spCash_SearchReceiptDetails '1', '") + receipt +
+                                 QStringLiteral("', '") + QString::number(transID) + QStringLiteral("'"));
+    clsReceiptDetails line;
+    const auto text = [&row](const char *column) { return row.Text(QString::fromLatin1(column)); };
+    line.ChargeSlip = text("ChargeSlip");
+    line.ExamName = text("ExamName");
+    line.Amount = text::Currency::FromText(text("Amount"));
+    line.DiscountAmount = text::Currency::FromText(text("DiscountAmount"));
+    line.NetAmount = text::Currency::FromText(text("NetAmount"));
+    line.AssessID = text("AssessID");
+    line.RevenueID = text("RevenueID");
+    line.ItemID = text("ItemID");
+    line.DiscountType = text("DiscountType");
+    line.IDNum = text("IDNum");
+    line.Quantity = text("Quantity").toFloat();
+    line.SourceID = text("SourceID");
+    row.Close();
+    ui::GridModel grid;
+    adjustment::PrepareRefundGrid(grid);
+    adjustment::FillRefundRow(grid, 1, line);
+    const adjustment::RefundPosting refund{receipt, QStringLiteral("VILLAR, ANA"), QStringLiteral("C"), &grid};
+    return Refusal([&] {
+        const QString message = adjustment::PostRefund(refund);
+        if (!message.isEmpty())
+            throw PostingRefused{message, 0, QString()};
+    });
+}
+
+} // namespace moneyback
