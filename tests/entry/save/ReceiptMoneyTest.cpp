@@ -84,8 +84,8 @@ protected:
 };
 
 // A receipt as the cashier enters it in a window of the kind, paid in cash to the cent; saved, it records, counts
-// and prints the money taken (the check after every save, SavedMoney.h), and writes as withheld the tax its total
-// deducted and no other.
+// and prints the money taken (the check after every save, SavedMoney.h), writes as withheld and as discount what its
+// total deducted and no other, and records each line as it was worth.
 struct Road
 {
     const char *name;
@@ -95,7 +95,9 @@ struct Road
     int showTax;      // ActivateShowCompanyWT
     void (*enter)(frmReceiptEntry &window);
     const char *taken;
-    const char *withheld; // the withholding tax written for the receipt, empty for none
+    const char *withheld;   // the withholding tax written for the receipt, empty for none
+    const char *discounted; // the discount written as rows of its own, empty for none
+    const char *recorded;   // the lines' charge-slip rows: gross, discount and net
 };
 
 void PrintTo(const Road &road, std::ostream *out)
@@ -108,9 +110,18 @@ class ReceiptMoneyRoads : public ReceiptMoney, public ::testing::WithParamInterf
 
 // ---- The roads --------------------------------------------------------------------------------------------------
 
+// Chooses the discount type whose code the list's entry begins with.
+void ChooseDiscountType(frmReceiptEntry &window, const QString &code)
+{
+    const int index = window.cboClass->findText(code, Qt::MatchStartsWith);
+    ASSERT_GT(index, 0) << qPrintable(code);
+    window.cboClass->setCurrentIndex(index);
+}
+
 // The hospital number H0004 typed in the account-number box and chosen; then each item (LB) on an entry of its
-// own, with Next >> between them.
-void RegisteredPayer(frmReceiptEntry &window, const QStringList &items, const QString &withholding = QString())
+// own, with Next >> between them, the discount type chosen on each by its code when one is given.
+void RegisteredPayer(frmReceiptEntry &window, const QStringList &items, const QString &withholding = QString(),
+                     const QString &discount = QString())
 {
     ChoosePaymentCodeOnFirstLine(window, QStringLiteral("CA"));
     {
@@ -127,6 +138,8 @@ void RegisteredPayer(frmReceiptEntry &window, const QStringList &items, const QS
         Type(window.txtItemCode, items[i]);
         Type(window.txtQty, QStringLiteral("1"));
         Type(window.txtGrossAmount, window.txtGrossAmount->text());
+        if (!discount.isEmpty())
+            ChooseDiscountType(window, discount);
         if (!withholding.isEmpty())
             Type(window.txtWTax, withholding);
     }
@@ -221,40 +234,71 @@ TEST_P(ReceiptMoneyRoads, TheReceiptRecordsCountsAndPrintsTheMoneyTaken)
                        "BILLING..tbCashOPDTransSlip WHERE RefNum = ") +
         number + QStringLiteral(" AND TransCode = 'WT'"));
     EXPECT_EQ(withheld, *road.withheld ? QStringList{QString::fromLatin1(road.withheld)} : QStringList());
+    // The discount, as rows of its own: the assessed lines' slip rows and the payment rows.
+    const QStringList discounted = Rows(
+        QStringLiteral("SELECT printf('%.2f', -Amount) FROM BILLING..tbCashOPDTransSlip WHERE RefNum = ") + number +
+        QStringLiteral(" AND Amount < 0 AND TransCode NOT IN ('WT', 'VE') UNION ALL SELECT printf('%.2f', -Amount) "
+                       "FROM BILLING..tbCashPaymentDiscount WHERE RefNum = ") +
+        number + QStringLiteral(" AND Amount < 0 AND TransCode NOT IN ('WT', '66', 'VE')"));
+    EXPECT_EQ(discounted, *road.discounted ? QStringList{QString::fromLatin1(road.discounted)} : QStringList());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT printf('%.2f %.2f %.2f', Amount, DiscAmount, NetAmount) FROM "
+                                  "BILLING..tbCashChargeSlips WHERE RefNum = ") +
+                   number)
+                  .join(QStringLiteral("; ")),
+              QString::fromLatin1(road.recorded));
     EXPECT_EQ(m_printed, 1) << "the receipt printed once";
 }
 
+// Each row: name, window, client, ActivateCashierWTDeductions, ActivateShowCompanyWT, the entry; the money taken, the
+// tax withheld, the discount written, and the charge-slip rows recorded.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ReceiptMoneyRoads,
-    ::testing::Values(Road{"a registered cash payer, one item", Kind::Standard, "DEMO", 0, 0,
-                           [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}); }, "250.00", ""},
-                      Road{"a registered cash payer, two items", Kind::Standard, "DEMO", 0, 0,
-                           [](frmReceiptEntry &w) {
-                               RegisteredPayer(w, {QStringLiteral("CBC"), QStringLiteral("FBS")});
-                           },
-                           "400.00", ""},
-                      Road{"a registered cash payer, one item", Kind::SequenceMode, "DEMO", 0, 0,
-                           [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}); }, "250.00", ""},
-                      // The payor's total takes no withholding tax: none is written as withheld, whatever the switch.
-                      Road{
-                          "a registered cash payer with a tax typed", Kind::Standard, "DEMO", 1, 0,
-                          [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}, QStringLiteral("20")); },
-                          "250.00", ""},
-                      Road{"FOTB's company payment with a tax", Kind::Standard, "FOTB", 0, 0,
-                           [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00"},
-                      Road{"FOTB's company payment with a tax", Kind::SequenceMode, "FOTB", 0, 0,
-                           [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00"},
-                      Road{"a loaded slip with a tax under the switch", Kind::Standard, "DEMO", 1, 0,
-                           [](frmReceiptEntry &w) { SlipWithTax(w); }, "600.00", "20.00"},
-                      Road{"a cash line with a tax no rule deducts", Kind::Standard, "DEMO", 0, 0,
-                           [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "1,000.00", ""},
-                      Road{"FOTB's cash line under a code other than CR", Kind::SequenceMode, "FOTB", 0, 0,
-                           [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "1,000.00", ""},
-                      // The site shows the tax as the print buffer's row of its own: the receipt prints it once, and
-                      // its amount in words counts it.
-                      Road{"a company payment with a tax, the tax shown", Kind::Standard, "DEMO", 0, 1,
-                           [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00"},
-                      Road{"a cash line whose tax the switch deducts, the tax shown", Kind::Standard, "DEMO", 1, 1,
-                           [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "980.00", "20.00"}));
+    ::testing::Values(
+        Road{"a registered cash payer, one item", Kind::Standard, "DEMO", 0, 0,
+             [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}); }, "250.00", "", "",
+             "250.00 0.00 250.00"},
+        // The receipt's one line is its items: its gross is theirs, not the first item's.
+        Road{"a registered cash payer, two items", Kind::Standard, "DEMO", 0, 0,
+             [](frmReceiptEntry &w) {
+                 RegisteredPayer(w, {QStringLiteral("CBC"), QStringLiteral("FBS")});
+             },
+             "400.00", "", "", "400.00 0.00 400.00"},
+        Road{"a registered cash payer, one item", Kind::SequenceMode, "DEMO", 0, 0,
+             [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}); }, "250.00", "", "",
+             "250.00 0.00 250.00"},
+        // The payor's total takes no withholding tax: none is written as withheld, whatever the switch.
+        Road{"a registered cash payer with a tax typed", Kind::Standard, "DEMO", 1, 0,
+             [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}, QStringLiteral("20")); }, "250.00",
+             "", "", "250.00 0.00 250.00"},
+        // The discount chosen on an entry is its item's: the total deducts it, the save writes and prints it.
+        Road{"a registered cash payer with a senior citizen's discount", Kind::Standard, "DEMO", 0, 0,
+             [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}, QString(), QStringLiteral("SC")); },
+             "200.00", "", "50.00", "250.00 50.00 200.00"},
+        Road{"a registered cash payer with a senior citizen's discount on each of two items", Kind::SequenceMode,
+             "DEMO", 0, 0,
+             [](frmReceiptEntry &w) {
+                 RegisteredPayer(w, {QStringLiteral("CBC"), QStringLiteral("FBS")}, QString(), QStringLiteral("SC"));
+             },
+             "320.00", "", "80.00", "400.00 80.00 320.00"},
+        Road{"FOTB's company payment with a tax", Kind::Standard, "FOTB", 0, 0,
+             [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00", "", "1000.00 0.00 980.00"},
+        Road{"FOTB's company payment with a tax", Kind::SequenceMode, "FOTB", 0, 0,
+             [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00", "", "1000.00 0.00 980.00"},
+        // The slip carries a discount of its own (80.00 of 700.00).
+        Road{"a loaded slip with a tax under the switch", Kind::Standard, "DEMO", 1, 0,
+             [](frmReceiptEntry &w) { SlipWithTax(w); }, "600.00", "20.00", "80.00", "700.00 80.00 600.00"},
+        Road{"a cash line with a tax no rule deducts", Kind::Standard, "DEMO", 0, 0,
+             [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "1,000.00", "", "",
+             "1000.00 0.00 1000.00"},
+        Road{"FOTB's cash line under a code other than CR", Kind::SequenceMode, "FOTB", 0, 0,
+             [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "1,000.00", "", "",
+             "1000.00 0.00 1000.00"},
+        // The site shows the tax as the print buffer's row of its own: the receipt prints it once, and its amount in
+        // words counts it.
+        Road{"a company payment with a tax, the tax shown", Kind::Standard, "DEMO", 0, 1,
+             [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00", "", "1000.00 0.00 980.00"},
+        Road{"a cash line whose tax the switch deducts, the tax shown", Kind::Standard, "DEMO", 1, 1,
+             [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "980.00", "20.00", "",
+             "1000.00 0.00 980.00"}));
 
 } // namespace
