@@ -161,6 +161,16 @@ void CompanyWithTax(frmReceiptEntry &window)
     EXPECT_EQ(window.txtNetAmount->text(), window.txtTotalAmount->text());
 }
 
+// Company C003's lump sum of 1,000.00 (the lines not separated: the amount typed is the payment), a withholding tax
+// of 20.00 typed.
+void LumpSumWithTax(frmReceiptEntry &window)
+{
+    ChoosePaymentCodeOnFirstLine(window, QStringLiteral("LU"));
+    Type(window.txtIDNum, QStringLiteral("C003"));
+    Type(window.txtGrossAmount, QStringLiteral("1000"));
+    Type(window.txtWTax, QStringLiteral("20"));
+}
+
 // The charge slip CS0000601 loaded, a withholding tax of 20.00 typed on its line.
 void SlipWithTax(frmReceiptEntry &window)
 {
@@ -293,6 +303,14 @@ INSTANTIATE_TEST_SUITE_P(
         Road{"FOTB's cash line under a code other than CR", Kind::SequenceMode, "FOTB", 0, 0,
              [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "1,000.00", "", "",
              "1000.00 0.00 1000.00"},
+        // The amount typed is what the company pays: the total deducts no tax, whatever the switch, so none is
+        // written or printed as withheld.
+        Road{"a company's lump sum with a tax under the switch", Kind::Standard, "DEMO", 1, 0,
+             [](frmReceiptEntry &w) { LumpSumWithTax(w); }, "1,000.00", "", "", "1000.00 0.00 1000.00"},
+        Road{"a company's lump sum with a tax under the switch, the tax shown", Kind::Standard, "DEMO", 1, 1,
+             [](frmReceiptEntry &w) { LumpSumWithTax(w); }, "1,000.00", "", "", "1000.00 0.00 1000.00"},
+        Road{"a company's lump sum with a tax", Kind::SequenceMode, "DEMO", 0, 0,
+             [](frmReceiptEntry &w) { LumpSumWithTax(w); }, "1,000.00", "", "", "1000.00 0.00 1000.00"},
         // The site shows the tax as the print buffer's row of its own: the receipt prints it once, and its amount in
         // words counts it.
         Road{"a company payment with a tax, the tax shown", Kind::Standard, "DEMO", 0, 1,
