@@ -37,7 +37,7 @@ void Type(QLineEdit *box, const QString &text)
 }
 
 // The demo hospital, a cashier logged in with series of his own, every folder of receipt entry registered with the
-// checked save; receipts print directly, and are counted.
+// checked save; receipts print directly, and are counted, printed or shown in the viewer.
 class ReceiptMoney : public WorkstationTest
 {
 protected:
@@ -70,11 +70,13 @@ protected:
         RegisterReceiptEntry(EntryHooks::Instance(), SaveHooks::Instance());
         RegisterCheckedSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
         SetReportPrintFunction([this](reports::Report &, int) { ++m_printed; });
+        SetReportShownFunction([this](const reports::Report &) { ++m_printed; });
     }
 
     void TearDown() override
     {
         SetReportPrintFunction(nullptr);
+        SetReportShownFunction(nullptr);
         EntryHooks::Reset();
         SaveHooks::Reset();
         WorkstationTest::TearDown();
@@ -95,9 +97,10 @@ struct Road
     int showTax;      // ActivateShowCompanyWT
     void (*enter)(frmReceiptEntry &window);
     const char *taken;
-    const char *withheld;   // the withholding tax written for the receipt, empty for none
-    const char *discounted; // the discount written as rows of its own, empty for none
-    const char *recorded;   // the lines' charge-slip rows: gross, discount and net
+    const char *withheld;    // the withholding tax written for the receipt, empty for none
+    const char *discounted;  // the discount written as rows of its own, empty for none
+    const char *recorded;    // the lines' charge-slip rows: gross, discount and net
+    bool directPrint = true; // the workstation prints receipts directly (a temporary receipt is shown in the viewer)
 };
 
 void PrintTo(const Road &road, std::ostream *out)
@@ -184,8 +187,11 @@ void SlipWithTax(frmReceiptEntry &window)
     Type(window.txtWTax, QStringLiteral("20"));
 }
 
-// A walk-in's typed line of 1,000.00 under the transaction code, a withholding tax of 20.00 typed on it.
-void TypedLineWithTax(frmReceiptEntry &window, const QString &transCode)
+// A walk-in's typed line of 1,000.00 under the transaction code, a withholding tax typed on it where one is given
+// (the temporary receipt has no box for it), and the discount type chosen by its code, with a percent typed, where
+// one is given.
+void TypedLine(frmReceiptEntry &window, const QString &transCode, const QString &withholding,
+               const QString &discount = QString(), const QString &percent = QString())
 {
     ChoosePaymentCodeOnFirstLine(window, QStringLiteral("CA"));
     Type(window.txtPatientName, QStringLiteral("CRUZ, JUAN"));
@@ -196,7 +202,12 @@ void TypedLineWithTax(frmReceiptEntry &window, const QString &transCode)
     }
     Type(window.txtTransCode, transCode);
     Type(window.txtGrossAmount, QStringLiteral("1000"));
-    Type(window.txtWTax, QStringLiteral("20"));
+    if (!discount.isEmpty())
+        ChooseDiscountType(window, discount);
+    if (!percent.isEmpty())
+        Type(window.txtPercent, percent);
+    if (!withholding.isEmpty())
+        Type(window.txtWTax, withholding);
 }
 
 TEST_P(ReceiptMoneyRoads, TheReceiptRecordsCountsAndPrintsTheMoneyTaken)
@@ -210,6 +221,7 @@ TEST_P(ReceiptMoneyRoads, TheReceiptRecordsCountsAndPrintsTheMoneyTaken)
         site.ActivateCashierSeqORNumber = 1;
         Exec(QStringLiteral("INSERT INTO BILLING..tbCashrefNumSequence (RefNum, OPRefnum) VALUES (0, 0)"));
     }
+    WorkstationState::Instance().DirectPrintMode = road.directPrint;
     std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(road.kind);
     road.enter(*window);
     if (HasFatalFailure())
@@ -222,9 +234,13 @@ TEST_P(ReceiptMoneyRoads, TheReceiptRecordsCountsAndPrintsTheMoneyTaken)
     const QStringList before = Rows(QStringLiteral("SELECT RefNum FROM BILLING..tbCashORMaster"));
     {
         ui::ModalScript modals;
-        modals.On(QStringLiteral("frmReceiptsInfo"),
-                  [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
-        modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
+        if (window->Engine().IsORWindow()) {
+            modals.On(QStringLiteral("frmReceiptsInfo"),
+                      [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
+            modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
+        }
+        if (!road.directPrint || road.kind == Kind::Temporary)
+            modals.On(QStringLiteral("frmReportViewervbModal"), [](QDialog &dialog) { dialog.close(); });
         ui::MessageScript messages;
         window->cmdSave->click();
         EXPECT_EQ(messages.Texts(), QStringList());
@@ -256,7 +272,7 @@ TEST_P(ReceiptMoneyRoads, TheReceiptRecordsCountsAndPrintsTheMoneyTaken)
                    number)
                   .join(QStringLiteral("; ")),
               QString::fromLatin1(road.recorded));
-    EXPECT_EQ(m_printed, 1) << "the receipt printed once";
+    EXPECT_EQ(m_printed, 1) << "the receipt printed, or was shown, once";
 }
 
 // Each row: name, window, client, ActivateCashierWTDeductions, ActivateShowCompanyWT, the entry; the money taken, the
@@ -298,10 +314,10 @@ INSTANTIATE_TEST_SUITE_P(
         Road{"a loaded slip with a tax under the switch", Kind::Standard, "DEMO", 1, 0,
              [](frmReceiptEntry &w) { SlipWithTax(w); }, "600.00", "20.00", "80.00", "700.00 80.00 600.00"},
         Road{"a cash line with a tax no rule deducts", Kind::Standard, "DEMO", 0, 0,
-             [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "1,000.00", "", "",
+             [](frmReceiptEntry &w) { TypedLine(w, QStringLiteral("XR"), QStringLiteral("20")); }, "1,000.00", "", "",
              "1000.00 0.00 1000.00"},
         Road{"FOTB's cash line under a code other than CR", Kind::SequenceMode, "FOTB", 0, 0,
-             [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "1,000.00", "", "",
+             [](frmReceiptEntry &w) { TypedLine(w, QStringLiteral("XR"), QStringLiteral("20")); }, "1,000.00", "", "",
              "1000.00 0.00 1000.00"},
         // The amount typed is what the company pays: the total deducts no tax, whatever the switch, so none is
         // written or printed as withheld.
@@ -311,12 +327,35 @@ INSTANTIATE_TEST_SUITE_P(
              [](frmReceiptEntry &w) { LumpSumWithTax(w); }, "1,000.00", "", "", "1000.00 0.00 1000.00"},
         Road{"a company's lump sum with a tax", Kind::SequenceMode, "DEMO", 0, 0,
              [](frmReceiptEntry &w) { LumpSumWithTax(w); }, "1,000.00", "", "", "1000.00 0.00 1000.00"},
+        Road{"a cash line", Kind::Manual, "DEMO", 0, 0,
+             [](frmReceiptEntry &w) { TypedLine(w, QStringLiteral("XR"), QString()); }, "1,000.00", "", "",
+             "1000.00 0.00 1000.00"},
+        Road{"a cash line with a senior citizen's discount", Kind::Manual, "DEMO", 0, 0,
+             [](frmReceiptEntry
+                    &w) { TypedLine(w, QStringLiteral("XR"), QString(), QStringLiteral("SC"), QStringLiteral("20")); },
+             "800.00", "", "200.00", "1000.00 200.00 800.00"},
+        Road{"a company payment with a tax", Kind::Manual, "DEMO", 0, 0, [](frmReceiptEntry &w) { CompanyWithTax(w); },
+             "980.00", "20.00", "", "1000.00 0.00 980.00"},
+        Road{"a cash line", Kind::Temporary, "DEMO", 0, 0,
+             [](frmReceiptEntry &w) { TypedLine(w, QStringLiteral("XR"), QString()); }, "1,000.00", "", "",
+             "1000.00 0.00 1000.00"},
+        Road{"a cash line with a senior citizen's discount", Kind::Temporary, "DEMO", 0, 0,
+             [](frmReceiptEntry
+                    &w) { TypedLine(w, QStringLiteral("XR"), QString(), QStringLiteral("SC"), QStringLiteral("20")); },
+             "800.00", "", "200.00", "1000.00 200.00 800.00"},
+        // A workstation that does not print directly shows the receipt in the viewer.
+        Road{"a company payment with a tax, shown in the viewer", Kind::Standard, "DEMO", 0, 0,
+             [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00", "", "1000.00 0.00 980.00", false},
+        Road{"a registered cash payer with a senior citizen's discount, shown in the viewer", Kind::Standard, "DEMO", 0,
+             0,
+             [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}, QString(), QStringLiteral("SC")); },
+             "200.00", "", "50.00", "250.00 50.00 200.00", false},
         // The site shows the tax as the print buffer's row of its own: the receipt prints it once, and its amount in
         // words counts it.
         Road{"a company payment with a tax, the tax shown", Kind::Standard, "DEMO", 0, 1,
              [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00", "", "1000.00 0.00 980.00"},
         Road{"a cash line whose tax the switch deducts, the tax shown", Kind::Standard, "DEMO", 1, 1,
-             [](frmReceiptEntry &w) { TypedLineWithTax(w, QStringLiteral("XR")); }, "980.00", "20.00", "",
-             "1000.00 0.00 980.00"}));
+             [](frmReceiptEntry &w) { TypedLine(w, QStringLiteral("XR"), QStringLiteral("20")); }, "980.00", "20.00",
+             "", "1000.00 0.00 980.00"}));
 
 } // namespace
