@@ -10,10 +10,15 @@
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/SavedMoney.h"
 #include "fixtures/WorkstationTest.h"
+#include "hospital/clsCurrentUser.h"
 #include "main/HospitalSettings.h"
 #include "main/WorkstationState.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/Currency.h"
+#include "platform/text/Format.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
+#include "printing/ORStyles.h"
 #include "printing/modReportRunner.h"
 
 #include <QDialog>
@@ -273,6 +278,17 @@ TEST_P(ReceiptMoneyRoads, TheReceiptRecordsCountsAndPrintsTheMoneyTaken)
                   .join(QStringLiteral("; ")),
               QString::fromLatin1(road.recorded));
     EXPECT_EQ(m_printed, 1) << "the receipt printed, or was shown, once";
+
+    // Printed again, from what the save recorded, the receipt states the same money.
+    const QString user = Literal(CurrentUserEmployeeCode());
+    Exec(QStringLiteral("DELETE FROM BILLING..tbCashDumpOR WHERE userid = ") + user);
+    Exec(QStringLiteral("Billing..spCash_SaveChargeSlipReprinting ") + number + QStringLiteral(", ") + user);
+    const text::Currency taken(text::ToDouble(QString::fromLatin1(road.taken)));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT printf('%.2f', sum(Amount)) || '|' || max(AmountInWords) FROM "
+                                  "BILLING..tbCashDumpOR WHERE userid = ") +
+                   user),
+              QStringList{text::Format(taken, QStringLiteral("0.00")) + QLatin1Char('|') + AmountInWords(taken)})
+        << "the reprint's TOTAL and amount in words";
 }
 
 // Each row: name, window, client, ActivateCashierWTDeductions, ActivateShowCompanyWT, the entry; the money taken, the
