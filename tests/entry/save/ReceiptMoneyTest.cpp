@@ -179,6 +179,25 @@ void LumpSumWithTax(frmReceiptEntry &window)
     Type(window.txtWTax, QStringLiteral("20"));
 }
 
+// The same lump sum where the site separates a lump sum's lines: its line of 1,000.00 less the tax.
+void SeparatedLumpSumWithTax(frmReceiptEntry &window)
+{
+    WorkstationState::Instance().SiteSettings.isAllowLumpsumSeparate = true;
+    LumpSumWithTax(window);
+}
+
+// Company C003's lump sum of two separate lines, 600.00 and 400.00.
+void SeparatedLumpSum(frmReceiptEntry &window)
+{
+    WorkstationState::Instance().SiteSettings.isAllowLumpsumSeparate = true;
+    ChoosePaymentCodeOnFirstLine(window, QStringLiteral("LU"));
+    Type(window.txtIDNum, QStringLiteral("C003"));
+    Type(window.txtGrossAmount, QStringLiteral("600"));
+    window.cmdNext->click();
+    Type(window.txtTransCode, QStringLiteral("CP"));
+    Type(window.txtGrossAmount, QStringLiteral("400"));
+}
+
 // The charge slip CS0000601 loaded, a withholding tax of 20.00 typed on its line.
 void SlipWithTax(frmReceiptEntry &window)
 {
@@ -341,6 +360,12 @@ INSTANTIATE_TEST_SUITE_P(
              [](frmReceiptEntry &w) { LumpSumWithTax(w); }, "1,000.00", "", "", "1000.00 0.00 1000.00"},
         Road{"a company's lump sum with a tax under the switch, the tax shown", Kind::Standard, "DEMO", 1, 1,
              [](frmReceiptEntry &w) { LumpSumWithTax(w); }, "1,000.00", "", "", "1000.00 0.00 1000.00"},
+        Road{"a company's lump sum of separate lines with a tax under the switch", Kind::Standard, "DEMO", 1, 0,
+             [](frmReceiptEntry &w) { SeparatedLumpSumWithTax(w); }, "980.00", "20.00", "", "1000.00 0.00 980.00"},
+        // Each line posts and prints its own amount, not the receipt's total.
+        Road{"a company's lump sum of two separate lines", Kind::Standard, "DEMO", 0, 0,
+             [](frmReceiptEntry &w) { SeparatedLumpSum(w); }, "1,000.00", "", "",
+             "600.00 0.00 600.00; 400.00 0.00 400.00"},
         Road{"a company's lump sum with a tax", Kind::SequenceMode, "DEMO", 0, 0,
              [](frmReceiptEntry &w) { LumpSumWithTax(w); }, "1,000.00", "", "", "1000.00 0.00 1000.00"},
         Road{"a cash line", Kind::Manual, "DEMO", 0, 0,
