@@ -387,6 +387,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A workstation that does not print directly shows the receipt in the viewer.
         Road{"a company payment with a tax, shown in the viewer", Kind::Standard, "DEMO", 0, 0,
              [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00", "", "1000.00 0.00 980.00", false},
+        Road{"a cash line with a senior citizen's discount, shown in the viewer", Kind::Manual, "DEMO", 0, 0,
+             [](frmReceiptEntry &w) {
+                 TypedLine(w, QStringLiteral("XR"), QString(), QStringLiteral("SC"), QStringLiteral("20"));
+             },
+             "800.00", "", "200.00", "1000.00 200.00 800.00", false},
         Road{"a registered cash payer with a senior citizen's discount, shown in the viewer", Kind::Standard, "DEMO", 0,
              0,
              [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}, QString(), QStringLiteral("SC")); },
