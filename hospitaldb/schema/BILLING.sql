@@ -1281,6 +1281,42 @@ CREATE INDEX ixCashAssessmentORNumber ON tbCashAssessment (ORNumber);
 -- The departments' charge slips paid by a receipt, released when it is cancelled.
 CREATE INDEX ixBillChargeSlipHeaderPaidORNumber ON tbBillChargeSlipHeader (PaidORNumber);
 
+-- ---- The bill, the principal OR, the pickers and the receipt search ------------------------------------------
+-- A patient's bill: the receipts of his own by ID number (the admission's charges on the daily bill are read by
+-- ixBillDailyBillIDNumRevenue, a company payment's lines by the admission they pay by ixCashChargeSlipsReference,
+-- below).
+CREATE INDEX ixCashORMasterIDNum ON tbCashORMaster (IDNum);
+-- The receipts of a principal OR's collection.
+CREATE INDEX ixCashORMasterPrincipalOR ON tbCashORMaster (PrincipalOR);
+-- The doctors' fee lines (revenue code MD) by their receipt: the doctors' fee OR search.
+CREATE INDEX ixCashTransFeeRefNum ON tbCashTrans (RefNum) WHERE RevenueID = 'MD';
+-- The pending cash assessments (no record status, no OR) by the name they were made out to: the assessment
+-- picker's list, by the beginning of the name. Only the pending ones are kept, so that an empty name reads them
+-- and no other.
+CREATE INDEX ixCashAssessmentPendingName ON tbCashAssessment (PatientName)
+    WHERE COALESCE(RecordStatus, '') = '' AND COALESCE(ORNumber, '') = '';
+-- The receipt inquiry over every past receipt looks for a text anywhere in a receipt's number or payor. Each
+-- receipt's number and payor are kept here in a full-text index of their runs of three characters, each character
+-- as LIKE compares it (norvane_fold), under the receipt's rowid: a text of three characters or more without % or _
+-- is found in exactly the receipts whose number or payor LIKE '%text%' finds.
+CREATE VIRTUAL TABLE tbCashORMasterSearch USING fts5(RefNum, PaymentFrom, content = '',
+                                                    tokenize = 'trigram case_sensitive 1');
+CREATE TRIGGER tbCashORMasterSearchInsert AFTER INSERT ON tbCashORMaster BEGIN
+    INSERT INTO tbCashORMasterSearch (rowid, RefNum, PaymentFrom)
+    VALUES (NEW.rowid, norvane_fold(NEW.RefNum), norvane_fold(NEW.PaymentFrom));
+END;
+CREATE TRIGGER tbCashORMasterSearchDelete AFTER DELETE ON tbCashORMaster BEGIN
+    INSERT INTO tbCashORMasterSearch (tbCashORMasterSearch, rowid, RefNum, PaymentFrom)
+    VALUES ('delete', OLD.rowid, norvane_fold(OLD.RefNum), norvane_fold(OLD.PaymentFrom));
+END;
+CREATE TRIGGER tbCashORMasterSearchUpdate AFTER UPDATE OF RefNum, PaymentFrom ON tbCashORMaster BEGIN
+    INSERT INTO tbCashORMasterSearch (tbCashORMasterSearch, rowid, RefNum, PaymentFrom)
+    VALUES ('delete', OLD.rowid, norvane_fold(OLD.RefNum), norvane_fold(OLD.PaymentFrom));
+    INSERT INTO tbCashORMasterSearch (rowid, RefNum, PaymentFrom)
+    VALUES (NEW.rowid, norvane_fold(NEW.RefNum), norvane_fold(NEW.PaymentFrom));
+END;
+-- ---- end of the bill, the principal OR, the pickers and the receipt search -----------------------------------
+
 -- The receipts whose money counts: every receipt not cancelled ("C"). A temporary receipt posted ("P") counts only
 -- when it was applied to an OR: one posted as an OR counts as that OR, whose master row is a copy of its own.
 -- Applied is the money of the temporary receipts applied to the receipt, which it took in as cash.
@@ -1337,13 +1373,14 @@ SELECT g.RefNum, 0, g.TransDate, g.TransDate, g.UserID, g.Shift, g.ReceiptKind, 
 CREATE VIEW vwCashCollectionItems AS
 SELECT t.RefNum, t.TransID, 1 AS Items, m.CollectionDate, m.UserID, m.Shift, m.PaymentFrom, t.RevenueID, t.ExamName,
        COALESCE(t.Quantity, 0) AS Quantity, COALESCE(t.Amount, 0) AS Gross, COALESCE(t.DiscountAmount, 0) AS Discount,
-       COALESCE(t.NetAmount, t.Amount, 0) AS Net
+       COALESCE(t.NetAmount, t.Amount, 0) AS Net, t.ItemID, t.DiscountType
   FROM tbCashORMaster m
   JOIN tbCashTrans t ON t.RefNum = m.RefNum AND COALESCE(t.IsReversal, 0) = 0
  WHERE COALESCE(m.Status, '') NOT IN ('C', 'P')
 UNION ALL
 SELECT t.RefNum, t.TransID, -1, t.TransDate, t.UserID, m.Shift, m.PaymentFrom, t.RevenueID, t.ExamName,
-       COALESCE(t.Quantity, 0), COALESCE(t.Amount, 0), COALESCE(t.DiscountAmount, 0), COALESCE(t.NetAmount, t.Amount, 0)
+       COALESCE(t.Quantity, 0), COALESCE(t.Amount, 0), COALESCE(t.DiscountAmount, 0), COALESCE(t.NetAmount, t.Amount, 0),
+       t.ItemID, t.DiscountType
   FROM tbCashTrans t
   JOIN tbCashORMaster m ON m.RefNum = t.RefNum
  WHERE t.IsReversal = 1 AND COALESCE(m.Status, '') NOT IN ('C', 'P');

@@ -426,7 +426,6 @@ TEST_F(MoneyBack, EveryRoadReadsTheGrowingTablesByIndex)
     QueryPlans plans(Folder());
     const QStringList texts = plans.TextsOf(trace.File());
     EXPECT_GT(texts.size(), 20);
-    plans.AddAliasesOf(texts);
     const QStringList scans = plans.FullScans(texts);
     EXPECT_TRUE(scans.isEmpty()) << qPrintable(scans.join(QStringLiteral("\n")));
 }

@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -302,9 +303,11 @@ protected:
 
     // The items of a receipt's line, posted as an assessed line's posting posts them: each an item of the line's
     // assessment (its reference), then its posted row (spCash_SaveToCashTrans2), which names the line's charge slip
-    // through the assessment. Gives the items' assessment keys, in order.
+    // through the assessment; an item with a senior citizen's discount is paid its amount less the discount. Gives
+    // the items' assessment keys, in order.
     QStringList PostItems(const QString &number, const QString &reference,
-                          const QList<std::pair<QString, double>> &items)
+                          const QList<std::pair<QString, double>> &items,
+                          const std::map<QString, double> &discounts = {})
     {
         QStringList keys;
         for (const auto &[itemID, amount] : items) {
@@ -317,8 +320,11 @@ protected:
             CashTransValues item;
             item.RevenueID = QStringLiteral("LB");
             item.ORNumber = number;
-            item.Amount = text::Currency(amount);
+            const auto discount = discounts.find(itemID);
+            item.Amount = text::Currency(amount + (discount != discounts.end() ? discount->second : 0));
             item.NetAmount = text::Currency(amount);
+            if (discount != discounts.end())
+                item.DiscCode = QStringLiteral("SC");
             item.Quantity = 1;
             item.EmployeeCode = QStringLiteral("CASHIER1");
             item.ItemID = itemID;
@@ -381,6 +387,10 @@ protected:
         // of payment, and its cheques' and card payments' totals.
         Totals perDept[2];
         double perDeptChecks[2] = {}, perDeptCards[2] = {};
+        // The report menu's summaries of the day: the daily collection report, the daily cash report, the cash
+        // register detailed, and the daily collection report by OR sequence with its cheques and card payments.
+        Totals dailyCollection, dailyCash, registerDetailed, byORSequence;
+        double byORSequenceChecks = 0, byORSequenceCards = 0;
     };
 
     // The summaries' reports of the date, opened as their windows open them (the amounts the cashier types at
@@ -434,6 +444,70 @@ protected:
         SetSubreportParameters(QStringLiteral("Summary"), {QString(), QString(), QString(), date, date});
         return WorkstationState::Instance().CurrentReport;
     }
+    // A template of the report menu, opened with the values its row passes (for every encoder and shift), and
+    // its sub-reports with theirs.
+    static std::shared_ptr<reports::Report>
+    OpenMenuReport(const char *templ, const QVariantList &values,
+                   const QList<std::pair<const char *, QVariantList>> &subreports = {})
+    {
+        OpenReport(QStringLiteral("Billing"),
+                   WorkstationState::Instance().ReportFolder + QStringLiteral("\\") + QLatin1String(templ), values);
+        for (const auto &[name, subValues] : subreports)
+            SetSubreportParameters(QString::fromLatin1(name), subValues);
+        return WorkstationState::Instance().CurrentReport;
+    }
+    static std::shared_ptr<reports::Report> OpenDailyCollection(const QString &date)
+    {
+        return OpenMenuReport("DailyCollectionReport.rpt", {date, QString(), QString(), QStringLiteral("A"), QString(),
+                                                            QStringLiteral("All Shifts"), date});
+    }
+    // The daily collection report's other forms: by the items of the day, and the ORs of the plain series.
+    static std::shared_ptr<reports::Report> OpenDailyCollectionDetailed(const QString &date)
+    {
+        return OpenMenuReport("DailyCollectionReportDetailed.rpt", {date, QString(), QString(), QStringLiteral("A"),
+                                                                    QString(), QStringLiteral("All Shifts")});
+    }
+    static std::shared_ptr<reports::Report> OpenPlainSeries(const QString &date)
+    {
+        return OpenMenuReport("DailyCollectionReportVatNonVat.rpt",
+                              {QString(), date, QString(), QString(), QStringLiteral("A"), QString()});
+    }
+    // The report menu's lists of the receipts (or the items) of a period, opened for the one date and every
+    // encoder with the values their rows pass.
+    static constexpr const char *ReceiptLists[] = {"Issued_ORAll_Ketu.rpt", "Issued_ORAll_OPD_Ketu.rpt",
+                                                   "WithChecksReports.rpt", "OtherPayments.rpt",
+                                                   "ReportListOfDeposit.rpt"};
+    static constexpr const char *ItemLists[] = {"IssuedORAll.rpt", "Issued_ORAll_Ketu_Departmental.rpt",
+                                                "ListofTransactions.rpt", "ScheduleofDiscounts.rpt",
+                                                "SummaryofDiscounts.rpt"};
+    static std::shared_ptr<reports::Report> OpenList(const char *templ, const QString &date)
+    {
+        const QLatin1String name(templ);
+        if (name == QLatin1String("IssuedORAll.rpt"))
+            return OpenMenuReport(templ, {date, QString(), QStringLiteral("A")});
+        if (name == QLatin1String("ReportListOfDeposit.rpt"))
+            return OpenMenuReport(templ, {date, QStringLiteral("E"), QStringLiteral("A")});
+        return OpenMenuReport(templ, {date, date, QString(), QStringLiteral("H"), QStringLiteral("A")});
+    }
+    static std::shared_ptr<reports::Report> OpenDailyCashReport(const QString &date, bool perRevenue)
+    {
+        return OpenMenuReport(perRevenue ? "DailySummary_PerRevenue.rpt" : "DailySummary.rpt",
+                              {QStringLiteral("H"), QStringLiteral("A"), date, QString(), QString(), QString(),
+                               QStringLiteral("All Shifts"), date});
+    }
+    static std::shared_ptr<reports::Report> OpenRegisterDetailed(const QString &date)
+    {
+        return OpenMenuReport("DailyReportDetail_Ketu.rpt",
+                              {date, date, QString(), QStringLiteral("H"), QStringLiteral("A")});
+    }
+    static std::shared_ptr<reports::Report> OpenByORSequence(const QString &date)
+    {
+        const QVariantList day{date, QString(), QString(), QString()};
+        return OpenMenuReport("DailyCollectionPerORSequence.rpt",
+                              {date, QString(), QString(), QStringLiteral("H"), QStringLiteral("A")},
+                              {{"CHECKS", day}, {"CREDIT CARD", day}});
+    }
+
     static QString CashierReportTotal(const char *variant)
     {
         return QLatin1String(variant) == QLatin1String("CashierReport") ? QStringLiteral("TOTAL COLLECTIONS")
@@ -486,6 +560,17 @@ protected:
                 day.perDeptCards[detailed] = mode("Total card payments");
             }
         }
+        if (const auto report = OpenDailyCollection(date))
+            day.dailyCollection = FourColumns(RowValues(*report, QStringLiteral("GRAND TOTAL")));
+        if (const auto report = OpenDailyCashReport(date, false))
+            day.dailyCash = FourColumns(RowValues(*report, QStringLiteral("GRAND TOTAL")));
+        if (const auto report = OpenRegisterDetailed(date))
+            day.registerDetailed = FourColumns(RowValues(*report, QStringLiteral("GRAND TOTAL (")));
+        if (const auto report = OpenByORSequence(date)) {
+            day.byORSequence = FourColumns(RowValues(*report, QStringLiteral("GRAND TOTAL (")));
+            day.byORSequenceChecks = RowValues(*report, QStringLiteral("Total checks")).value(0, -1);
+            day.byORSequenceCards = RowValues(*report, QStringLiteral("Total card payments")).value(0, -1);
+        }
         return day;
     }
 
@@ -509,6 +594,12 @@ protected:
             EXPECT_EQ(day.perDeptChecks[detailed], expected.cheque) << "its cheques";
             EXPECT_EQ(day.perDeptCards[detailed], expected.card) << "its card payments";
         }
+        EXPECT_EQ(day.dailyCollection, expected) << "the daily collection report";
+        EXPECT_EQ(day.dailyCash, expected) << "the daily cash report";
+        EXPECT_EQ(day.registerDetailed, expected) << "the cash register detailed";
+        EXPECT_EQ(day.byORSequence, expected) << "the daily collection report by OR sequence";
+        EXPECT_EQ(day.byORSequenceChecks, expected.cheque) << "its cheques";
+        EXPECT_EQ(day.byORSequenceCards, expected.card) << "its card payments";
     }
 
     std::map<QString, DayPayment> m_paid;
@@ -604,14 +695,15 @@ TEST_F(CollectionDay, EverySummaryOfADayWithAPostedTRAndALineAdjustmentShowsTheM
         return SaveDayReceipt(kind, QStringLiteral("CA"), idNum, {{reference, amount}}, paid);
     };
     const QString adjusted = save(QStringLiteral("CS9201"), 450, {450, 0, 0, 450});
-    PostItems(adjusted, QStringLiteral("CS9201"), {{QStringLiteral("CBC"), 120}, {QStringLiteral("FBS"), 330}});
+    PostItems(adjusted, QStringLiteral("CS9201"), {{QStringLiteral("CBC"), 120}, {QStringLiteral("FBS"), 330}},
+              {{QStringLiteral("CBC"), 30}});
     const QString byCheque = save(QStringLiteral("CS9202"), 1000, {0, 1000, 0, 0});
     PostItems(byCheque, QStringLiteral("CS9202"), {{QStringLiteral("XRAY"), 1000}});
     const QString byCard = save(QStringLiteral("CS9203"), 800, {0, 0, 800, 0});
     PostItems(byCard, QStringLiteral("CS9203"), {{QStringLiteral("UA"), 800}});
     const QString tr =
         save(QStringLiteral("CS9204"), 450, {450, 0, 0, 450}, EntryWindowKind::Temporary, QStringLiteral("1001"));
-    PostItems(tr, QStringLiteral("CS9204"), {{QStringLiteral("CXR"), 450}});
+    PostItems(tr, QStringLiteral("CS9204"), {{QStringLiteral("CXR"), 450}}, {{QStringLiteral("CXR"), 50}});
     if (HasFailure())
         return;
     PostAsOR(tr);
@@ -630,6 +722,62 @@ TEST_F(CollectionDay, EverySummaryOfADayWithAPostedTRAndALineAdjustmentShowsTheM
         const QStringList texts = RenderedTexts(*report);
         EXPECT_TRUE(texts.contains(QStringLiteral("VISA"))) << "the card payment names its card";
         EXPECT_FALSE(texts.contains(tr)) << "the posted TR counts as its OR";
+    }
+    {
+        // The day's receipts listed: the posted TR as its OR, the line adjustment as a row of its own.
+        const auto listing = OpenDailyCollection(today);
+        ASSERT_TRUE(listing);
+        const QStringList texts = RenderedTexts(*listing);
+        EXPECT_FALSE(texts.contains(tr)) << "the posted TR counts as its OR";
+        EXPECT_TRUE(texts.contains(QStringLiteral("LINE ADJUSTMENT")));
+    }
+    // The day's ORs of the plain series (the day has no other), and the day's items by revenue code, net.
+    const auto series = OpenPlainSeries(today);
+    ASSERT_TRUE(series);
+    EXPECT_EQ(FourColumns(RowValues(*series, QStringLiteral("GRAND TOTAL ("))), expected) << "the non-VAT series";
+    const auto byRevenue = OpenDailyCollectionDetailed(today);
+    ASSERT_TRUE(byRevenue);
+    EXPECT_EQ(RowValues(*byRevenue, QStringLiteral("GRAND TOTAL")).value(2), expected.collected)
+        << "the daily collection report, detailed";
+    const auto perRevenue = OpenDailyCashReport(today, true);
+    ASSERT_TRUE(perRevenue);
+    EXPECT_EQ(RowValues(*perRevenue, QStringLiteral("GRAND TOTAL")).value(2), expected.collected)
+        << "the daily cash report by revenue";
+
+    // The lists of the day's receipts: each totals the money of the receipts it lists. The posted TR's OR is an
+    // in-patient's; the adjusted receipt is taken for a company's payment (payment type "V"), then for a deposit.
+    const Totals adjustedOnly{450 - 120, 0, 0, 330};
+    const struct
+    {
+        const char *templ;
+        const char *adjustedKind; // the adjusted receipt's payment type for the row
+        Totals expected;
+    } lists[] = {
+        {"Issued_ORAll_Ketu.rpt", "C", expected},
+        {"Issued_ORAll_OPD_Ketu.rpt", "C", {780 - 450, 1000, 800, 2580 - 450}},
+        {"WithChecksReports.rpt", "C", {0, 1000, 0, 1000}},
+        {"OtherPayments.rpt", "V", adjustedOnly},
+        {"ReportListOfDeposit.rpt", "D", adjustedOnly},
+    };
+    for (const auto &list : lists) {
+        SCOPED_TRACE(list.templ);
+        Exec(QStringLiteral("UPDATE BILLING..tbCashORMaster SET PaymentType = '%1' WHERE RefNum = '%2'")
+                 .arg(QLatin1String(list.adjustedKind), adjusted));
+        const auto report = OpenList(list.templ, today);
+        ASSERT_TRUE(report);
+        EXPECT_EQ(FourColumns(RowValues(*report, QStringLiteral("GRAND TOTAL ("))), list.expected);
+    }
+    Exec(QStringLiteral("UPDATE BILLING..tbCashORMaster SET PaymentType = 'C' WHERE RefNum = '%1'").arg(adjusted));
+    // The lists of the day's items: the items of the day, net; the discounts of the day: the posted TR's item's
+    // once, the adjusted item's given back with it (gross, discount, net).
+    for (const char *templ : ItemLists) {
+        const auto report = OpenList(templ, today);
+        ASSERT_TRUE(report);
+        if (QByteArray(templ).contains("Discounts"))
+            EXPECT_EQ(RowValues(*report, QStringLiteral("GRAND TOTAL ("), 6000), (QList<double>{500, 50, 450}))
+                << templ;
+        else
+            EXPECT_EQ(RowValues(*report, QStringLiteral("GRAND TOTAL")).value(2), expected.collected) << templ;
     }
 
     // The next day gives back the other item of the adjusted receipt: the departments take it off that day's.
@@ -657,6 +805,17 @@ TEST_F(CollectionDay, EverySummaryReadsTheDayByIndex)
     SqlTrace trace;
     ASSERT_TRUE(trace.Start());
     ReadDay(date);
+    for (const auto &report :
+         {OpenPlainSeries(date), OpenDailyCollectionDetailed(date), OpenDailyCashReport(date, true)}) {
+        if (report)
+            RenderedTexts(*report);
+    }
+    for (const auto &lists : {std::span<const char *const>(ReceiptLists), std::span<const char *const>(ItemLists)}) {
+        for (const char *templ : lists) {
+            if (const auto report = OpenList(templ, date))
+                RenderedTexts(*report);
+        }
+    }
     for (const QString &text : {QStringLiteral("Billing..sp_Cash_DailyInpatient '01/07/2024'"),
                                 QStringLiteral("Billing..sp_Cash_DailySummary_ByShift_User '01/07/2024','01/07/2024',"
                                                "'CASHIER1'"),
@@ -674,7 +833,6 @@ TEST_F(CollectionDay, EverySummaryReadsTheDayByIndex)
     QueryPlans plans(Folder());
     const QStringList texts = plans.TextsOf(trace.File());
     EXPECT_GT(texts.size(), 8);
-    plans.AddAliasesOf(texts);
     const QStringList scans = plans.FullScans(texts);
     EXPECT_TRUE(scans.isEmpty()) << qPrintable(scans.join(QStringLiteral("\n")));
 }

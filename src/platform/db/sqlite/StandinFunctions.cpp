@@ -924,6 +924,30 @@ void Like(sqlite3_context *context, int argc, sqlite3_value **argv)
     sqlite3_result_int(context, matches ? 1 : 0);
 }
 
+// norvane_fold(text): the text with each character as LIKE compares it (Folded), so that a text holds another as
+// LIKE '%...%' finds it exactly when its folded form holds the other's folded form. Null stays null.
+void Fold(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *text = static_cast<const unsigned char *>(sqlite3_value_text(argv[0]));
+    const unsigned char *end = text + sqlite3_value_bytes(argv[0]);
+    QByteArray folded;
+    folded.reserve(end - text);
+    while (text < end) {
+        const char32_t c = Folded(NextCharacter(text, end));
+        if (c < 0x80) {
+            folded.append(char(c));
+        } else {
+            const char32_t one[] = {c};
+            folded.append(QString::fromUcs4(one, 1).toUtf8());
+        }
+    }
+    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
 void ObjectNameFunction(sqlite3_context *context, int, sqlite3_value **argv)
 {
     const QString name = Arg(argv[0]);
@@ -1031,6 +1055,7 @@ void RegisterFunctions(sqlite3 *db)
     Define(db, "norvane_divide", 2, Divide);
     Define(db, "like", 2, Like);
     Define(db, "like", 3, Like);
+    Define(db, "norvane_fold", 1, Fold);
     for (const char *name : {"sum", "avg"})
         sqlite3_create_window_function(db, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SumStep,
                                        std::strcmp(name, "sum") == 0 ? SumValue : AverageValue,

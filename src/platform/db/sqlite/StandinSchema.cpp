@@ -380,10 +380,12 @@ void InstallAllConversionTriggers(sqlite3 *db, const QString &schema)
     QStringList tables;
     {
         Statement statement;
+        // Ordinary tables only: a full-text index (a virtual table) and the tables that keep it hold no values
+        // of the server's types.
         const QString sql =
-            QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
-                           "AND name <> '%2'")
-                .arg(QuoteSqliteName(schema), QLatin1String(ProcedureTable));
+            QStringLiteral("SELECT name FROM pragma_table_list WHERE schema = %1 COLLATE NOCASE AND type = 'table' "
+                           "AND name NOT LIKE 'sqlite%' AND name <> '%2'")
+                .arg(QuoteSqliteString(schema), QLatin1String(ProcedureTable));
         const QByteArray utf8 = sql.toUtf8();
         if (sqlite3_prepare_v2(db, utf8.constData(), -1, &statement.handle, nullptr) != SQLITE_OK)
             throw SqliteError(db, sql);

@@ -1,0 +1,659 @@
+// The roads of a cashier's day walked through their own code on the demo hospital, with every folder of receipt
+// entry in place: the receipt saves and what they post (charge slips, cash assessments, a temporary receipt), the
+// look-ups a cashier runs at every patient and line, money given back (credit memo, line adjustment, item refund,
+// whole cancellation, OR adjustment, temporary-receipt posting, over-deposit refund) and the day's summaries. What
+// each road sends is read as the stand-in reads it (QueryPlans.h): no road reads a whole table that grows with the
+// hospital. And the check can fail: each index of the schema, dropped from a copy of the hospital, makes a road
+// that needs it read a table whole, and the check names that road.
+
+#include "cards/clsLoyaltyPoints.h"
+#include "cards/clsPettyCash.h"
+#include "cards/modDebitCard.h"
+#include "controls/clsCashCardDiscount.h"
+#include "entry/linelookups/modPatientInfo.h"
+#include "entry/save/SaveHooks.h"
+#include "entry/save/modNextORNumber.h"
+#include "entry/save/modSaveLookups.h"
+#include "entry/window/EntryHooks.h"
+#include "entry/window/ReceiptGridColumns.h"
+#include "entry/wiring/EntryWiring.h"
+#include "fixtures/EntryWindowFixture.h"
+#include "fixtures/QueryPlans.h"
+#include "fixtures/SaveFromWindow.h"
+#include "fixtures/SavedMoney.h"
+#include "fixtures/SqlTrace.h"
+#include "lookups/clsAssess.h"
+#include "lookups/clsOR.h"
+#include "main/HospitalSettings.h"
+#include "main/WorkstationState.h"
+#include "main/clsMain.h"
+#include "main/modLockedReads.h"
+#include "maintenance/DemoWorkstationTest.h"
+#include "maintenance/modCardCancellation.h"
+#include "maintenance/modORDetailedCancellation.h"
+#include "maintenance/modReceiptAdjustment.h"
+#include "maintenance/modReceiptCancellation.h"
+#include "maintenance/modReceiptDetails.h"
+#include "maintenance/modReceiptInquiry.h"
+#include "maintenance/modReceiptUpdate.h"
+#include "maintenance/modSlipReprint.h"
+#include "maintenance/modTRPosting.h"
+#include "memos/MemoWindowDriving.h"
+#include "memos/modAdvanceDeposit.h"
+#include "memos/modCashAdvance.h"
+#include "memos/modCreditMemo.h"
+#include "memos/modRefund.h"
+#include "platform/db/sqlite/StandinServer.h"
+#include "platform/reports/Report.h"
+#include "platform/ui/GridModel.h"
+#include "platform/ui/MessageScript.h"
+#include "platform/ui/ModalScript.h"
+#include "printing/clsReceiptDetails.h"
+#include "printing/clsReceiptPrinting.h"
+#include "printing/modReportRunner.h"
+#include "summaries/clsCashRegister.h"
+#include "summaries/modSummaries.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <tuple>
+
+namespace {
+
+using Kind = EntryWindowKind;
+
+class DailyRoads : public DemoWorkstationTest, protected MemoWindowDriving
+{
+protected:
+    void SetUp() override
+    {
+        DemoWorkstationTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        InstallHospitalLookups();
+        LoadHospitalInfo();
+        UpdateBillingHospitalInfo();
+        LoadBillingSwitches();
+        WorkstationState &ws = WorkstationState::Instance();
+        ws.LoginEmployeeCode = QStringLiteral("CASHIER1");
+        ws.DirectPrintMode = true;
+        ws.ReportFolder = QStringLiteral(NORVANE_PROGRAM_FOLDER) + QStringLiteral("\\Reports_DEMO");
+        ReceiptSeriesRecord &series = ws.ReceiptSeries;
+        series.NextORNumber = 5000;
+        series.ORSuffix = QStringLiteral("A");
+        series.NextPRNumber = 5000;
+        series.NextManualORNumber = 5000;
+        series.ManualORSuffix = QStringLiteral("MA");
+        series.ORRangeFrom = 1;
+        series.ORRangeTo = 999999;
+        EntryHooks::Reset();
+        SaveHooks::Reset();
+        RegisterReceiptEntry(EntryHooks::Instance(), SaveHooks::Instance());
+        RegisterCheckedSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
+        SetReportPrintFunction([](reports::Report &, int) {});
+    }
+
+    void TearDown() override
+    {
+        SetReportPrintFunction(nullptr);
+        EntryHooks::Reset();
+        SaveHooks::Reset();
+        DemoWorkstationTest::TearDown();
+    }
+
+    // A receipt-entry window of the kind with the reference loaded on its first line as the charge-slip box loads
+    // it, paid in cash to the cent (with the temporary receipt applied through the "TR #" panel, when one is
+    // given), and saved with the Save button; the messages it showed.
+    static QStringList SaveSlip(Kind kind, const QString &reference, const QString &appliedTR = QString())
+    {
+        std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(kind);
+        ChoosePaymentCodeOnFirstLine(*window, QStringLiteral("CA"));
+        {
+            ui::MessageScript messages;
+            messages.Answer(ui::vbYes);
+            window->txtChargeSlip->setFocus();
+            window->txtChargeSlip->setText(reference);
+            QTest::keyClick(window->txtChargeSlip, Qt::Key_Tab);
+        }
+        if (!appliedTR.isEmpty()) {
+            for (const QString &typed : {appliedTR, QString()}) {
+                window->txtSearch->setFocus();
+                window->txtSearch->setText(typed);
+                QTest::keyClick(window->txtSearch, Qt::Key_Tab);
+            }
+        }
+        const QString total = window->txtTotalAmount->text();
+        for (QLineEdit *box : {window->txtCashAmount, window->txtCashTendered}) {
+            box->setFocus();
+            box->setText(total);
+            QTest::keyClick(box, Qt::Key_Tab);
+        }
+        // The OR windows ask for the receipt's information and show the change; the temporary receipt is shown
+        // before it prints; the manual OR does neither.
+        ui::ModalScript modals;
+        if (kind == Kind::Temporary) {
+            modals.On(QStringLiteral("frmReportViewervbModal"), [](QDialog &dialog) { dialog.reject(); });
+        } else if (kind != Kind::Manual) {
+            modals.On(QStringLiteral("frmReceiptsInfo"),
+                      [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
+            modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
+        }
+        ui::MessageScript messages;
+        window->cmdSave->click();
+        return messages.Texts();
+    }
+
+    // A receipt of the payment code and transaction code typed into a standard OR window, line by line
+    // (reference, description, amount), paid in cash to the cent, and saved as its Save command saves it; the
+    // save's code (0 saved).
+    static qint16 SaveTyped(const QString &paymentCode, const QString &transCode, const QString &idNum,
+                            const QList<std::tuple<QString, QString, double>> &lines)
+    {
+        std::unique_ptr<frmReceiptEntry> window = MakeEntryWindow(Kind::Standard);
+        ui::GridModel &grid = window->Engine().grdSlips;
+        grid.SetRows(2);
+        ChoosePaymentCodeOnFirstLine(*window, paymentCode);
+        window->txtRefNum->setText(GetNextFreeORNumber(WorkstationState::Instance(), false, false));
+        window->txtPatientName->setText(QStringLiteral("PAYOR OF ") + idNum);
+        window->txtIDNum->setText(idNum);
+        window->txtTransCode->setText(transCode);
+        double total = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            const auto &[reference, description, amount] = lines[i];
+            const int row = i + 1;
+            grid.SetRows(row + 1);
+            const QString money = QString::number(amount, 'f', 2);
+            grid.SetTextMatrix(row, ReceiptLineCol::Reference, reference);
+            grid.SetTextMatrix(row, ReceiptLineCol::Description, description);
+            grid.SetTextMatrix(row, ReceiptLineCol::GrossAmount, money);
+            grid.SetTextMatrix(row, ReceiptLineCol::NetAmount, money);
+            grid.SetTextMatrix(row, ReceiptLineCol::IDNum, idNum);
+            total += amount;
+        }
+        const QString paid = QString::number(total, 'f', 2);
+        for (QLineEdit *box : {window->txtTotalAmount, window->txtCashAmount, window->txtCashTendered})
+            box->setText(paid);
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmReceiptsInfo"),
+                  [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
+        const qint16 code = SaveReceipt(*window);
+        EXPECT_EQ(code, 0) << qPrintable(window->Engine().LastSaveError);
+        return code;
+    }
+
+    static QString Refusal(const std::function<void()> &post)
+    {
+        try {
+            post();
+        } catch (const PostingRefused &refused) {
+            return refused.Message;
+        }
+        return {};
+    }
+
+    static void LoadLines(db::Connection &connection, const QString &receipt, ui::GridModel &lines)
+    {
+        PrepareReceiptLinesGrid(lines);
+        LoadReceiptLines(connection, receipt, QStringLiteral("O"), lines);
+    }
+
+    QString CancelOrAdjust(const QString &receipt, bool adjust)
+    {
+        ui::GridModel lines;
+        LoadLines(*Db(), receipt, lines);
+        ReceiptCancellation cancellation;
+        cancellation.Number = receipt;
+        cancellation.Reason = QStringLiteral("RETURNED");
+        cancellation.Lines = &lines;
+        cancellation.Adjust = adjust;
+        cancellation.Caption = adjust ? QStringLiteral("OR Adjustment") : QStringLiteral("OR Cancellation");
+        return Refusal([&] { PostReceiptCancellation(cancellation); });
+    }
+
+    // The receipt's posted item refunded as the refund window lists and posts it.
+    QString RefundItem(const QString &receipt, int transID)
+    {
+        db::Recordset row = Query(QStringLiteral("billing..spCash_SearchReceiptDetails '1', '") + receipt +
+                                  QStringLiteral("', '") + QString::number(transID) + QStringLiteral("'"));
+        clsReceiptDetails line;
+        const auto text = [&row](const char *column) { return row.Text(QString::fromLatin1(column)); };
+        line.ChargeSlip = text("ChargeSlip");
+        line.ExamName = text("ExamName");
+        line.Amount = text::Currency::FromText(text("Amount"));
+        line.DiscountAmount = text::Currency::FromText(text("DiscountAmount"));
+        line.NetAmount = text::Currency::FromText(text("NetAmount"));
+        line.AssessID = text("AssessID");
+        line.RevenueID = text("RevenueID");
+        line.ItemID = text("ItemID");
+        line.DiscountType = text("DiscountType");
+        line.IDNum = text("IDNum");
+        line.Quantity = text("Quantity").toFloat();
+        line.SourceID = text("SourceID");
+        row.Close();
+        ui::GridModel grid;
+        adjustment::PrepareRefundGrid(grid);
+        adjustment::FillRefundRow(grid, 1, line);
+        const adjustment::RefundPosting refund{receipt, QStringLiteral("VILLAR, ANA"), QStringLiteral("C"), &grid};
+        return Refusal([&] {
+            const QString message = adjustment::PostRefund(refund);
+            if (!message.isEmpty())
+                throw PostingRefused{message, 0, QString()};
+        });
+    }
+
+    // The day's summaries of the date, opened and rendered as their windows open them.
+    void ReadDay(const QString &date)
+    {
+        const QString folder = WorkstationState::Instance().ReportFolder + QStringLiteral("\\");
+        const auto render = [] {
+            if (const auto report = WorkstationState::Instance().CurrentReport)
+                report->Render();
+        };
+        OpenReport(
+            QStringLiteral("Billing"), folder + QStringLiteral("DailyCashCollectionReportSummary.rpt"),
+            {date, QString(), QString(), 0.0, 0.0, 0.0, QStringLiteral("H"), QStringLiteral("A"), QStringLiteral("E")});
+        for (const char *name : {"CHECKS", "CREDIT CARD"})
+            SetSubreportParameters(QString::fromLatin1(name), {date, QString(), QString(), QString()});
+        for (const char *name : {"DEPOSIT", "CREDITMEMO"})
+            SetSubreportParameters(QString::fromLatin1(name), {date, QString(), QString()});
+        render();
+        for (const char *variant : {"CashierReport", "DailyReportSummary"}) {
+            OpenReport(QStringLiteral("Billing"), folder + QLatin1String(variant) + QStringLiteral(".rpt"), {});
+            if (const auto report = WorkstationState::Instance().CurrentReport) {
+                for (const char *name : {"@ReportDate", "@ReportEndDate"})
+                    if (reports::ParameterField *field = report->ParameterFieldByName(QString::fromLatin1(name)))
+                        field->SetCurrentValue(date);
+                if (reports::ParameterField *field = report->ParameterFieldByName(QStringLiteral("@UserID")))
+                    field->SetCurrentValue(QStringLiteral("CASHIER1"));
+                report->Render();
+            }
+        }
+        OpenReport(QStringLiteral("Billing"), folder + QStringLiteral("ReportCreditCardTrans.rpt"),
+                   {date, QStringLiteral("H"), QStringLiteral("A"), QString(), date, 1, QString()});
+        for (const char *name : {"sum_creditcard", "sum_percollector"})
+            SetSubreportParameters(QString::fromLatin1(name), {date, date, 1, QString()});
+        render();
+        clsCashRegister::Summary summary;
+        clsCashRegister::ComputeSummary(*Db(), date, QString(), QString(), summary);
+        for (const QString &text :
+             QStringList{QStringLiteral("BILLING..spCash_CashPositionReceiptSeries '") + date + QLatin1Char('\''),
+                         QStringLiteral("Billing..sp_Cash_DailyInpatient '") + date + QLatin1Char('\''),
+                         QStringLiteral("Billing..sp_Cash_DailySummary_ByShift_User '") + date + QStringLiteral("','") +
+                             date + QStringLiteral("','CASHIER1'"),
+                         QStringLiteral("BILLING..spCash_ReportTotalMonthlyCollection_Receipts '") +
+                             MonthlySelectedDate(QDate::currentDate()) + QLatin1Char('\'')})
+            Db()->Execute(text);
+        OpenReport(QStringLiteral("Billing"), folder + QStringLiteral("ReportTotalMonthlyCollection.rpt"),
+                   {QStringLiteral("H"), QStringLiteral("A"), MonthlySelectedDate(QDate::currentDate()), QString(),
+                    QString()});
+        render();
+    }
+
+    struct Road
+    {
+        const char *name;
+        std::function<void(DailyRoads &)> walk;
+    };
+
+    // The roads, each walked once on the demo hospital, in this order (a later road may find what an earlier one
+    // wrote). Every road that saves, posts or gives money back, and the look-ups of receipt entry and maintenance.
+    static const std::vector<Road> &Roads()
+    {
+        static const std::vector<Road> roads{
+            {"the save of a charge slip",
+             [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::Standard, QStringLiteral("CS0000601")), QStringList()); }},
+            {"the save of a cash assessment",
+             [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::Standard, QStringLiteral("AS0000102")), QStringList()); }},
+            {"the save of a temporary receipt",
+             [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::Temporary, QStringLiteral("CS0000602")), QStringList()); }},
+            {"the save of a manual OR",
+             [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::Manual, QStringLiteral("AS0000103")), QStringList()); }},
+            {"the save of a sequence-mode OR",
+             [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::SequenceMode, QStringLiteral("PH0000111")), QStringList()); }},
+            {"the save of an OR that a temporary receipt pays",
+             [](DailyRoads &) {
+                 EXPECT_EQ(SaveSlip(Kind::Standard, QStringLiteral("AS0000101"), QStringLiteral("PR0000905")),
+                           QStringList());
+             }},
+            {"the save of an in-patient's bill payment",
+             [](DailyRoads &) {
+                 SaveTyped(QStringLiteral("IN"), QString(), QStringLiteral("3601"),
+                           {{QStringLiteral("HB-3601"), QStringLiteral("HOSPITAL BILL"), 1000}});
+             }},
+            {"the save of an out-patient's bill payment",
+             [](DailyRoads &) {
+                 SaveTyped(QStringLiteral("OP"), QString(), QStringLiteral("5001B"),
+                           {{QStringLiteral("HB-5001B"), QStringLiteral("HOSPITAL BILL"), 300}});
+             }},
+            {"the save of a deposit",
+             [](DailyRoads &) {
+                 SaveTyped(QStringLiteral("DE"), QStringLiteral("DE"), QStringLiteral("3601"),
+                           {{QString(), QStringLiteral("DEPOSIT"), 5000}});
+             }},
+            {"the save of a company's payment",
+             [](DailyRoads &) {
+                 SaveTyped(QStringLiteral("CO"), QString(), QStringLiteral("C003"),
+                           {{QStringLiteral("ADM2001"), QStringLiteral("HOSPITAL BILL"), 1000},
+                            {QStringLiteral("ADM2002"), QStringLiteral("HOSPITAL BILL"), 1000}});
+             }},
+            {"the in-patient's and out-patient's bill at the payor",
+             [](DailyRoads &) {
+                 const clsMain &bills = clsMain::Shared();
+                 for (const QString &id : {QStringLiteral("3601"), QStringLiteral("OP0000101")}) {
+                     bills.GetPatientHospitalBill(id, QString());
+                     bills.GetPatientHospitalBillOnly(id);
+                     bills.GetPatientHospBillOnly(id);
+                     bills.GetPatientHospBillOnlyMultiple(id, QStringLiteral("H1"));
+                 }
+             }},
+            {"the pending-assessment question at a patient's ID",
+             [](DailyRoads &) { linelookups::HasAssessmentToday(QStringLiteral("3601")); }},
+            {"the save's look-ups (the PO charge of each line among them)",
+             [](DailyRoads &) {
+                 HasPOCharge(QStringLiteral("3601"));
+                 HasPOCharge(QStringLiteral("OP0000101"));
+                 PatientHasCard(QStringLiteral("H0001"));
+                 IsORNumberUsedByBilling(QStringLiteral("OR0005999A"));
+                 FindReceiptByRefNum(QStringLiteral("OR0005999A"));
+                 FindReceiptByPORefNum(QStringLiteral("OR0005999A"));
+             }},
+            {"the loyalty points of a patient's card and a doctor",
+             [](DailyRoads &t) {
+                 clsLoyaltyPoints::LookUpCard(*t.Db(), clsLoyaltyPoints::Kind::Patient, QStringLiteral("H0001"));
+                 clsLoyaltyPoints::LookUpCard(*t.Db(), clsLoyaltyPoints::Kind::Doctor, QStringLiteral("D001"));
+             }},
+            {"the advance deposit request",
+             [](DailyRoads &t) {
+                 ui::GridModel grid;
+                 SearchDepositRequests(*t.Db(), QStringLiteral("SANTOS"), false, grid);
+                 LoadDepositRequest(*t.Db(), QStringLiteral("1001"), QStringLiteral("7101"), false);
+                 DepositORNumberTaken(*t.Db(), QStringLiteral("OR0094001"), QStringLiteral("1001"),
+                                      QStringLiteral("7101"));
+                 EXPECT_EQ(UpdateDepositORNumber(*t.Db(), QStringLiteral("OR0094001"), QStringLiteral("1001"),
+                                                 QStringLiteral("7101"), false),
+                           DepositUpdate::Updated);
+             }},
+            {"the assessment picker",
+             [](DailyRoads &) {
+                 ui::ModalScript modals;
+                 modals.On(QStringLiteral("frmAssess"), [](QDialog &dialog) { dialog.reject(); });
+                 clsAssess picker;
+                 picker.PatientName = QStringLiteral("VILLANUEVA");
+                 picker.ShowForm();
+             }},
+            {"the fee picker by ID",
+             [](DailyRoads &) {
+                 ui::MessageScript messages;
+                 messages.Expect(clsAssess::NoProfessionalFeesMessage()).Answer(ui::vbOK);
+                 clsAssess picker;
+                 picker.PatientName = QStringLiteral("3601");
+                 picker.ShowPFForm();
+             }},
+            {"the pharmacy discount",
+             [](DailyRoads &t) {
+                 const db::ConnectionPtr connection = t.Db();
+                 clsCashCardDiscount::CheckPatient(connection, QStringLiteral("3601"));
+                 clsCashCardDiscount::GetPharmaDiscount(connection, QStringLiteral("3601"));
+                 clsCashCardDiscount::SaveCashCardDiscount(connection, QStringLiteral("3601"), QStringLiteral("50"),
+                                                           QStringLiteral("CASHIER1"));
+             }},
+            {"the receipt inquiry",
+             [](DailyRoads &t) {
+                 for (bool past : {false, true})
+                     inquiry::SearchReceipts(*t.Db(), QStringLiteral("OR00001"), past);
+                 inquiry::InquiryDetails(*t.Db(), QStringLiteral("OR0000141"));
+             }},
+            {"the doctors'-fee OR search",
+             [](DailyRoads &) {
+                 clsOR receipt;
+                 receipt.Search(QStringLiteral("OR0000107"));
+             }},
+            {"the principal OR's print",
+             [](DailyRoads &) {
+                 ui::ModalScript modals;
+                 modals.On(QStringLiteral("frmReport"), [](QDialog &dialog) { dialog.reject(); });
+                 clsReceiptPrinting printer;
+                 slipreprint::PrintPrincipalOR(printer, QStringLiteral("P0001"));
+             }},
+            {"the card-batch preview",
+             [](DailyRoads &) { RunCreditCardCommand(CreditCardModeCommand(CreditCardMode::Preview, QString())); }},
+            {"the credit memo",
+             [](DailyRoads &t) {
+                 const QString receipt = QStringLiteral("OR0000141");
+                 ui::GridModel picked;
+                 picked.SetCols(creditgrid::ColumnCount);
+                 LoadAdviseLines(*t.Db(), receipt, picked, AdviseLoad::All);
+                 LoadAdviseLines(*t.Db(), QStringLiteral("PH0000001"), picked, AdviseLoad::All);
+                 LoadLineBalance(*t.Db(), receipt, QStringLiteral("MS"), QStringLiteral("CS001"),
+                                 QStringLiteral("CS0000941"));
+                 ui::GridModel grid;
+                 ReturnedLine(*t.Db(), grid, receipt, QStringLiteral("CS001"), QStringLiteral("4"));
+                 EXPECT_EQ(Refusal([&] { PostCreditMemoAdvise(Posting(MemoVariant::MemoAll, grid)); }), QString());
+                 const MemoReport memo = CreditMemoReport(false, true, QStringLiteral("CM999"));
+                 OpenReport(QStringLiteral("Billing"), memo.Path, memo.Values);
+                 if (const auto report = WorkstationState::Instance().CurrentReport)
+                     report->Render();
+             }},
+            {"the line adjustment",
+             [](DailyRoads &t) {
+                 const QString receipt = QStringLiteral("OR0000141");
+                 LoadAdjustableLines(*t.Db(), receipt);
+                 QList<DetailLine> ticked;
+                 for (const DetailLine &line : LoadDetailLines(*t.Db(), receipt))
+                     if (line.Value(DetailCol::ItemID) == QLatin1String("CS002"))
+                         ticked << line;
+                 db::ConnectionPtr window = OpenAdjustmentConnection();
+                 EXPECT_EQ(Refusal([&] {
+                               AdjustReceiptLines(*window, db::RequireConnection(CurrentUserConnection()), receipt,
+                                                  ticked, QStringLiteral("OR Detailed Cancellation"));
+                           }),
+                           QString());
+             }},
+            {"the item refund",
+             [](DailyRoads &t) {
+                 WorkstationState::Instance().ReceiptSeries.CollectionDate = QDate::currentDate().addDays(-1);
+                 adjustment::ItemCreditedOrReversed(*t.Db(), QStringLiteral("OR0093001"), QStringLiteral("LB"),
+                                                    QStringLiteral("CBC"), QString());
+                 EXPECT_EQ(t.RefundItem(QStringLiteral("OR0093001"), 93011), QString());
+                 WorkstationState::Instance().ReceiptSeries.CollectionDate = QDate::currentDate();
+             }},
+            {"the whole cancellation",
+             [](DailyRoads &t) {
+                 IsCreditMemoOrRefunded(*t.Db(), QStringLiteral("OR0000143"));
+                 EXPECT_EQ(t.CancelOrAdjust(QStringLiteral("OR0000143"), false), QString());
+             }},
+            {"the OR adjustment",
+             [](DailyRoads &t) { EXPECT_EQ(t.CancelOrAdjust(QStringLiteral("OR0000142"), true), QString()); }},
+            {"the posting of a temporary receipt",
+             [](DailyRoads &t) {
+                 // The temporary receipt the day saved for CS0000602.
+                 const QString tr = t.Scalar(QStringLiteral("select max(RefNum) from BILLING..tbCashChargeSlips "
+                                                            "where Reference = 'CS0000602'"))
+                                        .toString();
+                 trposting::ReturnedRefusal(*t.Db(), tr);
+                 ui::GridModel lines;
+                 LoadLines(*t.Db(), tr, lines);
+                 clsReceiptPrinting printer;
+                 const QString orNumber = QStringLiteral("OR0009051T");
+                 EXPECT_EQ(trposting::RefusalMessage(trposting::PostTemporaryReceipt(printer, tr, orNumber, lines), tr,
+                                                     orNumber),
+                           QString());
+             }},
+            {"the move of a receipt to another collection date",
+             [](DailyRoads &t) {
+                 IsReceiptRevoked(*t.Db(), QStringLiteral("OR0000104"));
+                 ReceiptUpdate update;
+                 update.Number = QStringLiteral("OR0000104");
+                 update.EmployeeCode = QStringLiteral("CASHIER1");
+                 update.CurrentDate = GetCurrentDate(*t.Db());
+                 update.OriginalDate = QStringLiteral("01/06/2024");
+                 update.NewDate = QStringLiteral("01/07/2024");
+                 update.Reason = QStringLiteral("LATE REMITTANCE");
+                 SaveReceiptUpdate(*t.Db(), update);
+             }},
+            {"the cancellation of a card transaction",
+             [](DailyRoads &t) {
+                 cardcancel::LoadCardHeader(*t.Db(), QStringLiteral("CC000701"));
+                 EXPECT_EQ(cardcancel::PostCardCancellation(QStringLiteral("CC000701"), 0), QString());
+             }},
+            {"the cash advance",
+             [](DailyRoads &t) {
+                 CashAdvanceEntry entry;
+                 entry.TypeText = QStringLiteral("01 - PROF. FEE");
+                 entry.RecipientCode = QStringLiteral("D001");
+                 entry.RecipientName = QStringLiteral("AQUINO, JOSE");
+                 entry.Amount = QStringLiteral("500");
+                 entry.CollectionDate = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+                 entry.Collector = QStringLiteral("CASHIER1");
+                 SaveCashAdvance(*t.Db(), entry, QDate::currentDate());
+             }},
+            {"the petty cash disbursement",
+             [](DailyRoads &t) {
+                 PettyCashVoucher voucher;
+                 voucher.IDNum = QStringLiteral("3601");
+                 voucher.PettyCashNo = QStringLiteral("PC0094001");
+                 voucher.PayeeType = QStringLiteral("I");
+                 voucher.EmployeeCode = QStringLiteral("CASHIER1");
+                 voucher.Shift = QStringLiteral("1");
+                 voucher.CollectionDate = QDate::currentDate();
+                 voucher.Lines = {{QStringLiteral("MS"), QStringLiteral("MISC"), QStringLiteral("100"), QString(),
+                                   QStringLiteral("100")}};
+                 EXPECT_EQ(clsPettyCash::Save(*t.Db(), *t.Db(), voucher), clsPettyCash::SaveOutcome::Saved);
+             }},
+            {"the debit card's balance",
+             [](DailyRoads &t) {
+                 GetDebitCardHolder(*t.Db(), QStringLiteral("6001-0001-0001"));
+                 DebitCardCovers(*t.Db(), QStringLiteral("6001-0001-0001"), 100);
+             }},
+            {"the over-deposit refund",
+             [](DailyRoads &) {
+                 OverDepositRefund refund;
+                 refund.RefNum = QStringLiteral("OR0093611");
+                 refund.PaymentCode = QStringLiteral("IN PATIENT BILL");
+                 refund.IDNum = QStringLiteral("3601");
+                 refund.PatientName = QStringLiteral("VILLANUEVA, RAMON");
+                 refund.GrossAmount = QStringLiteral("1000");
+                 EXPECT_EQ(Refusal([&] {
+                               SaveOverDepositRefund(db::RequireConnection(CurrentUserConnection()), refund,
+                                                     QDate::currentDate());
+                           }),
+                           QString());
+             }},
+            {"the day's summaries",
+             [](DailyRoads &t) { t.ReadDay(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))); }},
+        };
+        return roads;
+    }
+
+    // Every road walked once, in order: the texts each sent, by the road's name.
+    std::map<QString, QStringList> WalkTheRoads()
+    {
+        std::map<QString, QStringList> sent;
+        for (const Road &road : Roads()) {
+            SCOPED_TRACE(road.name);
+            SqlTrace trace;
+            EXPECT_TRUE(trace.Start());
+            road.walk(*this);
+            SqlTrace::Stop();
+            QueryPlans plans(Folder());
+            sent[QString::fromLatin1(road.name)] = plans.TextsOf(trace.File());
+        }
+        return sent;
+    }
+
+    // What each road reads whole, by the road's name: each table read whole and the statement that reads it,
+    // without its plan; roads that read nothing whole are left out.
+    static std::map<QString, QStringList> ScansOf(QueryPlans &plans, const std::map<QString, QStringList> &sent)
+    {
+        std::map<QString, QStringList> scans;
+        for (const auto &[road, texts] : sent) {
+            QStringList found = plans.FullScans(texts);
+            for (QString &scan : found)
+                scan = scan.section(QStringLiteral("\n  plan: "), 0, 0);
+            if (!found.isEmpty())
+                scans[road] = found;
+        }
+        return scans;
+    }
+};
+
+// Every road reads the tables that grow by index: no text it sends, and no statement of a procedure it calls,
+// reads the whole of a table of receipts, lines, patients or charges.
+TEST_F(DailyRoads, EveryRoadReadsTheGrowingTablesByIndex)
+{
+    const std::map<QString, QStringList> sent = WalkTheRoads();
+    QueryPlans plans(Folder());
+    QStringList failures;
+    for (const auto &[road, texts] : sent) {
+        EXPECT_FALSE(texts.isEmpty()) << qPrintable(road) << " sent nothing";
+        for (const QString &scan : plans.FullScans(texts))
+            failures << road + QStringLiteral(": ") + scan;
+    }
+    EXPECT_TRUE(failures.isEmpty()) << qPrintable(failures.join(QStringLiteral("\n\n")));
+}
+
+// Indexes that no road of a cashier's day reads by, with the reason each is kept.
+const std::map<QString, const char *> &IndexesNoRoadNeeds()
+{
+    static const std::map<QString, const char *> indexes{
+        {QStringLiteral("BILLING.ixRefundVoucherNum"), "a key: one batch per voucher"},
+        {QStringLiteral("BILLING.ixCashRegisterKey"), "a key: one register row per date, cashier and shift"},
+        {QStringLiteral("BILLING.ixCashCancelledORRefnum"), "the cancellation writes the rows; nothing reads them"},
+        {QStringLiteral("BILLING.ixCashSeniorCitizenIDRefNum"),
+         "the save's senior-citizen ID rows, replaced by receipt only at a loyalty-card site for a line of the "
+         "card's discount"},
+    };
+    return indexes;
+}
+
+// The plan check can fail: with any one index of the schema dropped from a copy of the hospital, the texts the
+// roads sent read a table whole that they read by index before, and the check names the road that lost it. An
+// index that no road needs is one of IndexesNoRoadNeeds, and each of those is needed by none.
+TEST_F(DailyRoads, EachIndexDroppedIsMissedByTheRoadThatNeedsIt)
+{
+    const std::map<QString, QStringList> sent = WalkTheRoads();
+
+    QTemporaryDir copy;
+    ASSERT_TRUE(copy.isValid());
+    for (const QFileInfo &file : QDir(TemplateFolder()).entryInfoList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(file.absoluteFilePath(), copy.filePath(file.fileName())));
+    QueryPlans plans(copy.path());
+    const std::map<QString, QStringList> before = ScansOf(plans, sent);
+    const QStringList indexes = plans.Indexes();
+    ASSERT_GT(indexes.size(), 30);
+
+    QStringList unnoticed, needed;
+    for (const QString &index : indexes) {
+        ASSERT_TRUE(plans.DropIndex(index)) << qPrintable(index);
+        QStringList lost;
+        for (const auto &[road, scans] : ScansOf(plans, sent)) {
+            const auto was = before.find(road);
+            for (const QString &scan : scans) {
+                if (was == before.end() || !was->second.contains(scan)) {
+                    lost << road;
+                    break;
+                }
+            }
+        }
+        plans.RestoreIndexes();
+        const bool listed = IndexesNoRoadNeeds().count(index) > 0;
+        if (lost.isEmpty() && !listed)
+            unnoticed << index;
+        if (!lost.isEmpty() && listed)
+            needed << index + QStringLiteral(" (") + lost.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    EXPECT_TRUE(unnoticed.isEmpty()) << "no road notices these dropped:\n"
+                                     << qPrintable(unnoticed.join(QLatin1Char('\n')));
+    EXPECT_TRUE(needed.isEmpty()) << "listed as needed by no road, but:\n"
+                                  << qPrintable(needed.join(QLatin1Char('\n')));
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+// The plan check of the tests (fixtures/QueryPlans.h) on texts whose reads are known: a table is named by what
+// the statement's program reads, so a view's own scan counts whatever name the text gives the view, a subquery's
+// rows never count as a table, and a min() or max() over an index reads one row.
+
+#include "fixtures/QueryPlans.h"
+#include "fixtures/HospitalTest.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Case
+{
+    const char *text;
+    const char *readWhole; // a table read whole ("DATABASE.table"), or empty for none
+};
+
+void PrintTo(const Case &c, std::ostream *out)
+{
+    *out << c.text;
+}
+
+class PlanCheck : public HospitalTest, public ::testing::WithParamInterface<Case>
+{};
+
+TEST_P(PlanCheck, NamesTheTableTheStatementReadsWhole)
+{
+    const Case &c = GetParam();
+    Db();
+    db::standin::StandinServer::ForFolder(Folder())->InstallProcedure(
+        QStringLiteral("BILLING"), QStringLiteral("fn_PlanCheck"), true,
+        QStringLiteral("-- parameters: @Text varchar(20)\n"
+                       "SELECT count(*) FROM BILLING.tbCashORMaster WHERE PaymentFor = @Text;\n"));
+    QueryPlans plans(Folder());
+    const QStringList scans = plans.FullScans({QString::fromLatin1(c.text)});
+    if (*c.readWhole == 0) {
+        EXPECT_TRUE(scans.isEmpty()) << qPrintable(scans.join(QLatin1Char('\n')));
+    } else {
+        const QString named = QStringLiteral("reads ") + QString::fromLatin1(c.readWhole) + QStringLiteral(" whole");
+        EXPECT_TRUE(std::any_of(scans.begin(), scans.end(), [&](const QString &scan) {
+            return scan.startsWith(named);
+        })) << qPrintable(scans.join(QLatin1Char('\n')));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PlanCheck,
+    ::testing::Values(
+        Case{"select RefNum from BILLING..tbCashORMaster where RefNum = 'OR1'", ""},
+        Case{"select RefNum from BILLING..tbCashORMaster where PaymentFrom = 'X'", "BILLING.tbCashORMaster"},
+        // The day view called by the alias its own receipts have inside it: its scan of them still counts.
+        Case{"select m.RefNum from BILLING..vwCashCollection m where m.PaymentFor = 'X'", "BILLING.tbCashORMaster"},
+        Case{"select m.RefNum from BILLING..vwCashCollection m where m.CollectionDate >= '01/07/2024' and "
+             "m.CollectionDate < '01/08/2024'",
+             ""},
+        // A subquery named as a table's alias elsewhere: its rows are its own.
+        Case{"select m.RefNum from (select RefNum from BILLING..tbCashORMaster where RefNum = 'OR1' group by RefNum) "
+             "m union all select m.RefNum from BILLING..tbCashORMaster m where m.RefNum = 'OR2'",
+             ""},
+        Case{"select max(RefNum) from BILLING..tbCashORMaster", ""},
+        Case{"select count(*) from BILLING..tbCashTrans", "BILLING.tbCashTrans"},
+        // A table that does not grow (the cashier's shifts) may be read whole.
+        Case{"select * from BILLING..tbCashShift where BeginHour = 6", ""},
+        Case{"update BILLING..tbCashCreditAdvise set RecordStatus = 'P' where Payee = 'X'",
+             "BILLING.tbCashCreditAdvise"},
+        // A function of the hospital's files reads what its own statement reads.
+        Case{"select Billing.dbo.fn_PlanCheck('X')", "BILLING.tbCashORMaster"},
+        Case{"select Billing.dbo.fn_PlanCheck(RefNum) from BILLING..tbCashORMaster where RefNum = 'OR1'",
+             "BILLING.tbCashORMaster"}));
+
+} // namespace
