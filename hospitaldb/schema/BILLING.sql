@@ -1263,7 +1263,6 @@ CREATE INDEX ixCashORMasterTransDate ON tbCashORMaster (TransDate);
 -- The reversal rows of a day (line adjustments and cancellations), by the date they were made.
 CREATE INDEX ixCashTransReversalDate ON tbCashTrans (TransDate) WHERE IsReversal = 1;
 CREATE INDEX ixCashChargeSlipsReversalDate ON tbCashChargeSlips (TransDate) WHERE IsReversal = 1;
-CREATE INDEX ixCashChargeSlipsReversalReference ON tbCashChargeSlips (Reference) WHERE IsReversal = 1;
 -- The payment lines of a receipt (an item refund's lines under its "AS" number), and the memo rows of the daily
 -- table by the receipt they credit.
 CREATE INDEX ixCashPaymentDiscountRefNum ON tbCashPaymentDiscount (RefNum);
@@ -1403,3 +1402,45 @@ CREATE INDEX ixBillOPDailyOutIDNumRevenue ON tbBillOPDailyOut (IDNum, RevenueID)
 -- The card payments made since the last final card batch.
 CREATE INDEX ixCashCardMasterTransDate ON tbCashCardMaster (TransDate);
 -- ---- end of the reads under a save's lock and the look-ups ----------------------------------------------------
+
+-- ---- The reads of the saves, the money given back and the look-ups by a receipt, a card and a number ----------
+-- A receipt's discount type, read at the print of every save.
+CREATE INDEX ixCashCommunicationRefNum ON tbCashCommunication (RefNum);
+-- The credit advises of a receipt (the cancellation's and the adjustment's check, the memo posting's mark) and
+-- their lines by the receipt they were taken from.
+CREATE INDEX ixCashCreditAdviseORNumber ON tbCashCreditAdvise (ORNumber);
+CREATE INDEX ixCashCreditAdviseDetailORNumber ON tbCashCreditAdviseDetail (ORNumber);
+-- A credit advise by its number: its load, its receipt's check and its status read again under the memo's lock.
+CREATE INDEX ixCashCreditAdviseAdviseNo ON tbCashCreditAdvise (AdviseNo);
+-- A receipt's allocated lump sum and its exams' requests (the cancellation window's checks).
+CREATE INDEX ixCashLumpSumRefnum ON tbCashLumpSum (Refnum);
+CREATE INDEX ixOPDExamRequestRefNum ON tbOPDExamRequest (RefNum);
+-- A patient's company accounts (how many the payor's patient has).
+CREATE INDEX ixDelkMultipleCompanyIDNum ON tbDelkMultipleCompany (IDNum);
+-- The advance deposit requests by the patient's name (the request search).
+CREATE INDEX ixCashAdvanceDepositPatientName ON tbCashAdvanceDeposit (PatientName);
+-- A debit card's movements (its balance).
+CREATE INDEX ixCashDebitDepositCardNum ON tbCashDebitDeposit (CardNum);
+-- The petty cash rows of a number (whether the number was saved before).
+CREATE INDEX ixCashPettyCashPettyCashNo ON tbCashPettyCash (PettyCashNo);
+-- A department's master row of a paid assessment item (one per department and item).
+CREATE INDEX ixCashDepartmentMasterAssessID ON tbCashDepartmentMaster (Master, AssessID);
+-- The number of a cash assessment (its AssessID as a whole number), a column of its own, so that the highest on
+-- file, after which spPatient_data_Assessment numbers a registered payer's new assessment, is found by an index
+-- instead of reading every assessment under the save's lock.
+ALTER TABLE tbCashAssessment ADD COLUMN AssessNumber int GENERATED ALWAYS AS (CAST(AssessID AS INTEGER)) VIRTUAL;
+CREATE INDEX ixCashAssessmentAssessNumber ON tbCashAssessment (AssessNumber);
+-- The request number of an advance deposit request as a whole number, a column of its own, so that the highest on
+-- file, after which spCash_SaveAdvanceDeposit numbers a new request, is found by an index.
+ALTER TABLE tbCashAdvanceDeposit ADD COLUMN RequestNumber int GENERATED ALWAYS AS (CAST(RequestNum AS INTEGER)) VIRTUAL;
+CREATE INDEX ixCashAdvanceDepositRequestNumber ON tbCashAdvanceDeposit (RequestNumber);
+-- The doctors' refund transactions by day (the list to number, the numbering of a patient's with a doctor on a day
+-- and its check under the lock), the vouchers by number (the release, recall and re-dating of a range, the look-up)
+-- and by voucher date (the processed vouchers and the bank copy); the bank copy's lines of a report date, and the
+-- bank upload's rows of a batch.
+CREATE INDEX ixCashDoctorRefundTransDate ON tbCashDoctorRefund (TransDate);
+CREATE INDEX ixCashDoctorRefundVoucherNo ON tbCashDoctorRefund (VoucherNo);
+CREATE INDEX ixCashDoctorRefundVoucherDate ON tbCashDoctorRefund (VoucherDate);
+CREATE INDEX ixCashDoctorRefundBankReportDate ON tbCashDoctorRefundBank (ReportDate, DoctorID);
+CREATE INDEX ixDoctorsReportUBBatch ON tbDoctorsReportUB (Batch);
+-- ---- end of the reads by a receipt, a card and a number --------------------------------------------------------

@@ -47,3 +47,8 @@ CREATE TABLE tbInvStockCard (
 -- The credit memo that took a stock-card sale back (empty or null while none did).
 ALTER TABLE tbInvStockCard ADD COLUMN CreditMemoNum varchar(20) NULL COLLATE NORVANE;
 -- ---- end of the whole-receipt cancellation block ----------------------------------------------------------------
+-- ---- The reads by a receipt ---------------------------------------------------------------------------------------
+-- The stock-card rows of a receipt (whether a credit memo took a sale back: the cancellation, the adjustment, the
+-- item refund and the posting of a temporary receipt).
+CREATE INDEX ixInvStockCardRefNum ON tbInvStockCard (REFNUM);
+-- ---- end of the reads by a receipt --------------------------------------------------------------------------------

@@ -98,3 +98,14 @@ CREATE TABLE tbCardMaster (
 ALTER TABLE tbPatient ADD COLUMN bclass varchar(5) NULL COLLATE NORVANE;
 ALTER TABLE tbOutpatient ADD COLUMN bclass varchar(5) NULL COLLATE NORVANE;
 -- ---- end of the loyalty cards block --------------------------------------------------------------------------------
+-- ---- The reads by a card ------------------------------------------------------------------------------------------
+-- The patient who holds a debit card (the card's holder at its balance).
+CREATE INDEX ixMasterCardNumber ON tbMaster (CardNumber);
+-- ---- end of the reads by a card -----------------------------------------------------------------------------------
+-- ---- The patient pickers -----------------------------------------------------------------------------------------
+-- The patients by last name, and each one's admissions and out-patient visits (the pickers by name and by hospital
+-- number).
+CREATE INDEX ixMasterLastName ON tbMaster (LastName);
+CREATE INDEX ixPatientHospNum ON tbPatient (HospNum);
+CREATE INDEX ixOutpatientHospNum ON tbOutpatient (HospNum);
+-- ---- end of the patient pickers ----------------------------------------------------------------------------------

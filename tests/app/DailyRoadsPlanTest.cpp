@@ -10,7 +10,10 @@
 #include "cards/clsPettyCash.h"
 #include "cards/modDebitCard.h"
 #include "controls/clsCashCardDiscount.h"
+#include "controls/modOPDClearance.h"
+#include "entry/assessments/AssessmentCommands.h"
 #include "entry/linelookups/modPatientInfo.h"
+#include "entry/payor/modPatientCompanies.h"
 #include "entry/save/SaveHooks.h"
 #include "entry/save/modNextORNumber.h"
 #include "entry/save/modSaveLookups.h"
@@ -23,7 +26,10 @@
 #include "fixtures/SavedMoney.h"
 #include "fixtures/SqlTrace.h"
 #include "lookups/clsAssess.h"
+#include "lookups/clsHospitalNumber.h"
 #include "lookups/clsOR.h"
+#include "lookups/clsRefundVoucher.h"
+#include "lookups/clsRegularPatientSearch.h"
 #include "main/HospitalSettings.h"
 #include "main/WorkstationState.h"
 #include "main/clsMain.h"
@@ -53,6 +59,9 @@
 #include "printing/modReportRunner.h"
 #include "summaries/clsCashRegister.h"
 #include "summaries/modSummaries.h"
+#include "vouchers/RefundColumns.h"
+#include "vouchers/clsRefundVouchers.h"
+#include "vouchers/clsUnionBank.h"
 
 #include <QDialog>
 #include <QDir>
@@ -316,6 +325,26 @@ protected:
              [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::Temporary, QStringLiteral("CS0000602")), QStringList()); }},
             {"the save of a manual OR",
              [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::Manual, QStringLiteral("AS0000103")), QStringList()); }},
+            {"the cash assessment that a registered cash payer's manual line makes",
+             [](DailyRoads &t) {
+                 // The two texts the line's posting sends before it posts the item: the new assessment and its ID.
+                 CashAssessmentValues values;
+                 values.ReceiptNumber = QStringLiteral("OR0005990A");
+                 values.PayorName = QStringLiteral("REYES, ANA");
+                 values.ItemID = QStringLiteral("CBC");
+                 values.RevenueID = QStringLiteral("LB");
+                 values.Quantity = 1;
+                 values.Amount = 250;
+                 values.DepartmentID = QStringLiteral("LB");
+                 values.EmployeeCode = QStringLiteral("CASHIER1");
+                 values.IDNum = QStringLiteral("1001");
+                 values.Hospnum = QStringLiteral("H0001");
+                 t.Db()->Execute(BuildCreateCashAssessmentCommand(values));
+                 db::Recordset created = t.Db()->OpenRecordset(BuildLoadCashAssessmentIDQuery(
+                     values.ReceiptNumber, values.Hospnum, values.IDNum, values.RevenueID, values.ItemID));
+                 EXPECT_FALSE(created.EOF_());
+                 created.Close();
+             }},
             {"the save of a sequence-mode OR",
              [](DailyRoads &) { EXPECT_EQ(SaveSlip(Kind::SequenceMode, QStringLiteral("PH0000111")), QStringList()); }},
             {"the save of an OR that a temporary receipt pays",
@@ -354,6 +383,20 @@ protected:
                      bills.GetPatientHospBillOnlyMultiple(id, QStringLiteral("H1"));
                  }
              }},
+            {"the company accounts of the payor's patient",
+             [](DailyRoads &) { payor::PatientCompanyCount(QStringLiteral("3601")); }},
+            {"the patient pickers",
+             [](DailyRoads &) {
+                 clsRegularPatientSearch admission;
+                 admission.ValidatePatient(QStringLiteral("3601"), false);
+                 ui::GridModel list;
+                 FillPatientList(list, QStringLiteral("BILLING..spGlobal_RegularPatients '0','0','VILLA'"));
+                 ui::ModalScript modals;
+                 modals.On(QStringLiteral("frmSearch"), [](QDialog &dialog) { dialog.reject(); });
+                 clsHospitalNumber outpatient;
+                 outpatient.Validate(QStringLiteral("MENDOZA"));
+                 LoadOPDClearancePatients(QStringLiteral("MENDOZA, J"));
+             }},
             {"the pending-assessment question at a patient's ID",
              [](DailyRoads &) { linelookups::HasAssessmentToday(QStringLiteral("3601")); }},
             {"the save's look-ups (the PO charge of each line among them)",
@@ -372,6 +415,10 @@ protected:
              }},
             {"the advance deposit request",
              [](DailyRoads &t) {
+                 SaveAdvanceDeposit(*t.Db(),
+                                    {QStringLiteral("1001"), QStringLiteral("SANTOS, MARIA"), QStringLiteral("500"),
+                                     QString(), QStringLiteral("CASH")},
+                                    QStringLiteral("CASHIER1"));
                  ui::GridModel grid;
                  SearchDepositRequests(*t.Db(), QStringLiteral("SANTOS"), false, grid);
                  LoadDepositRequest(*t.Db(), QStringLiteral("1001"), QStringLiteral("7101"), false);
@@ -431,12 +478,19 @@ protected:
                  ui::GridModel picked;
                  picked.SetCols(creditgrid::ColumnCount);
                  LoadAdviseLines(*t.Db(), receipt, picked, AdviseLoad::All);
-                 LoadAdviseLines(*t.Db(), QStringLiteral("PH0000001"), picked, AdviseLoad::All);
+                 const QString advise = QStringLiteral("PH0000001");
+                 LoadAdviseHeader(*t.Db(), advise);
+                 AdviseReceiptNotCancelled(*t.Db(), advise);
+                 LoadAdviseLines(*t.Db(), advise, picked, AdviseLoad::All);
                  LoadLineBalance(*t.Db(), receipt, QStringLiteral("MS"), QStringLiteral("CS001"),
                                  QStringLiteral("CS0000941"));
                  ui::GridModel grid;
                  ReturnedLine(*t.Db(), grid, receipt, QStringLiteral("CS001"), QStringLiteral("4"));
-                 EXPECT_EQ(Refusal([&] { PostCreditMemoAdvise(Posting(MemoVariant::MemoAll, grid)); }), QString());
+                 // Posted with the advise's number, as the window posts an advise: the posting reads the advise
+                 // again under its lock.
+                 CreditMemoPosting posting = Posting(MemoVariant::MemoAll, grid);
+                 posting.AdviseNumber = advise;
+                 EXPECT_EQ(Refusal([&] { PostCreditMemoAdvise(posting); }), QString());
                  const MemoReport memo = CreditMemoReport(false, true, QStringLiteral("CM999"));
                  OpenReport(QStringLiteral("Billing"), memo.Path, memo.Values);
                  if (const auto report = WorkstationState::Instance().CurrentReport)
@@ -468,6 +522,10 @@ protected:
             {"the whole cancellation",
              [](DailyRoads &t) {
                  IsCreditMemoOrRefunded(*t.Db(), QStringLiteral("OR0000143"));
+                 // The window's checks at the click: the allocated lump sum and each line's exam request.
+                 LumpSumIsBalanced(*t.Db(), QStringLiteral("OR0000143"));
+                 ExamHasResult(*t.Db(), QString(), QStringLiteral("OR0000143"), QStringLiteral("MS"),
+                               QStringLiteral("CS003"));
                  EXPECT_EQ(t.CancelOrAdjust(QStringLiteral("OR0000143"), false), QString());
              }},
             {"the OR adjustment",
@@ -514,6 +572,45 @@ protected:
                  entry.CollectionDate = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
                  entry.Collector = QStringLiteral("CASHIER1");
                  SaveCashAdvance(*t.Db(), entry, QDate::currentDate());
+             }},
+            {"the doctors' refund vouchers",
+             [](DailyRoads &t) {
+                 using namespace clsRefundVouchers;
+                 db::Connection &connection = *t.Db();
+                 const QString start = QDate::currentDate().addDays(-7).toString(QStringLiteral("MM/dd/yyyy"));
+                 const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+                 // The transactions still to number, the first of them tagged and numbered.
+                 const QList<QStringList> rows = LoadRefundTransactions(connection, start, today, QString(), QString());
+                 ASSERT_FALSE(rows.isEmpty());
+                 ui::GridModel list;
+                 list.SetCols(RefundColumnCount);
+                 list.SetRows(2);
+                 for (int col = 0; col < RefundColumnCount; ++col)
+                     list.SetTextMatrix(1, col, rows.first().value(col));
+                 list.SetTextMatrix(1, TagMark, QStringLiteral("*"));
+                 EXPECT_EQ(SaveRefundVoucherNumbers(connection, list, today).Result, SaveResult::Saved);
+                 clsDoctorRefund amounts;
+                 LoadProcessedVouchers(connection, start, today, QString(), true, amounts);
+                 for (const char *mode : {"Change", "Release", "Recall"})
+                     RunVoucherRangeCommand(connection, QString::fromLatin1(mode), QStringLiteral("101"),
+                                            QStringLiteral("102"), today);
+                 SaveBankCopy(connection, start, today, today, amounts);
+                 // The voucher look-up, by number and by the beginning of one.
+                 ui::ModalScript modals;
+                 modals.On(QStringLiteral("frmSearchVoucher"), [](QDialog &dialog) { dialog.reject(); });
+                 clsRefundVoucher voucher;
+                 voucher.Search(QStringLiteral("RF00000103"));
+                 voucher.Validate(QStringLiteral("RF0000010"));
+                 // The doctors' report uploaded for the bank, over the batch's earlier rows.
+                 clsUnionBank::ReportValues upload{start,
+                                                   today,
+                                                   QString(),
+                                                   QStringLiteral("W"),
+                                                   QString::number(QDate::currentDate().year()),
+                                                   QStringLiteral("01"),
+                                                   QStringLiteral("1")};
+                 clsUnionBank::BatchHasRows(clsUnionBank::BatchKey(upload.Year, upload.Month, upload.Batch));
+                 clsUnionBank::UploadDoctorsReport(upload, true);
              }},
             {"the petty cash disbursement",
              [](DailyRoads &t) {

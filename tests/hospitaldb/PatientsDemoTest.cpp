@@ -77,4 +77,39 @@ TEST(DemoHospital, AnswersThePatientBatchAccountingAndBalanceProcedures)
     EXPECT_EQ(query("billing..sp_Cash_LoadReceipt 'OR0009999'"), QString());
 }
 
+// The patient pickers list the patients whose name or number begins with the text typed, whatever its case and
+// wildcards; a text found only further on lists nobody.
+TEST(DemoHospital, PatientPickersFindTheBeginningOfANameOrNumber)
+{
+    QTemporaryDir target;
+    hospitaldb::CreateHospital(target.path(), true);
+    db::ConnectionPtr db = db::Connection::Open(db::standin::StandinConnectionString(target.path()));
+    const struct
+    {
+        const char *sql;
+        int fields;
+        const char *rows;
+    } cases[] = {
+        {"BILLING..spGlobal_RegularPatients '0','0','villa'", 1, "3601;5002B"},
+        {"BILLING..spGlobal_RegularPatients '0','0','V_LLA'", 1, "3601;5002B"},
+        {"BILLING..spGlobal_RegularPatients '0','0','NUEVA'", 1, ""},
+        {"BILLING..spGlobal_RegularPatients '1','0','villa'", 1, "3601;5002B"},
+        {"BILLING..spGlobal_RegularPatients '0','1','VILLA'", 1, ""},
+        {"BILLING..spGlobal_RegularPatients '0','1','5002b'", 1, "5002B"},
+        {"billing..spCash_SearchHospitalNumber 'h000'", -1, "MENDOZA, JOSE RAMOS|H0004;VILLANUEVA, ROSA AQUINO|H0005"},
+        {"billing..spCash_SearchHospitalNumber 'men'", -1, "MENDOZA, JOSE RAMOS|H0004"},
+        {"billing..spCash_SearchHospitalNumber 'SANTOS'", -1, ""},
+        {"Billing..spCash_OPDClearancePatient 'mendoza, j'", 2, "H0004|MENDOZA, JOSE RAMOS"},
+        {"Billing..spCash_OPDClearancePatient 'MEN%, J'", 2, "H0004|MENDOZA, JOSE RAMOS"},
+        {"Billing..spCash_OPDClearancePatient 'MENDOZA, R'", 2, ""},
+        {"Billing..spCash_OPDClearancePatient 'VILLANUEVA,'", 2, "H0005|VILLANUEVA, ROSA AQUINO"},
+        {"Billing..spCash_OPDClearancePatient 'h0005'", 2, "H0005|VILLANUEVA, ROSA AQUINO"},
+        {"Billing..spCash_OPDClearancePatient 'DOZA'", 2, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(Rows(db->OpenRecordset(QString::fromLatin1(c.sql)), c.fields), QString::fromLatin1(c.rows));
+    }
+}
+
 } // namespace

@@ -198,6 +198,37 @@ TEST_F(AdvanceDeposit, SearchListsTheRequestsOfTheStatusAndAClickLoadsOne)
     EXPECT_EQ(grid.Rows(), 3);
 }
 
+// The search lists the requests whose name or ID number begins with the text, whatever its case; a name that only
+// holds the text further on is not one of them.
+TEST_F(AdvanceDeposit, SearchFindsTheNamesAndIDNumbersThatBeginWithTheText)
+{
+    Request("2001", "CRUZ, PEDRO", 700, "", "45", 0, "");
+    struct Case
+    {
+        const char *search;
+        const char *status;
+        QStringList requests;
+    };
+    const Case cases[] = {
+        {"dela", "0", {"1002|41", "1004|44"}},
+        {"DELA C", "0", {"1002|41"}},
+        {"cruz", "0", {"2001|45"}},
+        {"100", "0", {"1002|41", "1004|44"}},
+        {"1002", "1", {"1002|42"}},
+        {"D_LA P", "0", {"1004|44"}},
+        {"JUAN", "0", {}},
+        {"", "0", {"2001|45", "1002|41", "1004|44"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.search);
+        QStringList listed;
+        for (const QString &row : RowsOf(Query(QStringLiteral("Billing..spCash_SearchDepositPatient '%1', '%2'")
+                                                   .arg(QString::fromLatin1(c.search), QString::fromLatin1(c.status)))))
+            listed << row.section(QLatin1Char('|'), 0, 0) + QLatin1Char('|') + row.section(QLatin1Char('|'), 6, 6);
+        EXPECT_EQ(listed, c.requests);
+    }
+}
+
 TEST_F(AdvanceDeposit, ORUpdateRefusesANumberOfAnotherRequestAndMarksThisOnePaid)
 {
     ASSERT_TRUE(m_trace.Start());
