@@ -1287,8 +1287,6 @@ CREATE INDEX ixBillChargeSlipHeaderPaidORNumber ON tbBillChargeSlipHeader (PaidO
 CREATE INDEX ixCashORMasterIDNum ON tbCashORMaster (IDNum);
 -- The receipts of a principal OR's collection.
 CREATE INDEX ixCashORMasterPrincipalOR ON tbCashORMaster (PrincipalOR);
--- The doctors' fee lines (revenue code MD) by their receipt: the doctors' fee OR search.
-CREATE INDEX ixCashTransFeeRefNum ON tbCashTrans (RefNum) WHERE RevenueID = 'MD';
 -- The pending cash assessments (no record status, no OR) by the name they were made out to: the assessment
 -- picker's list, by the beginning of the name. Only the pending ones are kept, so that an empty name reads them
 -- and no other.
@@ -1417,8 +1415,6 @@ CREATE INDEX ixCashLumpSumRefnum ON tbCashLumpSum (Refnum);
 CREATE INDEX ixOPDExamRequestRefNum ON tbOPDExamRequest (RefNum);
 -- A patient's company accounts (how many the payor's patient has).
 CREATE INDEX ixDelkMultipleCompanyIDNum ON tbDelkMultipleCompany (IDNum);
--- The advance deposit requests by the patient's name (the request search).
-CREATE INDEX ixCashAdvanceDepositPatientName ON tbCashAdvanceDeposit (PatientName);
 -- A debit card's movements (its balance).
 CREATE INDEX ixCashDebitDepositCardNum ON tbCashDebitDeposit (CardNum);
 -- The petty cash rows of a number (whether the number was saved before).

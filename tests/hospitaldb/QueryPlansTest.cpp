@@ -66,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A function of the hospital's files reads what its own statement reads.
         Case{"select Billing.dbo.fn_PlanCheck('X')", "BILLING.tbCashORMaster"},
         Case{"select Billing.dbo.fn_PlanCheck(RefNum) from BILLING..tbCashORMaster where RefNum = 'OR1'",
-             "BILLING.tbCashORMaster"}));
+             "BILLING.tbCashORMaster"},
+        // The searches for a text anywhere inside a name or a number may read their own table whole, and no other.
+        Case{"BILLING..spCash_InquiryList '01/07/2024','OR','1'", ""},
+        Case{"Billing..spCash_SearchDepositPatient 'SANTOS', '0'", ""},
+        Case{"select RefNum from BILLING..tbCashORMaster where PaymentFrom like '%OR%'", "BILLING.tbCashORMaster"}));
 
 } // namespace

@@ -198,9 +198,9 @@ TEST_F(AdvanceDeposit, SearchListsTheRequestsOfTheStatusAndAClickLoadsOne)
     EXPECT_EQ(grid.Rows(), 3);
 }
 
-// The search lists the requests whose name or ID number begins with the text, whatever its case; a name that only
-// holds the text further on is not one of them.
-TEST_F(AdvanceDeposit, SearchFindsTheNamesAndIDNumbersThatBeginWithTheText)
+// The search lists the requests whose name holds the text anywhere, or whose ID number begins with it, whatever its
+// case.
+TEST_F(AdvanceDeposit, SearchFindsTheNamesThatHoldTheTextAndTheIDNumbersThatBeginWithIt)
 {
     Request("2001", "CRUZ, PEDRO", 700, "", "45", 0, "");
     struct Case
@@ -212,11 +212,12 @@ TEST_F(AdvanceDeposit, SearchFindsTheNamesAndIDNumbersThatBeginWithTheText)
     const Case cases[] = {
         {"dela", "0", {"1002|41", "1004|44"}},
         {"DELA C", "0", {"1002|41"}},
-        {"cruz", "0", {"2001|45"}},
+        {"cruz", "0", {"2001|45", "1002|41"}},
         {"100", "0", {"1002|41", "1004|44"}},
         {"1002", "1", {"1002|42"}},
         {"D_LA P", "0", {"1004|44"}},
-        {"JUAN", "0", {}},
+        {"JUAN", "0", {"1002|41"}},
+        {"00", "0", {}},
         {"", "0", {"2001|45", "1002|41", "1004|44"}},
     };
     for (const Case &c : cases) {
