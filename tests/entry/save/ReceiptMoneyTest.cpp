@@ -311,7 +311,8 @@ TEST_P(ReceiptMoneyRoads, TheReceiptRecordsCountsAndPrintsTheMoneyTaken)
 }
 
 // Each row: name, window, client, ActivateCashierWTDeductions, ActivateShowCompanyWT, the entry; the money taken, the
-// tax withheld, the discount written, and the charge-slip rows recorded.
+// tax withheld, the discount written, the charge-slip rows recorded; last, false where the workstation shows its
+// receipts in the viewer.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ReceiptMoneyRoads,
     ::testing::Values(
