@@ -1192,7 +1192,8 @@ CREATE TABLE tbBilling_RevenueMatch (
 -- row, or the "WT" slip row of an assessed line, under the line's reference) and the VAT exemption its net deducted
 -- (the "VE" slip row whose item is "VE"; a "VE" row of the receipt's VAT-exempt sales that the net did not deduct
 -- names no item). Reversal rows are left out. LineOrder and ItemOrder give the receipt's order; the mode marks and
--- the discount holder come from the OR master.
+-- the discount holder come from the OR master. A registered cash payer's items are those of the cash assessment
+-- the save made under the receipt's own number: they are the items of the receipt's line "CASH".
 CREATE VIEW vwCashReceiptPrintLines AS
 SELECT l.RefNum, l.AccountCode, l.Description, l.Quantity, l.Amount, l.ChargeSlip, l.Discount, l.LineOrder,
        l.ItemOrder,
@@ -1207,7 +1208,8 @@ SELECT l.RefNum, l.AccountCode, l.Description, l.Quantity, l.Amount, l.ChargeSli
                t.TransID AS ItemOrder
           FROM tbCashTrans t
           LEFT JOIN tbCashChargeSlips c
-            ON c.RefNum = t.RefNum AND c.Reference = t.ChargeSlip AND COALESCE(c.IsReversal, 0) = 0
+            ON c.RefNum = t.RefNum AND COALESCE(c.IsReversal, 0) = 0
+           AND (c.Reference = t.ChargeSlip OR (t.ChargeSlip = t.RefNum AND c.Reference = 'CASH'))
          WHERE COALESCE(t.IsReversal, 0) = 0
         UNION ALL
         SELECT c.RefNum, COALESCE(c.AccountCode, ''),
@@ -1220,8 +1222,8 @@ SELECT l.RefNum, l.AccountCode, l.Description, l.Quantity, l.Amount, l.ChargeSli
           FROM tbCashChargeSlips c
          WHERE COALESCE(c.IsReversal, 0) = 0
            AND NOT EXISTS (SELECT 1 FROM tbCashTrans t
-                            WHERE t.RefNum = c.RefNum AND t.ChargeSlip = c.Reference
-                              AND COALESCE(t.IsReversal, 0) = 0)
+                            WHERE t.RefNum = c.RefNum AND COALESCE(t.IsReversal, 0) = 0
+                              AND (t.ChargeSlip = c.Reference OR (t.ChargeSlip = t.RefNum AND c.Reference = 'CASH')))
         UNION ALL
         SELECT c.RefNum, d.Code, d.Description, 1, d.Amount, c.Reference, 0, c.rowid, d.ItemOrder
           FROM tbCashChargeSlips c
@@ -1240,8 +1242,8 @@ SELECT l.RefNum, l.AccountCode, l.Description, l.Quantity, l.Amount, l.ChargeSli
             ON d.RefNum = c.RefNum AND d.Reference = c.Reference
          WHERE COALESCE(c.IsReversal, 0) = 0
            AND EXISTS (SELECT 1 FROM tbCashTrans t
-                        WHERE t.RefNum = c.RefNum AND t.ChargeSlip = c.Reference
-                          AND COALESCE(t.IsReversal, 0) = 0)) l
+                        WHERE t.RefNum = c.RefNum AND COALESCE(t.IsReversal, 0) = 0
+                          AND (t.ChargeSlip = c.Reference OR (t.ChargeSlip = t.RefNum AND c.Reference = 'CASH')))) l
   LEFT JOIN tbCashORMaster m ON m.RefNum = l.RefNum;
 -- ---- end of the receipt's printed lines ------------------------------------------------------------------------
 

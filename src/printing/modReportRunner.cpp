@@ -30,6 +30,12 @@ ReportPrintFunction &PrintFunction()
     return print;
 }
 
+ReportShownFunction &ShownFunction()
+{
+    static ReportShownFunction watch;
+    return watch;
+}
+
 // The connection a report table reads through. The stand-in is one embedded server that holds every database:
 // the shared connection reads them all. Against the hospital's server a table is read on its own log-on: one
 // connection per database, opened on the current user's connection string (which names the server, the user
@@ -173,7 +179,8 @@ void ShowReport(bool blnShowGroupTree, const QString &strCaption, bool blnDirect
         CurrentReport().reset();
         return;
     }
-    RequireCurrentReport();
+    if (const reports::Report &report = RequireCurrentReport(); ShownFunction())
+        ShownFunction()(report);
     if (blnModal) {
         frmReportViewervbModal viewer;
         viewer.SetShowGroupTree(blnShowGroupTree);
@@ -213,6 +220,16 @@ void SetReportPrintFunction(ReportPrintFunction print)
 ReportPrintFunction CurrentReportPrintFunction()
 {
     return PrintFunction();
+}
+
+void SetReportShownFunction(ReportShownFunction watch)
+{
+    ShownFunction() = std::move(watch);
+}
+
+ReportShownFunction CurrentReportShownFunction()
+{
+    return ShownFunction();
 }
 
 void PrintReportOut(reports::Report &report, int copies)

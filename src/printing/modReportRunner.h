@@ -64,6 +64,14 @@ void SetReportPrintFunction(ReportPrintFunction print);
 ReportPrintFunction CurrentReportPrintFunction();
 void PrintReportOut(reports::Report &report, int copies);
 
+// Watches the reports the runner shows in a viewer window (those it prints go to the print function): called with
+// the report as the viewer will show it, just before the viewer opens. Nothing watches by default; a test puts a
+// recorder here, and an empty function removes it.
+using ReportShownFunction = std::function<void(const reports::Report &report)>;
+void SetReportShownFunction(ReportShownFunction watch);
+// The function set last (empty when nothing watches), for a recorder that passes each report on to it.
+ReportShownFunction CurrentReportShownFunction();
+
 // Points the report engine at the workstation's connections (see above). The runner does this itself at each
 // opening and log-on; a window that reads a report it opened itself may call it first.
 void UseWorkstationReportConnections();

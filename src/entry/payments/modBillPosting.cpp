@@ -49,7 +49,11 @@ void PostBillPaymentLine(ReceiptPosting &posting, qint16 row, const QString &rec
     const Currency receiptTotal =
         Currency::FromText(text::Format(text::ToDouble(posting.Receipt.TotalAmount), QStringLiteral("0.00")));
     const Currency gross = payments::AmountOf(posting.Receipt.LineText(row, L::GrossAmount));
-    const Currency amount = orWindowForm && lumpSum && !lumpSumDeductions ? receiptTotal : gross;
+    // A lump sum whose lines are not separated is one line of one amount, the total; a lump sum of separate lines
+    // posts and prints each line's own amount (the total of every line would count the money once per line, and
+    // again each deduction its lines' nets made).
+    const bool separateLines = posting.Workstation.Site.isAllowLumpsumSeparate;
+    const Currency amount = orWindowForm && lumpSum && !lumpSumDeductions && !separateLines ? receiptTotal : gross;
 
     Currency discount;
     if (discountRows && !inPatient)

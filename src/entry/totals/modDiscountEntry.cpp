@@ -30,7 +30,9 @@ void InvalidEntry()
     ui::MsgBox(QStringLiteral("Invalid entry."), ui::vbInformation);
 }
 
-// Over 100: the message, the line's percent emptied and its discount "0.00", both boxes emptied.
+// Over 100: the message, the line's percent emptied and its discount "0.00", both boxes emptied. A registered cash
+// payer's entry loses its discount too, and the totals follow, so that the receipt's line and its items never
+// disagree on what was deducted.
 void RefuseOver100(frmReceiptEntry &window)
 {
     ui::MsgBox(QStringLiteral("Discount must not be greater than 100 percent."), ui::vbInformation);
@@ -38,6 +40,8 @@ void RefuseOver100(frmReceiptEntry &window)
     line.Set(L::DiscPercent, QString());
     line.Set(L::DiscAmount, QStringLiteral("0.00"));
     entry::SetTextOf(window.txtPercent, QString());
+    if (RegisteredCashPayer(window) && ApplyRegisteredEntryDiscount(window, 0))
+        ComputeTotals(window, window.Engine().CurrentLine);
     entry::SetTextOf(window.txtTotalDiscount, QString());
 }
 
@@ -58,6 +62,10 @@ std::optional<double> PercentOf(const QString &typed, bool wholeNumber)
 // Writes the accepted percent into the line, computes its discount and shows both in the boxes.
 void ApplyPercent(frmReceiptEntry &window, double percent, bool wholeNumber)
 {
+    if (RegisteredCashPayer(window)) {
+        ApplyRegisteredEntryDiscount(window, percent);
+        return;
+    }
     const Line line = CurrentLineOf(window);
     if (!line.Exists())
         return;
@@ -140,6 +148,18 @@ bool ApplyTotalDiscountEntry(frmReceiptEntry &window)
         return false;
     }
     ComputeTotals(window, window.Engine().CurrentLine);
+    return true;
+}
+
+bool ApplyRegisteredEntryDiscount(frmReceiptEntry &window, double percent)
+{
+    ui::GridModel &items = window.Engine().grdPentry;
+    const int row = window.Engine().CurrentLine;
+    if (row < 1 || row >= items.Rows())
+        return false;
+    const Currency discount = ThroughFixed(percent * 0.01 * text::ToDouble(items.TextMatrix(row, I::GrossAmount)));
+    items.SetTextMatrix(row, I::Discount, text::Format(discount, QStringLiteral("0.00")));
+    entry::SetTextOf(window.txtTotalDiscount, text::FormatNumber(discount));
     return true;
 }
 

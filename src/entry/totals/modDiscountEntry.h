@@ -36,6 +36,12 @@ bool ApplyTotalDiscountEntry(frmReceiptEntry &window);
 // supplies and procedures at their rates). Writes nothing into grdSlips.
 text::Currency ApplyClassificationDiscount(frmReceiptEntry &window, const QString &typeText, qint16 row);
 
+// A registered cash payer's entry (the item row CurrentLine of grdPentry): the percent of its gross as its discount,
+// formatted "0.00" in the item row and shown in txtTotalDiscount. The items' discounts are the receipt's discount: the
+// total deducts them and the save writes and prints them (the totals make the receipt's one line their sum). False
+// when the entry has no item row yet.
+bool ApplyRegisteredEntryDiscount(frmReceiptEntry &window, double percent);
+
 // Applies the percent to the current line as the percent box does, and recomputes the totals (also after a
 // message).
 void AutoDiscount(frmReceiptEntry &window, const QString &strPercent);

@@ -3,6 +3,7 @@
 #include "entry/totals/TotalsContext.h"
 #include "entry/totals/modDiscountEntry.h"
 #include "entry/totals/modLineDiscount.h"
+#include "entry/totals/modTotals.h"
 #include "main/WorkstationState.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
@@ -101,7 +102,12 @@ void ORWindowSelection(frmReceiptEntry &window)
     const Line line = CurrentLineOf(window);
     if (!registered)
         line.Set(L::DiscCode, code);
-    if (line.Exists() && (chosen || text::IsNumeric(entry::TextOf(window.txtPercent)))) {
+    const bool recomputed = chosen || text::IsNumeric(entry::TextOf(window.txtPercent));
+    if (registered) {
+        // The entry's discount is its item's: the type's percent of the entry's gross.
+        if (recomputed && ApplyRegisteredEntryDiscount(window, text::ToDouble(entry::TextOf(window.txtPercent))))
+            ComputeTotals(window, window.Engine().CurrentLine);
+    } else if (line.Exists() && recomputed) {
         line.Set(L::DiscAmount,
                  text::FormatNumber(ComputeLineDiscount(window, line.Get(L::DiscCode), qint16(line.Row()))));
         entry::SetTextOf(window.txtTotalDiscount, line.Get(L::DiscAmount));

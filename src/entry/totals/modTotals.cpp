@@ -97,13 +97,19 @@ text::Currency RegisteredEntryNet(frmReceiptEntry &window)
 text::Currency RegisteredPayersTotal(frmReceiptEntry &window)
 {
     const ui::GridModel &items = window.Engine().grdPentry;
-    text::Currency total;
-    for (int r = 1; r < items.Rows(); ++r)
-        total += Amount(items.TextMatrix(r, I::GrossAmount)) - Amount(items.TextMatrix(r, I::Discount));
-    const text::Currency rounded = total.rounded(2);
-    // The receipt's one line (its reference "CASH"), whose items are every item row: its net is what the payor
-    // pays, and what the receipt records of it.
-    Line(window, 1).Set(L::NetAmount, text::FormatNumber(rounded));
+    text::Currency gross, discount;
+    for (int r = 1; r < items.Rows(); ++r) {
+        gross += Amount(items.TextMatrix(r, I::GrossAmount));
+        discount += Amount(items.TextMatrix(r, I::Discount));
+    }
+    const text::Currency rounded = (gross - discount).rounded(2);
+    // The receipt's one line (its reference "CASH"), whose items are every item row: its gross and discount are its
+    // items', and its net what the payor pays, so that what the receipt records of the line agrees with its items
+    // and the save deducts, writes and prints the items' discounts as the line's.
+    const Line line(window, 1);
+    line.Set(L::GrossAmount, text::FormatNumber(gross));
+    line.Set(L::DiscAmount, text::FormatNumber(discount));
+    line.Set(L::NetAmount, text::FormatNumber(rounded));
     return rounded;
 }
 

@@ -2,6 +2,7 @@
 
 #include "entry/totals/TotalsContext.h"
 #include "entry/totals/modTotals.h"
+#include "entry/totals/modWithholdingRule.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/MsgBox.h"
 
@@ -14,11 +15,26 @@ void txtWTax_Change(frmReceiptEntry &window)
     CurrentLineOf(window).Set(ReceiptLineCol::WTax, entry::TypedAmountOf(window.txtWTax));
 }
 
+namespace {
+
+// Whether the receipt's total deducts the tax of the line being entered: then the total follows every tax accepted
+// (a cleared one too), so that the payor never pays a total that deducts more or less than the line's tax.
+bool TotalDeductsTheTax(frmReceiptEntry &window)
+{
+    return DeductsWithholding(window.Kind(), Site(window), entry::PaymentCodeText(window),
+                              entry::TrimmedText(window.txtTransCode), RegisteredCashPayer(window));
+}
+
+} // namespace
+
 void txtWTax_Validate(frmReceiptEntry &window, bool &cancel)
 {
     const QString typed = entry::TextOf(window.txtWTax);
-    if (text::Trim(typed).isEmpty())
+    if (text::Trim(typed).isEmpty()) {
+        if (TotalDeductsTheTax(window))
+            ComputeTotals(window, window.Engine().CurrentLine);
         return;
+    }
     if (!text::IsMoneyAmount(typed)) {
         ui::MsgBox(QLatin1String(InvalidWithholdingTaxMessage), ui::vbExclamation);
         cancel = true;
@@ -45,7 +61,7 @@ void txtWTax_Validate(frmReceiptEntry &window, bool &cancel)
         const QString code = entry::TrimmedText(window.txtTransCode);
         recompute = recompute || code == QLatin1String("CR") || code == QLatin1String("28");
     }
-    if (recompute)
+    if (recompute || TotalDeductsTheTax(window))
         ComputeTotals(window, window.Engine().CurrentLine);
 }
 

@@ -42,6 +42,11 @@ const WithholdingCase kWithholding[] = {
     {"manual window: company payments", EntryWindowKind::Manual, "COMPANY", "", 1, "HB", "HB", "900.00", "900.00"},
     {"manual window: FOTB has no rule", EntryWindowKind::Manual, "CASH", "FOTB", 0, "CR", "CR", "1,000.00", "1,000.00"},
     {"temporary receipt: never", EntryWindowKind::Temporary, "COMPANY", "", 1, "HB", "HB", "1,000.00", "1,000.00"},
+    // A receipt of one amount totals the amount typed as the payment, whatever the switch.
+    {"a lump sum whose lines are not separated", EntryWindowKind::Standard, "LUMP SUM", "", 1, "CP", "CP", "1,000.00",
+     "1,000.00"},
+    {"a deposit", EntryWindowKind::Standard, "DEPOSIT", "", 1, "DE", "DE", "1,000.00", "1,000.00"},
+    {"a partial payment", EntryWindowKind::Standard, "PARTIAL PAYMENT", "", 1, "PA", "PA", "1,000.00", "1,000.00"},
 };
 
 } // namespace

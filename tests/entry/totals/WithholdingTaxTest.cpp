@@ -28,10 +28,13 @@ struct WTaxCase
     const char *typed;
     const char *message; // null: accepted
     bool recomputed;
+    qint16 wtDeductions = 0; // ActivateCashierWTDeductions
 };
 
 const WTaxCase kCases[] = {
-    {"blanks pass", EntryWindowKind::Standard, "CO", "", "", "LB1", "1000", "", "   ", nullptr, false},
+    // A cleared tax that the total deducted: the total follows.
+    {"blanks pass", EntryWindowKind::Standard, "CO", "", "", "LB1", "1000", "", "   ", nullptr, true},
+    {"blanks pass, no tax counted", EntryWindowKind::Standard, "IN", "", "", "LB1", "1000", "", "   ", nullptr, false},
     {"not a number", EntryWindowKind::Standard, "CO", "", "", "LB1", "1000", "", "12a", kInvalidTax, false},
     {"a doctor's line over 100", EntryWindowKind::Standard, "CO", "", "", " MD0001", "1000", "", "150", kTaxOver100,
      false},
@@ -44,6 +47,12 @@ const WTaxCase kCases[] = {
     {"standard, in-patient: no recompute", EntryWindowKind::Standard, "IN", "", "", "LB1", "1000", "", "10", nullptr,
      false},
     {"standard, cash", EntryWindowKind::Standard, "CA", "", "", "LB1", "1000", "", "10", nullptr, true},
+    // Where the switch makes the total deduct the tax, the total follows it under every payment code but those of
+    // one amount.
+    {"standard, in-patient under the switch", EntryWindowKind::Standard, "IN", "", "", "LB1", "1000", "", "10", nullptr,
+     true, 1},
+    {"standard, a lump sum of one amount under the switch", EntryWindowKind::Standard, "LUMP SUM", "", "", "LB1",
+     "1000", "", "10", nullptr, false, 1},
     {"sequence, cash", EntryWindowKind::SequenceMode, "CA", "", "CR", "LB1", "1000", "", "10", nullptr, false},
     {"sequence, FOTB under CR", EntryWindowKind::SequenceMode, "CA", "FOTB", " CR ", "LB1", "1000", "", "10", nullptr,
      true},
@@ -53,11 +62,12 @@ const WTaxCase kCases[] = {
 
 } // namespace
 
-TEST_F(TotalsTest, WithholdingTaxIsCheckedAndRecomputedByTheWindowsPaymentCodes)
+TEST_F(TotalsTest, WithholdingTaxIsCheckedAndRecomputedByTheWindowsPaymentCodesAndWhereverTheTotalDeductsIt)
 {
     for (const WTaxCase &c : kCases) {
         SCOPED_TRACE(c.note);
         Site().ClientCode = QString::fromUtf8(c.client);
+        Site().ActivateCashierWTDeductions = c.wtDeductions;
         auto window = Open(c.kind, QString::fromUtf8(c.paymentCode));
         SetLine(*window, 1, {{L::Reference, "LB1"}, {L::GrossAmount, "1,000.00"}});
         window->txtChargeSlip->setText(QString::fromUtf8(c.reference));
