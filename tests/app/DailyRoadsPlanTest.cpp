@@ -20,6 +20,7 @@
 #include "entry/window/EntryHooks.h"
 #include "entry/window/ReceiptGridColumns.h"
 #include "entry/wiring/EntryWiring.h"
+#include "fixtures/CheckedReceiptEntry.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/QueryPlans.h"
 #include "fixtures/SaveFromWindow.h"
@@ -74,6 +75,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -104,20 +106,16 @@ protected:
         series.ManualORSuffix = QStringLiteral("MA");
         series.ORRangeFrom = 1;
         series.ORRangeTo = 999999;
-        EntryHooks::Reset();
-        SaveHooks::Reset();
-        RegisterReceiptEntry(EntryHooks::Instance(), SaveHooks::Instance());
-        RegisterCheckedSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
-        SetReportPrintFunction([](reports::Report &, int) {});
+        m_entry.emplace();
     }
 
     void TearDown() override
     {
-        SetReportPrintFunction(nullptr);
-        EntryHooks::Reset();
-        SaveHooks::Reset();
+        m_entry.reset();
         DemoWorkstationTest::TearDown();
     }
+
+    std::optional<CheckedReceiptEntry> m_entry;
 
     // A receipt-entry window of the kind with the reference loaded on its first line as the charge-slip box loads
     // it, paid in cash to the cent (with the temporary receipt applied through the "TR #" panel, when one is

@@ -9,6 +9,7 @@
 #include "entry/window/EntryHooks.h"
 #include "entry/window/ReceiptGridColumns.h"
 #include "entry/wiring/EntryWiring.h"
+#include "fixtures/CheckedReceiptEntry.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/SavedMoney.h"
 #include "fixtures/WorkstationTest.h"
@@ -45,6 +46,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -70,20 +72,16 @@ protected:
         InstallHospitalLookups();
         LoadSite();
         Series(5000, QStringLiteral("A"));
-        EntryHooks::Reset();
-        SaveHooks::Reset();
-        RegisterReceiptEntry(EntryHooks::Instance(), SaveHooks::Instance());
-        RegisterCheckedSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
-        SetReportPrintFunction([](reports::Report &, int) {});
+        m_entry.emplace();
     }
 
     void TearDown() override
     {
-        SetReportPrintFunction(nullptr);
-        EntryHooks::Reset();
-        SaveHooks::Reset();
+        m_entry.reset();
         WorkstationTest::TearDown();
     }
+
+    std::optional<CheckedReceiptEntry> m_entry;
 
     // A person with a disability's pharmacy receipt at a site where medicines are VAT-exempt (PH0000111 under
     // PW), saved in the standard OR window; the receipt's number, and the line's net, which the cashier took.

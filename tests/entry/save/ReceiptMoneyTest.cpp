@@ -7,6 +7,7 @@
 #include "entry/window/EntryHooks.h"
 #include "entry/window/ReceiptGridColumns.h"
 #include "entry/wiring/EntryWiring.h"
+#include "fixtures/CheckedReceiptEntry.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/SavedMoney.h"
 #include "fixtures/WorkstationTest.h"
@@ -27,6 +28,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -70,24 +72,19 @@ protected:
         series.ORRangeFrom = 1;
         series.ORRangeTo = 999999;
         series.CollectionDate = QDate::currentDate();
-        EntryHooks::Reset();
-        SaveHooks::Reset();
-        RegisterReceiptEntry(EntryHooks::Instance(), SaveHooks::Instance());
-        RegisterCheckedSaveEntry(EntryHooks::Instance(), WorkstationState::Instance());
-        SetReportPrintFunction([this](reports::Report &, int) { ++m_printed; });
+        m_entry.emplace([this](reports::Report &, int) { ++m_printed; });
         SetReportShownFunction([this](const reports::Report &) { ++m_printed; });
     }
 
     void TearDown() override
     {
-        SetReportPrintFunction(nullptr);
         SetReportShownFunction(nullptr);
-        EntryHooks::Reset();
-        SaveHooks::Reset();
+        m_entry.reset();
         WorkstationTest::TearDown();
     }
 
     int m_printed = 0;
+    std::optional<CheckedReceiptEntry> m_entry;
 };
 
 // A receipt as the cashier enters it in a window of the kind, paid in cash to the cent; saved, it records, counts
