@@ -91,21 +91,9 @@ protected:
         if (HasFatalFailure())
             return;
         InstallHospitalLookups();
-        LoadHospitalInfo();
-        UpdateBillingHospitalInfo();
-        LoadBillingSwitches();
-        WorkstationState &ws = WorkstationState::Instance();
-        ws.LoginEmployeeCode = QStringLiteral("CASHIER1");
-        ws.DirectPrintMode = true;
-        ws.ReportFolder = QStringLiteral(NORVANE_PROGRAM_FOLDER) + QStringLiteral("\\Reports_DEMO");
-        ReceiptSeriesRecord &series = ws.ReceiptSeries;
-        series.NextORNumber = 5000;
-        series.ORSuffix = QStringLiteral("A");
-        series.NextPRNumber = 5000;
-        series.NextManualORNumber = 5000;
-        series.ManualORSuffix = QStringLiteral("MA");
-        series.ORRangeFrom = 1;
-        series.ORRangeTo = 999999;
+        LoadDemoSite();
+        WorkstationState::Instance().LoginEmployeeCode = QStringLiteral("CASHIER1");
+        DemoCashierSeries(5000, QStringLiteral("A"));
         m_entry.emplace();
     }
 

@@ -70,8 +70,8 @@ protected:
         if (HasFatalFailure())
             return;
         InstallHospitalLookups();
-        LoadSite();
-        Series(5000, QStringLiteral("A"));
+        LoadDemoSite();
+        DemoCashierSeries(5000, QStringLiteral("A"));
         m_entry.emplace();
     }
 
@@ -154,29 +154,6 @@ protected:
     }
 
     // The demo hospital's settings as the start-up reads them.
-    static void LoadSite()
-    {
-        LoadHospitalInfo();
-        UpdateBillingHospitalInfo();
-        LoadBillingSwitches();
-    }
-
-    static void Series(int next, const QString &suffix)
-    {
-        WorkstationState &ws = WorkstationState::Instance();
-        ws.DirectPrintMode = true;
-        ws.ReportFolder = QStringLiteral(NORVANE_PROGRAM_FOLDER) + QStringLiteral("\\Reports_DEMO");
-        ReceiptSeriesRecord &series = ws.ReceiptSeries;
-        series.NextORNumber = next;
-        series.ORSuffix = suffix;
-        series.NextManualORNumber = next;
-        series.ManualORSuffix = QStringLiteral("M") + suffix;
-        series.NextPRNumber = next;
-        series.ORRangeFrom = 1;
-        series.ORRangeTo = 999999;
-        series.CollectionDate = QDate::currentDate();
-    }
-
     // A window of the kind as the cashier finds it, with the reference loaded on its first line as the
     // charge-slip box loads it (the payee question answered Yes) and paid in cash to the cent.
     static std::unique_ptr<frmReceiptEntry> LoadIn(Kind kind, const QString &reference)
@@ -218,8 +195,8 @@ protected:
         ws.CurrentUser = user;
         ws.DBConnection = user->SQLConnection();
         InstallHospitalLookups(ws.DBConnection);
-        LoadSite();
-        Series(next, suffix);
+        LoadDemoSite();
+        DemoCashierSeries(next, suffix);
     }
 
     // The Save button while another workstation may save the same charge: "done", or "refused" and the

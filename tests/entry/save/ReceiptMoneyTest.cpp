@@ -57,21 +57,8 @@ protected:
         if (HasFatalFailure())
             return;
         InstallHospitalLookups();
-        LoadHospitalInfo();
-        UpdateBillingHospitalInfo();
-        LoadBillingSwitches();
-        WorkstationState &ws = WorkstationState::Instance();
-        ws.DirectPrintMode = true;
-        ws.ReportFolder = QStringLiteral(NORVANE_PROGRAM_FOLDER) + QStringLiteral("\\Reports_DEMO");
-        ReceiptSeriesRecord &series = ws.ReceiptSeries;
-        series.NextORNumber = 5000;
-        series.ORSuffix = QStringLiteral("A");
-        series.NextManualORNumber = 5000;
-        series.ManualORSuffix = QStringLiteral("MA");
-        series.NextPRNumber = 5000;
-        series.ORRangeFrom = 1;
-        series.ORRangeTo = 999999;
-        series.CollectionDate = QDate::currentDate();
+        LoadDemoSite();
+        DemoCashierSeries(5000, QStringLiteral("A"));
         m_entry.emplace([this](reports::Report &, int) { ++m_printed; });
         SetReportShownFunction([this](const reports::Report &) { ++m_printed; });
     }
