@@ -87,7 +87,7 @@ int Receipts(const benchmark::State &state)
 }
 
 // The receipts the reads look at, in the middle of the hospital: an in-patient's, a walk-in's, one with a
-// doctor's fee and one that left an assessment pending.
+// doctor's fee, an in-patient's with a doctor's fee and one that left an assessment pending.
 int Inpatients(int receipts)
 {
     const int i = bench::MiddleReceipt(receipts);
@@ -101,6 +101,11 @@ int WithFee(int receipts)
 {
     const int i = bench::MiddleReceipt(receipts);
     return i - i % 20 + 5;
+}
+int InpatientWithFee(int receipts)
+{
+    const int i = bench::MiddleReceipt(receipts);
+    return i - i % 60 + 45;
 }
 int WithPendingAssessment(int receipts)
 {
@@ -285,6 +290,8 @@ void RegisterReads()
              ui::ModalScript modals;
              modals.On(QStringLiteral("frmReport"), [](QDialog &dialog) { dialog.reject(); });
              slipreprint::PrintPrincipalOR(printer, bench::PrincipalORNumber(bench::MiddleReceipt(n)));
+             if (modals.Shown().isEmpty())
+                 throw PostingRefused{QStringLiteral("no principal OR shown"), 0, QString()};
          }},
         {"AssessmentPicker",
          [](int n) {
@@ -293,16 +300,20 @@ void RegisterReads()
              ui::ModalScript modals;
              modals.On(QStringLiteral("frmAssess"), [](QDialog &dialog) { dialog.reject(); });
              ui::MessageScript messages;
-             benchmark::DoNotOptimize(picker.ShowForm());
+             picker.ShowForm();
+             if (modals.Shown().isEmpty())
+                 throw PostingRefused{QStringLiteral("no pending assessment listed"), 0, QString()};
          }},
         {"PendingAssessmentQuestion",
          [](int n) { benchmark::DoNotOptimize(linelookups::HasAssessmentToday(IDOf(Inpatients(n), n))); }},
         {"FeePicker",
          [](int n) {
-             db::Recordset fees =
-                 SharedConnection().OpenRecordset(linelookups::ProfessionalFeeQuery(IDOf(Inpatients(n), n), QString()));
-             benchmark::DoNotOptimize(fees.RecordCount());
+             db::Recordset fees = SharedConnection().OpenRecordset(
+                 linelookups::ProfessionalFeeQuery(IDOf(InpatientWithFee(n), n), QString()));
+             const int count = fees.RecordCount();
              fees.Close();
+             if (count < 1)
+                 throw PostingRefused{QStringLiteral("no professional fee listed"), 0, QString()};
          }},
         {"DoctorsFeeReceipt",
          [](int n) {
