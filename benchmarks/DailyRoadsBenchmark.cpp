@@ -10,7 +10,8 @@
 //     closed), the pending-assessment question of an ID number, the fee picker's count and list of an
 //     admission, the doctors' fee receipt by number (clsOR), the PO-charge check at F2 of an admission and of a
 //     walk-in;
-//   - Inquiry: a receipt number searched among the receipts of its collection day (SearchReceipts);
+//   - Inquiry: a receipt number searched among the receipts of its collection day (SearchReceipts); InquiryPast:
+//     among every receipt ("with past issuances");
 //   - OverDepositRefundSave: a refund of 100 out of an admission's excess deposit saved (SaveOverDepositRefund: the
 //     excess read again under the lock in the save's transaction);
 //   - ORAdjustment: a fresh receipt adjusted (PostReceiptCancellation with the number released);
@@ -336,6 +337,13 @@ void RegisterReads()
              const QList<inquiry::IssuedRow> rows =
                  inquiry::SearchReceipts(SharedConnection(), bench::ReceiptNumber(i), false);
              date = today;
+             if (rows.size() != 1)
+                 throw PostingRefused{QStringLiteral("receipts found: %1").arg(rows.size()), 0, QString()};
+         }},
+        {"InquiryPast",
+         [](int n) {
+             const QList<inquiry::IssuedRow> rows =
+                 inquiry::SearchReceipts(SharedConnection(), bench::ReceiptNumber(bench::MiddleReceipt(n)), true);
              if (rows.size() != 1)
                  throw PostingRefused{QStringLiteral("receipts found: %1").arg(rows.size()), 0, QString()};
          }},
