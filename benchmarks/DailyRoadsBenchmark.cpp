@@ -1,0 +1,396 @@
+// The cashier's daily roads on hospitals of 100,000 and 1,000,000 receipts (the benchmark's argument), each
+// through the code the window runs for it:
+//   - TenSlipSave: a walk-in's receipt of ten departments' charge slips (two items each) saved at F2, the slips
+//     loaded first with the clock stopped (SaveEnteredReceipt: the save's re-read of each slip under the lock,
+//     its postings, the commit); ChargeSlipLoad: one such slip loaded into the window (LoadChargeSlip);
+//   - the IN/OP bill (clsMain): an admission's total hospital bill, its bill complete and its bill only, and a
+//     walk-in's total bill;
+//   - PrincipalOR: a collector's principal OR of a day printed (PrintPrincipalOR, the report window closed);
+//   - the pickers and questions of the entry window: the pending assessments of a name (clsAssess, the list
+//     closed), the pending-assessment question of an ID number, the fee picker's count and list of an
+//     admission, the doctors' fee receipt by number (clsOR), the PO-charge check at F2 of an admission and of a
+//     walk-in;
+//   - Inquiry: a receipt number searched among the receipts of its collection day (SearchReceipts); InquiryPast:
+//     among every receipt ("with past issuances");
+//   - OverDepositRefundSave: a refund of 100 out of an admission's excess deposit saved (SaveOverDepositRefund: the
+//     excess read again under the lock in the save's transaction);
+//   - ORAdjustment: a fresh receipt adjusted (PostReceiptCancellation with the number released);
+//   - PharmacyDiscount: an admission's pharmacy discount (InsertPharmaDiscount);
+//   - CardBatchPreview: the card payments since the last batch (the credit-card preview command).
+// Goals: each road at 1,000,000 receipts within 50 ms (the ten-slip save within 100 ms) and within 1.5 times its
+// figure at 100,000:
+//
+//   build/release/bin/norvane_dailyroads_benchmark --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+//
+// The hospitals are those of BenchHospital.h (made once, a few minutes for the million, then kept). A road that
+// writes runs on what it needs made fresh each iteration with the clock stopped, so the hospital does not change
+// between iterations but for what the road wrote.
+
+#include "BenchHospital.h"
+#include "BenchmarkRun.h"
+#include "entry/linelookups/modLineLookup.h"
+#include "entry/linelookups/modPatientInfo.h"
+#include "entry/save/SaveHooks.h"
+#include "entry/save/modSaveLookups.h"
+#include "entry/slips/modChargeSlipLoader.h"
+#include "entry/slips/modSlipLine.h"
+#include "entry/totals/modPharmaDiscount.h"
+#include "entry/window/EntryHooks.h"
+#include "entry/window/frmDataEntry.h"
+#include "entry/window/modSaveCommand.h"
+#include "entry/wiring/EntryWiring.h"
+#include "hospital/modHospitalConnection.h"
+#include "lookups/clsAssess.h"
+#include "lookups/clsOR.h"
+#include "main/WorkstationLifetime.h"
+#include "main/WorkstationState.h"
+#include "main/clsMain.h"
+#include "maintenance/modReceiptCancellation.h"
+#include "maintenance/modReceiptDetails.h"
+#include "maintenance/modReceiptInquiry.h"
+#include "maintenance/modSlipReprint.h"
+#include "memos/modRefund.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/GridModel.h"
+#include "platform/ui/MessageScript.h"
+#include "platform/ui/ModalScript.h"
+#include "printing/clsReceiptPrinting.h"
+#include "printing/modReportRunner.h"
+#include "summaries/modSummaries.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using bench::EachIteration;
+using bench::EachRead;
+using bench::Fail;
+using bench::On;
+using bench::Workstation;
+using db::SqlQuote;
+
+constexpr int SlipsPerReceipt = 10;
+
+int Receipts(const benchmark::State &state)
+{
+    return static_cast<int>(state.range(0));
+}
+
+// The receipts the reads look at, in the middle of the hospital: an in-patient's, a walk-in's, one with a
+// doctor's fee, an in-patient's with a doctor's fee and one that left an assessment pending.
+int Inpatients(int receipts)
+{
+    const int i = bench::MiddleReceipt(receipts);
+    return i - i % 3;
+}
+int Walkins(int receipts)
+{
+    return Inpatients(receipts) + 1;
+}
+int WithFee(int receipts)
+{
+    const int i = bench::MiddleReceipt(receipts);
+    return i - i % 20 + 5;
+}
+int InpatientWithFee(int receipts)
+{
+    const int i = bench::MiddleReceipt(receipts);
+    return i - i % 60 + 45;
+}
+int WithPendingAssessment(int receipts)
+{
+    const int i = bench::MiddleReceipt(receipts);
+    return i - i % 100 + 13;
+}
+
+// The receipt-entry window of the standard OR, with the receipt entry's slices registered once.
+struct EntryWindow
+{
+    std::unique_ptr<frmReceiptEntry> window;
+    EntryWindow()
+    {
+        RegisterReceiptEntry(EntryHooks::Instance(), SaveHooks::Instance());
+        SetReportPrintFunction([](reports::Report &, int) {});
+    }
+    // A window opened anew on the workstation's hospital.
+    frmReceiptEntry &Fresh()
+    {
+        window.reset();
+        window = std::make_unique<frmDataEntry>();
+        return *window;
+    }
+};
+
+// Unpaid charge slips of a walk-in, each of two items (400 and 100), as a department leaves them.
+QStringList NewChargeSlips(Workstation &workstation, int count, const QString &idNum, const QString &name)
+{
+    QStringList slips;
+    db::Connection &connection = SharedConnection();
+    db::Transaction transaction(connection);
+    for (int s = 0; s < count; ++s) {
+        const QString slip = workstation.NextNumber("CX");
+        connection.Execute(QStringLiteral("INSERT INTO BILLING..tbBillChargeSlipHeader (ChargeSlip, TransDate, IDNum, "
+                                          "Name, Description, AccountCode, DepartmentID, Revoked, Expired) VALUES (") +
+                           SqlQuote(slip) + QStringLiteral(", GetDate(), ") + SqlQuote(idNum) + QStringLiteral(", ") +
+                           SqlQuote(name) + QStringLiteral(", 'X-RAY', '', 'XR', 0, 0)"));
+        for (int line = 1; line <= 2; ++line)
+            connection.Execute(QStringLiteral("INSERT INTO BILLING..tbBillChargeSlipDetail (ChargeSlip, LineNum, "
+                                              "RevenueID, ItemID, Description, Quantity, Amount, DRCR, LGRP, "
+                                              "DepartmentID) VALUES (") +
+                               SqlQuote(slip) + QStringLiteral(", %1, 'XR', ").arg(line) +
+                               (line == 1 ? QStringLiteral("'XR1', 'CHEST X-RAY', 1, 400")
+                                          : QStringLiteral("'FILM', 'X-RAY FILM', 1, 100")) +
+                               QStringLiteral(", 'C', 'X', 'XR')"));
+        slips << slip;
+    }
+    transaction.Commit();
+    return slips;
+}
+
+// The window with a walk-in's receipt of ten fresh charge slips, each loaded and its line completed as the
+// charge-slip box does, under the next number.
+void EnterTenSlips(Workstation &workstation, frmReceiptEntry &w, int receipts)
+{
+    const int payor = Walkins(receipts);
+    const QString idNum = bench::PayorIDNumber(payor, receipts);
+    const QString name = bench::PayorName(payor, receipts);
+    const QStringList slips = NewChargeSlips(workstation, SlipsPerReceipt, idNum, name);
+    clsReceiptEntry &entry = w.Engine();
+    w.txtRefNum->setText(workstation.NextNumber("OR"));
+    w.txtPatientName->setText(name);
+    w.txtIDNum->setText(idNum);
+    entry.grdSlips.SetRows(SlipsPerReceipt + 1);
+    for (int row = 1; row <= SlipsPerReceipt; ++row) {
+        entry.CurrentLine = row;
+        if (slips::LoadChargeSlip(w, slips.at(row - 1)) != slips::SlipLoad::Loaded || !slips::AddSlipLine(w))
+            throw PostingRefused{QStringLiteral("slip not loaded: ") + slips.at(row - 1), 0, QString()};
+    }
+    const QString total = QStringLiteral("%1.00").arg(500 * SlipsPerReceipt);
+    for (QLineEdit *box : {w.txtTotalAmount, w.txtCashAmount, w.txtCashTendered})
+        box->setText(total);
+}
+
+void TenSlipSave(benchmark::State &state)
+{
+    Workstation &workstation = On(state);
+    frmReceiptEntry &window = BenchmarkRun::Kept<EntryWindow>().Fresh();
+    for (auto _ : state) {
+        state.PauseTiming();
+        bool entered = bench::Through(state, [&] { EnterTenSlips(workstation, window, Receipts(state)); });
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmReceiptsInfo"),
+                  [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
+        state.ResumeTiming();
+        if (!entered)
+            break;
+        if (entry::SaveEnteredReceipt(window).Code != 0) {
+            Fail(state, QStringLiteral("save failed: ") + window.Engine().LastSaveError);
+            break;
+        }
+    }
+}
+
+void ChargeSlipLoad(benchmark::State &state)
+{
+    Workstation &workstation = On(state);
+    frmReceiptEntry &window = BenchmarkRun::Kept<EntryWindow>().Fresh();
+    const int payor = Walkins(Receipts(state));
+    const QString idNum = bench::PayorIDNumber(payor, Receipts(state));
+    const QString name = bench::PayorName(payor, Receipts(state));
+    window.Engine().grdSlips.SetRows(2);
+    window.Engine().CurrentLine = 1;
+    EachIteration(
+        state, [&] { return NewChargeSlips(workstation, 1, idNum, name).first(); },
+        [&](const QString &slip) {
+            if (slips::LoadChargeSlip(window, slip) != slips::SlipLoad::Loaded)
+                throw PostingRefused{QStringLiteral("slip not loaded: ") + slip, 0, QString()};
+        });
+}
+
+void OverDepositRefundSave(benchmark::State &state)
+{
+    Workstation &workstation = On(state);
+    const int payor = Inpatients(Receipts(state));
+    EachIteration(
+        state, [&] { return workstation.NextNumber("RF"); },
+        [&](const QString &number) {
+            ::OverDepositRefund refund;
+            refund.RefNum = number;
+            refund.PaymentCode = QStringLiteral("IN PATIENT BILL");
+            refund.IDNum = bench::PayorIDNumber(payor, Receipts(state));
+            refund.PatientName = bench::PayorName(payor, Receipts(state));
+            refund.GrossAmount = QStringLiteral("100.00");
+            SaveOverDepositRefund(SharedConnection(), refund, QDate::currentDate());
+        });
+}
+
+void ORAdjustment(benchmark::State &state)
+{
+    Workstation &workstation = On(state);
+    EachIteration(
+        state, [&] { return workstation.NewReceipt("OR", 3, false); },
+        [&](const QString &number) {
+            db::Connection &connection = SharedConnection();
+            const std::optional<ReceiptHeader> header = LoadReceiptHeader(connection, number);
+            if (!header)
+                throw PostingRefused{QStringLiteral("not on file"), 0, QString()};
+            ui::GridModel grid;
+            PrepareReceiptLinesGrid(grid);
+            LoadReceiptLines(connection, number, PatientKindOf(header->IDNum), grid);
+            ReceiptCancellation posting;
+            posting.Number = number;
+            posting.Reason = QStringLiteral("WRONG AMOUNT");
+            posting.Lines = &grid;
+            posting.Adjust = true;
+            posting.Caption = QStringLiteral("OR Adjustment");
+            PostReceiptCancellation(posting);
+        });
+}
+
+// The reads, each a road of its own: the road reads on the hospital of that many receipts.
+struct Read
+{
+    const char *name;
+    std::function<void(int receipts)> road;
+};
+
+QString IDOf(int i, int receipts)
+{
+    return bench::PayorIDNumber(i, receipts);
+}
+
+void RegisterReads()
+{
+    const Read reads[] = {
+        {"InpatientBill",
+         [](int n) {
+             benchmark::DoNotOptimize(clsMain::Shared().GetPatientHospitalBill(IDOf(Inpatients(n), n), QString()));
+         }},
+        {"InpatientBillComplete",
+         [](int n) { benchmark::DoNotOptimize(clsMain::Shared().GetPatientHospitalBillOnly(IDOf(Inpatients(n), n))); }},
+        {"InpatientBillOnly",
+         [](int n) { benchmark::DoNotOptimize(clsMain::Shared().GetPatientHospBillOnly(IDOf(Inpatients(n), n))); }},
+        {"OutpatientBill",
+         [](int n) {
+             benchmark::DoNotOptimize(clsMain::Shared().GetPatientHospitalBill(IDOf(Walkins(n), n), QString()));
+         }},
+        {"PrincipalOR",
+         [](int n) {
+             clsReceiptPrinting printer;
+             ui::ModalScript modals;
+             modals.On(QStringLiteral("frmReport"), [](QDialog &dialog) { dialog.reject(); });
+             slipreprint::PrintPrincipalOR(printer, bench::PrincipalORNumber(bench::MiddleReceipt(n)));
+             if (modals.Shown().isEmpty())
+                 throw PostingRefused{QStringLiteral("no principal OR shown"), 0, QString()};
+         }},
+        {"AssessmentPicker",
+         [](int n) {
+             clsAssess picker;
+             picker.PatientName = bench::PayorName(WithPendingAssessment(n), n);
+             ui::ModalScript modals;
+             modals.On(QStringLiteral("frmAssess"), [](QDialog &dialog) { dialog.reject(); });
+             ui::MessageScript messages;
+             picker.ShowForm();
+             if (modals.Shown().isEmpty())
+                 throw PostingRefused{QStringLiteral("no pending assessment listed"), 0, QString()};
+         }},
+        {"PendingAssessmentQuestion",
+         [](int n) { benchmark::DoNotOptimize(linelookups::HasAssessmentToday(IDOf(Inpatients(n), n))); }},
+        {"FeePicker",
+         [](int n) {
+             db::Recordset fees = SharedConnection().OpenRecordset(
+                 linelookups::ProfessionalFeeQuery(IDOf(InpatientWithFee(n), n), QString()));
+             const int count = fees.RecordCount();
+             fees.Close();
+             if (count < 1)
+                 throw PostingRefused{QStringLiteral("no professional fee listed"), 0, QString()};
+         }},
+        {"DoctorsFeeReceipt",
+         [](int n) {
+             clsOR receipt;
+             receipt.Search(bench::ReceiptNumber(WithFee(n)));
+             if (!receipt.Found)
+                 throw PostingRefused{QStringLiteral("doctors' fee receipt not found"), 0, QString()};
+         }},
+        {"POChargeCheck",
+         [](int n) {
+             benchmark::DoNotOptimize(HasPOCharge(IDOf(Inpatients(n), n)));
+             benchmark::DoNotOptimize(HasPOCharge(IDOf(Walkins(n), n)));
+         }},
+        {"Inquiry",
+         [](int n) {
+             const int i = bench::MiddleReceipt(n);
+             QDate &date = WorkstationState::Instance().ReceiptSeries.CollectionDate;
+             const QDate today = date;
+             date = bench::DayOf(i);
+             const QList<inquiry::IssuedRow> rows =
+                 inquiry::SearchReceipts(SharedConnection(), bench::ReceiptNumber(i), false);
+             date = today;
+             if (rows.size() != 1)
+                 throw PostingRefused{QStringLiteral("receipts found: %1").arg(rows.size()), 0, QString()};
+         }},
+        {"InquiryPast",
+         [](int n) {
+             const QList<inquiry::IssuedRow> rows =
+                 inquiry::SearchReceipts(SharedConnection(), bench::ReceiptNumber(bench::MiddleReceipt(n)), true);
+             if (rows.size() != 1)
+                 throw PostingRefused{QStringLiteral("receipts found: %1").arg(rows.size()), 0, QString()};
+         }},
+        {"PharmacyDiscount", [](int n) { totals::InsertPharmaDiscount(IDOf(Inpatients(n), n), QStringLiteral("SC")); }},
+        {"CardBatchPreview",
+         [](int) { RunCreditCardCommand(CreditCardModeCommand(CreditCardMode::Preview, QString())); }},
+    };
+    for (const Read &read : reads) {
+        auto road = read.road;
+        benchmark::RegisterBenchmark(read.name,
+                                     [road](benchmark::State &state) {
+                                         On(state);
+                                         EachRead(state, [&] { road(Receipts(state)); });
+                                     })
+            ->ArgName("receipts")
+            ->Arg(100000)
+            ->Arg(1000000)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+    }
+}
+
+// Few iterations: before the reads had their indexes, a road took seconds at a million receipts.
+BENCHMARK(TenSlipSave)->ArgName("receipts")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ChargeSlipLoad)->ArgName("receipts")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(OverDepositRefundSave)
+    ->ArgName("receipts")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(ORAdjustment)->ArgName("receipts")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The workstation ends before the application object: the run's objects first, then what it holds.
+    WorkstationLifetime workstation;
+    BenchmarkRun run;
+    WorkstationState::Instance().ReportFolder = QStringLiteral(NORVANE_BENCH_DEMO_REPORTS);
+    RegisterReads();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
