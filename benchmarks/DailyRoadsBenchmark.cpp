@@ -28,6 +28,7 @@
 
 #include "BenchHospital.h"
 #include "BenchmarkRun.h"
+#include "WorkstationBenchmarkMain.h"
 #include "entry/linelookups/modLineLookup.h"
 #include "entry/linelookups/modPatientInfo.h"
 #include "entry/save/SaveHooks.h"
@@ -381,16 +382,8 @@ BENCHMARK(ORAdjustment)->ArgName("receipts")->Arg(100000)->Arg(1000000)->Unit(be
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The workstation ends before the application object: the run's objects first, then what it holds.
-    WorkstationLifetime workstation;
-    BenchmarkRun run;
-    WorkstationState::Instance().ReportFolder = QStringLiteral(NORVANE_BENCH_DEMO_REPORTS);
-    RegisterReads();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWorkstationBenchmarks(argc, argv, [] {
+        WorkstationState::Instance().ReportFolder = QStringLiteral(NORVANE_BENCH_DEMO_REPORTS);
+        RegisterReads();
+    });
 }

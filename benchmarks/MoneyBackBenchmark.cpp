@@ -25,6 +25,7 @@
 
 #include "BenchHospital.h"
 #include "BenchmarkRun.h"
+#include "WorkstationBenchmarkMain.h"
 #include "hospital/clsCurrentUser.h"
 #include "hospital/modHospitalConnection.h"
 #include "main/ReceiptCommands.h"
@@ -408,15 +409,5 @@ BENCHMARK(TRPosting)->ArgName("receipts")->Arg(0)->Arg(Receipts)->Unit(benchmark
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The workstation ends before the application object: the run's objects first, then what it holds.
-    WorkstationLifetime workstation;
-    BenchmarkRun run;
-    RegisterSummaries();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWorkstationBenchmarks(argc, argv, RegisterSummaries);
 }

@@ -10,6 +10,7 @@
 // program; a later run reuses it.
 
 #include "BenchmarkRun.h"
+#include "WorkstationBenchmarkMain.h"
 #include "entry/payments/PaymentsEntry.h"
 #include "entry/save/SaveEntry.h"
 #include "entry/save/SaveHooks.h"
@@ -177,15 +178,5 @@ BENCHMARK(SaveTenLineReceipt)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The workstation and its window end before the application object: the run's objects first, then what the
-    // workstation holds.
-    WorkstationLifetime workstation;
-    BenchmarkRun run;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWorkstationBenchmarks(argc, argv);
 }
