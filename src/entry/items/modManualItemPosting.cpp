@@ -11,7 +11,6 @@
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "printing/clsReceiptPrinting.h"
-#include "printing/modPrintBuffer.h"
 
 using text::Currency;
 
@@ -79,16 +78,8 @@ void PostWithholdingTax(ReceiptPosting &posting, const ItemLine &line, double wi
     // The receipt prints the tax once: where the site shows it so, as the print buffer's row of its own (row 99,
     // written with the receipt's lines, as a company payment's), else as a line of the receipt.
     if (ws.Site.ActivateShowCompanyWT == 1) {
-        DumpTableValues dump;
-        dump.UserID = ws.CurrentUserCode;
-        dump.LineNumber = 99;
-        dump.Description = QStringLiteral("WITHHOLDING TAX");
-        dump.Quantity = text::Format(1.0, QStringLiteral("0.00"));
-        dump.Amount = text::Format(-withholdingTax, QStringLiteral("0.00"));
-        dump.ReceiptNum = line.ReceiptNumber;
-        dump.ChargeSlip = QStringLiteral("WT");
-        dump.Discount = text::Format(0.0, QStringLiteral("0.00"));
-        posting.Printer.AddReadyRow(dump);
+        posting.Printer.AddReadyRow(
+            payments::WithholdingTaxPrintRow(ws.CurrentUserCode, withholdingTax, line.ReceiptNumber));
     } else {
         payments::AddPaymentPrintLine(posting.Printer, QStringLiteral("WT"), line.Cells.Reference,
                                       QStringLiteral("WITHHOLDING TAX"), Currency(-withholdingTax), line.ReceiptNumber);

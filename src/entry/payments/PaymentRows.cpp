@@ -4,6 +4,7 @@
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "printing/clsReceiptPrinting.h"
+#include "printing/modPrintBuffer.h"
 
 namespace payments {
 
@@ -48,6 +49,20 @@ void AddPaymentPrintLine(clsReceiptPrinting &printer, const QString &accountCode
 {
     printer.AddDetail(accountCode, chargeSlip, description, amount, receiptNumber, quantity, text::Currency(),
                       QString(), text::Currency(), text::Currency(), text::Currency());
+}
+
+DumpTableValues WithholdingTaxPrintRow(const QString &user, double withholding, const QString &receiptNumber)
+{
+    DumpTableValues row;
+    row.UserID = user;
+    row.LineNumber = 99;
+    row.Description = QStringLiteral("WITHHOLDING TAX");
+    row.Quantity = text::Format(1.0, QStringLiteral("0.00"));
+    row.Amount = text::Format(-withholding, QStringLiteral("0.00"));
+    row.ReceiptNum = receiptNumber;
+    row.ChargeSlip = QStringLiteral("WT");
+    row.Discount = QStringLiteral("0.00");
+    return row;
 }
 
 } // namespace payments

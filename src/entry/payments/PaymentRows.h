@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 class clsReceiptPrinting;
+struct DumpTableValues;
 namespace db {
 class Connection;
 }
@@ -35,5 +36,9 @@ void Execute(db::Connection &connection, const QString &command, bool checkError
 void AddPaymentPrintLine(clsReceiptPrinting &printer, const QString &accountCode, const QString &chargeSlip,
                          const QString &description, text::Currency amount, const QString &receiptNumber,
                          double quantity = 1);
+
+// The print buffer's row of its own for a receipt's withholding tax (row 99, "WT"), where the site shows the tax
+// apart from the lines (ActivateShowCompanyWT); the posting hands it to the printer as a ready row.
+DumpTableValues WithholdingTaxPrintRow(const QString &user, double withholding, const QString &receiptNumber);
 
 } // namespace payments

@@ -9,28 +9,8 @@
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
 #include "printing/clsReceiptPrinting.h"
-#include "printing/modPrintBuffer.h"
 
 using text::Currency;
-
-namespace {
-
-// The print-buffer row that shows a company line's withholding tax on the printed receipt.
-DumpTableValues WithholdingTaxPrintRow(const QString &user, double withholding, const QString &receiptNumber)
-{
-    DumpTableValues row;
-    row.UserID = user;
-    row.LineNumber = 99;
-    row.Description = QStringLiteral("WITHHOLDING TAX");
-    row.Quantity = text::Format(1.0, QStringLiteral("0.00"));
-    row.Amount = text::Format(-withholding, QStringLiteral("0.00"));
-    row.ReceiptNum = receiptNumber;
-    row.ChargeSlip = QStringLiteral("WT");
-    row.Discount = QStringLiteral("0.00");
-    return row;
-}
-
-} // namespace
 
 void PostCompanyPaymentLine(ReceiptPosting &posting, qint16 row, const QString &receiptNumber)
 {
@@ -104,7 +84,7 @@ void PostCompanyPaymentLine(ReceiptPosting &posting, qint16 row, const QString &
         runCash(paymentRow(-withholding, QString(), withholdingCode));
         if (showWithholding)
             printer.AddReadyRow(
-                WithholdingTaxPrintRow(posting.Workstation.CurrentUserCode, withholding, receiptNumber));
+                payments::WithholdingTaxPrintRow(posting.Workstation.CurrentUserCode, withholding, receiptNumber));
         runAccount(paymentRow(withholding, QStringLiteral("WT"), withholdingCode));
     } else {
         withholding = 0;
