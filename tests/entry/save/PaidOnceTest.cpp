@@ -58,31 +58,9 @@ const char *const kChildJob = "NORVANE_PAID_ONCE_CHILD";
 
 // The demo hospital, a cashier logged in with series of his own, the hospital's listings, every folder of
 // receipt entry registered; receipts print nowhere.
-class PaidOnce : public WorkstationTest
+class PaidOnce : public DemoReceiptEntryTest
 {
 protected:
-    QString TemplateFolder() const override { return DemoHospitalTemplate(); }
-
-    void SetUp() override
-    {
-        WorkstationTest::SetUp();
-        LogIn(QStringLiteral("E0042"));
-        if (HasFatalFailure())
-            return;
-        InstallHospitalLookups();
-        LoadDemoSite();
-        DemoCashierSeries(5000, QStringLiteral("A"));
-        m_entry.emplace();
-    }
-
-    void TearDown() override
-    {
-        m_entry.reset();
-        WorkstationTest::TearDown();
-    }
-
-    std::optional<CheckedReceiptEntry> m_entry;
-
     // A person with a disability's pharmacy receipt at a site where medicines are VAT-exempt (PH0000111 under
     // PW), saved in the standard OR window; the receipt's number, and the line's net, which the cashier took.
     void Save(QString &number, text::Currency &net)

@@ -45,33 +45,27 @@ void Type(QLineEdit *box, const QString &text)
 
 // The demo hospital, a cashier logged in with series of his own, every folder of receipt entry registered with the
 // checked save; receipts print directly, and are counted, printed or shown in the viewer.
-class ReceiptMoney : public WorkstationTest
+class ReceiptMoney : public DemoReceiptEntryTest
 {
 protected:
-    QString TemplateFolder() const override { return DemoHospitalTemplate(); }
-
     void SetUp() override
     {
-        WorkstationTest::SetUp();
-        LogIn(QStringLiteral("E0042"));
-        if (HasFatalFailure())
-            return;
-        InstallHospitalLookups();
-        LoadDemoSite();
-        DemoCashierSeries(5000, QStringLiteral("A"));
-        m_entry.emplace([this](reports::Report &, int) { ++m_printed; });
+        DemoReceiptEntryTest::SetUp();
         SetReportShownFunction([this](const reports::Report &) { ++m_printed; });
     }
 
     void TearDown() override
     {
         SetReportShownFunction(nullptr);
-        m_entry.reset();
-        WorkstationTest::TearDown();
+        DemoReceiptEntryTest::TearDown();
+    }
+
+    ReportPrintFunction PrintFunction() override
+    {
+        return [this](reports::Report &, int) { ++m_printed; };
     }
 
     int m_printed = 0;
-    std::optional<CheckedReceiptEntry> m_entry;
 };
 
 // A receipt as the cashier enters it in a window of the kind, paid in cash to the cent; saved, it records, counts
