@@ -104,7 +104,7 @@ void ComputeTotalsForItemDiscount(frmReceiptEntry &window, qint16 row)
 
     Currency total;
     if (registered) {
-        total = RegisteredPayersTotal(window);
+        total = WriteRegisteredPayersLine(window);
     } else {
         for (int r = 1; r < engine.grdSlips.Rows(); ++r) {
             const Line each(window, r);

@@ -74,7 +74,7 @@ void ComputeTotals(frmReceiptEntry &window, qint16 row)
     // Step B.
     text::Currency total;
     if (registered) {
-        total = RegisteredPayersTotal(window);
+        total = WriteRegisteredPayersLine(window);
     } else {
         const ui::GridModel &lines = engine.grdSlips;
         for (int r = 1; r < lines.Rows(); ++r) {
@@ -94,7 +94,7 @@ text::Currency RegisteredEntryNet(frmReceiptEntry &window)
     return Amount(entry::TextOf(window.txtGrossAmount)) - Amount(entry::TextOf(window.txtTotalDiscount));
 }
 
-text::Currency RegisteredPayersTotal(frmReceiptEntry &window)
+text::Currency WriteRegisteredPayersLine(frmReceiptEntry &window)
 {
     const ui::GridModel &items = window.Engine().grdPentry;
     text::Currency gross, discount;

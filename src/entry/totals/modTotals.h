@@ -32,9 +32,9 @@ text::Currency LineWithholding(frmReceiptEntry &window, const Line &line, const 
 text::Currency LineVatExemption(frmReceiptEntry &window, const Line &line);
 // A registered cash payer's entry in the boxes: its gross less its discount (the Sub Total).
 text::Currency RegisteredEntryNet(frmReceiptEntry &window);
-// A registered cash payer's total: every item row's gross less its discount, rounded to two decimals; written as
-// the net of the receipt's one line.
-text::Currency RegisteredPayersTotal(frmReceiptEntry &window);
+// A registered cash payer's receipt line (row 1, "CASH"): every item row's gross and discount written as its own, and
+// their difference, rounded to two decimals, as its net; gives that net, the receipt's total.
+text::Currency WriteRegisteredPayersLine(frmReceiptEntry &window);
 
 // The part of the line that earns the patient's ("Px") or the doctor's ("Dr") loyalty points: the flagged
 // item rows of a slip line, or the whole manual line when its own flag is "Y". Any other whose gives 0.
