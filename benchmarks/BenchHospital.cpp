@@ -1,4 +1,5 @@
 #include "BenchHospital.h"
+#include "WorkstationBenchmarkMain.h"
 
 #include "hospital/clsCurrentUser.h"
 #include "hospital/modHospitalConnection.h"
@@ -415,19 +416,9 @@ void Workstation::Use(int receipts)
     if (hospital == receipts)
         return;
     const QString folder = receipts == 0 ? BenchmarkRun::Kept<DemoHospital>().folder.path() : KeptHospital(receipts);
-    settings::Write(ConnectionStringSetting, db::standin::StandinConnectionString(folder));
-    auto user = std::make_shared<clsCurrentUser>([](const QString &password) { return password; });
-    user->PasswordDeptCode = QStringLiteral("47");
-    QString message;
-    if (!user->LogIn(QStringLiteral("bench"), QStringLiteral("pw"), &message))
-        qFatal("log-in failed: %s", qPrintable(message));
+    LogInBenchCashier(folder);
     WorkstationState &ws = WorkstationState::Instance();
-    ws.CurrentUser = user;
-    ws.DBConnection = user->SQLConnection();
-    ws.LoginEmployeeCode = QStringLiteral("BENCH");
     ws.CollectorID = QStringLiteral("BENCH");
-    ws.SiteSettings.ClientCode = QStringLiteral("DEMO");
-    ws.DirectPrintMode = true;
     ws.ReceiptSeries.CollectionDate = QDate::currentDate();
     ws.ReceiptSeries.CurrentShift = QStringLiteral("1");
     ws.ReceiptSeries.ORSuffix = suffix;

@@ -103,19 +103,9 @@ struct Workstation
     {
         const QString folder = HospitalFolder();
         MakeHospital(folder);
-        settings::Write(ConnectionStringSetting, db::standin::StandinConnectionString(folder));
-        auto user = std::make_shared<clsCurrentUser>([](const QString &password) { return password; });
-        user->PasswordDeptCode = QStringLiteral("47");
-        QString message;
-        if (!user->LogIn(QStringLiteral("bench"), QStringLiteral("pw"), &message))
-            qFatal("log-in failed: %s", qPrintable(message));
+        LogInBenchCashier(folder);
         WorkstationState &ws = WorkstationState::Instance();
-        ws.CurrentUser = user;
-        ws.DBConnection = user->SQLConnection();
-        ws.LoginEmployeeCode = QStringLiteral("BENCH");
-        ws.SiteSettings.ClientCode = QStringLiteral("DEMO");
         ws.ReportFolder = QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports_DEMO");
-        ws.DirectPrintMode = true;
         ReceiptSeriesRecord &rs = ws.ReceiptSeries;
         rs.CollectionDate = QDate::currentDate();
         rs.ORRangeFrom = 1;
