@@ -902,6 +902,32 @@ CREATE INDEX ixCashTransRefNum ON tbCashTrans (RefNum);
 CREATE INDEX ixCashTransReversedID ON tbCashTrans (ReversedID);
 -- The reversed items of a revenue code and item (the posting of a temporary receipt finds its TR by them).
 CREATE INDEX ixCashTransReversalItem ON tbCashTrans (ItemID, RevenueID) WHERE IsReversal = 1;
+-- A receipt's posted items with the reference of the line record they were posted under (LineReference): the one
+-- pairing of line records and items that every road reads which lists, reverses, counts or prints a receipt's
+-- lines, so that a receipt's money is listed once. An item belongs to the receipt's line record whose reference is
+-- its charge slip; a registered cash payer's items, filed under the cash assessment the save made under the
+-- receipt's own number, belong to the receipt's line "CASH". An item whose charge slip names no line record of
+-- its receipt has none (a road lists it as a line of its own).
+CREATE VIEW vwCashTransLine AS
+SELECT t.*, CASE WHEN t.ChargeSlip = t.RefNum THEN 'CASH' ELSE COALESCE(t.ChargeSlip, '') END AS LineReference
+  FROM tbCashTrans t;
+-- A receipt's line records that no reversal row has reversed yet, each with its key (LineID). A reversal row carries
+-- its record's reference, transaction code and item with the amounts negated, so the records of one receipt that
+-- share all four (the two lines of a company's lump sum under the company's code) are told apart by their order:
+-- the first of them are the ones reversed, as many as there are reversal rows of theirs.
+CREATE VIEW vwCashOpenLineRecords AS
+SELECT c.rowid AS LineID, c.*
+  FROM tbCashChargeSlips c
+ WHERE COALESCE(c.IsReversal, 0) = 0
+   AND (SELECT count(*) FROM tbCashChargeSlips o
+         WHERE o.RefNum = c.RefNum AND COALESCE(o.IsReversal, 0) = 0 AND o.rowid <= c.rowid
+           AND COALESCE(o.Reference, '') = COALESCE(c.Reference, '')
+           AND COALESCE(o.TransCode, '') = COALESCE(c.TransCode, '') AND COALESCE(o.ItemID, '') = COALESCE(c.ItemID, '')
+           AND round(COALESCE(o.NetAmount, o.Amount, 0), 2) = round(COALESCE(c.NetAmount, c.Amount, 0), 2))
+     > (SELECT count(*) FROM tbCashChargeSlips r
+         WHERE r.RefNum = c.RefNum AND r.IsReversal = 1 AND COALESCE(r.Reference, '') = COALESCE(c.Reference, '')
+           AND COALESCE(r.TransCode, '') = COALESCE(c.TransCode, '') AND COALESCE(r.ItemID, '') = COALESCE(c.ItemID, '')
+           AND round(-COALESCE(r.NetAmount, r.Amount, 0), 2) = round(COALESCE(c.NetAmount, c.Amount, 0), 2));
 -- The cancelled and adjusted receipts: one row per cancellation, with the user, when and why.
 CREATE TABLE tbCashCancelledOR (
     Refnum varchar(20) NOT NULL,
@@ -1192,8 +1218,7 @@ CREATE TABLE tbBilling_RevenueMatch (
 -- row, or the "WT" slip row of an assessed line, under the line's reference) and the VAT exemption its net deducted
 -- (the "VE" slip row whose item is "VE"; a "VE" row of the receipt's VAT-exempt sales that the net did not deduct
 -- names no item). Reversal rows are left out. LineOrder and ItemOrder give the receipt's order; the mode marks and
--- the discount holder come from the OR master. A registered cash payer's items are those of the cash assessment
--- the save made under the receipt's own number: they are the items of the receipt's line "CASH".
+-- the discount holder come from the OR master. A line record's items are those vwCashTransLine pairs with it.
 CREATE VIEW vwCashReceiptPrintLines AS
 SELECT l.RefNum, l.AccountCode, l.Description, l.Quantity, l.Amount, l.ChargeSlip, l.Discount, l.LineOrder,
        l.ItemOrder,
@@ -1206,10 +1231,9 @@ SELECT l.RefNum, l.AccountCode, l.Description, l.Quantity, l.Amount, l.ChargeSli
                COALESCE(t.NetAmount, t.Amount, 0) AS Amount, COALESCE(t.ChargeSlip, '') AS ChargeSlip,
                COALESCE(t.DiscountAmount, 0) AS Discount, COALESCE(c.rowid, 2147483647) AS LineOrder,
                t.TransID AS ItemOrder
-          FROM tbCashTrans t
+          FROM vwCashTransLine t
           LEFT JOIN tbCashChargeSlips c
-            ON c.RefNum = t.RefNum AND COALESCE(c.IsReversal, 0) = 0
-           AND (c.Reference = t.ChargeSlip OR (t.ChargeSlip = t.RefNum AND c.Reference = 'CASH'))
+            ON c.RefNum = t.RefNum AND COALESCE(c.IsReversal, 0) = 0 AND c.Reference = t.LineReference
          WHERE COALESCE(t.IsReversal, 0) = 0
         UNION ALL
         SELECT c.RefNum, COALESCE(c.AccountCode, ''),
@@ -1221,9 +1245,9 @@ SELECT l.RefNum, l.AccountCode, l.Description, l.Quantity, l.Amount, l.ChargeSli
                1, COALESCE(c.NetAmount, c.Amount, 0), COALESCE(c.Reference, ''), COALESCE(c.DiscAmount, 0), c.rowid, 0
           FROM tbCashChargeSlips c
          WHERE COALESCE(c.IsReversal, 0) = 0
-           AND NOT EXISTS (SELECT 1 FROM tbCashTrans t
+           AND NOT EXISTS (SELECT 1 FROM vwCashTransLine t
                             WHERE t.RefNum = c.RefNum AND COALESCE(t.IsReversal, 0) = 0
-                              AND (t.ChargeSlip = c.Reference OR (t.ChargeSlip = t.RefNum AND c.Reference = 'CASH')))
+                              AND t.LineReference = c.Reference)
         UNION ALL
         SELECT c.RefNum, d.Code, d.Description, 1, d.Amount, c.Reference, 0, c.rowid, d.ItemOrder
           FROM tbCashChargeSlips c
@@ -1241,9 +1265,9 @@ SELECT l.RefNum, l.AccountCode, l.Description, l.Quantity, l.Amount, l.ChargeSli
                  WHERE s.TransCode = 'VE' AND s.ItemID = 'VE' AND s.Amount < 0) d
             ON d.RefNum = c.RefNum AND d.Reference = c.Reference
          WHERE COALESCE(c.IsReversal, 0) = 0
-           AND EXISTS (SELECT 1 FROM tbCashTrans t
+           AND EXISTS (SELECT 1 FROM vwCashTransLine t
                         WHERE t.RefNum = c.RefNum AND COALESCE(t.IsReversal, 0) = 0
-                          AND (t.ChargeSlip = c.Reference OR (t.ChargeSlip = t.RefNum AND c.Reference = 'CASH')))) l
+                          AND t.LineReference = c.Reference)) l
   LEFT JOIN tbCashORMaster m ON m.RefNum = l.RefNum;
 -- ---- end of the receipt's printed lines ------------------------------------------------------------------------
 
@@ -1333,7 +1357,7 @@ SELECT m.*, COALESCE((SELECT sum(COALESCE(p.Amount, 0)) FROM tbCashORMaster p
 -- - One row per line adjustment (Receipts 0, "LINE ADJUSTMENT"), on the date the adjustment gave it (its reversal
 --   row's), by who gave it, with the receipt's shift: the money given back, in cash, as negative amounts. An
 --   adjusted item gives back its net amount; a line record reversed once its last item was gives back what its
---   items did not (the whole line when it has no items).
+--   items (vwCashTransLine) did not (the whole line when it has no items).
 -- Cash, CheckPaid, Card and Collected are money; Collected is always Cash + CheckPaid + Card.
 CREATE VIEW vwCashCollection AS
 SELECT m.RefNum, 1 AS Receipts, m.CollectionDate, m.TransDate, m.UserID,
@@ -1352,8 +1376,8 @@ SELECT g.RefNum, 0, g.TransDate, g.TransDate, g.UserID, g.Shift, g.ReceiptKind, 
         UNION ALL
         SELECT m.RefNum, c.TransDate, c.UserID, m.Shift, COALESCE(m.ReceiptKind, 0), m.IDNum, m.PaymentFrom,
                round(COALESCE(c.NetAmount, c.Amount, 0) +
-                     COALESCE((SELECT sum(COALESCE(i.NetAmount, i.Amount, 0)) FROM tbCashTrans i
-                                WHERE i.RefNum = c.RefNum AND COALESCE(i.ChargeSlip, '') = COALESCE(c.Reference, '')
+                     COALESCE((SELECT sum(COALESCE(i.NetAmount, i.Amount, 0)) FROM vwCashTransLine i
+                                WHERE i.RefNum = c.RefNum AND i.LineReference = COALESCE(c.Reference, '')
                                   AND COALESCE(i.IsReversal, 0) = 0 AND COALESCE(i.Amount, 0) > 0), 0), 4)
           FROM tbCashChargeSlips c JOIN vwCashReceiptMoney m ON m.RefNum = c.RefNum
          WHERE c.IsReversal = 1) g

@@ -11,6 +11,7 @@
 #include "entry/window/EntryHooks.h"
 #include "entry/window/ReceiptGridColumns.h"
 #include "entry/window/clsReceiptEntry.h"
+#include "fixtures/DaySummaries.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/QueryPlans.h"
 #include "fixtures/SaveFromWindow.h"
@@ -42,24 +43,13 @@
 namespace {
 
 namespace L = ReceiptLineCol;
+using namespace daysummaries;
 
 // How one receipt of the day was paid, as the cashier typed it.
 struct DayPayment
 {
     double cash = 0, cheque = 0, card = 0, tendered = 0;
 };
-
-// The totals a summary shows on one row: cash, cheque, card and the amount collected.
-struct Totals
-{
-    double cash = 0, cheque = 0, card = 0, collected = 0;
-    bool operator==(const Totals &) const = default;
-};
-
-void PrintTo(const Totals &t, std::ostream *os)
-{
-    *os << "cash " << t.cash << ", cheque " << t.cheque << ", card " << t.card << ", collected " << t.collected;
-}
 
 class CollectionDay : public SummariesTest
 {
@@ -271,36 +261,6 @@ protected:
                                    "HAVING sum(NetAmount) <> 0 ORDER BY RefNum"));
     }
 
-    // The numbers on the row of a rendered report that begins with the label (or, exact, reads the label alone),
-    // left to right, from the amount columns on (x from 5400 twips).
-    static QList<double> RowValues(const reports::Report &report, const QString &label, int from = 5400,
-                                   bool exact = false)
-    {
-        for (const reports::Page &page : report.Render().Pages) {
-            for (const reports::PageItem &item : page.Items) {
-                if (exact ? item.Text != label : !item.Text.startsWith(label))
-                    continue;
-                QList<const reports::PageItem *> row;
-                for (const reports::PageItem &cell : page.Items) {
-                    if (cell.Rect.top() == item.Rect.top() && cell.Rect.left() >= from && &cell != &item)
-                        row.append(&cell);
-                }
-                std::sort(row.begin(), row.end(),
-                          [](const auto *a, const auto *b) { return a->Rect.left() < b->Rect.left(); });
-                QList<double> values;
-                for (const reports::PageItem *cell : row)
-                    values.append(cell->Value.toDouble());
-                return values;
-            }
-        }
-        return {};
-    }
-
-    static Totals FourColumns(const QList<double> &values)
-    {
-        return values.size() == 4 ? Totals{values[0], values[1], values[2], values[3]} : Totals{-1, -1, -1, -1};
-    }
-
     // The items of a receipt's line, posted as an assessed line's posting posts them: each an item of the line's
     // assessment (its reference), then its posted row (spCash_SaveToCashTrans2), which names the line's charge slip
     // through the assessment; an item with a senior citizen's discount is paid its amount less the discount. Gives
@@ -376,231 +336,9 @@ protected:
         EXPECT_EQ(adjustment::PostRefund(refund), QString());
     }
 
-    // What each summary of the collection date shows, in its own words: the collection summary's day's total and
-    // its cheques and card payments, the cashier's report and the collector's daily report summary, the cash
-    // register's two sections, the cash position's receipts and the credit-card report's grand total.
-    struct DayFigures
-    {
-        Totals collection, cashier, collector, registerA, registerB;
-        double checks = 0, cardPayments = 0, position = 0, cardReport = 0;
-        // The monthly collection summary per department of the day, summary and detailed: its collections by mode
-        // of payment, and its cheques' and card payments' totals.
-        Totals perDept[2];
-        double perDeptChecks[2] = {}, perDeptCards[2] = {};
-        // The report menu's summaries of the day: the daily collection report, the daily cash report, the cash
-        // register detailed, and the daily collection report by OR sequence with its cheques and card payments.
-        Totals dailyCollection, dailyCash, registerDetailed, byORSequence;
-        double byORSequenceChecks = 0, byORSequenceCards = 0;
-    };
-
-    // The summaries' reports of the date, opened as their windows open them (the amounts the cashier types at
-    // 0); each is the runner's current report.
-    static std::shared_ptr<reports::Report> OpenCollectionSummary(const QString &date)
-    {
-        OpenReport(
-            QStringLiteral("Billing"),
-            WorkstationState::Instance().ReportFolder + QStringLiteral("\\DailyCashCollectionReportSummary.rpt"),
-            {date, QString(), QString(), 0.0, 0.0, 0.0, QStringLiteral("H"), QStringLiteral("A"), QStringLiteral("E")});
-        for (const char *name : {"CHECKS", "CREDIT CARD"})
-            SetSubreportParameters(QString::fromLatin1(name), {date, QString(), QString(), QString()});
-        for (const char *name : {"DEPOSIT", "CREDITMEMO"})
-            SetSubreportParameters(QString::fromLatin1(name), {date, QString(), QString()});
-        return WorkstationState::Instance().CurrentReport;
-    }
-    // "CashierReport" (the daily summary's, and the summary by shift and encoder's) or "DailyReportSummary" (the
-    // collector's, CASHIER1), with the parameters set by name.
-    static std::shared_ptr<reports::Report> OpenCashierReport(const char *variant, const QString &date)
-    {
-        OpenReport(QStringLiteral("Billing"),
-                   WorkstationState::Instance().ReportFolder + QStringLiteral("\\") + QLatin1String(variant) +
-                       QStringLiteral(".rpt"),
-                   {});
-        const auto report = WorkstationState::Instance().CurrentReport;
-        if (!report)
-            return report;
-        const auto set = [&](const char *name, const QVariant &value) {
-            if (reports::ParameterField *field = report->ParameterFieldByName(QString::fromLatin1(name)))
-                field->SetCurrentValue(value);
-        };
-        set("@ReportDate", date);
-        set("@ReportEndDate", date);
-        set("@UserID", QStringLiteral("CASHIER1"));
-        for (const char *amount :
-             {"CashOnHand", "Inpatient", "Deposits", "UncollectedCC", "CollectedCC", "Balance", "Depocit"})
-            set(amount, 0.0);
-        return report;
-    }
-    // The monthly collection summary per department from the date to the date, as the report menu opens it for
-    // every collector and shift: the summary form, or the detailed one.
-    static std::shared_ptr<reports::Report> OpenPerDepartment(const QString &date, bool detailed)
-    {
-        OpenReport(QStringLiteral("Billing"),
-                   WorkstationState::Instance().ReportFolder +
-                       (detailed ? QStringLiteral("\\CollectionDetailedperDept_Card_WithRange.rpt")
-                                 : QStringLiteral("\\CollectionSummaryperDept_New_WithRange.rpt")),
-                   {date, QString(), QString(), QStringLiteral("A"), QString(), QStringLiteral("All Shifts"), date});
-        for (const char *name : {"CHECKS", "CREDIT CARD"})
-            SetSubreportParameters(QString::fromLatin1(name), {date, QString(), QString(), QString(), date});
-        SetSubreportParameters(QStringLiteral("Summary"), {QString(), QString(), QString(), date, date});
-        return WorkstationState::Instance().CurrentReport;
-    }
-    // A template of the report menu, opened with the values its row passes (for every encoder and shift), and
-    // its sub-reports with theirs.
-    static std::shared_ptr<reports::Report>
-    OpenMenuReport(const char *templ, const QVariantList &values,
-                   const QList<std::pair<const char *, QVariantList>> &subreports = {})
-    {
-        OpenReport(QStringLiteral("Billing"),
-                   WorkstationState::Instance().ReportFolder + QStringLiteral("\\") + QLatin1String(templ), values);
-        for (const auto &[name, subValues] : subreports)
-            SetSubreportParameters(QString::fromLatin1(name), subValues);
-        return WorkstationState::Instance().CurrentReport;
-    }
-    static std::shared_ptr<reports::Report> OpenDailyCollection(const QString &date)
-    {
-        return OpenMenuReport("DailyCollectionReport.rpt", {date, QString(), QString(), QStringLiteral("A"), QString(),
-                                                            QStringLiteral("All Shifts"), date});
-    }
-    // The daily collection report's other forms: by the items of the day, and the ORs of the plain series.
-    static std::shared_ptr<reports::Report> OpenDailyCollectionDetailed(const QString &date)
-    {
-        return OpenMenuReport("DailyCollectionReportDetailed.rpt", {date, QString(), QString(), QStringLiteral("A"),
-                                                                    QString(), QStringLiteral("All Shifts")});
-    }
-    static std::shared_ptr<reports::Report> OpenPlainSeries(const QString &date)
-    {
-        return OpenMenuReport("DailyCollectionReportVatNonVat.rpt",
-                              {QString(), date, QString(), QString(), QStringLiteral("A"), QString()});
-    }
-    // The report menu's lists of the receipts (or the items) of a period, opened for the one date and every
-    // encoder with the values their rows pass.
-    static constexpr const char *ReceiptLists[] = {"Issued_ORAll_Ketu.rpt", "Issued_ORAll_OPD_Ketu.rpt",
-                                                   "WithChecksReports.rpt", "OtherPayments.rpt",
-                                                   "ReportListOfDeposit.rpt"};
-    static constexpr const char *ItemLists[] = {"IssuedORAll.rpt", "Issued_ORAll_Ketu_Departmental.rpt",
-                                                "ListofTransactions.rpt", "ScheduleofDiscounts.rpt",
-                                                "SummaryofDiscounts.rpt"};
-    static std::shared_ptr<reports::Report> OpenList(const char *templ, const QString &date)
-    {
-        const QLatin1String name(templ);
-        if (name == QLatin1String("IssuedORAll.rpt"))
-            return OpenMenuReport(templ, {date, QString(), QStringLiteral("A")});
-        if (name == QLatin1String("ReportListOfDeposit.rpt"))
-            return OpenMenuReport(templ, {date, QStringLiteral("E"), QStringLiteral("A")});
-        return OpenMenuReport(templ, {date, date, QString(), QStringLiteral("H"), QStringLiteral("A")});
-    }
-    static std::shared_ptr<reports::Report> OpenDailyCashReport(const QString &date, bool perRevenue)
-    {
-        return OpenMenuReport(perRevenue ? "DailySummary_PerRevenue.rpt" : "DailySummary.rpt",
-                              {QStringLiteral("H"), QStringLiteral("A"), date, QString(), QString(), QString(),
-                               QStringLiteral("All Shifts"), date});
-    }
-    static std::shared_ptr<reports::Report> OpenRegisterDetailed(const QString &date)
-    {
-        return OpenMenuReport("DailyReportDetail_Ketu.rpt",
-                              {date, date, QString(), QStringLiteral("H"), QStringLiteral("A")});
-    }
-    static std::shared_ptr<reports::Report> OpenByORSequence(const QString &date)
-    {
-        const QVariantList day{date, QString(), QString(), QString()};
-        return OpenMenuReport("DailyCollectionPerORSequence.rpt",
-                              {date, QString(), QString(), QStringLiteral("H"), QStringLiteral("A")},
-                              {{"CHECKS", day}, {"CREDIT CARD", day}});
-    }
-
-    static QString CashierReportTotal(const char *variant)
-    {
-        return QLatin1String(variant) == QLatin1String("CashierReport") ? QStringLiteral("TOTAL COLLECTIONS")
-                                                                        : QStringLiteral("TOTAL");
-    }
-    static std::shared_ptr<reports::Report> OpenCreditCardReport(const QString &date)
-    {
-        OpenReport(QStringLiteral("Billing"),
-                   WorkstationState::Instance().ReportFolder + QStringLiteral("\\ReportCreditCardTrans.rpt"),
-                   {date, QStringLiteral("H"), QStringLiteral("A"), QString(), date, 1, QString()});
-        for (const char *name : {"sum_creditcard", "sum_percollector"})
-            SetSubreportParameters(QString::fromLatin1(name), {date, date, 1, QString()});
-        return WorkstationState::Instance().CurrentReport;
-    }
-
-    DayFigures ReadDay(const QString &date)
-    {
-        DayFigures day;
-        if (const auto report = OpenCollectionSummary(date)) {
-            day.collection = FourColumns(RowValues(*report, QStringLiteral("DAY'S TOTAL (")));
-            day.checks = RowValues(*report, QStringLiteral("Total checks")).value(0);
-            day.cardPayments = RowValues(*report, QStringLiteral("Total card payments")).value(0);
-        }
-        for (const char *variant : {"CashierReport", "DailyReportSummary"}) {
-            if (const auto report = OpenCashierReport(variant, date)) {
-                (QLatin1String(variant) == QLatin1String("CashierReport") ? day.cashier : day.collector) =
-                    FourColumns(RowValues(*report, CashierReportTotal(variant)));
-            }
-        }
-        clsCashRegister::Summary summary;
-        if (clsCashRegister::ComputeSummary(*Db(), date, QString(), QString(), summary)) {
-            const auto amount = [](const QString &box) { return text::ToDouble(box); };
-            day.registerA = {amount(summary.Cash), amount(summary.Checks), amount(summary.Card), amount(summary.Total)};
-            day.registerB = {amount(summary.Cash), amount(summary.Checks), amount(summary.Card),
-                             amount(summary.TotalB)};
-        }
-        db::Recordset position = Db()->OpenRecordset(QStringLiteral("BILLING..spCash_CashPositionReceiptSeries '") +
-                                                     date + QStringLiteral("'"));
-        day.position = position.EOF_() ? 0 : position.Value(QStringLiteral("ReceiptAmount")).toDouble();
-        position.Close();
-        if (const auto report = OpenCreditCardReport(date))
-            day.cardReport = RowValues(*report, QStringLiteral("GRAND TOTAL (")).value(0);
-        for (const bool detailed : {false, true}) {
-            if (const auto report = OpenPerDepartment(date, detailed)) {
-                const auto mode = [&](const char *label) {
-                    return RowValues(*report, QString::fromLatin1(label), 5400, true).value(0, -1);
-                };
-                day.perDept[detailed] = {mode("Cash"), mode("Checks"), mode("Credit cards"), mode("Total collections")};
-                day.perDeptChecks[detailed] = mode("Total checks");
-                day.perDeptCards[detailed] = mode("Total card payments");
-            }
-        }
-        if (const auto report = OpenDailyCollection(date))
-            day.dailyCollection = FourColumns(RowValues(*report, QStringLiteral("GRAND TOTAL")));
-        if (const auto report = OpenDailyCashReport(date, false))
-            day.dailyCash = FourColumns(RowValues(*report, QStringLiteral("GRAND TOTAL")));
-        if (const auto report = OpenRegisterDetailed(date))
-            day.registerDetailed = FourColumns(RowValues(*report, QStringLiteral("GRAND TOTAL (")));
-        if (const auto report = OpenByORSequence(date)) {
-            day.byORSequence = FourColumns(RowValues(*report, QStringLiteral("GRAND TOTAL (")));
-            day.byORSequenceChecks = RowValues(*report, QStringLiteral("Total checks")).value(0, -1);
-            day.byORSequenceCards = RowValues(*report, QStringLiteral("Total card payments")).value(0, -1);
-        }
-        return day;
-    }
-
+    DayFigures ReadDay(const QString &date) { return daysummaries::ReadDay(*Db(), date); }
     // Every summary of the date shows the money it took less what it gave back (cash, cheque, card, collected).
-    void ExpectDay(const QString &date, const Totals &expected)
-    {
-        SCOPED_TRACE(qPrintable(date));
-        const DayFigures day = ReadDay(date);
-        EXPECT_EQ(day.collection, expected) << "the collection summary";
-        EXPECT_EQ(day.checks, expected.cheque) << "its cheques";
-        EXPECT_EQ(day.cardPayments, expected.card) << "its card payments";
-        EXPECT_EQ(day.cashier, expected) << "the cashier's report";
-        EXPECT_EQ(day.collector, expected) << "the collector's daily report summary";
-        EXPECT_EQ(day.registerA, expected) << "the register's total collection";
-        EXPECT_EQ(day.registerB, expected) << "the register's breakdown";
-        EXPECT_EQ(day.position, expected.cash) << "the cash position's receipts";
-        EXPECT_EQ(day.cardReport, expected.card) << "the credit-card report";
-        for (const bool detailed : {false, true}) {
-            SCOPED_TRACE(detailed ? "detailed" : "summary");
-            EXPECT_EQ(day.perDept[detailed], expected) << "the monthly collection summary per department";
-            EXPECT_EQ(day.perDeptChecks[detailed], expected.cheque) << "its cheques";
-            EXPECT_EQ(day.perDeptCards[detailed], expected.card) << "its card payments";
-        }
-        EXPECT_EQ(day.dailyCollection, expected) << "the daily collection report";
-        EXPECT_EQ(day.dailyCash, expected) << "the daily cash report";
-        EXPECT_EQ(day.registerDetailed, expected) << "the cash register detailed";
-        EXPECT_EQ(day.byORSequence, expected) << "the daily collection report by OR sequence";
-        EXPECT_EQ(day.byORSequenceChecks, expected.cheque) << "its cheques";
-        EXPECT_EQ(day.byORSequenceCards, expected.card) << "its card payments";
-    }
+    void ExpectDay(const QString &date, const Totals &expected) { daysummaries::ExpectDay(*Db(), date, expected); }
 
     std::map<QString, DayPayment> m_paid;
     std::map<QString, QVariantList> m_printed; // the printed receipts' values, by receipt number

@@ -5,11 +5,14 @@
 -- , @DiscCode varchar(10) = '', @DiscPercent varchar(10) = '', @DiscAmount money = 0, @FromCharge varchar(5) = ''
 -- , @Reserved1 varchar(20) = '', @Reserved2 varchar(20) = '', @DebitCard bit = 0
 -- Reverses one line of a receipt as spCash_ORDetail listed it (16 values from the TR posting, 23 from the
--- whole-receipt cancellation): the posted item of the receipt with this revenue code, item and charge slip gets
--- a reversal row in tbCashTrans (amounts and quantity negated, dated @TransDate, the debit-card flag as given),
--- the receipt's line records of the charge slip get theirs in tbCashChargeSlips, and the department's charge
--- slip paid by this receipt is payable again. A row already reversed is not reversed twice, so the calls for
--- several items of one line reverse the line record once.
+-- whole-receipt cancellation): the posted item of the receipt with this revenue code, item and charge slip (the
+-- line's reference or the item's own, vwCashTransLine) gets a reversal row in tbCashTrans (amounts and quantity
+-- negated, dated @TransDate, the debit-card flag as given), the receipt's line records of that line not yet reversed
+-- (vwCashOpenLineRecords) get theirs in tbCashChargeSlips, and the department's charge slip paid by this receipt is payable again. A row already
+-- reversed is not reversed twice, so the calls for several items of one line reverse the line record once.
+DECLARE @LineReference varchar(20) =
+    COALESCE((SELECT o.LineReference FROM BILLING.vwCashTransLine o
+               WHERE o.RefNum = @RefNum AND COALESCE(o.ChargeSlip, '') = @ChargeSlip LIMIT 1), @ChargeSlip);
 INSERT INTO BILLING.tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID,
        ItemID, LocationID, RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum,
        Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName, SourceID, ReferenceCode, IsReversal,
@@ -19,9 +22,9 @@ SELECT (SELECT ifnull(max(TransID), 0) FROM BILLING.tbCashTrans) + 1, t.RefNum, 
        t.AccountCode, t.DiscountType, -t.DiscountAmount, -t.NetAmount, t.IDNum, t.Hospnum, t.WTax, t.InPatient,
        @DebitCard, t.VatExempt, t.ChargeSlip, t.ExamName, t.SourceID, t.ReferenceCode, 1, t.TransID
   FROM BILLING.tbCashTrans t
- WHERE t.TransID = (SELECT min(o.TransID) FROM BILLING.tbCashTrans o
+ WHERE t.TransID = (SELECT min(o.TransID) FROM BILLING.vwCashTransLine o
                      WHERE o.RefNum = @RefNum AND o.RevenueID = @RevenueID AND o.ItemID = @ItemID
-                       AND COALESCE(o.ChargeSlip, '') = @ChargeSlip AND COALESCE(o.IsReversal, 0) = 0
+                       AND o.LineReference = @LineReference AND COALESCE(o.IsReversal, 0) = 0
                        AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans r WHERE r.ReversedID = o.TransID));
 INSERT INTO BILLING.tbCashChargeSlips (RefNum, Reference, TransCode, ItemID, Amount, DiscCode, DiscPercent,
        DiscAmount, NetAmount, AccountCode, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum,
@@ -31,9 +34,7 @@ SELECT c.RefNum, c.Reference, c.TransCode, c.ItemID, -c.Amount, c.DiscCode, c.Di
        -c.NetAmount, c.AccountCode, c.PrincipalOR, c.UserID, c.Particulars, c.MSS, c.DrCr, c.GroupCode, c.FromCharge,
        c.IDNum, c.SourceID, -c.CardDiscountAmount, -c.CardDiscountBase, c.CardDiscount, -c.HospitalShare,
        -c.DoctorShareTax, @TransDate, 1
-  FROM BILLING.tbCashChargeSlips c
- WHERE c.RefNum = @RefNum AND COALESCE(c.Reference, '') = @ChargeSlip AND COALESCE(c.IsReversal, 0) = 0
-   AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashChargeSlips r
-                    WHERE r.RefNum = c.RefNum AND COALESCE(r.Reference, '') = @ChargeSlip AND r.IsReversal = 1);
+  FROM BILLING.vwCashOpenLineRecords c
+ WHERE c.RefNum = @RefNum AND COALESCE(c.Reference, '') = @LineReference;
 UPDATE BILLING.tbBillChargeSlipHeader SET PaidORNumber = NULL, PaidDate = NULL
- WHERE ChargeSlip = @ChargeSlip AND PaidORNumber = @RefNum;
+ WHERE ChargeSlip = @LineReference AND PaidORNumber = @RefNum;

@@ -15,8 +15,8 @@ SELECT COALESCE(c.TransCode, '') || CASE WHEN COALESCE(c.ItemID, '') = '' THEN '
   FROM BILLING.tbCashChargeSlips c
   LEFT JOIN BILLING.tbBillChargeSlipHeader h ON h.ChargeSlip = c.Reference
  WHERE c.RefNum = @RefNum AND COALESCE(c.IsReversal, 0) = 0 AND @RefNum NOT LIKE 'CC%'
-   AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans t
-                    WHERE t.RefNum = c.RefNum AND t.ChargeSlip = c.Reference AND COALESCE(t.IsReversal, 0) = 0)
+   AND NOT EXISTS (SELECT 1 FROM BILLING.vwCashTransLine t
+                    WHERE t.RefNum = c.RefNum AND t.LineReference = c.Reference AND COALESCE(t.IsReversal, 0) = 0)
 UNION ALL
 SELECT COALESCE(d.RevenueID, '') || CASE WHEN COALESCE(d.ItemID, '') = '' THEN '' ELSE '-' || d.ItemID END,
        d.Description, COALESCE(d.Amount, 0), 0, d.LineID

@@ -1,8 +1,8 @@
 -- parameters: @RefNum varchar(20), @PatientType varchar(1) = ''
 -- The lines of a receipt for the maintenance windows, as the receipt's save wrote them: a line record
--- (tbCashChargeSlips) that has posted items (tbCashTrans rows of the receipt carrying the line's reference as
--- ChargeSlip) gives one row per item, a line record without items one row of its own, and an item of no line
--- record one row of its own. Reversal rows are never listed. The patient type is accepted and not needed.
+-- (tbCashChargeSlips) that has posted items (tbCashTrans rows of the receipt paired with it by vwCashTransLine)
+-- gives one row per item, a line record without items one row of its own, and an item of no line record one row
+-- of its own. Reversal rows are never listed. The patient type is accepted and not needed.
 -- Twenty-five columns whose positions the windows rely on: 1 the receipt, 2 the revenue code, 3 the discount
 -- type, 4 the line's (net) amount, 5 the patient's ID number, 6 the hospital number, 7 the account code, 8 the
 -- debit/credit mark, 9 the requesting doctor, 10 the room, 11 the source, 12 the line's date (an item's own,
@@ -28,7 +28,8 @@ SELECT c.RefNum AS RefNum, COALESCE(t.RevenueID, '') AS RevenueID, COALESCE(t.Di
        COALESCE(t.LocationID, '') AS LocationID, COALESCE(t.UserID, c.UserID, '') AS UserID,
        COALESCE(t.NetAmount, t.Amount, 0) AS StockAmount, c.rowid AS LineOrder, t.TransID AS ItemOrder
   FROM BILLING.tbCashChargeSlips c
-  JOIN BILLING.tbCashTrans t ON t.RefNum = c.RefNum AND t.ChargeSlip = c.Reference AND COALESCE(t.IsReversal, 0) = 0
+  JOIN BILLING.vwCashTransLine t
+    ON t.RefNum = c.RefNum AND t.LineReference = c.Reference AND COALESCE(t.IsReversal, 0) = 0
   LEFT JOIN BILLING.tbCashORMaster m ON m.RefNum = c.RefNum
  WHERE c.RefNum = @RefNum AND COALESCE(c.IsReversal, 0) = 0
 UNION ALL
@@ -43,8 +44,8 @@ SELECT c.RefNum, COALESCE(c.TransCode, ''), COALESCE(c.DiscCode, ''), COALESCE(c
   LEFT JOIN BILLING.tbCashORMaster m ON m.RefNum = c.RefNum
   LEFT JOIN BILLING.tbBillChargeSlipHeader h ON h.ChargeSlip = c.Reference
  WHERE c.RefNum = @RefNum AND COALESCE(c.IsReversal, 0) = 0
-   AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans t
-                    WHERE t.RefNum = c.RefNum AND t.ChargeSlip = c.Reference AND COALESCE(t.IsReversal, 0) = 0)
+   AND NOT EXISTS (SELECT 1 FROM BILLING.vwCashTransLine t
+                    WHERE t.RefNum = c.RefNum AND t.LineReference = c.Reference AND COALESCE(t.IsReversal, 0) = 0)
 UNION ALL
 SELECT t.RefNum, COALESCE(t.RevenueID, ''), COALESCE(t.DiscountType, ''), COALESCE(t.NetAmount, t.Amount, 0),
        COALESCE(NULLIF(t.IDNum, ''), m.IDNum, ''), COALESCE(NULLIF(t.Hospnum, ''), m.Hospnum, ''),
@@ -53,10 +54,10 @@ SELECT t.RefNum, COALESCE(t.RevenueID, ''), COALESCE(t.DiscountType, ''), COALES
        COALESCE(t.ExamName, ''), COALESCE(t.Amount, 0), '', COALESCE(t.ChargeSlip, ''), '', 0,
        COALESCE(t.DiscountAmount, 0), '', COALESCE(t.LocationID, ''), COALESCE(t.UserID, ''),
        COALESCE(t.NetAmount, t.Amount, 0), 2147483647, t.TransID
-  FROM BILLING.tbCashTrans t
+  FROM BILLING.vwCashTransLine t
   LEFT JOIN BILLING.tbCashORMaster m ON m.RefNum = t.RefNum
  WHERE t.RefNum = @RefNum AND COALESCE(t.IsReversal, 0) = 0
    AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashChargeSlips c
-                    WHERE c.RefNum = t.RefNum AND c.Reference = t.ChargeSlip AND COALESCE(c.IsReversal, 0) = 0)
+                    WHERE c.RefNum = t.RefNum AND c.Reference = t.LineReference AND COALESCE(c.IsReversal, 0) = 0)
   ) AS lines
  ORDER BY LineOrder, ItemOrder;

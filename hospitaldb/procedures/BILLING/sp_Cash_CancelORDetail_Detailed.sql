@@ -5,9 +5,18 @@
 -- , @ChargeSlip varchar(20), @CashIDNum varchar(20), @TaxWithHeld varchar(20), @PFTaken varchar(20), @VTax money
 -- Reverses one line of a receipt as sp_Cash_OR_Detail listed it, in the tables spCash_CancelORDetail_Slip writes:
 -- the posted item (by its TransID when given, else the first unreversed item of the receipt with this revenue code,
--- item and charge slip) gets a reversal row in tbCashTrans dated @TransDate; once no unreversed item of its charge
--- slip is left, the receipt's line record of the slip gets its reversal row in tbCashChargeSlips and the
--- department's charge slip paid by this receipt is payable again. A row already reversed is not reversed twice.
+-- item and charge slip, the line's reference or the item's own) gets a reversal row in tbCashTrans dated
+-- @TransDate; once no unreversed item of its line record (vwCashTransLine) is left, the line record gets its
+-- reversal row in tbCashChargeSlips and the department's charge slip paid by this receipt is payable again. A line
+-- record listed without items (no TransID) is reversed alone: the first open record (vwCashOpenLineRecords) of its
+-- reference, transaction code, item and amount, never another record of the same reference. A row already reversed
+-- is not reversed twice.
+DECLARE @LineReference varchar(20) =
+    COALESCE((SELECT o.LineReference FROM BILLING.vwCashTransLine o
+               WHERE o.RefNum = @RefNum AND COALESCE(o.IsReversal, 0) = 0
+                 AND ((@CashIDNum <> '' AND CAST(o.TransID AS TEXT) = @CashIDNum)
+                   OR (@CashIDNum = '' AND COALESCE(o.ChargeSlip, '') = @ChargeSlip))
+               LIMIT 1), @ChargeSlip);
 INSERT INTO BILLING.tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID,
        ItemID, LocationID, RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum,
        Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName, SourceID, ReferenceCode, IsReversal,
@@ -17,11 +26,11 @@ SELECT (SELECT ifnull(max(TransID), 0) FROM BILLING.tbCashTrans) + 1, t.RefNum, 
        t.AccountCode, t.DiscountType, -t.DiscountAmount, -t.NetAmount, t.IDNum, t.Hospnum, t.WTax, t.InPatient,
        t.DebitCard, t.VatExempt, t.ChargeSlip, t.ExamName, t.SourceID, t.ReferenceCode, 1, t.TransID
   FROM BILLING.tbCashTrans t
- WHERE t.TransID = (SELECT min(o.TransID) FROM BILLING.tbCashTrans o
+ WHERE t.TransID = (SELECT min(o.TransID) FROM BILLING.vwCashTransLine o
                      WHERE o.RefNum = @RefNum AND COALESCE(o.IsReversal, 0) = 0
                        AND ((@CashIDNum <> '' AND CAST(o.TransID AS TEXT) = @CashIDNum)
                          OR (@CashIDNum = '' AND o.RevenueID = @RevenueID AND o.ItemID = @ItemID
-                             AND COALESCE(o.ChargeSlip, '') = @ChargeSlip))
+                             AND o.LineReference = @LineReference))
                        AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans r WHERE r.ReversedID = o.TransID));
 INSERT INTO BILLING.tbCashChargeSlips (RefNum, Reference, TransCode, ItemID, Amount, DiscCode, DiscPercent,
        DiscAmount, NetAmount, AccountCode, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum,
@@ -31,15 +40,18 @@ SELECT c.RefNum, c.Reference, c.TransCode, c.ItemID, -c.Amount, c.DiscCode, c.Di
        -c.NetAmount, c.AccountCode, c.PrincipalOR, @UserID, c.Particulars, c.MSS, c.DrCr, c.GroupCode, c.FromCharge,
        c.IDNum, c.SourceID, -c.CardDiscountAmount, -c.CardDiscountBase, c.CardDiscount, -c.HospitalShare,
        -c.DoctorShareTax, @TransDate, 1
-  FROM BILLING.tbCashChargeSlips c
- WHERE c.RefNum = @RefNum AND COALESCE(c.Reference, '') = @ChargeSlip AND COALESCE(c.IsReversal, 0) = 0
-   AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashChargeSlips r
-                    WHERE r.RefNum = c.RefNum AND COALESCE(r.Reference, '') = @ChargeSlip AND r.IsReversal = 1)
-   AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans o
-                    WHERE o.RefNum = @RefNum AND COALESCE(o.ChargeSlip, '') = @ChargeSlip
+  FROM BILLING.vwCashOpenLineRecords c
+ WHERE c.RefNum = @RefNum AND COALESCE(c.Reference, '') = @LineReference
+   AND NOT EXISTS (SELECT 1 FROM BILLING.vwCashTransLine o
+                    WHERE o.RefNum = @RefNum AND o.LineReference = @LineReference
                       AND COALESCE(o.IsReversal, 0) = 0
-                      AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans r WHERE r.ReversedID = o.TransID));
+                      AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans r WHERE r.ReversedID = o.TransID))
+   AND (@CashIDNum <> ''
+        OR c.LineID = (SELECT min(k.LineID) FROM BILLING.vwCashOpenLineRecords k
+                        WHERE k.RefNum = @RefNum AND COALESCE(k.Reference, '') = @LineReference
+                          AND COALESCE(k.TransCode, '') = @RevenueID AND COALESCE(k.ItemID, '') = @ItemID
+                          AND round(COALESCE(k.NetAmount, k.Amount, 0), 2) = round(-@Amount, 2)));
 UPDATE BILLING.tbBillChargeSlipHeader SET PaidORNumber = NULL, PaidDate = NULL
- WHERE ChargeSlip = @ChargeSlip AND PaidORNumber = @RefNum
+ WHERE ChargeSlip = @LineReference AND PaidORNumber = @RefNum
    AND EXISTS (SELECT 1 FROM BILLING.tbCashChargeSlips r
-                WHERE r.RefNum = @RefNum AND COALESCE(r.Reference, '') = @ChargeSlip AND r.IsReversal = 1);
+                WHERE r.RefNum = @RefNum AND COALESCE(r.Reference, '') = @LineReference AND r.IsReversal = 1);

@@ -1,0 +1,370 @@
+#pragma once
+
+// The kinds of receipt, as a table: each entered in its window on the demo hospital as the cashier enters it, with
+// every folder of receipt entry in place, paid in cash to the cent and saved. The save tests hold each kind to the
+// money it took (what it records, counts and prints); the tests of the roads that give money back give back what
+// each kind took, on every road and in every order.
+
+#include "entry/window/ReceiptGridColumns.h"
+#include "fixtures/CheckedReceiptEntry.h"
+#include "fixtures/EntryWindowFixture.h"
+#include "fixtures/WorkstationTest.h"
+#include "main/WorkstationState.h"
+#include "platform/ui/MessageScript.h"
+#include "platform/ui/ModalScript.h"
+#include "printing/modReportRunner.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace receiptkinds {
+
+using Kind = EntryWindowKind;
+
+// Types into the box and leaves it with Tab, as the cashier does.
+inline void Type(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+// A receipt as the cashier enters it in a window of the kind, paid in cash to the cent; saved, it records, counts
+// and prints the money taken (the check after every save, SavedMoney.h), writes as withheld and as discount what its
+// total deducted and no other, and records each line as it was worth.
+struct ReceiptKind
+{
+    const char *name;
+    Kind kind;
+    const char *client;
+    int wtDeductions; // ActivateCashierWTDeductions
+    int showTax;      // ActivateShowCompanyWT
+    void (*enter)(frmReceiptEntry &window);
+    const char *taken;
+    const char *withheld;    // the withholding tax written for the receipt, empty for none
+    const char *discounted;  // the discount written as rows of its own, empty for none
+    const char *recorded;    // the lines' charge-slip rows: gross, discount and net
+    bool directPrint = true; // the workstation prints receipts directly (a temporary receipt is shown in the viewer)
+};
+
+inline void PrintTo(const ReceiptKind &kind, std::ostream *out)
+{
+    *out << kind.name << " (" << EntryWindowKindName(kind.kind) << ")";
+}
+
+// ---- The entries --------------------------------------------------------------------------------------------------
+
+// Chooses the discount type whose code the list's entry begins with.
+inline void ChooseDiscountType(frmReceiptEntry &window, const QString &code)
+{
+    const int index = window.cboClass->findText(code, Qt::MatchStartsWith);
+    ASSERT_GT(index, 0) << qPrintable(code);
+    window.cboClass->setCurrentIndex(index);
+}
+
+// The hospital number H0004 typed in the account-number box and chosen; then each item (LB) on an entry of its
+// own, with Next >> between them, the discount type chosen on each by its code when one is given.
+inline void RegisteredPayer(frmReceiptEntry &window, const QStringList &items, const QString &withholding = QString(),
+                            const QString &discount = QString())
+{
+    ChoosePaymentCodeOnFirstLine(window, QStringLiteral("CA"));
+    {
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmSearch"),
+                  [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdSelect"))->click(); });
+        Type(window.txtAccountNum, QStringLiteral("H0004"));
+    }
+    ASSERT_TRUE(window.Engine().RegisteredCashPayer);
+    for (int i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            window.cmdNext->click();
+        Type(window.txtTransCode, QStringLiteral("LB"));
+        Type(window.txtItemCode, items[i]);
+        Type(window.txtQty, QStringLiteral("1"));
+        Type(window.txtGrossAmount, window.txtGrossAmount->text());
+        if (!discount.isEmpty())
+            ChooseDiscountType(window, discount);
+        if (!withholding.isEmpty())
+            Type(window.txtWTax, withholding);
+    }
+    // The Sub Total of the entry agrees with the total on the withholding tax: none.
+    if (items.size() == 1) {
+        EXPECT_EQ(window.txtNetAmount->text(), window.txtTotalAmount->text());
+    }
+}
+
+// Company C003 pays a bill of 1,000.00 (admission 2001) less a withholding tax of 20.00.
+inline void CompanyWithTax(frmReceiptEntry &window)
+{
+    ChoosePaymentCodeOnFirstLine(window, QStringLiteral("CO"));
+    Type(window.txtIDNum, QStringLiteral("C003"));
+    Type(window.txtChargeSlip, QStringLiteral("2001"));
+    Type(window.txtTransCode, QStringLiteral("HB"));
+    Type(window.txtGrossAmount, QStringLiteral("1000"));
+    Type(window.txtWTax, QStringLiteral("20"));
+    EXPECT_EQ(window.txtNetAmount->text(), window.txtTotalAmount->text());
+}
+
+// Company C003's lump sum of 1,000.00 (the lines not separated: the amount typed is the payment), a withholding tax
+// of 20.00 typed.
+inline void LumpSumWithTax(frmReceiptEntry &window)
+{
+    ChoosePaymentCodeOnFirstLine(window, QStringLiteral("LU"));
+    Type(window.txtIDNum, QStringLiteral("C003"));
+    Type(window.txtGrossAmount, QStringLiteral("1000"));
+    Type(window.txtWTax, QStringLiteral("20"));
+}
+
+// The same lump sum where the site separates a lump sum's lines: its line of 1,000.00 less the tax.
+inline void SeparatedLumpSumWithTax(frmReceiptEntry &window)
+{
+    WorkstationState::Instance().SiteSettings.isAllowLumpsumSeparate = true;
+    LumpSumWithTax(window);
+}
+
+// Company C003's lump sum of two separate lines, 600.00 and 400.00.
+inline void SeparatedLumpSum(frmReceiptEntry &window)
+{
+    WorkstationState::Instance().SiteSettings.isAllowLumpsumSeparate = true;
+    ChoosePaymentCodeOnFirstLine(window, QStringLiteral("LU"));
+    Type(window.txtIDNum, QStringLiteral("C003"));
+    Type(window.txtGrossAmount, QStringLiteral("600"));
+    window.cmdNext->click();
+    Type(window.txtTransCode, QStringLiteral("CP"));
+    Type(window.txtGrossAmount, QStringLiteral("400"));
+}
+
+// A department's charge slip or a cash assessment typed in the charge-slip box, Yes to the payee's name, and a
+// withholding tax typed on its line where one is given.
+inline void LoadedSlip(frmReceiptEntry &window, const QString &slip, const QString &withholding = QString())
+{
+    ChoosePaymentCodeOnFirstLine(window, QStringLiteral("CA"));
+    {
+        ui::MessageScript messages;
+        messages.Answer(ui::vbYes);
+        Type(window.txtChargeSlip, slip);
+    }
+    ASSERT_EQ(window.Engine().grdSlips.TextMatrix(1, ReceiptLineCol::Reference), slip);
+    if (!withholding.isEmpty())
+        Type(window.txtWTax, withholding);
+}
+
+// A walk-in's typed line of 1,000.00 under the transaction code, a withholding tax typed on it where one is given
+// (the temporary receipt has no box for it), and the discount type chosen by its code, with a percent typed, where
+// one is given.
+inline void TypedLine(frmReceiptEntry &window, const QString &transCode, const QString &withholding,
+                      const QString &discount = QString(), const QString &percent = QString())
+{
+    ChoosePaymentCodeOnFirstLine(window, QStringLiteral("CA"));
+    Type(window.txtPatientName, QStringLiteral("CRUZ, JUAN"));
+    {
+        ui::MessageScript messages;
+        messages.Answer(ui::vbYes);
+        Type(window.txtChargeSlip, QStringLiteral("CS9001"));
+    }
+    Type(window.txtTransCode, transCode);
+    Type(window.txtGrossAmount, QStringLiteral("1000"));
+    if (!discount.isEmpty())
+        ChooseDiscountType(window, discount);
+    if (!percent.isEmpty())
+        Type(window.txtPercent, percent);
+    if (!withholding.isEmpty())
+        Type(window.txtWTax, withholding);
+}
+
+// The kinds, each row:  name, window, client, ActivateCashierWTDeductions, ActivateShowCompanyWT, the entry; the money
+// taken, the tax withheld, the discount written, the charge-slip rows recorded; last, false where the workstation shows
+// its receipts in the viewer.
+
+inline const std::vector<ReceiptKind> &ReceiptKinds()
+{
+    static const std::vector<ReceiptKind> kinds{
+        // The department's charge slip CS0000601: its three items and its discount of 80.00.
+        ReceiptKind{"a loaded slip", Kind::Standard, "DEMO", 0, 0,
+                    [](frmReceiptEntry &w) { LoadedSlip(w, QStringLiteral("CS0000601")); }, "620.00", "", "80.00",
+                    "700.00 80.00 620.00"},
+        // A walk-in's cash assessment of two laboratory items.
+        ReceiptKind{"a walk-in's cash assessment", Kind::Standard, "DEMO", 0, 0,
+                    [](frmReceiptEntry &w) { LoadedSlip(w, QStringLiteral("AS0000101")); }, "400.00", "", "",
+                    "400.00 0.00 400.00"},
+        // A registered patient's assessment, its items posted one by one.
+        ReceiptKind{"a registered patient's assessment", Kind::Standard, "DEMO", 0, 0,
+                    [](frmReceiptEntry &w) { LoadedSlip(w, QStringLiteral("AS0000113")); }, "4,950.00", "", "",
+                    "4950.00 0.00 4950.00"},
+        ReceiptKind{"a registered cash payer, one item", Kind::Standard, "DEMO", 0, 0,
+                    [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}); }, "250.00", "", "",
+                    "250.00 0.00 250.00"},
+        // The receipt's one line is its items: its gross is theirs, not the first item's.
+        ReceiptKind{"a registered cash payer, two items", Kind::Standard, "DEMO", 0, 0,
+                    [](frmReceiptEntry &w) {
+                        RegisteredPayer(w, {QStringLiteral("CBC"), QStringLiteral("FBS")});
+                    },
+                    "400.00", "", "", "400.00 0.00 400.00"},
+        ReceiptKind{"a registered cash payer, one item", Kind::SequenceMode, "DEMO", 0, 0,
+                    [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}); }, "250.00", "", "",
+                    "250.00 0.00 250.00"},
+        // The payor's total takes no withholding tax: none is written as withheld, whatever the switch.
+        ReceiptKind{"a registered cash payer with a tax typed", Kind::Standard, "DEMO", 1, 0,
+                    [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}, QStringLiteral("20")); },
+                    "250.00", "", "", "250.00 0.00 250.00"},
+        // The discount chosen on an entry is its item's: the total deducts it, the save writes and prints it.
+        ReceiptKind{
+            "a registered cash payer with a senior citizen's discount", Kind::Standard, "DEMO", 0, 0,
+            [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}, QString(), QStringLiteral("SC")); },
+            "200.00", "", "50.00", "250.00 50.00 200.00"},
+        ReceiptKind{
+            "a registered cash payer with a senior citizen's discount on each of two items", Kind::SequenceMode, "DEMO",
+            0, 0,
+            [](frmReceiptEntry &w) {
+                RegisteredPayer(w, {QStringLiteral("CBC"), QStringLiteral("FBS")}, QString(), QStringLiteral("SC"));
+            },
+            "320.00", "", "80.00", "400.00 80.00 320.00"},
+        ReceiptKind{"FOTB's company payment with a tax", Kind::Standard, "FOTB", 0, 0,
+                    [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00", "", "1000.00 0.00 980.00"},
+        ReceiptKind{"FOTB's company payment with a tax", Kind::SequenceMode, "FOTB", 0, 0,
+                    [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00", "", "1000.00 0.00 980.00"},
+        // The slip carries a discount of its own (80.00 of 700.00).
+        ReceiptKind{"a loaded slip with a tax under the switch", Kind::Standard, "DEMO", 1, 0,
+                    [](frmReceiptEntry &w) { LoadedSlip(w, QStringLiteral("CS0000601"), QStringLiteral("20")); },
+                    "600.00", "20.00", "80.00", "700.00 80.00 600.00"},
+        ReceiptKind{"a cash line with a tax no rule deducts", Kind::Standard, "DEMO", 0, 0,
+                    [](frmReceiptEntry &w) { TypedLine(w, QStringLiteral("XR"), QStringLiteral("20")); }, "1,000.00",
+                    "", "", "1000.00 0.00 1000.00"},
+        ReceiptKind{"FOTB's cash line under a code other than CR", Kind::SequenceMode, "FOTB", 0, 0,
+                    [](frmReceiptEntry &w) { TypedLine(w, QStringLiteral("XR"), QStringLiteral("20")); }, "1,000.00",
+                    "", "", "1000.00 0.00 1000.00"},
+        // The amount typed is what the company pays: the total deducts no tax, whatever the switch, so none is
+        // written or printed as withheld.
+        ReceiptKind{"a company's lump sum with a tax under the switch", Kind::Standard, "DEMO", 1, 0,
+                    [](frmReceiptEntry &w) { LumpSumWithTax(w); }, "1,000.00", "", "", "1000.00 0.00 1000.00"},
+        ReceiptKind{"a company's lump sum with a tax under the switch, the tax shown", Kind::Standard, "DEMO", 1, 1,
+                    [](frmReceiptEntry &w) { LumpSumWithTax(w); }, "1,000.00", "", "", "1000.00 0.00 1000.00"},
+        ReceiptKind{"a company's lump sum of separate lines with a tax under the switch", Kind::Standard, "DEMO", 1, 0,
+                    [](frmReceiptEntry &w) { SeparatedLumpSumWithTax(w); }, "980.00", "20.00", "",
+                    "1000.00 0.00 980.00"},
+        // Each line posts and prints its own amount, not the receipt's total.
+        ReceiptKind{"a company's lump sum of two separate lines", Kind::Standard, "DEMO", 0, 0,
+                    [](frmReceiptEntry &w) { SeparatedLumpSum(w); }, "1,000.00", "", "",
+                    "600.00 0.00 600.00; 400.00 0.00 400.00"},
+        ReceiptKind{"a company's lump sum with a tax", Kind::SequenceMode, "DEMO", 0, 0,
+                    [](frmReceiptEntry &w) { LumpSumWithTax(w); }, "1,000.00", "", "", "1000.00 0.00 1000.00"},
+        ReceiptKind{"a cash line", Kind::Manual, "DEMO", 0, 0,
+                    [](frmReceiptEntry &w) { TypedLine(w, QStringLiteral("XR"), QString()); }, "1,000.00", "", "",
+                    "1000.00 0.00 1000.00"},
+        ReceiptKind{"a cash line with a senior citizen's discount", Kind::Manual, "DEMO", 0, 0,
+                    [](frmReceiptEntry &w) {
+                        TypedLine(w, QStringLiteral("XR"), QString(), QStringLiteral("SC"), QStringLiteral("20"));
+                    },
+                    "800.00", "", "200.00", "1000.00 200.00 800.00"},
+        ReceiptKind{"a company payment with a tax", Kind::Manual, "DEMO", 0, 0,
+                    [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00", "", "1000.00 0.00 980.00"},
+        ReceiptKind{"a cash line", Kind::Temporary, "DEMO", 0, 0,
+                    [](frmReceiptEntry &w) { TypedLine(w, QStringLiteral("XR"), QString()); }, "1,000.00", "", "",
+                    "1000.00 0.00 1000.00"},
+        ReceiptKind{"a cash line with a senior citizen's discount", Kind::Temporary, "DEMO", 0, 0,
+                    [](frmReceiptEntry &w) {
+                        TypedLine(w, QStringLiteral("XR"), QString(), QStringLiteral("SC"), QStringLiteral("20"));
+                    },
+                    "800.00", "", "200.00", "1000.00 200.00 800.00"},
+        // A workstation that does not print directly shows the receipt in the viewer.
+        ReceiptKind{"a company payment with a tax, shown in the viewer", Kind::Standard, "DEMO", 0, 0,
+                    [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00", "", "1000.00 0.00 980.00", false},
+        ReceiptKind{"a cash line with a senior citizen's discount, shown in the viewer", Kind::Manual, "DEMO", 0, 0,
+                    [](frmReceiptEntry &w) {
+                        TypedLine(w, QStringLiteral("XR"), QString(), QStringLiteral("SC"), QStringLiteral("20"));
+                    },
+                    "800.00", "", "200.00", "1000.00 200.00 800.00", false},
+        ReceiptKind{
+            "a registered cash payer with a senior citizen's discount, shown in the viewer", Kind::Standard, "DEMO", 0,
+            0, [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}, QString(), QStringLiteral("SC")); },
+            "200.00", "", "50.00", "250.00 50.00 200.00", false},
+        // The site shows the tax as the print buffer's row of its own: the receipt prints it once, and its amount in
+        // words counts it.
+        ReceiptKind{"a company payment with a tax, the tax shown", Kind::Standard, "DEMO", 0, 1,
+                    [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00", "", "1000.00 0.00 980.00"},
+        ReceiptKind{"a cash line whose tax the switch deducts, the tax shown", Kind::Standard, "DEMO", 1, 1,
+                    [](frmReceiptEntry &w) { TypedLine(w, QStringLiteral("XR"), QStringLiteral("20")); }, "980.00",
+                    "20.00", "", "1000.00 0.00 980.00"}};
+    return kinds;
+}
+
+// The demo hospital, a cashier logged in with series of his own, every folder of receipt entry registered with the
+// checked save; receipts print directly, and are counted, printed or shown in the viewer.
+class ReceiptKindTest : public DemoReceiptEntryTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoReceiptEntryTest::SetUp();
+        SetReportShownFunction([this](const reports::Report &) { ++m_printed; });
+    }
+
+    void TearDown() override
+    {
+        SetReportShownFunction(nullptr);
+        DemoReceiptEntryTest::TearDown();
+    }
+
+    ReportPrintFunction PrintFunction() override
+    {
+        return [this](reports::Report &, int) { ++m_printed; };
+    }
+
+    // The receipt of the kind entered in a window of its own, under the kind's client and switches, paid in cash to
+    // the cent and saved with F2's dialogs accepted: its number, the one receipt the save made.
+    void Save(const ReceiptKind &kind, QString &number)
+    {
+        SiteSettingsRecord &site = WorkstationState::Instance().SiteSettings;
+        site.ClientCode = QString::fromLatin1(kind.client);
+        site.ActivateCashierWTDeductions = kind.wtDeductions;
+        site.ActivateShowCompanyWT = kind.showTax;
+        if (kind.kind == Kind::SequenceMode) {
+            site.ActivateCashierSeqORNumber = 1;
+            Exec(QStringLiteral("INSERT INTO BILLING..tbCashrefNumSequence (RefNum, OPRefnum) VALUES (0, 0)"));
+        }
+        WorkstationState::Instance().DirectPrintMode = kind.directPrint;
+        std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(kind.kind);
+        kind.enter(*window);
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(window->txtTotalAmount->text(), QString::fromLatin1(kind.taken));
+        Type(window->txtCashAmount, window->txtTotalAmount->text());
+        Type(window->txtCashTendered, window->txtTotalAmount->text());
+        ASSERT_EQ(window->txtTotalPayment->text(), window->txtTotalAmount->text());
+
+        const QStringList before = Rows(QStringLiteral("SELECT RefNum FROM BILLING..tbCashORMaster"));
+        {
+            ui::ModalScript modals;
+            if (window->Engine().IsORWindow()) {
+                modals.On(QStringLiteral("frmReceiptsInfo"), [](QDialog &dialog) {
+                    dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
+                });
+                modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
+            }
+            if (!kind.directPrint || kind.kind == Kind::Temporary)
+                modals.On(QStringLiteral("frmReportViewervbModal"), [](QDialog &dialog) { dialog.close(); });
+            ui::MessageScript messages;
+            window->cmdSave->click();
+            EXPECT_EQ(messages.Texts(), QStringList());
+        }
+        QStringList made = Rows(QStringLiteral("SELECT RefNum FROM BILLING..tbCashORMaster"));
+        for (const QString &each : before)
+            made.removeAll(each);
+        ASSERT_EQ(made.size(), 1);
+        number = made.first();
+    }
+
+    int m_printed = 0;
+};
+
+} // namespace receiptkinds
