@@ -230,6 +230,9 @@ void SetCashSlip(frmReceiptEntry &window)
     SetEnabled(window.txtChargeSlip, false);
     SetEnabled(window.cmdChargeSlip, false);
     SetTextOf(window.txtChargeSlip, QStringLiteral("CASH"));
+    // The clearing after a save leaves the transaction code disabled until a payment code is chosen: the payor's
+    // first line is typed there, so the box takes the keyboard it is given.
+    SetEnabled(window.txtTransCode, true);
     SetFocusTo(window.txtTransCode);
 }
 
