@@ -1209,66 +1209,177 @@ CREATE TABLE tbBilling_RevenueMatch (
 -- ---- end of the line adjustment, receipt update, refund and cash advance block ----------------------------------
 
 -- ---- The lines a receipt prints when it is printed again ------------------------------------------------------
--- The print-buffer lines of a receipt as the reprint and the posting of a temporary receipt put them there, before
--- their numbering: one per posted item of the receipt (its name, quantity and net amount, under its charge slip),
--- and one per line record without items, described by what the receipt saved for it: its department's charge slip,
--- else the particulars saved with the line, else the receipt's own particulars; its discount name or transaction
--- code only when none of these exists. A line printed by its items prints after them the deductions its net made,
--- as the receipt did, read from the rows the save recorded of them: its withholding tax (a "WT" or "66" payment
--- row, or the "WT" slip row of an assessed line, under the line's reference) and the VAT exemption its net deducted
--- (the "VE" slip row whose item is "VE"; a "VE" row of the receipt's VAT-exempt sales that the net did not deduct
--- names no item). Reversal rows are left out. LineOrder and ItemOrder give the receipt's order; the mode marks and
--- the discount holder come from the OR master. A line record's items are those vwCashTransLine pairs with it.
+-- A receipt printed again (and a temporary receipt's OR printed at its posting) lists the lines its first print
+-- listed, read back from the rows its save recorded, line by line in the order the receipt's lines were saved:
+-- - a line whose items were posted (vwCashTransLine: an assessment's, a registered cash payer's): its discount
+--   first, under the line's discount name (its MSS after the code and separator), then each item at its gross
+--   amount (a doctor's fee, revenue code MD, under "8-84-900");
+-- - a department's charge slip (FromCharge "Y") paid without posted items: each item of the slip
+--   (tbBillChargeSlipDetail) at its amount (a fee, LGRP "F", under "8-84-900"), then the line's discount;
+-- - a company's line ("V"): what the company's account was charged (its account row of the payment lines), and
+--   where that left the tax in, the tax as the print buffer's row of its own, after every line;
+-- - a bill or a company's lump sum ("L", "I", "O"): the amount less the discount, under "2" ("8" for a doctor's fee);
+-- - a deposit or a partial payment ("D", "P"): its amount;
+-- - a cash transaction's typed line: its gross amount, its withholding tax (its payment row, named by the line's
+--   reference as its account), then its discount;
+-- - after any line, the withholding tax the save recorded of it (a "WT" payment row under its reference, or the
+--   "WT" slip row of an assessed line) and the VAT exemption its net deducted (the "VE" slip row whose item is
+--   "VE").
+-- A receipt of more than ten items, or a temporary receipt, prints the items of a line as the line (its
+-- particulars); the OR windows keep a line's items of each department apart, the manual OR and the temporary receipt
+-- do not (OlderWindow). Each print line carries the keys the receipt printer merges lines by (AccountCode,
+-- ChargeSlip, DeptCode, and Own, which only a row of its own has): the lines of one key print as one line, where the
+-- first of them stands (Position), for their total, as the printer merged them. Reversal rows are left out: the
+-- receipt is printed as it was issued. Ready marks the rows the printer writes after every line (a company's tax
+-- shown on its own). vwCashReceiptPrintRows gives the lines, vwCashReceiptPrintLines their order, their keys and
+-- the OR master's mode marks and discount holder.
+CREATE VIEW vwCashReceiptItemised AS
+SELECT m.RefNum, CASE WHEN m.RefNum LIKE 'PR%' OR m.ReceiptKind = 1 THEN 1 ELSE 0 END AS OlderWindow,
+       CASE WHEN m.RefNum LIKE 'PR%' THEN 0
+            WHEN (SELECT count(*) FROM vwCashTransLine t
+                   WHERE t.RefNum = m.RefNum AND COALESCE(t.IsReversal, 0) = 0 AND COALESCE(t.Quantity, 0) >= 0
+                     AND COALESCE(t.Amount, 0) >= 0)
+               + (SELECT count(*) FROM tbCashChargeSlips c JOIN tbBillChargeSlipDetail d ON d.ChargeSlip = c.Reference
+                   WHERE c.RefNum = m.RefNum AND COALESCE(c.IsReversal, 0) = 0 AND c.FromCharge = 'Y') <= 10 THEN 1
+            ELSE 0 END AS Itemised
+  FROM tbCashORMaster m;
+
+CREATE VIEW vwCashReceiptPrintRows AS
+-- A line's posted items, and its discount before them.
+SELECT c.RefNum, 0 AS Ready, c.rowid AS LineOrder, 0 AS Step, 0 AS ItemOrder, 'D' AS AccountCode,
+       CASE WHEN c.DiscCode = 'FD' THEN 'FD' || COALESCE(c.ItemID, '') ELSE COALESCE(c.Reference, '') END AS ChargeSlip,
+       '' AS DeptCode, substr(COALESCE(c.MSS, ''), 4) AS Description, 1 AS Quantity, -c.DiscAmount AS Amount,
+       0 AS Discount
+  FROM tbCashChargeSlips c
+ WHERE COALESCE(c.IsReversal, 0) = 0 AND COALESCE(c.DiscAmount, 0) <> 0
+   AND EXISTS (SELECT 1 FROM vwCashTransLine t
+                WHERE t.RefNum = c.RefNum AND COALESCE(t.IsReversal, 0) = 0 AND t.LineReference = c.Reference)
+UNION ALL
+SELECT t.RefNum, 0, COALESCE(c.rowid, 2147483647), 1, t.TransID,
+       CASE WHEN t.RevenueID = 'MD' THEN '8-84-900' WHEN i.Itemised = 1 THEN COALESCE(t.ItemID, '') ELSE '' END,
+       CASE WHEN t.RevenueID = 'MD' THEN t.RevenueID || COALESCE(t.ItemID, '')
+            ELSE COALESCE(c.Reference, t.ChargeSlip, '') END,
+       CASE WHEN t.RevenueID = 'MD' OR i.OlderWindow = 1 THEN '' ELSE COALESCE(t.RevenueID, '') END,
+       CASE WHEN i.Itemised = 1 OR t.RevenueID = 'MD' THEN COALESCE(t.ExamName, t.ItemID, '')
+            ELSE COALESCE(NULLIF(c.Particulars, ''), t.ExamName, '') END,
+       COALESCE(t.Quantity, 1), COALESCE(t.Amount, 0), COALESCE(t.DiscountAmount, 0)
+  FROM vwCashTransLine t
+  JOIN vwCashReceiptItemised i ON i.RefNum = t.RefNum
+  LEFT JOIN tbCashChargeSlips c
+    ON c.RefNum = t.RefNum AND COALESCE(c.IsReversal, 0) = 0 AND c.Reference = t.LineReference
+ WHERE COALESCE(t.IsReversal, 0) = 0 AND COALESCE(t.Quantity, 0) >= 0 AND COALESCE(t.Amount, 0) >= 0
+UNION ALL
+-- A department's charge slip paid without posted items: the slip's items, then its discount.
+SELECT c.RefNum, 0, c.rowid, 1, d.LineNum,
+       CASE WHEN d.LGRP = 'F' THEN '8-84-900' WHEN i.Itemised = 1 THEN COALESCE(d.ItemID, '') ELSE '' END,
+       CASE WHEN d.LGRP = 'F' THEN COALESCE(d.RevenueID, '') || COALESCE(d.ItemID, '') ELSE COALESCE(c.Reference, '')
+       END,
+       '',
+       CASE WHEN i.Itemised = 1 OR d.LGRP = 'F' THEN COALESCE(d.Description, '')
+            ELSE COALESCE(NULLIF(c.Particulars, ''), d.Description, '') END,
+       COALESCE(d.Quantity, 1), COALESCE(d.Amount, 0), 0
+  FROM tbCashChargeSlips c
+  JOIN vwCashReceiptItemised i ON i.RefNum = c.RefNum
+  JOIN tbBillChargeSlipDetail d ON d.ChargeSlip = c.Reference
+ WHERE COALESCE(c.IsReversal, 0) = 0 AND c.FromCharge = 'Y'
+   AND NOT EXISTS (SELECT 1 FROM vwCashTransLine t
+                    WHERE t.RefNum = c.RefNum AND COALESCE(t.IsReversal, 0) = 0 AND t.LineReference = c.Reference)
+UNION ALL
+SELECT c.RefNum, 0, c.rowid, 2, 0, 'D', COALESCE(c.Reference, ''), '', substr(COALESCE(c.MSS, ''), 4), 1,
+       -c.DiscAmount, 0
+  FROM tbCashChargeSlips c
+ WHERE COALESCE(c.IsReversal, 0) = 0 AND c.FromCharge = 'Y' AND COALESCE(c.DiscAmount, 0) <> 0
+   AND NOT EXISTS (SELECT 1 FROM vwCashTransLine t
+                    WHERE t.RefNum = c.RefNum AND COALESCE(t.IsReversal, 0) = 0 AND t.LineReference = c.Reference)
+UNION ALL
+-- A line without items of its own: by the receipt's payment code.
+SELECT l.RefNum, 0, l.LineOrder, 1, 0, l.AccountCode, l.ChargeSlip, '', l.Description, 1, l.Amount, 0
+  FROM (SELECT c.RefNum, c.rowid AS LineOrder,
+               CASE WHEN m.PaymentType = 'V' THEN COALESCE(c.Reference, '')
+                    WHEN m.PaymentType IN ('L', 'I', 'O') THEN CASE WHEN c.TransCode = 'FP' THEN '8' ELSE '2' END
+                    WHEN m.PaymentType IN ('D', 'P') THEN '3'
+                    ELSE COALESCE(c.AccountCode, '') END AS AccountCode,
+               CASE WHEN m.PaymentType = 'V' THEN COALESCE(c.TransCode, '') || COALESCE(c.ItemID, '')
+                    WHEN m.PaymentType IN ('L', 'I', 'O')
+                         THEN CASE WHEN c.TransCode = 'FP' THEN COALESCE(c.Reference, '') ELSE 'HB' END
+                    WHEN m.PaymentType IN ('D', 'P') THEN CASE WHEN c.TransCode = 'DE' OR m.RefNum LIKE 'PR%'
+                                                               THEN 'DEPOSIT' ELSE 'PARTIAL PAYMENT' END
+                    WHEN c.GroupCode = 'F' THEN COALESCE(c.TransCode, '') || COALESCE(c.ItemID, '')
+                    ELSE COALESCE(c.Reference, '') END AS ChargeSlip,
+               COALESCE((SELECT NULLIF(h.Description, '') FROM tbBillChargeSlipHeader h
+                          WHERE h.ChargeSlip = c.Reference),
+                        NULLIF(c.Particulars, ''), NULLIF(m.Particulars, ''), NULLIF(c.MSS, ''), c.TransCode, '')
+                   AS Description,
+               CASE WHEN m.PaymentType = 'V'
+                    THEN COALESCE((SELECT p.Amount FROM tbCashPaymentDiscount p
+                                    WHERE p.RefNum = c.RefNum AND p.IDNum = c.Reference AND p.LineIDNum = c.Reference
+                                      AND p.TransCode = c.TransCode ORDER BY p.rowid DESC LIMIT 1),
+                                  COALESCE(c.NetAmount, c.Amount, 0))
+                    WHEN m.PaymentType IN ('L', 'I', 'O') THEN COALESCE(c.Amount, 0) - COALESCE(c.DiscAmount, 0)
+                    WHEN m.PaymentType IN ('D', 'P') OR m.PaymentType IS NULL THEN COALESCE(c.NetAmount, c.Amount, 0)
+                    ELSE COALESCE(c.Amount, 0) END AS Amount
+          FROM tbCashChargeSlips c
+          LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
+         WHERE COALESCE(c.IsReversal, 0) = 0 AND COALESCE(c.FromCharge, '') <> 'Y'
+           AND NOT EXISTS (SELECT 1 FROM vwCashTransLine t
+                            WHERE t.RefNum = c.RefNum AND COALESCE(t.IsReversal, 0) = 0
+                              AND t.LineReference = c.Reference)) l
+UNION ALL
+-- A typed line's discount, after its withholding tax.
+SELECT c.RefNum, 0, c.rowid, 3, 0, 'D', COALESCE(c.Reference, ''), '', substr(COALESCE(c.MSS, ''), 4), 1,
+       -c.DiscAmount, 0
+  FROM tbCashChargeSlips c
+  JOIN tbCashORMaster m ON m.RefNum = c.RefNum
+ WHERE COALESCE(c.IsReversal, 0) = 0 AND COALESCE(c.FromCharge, '') <> 'Y' AND COALESCE(c.DiscAmount, 0) <> 0
+   AND COALESCE(m.PaymentType, '') NOT IN ('V', 'L', 'I', 'O', 'D', 'P')
+   AND NOT EXISTS (SELECT 1 FROM vwCashTransLine t
+                    WHERE t.RefNum = c.RefNum AND COALESCE(t.IsReversal, 0) = 0 AND t.LineReference = c.Reference)
+UNION ALL
+-- A company's tax left in what its account was charged: the print buffer's row of its own.
+SELECT c.RefNum, 1, c.rowid, 0, 0, '', 'WT', '', 'WITHHOLDING TAX', 1, w.Amount, 0
+  FROM tbCashChargeSlips c
+  JOIN tbCashORMaster m ON m.RefNum = c.RefNum AND m.PaymentType = 'V'
+  JOIN tbCashPaymentDiscount w
+    ON w.RefNum = c.RefNum AND w.LineIDNum = c.Reference AND w.IDNum = 'CASH' AND w.TransCode IN ('WT', '66')
+   AND w.Amount < 0
+ WHERE COALESCE(c.IsReversal, 0) = 0
+   AND (SELECT p.Amount FROM tbCashPaymentDiscount p
+         WHERE p.RefNum = c.RefNum AND p.IDNum = c.Reference AND p.LineIDNum = c.Reference
+           AND p.TransCode = c.TransCode ORDER BY p.rowid DESC LIMIT 1)
+       = COALESCE(c.Amount, 0) - COALESCE(c.DiscAmount, 0)
+UNION ALL
+-- The withholding tax of a line: a typed line's own row (its reference as the row's account), the save's row under
+-- the line's reference, an assessed line's slip row; then the VAT exemption its net deducted.
+SELECT d.RefNum, 0, (SELECT min(c.rowid) FROM tbCashChargeSlips c
+                      WHERE c.RefNum = d.RefNum AND COALESCE(c.IsReversal, 0) = 0 AND c.Reference = d.Reference),
+       d.Step, d.ItemOrder, d.Code, d.Reference, '', d.Description, 1, d.Amount, 0
+  FROM (SELECT p.RefNum, p.AccountNum AS Reference, 2 AS Step, p.rowid AS ItemOrder, 'WT' AS Code,
+               'WITHHOLDING TAX' AS Description, p.Amount
+          FROM tbCashPaymentDiscount p
+         WHERE p.TransCode IN ('WT', '66') AND p.Amount < 0 AND COALESCE(p.Reference, '') = ''
+           AND COALESCE(p.LineIDNum, '') = '' AND COALESCE(p.AccountNum, '') <> ''
+        UNION ALL
+        SELECT p.RefNum, p.Reference, 8, p.rowid, 'WT', 'WITHHOLDING TAX', p.Amount
+          FROM tbCashPaymentDiscount p
+         WHERE p.TransCode = 'WT' AND p.Amount < 0 AND COALESCE(p.Reference, '') <> ''
+        UNION ALL
+        SELECT s.RefNum, s.Reference, 8, s.rowid, 'WT', 'WITHHOLDING TAX', s.Amount
+          FROM tbCashOPDTransSlip s
+         WHERE s.TransCode = 'WT' AND s.ItemID = 'WT' AND s.Amount < 0
+        UNION ALL
+        SELECT s.RefNum, s.Reference, 9, s.rowid, 'VE', 'LESS: VAT EXEMPTION', s.Amount
+          FROM tbCashOPDTransSlip s
+         WHERE s.TransCode = 'VE' AND s.ItemID = 'VE' AND s.Amount < 0) d;
+
 CREATE VIEW vwCashReceiptPrintLines AS
-SELECT l.RefNum, l.AccountCode, l.Description, l.Quantity, l.Amount, l.ChargeSlip, l.Discount, l.LineOrder,
-       l.ItemOrder,
+SELECT p.*, printf('%d %012d %d %012d', p.Ready, p.LineOrder, p.Step, p.ItemOrder) AS Position,
+       CASE WHEN p.Ready = 1 THEN printf('%012d %012d', p.LineOrder, p.ItemOrder) END AS Own,
        CASE WHEN COALESCE(m.CashAmount, 0) <> 0 THEN '*' ELSE '' END AS CashMode,
        CASE WHEN COALESCE(m.CheckAmount, 0) <> 0 THEN '*' ELSE '' END AS CheckMode,
        CASE WHEN COALESCE(m.CardAmount, 0) <> 0 THEN '*' ELSE '' END AS CardMode,
        COALESCE(m.DiscountHolderID, '') AS DiscountHolderID
-  FROM (SELECT t.RefNum, COALESCE(t.AccountCode, c.AccountCode, '') AS AccountCode,
-               COALESCE(t.ExamName, t.ItemID, '') AS Description, COALESCE(t.Quantity, 1) AS Quantity,
-               COALESCE(t.NetAmount, t.Amount, 0) AS Amount, COALESCE(t.ChargeSlip, '') AS ChargeSlip,
-               COALESCE(t.DiscountAmount, 0) AS Discount, COALESCE(c.rowid, 2147483647) AS LineOrder,
-               t.TransID AS ItemOrder
-          FROM vwCashTransLine t
-          LEFT JOIN tbCashChargeSlips c
-            ON c.RefNum = t.RefNum AND COALESCE(c.IsReversal, 0) = 0 AND c.Reference = t.LineReference
-         WHERE COALESCE(t.IsReversal, 0) = 0
-        UNION ALL
-        SELECT c.RefNum, COALESCE(c.AccountCode, ''),
-               COALESCE((SELECT NULLIF(h.Description, '') FROM tbBillChargeSlipHeader h
-                          WHERE h.ChargeSlip = c.Reference),
-                        NULLIF(c.Particulars, ''),
-                        (SELECT NULLIF(r.Particulars, '') FROM tbCashORMaster r WHERE r.RefNum = c.RefNum),
-                        NULLIF(c.MSS, ''), c.TransCode, ''),
-               1, COALESCE(c.NetAmount, c.Amount, 0), COALESCE(c.Reference, ''), COALESCE(c.DiscAmount, 0), c.rowid, 0
-          FROM tbCashChargeSlips c
-         WHERE COALESCE(c.IsReversal, 0) = 0
-           AND NOT EXISTS (SELECT 1 FROM vwCashTransLine t
-                            WHERE t.RefNum = c.RefNum AND COALESCE(t.IsReversal, 0) = 0
-                              AND t.LineReference = c.Reference)
-        UNION ALL
-        SELECT c.RefNum, d.Code, d.Description, 1, d.Amount, c.Reference, 0, c.rowid, d.ItemOrder
-          FROM tbCashChargeSlips c
-          JOIN (SELECT s.RefNum, s.Reference, 'WT' AS Code, 'WITHHOLDING TAX' AS Description, s.Amount,
-                       2147483646 AS ItemOrder
-                  FROM tbCashOPDTransSlip s
-                 WHERE s.TransCode = 'WT' AND s.ItemID = 'WT' AND s.Amount < 0
-                UNION ALL
-                SELECT p.RefNum, p.Reference, 'WT', 'WITHHOLDING TAX', p.Amount, 2147483646
-                  FROM tbCashPaymentDiscount p
-                 WHERE p.TransCode IN ('WT', '66') AND p.Amount < 0 AND COALESCE(p.Reference, '') <> ''
-                UNION ALL
-                SELECT s.RefNum, s.Reference, 'VE', 'LESS: VAT EXEMPTION', s.Amount, 2147483647
-                  FROM tbCashOPDTransSlip s
-                 WHERE s.TransCode = 'VE' AND s.ItemID = 'VE' AND s.Amount < 0) d
-            ON d.RefNum = c.RefNum AND d.Reference = c.Reference
-         WHERE COALESCE(c.IsReversal, 0) = 0
-           AND EXISTS (SELECT 1 FROM vwCashTransLine t
-                        WHERE t.RefNum = c.RefNum AND COALESCE(t.IsReversal, 0) = 0
-                          AND t.LineReference = c.Reference)) l
-  LEFT JOIN tbCashORMaster m ON m.RefNum = l.RefNum;
+  FROM vwCashReceiptPrintRows p
+  LEFT JOIN tbCashORMaster m ON m.RefNum = p.RefNum;
 -- ---- end of the receipt's printed lines ------------------------------------------------------------------------
 
 -- ---- The money of each collection day ---------------------------------------------------------------------------

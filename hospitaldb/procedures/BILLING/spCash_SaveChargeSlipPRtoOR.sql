@@ -1,8 +1,8 @@
 -- parameters: @PRNumber varchar(20), @ORNumber varchar(20), @UserID varchar(10)
 -- Links a posted temporary receipt's charge slips to the OR it was posted as: the TR's line records (not their
--- reversals) are recorded again under the OR (once), and the OR's lines (vwCashReceiptPrintLines) go into the
--- print buffer of the user, as spCash_SaveChargeSlipReprinting puts them there, with the amount in words of their
--- total.
+-- reversals) are recorded again under the OR (once), and the OR's lines (vwCashReceiptPrintLines, merged as the
+-- receipt printer merges them) go into the print buffer of the user, as spCash_SaveChargeSlipReprinting puts them
+-- there, with the amount in words of their total.
 INSERT INTO BILLING.tbCashChargeSlips (RefNum, Reference, TransCode, ItemID, Amount, DiscCode, DiscPercent, DiscAmount,
        NetAmount, AccountCode, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum, SourceID,
        CardDiscountAmount, CardDiscountBase, CardDiscount, HospitalShare, DoctorShareTax, TransDate)
@@ -19,10 +19,14 @@ DECLARE @RefNum varchar(20) = @ORNumber;
 INSERT INTO BILLING.tbCashDumpOR (userid, LineNum, AccountCode, Description, Quantity, Amount, RefNum, AmountInWords,
        CashMode, CheckMode, CardMode, ChargeSlip, Discount, ManualDiscount, CashPrice, DiscPercent, LoyaltyAmount,
        LoyaltyAmountDr, DiscountHolderID)
-SELECT @UserID, ROW_NUMBER() OVER (ORDER BY LineOrder, ItemOrder), AccountCode, Description, Quantity, Amount, @RefNum,
-       '', CashMode, CheckMode, CardMode, ChargeSlip, Discount, 0, 0, 0, 0, 0, DiscountHolderID
-  FROM BILLING.vwCashReceiptPrintLines
- WHERE RefNum = @RefNum;
+SELECT @UserID, ROW_NUMBER() OVER (ORDER BY First), AccountCode, Description, Quantity, Amount, @RefNum, '',
+       CashMode, CheckMode, CardMode, ChargeSlip, Discount, 0, 0, 0, 0, 0, DiscountHolderID
+  FROM (SELECT AccountCode, ChargeSlip, Description, Quantity, Discount, CashMode, CheckMode, CardMode,
+               DiscountHolderID, min(Position) AS First, sum(Amount) AS Amount
+          FROM BILLING.vwCashReceiptPrintLines
+         WHERE RefNum = @RefNum
+         GROUP BY Ready, AccountCode, ChargeSlip, DeptCode, Own)
+ WHERE Amount <> 0;
 UPDATE BILLING.tbCashDumpOR
    SET AmountInWords = COALESCE(norvane_fn('BILLING.fn_AmountInWords',
                                 (SELECT SUM(Amount) FROM BILLING.tbCashDumpOR WHERE userid = @UserID)), '')
