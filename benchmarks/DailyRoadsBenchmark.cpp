@@ -10,6 +10,9 @@
 //     closed), the pending-assessment question of an ID number, the fee picker's count and list of an
 //     admission, the doctors' fee receipt by number (clsOR), the PO-charge check at F2 of an admission and of a
 //     walk-in;
+//   - DoctorsFeeReceiptSearch: the doctors' fee receipts whose number begins with a beginning that a tenth of the
+//     hospital's receipts share ("OR05" at 1,000,000), listed as the search dialog lists them;
+//     DoctorsFeeReceiptCount: their count, as the look-up asks it before it opens the dialog;
 //   - Inquiry: a receipt number searched among the receipts of its collection day (SearchReceipts); InquiryPast:
 //     among every receipt ("with past issuances");
 //   - OverDepositRefundSave: a refund of 100 out of an admission's excess deposit saved (SaveOverDepositRefund: the
@@ -43,6 +46,8 @@
 #include "hospital/modHospitalConnection.h"
 #include "lookups/clsAssess.h"
 #include "lookups/clsOR.h"
+#include "lookups/modLookup.h"
+#include "lookups/modSearchList.h"
 #include "main/WorkstationLifetime.h"
 #include "main/WorkstationState.h"
 #include "main/clsMain.h"
@@ -271,6 +276,13 @@ QString IDOf(int i, int receipts)
     return bench::PayorIDNumber(i, receipts);
 }
 
+// The beginning of a receipt number that a tenth of the hospital's receipts share: "OR05" at 1,000,000 receipts
+// (OR0500000Z to OR0599999Z), "OR005" at 100,000.
+QString TenthsBeginning(int receipts)
+{
+    return bench::ReceiptNumber(bench::MiddleReceipt(receipts)).left(10 - QString::number(receipts / 10).size());
+}
+
 void RegisterReads()
 {
     const Read reads[] = {
@@ -323,6 +335,22 @@ void RegisterReads()
              receipt.Search(bench::ReceiptNumber(WithFee(n)));
              if (!receipt.Found)
                  throw PostingRefused{QStringLiteral("doctors' fee receipt not found"), 0, QString()};
+         }},
+        {"DoctorsFeeReceiptSearch",
+         [](int n) {
+             ui::GridModel list;
+             FillSearchList(list, QStringLiteral("sp_Search_OR '0','##'"), TenthsBeginning(n));
+             if (list.Rows() < 2)
+                 throw PostingRefused{QStringLiteral("no doctors' fee receipt listed"), 0, QString()};
+         }},
+        {"DoctorsFeeReceiptCount",
+         [](int n) {
+             db::Recordset count =
+                 SharedConnection().OpenRecordset(QStringLiteral("sp_Search_OR '2',") + SqlQuote(TenthsBeginning(n)));
+             const double found = FirstRowCount(count);
+             count.Close();
+             if (!(found > 0))
+                 throw PostingRefused{QStringLiteral("no doctors' fee receipt counted"), 0, QString()};
          }},
         {"POChargeCheck",
          [](int n) {

@@ -1422,6 +1422,8 @@ CREATE INDEX ixBillChargeSlipHeaderPaidORNumber ON tbBillChargeSlipHeader (PaidO
 CREATE INDEX ixCashORMasterIDNum ON tbCashORMaster (IDNum);
 -- The receipts of a principal OR's collection.
 CREATE INDEX ixCashORMasterPrincipalOR ON tbCashORMaster (PrincipalOR);
+-- The items of a revenue code by receipt: the doctors' fee lines (MD) of the receipts the fee OR search looks for.
+CREATE INDEX ixCashTransRevenueRefNum ON tbCashTrans (RevenueID, RefNum);
 -- The pending cash assessments (no record status, no OR) by the name they were made out to: the assessment
 -- picker's list, by the beginning of the name. Only the pending ones are kept, so that an empty name reads them
 -- and no other.

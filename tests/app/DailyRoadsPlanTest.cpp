@@ -413,6 +413,11 @@ protected:
              [](DailyRoads &) {
                  clsOR receipt;
                  receipt.Search(QStringLiteral("OR0000107"));
+                 // By the beginning of a number: the count, then the dialog's list.
+                 ui::ModalScript modals;
+                 modals.On(QStringLiteral("frmSearchVoucher"), [](QDialog &dialog) { dialog.reject(); });
+                 EXPECT_FALSE(receipt.Validate(QStringLiteral("OR00001")));
+                 EXPECT_EQ(modals.Shown(), QStringList({QStringLiteral("frmSearchVoucher")}));
              }},
             {"the principal OR's print",
              [](DailyRoads &) {

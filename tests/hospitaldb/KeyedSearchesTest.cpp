@@ -115,23 +115,32 @@ TEST_F(KeyedSearches, TheFeePickerListsTheFeesOfTheIDNumbersBeginningWithTheRefe
 TEST_F(KeyedSearches, TheDoctorsFeeORSearchFindsAReceiptByItsNumberOrItsBeginning)
 {
     int transID = 0;
+    const auto line = [&](const char *refNum, const char *revenue, const char *doctor) {
+        Insert(QStringLiteral("BILLING..tbCashTrans"), {{QStringLiteral("TransID"), ++transID},
+                                                        {QStringLiteral("RefNum"), QLatin1String(refNum)},
+                                                        {QStringLiteral("RevenueID"), QLatin1String(revenue)},
+                                                        {QStringLiteral("ItemID"), QLatin1String(doctor)},
+                                                        {QStringLiteral("Amount"), 500}});
+    };
     const auto receipt = [&](const char *refNum, const char *status, const char *revenue) {
         Insert(QStringLiteral("BILLING..tbCashORMaster"),
                {{QStringLiteral("RefNum"), QLatin1String(refNum)},
                 {QStringLiteral("IDNum"), QStringLiteral("5001B")},
                 {QStringLiteral("Status"), status ? QVariant(QLatin1String(status)) : QVariant()},
                 {QStringLiteral("TransDate"), QDate(2024, 1, 6)}});
-        Insert(QStringLiteral("BILLING..tbCashTrans"), {{QStringLiteral("TransID"), ++transID},
-                                                        {QStringLiteral("RefNum"), QLatin1String(refNum)},
-                                                        {QStringLiteral("RevenueID"), QLatin1String(revenue)},
-                                                        {QStringLiteral("ItemID"), QStringLiteral("D001")},
-                                                        {QStringLiteral("Amount"), 500}});
+        line(refNum, revenue, "D001");
     };
     receipt("OR0000101Z", nullptr, "MD");
     receipt("OR0000102Z", nullptr, "MD");
     receipt("OR0000201", nullptr, "MD");
     receipt("OR0000301", "C", "MD");     // cancelled
     receipt("OR0000401", nullptr, "LB"); // no doctor's fee
+    // Two doctors' fees on one receipt, Dr. D001's in two lines (one filed under the number in lower case, with the
+    // revenue code in lower case): a row per doctor, his lines summed. A fee line without its receipt is none.
+    receipt("OR0000501", nullptr, "MD");
+    line("or0000501", "md", "D001");
+    line("OR0000501", "MD", "D002");
+    line("OR0000502", "MD", "D001");
     // The fee line of the daily table marks OR0000102Z's fee.
     Insert(QStringLiteral("BILLING..tbBillOPDailyOut"), {{QStringLiteral("RefNum"), QStringLiteral("OR0000102Z")},
                                                          {QStringLiteral("IDNum"), QStringLiteral("5001B")},
@@ -153,10 +162,13 @@ TEST_F(KeyedSearches, TheDoctorsFeeORSearchFindsAReceiptByItsNumberOrItsBeginnin
         {'1', "OR00001%", {}}, // the exact look-up reads % as itself
         {'0', "OR00001", {"OR0000101Z", "OR0000102Z"}},
         {'0', "or00001", {"OR0000101Z", "OR0000102Z"}},
-        {'0', "OR%01", {"OR0000101Z", "OR0000102Z", "OR0000201"}},
+        {'0', "OR%01", {"OR0000101Z", "OR0000102Z", "OR0000201", "OR0000501", "OR0000501"}},
         {'0', "_R00002", {"OR0000201"}},
-        {'0', "OR0000", {"OR0000101Z", "OR0000102Z", "OR0000201"}},
-        {'0', "", {"OR0000101Z", "OR0000102Z", "OR0000201"}},
+        {'0', "OR0000", {"OR0000101Z", "OR0000102Z", "OR0000201", "OR0000501", "OR0000501"}},
+        {'0', "", {"OR0000101Z", "OR0000102Z", "OR0000201", "OR0000501", "OR0000501"}},
+        {'0', "or00005", {"OR0000501", "OR0000501"}},
+        {'1', "OR0000501", {"OR0000501", "OR0000501"}},
+        {'1', "OR0000502", {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(1, c.kind) + " " + c.text);
@@ -169,6 +181,9 @@ TEST_F(KeyedSearches, TheDoctorsFeeORSearchFindsAReceiptByItsNumberOrItsBeginnin
     }
     // The mark of the daily table's line, else whether tax was withheld on the receipt's line.
     EXPECT_EQ(Field(QStringLiteral("sp_Search_OR '0','OR00001'"), 6), QStringList({"0", "1"}));
+    // Each doctor's lines of a receipt summed; doctors of one name (neither on file) by their code.
+    EXPECT_EQ(Field(QStringLiteral("sp_Search_OR '0','OR00005'"), 4), QStringList({"D001", "D002"}));
+    EXPECT_EQ(Field(QStringLiteral("sp_Search_OR '0','OR00005'"), 3), QStringList({"1000", "500"}));
 }
 
 TEST_F(KeyedSearches, TheInquiryOfADateListsTheReceiptsWhoseCollectionDateIsThatDay)

@@ -2,15 +2,21 @@
 // hospitaldb/README.md names each of them as a line of T-SQL, CREATE [UNIQUE] INDEX <name> ON <DATABASE>.dbo.<table>
 // (<columns>) [WHERE ...];, with the schema's own columns and filter, and names no index the schema lacks. A filter
 // the server cannot say may be left out: the server's index then holds every row, and serves the same reads.
+// A column that the schema adds to a hospital's table (ALTER TABLE ... ADD COLUMN) and that a server's index names
+// is given to the server before that index, as ALTER TABLE <DATABASE>.dbo.<table> ADD <column> ...;, unless it is
+// one of the hospital's own columns that the schema declares only where a later road first reads it.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 namespace indexlist {
@@ -87,6 +93,89 @@ QMap<QString, QString> NamedIndexes(const QString &text)
     return indexes;
 }
 
+// The columns a schema file of the database adds to its tables, as "DATABASE.table.column" in lower case.
+QSet<QString> SchemaAddedColumns(const QString &database, QString schema)
+{
+    schema.remove(QRegularExpression(QStringLiteral("--[^\\n]*")));
+    static const QRegularExpression added(
+        QStringLiteral("\\bALTER\\s+TABLE\\s+(?:\\w+\\.)?(\\w+)\\s+ADD\\s+COLUMN\\s+(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> columns;
+    auto matches = added.globalMatch(schema);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        columns.insert(
+            (database + QLatin1Char('.') + match.captured(1) + QLatin1Char('.') + match.captured(2)).toLower());
+    }
+    return columns;
+}
+
+// The hospital's own columns that the schema declares with ALTER TABLE only where a later road first reads them:
+// the server has them, and the README gives no statement for them.
+const QSet<QString> &HospitalsOwnColumns()
+{
+    static const QSet<QString> columns{
+        QStringLiteral("billing.tbcashormaster.porefnum"),   // the PF OR an over-deposit refund names
+        QStringLiteral("billing.tbbillopdailyout.ornumber"), // the receipt a memo row of the daily charges credits
+        QStringLiteral("patient_data.tbmaster.cardnumber"),  // the patient's debit card
+    };
+    return columns;
+}
+
+// What is wrong in the README about the columns the schema adds (each "DATABASE.table.column" in lower case): an
+// ALTER TABLE not in the server's form, a column given to the server that the schema does not add, and a column that
+// a server's index names (in its key or its filter) given to the server after that index or not at all.
+QStringList AddedColumnProblems(const QSet<QString> &schemaAdded, const QString &readme)
+{
+    static const QRegularExpression alter(QStringLiteral("^\\s*ALTER\\s+TABLE\\b[^\\n]*"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression serverForm(QStringLiteral("^ALTER TABLE (\\w+)\\.dbo\\.(\\w+) ADD (\\w+) [^;]+;$"));
+    static const QRegularExpression index(
+        QStringLiteral("^\\s*CREATE\\s+(?:UNIQUE\\s+)?INDEX\\s+\\w+\\s+ON\\s+(\\w+)\\.dbo\\.(\\w+)\\s*([^;\\n]*);"),
+        QRegularExpression::MultilineOption);
+    QStringList problems;
+    QMap<QString, qsizetype> givenAt; // a column given to the server, and where
+    auto alters = alter.globalMatch(readme);
+    while (alters.hasNext()) {
+        const QRegularExpressionMatch statement = alters.next();
+        const QString text = Normalized(statement.captured(0));
+        const QRegularExpressionMatch form = serverForm.match(text);
+        if (!form.hasMatch()) {
+            problems << QStringLiteral("not the server's form: ") + text;
+            continue;
+        }
+        const QString column =
+            (form.captured(1) + QLatin1Char('.') + form.captured(2) + QLatin1Char('.') + form.captured(3)).toLower();
+        if (!schemaAdded.contains(column))
+            problems << QStringLiteral("the schema adds no such column: ") + text;
+        if (!givenAt.contains(column))
+            givenAt.insert(column, statement.capturedStart());
+    }
+    QStringList columns(schemaAdded.cbegin(), schemaAdded.cend());
+    columns.sort();
+    auto indexes = index.globalMatch(readme);
+    while (indexes.hasNext()) {
+        const QRegularExpressionMatch statement = indexes.next();
+        const QString table =
+            (statement.captured(1) + QLatin1Char('.') + statement.captured(2)).toLower() + QLatin1Char('.');
+        for (const QString &column : std::as_const(columns)) {
+            if (!column.startsWith(table) || HospitalsOwnColumns().contains(column))
+                continue;
+            const QRegularExpression named(QStringLiteral("\\b") + column.mid(table.size()) + QStringLiteral("\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+            if (!named.match(statement.captured(3)).hasMatch())
+                continue;
+            if (!givenAt.contains(column))
+                problems << QStringLiteral("no ALTER TABLE for ") + column + QStringLiteral(" of: ") +
+                                Normalized(statement.captured(0));
+            else if (givenAt.value(column) > statement.capturedStart())
+                problems << QStringLiteral("ALTER TABLE for ") + column + QStringLiteral(" after: ") +
+                                Normalized(statement.captured(0));
+        }
+    }
+    return problems;
+}
+
 TEST(IndexList, ReadsTheSchemasIndexesAsTheServersStatements)
 {
     const QString schema = QStringLiteral("-- CREATE INDEX ixOld ON tbOld (A);\n"
@@ -109,6 +198,32 @@ TEST(IndexList, ReadsTheSchemasIndexesAsTheServersStatements)
               (QMap<QString, QString>{{QStringLiteral("ixXRev"), expected.value(QStringLiteral("ixXRev"))}}));
     EXPECT_EQ(WithoutFilter(expected.value(QStringLiteral("ixXRev"))),
               QStringLiteral("CREATE INDEX ixXRev ON STATION.dbo.tbX (B);"));
+}
+
+TEST(IndexList, TellsEachColumnTheSchemaAddsThatAServersIndexNeedsBeforeTheIndex)
+{
+    const QSet<QString> added =
+        SchemaAddedColumns(QStringLiteral("STATION"), QStringLiteral("CREATE TABLE tbX (A int);\n"
+                                                                     "-- ALTER TABLE tbX ADD COLUMN Old int;\n"
+                                                                     "ALTER TABLE tbX ADD COLUMN B int NULL;\n"
+                                                                     "ALTER TABLE tbX ADD COLUMN C bit NULL;\n"
+                                                                     "ALTER TABLE tbX ADD COLUMN D int NULL;\n"
+                                                                     "ALTER TABLE tbX ADD COLUMN Bx int NULL;\n"));
+    EXPECT_EQ(added, (QSet<QString>{"station.tbx.b", "station.tbx.c", "station.tbx.d", "station.tbx.bx"}));
+    const QString readme = QStringLiteral("ALTER TABLE STATION.dbo.tbX ADD D int NULL;\n"
+                                          "CREATE INDEX ixXD ON STATION.dbo.tbX (D);\n"
+                                          "CREATE INDEX ixXA ON STATION.dbo.tbX (A);\n"
+                                          "CREATE INDEX ixXB ON STATION.dbo.tbX (B) WHERE C = 1;\n"
+                                          "ALTER TABLE STATION.dbo.tbX ADD B int NULL;\n"
+                                          "ALTER TABLE STATION..tbX ADD Bx int NULL;\n"
+                                          "ALTER TABLE STATION.dbo.tbX ADD E int NULL;\n");
+    // D is given before its index and A is the table's own; Bx, which no index names, is given in the wrong form.
+    EXPECT_EQ(
+        AddedColumnProblems(added, readme),
+        QStringList({"not the server's form: ALTER TABLE STATION..tbX ADD Bx int NULL;",
+                     "the schema adds no such column: ALTER TABLE STATION.dbo.tbX ADD E int NULL;",
+                     "ALTER TABLE for station.tbx.b after: CREATE INDEX ixXB ON STATION.dbo.tbX (B) WHERE C = 1;",
+                     "no ALTER TABLE for station.tbx.c of: CREATE INDEX ixXB ON STATION.dbo.tbX (B) WHERE C = 1;"}));
 }
 
 TEST(IndexList, NamesEveryIndexOfTheSchema)
@@ -139,6 +254,21 @@ TEST(IndexList, NamesEveryIndexOfTheSchema)
     EXPECT_TRUE(missing.isEmpty()) << "README names none of:\n" << qPrintable(missing.join(QLatin1Char('\n')));
     EXPECT_TRUE(different.isEmpty()) << "README names otherwise:\n" << qPrintable(different.join(QLatin1Char('\n')));
     EXPECT_TRUE(unknown.isEmpty()) << "no such index in the schema:\n" << qPrintable(unknown.join(QLatin1Char('\n')));
+}
+
+TEST(IndexList, GivesTheServerEachColumnTheSchemaAddsBeforeTheIndexThatNeedsIt)
+{
+    const QDir hospitaldb(QDir(SourceRoot()).filePath(QStringLiteral("hospitaldb")));
+    QSet<QString> added;
+    const QDir schemaFolder(hospitaldb.filePath(QStringLiteral("schema")));
+    for (const QFileInfo &file : schemaFolder.entryInfoList({QStringLiteral("*.sql")}, QDir::Files))
+        added.unite(SchemaAddedColumns(file.completeBaseName().toUpper(), ReadFile(file.absoluteFilePath())));
+    ASSERT_TRUE(added.contains(QStringLiteral("billing.tbcashtrans.isreversal"))) << "the schema's columns are read";
+    for (const QString &own : HospitalsOwnColumns())
+        EXPECT_TRUE(added.contains(own)) << qPrintable(own) << " is no longer added by the schema";
+
+    const QStringList problems = AddedColumnProblems(added, ReadFile(hospitaldb.filePath(QStringLiteral("README.md"))));
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(QLatin1Char('\n')));
 }
 
 } // namespace indexlist

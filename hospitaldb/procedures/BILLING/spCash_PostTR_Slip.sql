@@ -9,9 +9,10 @@
 -- key); each line brings the TR's line record of its charge slip (once) and its reversed item, dated @TransDate,
 -- under the OR; the TR's card payment moves to the OR with the master row, so that the card reports count it once,
 -- as the OR; the TR's assessments and the department's charge slip are marked paid by the OR, and the TR is left
--- posted ("P").
+-- posted ("P"). The TR's reversed item is found among the reversal rows of its item (the + keeps the revenue
+-- code, of many items, from being the key read).
 DECLARE @PRNumber varchar(20) = (SELECT r.RefNum FROM BILLING.tbCashTrans r
-                                  WHERE r.IsReversal = 1 AND r.RefNum LIKE 'PR%' AND r.RevenueID = @RevenueID
+                                  WHERE r.IsReversal = 1 AND r.RefNum LIKE 'PR%' AND +r.RevenueID = @RevenueID
                                     AND r.ItemID = @ItemID AND COALESCE(r.ChargeSlip, '') = @ChargeSlip
                                   ORDER BY r.TransID DESC LIMIT 1);
 DECLARE @ItemReversed int = (SELECT r.ReversedID FROM BILLING.tbCashTrans r
