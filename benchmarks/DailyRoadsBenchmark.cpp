@@ -6,6 +6,8 @@
 //   - the IN/OP bill (clsMain): an admission's total hospital bill, its bill complete and its bill only, and a
 //     walk-in's total bill;
 //   - PrincipalOR: a collector's principal OR of a day printed (PrintPrincipalOR, the report window closed);
+//     ReceiptReprint: a receipt's lines prepared for its reprint (the print buffer emptied, then the preparation the
+//     reprint sends);
 //   - the pickers and questions of the entry window: the pending assessments of a name (clsAssess, the list
 //     closed), the pending-assessment question of an ID number, the fee picker's count and list of an
 //     admission, the doctors' fee receipt by number (clsOR), the PO-charge check at F2 of an admission and of a
@@ -54,10 +56,12 @@
 #include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
 #include "maintenance/modReceiptInquiry.h"
+#include "maintenance/modReceiptReprint.h"
 #include "maintenance/modSlipReprint.h"
 #include "memos/modRefund.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowQueries.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/GridModel.h"
@@ -306,6 +310,16 @@ void RegisterReads()
              slipreprint::PrintPrincipalOR(printer, bench::PrincipalORNumber(bench::MiddleReceipt(n)));
              if (modals.Shown().isEmpty())
                  throw PostingRefused{QStringLiteral("no principal OR shown"), 0, QString()};
+         }},
+        {"ReceiptReprint",
+         [](int n) {
+             db::Connection &connection = SharedConnection();
+             connection.Execute(QStringLiteral("delete from BILLING..tbCashDumpOR where userid = 'BENCH'"));
+             connection.Execute(reprint::BuildReprintPreparationCommand(bench::ReceiptNumber(bench::MiddleReceipt(n)),
+                                                                        QStringLiteral("BENCH")));
+             if (db::CountOf(connection,
+                             QStringLiteral("select count(*) from BILLING..tbCashDumpOR where userid = 'BENCH'")) < 1)
+                 throw PostingRefused{QStringLiteral("no line prepared for the reprint"), 0, QString()};
          }},
         {"AssessmentPicker",
          [](int n) {

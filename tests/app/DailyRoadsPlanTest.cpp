@@ -42,6 +42,7 @@
 #include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
 #include "maintenance/modReceiptInquiry.h"
+#include "maintenance/modReceiptReprint.h"
 #include "maintenance/modReceiptUpdate.h"
 #include "maintenance/modSlipReprint.h"
 #include "maintenance/modTRPosting.h"
@@ -425,6 +426,18 @@ protected:
                  modals.On(QStringLiteral("frmReport"), [](QDialog &dialog) { dialog.reject(); });
                  clsReceiptPrinting printer;
                  slipreprint::PrintPrincipalOR(printer, QStringLiteral("P0001"));
+             }},
+            {"the reprint of a receipt",
+             [](DailyRoads &t) {
+                 // The lines of a receipt of posted items, and of the receipt that paid a department's charge slip,
+                 // as the reprint prepares them.
+                 const QString slipReceipt =
+                     t.Scalar(QStringLiteral("SELECT PaidORNumber FROM BILLING..tbBillChargeSlipHeader WHERE "
+                                             "ChargeSlip = 'CS0000601'"))
+                         .toString();
+                 EXPECT_FALSE(slipReceipt.isEmpty());
+                 for (const QString &number : {QStringLiteral("OR0000141"), slipReceipt})
+                     t.Db()->Execute(reprint::BuildReprintPreparationCommand(number, QStringLiteral("CASHIER1")));
              }},
             {"the card-batch preview",
              [](DailyRoads &) { RunCreditCardCommand(CreditCardModeCommand(CreditCardMode::Preview, QString())); }},
