@@ -8,8 +8,9 @@
 -- whole-receipt cancellation): the posted item of the receipt with this revenue code, item and charge slip (the
 -- line's reference or the item's own, vwCashTransLine) gets a reversal row in tbCashTrans (amounts and quantity
 -- negated, dated @TransDate, the debit-card flag as given), the receipt's line records of that line not yet reversed
--- (vwCashOpenLineRecords) get theirs in tbCashChargeSlips, and the department's charge slip paid by this receipt is payable again. A row already
--- reversed is not reversed twice, so the calls for several items of one line reverse the line record once.
+-- (vwCashOpenLineRecords) get theirs in tbCashChargeSlips, and the department's charge slip paid by this receipt is
+-- payable again. A row already reversed is not reversed twice, so the calls for several items of one line reverse
+-- the line record once.
 DECLARE @LineReference varchar(20) =
     COALESCE((SELECT o.LineReference FROM BILLING.vwCashTransLine o
                WHERE o.RefNum = @RefNum AND COALESCE(o.ChargeSlip, '') = @ChargeSlip LIMIT 1), @ChargeSlip);

@@ -1,8 +1,8 @@
 -- parameters: @RefNum varchar(20)
 -- The lines of a receipt for the adjustment of chosen lines, from the rows spCash_ORDetail lists (posted items of
 -- a line record, line records without items, items without a line record; reversals and what they reversed never
--- listed), in the same order. CashIDNum is the posted item's TransID (empty for a line record without items); TaxWithHeld the item's
--- withholding tax; PFTaken and VTax are not kept by the stand-in (empty and 0).
+-- listed), in the same order. CashIDNum is the posted item's TransID (empty for a line record without items);
+-- TaxWithHeld the item's withholding tax; PFTaken and VTax are not kept by the stand-in (empty and 0).
 SELECT IDNum, RevenueID, ItemID, Description, Amount, UserID, RoomID, TransType, Hospnum, DiscountType, GroupCode,
        Quantity, ChargeSlip, CashIDNum, TaxWithHeld, PFTaken, VTax
   FROM (

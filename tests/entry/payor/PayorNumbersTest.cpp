@@ -317,24 +317,27 @@ TEST_F(AccountValidation, CashTransactionRegistersAPayerByHospitalNumberOrRefuse
     }
 }
 
-// After a save the window offers CASH TRANS / WALK IN with the transaction code disabled; a hospital number typed
-// straight away sends the keyboard to the transaction code, which takes it.
+// After a save either OR window offers CASH TRANS / WALK IN with the transaction code disabled; a hospital number
+// typed straight away sends the keyboard to the transaction code, which takes it.
 TEST_F(AccountValidation, ARegisteredPayerChosenAfterASaveTypesInTheTransactionCode)
 {
-    auto window = Open(EntryWindowKind::Standard);
-    Choose(*window, "CASH TRANS / WALK IN");
-    window->txtTransCode->setEnabled(false);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    window->txtAccountNum->setFocus();
-    window->txtAccountNum->setText("H3");
-    ui::ModalScript modals;
-    modals.On("frmSearch",
-              [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdSelect"))->click(); });
-    QTest::keyClick(window->txtAccountNum, Qt::Key_Tab);
-    EXPECT_TRUE(window->Engine().RegisteredCashPayer);
-    EXPECT_TRUE(window->txtTransCode->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), window->txtTransCode);
+    for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::SequenceMode}) {
+        SCOPED_TRACE(int(kind));
+        auto window = Open(kind);
+        Choose(*window, QLatin1String(kind == EntryWindowKind::Standard ? "CASH TRANS / WALK IN" : "CASH TRANS"));
+        window->txtTransCode->setEnabled(false);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        window->txtAccountNum->setFocus();
+        window->txtAccountNum->setText("H3");
+        ui::ModalScript modals;
+        modals.On("frmSearch",
+                  [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdSelect"))->click(); });
+        QTest::keyClick(window->txtAccountNum, Qt::Key_Tab);
+        EXPECT_TRUE(window->Engine().RegisteredCashPayer);
+        EXPECT_TRUE(window->txtTransCode->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), window->txtTransCode);
+    }
 }
 
 // The patient pickers put "INDIVIDUAL" in the account box for a patient's own account: leaving it is leaving the
