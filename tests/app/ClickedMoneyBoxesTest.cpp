@@ -1,8 +1,9 @@
 // The boxes of the receipt-entry windows that hold an amount the system proposed as the cashier enters them (the
-// cash amount, the cash tendered, the company payment's item amount after the admission number proposed the bill),
-// and the cheque and card amounts, in every window kind on the demo hospital with every folder of receipt entry in
-// place: a cashier who clicks such a box and types an amount has the amount typed in it, not the proposal with the
-// amount after it; Enter that brings the focus there does the same. A second click puts the caret where it lands.
+// cash amount, the cash tendered, the item amount after an item's code proposed its rate or a company payment's
+// admission number the patient's bill), and the cheque and card amounts, in every window kind on the demo hospital
+// with every folder of receipt entry in place: a cashier who clicks such a box and types an amount has the amount typed
+// in it, not the proposal with the amount after it; Enter that brings the focus there does the same. A second click
+// puts the caret where it lands.
 
 #include "fixtures/CheckedReceiptEntry.h"
 #include "fixtures/EntryWindowFixture.h"
