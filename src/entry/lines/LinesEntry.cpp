@@ -73,7 +73,10 @@ void InstallLinesHandlers(frmReceiptEntry &window)
     }
     if (QLineEdit *box = window.txtGrossAmount) {
         // A money box; its check words the refusal of any text, a number beyond money included, as one not valid.
+        // The amount proposed before it is entered (a patient's bill, an item's rate) is selected as the cashier
+        // enters it, however the focus comes, so that the amount typed replaces it.
         ui::MarkMoneyBox(box, QLatin1String(InvalidAmountMessage));
+        ui::SelectOnEntry(box);
         ui::OnChange(box, [w, handlers] { handlers.grossAmountChange(*w); });
         ui::OnGotFocus(box, [w] { txtGrossAmount_GotFocus(*w); });
         ui::OnValidate(box, [w, handlers](bool &cancel) { handlers.grossAmountValidate(*w, cancel); });

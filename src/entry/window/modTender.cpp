@@ -215,9 +215,13 @@ void InstallTenderHandlers(frmReceiptEntry &window)
     window.txtTotalPayment->setEnabled(false);
     window.txtTotalPayment->setAlignment(Qt::AlignCenter);
 
-    // The money boxes of the payment, each marked with the message its check refuses a text with.
-    for (QLineEdit *box : {window.txtCashAmount, window.txtCashTendered, window.txtCheckAmount, window.txtCardAmount})
+    // The money boxes of the payment, each marked with the message its check refuses a text with. Each selects its
+    // amount (a proposal, or what was typed before) as the cashier enters it, however the focus comes, so that the
+    // amount typed replaces it.
+    for (QLineEdit *box : {window.txtCashAmount, window.txtCashTendered, window.txtCheckAmount, window.txtCardAmount}) {
         ui::MarkMoneyBox(box, RefusedAmountMessage(window, box));
+        ui::SelectOnEntry(box);
+    }
 
     ui::OnGotFocus(window.txtCashAmount, [w] { txtCashAmount_GotFocus(*w); });
     ui::OnValidate(window.txtCashAmount, [w](bool &cancel) { txtCashAmount_Validate(*w, cancel); });

@@ -237,6 +237,7 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
     if (!root || root != FocusRoot(now) || m_busyRoots.contains(root))
         return;
     m_refused = nullptr;
+    m_kept = {};
     // A focus change is a dispatch of its own, also when code inside another handler moved the focus: Qt's code
     // lies between, and a check that failed must keep the focus in its control rather than travel on.
     const NewDispatch dispatch;
@@ -282,6 +283,7 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
                 QWidget *current = QApplication::focusWidget();
                 if (m_heldMove && FocusRoot(m_heldMove) == root) {
                     m_heldMove->setFocus(Qt::OtherFocusReason);
+                    SelectIfMarked(m_heldMove);
                     current = m_heldMove;
                 }
                 const bool sentElsewhere =
@@ -316,6 +318,44 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
                 return;
         }
     }
+    Entered(to, clicked);
+}
+
+void ControlEvents::Entered(QWidget *control, bool clicked)
+{
+    auto *box = qobject_cast<QLineEdit *>(control);
+    if (!box || QApplication::focusWidget() != box)
+        return;
+    SelectIfMarked(box);
+    if (clicked && box->hasSelectedText())
+        m_kept = {box, box->selectionStart(), int(box->selectedText().size()), false};
+}
+
+void ControlEvents::SelectIfMarked(QWidget *control)
+{
+    auto *box = qobject_cast<QLineEdit *>(control);
+    const Hooks *hooks = box ? FindHooks(box) : nullptr;
+    if (hooks && hooks->selectOnEntry && QApplication::focusWidget() == box)
+        box->selectAll();
+}
+
+void ControlEvents::KeepSelectionThroughClick(QWidget *receiver, QEvent::Type type)
+{
+    // Only a widget's own events count: the window's come before the focus is given.
+    if (!m_kept.box || !receiver)
+        return;
+    if (type == QEvent::MouseButtonRelease) {
+        if (m_kept.pressed && receiver == m_kept.box) {
+            m_kept.box->setSelection(m_kept.start, m_kept.length);
+            m_kept = {};
+        }
+        return;
+    }
+    // The press of the click that gave the focus; anything else ends the keeping.
+    if (type == QEvent::MouseButtonPress && receiver == m_kept.box && !m_kept.pressed)
+        m_kept.pressed = true;
+    else
+        m_kept = {};
 }
 
 bool ControlEvents::HoldsMove(QWidget *control)
@@ -474,9 +514,14 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
         auto *receiver = qobject_cast<QWidget *>(watched);
         if (event->type() == QEvent::MouseButtonPress)
             ShowPointerToFrame(receiver, static_cast<QMouseEvent *>(event));
+        KeepSelectionThroughClick(receiver, event->type());
         // The click that moved the focus to a widget the validation refused does not reach it.
         const QPointer<QWidget> refused = std::exchange(m_refused, nullptr);
         return refused && receiver && (receiver == refused || refused->isAncestorOf(receiver));
+    }
+    case QEvent::MouseButtonRelease: {
+        KeepSelectionThroughClick(qobject_cast<QWidget *>(watched), event->type());
+        return false;
     }
     case QEvent::Shortcut: {
         // An access key clicks its button after giving it the focus; give the focus first, so that a refused
@@ -518,9 +563,11 @@ void OnGotFocus(QWidget *control, std::function<void()> handler)
 
 bool MoveFocus(QWidget *control)
 {
-    if (!control || ControlEvents::Instance().HoldsMove(control))
+    ControlEvents &events = ControlEvents::Instance();
+    if (!control || events.HoldsMove(control))
         return false;
     control->setFocus(Qt::OtherFocusReason);
+    events.SelectIfMarked(control);
     return true;
 }
 
@@ -543,6 +590,12 @@ void OnQueryUnload(QWidget *window, QueryUnloadHandler handler)
 bool Unload(QWidget *window)
 {
     return window && ControlEvents::Instance().UnloadByCode(window);
+}
+
+void SelectOnEntry(QLineEdit *box)
+{
+    if (box)
+        ControlEvents::Instance().HooksOf(box).selectOnEntry = true;
 }
 
 void SetCausesValidation(QWidget *control, bool causes)

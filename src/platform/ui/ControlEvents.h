@@ -4,6 +4,7 @@
 #include "platform/ui/KeyEvents.h"
 #include "platform/ui/UnloadEvents.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <Qt>
 
 class QKeyEvent;
+class QLineEdit;
 class QMouseEvent;
 
 namespace ui {
@@ -32,6 +34,7 @@ public:
         KeyPressHandler keyPress;
         QueryUnloadHandler queryUnload;
         bool enterAsTab = false;
+        bool selectOnEntry = false;
         int causesValidation = -1; // -1 not set, 0 off, 1 on
     };
 
@@ -44,6 +47,9 @@ public:
     // The widget whose focus chain Tab follows: the window, or the MDI child window, that holds the widget.
     static QWidget *FocusRoot(QWidget *widget);
 
+    // A box marked SelectOnEntry that has the focus gets its whole text selected (after a handler moved the focus
+    // there).
+    void SelectIfMarked(QWidget *control);
     // MoveFocus: true when the move is held back because the cashier has just clicked another control (FocusEvents.h).
     bool HoldsMove(QWidget *control);
     // ClickByKey: gives the control the focus as a click does; false when the control being left refused it.
@@ -59,6 +65,11 @@ private:
 
     void FocusChanged(QWidget *old, QWidget *now);
     bool KeyPressed(QWidget *receiver, QKeyEvent *event);
+    // The control has taken the focus and its GotFocus has run: a marked box selects its text, and the selection of a
+    // box the cashier clicked is kept through the click.
+    void Entered(QWidget *control, bool clicked);
+    // Mouse presses and releases: the press of the click that gave a box the focus leaves its selection.
+    void KeepSelectionThroughClick(QWidget *receiver, QEvent::Type type);
     // The registered widgets from the focus root inwards to the widget, the widget included.
     QList<QWidget *> RegisteredChain(QWidget *widget) const;
     bool EntersAsTab(QWidget *registered, QWidget *focused) const;
@@ -77,6 +88,16 @@ private:
     // move a handler asked for meanwhile (made only when the handler refuses).
     QPointer<QWidget> m_clicked;
     QPointer<QWidget> m_heldMove;
+    // The box a click has just given the focus, the selection it had then and whether the click's press has come:
+    // its release puts that selection back, which the press replaced by the caret.
+    struct KeptSelection
+    {
+        QPointer<QLineEdit> box;
+        int start = 0;
+        int length = 0;
+        bool pressed = false;
+    };
+    KeptSelection m_kept;
     // Windows that code is closing.
     QSet<QWidget *> m_unloading;
     bool m_sendingKey = false;

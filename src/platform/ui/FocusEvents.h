@@ -3,6 +3,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QLineEdit;
 class QWidget;
 
 namespace ui {
@@ -54,6 +55,15 @@ bool MoveFocus(QWidget *control);
 // the control being left is validated (and its LostFocus runs) first; when its Validate refuses, the focus stays
 // there and the button is not clicked. A button that is disabled or hidden is not clicked. True when it was.
 bool ClickByKey(QAbstractButton *button);
+
+// Marks a box whose whole text is selected each time it takes the focus from another control of its window, by Tab,
+// Enter, a click or a handler's move (MoveFocus, also one a Validate handler makes), once its GotFocus handler (which
+// may write a proposal into it) has run: what the cashier types replaces the text. A focus put back in the box by a
+// refused Validate selects nothing: what the cashier typed stays as typed.
+//
+// The click that gives a box the focus keeps the selection the box has then (its mark's, or one its GotFocus handler
+// made): the press does not put the caret where it landed. A further click into the box places the caret as usual.
+void SelectOnEntry(QLineEdit *box);
 
 // Whether moving the focus to this control validates the control that loses it; on by default. A Cancel
 // button has it off, so that it can be pressed while a box holds something invalid. A widget inside a compound

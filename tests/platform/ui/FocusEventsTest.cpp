@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/QStringPrinter.h"
 
 using namespace ui;
@@ -265,6 +267,126 @@ TEST_F(FocusClick, ARefusalAfterAClickStillSendsTheFocusWhereItAsks)
     txtChargeSlip->setFocus();
     QTest::mouseClick(txtCheckAmount, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), txtCashAmount);
+}
+
+// Boxes that hold a proposal when the cashier enters them: the cash amount's GotFocus writes it and selects it, the
+// item amount holds the bill proposed before it is entered and is marked to select its text on entry. What the cashier
+// types then replaces the proposal, however the focus came; a second click places the caret.
+class FocusSelection : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto *layout = new QVBoxLayout(&window);
+        txtTransCode->setObjectName("txtTransCode");
+        txtGrossAmount->setObjectName("txtGrossAmount");
+        txtCashAmount->setObjectName("txtCashAmount");
+        txtParticulars->setObjectName("txtParticulars");
+        for (QLineEdit *box : {txtTransCode, txtGrossAmount, txtCashAmount, txtParticulars})
+            layout->addWidget(box);
+        OnGotFocus(txtCashAmount, [this] {
+            txtCashAmount->setText("620.00");
+            txtCashAmount->setSelection(0, int(txtCashAmount->text().size()));
+        });
+        SelectOnEntry(txtGrossAmount);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        txtTransCode->setFocus();
+    }
+
+    // A click at the box's left edge, where the caret goes before the first character.
+    static void ClickAtStart(QLineEdit *box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, box->height() / 2));
+    }
+
+public:
+    QWidget window;
+    QLineEdit *txtTransCode = new QLineEdit;
+    QLineEdit *txtGrossAmount = new QLineEdit;
+    QLineEdit *txtCashAmount = new QLineEdit;
+    QLineEdit *txtParticulars = new QLineEdit;
+};
+
+TEST_F(FocusSelection, AClickKeepsTheSelectionTheBoxMadeOnEntryAndASecondClickPlacesTheCaret)
+{
+    const struct
+    {
+        QLineEdit *FocusSelection::*box;
+        const char *held;     // the box's text as the cashier clicks it (the cash amount proposes its own)
+        const char *selected; // what the click leaves selected
+        const char *typed;    // the text after typing 1000
+    } cases[] = {
+        {&FocusSelection::txtCashAmount, "", "620.00", "1000"},
+        {&FocusSelection::txtGrossAmount, "2,650.00", "2,650.00", "1000"},
+        // A box that selects nothing on entry takes the caret where it is clicked, as every box does.
+        {&FocusSelection::txtParticulars, "X-RAY", "", "1000X-RAY"},
+    };
+    for (const auto &c : cases) {
+        QLineEdit *box = this->*c.box;
+        SCOPED_TRACE(box->objectName().toStdString() + c.held);
+        txtTransCode->setFocus();
+        box->setText(QString::fromLatin1(c.held));
+        ClickAtStart(box);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->selectedText(), QString::fromLatin1(c.selected));
+        QTest::keyClicks(box, "1000");
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+
+        // The box has the keyboard: a click puts the caret where it is pressed.
+        ClickAtStart(box);
+        EXPECT_FALSE(box->hasSelectedText());
+        QTest::keyClicks(box, "5");
+        EXPECT_EQ(box->text(), QString(QStringLiteral("5") + QString::fromLatin1(c.typed)));
+    }
+}
+
+TEST_F(FocusSelection, AMarkedBoxSelectsItsTextHoweverTheFocusCame)
+{
+    const struct
+    {
+        const char *road;
+        std::function<void(FocusSelection &)> enter;
+    } roads[] = {
+        {"Tab", [](FocusSelection &t) { QTest::keyClick(t.txtTransCode, Qt::Key_Tab); }},
+        {"a click", [](FocusSelection &t) { QTest::mouseClick(t.txtGrossAmount, Qt::LeftButton); }},
+        {"code", [](FocusSelection &t) { t.txtGrossAmount->setFocus(); }},
+        // The transaction code HB sends the cashier on to the amount as it is left, wherever the cashier was going.
+        {"the Validate of the box left",
+         [](FocusSelection &t) {
+             OnValidate(t.txtTransCode, [&t](bool &) { MoveFocus(t.txtGrossAmount); });
+             t.txtParticulars->setFocus();
+         }},
+        {"the LostFocus of the box left",
+         [](FocusSelection &t) {
+             OnLostFocus(t.txtTransCode, [&t] { MoveFocus(t.txtGrossAmount); });
+             t.txtParticulars->setFocus();
+         }},
+    };
+    for (const auto &r : roads) {
+        SCOPED_TRACE(r.road);
+        OnValidate(txtTransCode, {});
+        OnLostFocus(txtTransCode, {});
+        txtTransCode->setFocus();
+        txtGrossAmount->setText("2,650.00");
+        r.enter(*this);
+        ASSERT_EQ(QApplication::focusWidget(), txtGrossAmount);
+        QTest::keyClicks(txtGrossAmount, "1000");
+        EXPECT_EQ(txtGrossAmount->text(), "1000");
+    }
+}
+
+// What the cashier typed and the box's check refused is kept as typed when the focus goes back to it, not selected.
+TEST_F(FocusSelection, ARefusedTextIsNotSelectedWhenTheFocusGoesBack)
+{
+    OnValidate(txtGrossAmount, [this](bool &cancel) { cancel = txtGrossAmount->text() == "12"; });
+    txtGrossAmount->setFocus();
+    txtGrossAmount->clear();
+    QTest::keyClicks(txtGrossAmount, "12");
+    QTest::keyClick(txtGrossAmount, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), txtGrossAmount);
+    QTest::keyClicks(txtGrossAmount, "3");
+    EXPECT_EQ(txtGrossAmount->text(), "123");
 }
 
 // A control made of several widgets, as the editable grid is: moving inside it is not leaving it.
