@@ -80,7 +80,8 @@ DepositsLeft LockDepositsLeft(db::Connection &posting, const QString &idNum)
     // The patient's refund lines by their index (tbCashPaymentDiscount by IDNum), each one's receipt by its key:
     // the same rows every posting on this patient's deposits locks first.
     db::Recordset refunds = db::LockedRead(
-        posting, QStringLiteral("isnull(sum(-Amount), 0) as Refunded"), QStringLiteral("BILLING..tbCashPaymentDiscount"),
+        posting, QStringLiteral("isnull(sum(-Amount), 0) as Refunded"),
+        QStringLiteral("BILLING..tbCashPaymentDiscount"),
         QStringLiteral("IDNum = ") + SqlQuote(idNum) +
             QStringLiteral(" and TransCode = 'DO' and RowType = 'C' and exists (select 1 from BILLING..tbCashORMaster "
                            "m where m.RefNum = tbCashPaymentDiscount.RefNum and isnull(m.Status, '') <> 'C')"));
@@ -128,7 +129,7 @@ QString DepositGivenBackRefusal(const QString &receipt, text::Currency amount, c
     return QStringLiteral("Sorry, ") + money(amount) + QStringLiteral(" of ") + receipt +
            QStringLiteral(" cannot be given back: the over-deposit refunds already paid the patient (") + idNum +
            QStringLiteral(") ") + money(left.Refunded) + QStringLiteral(" of his deposits, and ") +
-           (left.Left() > Currency() ? QString(QStringLiteral("only ") + money(left.Left()) +
-                                               QStringLiteral(" of them is left."))
-                                     : QStringLiteral("nothing of them is left."));
+           (left.Left() > Currency()
+                ? QString(QStringLiteral("only ") + money(left.Left()) + QStringLiteral(" of them is left."))
+                : QStringLiteral("nothing of them is left."));
 }

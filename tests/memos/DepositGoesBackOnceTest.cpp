@@ -8,6 +8,8 @@
 
 #include "fixtures/CheckedReceiptEntry.h"
 #include "fixtures/DaySummaries.h"
+#include "fixtures/QueryPlans.h"
+#include "fixtures/SqlTrace.h"
 #include "hospital/clsCurrentUser.h"
 #include "main/WorkstationState.h"
 #include "main/modDepositsLeft.h"
@@ -68,9 +70,8 @@ using Param = std::tuple<Paid, Road, Order>;
 void PrintTo(const Param &param, std::ostream *out)
 {
     const auto &[paid, road, order] = param;
-    *out << "a deposit " << NameOf(paid) << ", "
-         << (road == Road::Cancellation ? "cancelled" : "its line adjusted") << ", "
-         << (order == Order::RefundFirst ? "after the refund" : "before the refund");
+    *out << "a deposit " << NameOf(paid) << ", " << (road == Road::Cancellation ? "cancelled" : "its line adjusted")
+         << ", " << (order == Order::RefundFirst ? "after the refund" : "before the refund");
 }
 
 // Types into the box and leaves it with Tab, as the cashier does.
@@ -100,8 +101,8 @@ protected:
     // The deposit of 5,000.00 taken from the in-patient as the cashier takes it; the OR that holds it.
     QString TakeDeposit(Paid paid)
     {
-        const EntryWindowKind kind = paid == Paid::TemporaryReceipt ? EntryWindowKind::Temporary
-                                                                    : EntryWindowKind::Standard;
+        const EntryWindowKind kind =
+            paid == Paid::TemporaryReceipt ? EntryWindowKind::Temporary : EntryWindowKind::Standard;
         std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(kind);
         ChoosePaymentCodeOnFirstLine(*window, QStringLiteral("DE"));
         {
@@ -141,8 +142,9 @@ protected:
             window->cmdSave->click();
             EXPECT_EQ(messages.Texts(), QStringList());
         }
-        EXPECT_EQ(Rows(QStringLiteral("select m.IDNum || ' ' || l.TransCode || ' ' || l.Amount from BILLING..tbCashORMaster m "
-                                      "join BILLING..tbCashChargeSlips l on l.RefNum = m.RefNum where m.RefNum = ") +
+        EXPECT_EQ(Rows(QStringLiteral(
+                           "select m.IDNum || ' ' || l.TransCode || ' ' || l.Amount from BILLING..tbCashORMaster m "
+                           "join BILLING..tbCashChargeSlips l on l.RefNum = m.RefNum where m.RefNum = ") +
                        Literal(number)),
                   QStringList{QStringLiteral("3601 ") + transCode + QStringLiteral(" 5000")});
         if (paid != Paid::TemporaryReceipt)
@@ -190,9 +192,8 @@ protected:
             EXPECT_EQ(text::ToDouble(listed.first().Value(DetailCol::Amount)), 5000);
         }
         db::ConnectionPtr window = OpenAdjustmentConnection();
-        return Refusal([&] {
-            AdjustReceiptLines(*window, User(), number, listed, QStringLiteral("OR Detailed Cancellation"));
-        });
+        return Refusal(
+            [&] { AdjustReceiptLines(*window, User(), number, listed, QStringLiteral("OR Detailed Cancellation")); });
     }
 
     // What the over-deposit refunds paid the patient, and what his deposits exceed his bills by, read from the rows.
@@ -203,10 +204,7 @@ protected:
                                      "p.TransCode = 'DO' and isnull(m.Status, '') <> 'C'"))
             .toDouble();
     }
-    double Excess()
-    {
-        return -Scalar(QStringLiteral("billing..spCash_ComputeHospitalBill '3601', ''")).toDouble();
-    }
+    double Excess() { return -Scalar(QStringLiteral("billing..spCash_ComputeHospitalBill '3601', ''")).toDouble(); }
 
     // He never got back more than his deposits exceed his bills by.
     void ExpectNoMoreRefundedThanTheExcess()
@@ -265,10 +263,10 @@ TEST_P(DepositInEitherOrder, GoesBackOnce)
         EXPECT_EQ(Rows(QStringLiteral("select isnull(Status, '') from BILLING..tbCashORMaster where RefNum = ") +
                        Literal(number)),
                   QStringList{QString()});
-        EXPECT_EQ(Scalar(QStringLiteral("select count(*) from BILLING..tbCashChargeSlips where RefNum = ") +
-                         Literal(number))
-                      .toInt(),
-                  1);
+        EXPECT_EQ(
+            Scalar(QStringLiteral("select count(*) from BILLING..tbCashChargeSlips where RefNum = ") + Literal(number))
+                .toInt(),
+            1);
         EXPECT_EQ(Refunded(), 17000);
         const Totals refunded{-17000, 0, 0, -17000};
         const Totals taken = DepositTaken(paid);
@@ -324,15 +322,37 @@ TEST_F(DepositGoesBackOnce, GoesBackWhileTheRefundsLeaveEnoughOfTheDeposits)
     ExpectNoMoreRefundedThanTheExcess();
 }
 
+// The refund and the roads read the patient's refund lines, his bill and the receipt's line records through their
+// indexes: no text they send, nor a statement of a procedure they call, reads a whole table under the lock.
+TEST_F(DepositGoesBackOnce, ReadsThePatientsRowsByIndex)
+{
+    const QString number = TakeDeposit(Paid::Cash);
+    if (HasFatalFailure())
+        return;
+    SqlTrace trace;
+    ASSERT_TRUE(trace.Start());
+    EXPECT_EQ(Refund(QStringLiteral("OR0093620"), QStringLiteral("17000")), QString());
+    EXPECT_EQ(GiveBack(Road::Cancellation, number), AlreadyRefunded(number, "17,000.00"));
+    EXPECT_EQ(GiveBack(Road::Adjustment, number), AlreadyRefunded(number, "17,000.00"));
+    SqlTrace::Stop();
+
+    QueryPlans plans(Folder());
+    const QStringList texts = plans.TextsOf(trace.File());
+    EXPECT_GT(texts.size(), 10);
+    const QStringList scans = plans.FullScans(texts);
+    EXPECT_TRUE(scans.isEmpty()) << qPrintable(scans.join(QStringLiteral("\n")));
+}
+
 // The refund window shows a patient the refunds paid more than his deposits now hold as such: his refunds and how
 // far they exceed what is left, never an excess of 0.00. Here a charge of 5,000.00 came onto his bill after his
 // excess of 12,000.00 was refunded.
 TEST_F(DepositGoesBackOnce, TheRefundWindowShowsAPatientPaidMoreThanHisDepositsHold)
 {
     ASSERT_EQ(Refund(QStringLiteral("OR0093620"), QStringLiteral("12000")), QString());
-    Exec(QStringLiteral("insert into BILLING..tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, "
-                        "Quantity, Amount, TransDate) values ('LB0093601', '3601', 'LB', 'CBC', 'COMPLETE BLOOD COUNT', "
-                        "1, 5000, getdate())"));
+    Exec(
+        QStringLiteral("insert into BILLING..tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, "
+                       "Quantity, Amount, TransDate) values ('LB0093601', '3601', 'LB', 'CBC', 'COMPLETE BLOOD COUNT', "
+                       "1, 5000, getdate())"));
     frmRefund window;
     window.show();
     const auto box = [&window](const char *name) { return window.findChild<QLineEdit *>(QLatin1String(name)); };
@@ -364,10 +384,9 @@ TEST_P(DepositRace, TwoWorkstationsGiveItBackOnce)
     if (HasFatalFailure())
         return;
     const QString roadName = road == Road::Cancellation ? QStringLiteral("cancel") : QStringLiteral("adjust");
-    const QStringList peer =
-        refundHere ? QStringList{Folder(), roadName, m_collector, number}
-                   : QStringList{Folder(), QStringLiteral("refund"), m_collector, kPatient, QStringLiteral("17000"),
-                                 QStringLiteral("OR0093623")};
+    const QStringList peer = refundHere ? QStringList{Folder(), roadName, m_collector, number}
+                                        : QStringList{Folder(), QStringLiteral("refund"), m_collector,
+                                                      kPatient, QStringLiteral("17000"),  QStringLiteral("OR0093623")};
     const PeerRace race = RaceWithPeer(QStringLiteral(DEPOSIT_PEER), peer, [&] {
         return refundHere ? Refund(QStringLiteral("OR0093624"), QStringLiteral("17000")) : GiveBack(road, number);
     });

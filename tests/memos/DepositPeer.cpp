@@ -2,8 +2,8 @@
 // in the folder given, logged in as the user, on today's collection date, as its window would. Arguments:
 // <folder> <posting> <user ID> ..., the posting being one of
 //   refund <ID number> <gross> <refund OR number>  the over-deposit refund of the in-patient
-//   cancel <receipt number>                        the receipt cancelled whole, its lines loaded as the window loads them
-//   adjust <receipt number>                        every line Individual Adjustment lists adjusted
+//   cancel <receipt number>                        the receipt cancelled whole, its lines loaded as the window loads
+//   them adjust <receipt number>                        every line Individual Adjustment lists adjusted
 // Writes "done", "refused <message>" or "error <number> <description>".
 
 #include "maintenance/PeerWorkstation.h"
