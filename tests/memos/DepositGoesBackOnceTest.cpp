@@ -2,7 +2,7 @@
 // bills of 8,000.00; the cashier takes a further deposit of 5,000.00 from him (in OR Data Entry in cash or by cheque,
 // or in the temporary receipt window and posted by TR Posting), so that his deposits exceed his bills by 17,000.00.
 // The over-deposit refund and the roads that give the deposit receipt back (its cancellation, Individual
-// Adjustment of its DE line) then run in both orders, and at once from two program processes: whatever the order,
+// Adjustment of its deposit line) then run in both orders, and at once from two program processes: whatever the order,
 // he never gets back more than his deposits' excess, a road refused says what was already refunded, and after each
 // step every collection summary of the day has moved by exactly the money taken less what went back.
 
@@ -220,10 +220,9 @@ protected:
     }
 
     // What the deposit moved the day by: its cash or its cheque.
-    static Totals DepositTaken(Paid paid, double sign = 1)
+    static Totals DepositTaken(Paid paid)
     {
-        const double amount = 5000 * sign;
-        return paid == Paid::Cheque ? Totals{0, amount, 0, amount} : Totals{amount, 0, 0, amount};
+        return paid == Paid::Cheque ? Totals{0, 5000, 0, 5000} : Totals{5000, 0, 0, 5000};
     }
 
     static QString Beyond(const char *left)
@@ -268,9 +267,8 @@ TEST_P(DepositInEitherOrder, GoesBackOnce)
                 .toInt(),
             1);
         EXPECT_EQ(Refunded(), 17000);
-        const Totals refunded{-17000, 0, 0, -17000};
         const Totals taken = DepositTaken(paid);
-        ExpectTheDayMovedBy({taken.cash + refunded.cash, taken.cheque, 0, taken.collected + refunded.collected});
+        ExpectTheDayMovedBy({taken.cash - 17000, taken.cheque, 0, taken.collected - 17000});
     } else {
         ASSERT_EQ(GiveBack(road, number), QString());
         EXPECT_EQ(Excess(), 12000);
