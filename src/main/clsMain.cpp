@@ -8,16 +8,17 @@
 
 namespace {
 
-// Runs "billing..<procedure>'<argument>','<argument>'" (no blank before the first value) on the shared
-// connection and reads the column of the first row: empty without a row, nullText for a null value.
+// Runs "billing..<procedure>'<argument>','<argument>'" (no blank before the first value) on the connection
+// (the shared one unless given) and reads the column of the first row: empty without a row, nullText for a null
+// value.
 QString FirstValue(const QString &procedure, const QStringList &arguments, const QString &column,
-                   const QString &nullText)
+                   const QString &nullText, db::Connection &connection = SharedConnection())
 {
     QStringList quoted;
     for (const QString &argument : arguments)
         quoted << db::SqlQuote(argument);
     db::Recordset rs =
-        SharedConnection().OpenRecordset(QStringLiteral("billing..") + procedure + quoted.join(QLatin1Char(',')));
+        connection.OpenRecordset(QStringLiteral("billing..") + procedure + quoted.join(QLatin1Char(',')));
     if (rs.EOF_())
         return {};
     return rs.IsNull(column) ? nullText : rs.Text(column);
@@ -36,10 +37,16 @@ clsMain &clsMain::Shared()
 
 QString clsMain::GetPatientHospitalBill(const QString &strIDNum, const QString &strAccountNum) const
 {
+    return GetPatientHospitalBill(SharedConnection(), strIDNum, strAccountNum);
+}
+
+QString clsMain::GetPatientHospitalBill(db::Connection &connection, const QString &strIDNum,
+                                        const QString &strAccountNum) const
+{
     const QString procedure = WorkstationState::Instance().SiteSettings.ClientCode == QLatin1String("TLW")
                                   ? QStringLiteral("spCash_ComputeHospitalBill_TLW")
                                   : QStringLiteral("spCash_ComputeHospitalBill");
-    return FirstValue(procedure, {strIDNum, strAccountNum}, kTotalHospitalBill, kZero);
+    return FirstValue(procedure, {strIDNum, strAccountNum}, kTotalHospitalBill, kZero, connection);
 }
 
 QString clsMain::GetPayMentMode(const QString &strRefNum) const

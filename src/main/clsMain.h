@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace db {
+class Connection;
+}
+
 // Single figures that the billing database computes, answered as text: a patient's hospital bill (four
 // variants) and the mode of payment of an issued receipt. Each method runs one procedure on the shared
 // connection and reads one column of its first row: no row gives an empty text; a null bill gives "0" and a
@@ -17,6 +21,9 @@ public:
 
     // "Total Hospital Bill" of spCash_ComputeHospitalBill (client TLW: spCash_ComputeHospitalBill_TLW).
     QString GetPatientHospitalBill(const QString &strIDNum, const QString &strAccountNum) const;
+    // The same, run on the connection given (a posting's, inside its transaction) rather than the shared one.
+    QString GetPatientHospitalBill(db::Connection &connection, const QString &strIDNum,
+                                   const QString &strAccountNum) const;
     // CashType of spCash_GetPayMode for a receipt's reference number.
     QString GetPayMentMode(const QString &strRefNum) const;
     // HospitalBillSummarized of sp_DELK_ComputeHospitalBillComplete.

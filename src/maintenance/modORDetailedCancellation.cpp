@@ -1,6 +1,7 @@
 #include "maintenance/modORDetailedCancellation.h"
 
 #include "main/WorkstationState.h"
+#include "main/modDepositsLeft.h"
 #include "main/modLockedReads.h"
 #include "main/modReceiptLineBalance.h"
 #include "platform/db/Recordset.h"
@@ -143,6 +144,17 @@ bool SameLine(const DetailLine &a, const DetailLine &b)
            text::ToDouble(a.Value(C::Quantity)) == text::ToDouble(b.Value(C::Quantity));
 }
 
+// The lines with an amount, each with the reference it was paid under, as the deposits' check takes them.
+QList<PaymentGivenBack> PaymentsGivenBack(const QList<DetailLine> &lines)
+{
+    QList<PaymentGivenBack> given;
+    for (const DetailLine &line : lines) {
+        if (!line.Value(DetailCol::Amount).isEmpty())
+            given.append({line.Value(DetailCol::ChargeSlip), text::Currency::FromText(line.Value(DetailCol::Amount))});
+    }
+    return given;
+}
+
 } // namespace
 
 void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userConnection, const QString &number,
@@ -176,6 +188,7 @@ void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userCo
         if (!NothingWentBack(balances, line))
             throw PostingRefused{AlreadyReturnedMessage(number), ui::vbExclamation, caption};
     }
+    CheckDepositsGivenBack(windowConnection, number, PaymentsGivenBack(lines), caption);
     for (const DetailLine &line : lines) {
         if (line.Value(DetailCol::Amount).isEmpty())
             continue;

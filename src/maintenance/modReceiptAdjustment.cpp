@@ -4,6 +4,7 @@
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
 #include "main/clsMain.h"
+#include "main/modDepositsLeft.h"
 #include "main/modLockedReads.h"
 #include "main/modReceiptLineBalance.h"
 #include "maintenance/modReceiptCancellation.h"
@@ -432,6 +433,18 @@ void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posti
     }
 }
 
+// The items' gross amounts, by the charge slip each lowers the receipt's line record of, as the deposits' check takes
+// them.
+QList<PaymentGivenBack> PaymentsRefunded(const ui::GridModel &grid)
+{
+    QList<PaymentGivenBack> refunded;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (!grid.TextMatrix(row, C::ChargeSlip).isEmpty())
+            refunded.append({grid.TextMatrix(row, C::ChargeSlip), Currency::FromText(grid.TextMatrix(row, C::Amount))});
+    }
+    return refunded;
+}
+
 } // namespace
 
 bool ItemCreditedOrReversed(db::Connection &connection, const QString &number, const QString &revenueID,
@@ -458,6 +471,7 @@ QString PostRefund(const RefundPosting &posting)
     db::Connection &connection = SharedConnection();
     db::Transaction transaction(connection);
     CheckRefundStillOpen(connection, posting);
+    CheckDepositsGivenBack(connection, posting.Number, PaymentsRefunded(*posting.Items), QString());
     // Built inside the transaction: the stock-card revenue look-ups are part of the posting's reads.
     for (const QString &command : RefundCommands(posting))
         connection.Execute(command);

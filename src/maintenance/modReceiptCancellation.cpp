@@ -4,6 +4,7 @@
 #include "main/HospitalLookups.h"
 #include "main/StockCard.h"
 #include "main/WorkstationState.h"
+#include "main/modDepositsLeft.h"
 #include "main/modReceiptLineBalance.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowQueries.h"
@@ -173,6 +174,7 @@ void PostReceiptCancellation(const ReceiptCancellation &posting)
             throw ReceiptNoLongerOpen{QStringLiteral("Sorry you are not allowed to cancel the receipt. ORNumber had "
                                                      "already been Credit Memo."),
                                       ui::vbCritical, QStringLiteral("Message Alert!")};
+        CheckDepositsGivenBack(*connection, number, std::nullopt, posting.Caption);
 
         connection->Execute(BuildCancelledORCommand(number, employee, posting.Reason));
         connection->Execute(QStringLiteral("billing..spCash_CancelAssessReceipt ") + SqlQuote(number));

@@ -114,42 +114,25 @@ QStringList BuildOverDepositRefundCommands(const OverDepositRefund &refund, cons
     return commands;
 }
 
-text::Currency ExcessDepositLeft(db::Connection &connection, const QString &idNum, bool locked)
+QString ExcessDepositRefusal(const DepositsLeft &left)
 {
-    // The bill is what the window shows; the refunds made since are what a second refund changes.
-    const text::Currency bill(text::ToDouble(clsMain::Shared().GetPatientHospitalBill(idNum, QString())));
-    const QString columns = QStringLiteral("isnull(sum(-Amount), 0) as Refunded");
-    const QString table = QStringLiteral("BILLING..tbCashPaymentDiscount");
-    // The patient's refund rows by their index, each one's receipt by its key: a list of every receipt not
-    // cancelled would be read whole under the refund's lock.
-    const QString condition =
-        QStringLiteral("IDNum = ") + db::SqlQuote(idNum) +
-        QStringLiteral(" and TransCode = 'DO' and RowType = 'C' and exists (select 1 from BILLING..tbCashORMaster m "
-                       "where m.RefNum = tbCashPaymentDiscount.RefNum and isnull(m.Status, '') <> 'C')");
-    db::Recordset refunds =
-        locked ? LockedRead(connection, columns, table, condition)
-               : connection.OpenRecordset(QStringLiteral("select ") + columns + QStringLiteral(" from ") + table +
-                                          QStringLiteral(" where ") + condition);
-    const text::Currency refunded = text::Currency::FromText(refunds.Text(QStringLiteral("Refunded")));
-    refunds.Close();
-    const text::Currency left = -bill - refunded;
-    return left > text::Currency() ? left : text::Currency();
-}
-
-QString ExcessDepositRefusal(text::Currency left)
-{
-    return QStringLiteral("Amount must not be more than the patient's excess deposit of ") +
-           text::Format(left, QStringLiteral("#,##0.00")) + QStringLiteral(".");
+    const auto money = [](text::Currency value) { return text::Format(value, QStringLiteral("#,##0.00")); };
+    if (left.Left() < text::Currency())
+        return QStringLiteral("Nothing is left to refund: the patient was already refunded ") + money(left.Refunded) +
+               QStringLiteral(" of his deposits, ") + money(-left.Left()) +
+               QStringLiteral(" more than they exceed his bills.");
+    return QStringLiteral("Amount must not be more than the patient's excess deposit of ") + money(left.Left()) +
+           QStringLiteral(".");
 }
 
 void SaveOverDepositRefund(db::Connection &userConnection, const OverDepositRefund &refund, const QDate &collectionDate)
 {
     const QStringList commands = BuildOverDepositRefundCommands(refund, collectionDate);
     db::Transaction transaction(userConnection);
-    // Read again under the lock: a refund made meanwhile, here or at another workstation, is paid out of the same
-    // excess, never a second time.
-    const text::Currency left = ExcessDepositLeft(userConnection, refund.IDNum, true);
-    if (text::Currency(text::ToDouble(refund.GrossAmount)) > left)
+    // Read under the lock: a refund made meanwhile, or a deposit given back, here or at another workstation, is
+    // paid out of the same excess, never a second time.
+    const DepositsLeft left = LockDepositsLeft(userConnection, refund.IDNum);
+    if (text::Currency(text::ToDouble(refund.GrossAmount)) > left.Left())
         throw PostingRefused{ExcessDepositRefusal(left), ui::vbExclamation, QString()};
     for (const QString &command : commands)
         userConnection.Execute(command);

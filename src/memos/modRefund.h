@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/modDepositsLeft.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Currency.h"
 
@@ -49,20 +50,15 @@ QString DoctorWithHoldingTax(db::Connection &userConnection, const QString &doct
 // "PO" line of each fee that is not 0. The fee total is the sum of the fifteen boxes at the time of the call.
 QStringList BuildOverDepositRefundCommands(const OverDepositRefund &refund, const QDate &collectionDate);
 
-// What the patient's deposit still holds beyond his bills: his total hospital bill (clsMain.GetPatientHospitalBill:
-// his charges less his deposits, below 0 when the deposit exceeds them) turned into the excess, less the gross of
-// every over-deposit refund already made to him (the "DO" lines of his refunds whose receipt is not cancelled).
-// Never below 0; 0 for a patient without a bill. With `locked`, the refunds are read under the update lock
-// (main/modLockedReads.h) in the caller's transaction on the connection, so that a second refund waits until
-// this one has ended and then reads it.
-text::Currency ExcessDepositLeft(db::Connection &connection, const QString &idNum, bool locked);
+// The refusal of a gross refund beyond what is left of the patient's deposits (main/modDepositsLeft.h): "Amount
+// must not be more than the patient's excess deposit of " + the amount left as "#,##0.00" + "."; when the refunds
+// already paid him more than his deposits exceed his bills by, "Nothing is left to refund: the patient was already
+// refunded " + what they paid + " of his deposits, " + how much more + " more than they exceed his bills.".
+QString ExcessDepositRefusal(const DepositsLeft &left);
 
-// The refusal of a gross refund beyond what is left: "Amount must not be more than the patient's excess deposit
-// of " + the amount left as "#,##0.00" + ".".
-QString ExcessDepositRefusal(text::Currency left);
-
-// Writes the refund in one transaction on the connection: the gross is checked against ExcessDepositLeft, read
-// under the lock, and one beyond it throws PostingRefused with ExcessDepositRefusal (exclamation icon) and nothing
-// written; a number already on file (the OR master's key) or any other failure leaves nothing written.
+// Writes the refund in one transaction on the connection: the gross is checked against what is left of the
+// patient's deposits, read under the lock in that transaction (LockDepositsLeft), and one beyond it throws
+// PostingRefused with ExcessDepositRefusal (exclamation icon) and nothing written; a number already on file (the
+// OR master's key) or any other failure leaves nothing written.
 void SaveOverDepositRefund(db::Connection &userConnection, const OverDepositRefund &refund,
                            const QDate &collectionDate);

@@ -1,0 +1,61 @@
+// A second workstation for the roads on which an in-patient's deposit goes back: posts one of them on the hospital
+// in the folder given, logged in as the user, on today's collection date, as its window would. Arguments:
+// <folder> <posting> <user ID> ..., the posting being one of
+//   refund <ID number> <gross> <refund OR number>  the over-deposit refund of the in-patient
+//   cancel <receipt number>                        the receipt cancelled whole, its lines loaded as the window loads
+//   them adjust <receipt number>                        every line Individual Adjustment lists adjusted
+// Writes "done", "refused <message>" or "error <number> <description>".
+
+#include "maintenance/PeerWorkstation.h"
+#include "maintenance/modORDetailedCancellation.h"
+#include "maintenance/modReceiptCancellation.h"
+#include "maintenance/modReceiptDetails.h"
+#include "memos/modRefund.h"
+#include "platform/ui/GridModel.h"
+
+namespace {
+
+// Runs the posting; the refusal's message, empty when it was written.
+QString Post(const QStringList &args)
+{
+    if (!PeerLogIn(args.value(3)))
+        return QStringLiteral("no log-in");
+    WorkstationState &ws = WorkstationState::Instance();
+    ws.ReceiptSeries.CollectionDate = QDate::currentDate();
+    db::Connection &user = db::RequireConnection(CurrentUserConnection());
+    const QString posting = args.value(2);
+    if (posting == QLatin1String("refund")) {
+        OverDepositRefund refund;
+        refund.RefNum = args.value(6);
+        refund.PaymentCode = QStringLiteral("IN PATIENT BILL");
+        refund.IDNum = args.value(4);
+        refund.PatientName = QStringLiteral("PEER");
+        refund.GrossAmount = args.value(5);
+        SaveOverDepositRefund(user, refund, ws.ReceiptSeries.CollectionDate);
+        return {};
+    }
+    const QString number = args.value(4);
+    if (posting == QLatin1String("cancel")) {
+        ui::GridModel lines;
+        PrepareReceiptLinesGrid(lines);
+        LoadReceiptLines(user, number, QStringLiteral("I"), lines);
+        ReceiptCancellation cancellation;
+        cancellation.Number = number;
+        cancellation.Reason = QStringLiteral("PEER");
+        cancellation.Lines = &lines;
+        cancellation.Caption = QStringLiteral("OR Cancellation");
+        PostReceiptCancellation(cancellation);
+        return {};
+    }
+    db::ConnectionPtr window = OpenAdjustmentConnection();
+    AdjustReceiptLines(*window, user, number, LoadAdjustableLines(user, number),
+                       QStringLiteral("OR Detailed Cancellation"));
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return RunPeer(argc, argv, 4, Post);
+}
