@@ -1,6 +1,7 @@
 #include "maintenance/modORDetailedCancellation.h"
 
 #include "main/WorkstationState.h"
+#include "main/modLoyaltyPoints.h"
 #include "main/modLockedReads.h"
 #include "main/modReceiptLineBalance.h"
 #include "platform/db/Recordset.h"
@@ -182,5 +183,7 @@ void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userCo
         const QString drcr = RevenueDrCr(userConnection, line.Value(DetailCol::RevenueID));
         windowConnection.Execute(BuildCancelORDetailDetailedCommand(line, number, employee, drcr, collectionDate));
     }
+    if (LoadDetailLines(windowConnection, number).isEmpty())
+        ReturnLoyaltyPoints(windowConnection, text::Trim(number), employee);
     transaction.Commit();
 }
