@@ -70,8 +70,8 @@ void ReturnBook(db::Connection &posting, const QString &loyaltyCode, const QStri
                         QStringLiteral("isnull(%1, '') as Mark").arg(book.Mark)};
     for (const QString &column : book.Carried)
         columns << QStringLiteral("isnull(%1, '') as %1").arg(column);
-    db::Recordset rows =
-        db::LockedRead(posting, columns.join(QStringLiteral(", ")), book.Table, QStringLiteral("RefNum = ") + SqlQuote(number));
+    db::Recordset rows = db::LockedRead(posting, columns.join(QStringLiteral(", ")), book.Table,
+                                        QStringLiteral("RefNum = ") + SqlQuote(number));
     QList<CardMovement> movements;
     for (; !rows.EOF_(); rows.MoveNext()) {
         // Given back already: nothing moves twice.
@@ -80,8 +80,9 @@ void ReturnBook(db::Connection &posting, const QString &loyaltyCode, const QStri
             return;
         }
         const QString card = rows.Text(QStringLiteral("Card"));
-        auto same = std::find_if(movements.begin(), movements.end(),
-                                 [&card](const CardMovement &m) { return m.Card.compare(card, Qt::CaseInsensitive) == 0; });
+        auto same = std::find_if(movements.begin(), movements.end(), [&card](const CardMovement &m) {
+            return m.Card.compare(card, Qt::CaseInsensitive) == 0;
+        });
         if (same == movements.end()) {
             CardMovement movement{card, Currency(), {}};
             for (const QString &column : book.Carried)

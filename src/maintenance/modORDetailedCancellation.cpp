@@ -1,8 +1,8 @@
 #include "maintenance/modORDetailedCancellation.h"
 
 #include "main/WorkstationState.h"
-#include "main/modLoyaltyPoints.h"
 #include "main/modLockedReads.h"
+#include "main/modLoyaltyPoints.h"
 #include "main/modReceiptLineBalance.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowQueries.h"

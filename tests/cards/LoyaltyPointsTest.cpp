@@ -16,24 +16,31 @@
 #include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowQueries.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Currency.h"
 #include "platform/text/Format.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
+#include "platform/ui/support/UiTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdio>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -106,12 +113,13 @@ protected:
                                 "('C', ") +
                  Literal(card) + QStringLiteral(", ") + move.toString() + QStringLiteral(", 'OR0000099')"));
         else
-            Exec(QStringLiteral("INSERT INTO BILLING..DoctorsLoyaltyTrans (DoctorID, HospitalPoints, RefNum) VALUES (") +
-                 Literal(card) + QStringLiteral(", ") + move.toString() + QStringLiteral(", 'BL0000099')"));
+            Exec(
+                QStringLiteral("INSERT INTO BILLING..DoctorsLoyaltyTrans (DoctorID, HospitalPoints, RefNum) VALUES (") +
+                Literal(card) + QStringLiteral(", ") + move.toString() + QStringLiteral(", 'BL0000099')"));
     }
 
-    // A receipt-entry window of the kind with the cash assessment loaded (Yes to the payee's name), and on further lines the
-    // redemptions typed: the code in the reference box, the redemption dialog answered with the card and the
+    // A receipt-entry window of the kind with the cash assessment loaded (Yes to the payee's name), and on further
+    // lines the redemptions typed: the code in the reference box, the redemption dialog answered with the card and the
     // points. Then the cash and the tendered amount to the cent.
     std::unique_ptr<frmReceiptEntry> Enter(const QString &assessment, const std::vector<Redemption> &redemptions,
                                            Kind kind = Kind::Standard)
@@ -145,35 +153,46 @@ protected:
         return window;
     }
 
+    enum class Expect { Saved, Refused, Either };
+
     // The Save button, with the receipt information accepted, the loyalty card dialog (where it is offered)
-    // answered with H0001 and the change window closed: the number saved, or empty, and the messages shown.
-    QString Save(frmReceiptEntry &window, QStringList *shown = nullptr, bool refused = false)
+    // answered with H0001 and the change window closed: the number saved, or empty, and the messages shown. While
+    // another workstation saves at once (Either), the dialogs of both ways are offered.
+    QString Save(frmReceiptEntry &window, QStringList *shown = nullptr, Expect expect = Expect::Saved)
     {
+        if (expect == Expect::Either)
+            ui::SetFailureHook([](const QString &) {});
         const QString number = window.txtRefNum->text();
-        ui::ModalScript modals;
-        if (window.Engine().IsORWindow())
-            modals.On(QStringLiteral("frmReceiptsInfo"),
-                      [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
-        // The card that earns the points is asked for only when no redemption named it.
-        if (window.Engine().ReceiptLoyaltyCard.isEmpty())
-            modals.On(QStringLiteral("frmLoyaltyCard"), [](QDialog &dialog) {
-            dialog.findChild<QCheckBox *>(QStringLiteral("chkWithCard"))->setChecked(true);
-            Type(dialog.findChild<QLineEdit *>(QStringLiteral("txtCardNo")), QStringLiteral("H0001"));
-            dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
-        });
-        if (window.Engine().IsORWindow() && !refused)
-            modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
-        ui::MessageScript messages;
-        if (refused)
-            messages.Answer(ui::vbOK);
-        window.cmdSave->click();
-        if (shown)
-            *shown = messages.Texts();
-        else
-            EXPECT_EQ(messages.Texts(), QStringList());
-        const bool saved =
-            Scalar(QStringLiteral("select count(*) from BILLING..tbCashORMaster where RefNum = ") + Literal(number))
-                .toInt() == 1;
+        {
+            ui::ModalScript modals;
+            if (window.Engine().IsORWindow())
+                modals.On(QStringLiteral("frmReceiptsInfo"), [](QDialog &dialog) {
+                    dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
+                });
+            // The card that earns the points is asked for only when no redemption named it.
+            if (window.Engine().ReceiptLoyaltyCard.isEmpty())
+                modals.On(QStringLiteral("frmLoyaltyCard"), [](QDialog &dialog) {
+                    dialog.findChild<QCheckBox *>(QStringLiteral("chkWithCard"))->setChecked(true);
+                    Type(dialog.findChild<QLineEdit *>(QStringLiteral("txtCardNo")), QStringLiteral("H0001"));
+                    dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
+                });
+            if (window.Engine().IsORWindow() && expect != Expect::Refused)
+                modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
+            ui::MessageScript messages;
+            if (expect != Expect::Saved)
+                messages.Answer(ui::vbOK);
+            window.cmdSave->click();
+            if (shown)
+                *shown = messages.Texts();
+            else
+                EXPECT_EQ(messages.Texts(), QStringList());
+        }
+        if (expect == Expect::Either)
+            InstallUiFailureHook();
+        // On the workstation's hospital (a second workstation's is the first's).
+        const bool saved = db::CountOf(db::RequireConnection(WorkstationState::Instance().DBConnection),
+                                       QStringLiteral("select count(*) from BILLING..tbCashORMaster where RefNum = ") +
+                                           Literal(number)) == 1;
         return saved ? number : QString();
     }
 
@@ -260,7 +279,12 @@ const std::vector<Row> &LoyaltyRows()
         // AS0000101 (400.00 of laboratory tests) earns its 400 points to the card named at the save.
         {"earn", "VR", "H0001", 1500, {{Kind::Standard, "AS0000101", {}, "1,900.00", false}}, "1,500.00"},
         // 300 points redeemed on it lower the card by 300; it still earns its 400.
-        {"redeem", "VR", "H0001", 1500, {{Kind::Standard, "AS0000101", {{"VR", "H0001", 300}}, "1,600.00", false}}, "1,500.00"},
+        {"redeem",
+         "VR",
+         "H0001",
+         1500,
+         {{Kind::Standard, "AS0000101", {{"VR", "H0001", 300}}, "1,600.00", false}},
+         "1,500.00"},
         // Two windows (an OR window and a manual OR's) typed 300 and 350 against the doctor's 500: the first saved
         // leaves 200, the second is refused whole.
         {"redeem from two windows",
@@ -307,7 +331,7 @@ TEST_P(LoyaltyPointsTable, TheCardHoldsWhatTheReceiptsMovedAndGetsItBackOnce)
         SCOPED_TRACE(entry.assessment);
         const QString number = windows[i]->txtRefNum->text();
         QStringList shown;
-        const QString made = Save(*windows[i], &shown, entry.refused);
+        const QString made = Save(*windows[i], &shown, entry.refused ? Expect::Refused : Expect::Saved);
         if (entry.refused) {
             EXPECT_EQ(shown, QStringList{kRedeemable});
             EXPECT_EQ(made, QString());
@@ -363,6 +387,87 @@ TEST_F(LoyaltyPoints, ATakenBackEarningStopsAtWhatTheCardStillHolds)
     EXPECT_EQ(Rows(QStringLiteral("select TransType, Points from BILLING..CardTransaction where RefNum = ") +
                    Literal(number) + QStringLiteral(" order by TransType")),
               (QStringList{QStringLiteral("C|400"), QStringLiteral("R|-100")}));
+}
+
+// ---- Two workstations -------------------------------------------------------------------------------------------
+
+const char *const kPeerJob = "NORVANE_LOYALTY_PEER";
+
+// The second workstation: another process of this program, started by the test below. It enters its assessment
+// with a doctors' redemption in the standard window, says "LOADED", waits for the word to save, saves, and writes
+// what came of it.
+TEST_F(LoyaltyPoints, SecondWorkstationRedeems)
+{
+    const QStringList job = qEnvironmentVariable(kPeerJob).split(QLatin1Char('|'));
+    if (job.size() != 3)
+        GTEST_SKIP() << "run by TwoWorkstationsRedeemFromOneCardAndOneIsRefused";
+    BecomeWorkstation(job[0], QStringLiteral("E0043"), 6000, QStringLiteral("B"));
+    const QByteArray card = job[1].toLatin1();
+    std::unique_ptr<frmReceiptEntry> window =
+        Enter(QStringLiteral("AS0000110"), {{"DL", card.constData(), job[2].toInt()}});
+    std::printf("LOADED\n");
+    std::fflush(stdout);
+    std::string go;
+    std::getline(std::cin, go);
+    QStringList shown;
+    const QString made = Save(*window, &shown, Expect::Either);
+    std::printf("%s\n",
+                made.isEmpty() ? qPrintable(QStringLiteral("refused ") + shown.join(QLatin1Char('|'))) : "done");
+    std::fflush(stdout);
+    window.reset();
+    WorkstationState::Instance().ReleaseConnections();
+}
+
+// Two workstations redeem 300 and 350 of the doctor's 500 points at once: one saves, the other is refused with the
+// redemption dialog's words, nothing of it written; the doctor never goes below nothing.
+TEST_F(LoyaltyPoints, TwoWorkstationsRedeemFromOneCardAndOneIsRefused)
+{
+    Insert(QStringLiteral("PASSWORD..tbPasswordMain"), {{QStringLiteral("EmployeeID"), QStringLiteral("E0043")},
+                                                        {QStringLiteral("UserID"), QStringLiteral("E0043")},
+                                                        {QStringLiteral("Password"), QStringLiteral("pw")},
+                                                        {QStringLiteral("departmentid"), QStringLiteral("47")}});
+    Exec(QStringLiteral("update BILLING..tbCashAssessment set WithLoyaltyPointsDr = 'Y' where RefNum in "
+                        "('AS0000101', 'AS0000110')"));
+    SetBalance(QStringLiteral("DL"), QStringLiteral("D001"), 500);
+    std::unique_ptr<frmReceiptEntry> window = Enter(QStringLiteral("AS0000101"), {{"DL", "D001", 300}});
+
+    QProcess peer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(kPeerJob),
+               QStringList{Folder(), QStringLiteral("D001"), QStringLiteral("350")}.join(QLatin1Char('|')));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    peer.setProcessEnvironment(env);
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=LoyaltyPoints.SecondWorkstationRedeems")});
+    ASSERT_TRUE(peer.waitForStarted(10000));
+    QString out;
+    while (!out.contains(QLatin1String("LOADED\n")) && peer.waitForReadyRead(60000))
+        out += QString::fromLocal8Bit(peer.readAllStandardOutput());
+    ASSERT_TRUE(out.contains(QLatin1String("LOADED\n"))) << qPrintable(out);
+
+    // Both entered before either saves; both save at once.
+    peer.write("go\n");
+    peer.waitForBytesWritten(10000);
+    QStringList shown;
+    const QString here = Save(*window, &shown, Expect::Either).isEmpty()
+                             ? QStringLiteral("refused ") + shown.join(QLatin1Char('|'))
+                             : QStringLiteral("done");
+    ASSERT_TRUE(peer.waitForFinished(120000));
+    out += QString::fromLocal8Bit(peer.readAllStandardOutput());
+    const QString there = out.section(QLatin1String("LOADED\n"), 1).section(QLatin1Char('\n'), 0, 0);
+
+    const QString refused = QStringLiteral("refused ") + kRedeemable;
+    EXPECT_TRUE((here == QLatin1String("done") && there == refused) ||
+                (there == QLatin1String("done") && here == refused))
+        << qPrintable(here) << " / " << qPrintable(there) << "\n"
+        << qPrintable(out);
+    // One receipt was written, and its redemption alone: the winner's.
+    EXPECT_EQ(Rows(QStringLiteral("select count(*) from BILLING..tbCashORMaster where RefNum in ('OR005000A', "
+                                  "'OR006000B')")),
+              QStringList{QStringLiteral("1")});
+    const QString balance = Balance(QStringLiteral("DL"), QStringLiteral("D001"));
+    EXPECT_TRUE(balance == QLatin1String("200.00") || balance == QLatin1String("150.00")) << qPrintable(balance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loyalty, LoyaltyPointsTable,

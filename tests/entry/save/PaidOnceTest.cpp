@@ -160,23 +160,6 @@ protected:
         return window;
     }
 
-    // This process becomes a second workstation on the hospital in the folder: the employee logged in on it with
-    // series of his own.
-    void BecomeWorkstation(const QString &folder, const QString &employee, int next, const QString &suffix)
-    {
-        settings::Write(ConnectionStringSetting, db::standin::StandinConnectionString(folder));
-        auto user = std::make_shared<clsCurrentUser>([](const QString &password) { return password; });
-        user->PasswordDeptCode = QStringLiteral("47");
-        QString message;
-        ASSERT_TRUE(user->LogIn(employee, QStringLiteral("pw"), &message)) << qPrintable(message);
-        WorkstationState &ws = WorkstationState::Instance();
-        ws.CurrentUser = user;
-        ws.DBConnection = user->SQLConnection();
-        InstallHospitalLookups(ws.DBConnection);
-        LoadDemoSite();
-        DemoCashierSeries(next, suffix);
-    }
-
     // The Save button while another workstation may save the same charge: "done", or "refused" and the
     // message boxes shown. Which of the two happens is the race's, so the dialogs of either way are offered.
     static QString RaceSave(frmReceiptEntry &window)
