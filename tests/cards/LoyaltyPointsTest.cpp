@@ -11,6 +11,7 @@
 #include "entry/window/clsReceiptEntry.h"
 #include "fixtures/CheckedReceiptEntry.h"
 #include "fixtures/EntryWindowFixture.h"
+#include "fixtures/SecondWorkstation.h"
 #include "hospital/clsCurrentUser.h"
 #include "maintenance/modORDetailedCancellation.h"
 #include "maintenance/modReceiptCancellation.h"
@@ -30,8 +31,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 
@@ -431,37 +430,25 @@ TEST_F(LoyaltyPoints, TwoWorkstationsRedeemFromOneCardAndOneIsRefused)
     SetBalance(QStringLiteral("DL"), QStringLiteral("D001"), 500);
     std::unique_ptr<frmReceiptEntry> window = Enter(QStringLiteral("AS0000101"), {{"DL", "D001", 300}});
 
-    QProcess peer;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QLatin1String(kPeerJob),
-               QStringList{Folder(), QStringLiteral("D001"), QStringLiteral("350")}.join(QLatin1Char('|')));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    peer.setProcessEnvironment(env);
-    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    peer.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--gtest_filter=LoyaltyPoints.SecondWorkstationRedeems")});
-    ASSERT_TRUE(peer.waitForStarted(10000));
-    QString out;
-    while (!out.contains(QLatin1String("LOADED\n")) && peer.waitForReadyRead(60000))
-        out += QString::fromLocal8Bit(peer.readAllStandardOutput());
-    ASSERT_TRUE(out.contains(QLatin1String("LOADED\n"))) << qPrintable(out);
+    SecondWorkstation peer;
+    ASSERT_TRUE(peer.Start(kPeerJob,
+                           QStringList{Folder(), QStringLiteral("D001"), QStringLiteral("350")}.join(QLatin1Char('|')),
+                           QStringLiteral("LoyaltyPoints.SecondWorkstationRedeems")))
+        << qPrintable(peer.Output());
 
     // Both entered before either saves; both save at once.
-    peer.write("go\n");
-    peer.waitForBytesWritten(10000);
+    peer.Go();
     QStringList shown;
     const QString here = Save(*window, &shown, Expect::Either).isEmpty()
                              ? QStringLiteral("refused ") + shown.join(QLatin1Char('|'))
                              : QStringLiteral("done");
-    ASSERT_TRUE(peer.waitForFinished(120000));
-    out += QString::fromLocal8Bit(peer.readAllStandardOutput());
-    const QString there = out.section(QLatin1String("LOADED\n"), 1).section(QLatin1Char('\n'), 0, 0);
+    const QString there = peer.Result();
 
     const QString refused = QStringLiteral("refused ") + kRedeemable;
     EXPECT_TRUE((here == QLatin1String("done") && there == refused) ||
                 (there == QLatin1String("done") && here == refused))
         << qPrintable(here) << " / " << qPrintable(there) << "\n"
-        << qPrintable(out);
+        << qPrintable(peer.Output());
     // One receipt was written, and its redemption alone: the winner's.
     EXPECT_EQ(Rows(QStringLiteral("select count(*) from BILLING..tbCashORMaster where RefNum in ('OR005000A', "
                                   "'OR006000B')")),
