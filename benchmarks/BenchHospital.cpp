@@ -29,7 +29,7 @@ namespace {
 using db::SqlQuote;
 
 // Raised whenever what MakeHospital writes changes, so that a kept hospital made the old way is made again.
-const QString HospitalMake = QStringLiteral("hospital make 2");
+const QString HospitalMake = QStringLiteral("hospital make 3");
 
 // The surnames of the patients, by hospital number modulo ten.
 const QStringList Surnames{QStringLiteral("SANTOS"),   QStringLiteral("REYES"),  QStringLiteral("CRUZ"),
@@ -312,6 +312,21 @@ void MakeHospital(const QString &folder, int count)
     Run(raw, receipts + payments +
                  QStringLiteral("SELECT 100001 + i, Payor, t, UserID, 'C', Day || ' 00:00:00.000', IDNum, 'HB', 'I', "
                                 "RefNum, Assess, 1, t, Day || ' 00:00:00.000' FROM r WHERE i % 3 = 0"));
+    // The loyalty points: each in-patient's receipt earns its laboratory test's amount to the patient's card (his
+    // hospital number), and one in sixty redeems 100 of them; each doctor's fee earns the doctor 5 per cent from the
+    // billing side (under the fee), and one receipt in a hundred redeems 100 of a doctor's points.
+    Run(raw, receipts + QStringLiteral("INSERT INTO BILLING.CardTransaction (TransType, CardNumber, Points, Hospnum, "
+                                       "IDNum, UserID, RefNum, TransDate) "
+                                       "SELECT 'C', printf('H%07d', k), a0, printf('H%07d', k), IDNum, UserID, RefNum, "
+                                       "Day || ' 00:00:00.000' FROM r WHERE i % 3 = 0 "
+                                       "UNION ALL SELECT 'D', printf('H%07d', k), -100, printf('H%07d', k), IDNum, "
+                                       "UserID, RefNum, Day || ' 00:00:00.000' FROM r WHERE i % 60 = 30"));
+    Run(raw, receipts + QStringLiteral("INSERT INTO BILLING.DoctorsLoyaltyTrans (DoctorID, HospitalPoints, IDNum, "
+                                       "PatientKind, RefNum, Reference, Amount2, TransDate) "
+                                       "SELECT Doctor, md * 0.05, IDNum, CASE WHEN i % 3 = 0 THEN 'I' ELSE 'O' END, "
+                                       "Fee, '', 0, Day || ' 00:00:00.000' FROM r WHERE md > 0 "
+                                       "UNION ALL SELECT Doctor, -100, IDNum, 'C', RefNum, 'DL', 0, "
+                                       "Day || ' 00:00:00.000' FROM r WHERE i % 100 = 45"));
     // The patients: a hospital number per admission and registration, the admissions, the registrations.
     Run(raw, QStringLiteral("WITH RECURSIVE m(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM m WHERE k + 1 < %1 + %2) "
                             "INSERT INTO PATIENT_DATA.tbMaster (HospNum, LastName, FirstName, MiddleName) "

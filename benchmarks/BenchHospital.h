@@ -24,7 +24,10 @@
 //   - the card payments (one receipt in ten, tbCashCardMaster; the last card batch closed the day before the
 //     last collection day);
 //   - one deposit receipt per admission, larger than its bill, and an over-deposit refund already made to one
-//     admission in four.
+//     admission in four;
+//   - the loyalty points: each in-patient's receipt earns points to the patient's card (his hospital number), one
+//     in sixty redeems some; each doctor's fee earns the doctor points, and one receipt in a hundred redeems some of
+//     a doctor's.
 
 #include "BenchmarkRun.h"
 

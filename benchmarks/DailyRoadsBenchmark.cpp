@@ -20,6 +20,9 @@
 //   - OverDepositRefundSave: a refund of 100 out of an admission's excess deposit saved (SaveOverDepositRefund: the
 //     excess read again under the lock in the save's transaction);
 //   - ORAdjustment: a fresh receipt adjusted (PostReceiptCancellation with the number released);
+//   - LoyaltyBalance: an in-patient's card and a doctor's points, as the redemption dialog reads their balance and
+//     as the save reads it again under the lock; LoyaltyReturn: the points a fresh receipt earned and redeemed
+//     given back (ReturnLoyaltyPoints, as a receipt given back whole does);
 //   - PharmacyDiscount: an admission's pharmacy discount (InsertPharmaDiscount);
 //   - CardBatchPreview: the card payments since the last batch (the credit-card preview command).
 // Goals: each road at 1,000,000 receipts within 50 ms (the ten-slip save within 100 ms) and within 1.5 times its
@@ -34,6 +37,7 @@
 #include "BenchHospital.h"
 #include "BenchmarkRun.h"
 #include "WorkstationBenchmarkMain.h"
+#include "cards/clsLoyaltyPoints.h"
 #include "entry/linelookups/modLineLookup.h"
 #include "entry/linelookups/modPatientInfo.h"
 #include "entry/save/SaveHooks.h"
@@ -53,6 +57,7 @@
 #include "main/WorkstationLifetime.h"
 #include "main/WorkstationState.h"
 #include "main/clsMain.h"
+#include "main/modLoyaltyPoints.h"
 #include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
 #include "maintenance/modReceiptInquiry.h"
@@ -80,6 +85,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -268,6 +274,43 @@ void ORAdjustment(benchmark::State &state)
         });
 }
 
+// The card of the in-patient of receipt i, and the doctor of its fee.
+QString CardOf(int i, int receipts)
+{
+    return QStringLiteral("H%1").arg(bench::PayorIDNumber(i, receipts).toInt() - 1000000, 7, 10, QLatin1Char('0'));
+}
+QString DoctorOf(int i)
+{
+    return QStringLiteral("DR") + QString::number(1 + i % 40);
+}
+
+void LoyaltyReturn(benchmark::State &state)
+{
+    Workstation &workstation = On(state);
+    const int n = Receipts(state);
+    const int i = InpatientWithFee(n);
+    EachIteration(
+        state,
+        [&] {
+            const QString number = workstation.NewReceipt("OR", 3, false);
+            db::Connection &connection = SharedConnection();
+            connection.Execute(QStringLiteral("BILLING..spCash_Insert_CardTransaction 'H', '1', 'BENCH', 400.00, ") +
+                               SqlQuote(number) + QStringLiteral(", ") + SqlQuote(CardOf(i, n)));
+            connection.Execute(QStringLiteral("BILLING..spCash_Insert_CardTransaction_Deduct 'H', '1', 'BENCH', ") +
+                               SqlQuote(number) + QStringLiteral(", ") + SqlQuote(CardOf(i, n)) +
+                               QStringLiteral(", 100.00"));
+            connection.Execute(QStringLiteral("BILLING..spDoctors_LoyaltyRedeem ") + SqlQuote(DoctorOf(i)) +
+                               QStringLiteral(", '1', 'C', ") + SqlQuote(number) + QStringLiteral(", 'DL', 100.00, 0"));
+            return number;
+        },
+        [&](const QString &number) {
+            db::Connection &connection = SharedConnection();
+            db::Transaction transaction(connection);
+            ReturnLoyaltyPoints(connection, number, QStringLiteral("BENCH"));
+            transaction.Commit();
+        });
+}
+
 // The reads, each a road of its own: the road reads on the hospital of that many receipts.
 struct Read
 {
@@ -391,6 +434,22 @@ void RegisterReads()
                  throw PostingRefused{QStringLiteral("receipts found: %1").arg(rows.size()), 0, QString()};
          }},
         {"PharmacyDiscount", [](int n) { totals::InsertPharmaDiscount(IDOf(Inpatients(n), n), QStringLiteral("SC")); }},
+        {"LoyaltyBalance",
+         [](int n) {
+             const int i = InpatientWithFee(n);
+             db::Connection &connection = SharedConnection();
+             for (const auto &[kind, card] : {std::pair{clsLoyaltyPoints::Kind::Patient, CardOf(i, n)},
+                                              std::pair{clsLoyaltyPoints::Kind::Doctor, DoctorOf(i)}}) {
+                 db::Recordset sum = connection.OpenRecordset(clsLoyaltyPoints::BuildBalanceQuery(kind, card));
+                 const bool some = !sum.EOF_() && sum.Value(QStringLiteral("Points")).toDouble() > 0;
+                 sum.Close();
+                 if (!some)
+                     throw PostingRefused{QStringLiteral("no points on ") + card, 0, QString()};
+             }
+             db::Transaction transaction(connection);
+             benchmark::DoNotOptimize(LockedLoyaltyBalance(connection, QStringLiteral("VR"), CardOf(i, n)));
+             benchmark::DoNotOptimize(LockedLoyaltyBalance(connection, QStringLiteral("DL"), DoctorOf(i)));
+         }},
         {"CardBatchPreview",
          [](int) { RunCreditCardCommand(CreditCardModeCommand(CreditCardMode::Preview, QString())); }},
     };
@@ -419,6 +478,7 @@ BENCHMARK(OverDepositRefundSave)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(ORAdjustment)->ArgName("receipts")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LoyaltyReturn)->ArgName("receipts")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

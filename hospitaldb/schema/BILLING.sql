@@ -1034,7 +1034,9 @@ CREATE INDEX ixCashCreditMemoORNumber ON tbCashCreditMemo (ORNumber);
 -- One row per movement of a patient loyalty card's points; the card's balance is the sum of its Points. TransType
 -- "C" an earning (spCash_Insert_CardTransaction: the points a receipt or a company-sponsored bill earns), "D" a
 -- redemption of a receipt's "VR" line (spCash_Insert_CardTransaction_Deduct, minus the points; a receipt's "D"
--- rows are cleared by spCash_Init_CardTransaction_Deduct before its save writes them again).
+-- rows are cleared by spCash_Init_CardTransaction_Deduct before its save writes them again), "R" the points of a
+-- receipt given back whole (cancelled, adjusted, or every line reversed): the opposite of what its rows moved on
+-- the card, written once by the workstation under the receipt's number.
 CREATE TABLE CardTransaction (
     TransType varchar(1) NOT NULL,
     CardNumber varchar(20) NULL,
@@ -1051,7 +1053,8 @@ CREATE INDEX ixCardTransactionRefNum ON CardTransaction (RefNum);
 -- One row per movement of a doctor's loyalty points; the doctor's balance is the sum of HospitalPoints. Earnings
 -- come from the billing side; a receipt's "DL" line redeems through spDoctors_LoyaltyRedeem (minus the points,
 -- with the patient's ID number, the patient kind "C" cash, "I" in-patient, "O" out-patient, the receipt, the
--- line's reference and the second amount as sent).
+-- line's reference and the second amount as sent). A receipt given back whole gets, once, a row of reference
+-- "RETURNED" of the opposite of what its rows moved, written by the workstation under the receipt's number.
 CREATE TABLE DoctorsLoyaltyTrans (
     DoctorID varchar(10) NULL,
     HospitalPoints money NULL,
@@ -1063,6 +1066,7 @@ CREATE TABLE DoctorsLoyaltyTrans (
     TransDate datetime NULL
 );
 CREATE INDEX ixDoctorsLoyaltyTransDoctorID ON DoctorsLoyaltyTrans (DoctorID);
+CREATE INDEX ixDoctorsLoyaltyTransRefNum ON DoctorsLoyaltyTrans (RefNum);
 -- ---- end of the loyalty cards block --------------------------------------------------------------------------------
 -- ---- Receipt maintenance: card transactions and refunded lines --------------------------------------------------------------------
 -- Card transactions: a charge paid by card under its own number ("CC" and six digits), with its lines. Status

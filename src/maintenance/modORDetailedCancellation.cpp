@@ -3,6 +3,7 @@
 #include "main/WorkstationState.h"
 #include "main/modDepositsLeft.h"
 #include "main/modLockedReads.h"
+#include "main/modLoyaltyPoints.h"
 #include "main/modReceiptLineBalance.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowQueries.h"
@@ -195,5 +196,7 @@ void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userCo
         const QString drcr = RevenueDrCr(userConnection, line.Value(DetailCol::RevenueID));
         windowConnection.Execute(BuildCancelORDetailDetailedCommand(line, number, employee, drcr, collectionDate));
     }
+    if (LoadDetailLines(windowConnection, number).isEmpty())
+        ReturnLoyaltyPoints(windowConnection, text::Trim(number), employee);
     transaction.Commit();
 }

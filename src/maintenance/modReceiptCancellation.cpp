@@ -5,6 +5,7 @@
 #include "main/StockCard.h"
 #include "main/WorkstationState.h"
 #include "main/modDepositsLeft.h"
+#include "main/modLoyaltyPoints.h"
 #include "main/modReceiptLineBalance.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowQueries.h"
@@ -217,6 +218,7 @@ void PostReceiptCancellation(const ReceiptCancellation &posting)
             connection->Execute(BuildCancelORDetailSlipCommand(lines, row, number, debitFlag));
         }
 
+        ReturnLoyaltyPoints(*connection, number, employee);
         // The number is released with the rest, so an adjusted receipt never keeps its number.
         if (posting.Adjust)
             connection->Execute(QStringLiteral("billing..spCash_AdjustORNumber ") + SqlQuote(number));

@@ -138,8 +138,9 @@ TEST_F(LoyaltyCards, LooksCardsUpByKindWithTheirHolderAndBalance)
 
 TEST_F(LoyaltyCards, ARedeemedReceiptLineLowersTheBalance)
 {
-    Exec("BILLING..spCash_Insert_CardTransaction_Deduct 'H1', '1001', 'E7', 'OR000001A', 'H1',-200.00");
-    Exec("BILLING..spDoctors_LoyaltyRedeem 'D001', '1001', 'I', 'OR000001A', 'DL', -10000.00, 0.00");
+    // As the save sends them: minus the line's amount, the points redeemed.
+    Exec("BILLING..spCash_Insert_CardTransaction_Deduct 'H1', '1001', 'E7', 'OR000001A', 'H1',200.00");
+    Exec("BILLING..spDoctors_LoyaltyRedeem 'D001', '1001', 'I', 'OR000001A', 'DL', 10000.00, 0.00");
     db::Connection &db = *Db();
     using namespace clsLoyaltyPoints;
     EXPECT_EQ(LookUpCard(db, Kind::Patient, QStringLiteral("H1")).Balance, Currency(50.4));

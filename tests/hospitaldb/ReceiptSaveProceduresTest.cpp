@@ -274,17 +274,26 @@ TEST_F(ReceiptSaveProcedures, LoyaltyRowsOfAReceipt)
 {
     Exec(QStringLiteral("BILLING..spCash_Insert_CardTransaction 'H0001', '1001', 'E0099', 12.50, 'OR000123A', 'LC-1'"));
     Exec(QStringLiteral("BILLING..spCash_Insert_CardTransaction 'H0001', '1001', 'E0099', 0.00, 'OR000124A', ''"));
+    // The save sends a redemption line's points as minus its amount (the line is worth minus the points): the
+    // card goes down by them.
     for (const char *number : {"OR000123A", "OR000123A", "OR000124A"})
         Exec(QStringLiteral("BILLING..spCash_Insert_CardTransaction_Deduct 'H0001', '1001', 'E0099', '") +
-             QLatin1String(number) + QStringLiteral("', 'LC-1',-100.00"));
+             QLatin1String(number) + QStringLiteral("', 'LC-1',100.00"));
     // The start of a save clears that receipt's deductions only; its credit stays.
     Exec(QStringLiteral("BILLING..spCash_Init_CardTransaction_Deduct 'OR000123A'"));
     EXPECT_EQ(Row(QStringLiteral("select TransType, Hospnum, IDNum, UserID, Points, RefNum, CardNumber from "
                                  "BILLING..CardTransaction order by RefNum, TransType")),
               QStringLiteral("C|H0001|1001|E0099|12.5|OR000123A|LC-1;C|H0001|1001|E0099|0|OR000124A|;"
                              "D|H0001|1001|E0099|-100|OR000124A|LC-1"));
+    // A receipt whose points were given back keeps its redemptions when its number is saved again.
+    Exec(QStringLiteral("INSERT INTO BILLING..CardTransaction (TransType, CardNumber, Points, RefNum) VALUES ('R', "
+                        "'LC-1', 100, 'OR000124A')"));
+    Exec(QStringLiteral("BILLING..spCash_Init_CardTransaction_Deduct 'OR000124A'"));
+    EXPECT_EQ(Row(QStringLiteral("select TransType, Points from BILLING..CardTransaction where RefNum = 'OR000124A' "
+                                 "order by TransType")),
+              QStringLiteral("C|0;D|-100;R|100"));
 
-    Exec(QStringLiteral("BILLING..spDoctors_LoyaltyRedeem 'LC-1', '5001B', 'O', 'OR000123A', 'DL', -300.00, 0.00"));
+    Exec(QStringLiteral("BILLING..spDoctors_LoyaltyRedeem 'LC-1', '5001B', 'O', 'OR000123A', 'DL', 300.00, 0.00"));
     EXPECT_EQ(Row(QStringLiteral("select DoctorID, IDNum, PatientKind, RefNum, Reference, HospitalPoints, Amount2 "
                                  "from BILLING..DoctorsLoyaltyTrans")),
               QStringLiteral("LC-1|5001B|O|OR000123A|DL|-300|0"));

@@ -68,6 +68,10 @@ bool RedeemLoyaltyPoints(frmReceiptEntry &window, const QString &code)
     entry::SetTextOf(window.txtParticulars, QStringLiteral("REDEEMED POINTS (") + code + QStringLiteral("): ") +
                                                 text::Format(points, QStringLiteral("#,##0")));
     entry::SelectFirst(window.cboClass);
+    // The line is worth minus the points at once: its net and the receipt's total take it now, so that the payor is
+    // asked for the total less the points, whichever box the cashier goes to next (the amount box, locked, is
+    // never left through its own check, which refuses an amount below zero).
+    window.Slices().Totals->ComputeTotals(window, entry.CurrentLine);
     for (QLineEdit *box : {window.txtGrossAmount, window.txtTotalDiscount}) {
         if (box)
             box->setReadOnly(true);

@@ -4,6 +4,7 @@
 #include "main/ReceiptCommands.h"
 #include "main/StockCard.h"
 #include "main/StoredProcs.h"
+#include "main/modLoyaltyPoints.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
@@ -199,10 +200,18 @@ void ReceiptSave::PostWithholdingTax(db::Connection &connection, const PostingRo
 }
 
 // The loyalty card's deduction of a patient's redemption line ("VR") and the doctors' redemption of a "DL" line.
+// A redemption line is worth minus its points: the procedures are sent the points and lower the card by them.
+// What the card holds is read again first, under the lock, with the receipt's earlier redemptions already off it:
+// points that another window or workstation spent since the line was typed are not spent twice.
 void ReceiptSave::WriteLoyaltyRedemptions(db::Connection &connection, const LineValues &line)
 {
     const QString negated = text::Format(-line.Gross, QStringLiteral("0.00"));
-    if (line.TransCode == QLatin1String("VR") && line.Reference == QLatin1String("VR")) {
+    const bool patients = line.TransCode == QLatin1String("VR") && line.Reference == QLatin1String("VR");
+    const bool doctors = line.TransCode == QLatin1String("DL") && line.Reference == QLatin1String("DL");
+    if (patients || doctors)
+        RecheckLoyaltyRedemption(connection, line.TransCode, answers.LoyaltyCard,
+                                 line.Gross < Currency() ? -line.Gross : line.Gross);
+    if (patients) {
         connection.Execute(QStringLiteral("BILLING..spCash_Insert_CardTransaction_Deduct ") +
                            db::SqlQuote(answers.PatientHospnum) + QStringLiteral(", ") + db::SqlQuote(line.IDNum) +
                            QStringLiteral(", ") + db::SqlQuote(station.CurrentUserCode) + QStringLiteral(", ") +
@@ -211,7 +220,7 @@ void ReceiptSave::WriteLoyaltyRedemptions(db::Connection &connection, const Line
         if (policy.ChecksErrorList)
             CheckErrorList(connection);
     }
-    if (line.TransCode == QLatin1String("DL") && line.Reference == QLatin1String("DL")) {
+    if (doctors) {
         const QString kind = code.startsWith(QLatin1Char('C')) ? QStringLiteral("C")
                              : text::IsNumeric(line.IDNum)     ? QStringLiteral("I")
                                                                : QStringLiteral("O");

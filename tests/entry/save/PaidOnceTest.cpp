@@ -12,6 +12,7 @@
 #include "fixtures/CheckedReceiptEntry.h"
 #include "fixtures/EntryWindowFixture.h"
 #include "fixtures/SavedMoney.h"
+#include "fixtures/SecondWorkstation.h"
 #include "fixtures/WorkstationTest.h"
 #include "hospital/clsCurrentUser.h"
 #include "hospital/modHospitalConnection.h"
@@ -36,7 +37,6 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -158,23 +158,6 @@ protected:
         }
         EXPECT_EQ(window->txtTotalPayment->text(), total) << EntryWindowKindName(kind);
         return window;
-    }
-
-    // This process becomes a second workstation on the hospital in the folder: the employee logged in on it with
-    // series of his own.
-    void BecomeWorkstation(const QString &folder, const QString &employee, int next, const QString &suffix)
-    {
-        settings::Write(ConnectionStringSetting, db::standin::StandinConnectionString(folder));
-        auto user = std::make_shared<clsCurrentUser>([](const QString &password) { return password; });
-        user->PasswordDeptCode = QStringLiteral("47");
-        QString message;
-        ASSERT_TRUE(user->LogIn(employee, QStringLiteral("pw"), &message)) << qPrintable(message);
-        WorkstationState &ws = WorkstationState::Instance();
-        ws.CurrentUser = user;
-        ws.DBConnection = user->SQLConnection();
-        InstallHospitalLookups(ws.DBConnection);
-        LoadDemoSite();
-        DemoCashierSeries(next, suffix);
     }
 
     // The Save button while another workstation may save the same charge: "done", or "refused" and the
@@ -456,29 +439,18 @@ TEST_P(PaidOnceOnTwoWorkstations, BothSaveAtOnceAndOneIsRefusedWithTheLoadsMessa
     if (!tr.isEmpty())
         ApplyTR(*window, tr, QString::fromLatin1(c.hereCash));
 
-    QProcess peer;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QLatin1String(kChildJob),
-               QStringList{Folder(), QString::fromLatin1(c.there), tr, QString::fromLatin1(c.thereCash)}.join(
-                   QLatin1Char('|')));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    peer.setProcessEnvironment(env);
-    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    peer.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--gtest_filter=PaidOnce.SecondWorkstationSaves")});
-    ASSERT_TRUE(peer.waitForStarted(10000));
-    QString out;
-    while (!out.contains(QLatin1String("LOADED\n")) && peer.waitForReadyRead(60000))
-        out += QString::fromLocal8Bit(peer.readAllStandardOutput());
-    ASSERT_TRUE(out.contains(QLatin1String("LOADED\n"))) << qPrintable(out);
+    SecondWorkstation peer;
+    ASSERT_TRUE(
+        peer.Start(kChildJob,
+                   QStringList{Folder(), QString::fromLatin1(c.there), tr, QString::fromLatin1(c.thereCash)}.join(
+                       QLatin1Char('|')),
+                   QStringLiteral("PaidOnce.SecondWorkstationSaves")))
+        << qPrintable(peer.Output());
 
     // Both load before either saves; both save at once.
-    peer.write("go\n");
-    peer.waitForBytesWritten(10000);
+    peer.Go();
     const QString here = RaceSave(*window);
-    ASSERT_TRUE(peer.waitForFinished(120000));
-    out += QString::fromLocal8Bit(peer.readAllStandardOutput());
-    const QString there = out.section(QLatin1String("LOADED\n"), 1).section(QLatin1Char('\n'), 0, 0);
+    const QString there = peer.Result();
 
     const QString refused = QStringLiteral("refused ") + QString::fromLatin1(c.refusal);
     EXPECT_TRUE((here == QLatin1String("done") && there == refused) ||
