@@ -50,6 +50,18 @@ bool VoucherOnFile(db::Connection &connection, const QString &voucherNum)
     return onFile;
 }
 
+// Whether a refund transaction still carries the voucher number, read under the update lock (the recall takes it
+// too, so that a voucher is either recalled or batched, never both).
+bool VoucherNumbered(db::Connection &connection, const QString &voucherNum)
+{
+    db::Recordset numbered =
+        LockedRead(connection, QStringLiteral("VoucherNo"), QStringLiteral("Billing..tbCashDoctorRefund"),
+                   QStringLiteral("VoucherNo = ") + db::SqlQuote(voucherNum));
+    const bool onFile = !numbered.EOF_();
+    numbered.Close();
+    return onFile;
+}
+
 } // namespace
 
 QString BatchKey(const QString &year, const QString &month, const QString &batch)
@@ -84,14 +96,56 @@ bool BatchHasRows(const QString &key)
                       QStringLiteral("select * from tbDoctorsReportUB where Batch = ") + db::SqlQuote(key));
 }
 
-void UploadDoctorsReport(const ReportValues &values, bool overwrite)
+UploadResult UploadDoctorsReport(const ReportValues &values, bool overwrite)
 {
     db::Connection &connection = SharedConnection();
     db::Transaction transaction(connection);
+    const QString key = BatchKey(values.Year, values.Month, values.Batch);
+    // The batch's rows read under the update lock: a second workstation uploading waits here, then finds the fee
+    // lines the first paid.
+    LockedRead(connection, QStringLiteral("Batch"), QStringLiteral("BILLING..tbDoctorsReportUB"),
+               QStringLiteral("Batch = ") + db::SqlQuote(key))
+        .Close();
     if (overwrite)
-        connection.Execute(DeleteBatchCommand(BatchKey(values.Year, values.Month, values.Batch)));
-    connection.Execute(BuildUploadCommand(values));
-    transaction.Commit();
+        connection.Execute(DeleteBatchCommand(key));
+    UploadResult result;
+    db::Recordset counts = connection.OpenRecordset(BuildUploadCommand(values));
+    if (!counts.EOF_()) {
+        result.Paid = counts.Value(QStringLiteral("Paid")).toInt();
+        result.Deducted = counts.Value(QStringLiteral("Deducted")).toInt();
+        result.AlreadyUploaded = counts.Value(QStringLiteral("AlreadyUploaded")).toInt();
+    }
+    counts.Close();
+    if (result.Wrote())
+        transaction.Commit();
+    return result;
+}
+
+namespace {
+
+QString LeftOutLine(const UploadResult &result)
+{
+    return QString::number(result.AlreadyUploaded) +
+           QStringLiteral(" doctors' fee line(s) of the period were left out: another batch uploaded them before.");
+}
+
+} // namespace
+
+QString UploadedMessage(const UploadResult &result)
+{
+    QString message = QStringLiteral("Data Successfully Uploaded!");
+    if (result.AlreadyUploaded > 0)
+        message += QStringLiteral("\r\n") + LeftOutLine(result);
+    return message;
+}
+
+QString NothingUploadedMessage(const ReportValues &values, const UploadResult &result)
+{
+    QString message = QStringLiteral("Nothing was uploaded: no doctors' fee from ") + values.StartDate +
+                      QStringLiteral(" to ") + values.EndDate + QStringLiteral(" is left to pay or to deduct.");
+    if (result.AlreadyUploaded > 0)
+        message += QStringLiteral("\r\n") + LeftOutLine(result);
+    return message;
 }
 
 bool VoucherProcessed(const QString &voucherNum)
@@ -127,6 +181,12 @@ VoucherAlreadyProcessed::VoucherAlreadyProcessed(const QString &voucherNum)
     , VoucherNum(voucherNum)
 {}
 
+VoucherNoLongerOnFile::VoucherNoLongerOnFile(const QString &voucherNum)
+    : ui::Refusal(QStringLiteral("The entered Voucher ") + voucherNum + QStringLiteral(" is no longer on file!"),
+                  ui::vbOKOnly, QStringLiteral("MESSAGE"))
+    , VoucherNum(voucherNum)
+{}
+
 void SaveRefundVoucherBatch(const QList<QStringList> &rows, const QString &dvNumber)
 {
     db::Connection &connection = UserConnection();
@@ -140,6 +200,8 @@ void SaveRefundVoucherBatch(const QList<QStringList> &rows, const QString &dvNum
         const QString voucherNum = text::LTrim(row[VoucherNumCol]);
         if (VoucherOnFile(connection, voucherNum))
             throw VoucherAlreadyProcessed(voucherNum);
+        if (!VoucherNumbered(connection, voucherNum))
+            throw VoucherNoLongerOnFile(voucherNum);
         try {
             connection.Execute(BuildRefundVoucherInsert(row, dvNumber));
         } catch (const db::DbError &error) {
