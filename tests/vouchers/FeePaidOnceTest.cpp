@@ -103,7 +103,8 @@ protected:
     }
     QString Refund(const QString &receipt, int transID) { return moneyback::RefundItem(*Db(), receipt, transID); }
 
-    // What the bank table pays and withholds for a fee line over every batch, and its rows.
+    // What the bank table pays and withholds for a fee line over every batch (its receipt's rows of its doctor),
+    // its payments (the rows that pay, the others deduct) and its rows.
     struct Ledger
     {
         double amount = 0;
@@ -112,17 +113,29 @@ protected:
         int payments = 0;
         int rows = 0;
     };
+    static const FeeLine &Fee(int transID)
+    {
+        for (const FeeLine &fee : DemoFees)
+            if (fee.transID == transID)
+                return fee;
+        return DemoFees[0];
+    }
+    static QString OfTheLine(int transID)
+    {
+        return QStringLiteral("RefNum = '%1' AND DoctorID = '%2'")
+            .arg(QString::fromLatin1(Fee(transID).receipt), QString::fromLatin1(Fee(transID).doctor));
+    }
     Ledger LedgerOf(int transID)
     {
         Ledger ledger;
-        db::Recordset rs = Query(QStringLiteral("SELECT Amount, WithheldTax, NetAmount, GivenBackBy FROM "
-                                                "BILLING..tbDoctorsReportUB WHERE TransID = %1")
-                                     .arg(transID));
+        db::Recordset rs =
+            Query(QStringLiteral("SELECT Amount, WithheldTax, NetAmount FROM BILLING..tbDoctorsReportUB WHERE ") +
+                  OfTheLine(transID));
         for (; !rs.EOF_(); rs.MoveNext()) {
             ledger.amount += rs.Value(0).toDouble();
             ledger.tax += rs.Value(1).toDouble();
             ledger.net += rs.Value(2).toDouble();
-            ledger.payments += rs.Text(3).isEmpty() ? 1 : 0;
+            ledger.payments += rs.Value(0).toDouble() > 0 ? 1 : 0;
             ++ledger.rows;
         }
         return ledger;
@@ -170,10 +183,10 @@ protected:
     QStringList BatchRowsOf(const QString &batch, int transID)
     {
         QStringList rows;
-        db::Recordset rs = Query(QStringLiteral("SELECT Amount, WithheldTax, NetAmount FROM BILLING..tbDoctorsReportUB "
-                                                "WHERE Batch = '%1' AND TransID = %2 ORDER BY rowid")
-                                     .arg(batch)
-                                     .arg(transID));
+        db::Recordset rs = Query(
+            QStringLiteral("SELECT Amount, WithheldTax, NetAmount FROM BILLING..tbDoctorsReportUB WHERE Batch = '%1' AND ")
+                .arg(batch) +
+            OfTheLine(transID) + QStringLiteral(" ORDER BY rowid"));
         for (; !rs.EOF_(); rs.MoveNext())
             rows << QStringLiteral("%1|%2|%3")
                         .arg(rs.Value(0).toDouble())
