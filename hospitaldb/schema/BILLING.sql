@@ -263,17 +263,11 @@ CREATE TABLE tbCashCardDiscount (
     TransDate datetime NULL
 );
 -- ---- Report period dialogs and doctors' fee vouchers -------------------------------------------------------
--- The doctors' report rows loaded for the bank under the DV batch key of the upload (Batch: year, month and batch
--- number joined). The voucher report reads them by batch and by the receipt's date. Each row is of one fee line
--- (TransID, the tbCashTrans row of revenue code MD): GivenBackBy empty for the fee paid, once, in the batch that
--- first took the line; otherwise a deduction, negative, of what a give-back took of it after it was paid, once per
--- give-back: "RV" and the TransID of a reversal row (a line adjustment, a cancellation), "CM" and the LineID of a
--- credit memo line, "RC" and the TransID of an item refund's cash row, "RP" and the PaymentID of its payment line.
--- Rows loaded before the fee lines were kept have neither.
+-- The doctors' report rows loaded for the bank, one per doctor's fee paid on a receipt, under the DV batch key
+-- of the upload (Batch: year, month and batch number joined). The voucher report reads them by batch and by
+-- the receipt's date.
 CREATE TABLE tbDoctorsReportUB (
     Batch varchar(10) NOT NULL,
-    TransID int NULL,
-    GivenBackBy varchar(20) NULL,
     DoctorID varchar(10) NULL,
     DoctorName varchar(100) NULL,
     BankAccount varchar(30) NULL,
@@ -1612,6 +1606,13 @@ CREATE INDEX ixCashDoctorRefundVoucherNo ON tbCashDoctorRefund (VoucherNo);
 CREATE INDEX ixCashDoctorRefundVoucherDate ON tbCashDoctorRefund (VoucherDate);
 CREATE INDEX ixCashDoctorRefundBankReportDate ON tbCashDoctorRefundBank (ReportDate, DoctorID);
 CREATE INDEX ixDoctorsReportUBBatch ON tbDoctorsReportUB (Batch);
--- A fee line is paid once and each give-back deducted once, whichever workstation uploads.
+-- Each row of the bank table is of one fee line (TransID, the tbCashTrans row of revenue code MD): GivenBackBy empty
+-- for the fee paid, once, in the batch that first took the line; otherwise a deduction, negative, of what a
+-- give-back took of it after it was paid, once per give-back: "RV" and the TransID of a reversal row (a line
+-- adjustment, a cancellation), "CN" a whole cancellation, "CM" and the LineID of a credit memo line, "RC" and the
+-- TransID of an item refund's cash row, "RP" and the PaymentID of its payment line. Rows loaded before the fee lines
+-- were kept have neither. A fee line is paid once and each give-back deducted once, whichever workstation uploads.
+ALTER TABLE tbDoctorsReportUB ADD COLUMN TransID int NULL;
+ALTER TABLE tbDoctorsReportUB ADD COLUMN GivenBackBy varchar(20) NULL;
 CREATE UNIQUE INDEX ixDoctorsReportUBFeeLine ON tbDoctorsReportUB (TransID, GivenBackBy) WHERE TransID IS NOT NULL;
 -- ---- end of the reads by a receipt, a card and a number --------------------------------------------------------

@@ -327,8 +327,7 @@ QString BatchedVouchersMessage(const QList<BatchedVoucher> &vouchers)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-QList<BatchedVoucher> RecallVouchers(db::Connection &connection, const QString &startNumber,
-                                     const QString &endNumber)
+QList<BatchedVoucher> RecallVouchers(db::Connection &connection, const QString &startNumber, const QString &endNumber)
 {
     const QString first = VoucherRangeBound(startNumber);
     const QString last = VoucherRangeBound(endNumber);
@@ -346,10 +345,10 @@ QList<BatchedVoucher> RecallVouchers(db::Connection &connection, const QString &
     QList<BatchedVoucher> notRecalled;
     QSet<QString> seen;
     int recallable = 0;
-    db::Recordset numbered = LockedRead(connection, QStringLiteral("VoucherNo"),
-                                        QStringLiteral("Billing..tbCashDoctorRefund"),
-                                        QStringLiteral("VoucherNo") + range + QStringLiteral("VoucherNo <= ") +
-                                            db::SqlQuote(last) + QStringLiteral(" and isnull(VoucherNo, '') <> ''"));
+    db::Recordset numbered =
+        LockedRead(connection, QStringLiteral("VoucherNo"), QStringLiteral("Billing..tbCashDoctorRefund"),
+                   QStringLiteral("VoucherNo") + range + QStringLiteral("VoucherNo <= ") + db::SqlQuote(last) +
+                       QStringLiteral(" and isnull(VoucherNo, '') <> ''"));
     for (; !numbered.EOF_(); numbered.MoveNext()) {
         const QString number = text::Trim(numbered.Text(QStringLiteral("VoucherNo")));
         const QString key = ComparedNumber(number);
@@ -366,10 +365,10 @@ QList<BatchedVoucher> RecallVouchers(db::Connection &connection, const QString &
     std::sort(notRecalled.begin(), notRecalled.end(),
               [](const BatchedVoucher &a, const BatchedVoucher &b) { return a.VoucherNo < b.VoucherNo; });
     if (recallable == 0)
-        throw PostingRefused{notRecalled.isEmpty() ? QStringLiteral("There is no refund voucher from ") + startNumber +
-                                                         QStringLiteral(" to ") + endNumber +
-                                                         QStringLiteral(" to recall.")
-                                                   : BatchedVouchersMessage(notRecalled),
+        throw PostingRefused{notRecalled.isEmpty()
+                                 ? QStringLiteral("There is no refund voucher from ") + startNumber +
+                                       QStringLiteral(" to ") + endNumber + QStringLiteral(" to recall.")
+                                 : BatchedVouchersMessage(notRecalled),
                              ui::vbExclamation, QStringLiteral("Recall Voucher Number")};
     connection.Execute(BuildVoucherRangeCommand(QStringLiteral("Recall"), startNumber, endNumber, QString()));
     transaction.Commit();

@@ -95,8 +95,7 @@ QString VoucherRangeBound(const QString &typed);
 // number off every voucher of the range that no bank batch holds. Returns the batched vouchers of the range, left
 // as they were. A range with nothing to recall (no voucher, or only batched ones) throws PostingRefused with the
 // message that names them, and nothing is run.
-QList<BatchedVoucher> RecallVouchers(db::Connection &connection, const QString &startNumber,
-                                     const QString &endNumber);
+QList<BatchedVoucher> RecallVouchers(db::Connection &connection, const QString &startNumber, const QString &endNumber);
 
 // The message that names the vouchers a recall left for being in a bank batch, each with its batch.
 QString BatchedVouchersMessage(const QList<BatchedVoucher> &vouchers);

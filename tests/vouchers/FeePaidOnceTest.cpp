@@ -15,6 +15,9 @@
 #include "maintenance/modReceiptDetails.h"
 #include "memos/MemoWindowDriving.h"
 #include "memos/MoneyBackRoads.h"
+#include "platform/reports/RenderedReport.h"
+#include "platform/reports/Report.h"
+#include "platform/text/Format.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MessageScript.h"
 #include "vouchers/RefundColumns.h"
@@ -23,6 +26,7 @@
 #include "vouchers/clsUnionBank.h"
 #include "vouchers/frmRecallVoucherNo.h"
 #include "vouchers/frmUnionBank.h"
+#include "vouchers/modRefundPrinting.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -61,8 +65,8 @@ protected:
     // The doctors' report of the period uploaded under DV 2024, 01 and the batch, as the window uploads it.
     clsUnionBank::UploadResult Upload(const QDate &start, const QDate &end, const QString &batch)
     {
-        clsUnionBank::ReportValues values{Day(start), Day(end),       QString(),          QStringLiteral("W"),
-                                          QStringLiteral("2024"), QStringLiteral("01"), batch};
+        clsUnionBank::ReportValues values{
+            Day(start), Day(end), QString(), QStringLiteral("W"), QStringLiteral("2024"), QStringLiteral("01"), batch};
         return clsUnionBank::UploadDoctorsReport(values, false);
     }
     clsUnionBank::UploadResult UploadJanuary(const QString &batch)
@@ -153,10 +157,11 @@ protected:
     // been uploaded (settled), exactly that.
     void ExpectEachFeePaidOnceLessWhatWentBack(bool settled, const std::string &note)
     {
-        EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM (SELECT TransID, GivenBackBy FROM BILLING..tbDoctorsReportUB "
-                                        "WHERE TransID IS NOT NULL GROUP BY TransID, GivenBackBy HAVING count(*) > 1) A"))
-                      .toInt(),
-                  0)
+        EXPECT_EQ(
+            Scalar(QStringLiteral("SELECT count(*) FROM (SELECT TransID, GivenBackBy FROM BILLING..tbDoctorsReportUB "
+                                  "WHERE TransID IS NOT NULL GROUP BY TransID, GivenBackBy HAVING count(*) > 1) A"))
+                .toInt(),
+            0)
             << note;
         for (const FeeLine &fee : DemoFees) {
             const Ledger ledger = LedgerOf(fee.transID);
@@ -183,10 +188,11 @@ protected:
     QStringList BatchRowsOf(const QString &batch, int transID)
     {
         QStringList rows;
-        db::Recordset rs = Query(
-            QStringLiteral("SELECT Amount, WithheldTax, NetAmount FROM BILLING..tbDoctorsReportUB WHERE Batch = '%1' AND ")
-                .arg(batch) +
-            OfTheLine(transID) + QStringLiteral(" ORDER BY rowid"));
+        db::Recordset rs =
+            Query(QStringLiteral(
+                      "SELECT Amount, WithheldTax, NetAmount FROM BILLING..tbDoctorsReportUB WHERE Batch = '%1' AND ")
+                      .arg(batch) +
+                  OfTheLine(transID) + QStringLiteral(" ORDER BY rowid"));
         for (; !rs.EOF_(); rs.MoveNext())
             rows << QStringLiteral("%1|%2|%3")
                         .arg(rs.Value(0).toDouble())
@@ -221,7 +227,7 @@ TEST_F(FeePaidOnce, APeriodUploadedUnderAnotherBatchIsLeftOutAndTheWindowSaysHow
         return open;
     };
     const QString batch2 =
-        QStringLiteral("SELECT RefNum FROM BILLING..tbDoctorsReportUB WHERE Batch = '2024012' ORDER BY TransID");
+        QStringLiteral("SELECT RefNum FROM BILLING..tbDoctorsReportUB WHERE Batch = '2024012' ORDER BY RefNum");
     {
         ui::MessageScript messages;
         messages.Expect(QStringLiteral("Data Successfully Uploaded!"));
@@ -237,9 +243,10 @@ TEST_F(FeePaidOnce, APeriodUploadedUnderAnotherBatchIsLeftOutAndTheWindowSaysHow
     EXPECT_EQ(Rows(batch2), QStringList({"OR0000107", "OR0000108", "OR0000109"}));
     {
         ui::MessageScript messages;
-        messages.Expect(QStringLiteral("Nothing was uploaded: no doctors' fee from 01/06/2024 to 01/09/2024 is left to "
-                                       "pay or to deduct.\r\n7 doctors' fee line(s) of the period were left out: another "
-                                       "batch uploaded them before."));
+        messages.Expect(
+            QStringLiteral("Nothing was uploaded: no doctors' fee from 01/06/2024 to 01/09/2024 is left to "
+                           "pay or to deduct.\r\n7 doctors' fee line(s) of the period were left out: another "
+                           "batch uploaded them before."));
         EXPECT_TRUE(upload(QDate(2024, 1, 6), QDate(2024, 1, 9), "3")) << "nothing uploaded: the window stays";
         EXPECT_EQ(messages.Prompts().value(0).title, QStringLiteral("MESSAGE"));
     }
@@ -314,7 +321,8 @@ protected:
         case Road::ItemRefund: {
             // An item refund is made on the receipt's own collection day, and counts on it.
             WorkstationState &ws = WorkstationState::Instance();
-            Exec(QStringLiteral("UPDATE BILLING..tbCashORMaster SET CutOffDate = '01/08/2024' WHERE RefNum = 'OR0000107'"));
+            Exec(QStringLiteral(
+                "UPDATE BILLING..tbCashORMaster SET CutOffDate = '01/08/2024' WHERE RefNum = 'OR0000107'"));
             ws.ReceiptSeries.CollectionDate = QDate(2024, 1, 8);
             refusal = Refund(QStringLiteral("OR0000107"), 103);
             ws.ReceiptSeries.CollectionDate = Today();
@@ -415,9 +423,10 @@ protected:
     // paid again under another number.
     void ExpectEachRefundPaidOnce(const std::string &note)
     {
-        EXPECT_EQ(Rows(QStringLiteral("SELECT VoucherNum FROM BILLING..tbRefundVoucher v WHERE NOT EXISTS (SELECT 1 FROM "
-                                      "BILLING..tbCashDoctorRefund r WHERE r.VoucherNo = v.VoucherNum)")),
-                  QStringList())
+        EXPECT_EQ(
+            Rows(QStringLiteral("SELECT VoucherNum FROM BILLING..tbRefundVoucher v WHERE NOT EXISTS (SELECT 1 FROM "
+                                "BILLING..tbCashDoctorRefund r WHERE r.VoucherNo = v.VoucherNum)")),
+            QStringList())
             << note;
     }
 };
@@ -444,8 +453,8 @@ TEST_F(VoucherPaidOnce, TheRecallRefusesABatchedVoucherNamingItsBatchAndRecallsT
            QStringLiteral("Refund voucher RF00000101 is in bank batch 2024011 and cannot be recalled."), true);
     EXPECT_EQ(NumberOf(1), QStringLiteral("RF00000101"));
     EXPECT_EQ(NumberOf(2), QString());
-    recall("RF00000150", "RF00000160", QStringLiteral("There is no refund voucher from RF00000150 to RF00000160 to recall."),
-           false);
+    recall("RF00000150", "RF00000160",
+           QStringLiteral("There is no refund voucher from RF00000150 to RF00000160 to recall."), false);
 }
 
 // A voucher listed for a batch and recalled before the batch is saved is not saved: its transaction could be
@@ -467,9 +476,9 @@ TEST_F(VoucherPaidOnce, AVoucherRecalledWhileListedIsNotSavedIntoTheBatch)
     messages.Expect(QStringLiteral("The entered Voucher RF00000102 is no longer on file!"));
     window->findChild<QPushButton *>(QStringLiteral("cmdSave"))->click();
     EXPECT_EQ(messages.Prompts().value(0).title, QStringLiteral("MESSAGE"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbRefundVoucher WHERE VoucherNum = 'RF00000102'"))
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbRefundVoucher WHERE VoucherNum = 'RF00000102'")).toInt(),
+        0);
     window->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -511,14 +520,15 @@ INSTANTIATE_TEST_SUITE_P(Orders, VoucherOrder,
 TEST_F(VoucherPaidOnce, ARecallAndABatchSaveAtOnceNeverBothTakeTheVoucher)
 {
     const PeerRace race = RaceWithPeer(
-        QStringLiteral(VOUCHER_PEER), {Folder(), QStringLiteral("batch"), QStringLiteral("RF00000102"), QStringLiteral("2024021")},
-        [&] {
+        QStringLiteral(VOUCHER_PEER),
+        {Folder(), QStringLiteral("batch"), QStringLiteral("RF00000102"), QStringLiteral("2024021")}, [&] {
             clsRefundVouchers::RecallVouchers(*Db(), QStringLiteral("RF00000102"), QStringLiteral("RF00000102"));
             return QString();
         });
     const bool recalled = NumberOf(2).isEmpty();
     const bool batched =
-        Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbRefundVoucher WHERE VoucherNum = 'RF00000102'")).toInt() == 1;
+        Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbRefundVoucher WHERE VoucherNum = 'RF00000102'"))
+            .toInt() == 1;
     EXPECT_NE(recalled, batched) << qPrintable(race.Here) << " / " << qPrintable(race.There);
     ExpectEachRefundPaidOnce("at once");
 }
@@ -530,6 +540,8 @@ TEST_F(VoucherPaidOnce, ARecallAndABatchSaveAtOnceNeverBothTakeTheVoucher)
 // 3,000, VAT 12 per cent, tax 15 per cent).
 TEST_F(VoucherPaidOnce, EveryReaderOfAVouchersAmountsWorksThemOutAlike)
 {
+    WorkstationState::Instance().ReportFolder =
+        QStringLiteral(NORVANE_PROGRAM_FOLDER) + QStringLiteral("\\Reports_DEMO");
     struct Case
     {
         const char *note;
@@ -569,16 +581,18 @@ TEST_F(VoucherPaidOnce, EveryReaderOfAVouchersAmountsWorksThemOutAlike)
         db::Recordset record =
             Query(QStringLiteral("SELECT * FROM BILLING..tbCashDoctorRefund WHERE TransID = %1").arg(id));
         window.ComputeDoctorRefund(record, clsDoctorRefund::CaseTextOf(record));
-        record.Close();
         // The database's, which the voucher forms and summaries print.
         db::Recordset view =
             Query(QStringLiteral("SELECT * FROM BILLING..vwCashDoctorRefundAmounts WHERE TransID = %1").arg(id));
-        const std::map<const char *, double> amounts{
-            {"ProfFee", window.ProfFee},       {"HospShare", window.HospShare},
-            {"GrossRefund", window.GrossRefund}, {"VatAmount", window.VatAmount},
-            {"NetOfVat", window.NetOfVat},     {"WtaxAmount", window.WtaxAmount},
-            {"NetOfTax", window.NetOfTax},     {"CapitalStockAmount", window.CapitalStockAmount},
-            {"RefundNetAmount", window.RefundNetAmount}};
+        const std::map<const char *, double> amounts{{"ProfFee", window.ProfFee},
+                                                     {"HospShare", window.HospShare},
+                                                     {"GrossRefund", window.GrossRefund},
+                                                     {"VatAmount", window.VatAmount},
+                                                     {"NetOfVat", window.NetOfVat},
+                                                     {"WtaxAmount", window.WtaxAmount},
+                                                     {"NetOfTax", window.NetOfTax},
+                                                     {"CapitalStockAmount", window.CapitalStockAmount},
+                                                     {"RefundNetAmount", window.RefundNetAmount}};
         for (const auto &[column, amount] : amounts)
             EXPECT_DOUBLE_EQ(view.Value(QString::fromLatin1(column)).toDouble(), amount) << column;
         view.Close();
@@ -587,6 +601,15 @@ TEST_F(VoucherPaidOnce, EveryReaderOfAVouchersAmountsWorksThemOutAlike)
         ASSERT_TRUE(lookup.Validate(voucher));
         EXPECT_DOUBLE_EQ(lookup.RefundAmount, std::round(window.GrossRefund * 100) / 100);
         EXPECT_DOUBLE_EQ(lookup.WTaxAmount, std::round(window.WtaxAmount * 100) / 100);
+        // The voucher form, of the template the window's Print takes for the case text's first letter.
+        ShowRefundVoucherReport(voucher, voucher, QString(), clsDoctorRefund::CaseTextOf(record).left(1));
+        QStringList printed;
+        for (const reports::Page &page : WorkstationState::Instance().CurrentReport->Render().Pages)
+            for (const reports::PageItem &item : page.Items)
+                printed << item.Text;
+        for (double amount : {window.HospShare, window.GrossRefund, window.WtaxAmount, window.RefundNetAmount})
+            EXPECT_TRUE(printed.contains(text::Format(amount, QStringLiteral("#,##0.00"))))
+                << amount << " in " << qPrintable(printed.join(QLatin1Char('|')));
     }
 }
 
