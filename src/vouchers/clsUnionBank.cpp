@@ -37,29 +37,32 @@ QString DeleteBatchCommand(const QString &key)
     return QStringLiteral("Delete tbDoctorsReportUB where Batch = ") + db::SqlQuote(key);
 }
 
-// Whether tbRefundVoucher holds the voucher number. The read takes the update lock: inside a save's transaction
-// it is held to the end, so that a second workstation saving the same voucher waits and then sees it; outside a
-// transaction it holds nothing past the read.
-bool VoucherOnFile(db::Connection &connection, const QString &voucherNum)
+// Whether the table holds a row of the voucher number in the column, read under the update lock: inside a save's
+// transaction it is held to the end, so that a second workstation saving (or recalling) the same voucher waits and
+// then sees what the first wrote; outside a transaction it holds nothing past the read.
+bool LockedVoucherRow(db::Connection &connection, const QString &table, const QString &column,
+                      const QString &voucherNum)
 {
-    db::Recordset saved =
-        LockedRead(connection, QStringLiteral("VoucherNum"), QStringLiteral("Billing..tbRefundVoucher"),
-                   QStringLiteral("VoucherNum = ") + db::SqlQuote(voucherNum));
-    const bool onFile = !saved.EOF_();
-    saved.Close();
+    db::Recordset row =
+        LockedRead(connection, column, table, column + QStringLiteral(" = ") + db::SqlQuote(voucherNum));
+    const bool onFile = !row.EOF_();
+    row.Close();
     return onFile;
 }
 
-// Whether a refund transaction still carries the voucher number, read under the update lock (the recall takes it
-// too, so that a voucher is either recalled or batched, never both).
+// Whether tbRefundVoucher holds the voucher number: it is in a batch.
+bool VoucherOnFile(db::Connection &connection, const QString &voucherNum)
+{
+    return LockedVoucherRow(connection, QStringLiteral("Billing..tbRefundVoucher"), QStringLiteral("VoucherNum"),
+                            voucherNum);
+}
+
+// Whether a refund transaction still carries the voucher number (the recall reads it under the same lock, so
+// that a voucher is either recalled or batched, never both).
 bool VoucherNumbered(db::Connection &connection, const QString &voucherNum)
 {
-    db::Recordset numbered =
-        LockedRead(connection, QStringLiteral("VoucherNo"), QStringLiteral("Billing..tbCashDoctorRefund"),
-                   QStringLiteral("VoucherNo = ") + db::SqlQuote(voucherNum));
-    const bool onFile = !numbered.EOF_();
-    numbered.Close();
-    return onFile;
+    return LockedVoucherRow(connection, QStringLiteral("Billing..tbCashDoctorRefund"), QStringLiteral("VoucherNo"),
+                            voucherNum);
 }
 
 } // namespace
