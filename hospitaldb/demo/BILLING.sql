@@ -95,13 +95,13 @@ INSERT INTO tbCashORMaster (RefNum, TransDate, Amount, CashAmount, CheckAmount, 
 VALUES ('OR0000106', '01/07/2024 09:10:00', 2500, 2500, 0, 0, 'CASHIER1', '1002', 'GARCIA, JOSE', 'PROFESSIONAL FEE', 'P', '', '1');
 
 -- The doctors' fees of January 2024 loaded for the bank under the DV batch 2024011 (year 2024, month 01,
--- batch 1).
-INSERT INTO tbDoctorsReportUB (Batch, DoctorID, DoctorName, BankAccount, RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID, UploadDate)
-VALUES ('2024011', 'D001', 'AQUINO, ROBERTO S.', '0012-3456-78', 'OR0000105', '01/06/2024 16:30:00', 'SANTOS, MARIA', 3000, 300, 2700, 'W', 'CASHIER1', '01/31/2024');
-INSERT INTO tbDoctorsReportUB (Batch, DoctorID, DoctorName, BankAccount, RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID, UploadDate)
-VALUES ('2024011', 'D002', 'BAUTISTA, LIZA C.', '0012-9876-54', 'OR0000106', '01/07/2024 09:10:00', 'GARCIA, JOSE', 2500, 250, 2250, 'W', 'CASHIER1', '01/31/2024');
-INSERT INTO tbDoctorsReportUB (Batch, DoctorID, DoctorName, BankAccount, RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID, UploadDate)
-VALUES ('2024011', 'D003', 'CASTILLO, MIGUEL T.', '0012-5555-01', 'OR0000107', '01/08/2024 11:00:00', 'SANTOS, MARIA', 5000, 500, 4500, 'W', 'CASHIER1', '01/31/2024');
+-- batch 1): the fee lines of OR0000105 to OR0000107 (TransID 101 to 103, below), each paid.
+INSERT INTO tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, DoctorName, BankAccount, RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID, UploadDate)
+VALUES ('2024011', 101, '', 'D001', 'AQUINO, ROBERTO S.', '0012-3456-78', 'OR0000105', '01/06/2024 16:30:00', 'SANTOS, MARIA', 3000, 300, 2700, 'W', 'CASHIER1', '01/31/2024');
+INSERT INTO tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, DoctorName, BankAccount, RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID, UploadDate)
+VALUES ('2024011', 102, '', 'D002', 'BAUTISTA, LIZA C.', '0012-9876-54', 'OR0000106', '01/07/2024 09:10:00', 'GARCIA, JOSE', 2500, 250, 2250, 'W', 'CASHIER1', '01/31/2024');
+INSERT INTO tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, DoctorName, BankAccount, RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID, UploadDate)
+VALUES ('2024011', 103, '', 'D003', 'CASTILLO, MIGUEL T.', '0012-5555-01', 'OR0000107', '01/08/2024 11:00:00', 'SANTOS, MARIA', 5000, 500, 4500, 'W', 'CASHIER1', '01/31/2024');
 -- ---- end of the report period block ------------------------------------------------------------------------
 -- Receipt records and receipt entry's code look-ups.
 -- In-patient 1001 has two company accounts.
@@ -556,9 +556,10 @@ INSERT INTO tbCashCardTransactionDetail (LineID, TransNum, RevenueID, ItemID, De
 VALUES (702, 'CC000701', 'PH', 'MED001', 'PARACETAMOL 500MG TAB', 20, 400, 'PHARM');
 INSERT INTO tbCashCardTransactionDetail (LineID, TransNum, RevenueID, ItemID, Description, Quantity, Amount, LocationID)
 VALUES (703, 'CC000702', 'XR', 'CXR', 'CHEST X-RAY', 1, 300, '');
--- Credit memo CM999, posted earlier on Dr. Castillo's fee of OR0000109, for the memo reprint.
-INSERT INTO tbCashCreditMemo (LineID, RevenueID, CMNumber, IDNum, Amount, UserID, DrCr, ItemID, Quantity, CollectionDate, ORNumber, GrossAmount, TransDate)
-VALUES (9401, 'MD', 'CM999', '5002B', 1000, 'CASHIER1', 'D', 'D003', 1, '01/10/2024', 'OR0000109', 1000, '01/10/2024 09:30:00');
+-- Credit memo CM999, posted earlier on Dr. Castillo's fee of OR0000109 (its line of charge slip PF0000306), for the
+-- memo reprint.
+INSERT INTO tbCashCreditMemo (LineID, RevenueID, CMNumber, IDNum, Amount, UserID, DrCr, ItemID, ChargeSlip, Quantity, CollectionDate, ORNumber, GrossAmount, TransDate)
+VALUES (9401, 'MD', 'CM999', '5002B', 1000, 'CASHIER1', 'D', 'D003', 'PF0000306', 1, '01/10/2024', 'OR0000109', 1000, '01/10/2024 09:30:00');
 -- ---- end of the card transactions and earlier credit memo block --------------------------------------------------
 -- ---- Advance deposit requests ---------------------------------------------------------------------------------
 -- Requests 7101 to 7104: Santos and Mendoza pending, Dela Cruz paid by OR000790A, Garcia's revoked.

@@ -529,6 +529,33 @@ CREATE TABLE tbCashDoctorRefund (
     ReleaseDate datetime NULL
 );
 
+-- What each refund transaction pays, worked out as the refund window works a voucher's amounts out (clsDoctorRefund):
+-- the one working of them for the database's readers, the voucher look-up and the voucher forms and summaries. The
+-- case text is CaseType, or "Private Case" when it is null or empty; only "Private Case" exactly (letter case
+-- counted) takes no hospital share. The fee is PFFee when pf is 0 for a patient whose ID number is not a number,
+-- else pf less its discount; a null amount or rate counts 0. Nothing is rounded.
+CREATE VIEW vwCashDoctorRefundAmounts AS
+SELECT g.TransID, g.VoucherNo, g.CaseText, g.ProfFee, g.PHIC, g.HospShare, g.GrossRefund, g.NetOfVat,
+       g.GrossRefund - g.NetOfVat AS VatAmount, g.TaxRate * g.NetOfVat AS WtaxAmount,
+       g.GrossRefund - g.TaxRate * g.NetOfVat AS NetOfTax,
+       (g.StockRate / 100.0) * (g.GrossRefund - g.TaxRate * g.NetOfVat) AS CapitalStockAmount,
+       (g.GrossRefund - g.TaxRate * g.NetOfVat)
+           - (g.StockRate / 100.0) * (g.GrossRefund - g.TaxRate * g.NetOfVat) AS RefundNetAmount
+  FROM (SELECT s.*, CASE WHEN s.Vat = 0 THEN s.GrossRefund ELSE s.GrossRefund / (1 + s.Vat) END AS NetOfVat
+          FROM (SELECT f.*,
+                       CASE WHEN f.CaseText = 'Private Case' COLLATE BINARY THEN 0
+                            ELSE (f.ProfFee - f.PHIC) * 0.2 END AS HospShare,
+                       CASE WHEN f.CaseText = 'Private Case' COLLATE BINARY THEN f.ProfFee - f.PHIC
+                            ELSE f.ProfFee - (f.PHIC + (f.ProfFee - f.PHIC) * 0.2) END AS GrossRefund
+                  FROM (SELECT r.TransID, r.VoucherNo,
+                               CASE WHEN r.CaseType IS NULL OR length(r.CaseType) = 0 THEN 'Private Case'
+                                    ELSE r.CaseType END AS CaseText,
+                               CASE WHEN r.pf = 0 AND norvane_isnumeric(r.IDNum) = 0 THEN COALESCE(r.PFFee, 0)
+                                    ELSE COALESCE(r.pf, 0) - COALESCE(r.pfdiscount, 0) END AS ProfFee,
+                               COALESCE(r.PHICPF, 0) AS PHIC, COALESCE(r.vat, 0) AS Vat,
+                               COALESCE(r.WithHoldingTax, 0) AS TaxRate, COALESCE(r.capitalstock, 0) AS StockRate
+                          FROM tbCashDoctorRefund r) f) s) g;
+
 -- The last refund-voucher number issued (one row), for example RF00000123.
 CREATE TABLE tbCashNextVoucher (
     NextVoucherNo varchar(20) NULL
@@ -936,6 +963,9 @@ CREATE TABLE tbCashCancelledOR (
     Reason varchar(500) NULL
 );
 CREATE INDEX ixCashCancelledORRefnum ON tbCashCancelledOR (Refnum);
+-- The cancellations of a period, by the day they were made (the doctors' report for the bank deducts the fees of
+-- the receipts cancelled on the days it covers).
+CREATE INDEX ixCashCancelledORCancelDate ON tbCashCancelledOR (CancelDate);
 -- A receipt's payment allocated as a lump sum over a company's accounts (AccountNum, the patients' ID numbers):
 -- the allocated amount, to be matched by the receipt's professional-fee and company lines ("CP", "FP") of
 -- tbBillOPDailyOut.
@@ -1580,4 +1610,13 @@ CREATE INDEX ixCashDoctorRefundVoucherNo ON tbCashDoctorRefund (VoucherNo);
 CREATE INDEX ixCashDoctorRefundVoucherDate ON tbCashDoctorRefund (VoucherDate);
 CREATE INDEX ixCashDoctorRefundBankReportDate ON tbCashDoctorRefundBank (ReportDate, DoctorID);
 CREATE INDEX ixDoctorsReportUBBatch ON tbDoctorsReportUB (Batch);
+-- Each row of the bank table is of one fee line (TransID, the tbCashTrans row of revenue code MD): GivenBackBy empty
+-- for the fee paid, once, in the batch that first took the line; otherwise a deduction, negative, of what a
+-- give-back took of it after it was paid, once per give-back: "RV" and the TransID of a reversal row (a line
+-- adjustment, a cancellation), "CN" a whole cancellation, "CM" and the LineID of a credit memo line, "RC" and the
+-- TransID of an item refund's cash row, "RP" and the PaymentID of its payment line. Rows loaded before the fee lines
+-- were kept have neither. A fee line is paid once and each give-back deducted once, whichever workstation uploads.
+ALTER TABLE tbDoctorsReportUB ADD COLUMN TransID int NULL;
+ALTER TABLE tbDoctorsReportUB ADD COLUMN GivenBackBy varchar(20) NULL;
+CREATE UNIQUE INDEX ixDoctorsReportUBFeeLine ON tbDoctorsReportUB (TransID, GivenBackBy) WHERE TransID IS NOT NULL;
 -- ---- end of the reads by a receipt, a card and a number --------------------------------------------------------

@@ -47,3 +47,9 @@ void clsDoctorRefund::ComputeDoctorRefund(const db::Recordset &record, const QSt
     RefundNetAmount = NetOfTax - CapitalStockAmount;
     RefundNetTotal += RefundNetAmount;
 }
+
+QString clsDoctorRefund::CaseTextOf(const db::Recordset &record)
+{
+    const QString caseType = record.Text(QStringLiteral("CaseType"));
+    return caseType.isEmpty() ? QStringLiteral("Private Case") : caseType;
+}

@@ -17,6 +17,9 @@ public:
     // hospital share; any other text does), and adds RefundNetAmount to RefundNetTotal. A null amount or rate
     // counts 0. The recordset stays where it is.
     void ComputeDoctorRefund(const db::Recordset &record, const QString &caseText);
+    // The case text of a voucher record, as every reader of a voucher's amounts takes it: its CaseType, or
+    // "Private Case" when that is null or empty (the database's view vwCashDoctorRefundAmounts takes it the same).
+    static QString CaseTextOf(const db::Recordset &record);
 
     double ProfFee = 0;
     double HospShare = 0;

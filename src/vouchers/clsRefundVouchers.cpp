@@ -11,8 +11,11 @@
 #include "vouchers/RefundColumns.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QSet>
 #include <QVariant>
 
+#include <algorithm>
 #include <limits>
 
 namespace clsRefundVouchers {
@@ -94,6 +97,15 @@ void RelockUnnumberedRefund(db::Connection &connection, const ui::GridModel &lis
                          ui::vbExclamation, QStringLiteral("Warning")};
 }
 
+// A voucher number as the database compares it: case and trailing blanks ignored.
+QString ComparedNumber(const QString &number)
+{
+    QString key = number;
+    while (!key.isEmpty() && key.back().isSpace())
+        key.chop(1);
+    return key.toUpper();
+}
+
 } // namespace
 
 QString BuildRefundTransactionsCommand(const QString &startDate, const QString &endDate, const QString &doctor,
@@ -171,9 +183,7 @@ QList<QStringList> LoadProcessedVouchers(db::Connection &connection, const QStri
         const bool released = !rs.Text(QStringLiteral("voucherdater")).isEmpty();
         if (released && !includeReleased)
             continue;
-        QString caseText = rs.Text(QStringLiteral("CaseType"));
-        if (caseText.isEmpty())
-            caseText = QStringLiteral("Private Case");
+        const QString caseText = clsDoctorRefund::CaseTextOf(rs);
         amounts.ComputeDoctorRefund(rs, caseText);
         QStringList row(VoucherColumnCount);
         row[ReleasedMark] = released ? QStringLiteral("*") : QString();
@@ -301,9 +311,79 @@ void UpdateNextVoucherNo(db::Connection &connection, const QString &lastNumber)
     connection.Execute(BuildUpdateNextVoucherCommand(lastNumber));
 }
 
-bool RunVoucherRangeCommand(db::Connection &connection, const QString &mode, const QString &startNumber,
-                            const QString &endNumber, const QString &date)
+QString VoucherRangeBound(const QString &typed)
 {
+    if (!typed.isEmpty() && typed[0] >= QLatin1Char('0') && typed[0] <= QLatin1Char('9'))
+        return QStringLiteral("RF") + QString(QStringLiteral("00000000") + typed).right(8);
+    return typed;
+}
+
+QString BatchedVouchersMessage(const QList<BatchedVoucher> &vouchers)
+{
+    QStringList lines;
+    for (const BatchedVoucher &voucher : vouchers)
+        lines << QStringLiteral("Refund voucher ") + voucher.VoucherNo + QStringLiteral(" is in bank batch ") +
+                     voucher.BatchNo + QStringLiteral(" and cannot be recalled.");
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QList<BatchedVoucher> RecallVouchers(db::Connection &connection, const QString &startNumber, const QString &endNumber)
+{
+    const QString first = VoucherRangeBound(startNumber);
+    const QString last = VoucherRangeBound(endNumber);
+    const QString range = QStringLiteral(" >= ") + db::SqlQuote(first) + QStringLiteral(" and ");
+    db::Transaction transaction(connection);
+    // The batched vouchers first: a batch save of one of them waits for this recall, and this one for it.
+    QHash<QString, QString> batchOf;
+    db::Recordset batched =
+        LockedRead(connection, QStringLiteral("VoucherNum, BatchNo"), QStringLiteral("Billing..tbRefundVoucher"),
+                   QStringLiteral("VoucherNum") + range + QStringLiteral("VoucherNum <= ") + db::SqlQuote(last));
+    for (; !batched.EOF_(); batched.MoveNext())
+        batchOf.insert(ComparedNumber(batched.Text(QStringLiteral("VoucherNum"))),
+                       text::Trim(batched.Text(QStringLiteral("BatchNo"))));
+    batched.Close();
+    QList<BatchedVoucher> notRecalled;
+    QSet<QString> seen;
+    int recallable = 0;
+    db::Recordset numbered =
+        LockedRead(connection, QStringLiteral("VoucherNo"), QStringLiteral("Billing..tbCashDoctorRefund"),
+                   QStringLiteral("VoucherNo") + range + QStringLiteral("VoucherNo <= ") + db::SqlQuote(last) +
+                       QStringLiteral(" and isnull(VoucherNo, '') <> ''"));
+    for (; !numbered.EOF_(); numbered.MoveNext()) {
+        const QString number = text::Trim(numbered.Text(QStringLiteral("VoucherNo")));
+        const QString key = ComparedNumber(number);
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        const auto batch = batchOf.constFind(key);
+        if (batch == batchOf.cend())
+            ++recallable;
+        else
+            notRecalled << BatchedVoucher{number, *batch};
+    }
+    numbered.Close();
+    std::sort(notRecalled.begin(), notRecalled.end(),
+              [](const BatchedVoucher &a, const BatchedVoucher &b) { return a.VoucherNo < b.VoucherNo; });
+    if (recallable == 0)
+        throw PostingRefused{notRecalled.isEmpty()
+                                 ? QStringLiteral("There is no refund voucher from ") + startNumber +
+                                       QStringLiteral(" to ") + endNumber + QStringLiteral(" to recall.")
+                                 : BatchedVouchersMessage(notRecalled),
+                             ui::vbExclamation, QStringLiteral("Recall Voucher Number")};
+    connection.Execute(BuildVoucherRangeCommand(QStringLiteral("Recall"), startNumber, endNumber, QString()));
+    transaction.Commit();
+    return notRecalled;
+}
+
+bool RunVoucherRangeCommand(db::Connection &connection, const QString &mode, const QString &startNumber,
+                            const QString &endNumber, const QString &date, QList<BatchedVoucher> *notRecalled)
+{
+    if (mode == QLatin1String("Recall")) {
+        const QList<BatchedVoucher> left = RecallVouchers(connection, startNumber, endNumber);
+        if (notRecalled)
+            *notRecalled = left;
+        return true;
+    }
     const QString command = BuildVoucherRangeCommand(mode, startNumber, endNumber, date);
     if (command.isEmpty())
         return false;
@@ -327,10 +407,7 @@ QList<BankCopyLine> SaveBankCopy(db::Connection &connection, const QString &star
         line.FirstName = rs.Text(QStringLiteral("FirstName"));
         line.BankAccount = rs.Text(QStringLiteral("BankAccount"));
         while (!rs.EOF_() && rs.Text(QStringLiteral("ItemID")) == line.DoctorID) {
-            QString caseText = rs.Text(QStringLiteral("CaseType"));
-            if (caseText.isEmpty())
-                caseText = QStringLiteral("Private Case");
-            amounts.ComputeDoctorRefund(rs, caseText);
+            amounts.ComputeDoctorRefund(rs, clsDoctorRefund::CaseTextOf(rs));
             rs.MoveNext();
         }
         line.Total = amounts.RefundNetTotal;

@@ -79,9 +79,32 @@ SaveResult SaveRefundVoucherNumbers(db::Connection &connection, ui::GridModel &l
 std::optional<QString> LoadNextVoucherNo(db::Connection &connection);
 void UpdateNextVoucherNo(db::Connection &connection, const QString &lastNumber);
 
-// Runs the range command of the mode; false (and nothing run) for no mode.
+// A refund voucher that a bank batch holds (tbRefundVoucher): paid by the bank, it is never recalled.
+struct BatchedVoucher
+{
+    QString VoucherNo;
+    QString BatchNo;
+};
+
+// A bound of a typed range as the range procedures read it: a number typed as digits alone is "RF" and its last
+// eight digits (000123 is RF00000123); any other text as typed.
+QString VoucherRangeBound(const QString &typed);
+
+// Recalls the vouchers of the range (as typed; VoucherRangeBound) in one transaction: the range's batched
+// vouchers and its numbered transactions read under the update lock, then the recall command, which takes the
+// number off every voucher of the range that no bank batch holds. Returns the batched vouchers of the range, left
+// as they were. A range with nothing to recall (no voucher, or only batched ones) throws PostingRefused with the
+// message that names them, and nothing is run.
+QList<BatchedVoucher> RecallVouchers(db::Connection &connection, const QString &startNumber, const QString &endNumber);
+
+// The message that names the vouchers a recall left for being in a bank batch, each with its batch.
+QString BatchedVouchersMessage(const QList<BatchedVoucher> &vouchers);
+
+// Runs the range command of the mode, a recall through RecallVouchers (the batched vouchers it left in
+// notRecalled when given); false (and nothing run) for no mode.
 bool RunVoucherRangeCommand(db::Connection &connection, const QString &mode, const QString &startNumber,
-                            const QString &endNumber, const QString &date);
+                            const QString &endNumber, const QString &date,
+                            QList<BatchedVoucher> *notRecalled = nullptr);
 
 // One doctor's line of the bank copy.
 struct BankCopyLine

@@ -37,17 +37,32 @@ QString DeleteBatchCommand(const QString &key)
     return QStringLiteral("Delete tbDoctorsReportUB where Batch = ") + db::SqlQuote(key);
 }
 
-// Whether tbRefundVoucher holds the voucher number. The read takes the update lock: inside a save's transaction
-// it is held to the end, so that a second workstation saving the same voucher waits and then sees it; outside a
-// transaction it holds nothing past the read.
+// Whether the table holds a row of the voucher number in the column, read under the update lock: inside a save's
+// transaction it is held to the end, so that a second workstation saving (or recalling) the same voucher waits and
+// then sees what the first wrote; outside a transaction it holds nothing past the read.
+bool LockedVoucherRow(db::Connection &connection, const QString &table, const QString &column,
+                      const QString &voucherNum)
+{
+    db::Recordset row =
+        LockedRead(connection, column, table, column + QStringLiteral(" = ") + db::SqlQuote(voucherNum));
+    const bool onFile = !row.EOF_();
+    row.Close();
+    return onFile;
+}
+
+// Whether tbRefundVoucher holds the voucher number: it is in a batch.
 bool VoucherOnFile(db::Connection &connection, const QString &voucherNum)
 {
-    db::Recordset saved =
-        LockedRead(connection, QStringLiteral("VoucherNum"), QStringLiteral("Billing..tbRefundVoucher"),
-                   QStringLiteral("VoucherNum = ") + db::SqlQuote(voucherNum));
-    const bool onFile = !saved.EOF_();
-    saved.Close();
-    return onFile;
+    return LockedVoucherRow(connection, QStringLiteral("Billing..tbRefundVoucher"), QStringLiteral("VoucherNum"),
+                            voucherNum);
+}
+
+// Whether a refund transaction still carries the voucher number (the recall reads it under the same lock, so
+// that a voucher is either recalled or batched, never both).
+bool VoucherNumbered(db::Connection &connection, const QString &voucherNum)
+{
+    return LockedVoucherRow(connection, QStringLiteral("Billing..tbCashDoctorRefund"), QStringLiteral("VoucherNo"),
+                            voucherNum);
 }
 
 } // namespace
@@ -84,14 +99,56 @@ bool BatchHasRows(const QString &key)
                       QStringLiteral("select * from tbDoctorsReportUB where Batch = ") + db::SqlQuote(key));
 }
 
-void UploadDoctorsReport(const ReportValues &values, bool overwrite)
+UploadResult UploadDoctorsReport(const ReportValues &values, bool overwrite)
 {
     db::Connection &connection = SharedConnection();
     db::Transaction transaction(connection);
+    const QString key = BatchKey(values.Year, values.Month, values.Batch);
+    // The batch's rows read under the update lock: a second workstation uploading waits here, then finds the fee
+    // lines the first paid.
+    LockedRead(connection, QStringLiteral("Batch"), QStringLiteral("BILLING..tbDoctorsReportUB"),
+               QStringLiteral("Batch = ") + db::SqlQuote(key))
+        .Close();
     if (overwrite)
-        connection.Execute(DeleteBatchCommand(BatchKey(values.Year, values.Month, values.Batch)));
-    connection.Execute(BuildUploadCommand(values));
-    transaction.Commit();
+        connection.Execute(DeleteBatchCommand(key));
+    UploadResult result;
+    db::Recordset counts = connection.OpenRecordset(BuildUploadCommand(values));
+    if (!counts.EOF_()) {
+        result.Paid = counts.Value(QStringLiteral("Paid")).toInt();
+        result.Deducted = counts.Value(QStringLiteral("Deducted")).toInt();
+        result.AlreadyUploaded = counts.Value(QStringLiteral("AlreadyUploaded")).toInt();
+    }
+    counts.Close();
+    if (result.Wrote())
+        transaction.Commit();
+    return result;
+}
+
+namespace {
+
+QString LeftOutLine(const UploadResult &result)
+{
+    return QString::number(result.AlreadyUploaded) +
+           QStringLiteral(" doctors' fee line(s) of the period were left out: another batch uploaded them before.");
+}
+
+} // namespace
+
+QString UploadedMessage(const UploadResult &result)
+{
+    QString message = QStringLiteral("Data Successfully Uploaded!");
+    if (result.AlreadyUploaded > 0)
+        message += QStringLiteral("\r\n") + LeftOutLine(result);
+    return message;
+}
+
+QString NothingUploadedMessage(const ReportValues &values, const UploadResult &result)
+{
+    QString message = QStringLiteral("Nothing was uploaded: no doctors' fee from ") + values.StartDate +
+                      QStringLiteral(" to ") + values.EndDate + QStringLiteral(" is left to pay or to deduct.");
+    if (result.AlreadyUploaded > 0)
+        message += QStringLiteral("\r\n") + LeftOutLine(result);
+    return message;
 }
 
 bool VoucherProcessed(const QString &voucherNum)
@@ -127,6 +184,12 @@ VoucherAlreadyProcessed::VoucherAlreadyProcessed(const QString &voucherNum)
     , VoucherNum(voucherNum)
 {}
 
+VoucherNoLongerOnFile::VoucherNoLongerOnFile(const QString &voucherNum)
+    : ui::Refusal(QStringLiteral("The entered Voucher ") + voucherNum + QStringLiteral(" is no longer on file!"),
+                  ui::vbOKOnly, QStringLiteral("MESSAGE"))
+    , VoucherNum(voucherNum)
+{}
+
 void SaveRefundVoucherBatch(const QList<QStringList> &rows, const QString &dvNumber)
 {
     db::Connection &connection = UserConnection();
@@ -140,6 +203,8 @@ void SaveRefundVoucherBatch(const QList<QStringList> &rows, const QString &dvNum
         const QString voucherNum = text::LTrim(row[VoucherNumCol]);
         if (VoucherOnFile(connection, voucherNum))
             throw VoucherAlreadyProcessed(voucherNum);
+        if (!VoucherNumbered(connection, voucherNum))
+            throw VoucherNoLongerOnFile(voucherNum);
         try {
             connection.Execute(BuildRefundVoucherInsert(row, dvNumber));
         } catch (const db::DbError &error) {

@@ -39,10 +39,29 @@ QString BuildUploadCommand(const ReportValues &values);
 // True when tbDoctorsReportUB holds rows under the key; read on the current user's connection.
 bool BatchHasRows(const QString &key);
 
+// What an upload wrote: the fee lines it paid and the deductions it made for what went back of paid lines, and
+// the fee lines of the period it left out because another batch had paid them.
+struct UploadResult
+{
+    int Paid = 0;
+    int Deducted = 0;
+    int AlreadyUploaded = 0;
+    bool Wrote() const { return Paid + Deducted > 0; }
+};
+
 // Uploads the period's doctors' report under its DV number on the shared connection, first deleting the rows
-// the batch holds when overwrite is set. The deletion and the upload run in one transaction: a failure keeps
-// the batch's earlier rows and throws db::DbError.
-void UploadDoctorsReport(const ReportValues &values, bool overwrite);
+// the batch holds when overwrite is set. The deletion and the upload run in one transaction, after the batch's
+// rows are read under the update lock: the procedure pays each fee line once, less what went back of it, and
+// deducts what went back of lines paid before (hospitaldb's spCash_UpLoadDoctorsReport_UB), and the bank table's
+// key on the fee line and give-back refuses a second row of either whichever workstation uploads. An upload that
+// writes nothing is rolled back (an overwritten batch keeps its rows). A failure keeps the batch's earlier rows
+// and throws db::DbError.
+UploadResult UploadDoctorsReport(const ReportValues &values, bool overwrite);
+
+// What the window says of an upload that wrote rows ("Data Successfully Uploaded!" and the lines left out), and
+// of one that wrote none.
+QString UploadedMessage(const UploadResult &result);
+QString NothingUploadedMessage(const ReportValues &values, const UploadResult &result);
 
 // The columns of the refund-voucher list (column 0 is the margin).
 enum VoucherColumn {
@@ -75,13 +94,22 @@ struct VoucherAlreadyProcessed : ui::Refusal
     QString VoucherNum;
 };
 
+// A listed voucher that is no longer a numbered refund voucher when the batch is saved: recalled since it was
+// listed, its transaction may be numbered again and batched under its new number. Shown as "The entered Voucher
+// <number> is no longer on file!" (no icon, title "MESSAGE").
+struct VoucherNoLongerOnFile : ui::Refusal
+{
+    explicit VoucherNoLongerOnFile(const QString &voucherNum);
+    QString VoucherNum;
+};
+
 // True for the database's refusal of a second row of one voucher number (the key of tbRefundVoucher).
 bool IsDuplicateVoucher(const db::DbError &error);
 
 // Inserts the listed vouchers (rows without a voucher number are skipped) in one transaction on the current
 // user's connection: all or none. Each voucher is read again first under the update lock, and one already in a
-// batch (saved elsewhere since it was added, or refused by the key) throws VoucherAlreadyProcessed with nothing
-// saved. Any other failure throws db::DbError.
+// batch (saved elsewhere since it was added, or refused by the key) throws VoucherAlreadyProcessed, one no longer
+// numbered (recalled since) VoucherNoLongerOnFile, with nothing saved. Any other failure throws db::DbError.
 void SaveRefundVoucherBatch(const QList<QStringList> &rows, const QString &dvNumber);
 
 // The update of a doctor's fee line's withholding-tax mark ("1" excludes the tax): in tbBillDailyBill when the

@@ -4,6 +4,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/FormRow.h"
 #include "platform/ui/LastResort.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowKit.h"
 #include "vouchers/clsRefundVouchers.h"
 
@@ -90,8 +91,15 @@ void frmRecallVoucherNo::cmdOK_Click()
     if (first.isEmpty() || last.isEmpty() || first > last)
         return;
     const QString date = text::Format(DTPickerRelease->date(), QStringLiteral("MM/dd/yyyy"));
-    if (!ui::Attempt(
-            [&] { clsRefundVouchers::RunVoucherRangeCommand(SharedConnection(), cmdOK->text(), first, last, date); }))
+    QList<clsRefundVouchers::BatchedVoucher> notRecalled;
+    if (!ui::Attempt([&] {
+            clsRefundVouchers::RunVoucherRangeCommand(SharedConnection(), cmdOK->text(), first, last, date,
+                                                      &notRecalled);
+        }))
         return;
+    // The others of the range were recalled; the batched ones are named, as the bank pays them.
+    if (!notRecalled.isEmpty())
+        ui::MsgBox(clsRefundVouchers::BatchedVouchersMessage(notRecalled), ui::vbOKOnly + ui::vbExclamation,
+                   QStringLiteral("Recall Voucher Number"));
     accept();
 }

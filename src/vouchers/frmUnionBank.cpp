@@ -363,7 +363,7 @@ bool frmUnionBank::Check_Upload()
     return true;
 }
 
-bool frmUnionBank::Upload_Data()
+ReportValues frmUnionBank::UploadValues() const
 {
     ReportValues values;
     values.StartDate = text::Format(dtpReportDate[0]->date(), QStringLiteral("MM/dd/yyyy"));
@@ -373,8 +373,14 @@ bool frmUnionBank::Upload_Data()
     values.Year = txtYear->text();
     values.Month = txtMonth->text();
     values.Batch = txtBatch->text();
+    return values;
+}
+
+bool frmUnionBank::Upload_Data()
+{
+    m_upload = UploadResult();
     try {
-        UploadDoctorsReport(values, m_overwrite);
+        m_upload = UploadDoctorsReport(UploadValues(), m_overwrite);
     } catch (const db::DbError &) {
         return false;
     }
@@ -392,13 +398,18 @@ void frmUnionBank::cmdUpload_Click()
     }
     if (!ui::CheckPasses([this] { return Check_Upload(); }))
         return;
-    if (Upload_Data()) {
-        ui::MsgBox(QStringLiteral("Data Successfully Uploaded!"), ui::vbInformation, Message);
-        close();
-    } else {
+    if (!Upload_Data()) {
         ui::MsgBox(QStringLiteral("There is an error encountered while uploading. Please try again."),
                    ui::vbInformation, Message);
+        return;
     }
+    // An upload that wrote nothing was rolled back: no success, and the window stays with its entries.
+    if (!m_upload.Wrote()) {
+        ui::MsgBox(NothingUploadedMessage(UploadValues(), m_upload), ui::vbInformation, Message);
+        return;
+    }
+    ui::MsgBox(UploadedMessage(m_upload), ui::vbInformation, Message);
+    close();
 }
 
 void frmUnionBank::cmdViewUpload_Click()
@@ -499,7 +510,7 @@ bool frmUnionBank::SaveRefundVouchers()
         text::LTrim(txtRefundYear->text()) + text::LTrim(txtRefundMonth->text()) + text::LTrim(txtRefundBatch->text());
     try {
         SaveRefundVoucherBatch(rows, dvNumber);
-    } catch (const VoucherAlreadyProcessed &refused) {
+    } catch (const ui::Refusal &refused) {
         ui::ShowFailure(refused);
         return false;
     } catch (const db::DbError &error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/ReportEncoderBox.h"
+#include "vouchers/clsUnionBank.h"
 
 #include <QString>
 #include <QWidget>
@@ -33,8 +34,9 @@ public:
     void Clear_All();
     // True when the upload may go ahead: the batch is empty, or the cashier agreed to replace its rows.
     bool Check_Upload();
-    // Runs the upload (and the replacement agreed to); true when it went through.
+    // Runs the upload (and the replacement agreed to); true when it went through, what it wrote in UploadOutcome.
     bool Upload_Data();
+    const clsUnionBank::UploadResult &UploadOutcome() const { return m_upload; }
 
 private:
     void Form_Load();
@@ -45,6 +47,7 @@ private:
     void cmdCancel_Click();
     QString EncoderValue() const;
     QString TaxLetter() const;
+    clsUnionBank::ReportValues UploadValues() const;
 
     // Refund vouchers.
     void Initialize_Grid();
@@ -72,6 +75,7 @@ private:
 
     QString m_strReport;
     bool m_overwrite = false; // the cashier agreed to replace the batch's rows
+    clsUnionBank::UploadResult m_upload;
     qint16 VoucherRow = 0;
 
     QTabWidget *SSTab1 = nullptr;

@@ -670,7 +670,6 @@ TEST_F(DailyRoads, EveryRoadReadsTheGrowingTablesByIndex)
 const std::map<QString, const char *> &IndexesNoRoadNeeds()
 {
     static const std::map<QString, const char *> indexes{
-        {QStringLiteral("BILLING.ixRefundVoucherNum"), "a key: one batch per voucher"},
         {QStringLiteral("BILLING.ixCashRegisterKey"), "a key: one register row per date, cashier and shift"},
         {QStringLiteral("BILLING.ixCashCancelledORRefnum"), "the cancellation writes the rows; nothing reads them"},
         {QStringLiteral("BILLING.ixCashSeniorCitizenIDRefNum"),

@@ -3,6 +3,8 @@
 //   <folder> number <date> <ID> <doctor>  numbers that one refund transaction in one Save
 //   <folder> batch <voucher> <DV number>  logged in as cashier1, saves the voucher into that refund batch as the
 //                                        bank window does
+//   <folder> upload <start> <end> <batch> logged in as cashier1, uploads the doctors' report of the period under
+//                                        DV 2024, 01 and the batch, every encoder, with tax
 // Writes "done", "refused <message>" or "error <number> <description>".
 
 #include "maintenance/PeerWorkstation.h"
@@ -42,6 +44,14 @@ QString Post(const QStringList &args)
         } catch (const clsUnionBank::VoucherAlreadyProcessed &) {
             return QStringLiteral("The entered Voucher has already been processed!");
         }
+        return QString();
+    }
+    if (args[2] == QLatin1String("upload")) {
+        if (!PeerLogIn(QStringLiteral("cashier1")))
+            return QStringLiteral("no log-in");
+        clsUnionBank::UploadDoctorsReport({args.value(3), args.value(4), QString(), QStringLiteral("W"),
+                                           QStringLiteral("2024"), QStringLiteral("01"), args.value(5)},
+                                          false);
         return QString();
     }
     db::ConnectionPtr connection = db::Connection::Open(db::standin::StandinConnectionString(args[1]));

@@ -1,8 +1,10 @@
 -- parameters: @Kind varchar(1), @Text varchar(20)
 -- The numbered doctors' refund vouchers (the refund transactions that carry a voucher number), one row per
 -- voucher: the doctor's name ("LAST, FIRST"), the patient's ID number and hospital number (AccountNum), the
--- refund (the fee less the PHIC share and, for a house case, the hospital's 20 per cent), the withholding tax on
--- it net of VAT (two places), the rates as fractions and the voucher date (IssuedDate). Kind '1': the voucher
+-- refund (the gross refund: the fee less the PHIC share and, but for a private case, the hospital's 20 per cent)
+-- and the withholding tax on it net of VAT, each the sum of its transactions' amounts as vwCashDoctorRefundAmounts
+-- works them out (the refund window's working) to two places, the rates as fractions and the voucher date
+-- (IssuedDate). Kind '1': the voucher
 -- whose number is the text. Kind '0': the list of the search dialog, the vouchers whose number begins with the
 -- text (number first). Kind '2': one row whose RecCount is the number of rows kind '0' lists.
 -- Each kind reads the vouchers by the number's index: the number itself, or the range of numbers that begin with
@@ -14,18 +16,16 @@ DECLARE @Literal varchar(21) = substr(@Pattern, 1, min(instr(@Pattern, '%'),
 SELECT VoucherNum, DoctorName, IDNum, RefundAmount, AccountNum, WTaxAmount, WTaxRate, VatRate, DoctorID, IssuedDate, RecCount
   FROM (SELECT v.VoucherNo AS VoucherNum, v.DoctorName AS DoctorName, v.IDNum AS IDNum,
                ROUND(SUM(v.Gross), 2) AS RefundAmount, v.AccountNum AS AccountNum,
-               ROUND(SUM(v.Gross / (1 + v.Vat) * v.WTaxRate), 2) AS WTaxAmount,
+               ROUND(SUM(v.WTax), 2) AS WTaxAmount,
                MAX(v.WTaxRate) AS WTaxRate, MAX(v.Vat) AS VatRate, v.DoctorID AS DoctorID,
                MIN(v.VoucherDate) AS IssuedDate, NULL AS RecCount, 1 AS Part
           FROM (SELECT r.VoucherNo, r.IDNum, r.ItemID AS DoctorID, r.VoucherDate,
                        COALESCE(d.LastName, '') || ', ' || COALESCE(d.FirstName, '') AS DoctorName,
                        COALESCE(p.HospNum, o.HospNum, '') AS AccountNum,
                        COALESCE(r.vat, 0) AS Vat, COALESCE(r.WithHoldingTax, 0) AS WTaxRate,
-                       (CASE WHEN COALESCE(r.pf, 0) = 0 AND r.pf IS NOT NULL AND NOT (r.IDNum GLOB '[0-9]*' AND NOT r.IDNum GLOB '*[^0-9]*')
-                             THEN COALESCE(r.PFFee, 0) ELSE COALESCE(r.pf, 0) - COALESCE(r.pfdiscount, 0) END
-                        - COALESCE(r.PHICPF, 0))
-                       * CASE WHEN COALESCE(r.CaseType, '') = 'Private Case' THEN 1 ELSE 0.8 END AS Gross
+                       a.GrossRefund AS Gross, a.WtaxAmount AS WTax
                   FROM BILLING.tbCashDoctorRefund r
+                  JOIN BILLING.vwCashDoctorRefundAmounts a ON a.TransID = r.TransID
                   LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = r.ItemID
                   LEFT JOIN PATIENT_DATA.tbPatient p ON p.IDNum = r.IDNum
                   LEFT JOIN PATIENT_DATA.tbOutpatient o ON o.IDNum = r.IDNum
