@@ -21,6 +21,9 @@
 #include "platform/text/Currency.h"
 #include "platform/text/Format.h"
 #include "platform/ui/MessageScript.h"
+#include "platform/ui/TestHooks.h"
+#include "platform/ui/support/UiTestSupport.h"
+#include "printing/clsOfficialReceipt.h"
 
 #include <QDate>
 #include <QTreeWidget>
@@ -87,8 +90,8 @@ protected:
     void HandedBack(Currency cash)
     {
         m_back += cash;
-        EXPECT_LE(m_back, m_taken) << "given back " << qPrintable(MoneyText(m_back)) << " of "
-                                   << qPrintable(MoneyText(m_taken));
+        EXPECT_LE(m_back.toDouble(), m_taken.toDouble())
+            << "given back " << qPrintable(MoneyText(m_back)) << " of " << qPrintable(MoneyText(m_taken));
         ExpectTheDayMovedWithTheDrawer();
     }
 
@@ -108,9 +111,14 @@ protected:
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->findChild<QLineEdit *>(QStringLiteral("txtORNumber"))->setText(number);
         bool cancel = false;
-        ui::MessageScript messages;
-        window->txtORNumber_Validate(cancel);
-        m_listedWith = messages.Texts();
+        // The listing may refuse the number with a message: whatever it shows is recorded, none is asked for.
+        ui::SetFailureHook([](const QString &) {});
+        {
+            ui::MessageScript messages;
+            window->txtORNumber_Validate(cancel);
+            m_listedWith = messages.Texts();
+        }
+        InstallUiFailureHook();
         return window;
     }
 
@@ -162,7 +170,8 @@ protected:
 
     // The receipt cancelled whole with the lines listed: the refusal's message, empty when cancelled. A receipt
     // cancelled hands back its own money; the temporary receipts it applied stay their payor's.
-    QString CancelWhole(const QString &number, const ui::GridModel &lines, Currency *given = nullptr)
+    QString CancelWhole(const QString &number, const ui::GridModel &lines, Currency *given = nullptr,
+                        bool adjust = false)
     {
         const Currency own = Money(QStringLiteral("Amount - isnull((select sum(p.Amount) from BILLING..tbCashORMaster "
                                                   "p where p.AppliedOR = m.RefNum and p.Status = 'P'), 0)"),
@@ -172,14 +181,134 @@ protected:
         cancellation.Reason = QStringLiteral("RETURNED");
         cancellation.Lines = &lines;
         cancellation.Caption = QStringLiteral("OR Cancellation");
+        cancellation.Adjust = adjust;
         const QString refusal = Refusal([&] { PostReceiptCancellation(cancellation); });
         if (given && refusal.isEmpty())
             *given = own;
         return refusal;
     }
 
+    // ---- Every road, giving back all it offers of a receipt -------------------------------------------------------
+
+    // The money a road handed back: in cash from the drawer, or by a credit memo's voucher; and the refusal of the
+    // first posting it refused (empty when none was).
+    struct Given
+    {
+        Currency cash;
+        Currency memo;
+        QString refusal;
+        Currency Total() const { return cash + memo; }
+    };
+
+    // The line adjustment: every line Individual Adjustment lists, ticked and adjusted at once; the listing's
+    // refusal when it refuses the number.
+    Given AdjustAll(const QString &number)
+    {
+        std::unique_ptr<frmORDetailedCancellation> window = ListLines(number);
+        Given given;
+        given.refusal = m_listedWith.value(0);
+        const int rows = ListOf(*window)->topLevelItemCount();
+        if (rows == 0 || !ListOf(*window)->isEnabled())
+            return given;
+        QList<int> all;
+        for (int row = 0; row < rows; ++row)
+            all << row;
+        const Said said = AdjustRows(*window, all);
+        given.cash = said.given;
+        if (said.given == Currency())
+            given.refusal = said.messages.value(1);
+        return given;
+    }
+
+    // The credit memo: every line the memo's picker offers with something left to return, each credited whole by
+    // a memo of its own (Process All); what its memo lines credit.
+    Given CreditAll(const QString &number)
+    {
+        // The window's number check first: a receipt cancelled, or a TR applied or posted, is refused.
+        if (const std::optional<ReceiptStatus> header = LoadReceiptStatus(UserConnection(), number);
+            header && (header->Status == QLatin1String("C") || header->Status == QLatin1String("P")))
+            return {{}, {}, number + QStringLiteral(" is already Posted.")};
+        QList<std::pair<QString, QString>> offered; // item and the quantity left
+        db::Recordset rows =
+            UserConnection().OpenRecordset(QStringLiteral("Billing..spCash_ORDetailCredit ") + db::SqlQuote(number));
+        for (; !rows.EOF_(); rows.MoveNext()) {
+            if (text::ToDouble(rows.Text(QStringLiteral("Status"))) > 0)
+                offered.append({rows.Text(QStringLiteral("ItemID")), rows.Text(QStringLiteral("Status"))});
+        }
+        rows.Close();
+        Given given;
+        for (const auto &[item, quantity] : offered) {
+            const Currency before = Credited(number);
+            ui::GridModel grid;
+            MemoWindowDriving::ReturnedLine(UserConnection(), grid, number, item, quantity);
+            const QString refused =
+                Refusal([&] { PostCreditMemoAdvise(MemoWindowDriving::Posting(MemoVariant::MemoAll, grid)); });
+            if (given.refusal.isEmpty())
+                given.refusal = refused;
+            given.memo += Credited(number) - before;
+        }
+        return given;
+    }
+
+    Currency Credited(const QString &number)
+    {
+        return Currency::FromText(Scalar(QStringLiteral("SELECT isnull(sum(Amount), 0) FROM BILLING..tbCashCreditMemo "
+                                                        "WHERE ORNumber = ") +
+                                         Literal(number))
+                                      .toString());
+    }
+
+    // The item refund: every item its window lists, each refunded by a refund of its own; the net of each item it
+    // refunded.
+    Given RefundAll(const QString &number)
+    {
+        // The window's receipt check first.
+        clsOfficialReceipt receipt;
+        const adjustment::ReceiptCheck check = adjustment::CheckRefundReceipt(receipt, number);
+        if (check.Result != adjustment::ReceiptCheck::Accepted)
+            return {{}, {}, check.Message};
+        QList<std::pair<int, Currency>> offered;
+        db::Recordset rows =
+            UserConnection().OpenRecordset(QStringLiteral("billing..spCash_SearchReceiptDetails '0', ") +
+                                           db::SqlQuote(number) + QStringLiteral(", ''"));
+        for (; !rows.EOF_(); rows.MoveNext())
+            offered.append({rows.Value(QStringLiteral("TransID")).toInt(),
+                            Currency::FromText(rows.Text(QStringLiteral("NetAmount")))});
+        rows.Close();
+        Given given;
+        for (const auto &[transID, net] : offered) {
+            const QString refused = RefundItem(UserConnection(), number, transID);
+            if (refused.isEmpty())
+                given.cash += net;
+            else if (given.refusal.isEmpty())
+                given.refusal = refused;
+        }
+        return given;
+    }
+
+    // The whole cancellation (or, adjust, the whole adjustment) of the lines its window lists.
+    Given CancelAll(const QString &number, bool adjust = false)
+    {
+        const auto lines = ListForCancellation(number);
+        Given given;
+        given.refusal = CancelWhole(number, *lines, &given.cash, adjust);
+        return given;
+    }
+
+    // A road walked: what it handed back counted, never more in all than the money taken, and every summary of the
+    // day moved with the drawer (a credit memo pays back by its voucher, not from the drawer).
+    Given Walk(const char *road, const Given &given)
+    {
+        SCOPED_TRACE(road);
+        m_memo += given.memo;
+        EXPECT_LE((m_back + m_memo + given.cash).toDouble(), m_taken.toDouble())
+            << "given back in all: " << qPrintable(MoneyText(m_back + m_memo + given.cash));
+        HandedBack(given.cash);
+        return given;
+    }
+
     QString m_date, m_collector;
-    Currency m_taken, m_back;
+    Currency m_taken, m_back, m_memo;
     daysummaries::DayFigures m_before;
     QStringList m_listedWith; // the messages the last listing of the line adjustment showed
 };
