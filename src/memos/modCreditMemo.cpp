@@ -107,6 +107,15 @@ void CheckMemoReceiptStillOpen(db::Connection &connection, const QString &receip
     });
 }
 
+// The receipt line a row returns: its receipt, revenue code, item and charge slip, as the database compares them.
+QString LineKey(const ui::GridModel &lines, int row)
+{
+    return QStringList{lines.TextMatrix(row, colORNumber), lines.TextMatrix(row, colRevenueID),
+                       lines.TextMatrix(row, colItemID), lines.TextMatrix(row, colChargeSlip)}
+        .join(QLatin1Char('\x1f'))
+        .toUpper();
+}
+
 // The advise, the receipts and the quantities of the rows read again in the posting's transaction, the advise
 // and the receipts (the advise's own and those of the rows) under the update lock: an advise posted, a receipt
 // cancelled or posted, or a line returned by another memo or a refund since the window loaded them (here or at
@@ -140,17 +149,22 @@ QHash<int, LineBalance> CheckMemoStillOpen(db::Connection &connection, const Cre
     QHash<int, LineBalance> balances;
     // Each receipt's lines read once, now that every receipt is locked, for all the rows on it.
     ReceiptLineBalanceReader receiptLines(connection);
+    // What the rows before took of each line: two rows of one line need what is left of it for both.
+    QHash<QString, double> taken;
     for (int row : rows) {
         const LineBalance line =
             LoadLineBalance(receiptLines, lines.TextMatrix(row, colORNumber), lines.TextMatrix(row, colRevenueID),
                             lines.TextMatrix(row, colItemID), lines.TextMatrix(row, colChargeSlip));
+        double &takenOfLine = taken[LineKey(lines, row)];
         // A line the receipt no longer has has nothing left to return.
-        const QString balance = line.Found ? line.Status : QStringLiteral("0");
-        const QString refusal =
-            ReturnedQuantityRefusal(line.Found ? line.Received : text::ToDouble(lines.TextMatrix(row, colQtyRec)),
-                                    balance, text::ToDouble(lines.TextMatrix(row, colQtyRet)));
+        const QString balance =
+            line.Found ? text::CStr(text::ToDouble(line.Status) - takenOfLine) : QStringLiteral("0");
+        const double returned = text::ToDouble(lines.TextMatrix(row, colQtyRet));
+        const QString refusal = ReturnedQuantityRefusal(
+            line.Found ? line.Received : text::ToDouble(lines.TextMatrix(row, colQtyRec)), balance, returned);
         if (!refusal.isEmpty())
             throw PostingRefused{refusal, ui::vbInformation, QStringLiteral("MESSAGE")};
+        takenOfLine += returned;
         balances.insert(row, line);
     }
     return balances;
@@ -464,10 +478,7 @@ PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
         QHash<QString, std::pair<double, text::Currency>> taken;
         for (int row : rows) {
             auto cell = [&](int col) { return lines.TextMatrix(row, col); };
-            const QString line =
-                QStringList{cell(colORNumber), cell(colRevenueID), cell(colItemID), cell(colChargeSlip)}
-                    .join(QLatin1Char('\x1f'))
-                    .toUpper();
+            const QString line = LineKey(lines, row);
             const MemoCredit credit = CreditOf(lines, row, balances.value(row), taken[line].first, taken[line].second);
             taken[line].first += text::ToDouble(cell(colQtyRet));
             taken[line].second += text::Currency(credit.Net);

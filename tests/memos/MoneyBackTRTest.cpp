@@ -85,6 +85,15 @@ protected:
         if (HasFatalFailure())
             return;
         m_tr = SaveReceipt(kTR);
+        if (ApplyAtOnce())
+            ApplyToTheOR();
+    }
+
+    virtual bool ApplyAtOnce() const { return true; }
+
+    // The OR saved with the TR applied.
+    void ApplyToTheOR()
+    {
         g_applied = m_tr;
         m_or = SaveReceipt(kOR);
         ASSERT_EQ(MoneyText(m_taken), QStringLiteral("1,800.00"));
@@ -177,6 +186,49 @@ INSTANTIATE_TEST_SUITE_P(Roads, AppliedTRRoads,
                                            RoadOrder{Road::LineAdjustment, true}, RoadOrder{Road::CreditMemo, false},
                                            RoadOrder{Road::CreditMemo, true}, RoadOrder{Road::ItemRefund, false},
                                            RoadOrder{Road::ItemRefund, true}));
+
+// ---- The TR listed on a road before an OR applied it, posted after --------------------------------------------------
+
+class TRListedBeforeItWasApplied : public TemporaryReceipt
+{
+protected:
+    bool ApplyAtOnce() const override { return false; }
+};
+
+// Each road reads the TR again under its lock when it posts: the money an OR took since the road listed the TR is
+// refused with the road's own message, and nothing goes back.
+TEST_F(TRListedBeforeItWasApplied, IsRefusedByEveryRoadWhenPosted)
+{
+    std::unique_ptr<frmORDetailedCancellation> adjustment = ListLines(m_tr);
+    ASSERT_EQ(ListOf(*adjustment)->topLevelItemCount(), 2);
+    const auto cancellation = ListForCancellation(m_tr);
+    ui::GridModel memo;
+    MemoWindowDriving::ReturnedLine(UserConnection(), memo, m_tr, QStringLiteral("CBC"), QStringLiteral("1"));
+    ui::GridModel refund;
+    ListRefundItem(
+        UserConnection(), m_tr,
+        Scalar(QStringLiteral("SELECT TransID FROM BILLING..tbCashTrans WHERE ItemID = 'FBS' AND RefNum = ") +
+               Literal(m_tr))
+            .toInt(),
+        refund);
+    ApplyToTheOR();
+    ExpectTheDayMovedWithTheDrawer();
+
+    const Said adjusted = AdjustRows(*adjustment, {0, 1});
+    EXPECT_EQ(adjusted.messages.value(1), m_tr + QStringLiteral(" is already cancelled."));
+    HandedBack(adjusted.given);
+    EXPECT_EQ(CancelWhole(m_tr, *cancellation), m_tr + QStringLiteral(" is already cancelled."));
+    EXPECT_EQ(Refusal([&] { PostCreditMemoAdvise(MemoWindowDriving::Posting(MemoVariant::MemoAll, memo)); }),
+              m_tr + QStringLiteral(" is already Posted."));
+    EXPECT_EQ(PostRefundItems(m_tr, refund), m_tr + QStringLiteral(" is already cancelled."));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT (SELECT count(*) FROM BILLING..tbCashTrans WHERE RefNum = ") + Literal(m_tr) +
+                   QStringLiteral(" AND (IsReversal = 1 OR Refunded = 1 OR Quantity < 0)) + (SELECT count(*) FROM "
+                                  "BILLING..tbCashCreditMemo WHERE ORNumber = ") +
+                   Literal(m_tr) + QStringLiteral(")")),
+              QStringList{QStringLiteral("0")})
+        << "nothing of the TR went back";
+    ExpectTheDayMovedWithTheDrawer();
+}
 
 // ---- An OR cancelled (or adjusted whole), then its TR applied on another OR or cancelled --------------------------
 
