@@ -145,4 +145,84 @@ TEST_F(AlikeLines, TwoCancellationsCancelTheReceiptOnce)
               QStringList{QStringLiteral("2|-1000")});
 }
 
+// ---- The credit memo and the item refund on alike items --------------------------------------------------------
+
+// A registered cash payer's receipt of two complete blood counts (250.00 each): one line of the memo, of two, and two
+// items of the refund, each with its own assessment key.
+const ReceiptKind kTwoAlikeItems{"two alike items",
+                                 Kind::Standard,
+                                 "DEMO",
+                                 0,
+                                 0,
+                                 [](frmReceiptEntry &w) {
+                                     RegisteredPayer(w, {QStringLiteral("CBC"), QStringLiteral("CBC")});
+                                 },
+                                 "500.00",
+                                 "",
+                                 "",
+                                 "500.00 0.00 500.00"};
+
+class AlikeItems : public MoneyBackDay
+{
+protected:
+    void SetUp() override
+    {
+        MoneyBackDay::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_number = SaveReceipt(kTwoAlikeItems);
+        ASSERT_EQ(MoneyText(m_taken), QStringLiteral("500.00"));
+        m_items = Rows(QStringLiteral("SELECT TransID FROM BILLING..tbCashTrans WHERE RefNum = ") + Literal(m_number) +
+                       QStringLiteral(" AND ItemID = 'CBC' ORDER BY TransID"));
+        ASSERT_EQ(m_items.size(), 2);
+    }
+
+    QString m_number;
+    QStringList m_items;
+};
+
+// Two memo windows listed the line of two blood counts; the first credits one. The second may credit the one left,
+// never both.
+TEST_F(AlikeItems, TwoMemoWindowsCreditTheLineOnce)
+{
+    ui::GridModel first, both, one;
+    MemoWindowDriving::ReturnedLine(UserConnection(), first, m_number, QStringLiteral("CBC"), QStringLiteral("1"));
+    MemoWindowDriving::ReturnedLine(UserConnection(), both, m_number, QStringLiteral("CBC"), QStringLiteral("2"));
+    MemoWindowDriving::ReturnedLine(UserConnection(), one, m_number, QStringLiteral("CBC"), QStringLiteral("1"));
+    const auto credit = [&](const ui::GridModel &grid) {
+        return Refusal([&] { PostCreditMemoAdvise(MemoWindowDriving::Posting(MemoVariant::MemoAll, grid)); });
+    };
+    ASSERT_EQ(credit(first), QString());
+    EXPECT_EQ(credit(both), QStringLiteral("INVALID ENTRY. THERE ARE 1 PREVIOUSLY RETURNED ITEM(S). QUANTITY TO BE "
+                                           "RETURNED SHOULD BE LESSER THAN EQUAL TO 1."));
+    EXPECT_EQ(MoneyText(Credited(m_number)), QStringLiteral("250.00"));
+    EXPECT_EQ(credit(one), QString());
+    EXPECT_EQ(MoneyText(Credited(m_number)), QStringLiteral("500.00"));
+    // A memo pays back by its voucher: the drawer and the day's money are as they were.
+    HandedBack(Currency());
+}
+
+// Two refund windows listed the two blood counts; the first refunds the first. The second may refund the other,
+// never the first again, alone or with the other.
+TEST_F(AlikeItems, TwoRefundWindowsRefundEachItemOnce)
+{
+    // The second window's lists, made before the first refunds: the first item, both, the other.
+    ui::GridModel firstAgain, both, other;
+    ListRefundItem(UserConnection(), m_number, m_items[0].toInt(), firstAgain);
+    ListRefundItem(UserConnection(), m_number, m_items[0].toInt(), both);
+    ListRefundItem(UserConnection(), m_number, m_items[1].toInt(), other);
+    both.SetRows(3);
+    for (int col = 0; col < both.Cols(); ++col)
+        both.SetTextMatrix(2, col, other.TextMatrix(1, col));
+
+    ASSERT_EQ(RefundItem(UserConnection(), m_number, m_items[0].toInt()), QString());
+    HandedBack(Currency(250));
+    const QString again = QStringLiteral("This item is already entered for refund. Please select another.");
+    EXPECT_EQ(PostRefundItems(m_number, firstAgain), again);
+    EXPECT_EQ(PostRefundItems(m_number, both), again);
+    HandedBack(Currency());
+    EXPECT_EQ(PostRefundItems(m_number, other), QString());
+    HandedBack(Currency(250));
+}
+
 } // namespace
