@@ -14,27 +14,17 @@ using namespace moneyback;
 using namespace receiptkinds;
 
 // Company C003's lump sum of two separate lines of 500.00, both under its code CP.
-void TwoAlikeLumpSumLines(frmReceiptEntry &window)
-{
-    WorkstationState::Instance().SiteSettings.isAllowLumpsumSeparate = true;
-    ChoosePaymentCodeOnFirstLine(window, QStringLiteral("LU"));
-    Type(window.txtIDNum, QStringLiteral("C003"));
-    Type(window.txtGrossAmount, QStringLiteral("500"));
-    window.cmdNext->click();
-    Type(window.txtTransCode, QStringLiteral("CP"));
-    Type(window.txtGrossAmount, QStringLiteral("500"));
-}
-
-const ReceiptKind kTwoAlikeLines{"two alike lump-sum lines",
-                                 Kind::Standard,
-                                 "DEMO",
-                                 0,
-                                 0,
-                                 [](frmReceiptEntry &w) { TwoAlikeLumpSumLines(w); },
-                                 "1,000.00",
-                                 "",
-                                 "",
-                                 "500.00 0.00 500.00; 500.00 0.00 500.00"};
+const ReceiptKind kTwoAlikeLines{
+    "two alike lump-sum lines",
+    Kind::Standard,
+    "DEMO",
+    0,
+    0,
+    [](frmReceiptEntry &w) { SeparatedLumpSum(w, QStringLiteral("500"), QStringLiteral("500")); },
+    "1,000.00",
+    "",
+    "",
+    "500.00 0.00 500.00; 500.00 0.00 500.00"};
 
 class AlikeLines : public MoneyBackDay
 {

@@ -197,12 +197,13 @@ protected:
         Currency cash;
         Currency memo;
         QString refusal;
+        bool listed = false; // the line adjustment listed lines to tick
         Currency Total() const { return cash + memo; }
     };
 
-    // The line adjustment: every line Individual Adjustment lists, ticked and adjusted at once; the listing's
-    // refusal when it refuses the number.
-    Given AdjustAll(const QString &number)
+    // The line adjustment: every line Individual Adjustment lists (or the first alone), ticked and adjusted at once;
+    // the listing's refusal when it refuses the number.
+    Given AdjustAll(const QString &number, bool firstOnly = false)
     {
         std::unique_ptr<frmORDetailedCancellation> window = ListLines(number);
         Given given;
@@ -210,8 +211,9 @@ protected:
         const int rows = ListOf(*window)->topLevelItemCount();
         if (rows == 0 || !ListOf(*window)->isEnabled())
             return given;
+        given.listed = true;
         QList<int> all;
-        for (int row = 0; row < rows; ++row)
+        for (int row = 0; row < (firstOnly ? 1 : rows); ++row)
             all << row;
         const Said said = AdjustRows(*window, all);
         given.cash = said.given;
