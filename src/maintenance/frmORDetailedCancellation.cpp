@@ -222,15 +222,20 @@ void frmORDetailedCancellation::grdDetails_ColumnClick(int column)
 
 void frmORDetailedCancellation::cmdCancel_Click()
 {
-    if (ui::MsgBox(QStringLiteral("Are you sure you want to adjust these item(s)?"), ui::vbOKCancel + ui::vbQuestion,
-                   QStringLiteral("Cashier System")) == ui::vbCancel)
-        return;
     QList<DetailLine> ticked;
     for (int row = 0; row < grdDetails->topLevelItemCount(); ++row) {
         const QTreeWidgetItem *item = grdDetails->topLevelItem(row);
         if (item->checkState(0) == Qt::Checked)
             ticked << m_lines.value(item->data(0, kLineRole).toInt());
     }
+    // "OR has been Adjusted." follows only lines given back: with none ticked there is nothing to adjust.
+    if (!AnyLineToAdjust(ticked)) {
+        ui::MsgBox(NoLineTickedMessage(), ui::vbInformation, windowTitle());
+        return;
+    }
+    if (ui::MsgBox(QStringLiteral("Are you sure you want to adjust these item(s)?"), ui::vbOKCancel + ui::vbQuestion,
+                   QStringLiteral("Cashier System")) == ui::vbCancel)
+        return;
     cmdCancel->setEnabled(false);
     // A refusal of a check made again under the lock is shown as the check words it. Nothing was written: the
     // window stays as it was for another try.

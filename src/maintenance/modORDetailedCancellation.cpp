@@ -4,6 +4,7 @@
 #include "main/modDepositsLeft.h"
 #include "main/modLockedReads.h"
 #include "main/modLoyaltyPoints.h"
+#include "main/modMoneyBack.h"
 #include "main/modReceiptLineBalance.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowQueries.h"
@@ -49,6 +50,8 @@ QList<DetailLine> LoadDetailLines(db::Connection &userConnection, const QString 
         for (const char *column : kSourceColumns)
             line.Values << (column ? FieldText(rows, column) : QString());
         line.VTax = FieldText(rows, "VTax");
+        if (rows.HasField(QStringLiteral("LineID")))
+            line.LineID = FieldText(rows, "LineID");
         lines << line;
         rows.MoveNext();
     }
@@ -130,18 +133,21 @@ db::ConnectionPtr OpenAdjustmentConnection()
 
 namespace {
 
-// Whether a line of the list is still the one sp_Cash_OR_Detail gives: the posted item by its key when it has
-// one, else by its revenue code, item and charge slip; and for the same amount and quantity, so that a line
-// changed since it was listed is never adjusted at the figures the window still shows.
+// Whether a line of the list is the record sp_Cash_OR_Detail lists now: a posted item by its TransID, a line record
+// by its key, and a line that carries neither by its revenue code, item and charge slip; each for the same amount
+// and quantity, so that a line changed since it was listed is never adjusted at the figures the window still shows.
 bool SameLine(const DetailLine &a, const DetailLine &b)
 {
     namespace C = DetailCol;
-    const bool sameItem = !a.Value(C::CashIDNum).isEmpty() || !b.Value(C::CashIDNum).isEmpty()
-                              ? a.Value(C::CashIDNum) == b.Value(C::CashIDNum)
-                              : a.Value(C::RevenueID) == b.Value(C::RevenueID) &&
-                                    a.Value(C::ItemID) == b.Value(C::ItemID) &&
-                                    a.Value(C::ChargeSlip) == b.Value(C::ChargeSlip);
-    return sameItem && text::ToDouble(a.Value(C::Amount)) == text::ToDouble(b.Value(C::Amount)) &&
+    bool sameRecord = false;
+    if (!a.Value(C::CashIDNum).isEmpty() || !b.Value(C::CashIDNum).isEmpty())
+        sameRecord = a.Value(C::CashIDNum) == b.Value(C::CashIDNum);
+    else if (!a.LineID.isEmpty() && !b.LineID.isEmpty())
+        sameRecord = a.LineID == b.LineID;
+    else
+        sameRecord = a.Value(C::RevenueID) == b.Value(C::RevenueID) && a.Value(C::ItemID) == b.Value(C::ItemID) &&
+                     a.Value(C::ChargeSlip) == b.Value(C::ChargeSlip);
+    return sameRecord && text::ToDouble(a.Value(C::Amount)) == text::ToDouble(b.Value(C::Amount)) &&
            text::ToDouble(a.Value(C::Quantity)) == text::ToDouble(b.Value(C::Quantity));
 }
 
@@ -156,37 +162,70 @@ QList<PaymentGivenBack> PaymentsGivenBack(const QList<DetailLine> &lines)
     return given;
 }
 
+// Each ticked line with an amount matched to a record still open, one to one: a record answers one line only, so
+// two alike lines need two alike records. False when a line finds none.
+bool EveryLineStillOpen(const QList<DetailLine> &ticked, const QList<DetailLine> &open)
+{
+    QList<bool> taken(open.size(), false);
+    for (const DetailLine &line : ticked) {
+        if (line.Value(DetailCol::Amount).isEmpty())
+            continue;
+        qsizetype match = 0;
+        while (match < open.size() && (taken[match] || !SameLine(line, open[match])))
+            ++match;
+        if (match == open.size())
+            return false;
+        taken[match] = true;
+    }
+    return true;
+}
+
 } // namespace
+
+bool AnyLineToAdjust(const QList<DetailLine> &lines)
+{
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const DetailLine &line) { return !line.Value(DetailCol::Amount).isEmpty(); });
+}
+
+QString NoLineTickedMessage()
+{
+    return QStringLiteral("Please tick the item(s) to adjust.");
+}
 
 void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userConnection, const QString &number,
                         const QList<DetailLine> &lines, const QString &caption)
 {
+    if (!AnyLineToAdjust(lines))
+        throw PostingRefused{NoLineTickedMessage(), ui::vbInformation, caption};
     const QString employee = CurrentUserEmployeeCode();
     const QDate collectionDate = WorkstationState::Instance().ReceiptSeries.CollectionDate;
+    const PostingRefused cancelled{number + QStringLiteral(" is already cancelled."), ui::vbExclamation, caption};
     db::Transaction transaction(windowConnection);
-    // Read again under the update lock: a receipt gone or cancelled since it was loaded, or a line adjusted or
-    // changed meanwhile here or at another workstation, is refused before anything is written, so that the
-    // message of success only ever follows lines that were adjusted. The receipt is judged by the same check,
-    // in the same order, as when the window loaded it.
-    const std::optional<LockedReceipt> receipt = LockReceipt(windowConnection, text::Trim(number));
+    // Read again under the update lock: a receipt gone or cancelled since it was loaded, a temporary receipt whose
+    // money an OR took, or a line adjusted or changed meanwhile here or at another workstation, is refused before
+    // anything is written, so that the message of success only ever follows lines that were adjusted. The window
+    // refuses all of them, at load, as cancelled.
+    RequireMoneyBack(windowConnection, text::Trim(number), [&](MoneyBackBar bar) -> std::optional<PostingRefused> {
+        switch (bar) {
+        case MoneyBackBar::NotOnFile:
+        case MoneyBackBar::Cancelled:
+        case MoneyBackBar::TemporaryReceiptClosed: return cancelled;
+        }
+        return std::nullopt;
+    });
     if (!ReceiptMayBeAdjusted(windowConnection, number))
-        throw PostingRefused{number + QStringLiteral(" is already cancelled."), ui::vbExclamation, caption};
-    if (!receipt)
-        throw PostingRefused{QStringLiteral("Receipt ") + number + QStringLiteral(" not found on file."),
-                             ui::vbExclamation, QString()};
+        throw cancelled;
     const QList<DetailLine> open = LoadDetailLines(windowConnection, number);
+    if (!EveryLineStillOpen(lines, open))
+        throw PostingRefused{QStringLiteral("The items of ") + number +
+                                 QStringLiteral(" have changed since they were listed. Please enter the OR # again."),
+                             ui::vbExclamation, caption};
     // What is left of the receipt's lines, read once for every line ticked.
     const QList<ReceiptLineBalance> balances = BalancesFor(windowConnection, number, lines);
     for (const DetailLine &line : lines) {
-        if (line.Value(DetailCol::Amount).isEmpty())
-            continue;
-        if (std::none_of(open.begin(), open.end(), [&](const DetailLine &listed) { return SameLine(line, listed); }))
-            throw PostingRefused{QStringLiteral("The items of ") + number +
-                                     QStringLiteral(" have changed since they were listed. Please enter the OR # "
-                                                    "again."),
-                                 ui::vbExclamation, caption};
         // A line credited or refunded in whole or in part would be given back a second time.
-        if (!NothingWentBack(balances, line))
+        if (!line.Value(DetailCol::Amount).isEmpty() && !NothingWentBack(balances, line))
             throw PostingRefused{AlreadyReturnedMessage(number), ui::vbExclamation, caption};
     }
     CheckDepositsGivenBack(windowConnection, number, PaymentsGivenBack(lines), caption);

@@ -38,11 +38,15 @@ enum : int {
 };
 }
 
-// One line of the receipt: the list's 19 texts (a null gives the empty text) and the VAT carried with the row.
+// One line of the receipt: the list's 19 texts (a null gives the empty text) and, carried with the row, the VAT and
+// the key of the record it lists. A posted item is known by its TransID (CashIDNum); a line record listed without
+// items by LineID, which sp_Cash_OR_Detail gives beside its listed columns (empty for a posted item, and where the
+// database gives none).
 struct DetailLine
 {
     QStringList Values; // DetailCol::Count texts
     QString VTax;       // empty for a null
+    QString LineID;
     QString Value(int col) const { return Values.value(col); }
 };
 
@@ -70,15 +74,24 @@ QString BuildCancelORDetailDetailedCommand(const DetailLine &line, const QString
 // connection time-outs of 120 seconds. The shared connection is left as it is.
 db::ConnectionPtr OpenAdjustmentConnection();
 
-// Adjusts the lines in one transaction on the window's connection. The receipt is read again first under the
-// update lock, and its lines; each refusal throws PostingRefused and nothing is written: a receipt no longer on
-// file ("Receipt <number> not found on file.", no title), one cancelled or posted ("<number> is already
-// cancelled.", titled with the caption), a line with an amount that is no longer listed with the same amount and
-// quantity (adjusted or changed since: "The items of <number> have changed since they were listed. Please enter
-// the OR # again.", titled with the caption), a posted item of which anything went back since it was listed (a
-// memo, a refund: "<number> is already processed as Credit Memo or Refunded.", titled with the caption). Then per
-// line with an amount the revenue code's DRCR is read on the
-// user's connection and the adjustment command runs; lines without an amount are skipped. Any failure rolls back
-// every line and reaches the caller.
+// True when a line of the list given has an amount: the lines the adjustment would give back.
+bool AnyLineToAdjust(const QList<DetailLine> &lines);
+// The refusal of an adjustment with no ticked line that has an amount: nothing would go back.
+QString NoLineTickedMessage();
+
+// Adjusts the lines in one transaction on the window's connection. First, under the update lock, the receipt is
+// asked whether it may give money back at all (main/modMoneyBack.h: a receipt no longer on file, cancelled, or a
+// temporary receipt that an OR applied or TR Posting posted: "<number> is already cancelled.", titled with the
+// caption), and the window's own check (ReceiptMayBeAdjusted) is asked again. Then every ticked line with an amount
+// is matched, one to one, to a record the receipt still has open, by the key of the record it listed (a posted
+// item's TransID, a line record's LineID; by its values where it carries none), for the same amount and quantity:
+// two ticked rows need two records still open, and a record adjusted since it was listed, here or at another
+// workstation, is no match ("The items of <number> have changed since they were listed. Please enter the OR #
+// again.", titled with the caption); a posted item of which anything went back since it was listed (a memo, a
+// refund) is refused with "<number> is already processed as Credit Memo or Refunded.", titled with the caption.
+// Nothing ticked with an amount is refused with NoLineTickedMessage. Each refusal throws PostingRefused and nothing
+// is written. Then per line with an amount the revenue code's DRCR is read on the user's connection and the
+// adjustment command runs; lines without an amount are skipped. Any failure rolls back every line and reaches the
+// caller.
 void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userConnection, const QString &number,
                         const QList<DetailLine> &lines, const QString &caption);

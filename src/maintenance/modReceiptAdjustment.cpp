@@ -6,6 +6,7 @@
 #include "main/clsMain.h"
 #include "main/modDepositsLeft.h"
 #include "main/modLockedReads.h"
+#include "main/modMoneyBack.h"
 #include "main/modReceiptLineBalance.h"
 #include "maintenance/modReceiptCancellation.h"
 #include "platform/db/Recordset.h"
@@ -382,12 +383,27 @@ double QuantityLeftWithoutKey(db::Connection &connection, const QString &number,
 void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posting)
 {
     const QString number = posting.Number;
-    const std::optional<LockedReceipt> receipt = LockReceipt(connection, number);
-    const ReceiptCheck check = receipt ? JudgeRefundReceipt(number, true, receipt->Status, receipt->UserID,
-                                                            Recordset::ValueText(receipt->CutOffDate))
-                                       : JudgeRefundReceipt(number, false, QString(), QString(), QString());
+    // Whether the receipt may give money back at all (main/modMoneyBack.h), each bar worded as the receipt check
+    // words it; then the check's own refusals of the receipt read under the lock.
+    const auto refusalOf = [](const ReceiptCheck &check) {
+        return PostingRefused{check.Message, check.Icon, QString()};
+    };
+    const std::optional<LockedReceipt> receipt =
+        RequireMoneyBack(connection, number, [&](MoneyBackBar bar) -> std::optional<PostingRefused> {
+            switch (bar) {
+            case MoneyBackBar::NotOnFile:
+                return refusalOf(JudgeRefundReceipt(number, false, QString(), QString(), QString()));
+            case MoneyBackBar::Cancelled:
+                return refusalOf(JudgeRefundReceipt(number, true, QStringLiteral("C"), {}, {}));
+            case MoneyBackBar::TemporaryReceiptClosed:
+                return refusalOf(JudgeRefundReceipt(number, true, QStringLiteral("P"), {}, {}));
+            }
+            return std::nullopt;
+        });
+    const ReceiptCheck check =
+        JudgeRefundReceipt(number, true, receipt->Status, receipt->UserID, Recordset::ValueText(receipt->CutOffDate));
     if (check.Result != ReceiptCheck::Accepted)
-        throw PostingRefused{check.Message, check.Icon, QString()};
+        throw refusalOf(check);
 
     const ui::GridModel &grid = *posting.Items;
     // What is left of the receipt's lines, read once for all its rows, under the lock taken above.

@@ -6,6 +6,7 @@
 #include "main/WorkstationState.h"
 #include "main/modDepositsLeft.h"
 #include "main/modLoyaltyPoints.h"
+#include "main/modMoneyBack.h"
 #include "main/modReceiptLineBalance.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowQueries.h"
@@ -160,15 +161,21 @@ void PostReceiptCancellation(const ReceiptCancellation &posting)
     {
         db::Transaction transaction(*connection);
 
-        // Read again under an update lock: a receipt cancelled, posted, credited or refunded since it was loaded,
-        // here or at another workstation, is refused with the check's message before anything is written.
-        const std::optional<LockedReceipt> receipt = LockReceipt(*connection, number);
-        if (!receipt)
-            throw ReceiptNoLongerOpen{QStringLiteral("Receipt ") + number + QStringLiteral(" is not on file."),
-                                      ui::vbInformation, QString()};
-        if (receipt->Closed())
-            throw ReceiptNoLongerOpen{number + QStringLiteral(" is already cancelled."), ui::vbExclamation,
-                                      posting.Caption};
+        // Read again under an update lock: a receipt cancelled, applied or posted as an OR's temporary receipt,
+        // credited or refunded since it was loaded, here or at another workstation, is refused with the number
+        // check's message before anything is written.
+        RequireMoneyBack(*connection, number, [&](MoneyBackBar bar) -> std::optional<PostingRefused> {
+            switch (bar) {
+            case MoneyBackBar::NotOnFile:
+                return ReceiptNoLongerOpen{QStringLiteral("Receipt ") + number + QStringLiteral(" is not on file."),
+                                           ui::vbInformation, QString()};
+            case MoneyBackBar::Cancelled:
+            case MoneyBackBar::TemporaryReceiptClosed:
+                return ReceiptNoLongerOpen{number + QStringLiteral(" is already cancelled."), ui::vbExclamation,
+                                           posting.Caption};
+            }
+            return std::nullopt;
+        });
         if (IsCreditMemoOrRefunded(*connection, number))
             throw ReceiptNoLongerOpen{AlreadyReturnedMessage(number), ui::vbExclamation, posting.Caption};
         if (!NoCreditAdviseExists(*connection, number))

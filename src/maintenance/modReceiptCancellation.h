@@ -65,13 +65,15 @@ struct ReceiptCancellation
 using ReceiptNoLongerOpen = PostingRefused;
 
 // Writes the cancellation or the adjustment of the receipt in one transaction on a connection of its own
-// (opened on the shared connection's connection string): the receipt's status is read again under an update
-// lock first, then whether it was credited, refunded or given a credit advise since; a receipt that is no longer
-// open throws ReceiptNoLongerOpen with the check's message and nothing written. Then the
-// cancellation row, the assessment release, the header, per line the stock card (a revenue code with a
-// location) and the line reversal, once the debit-card reversal, and for an adjustment the number release; all
-// roll back together when any command fails. The connection the look-ups run on is the shared one, the user's
-// rows are the current user's. The message and the audit line are the caller's.
+// (opened on the shared connection's connection string): whether the receipt may give money back at all is asked
+// first under an update lock (main/modMoneyBack.h: not on file, cancelled, a temporary receipt an OR applied or TR
+// Posting posted), then whether it was credited, refunded or given a credit advise since; a receipt that is no
+// longer open throws ReceiptNoLongerOpen with the check's message and nothing written. Then the cancellation row,
+// the assessment release, the header (whose procedure frees the temporary receipts the receipt applied: the receipt
+// gives back its own money, and theirs is theirs again), per line the stock card (a revenue code with a location)
+// and the line reversal, once the debit-card reversal, and for an adjustment the number release; all roll back
+// together when any command fails. The connection the look-ups run on is the shared one, the user's rows are the
+// current user's. The message and the audit line are the caller's.
 void PostReceiptCancellation(const ReceiptCancellation &posting);
 
 // The command texts of the posting, by the values the window gives.

@@ -5,6 +5,7 @@
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
 #include "main/modLockedReads.h"
+#include "main/modMoneyBack.h"
 #include "main/modReceiptLineBalance.h"
 #include "memos/modCreditMemoGrid.h"
 #include "platform/db/DbError.h"
@@ -76,28 +77,43 @@ QDateTime ReportDate(const QString &cell)
     return text::CDate(text::IsDate(cell) ? cell : WorkstationState::Instance().ServerDate);
 }
 
-// A receipt credited by the memo, read again under the update lock. "Process All" refuses one cancelled (or, for
-// a receipt of the rows, gone) since the window checked it with its cancelled-receipt check's message, one posted
-// with the number check's. "Process Individually" makes no cancelled-receipt check: the number check's refusals
-// stand for it, a cancelled receipt refused as a posted one and a gone one as not on file.
+// A receipt credited by the memo, read again under the update lock: asked whether it may give money back at all
+// (main/modMoneyBack.h), each bar worded as the window words it. "Process All" refuses one cancelled (or, for a
+// receipt of the rows, gone) since the window checked it with its cancelled-receipt check's message, and a
+// temporary receipt that an OR applied or TR Posting posted with the number check's. "Process Individually" makes
+// no cancelled-receipt check: the number check's refusals stand for it, a cancelled receipt refused as a posted one
+// and a gone one as not on file. An advise's own receipt (not on file given) that is gone is let pass.
 void CheckMemoReceiptStillOpen(db::Connection &connection, const QString &receipt, bool onFile,
                                const CreditMemoPosting &posting)
 {
-    const std::optional<LockedReceipt> header = LockReceipt(connection, receipt);
+    const bool cancelledCheck = RulesOf(posting.Variant).cancelledReceiptCheck;
     const PostingRefused posted{receipt + QStringLiteral(" is already Posted."), ui::vbExclamation, posting.Caption};
-    if (!RulesOf(posting.Variant).cancelledReceiptCheck) {
-        if (header && header->Closed())
-            throw posted;
-        if (!header && onFile)
-            throw PostingRefused{QStringLiteral("Receipt ") + receipt + QStringLiteral(" is not on file."),
-                                 ui::vbInformation, QString()};
-        return;
-    }
-    if (header && header->Status == QLatin1String("P"))
-        throw posted;
-    if (header ? header->Closed() : onFile)
-        throw PostingRefused{QStringLiteral("Sorry you are not allowed to Credit Memo. ORNumber has been Cancelled."),
-                             ui::vbCritical, QStringLiteral("Message Alert!")};
+    const PostingRefused cancelled{QStringLiteral("Sorry you are not allowed to Credit Memo. ORNumber has been "
+                                                  "Cancelled."),
+                                   ui::vbCritical, QStringLiteral("Message Alert!")};
+    RequireMoneyBack(connection, receipt, [&](MoneyBackBar bar) -> std::optional<PostingRefused> {
+        switch (bar) {
+        case MoneyBackBar::NotOnFile:
+            if (!onFile)
+                return std::nullopt;
+            if (cancelledCheck)
+                return cancelled;
+            return PostingRefused{QStringLiteral("Receipt ") + receipt + QStringLiteral(" is not on file."),
+                                  ui::vbInformation, QString()};
+        case MoneyBackBar::Cancelled: return cancelledCheck ? cancelled : posted;
+        case MoneyBackBar::TemporaryReceiptClosed: return posted;
+        }
+        return std::nullopt;
+    });
+}
+
+// The receipt line a row returns: its receipt, revenue code, item and charge slip, as the database compares them.
+QString LineKey(const ui::GridModel &lines, int row)
+{
+    return QStringList{lines.TextMatrix(row, colORNumber), lines.TextMatrix(row, colRevenueID),
+                       lines.TextMatrix(row, colItemID), lines.TextMatrix(row, colChargeSlip)}
+        .join(QLatin1Char('\x1f'))
+        .toUpper();
 }
 
 // The advise, the receipts and the quantities of the rows read again in the posting's transaction, the advise
@@ -133,17 +149,22 @@ QHash<int, LineBalance> CheckMemoStillOpen(db::Connection &connection, const Cre
     QHash<int, LineBalance> balances;
     // Each receipt's lines read once, now that every receipt is locked, for all the rows on it.
     ReceiptLineBalanceReader receiptLines(connection);
+    // What the rows before took of each line: two rows of one line need what is left of it for both.
+    QHash<QString, double> taken;
     for (int row : rows) {
         const LineBalance line =
             LoadLineBalance(receiptLines, lines.TextMatrix(row, colORNumber), lines.TextMatrix(row, colRevenueID),
                             lines.TextMatrix(row, colItemID), lines.TextMatrix(row, colChargeSlip));
+        double &takenOfLine = taken[LineKey(lines, row)];
         // A line the receipt no longer has has nothing left to return.
-        const QString balance = line.Found ? line.Status : QStringLiteral("0");
-        const QString refusal =
-            ReturnedQuantityRefusal(line.Found ? line.Received : text::ToDouble(lines.TextMatrix(row, colQtyRec)),
-                                    balance, text::ToDouble(lines.TextMatrix(row, colQtyRet)));
+        const QString balance =
+            line.Found ? text::CStr(text::ToDouble(line.Status) - takenOfLine) : QStringLiteral("0");
+        const double returned = text::ToDouble(lines.TextMatrix(row, colQtyRet));
+        const QString refusal = ReturnedQuantityRefusal(
+            line.Found ? line.Received : text::ToDouble(lines.TextMatrix(row, colQtyRec)), balance, returned);
         if (!refusal.isEmpty())
             throw PostingRefused{refusal, ui::vbInformation, QStringLiteral("MESSAGE")};
+        takenOfLine += returned;
         balances.insert(row, line);
     }
     return balances;
@@ -457,10 +478,7 @@ PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
         QHash<QString, std::pair<double, text::Currency>> taken;
         for (int row : rows) {
             auto cell = [&](int col) { return lines.TextMatrix(row, col); };
-            const QString line =
-                QStringList{cell(colORNumber), cell(colRevenueID), cell(colItemID), cell(colChargeSlip)}
-                    .join(QLatin1Char('\x1f'))
-                    .toUpper();
+            const QString line = LineKey(lines, row);
             const MemoCredit credit = CreditOf(lines, row, balances.value(row), taken[line].first, taken[line].second);
             taken[line].first += text::ToDouble(cell(colQtyRet));
             taken[line].second += text::Currency(credit.Net);

@@ -2,7 +2,9 @@
 // off the line it was made on, whatever number it was made under, and nothing left never below 0.
 
 #include "fixtures/HospitalTest.h"
+#include "main/modMoneyBack.h"
 #include "main/modReceiptLineBalance.h"
+#include "platform/db/Transaction.h"
 
 #include <functional>
 
@@ -140,6 +142,48 @@ TEST_F(LineBalance, AKeylessRefundMarksEveryLineOfItsItemReturned)
     EXPECT_EQ(returned, (QStringList{QStringLiteral("BAND CS-2"), QStringLiteral("BAND CS-3")}));
     EXPECT_EQ(Left(), (QStringList{QStringLiteral("SYR CS-1: 10, 250"), QStringLiteral("CBC CS-1: 1, 400"),
                                    QStringLiteral("BAND CS-2: 0, 0"), QStringLiteral("BAND CS-3: 5, 50")}));
+}
+
+// Whether a receipt may give money back at all, as every road asks it under its lock: the first check that bars it,
+// with the receipt's header read under the lock; and each road's wording of the bar thrown, or let pass.
+TEST_F(LineBalance, MayGiveMoneyBackAnswersTheFirstBar)
+{
+    const struct
+    {
+        const char *number;
+        const char *status;
+        std::optional<MoneyBackBar> bar;
+    } cases[] = {
+        {"OR0000501", "", std::nullopt},
+        {"OR0000502", "C", MoneyBackBar::Cancelled},
+        // A temporary receipt whose money an OR took, applied or posted.
+        {"PR0000503", "P", MoneyBackBar::TemporaryReceiptClosed},
+        {"OR0000599", nullptr, MoneyBackBar::NotOnFile},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        if (c.status)
+            Insert(QStringLiteral("BILLING..tbCashORMaster"), {{"RefNum", c.number}, {"Status", c.status}});
+        db::Transaction transaction(*Db());
+        const MoneyBackAnswer answer = MayGiveMoneyBack(*Db(), QLatin1String(c.number));
+        EXPECT_EQ(answer.Bar, c.bar);
+        EXPECT_EQ(answer.Receipt.has_value(), c.status != nullptr);
+        const auto refused = [&](bool pass) {
+            try {
+                RequireMoneyBack(*Db(), QLatin1String(c.number),
+                                 [&](MoneyBackBar bar) -> std::optional<PostingRefused> {
+                                     if (pass)
+                                         return std::nullopt;
+                                     return PostingRefused{QStringLiteral("refused %1").arg(int(bar)), 0};
+                                 });
+            } catch (const PostingRefused &refusal) {
+                return refusal.Message;
+            }
+            return QString();
+        };
+        EXPECT_EQ(refused(false), c.bar ? QStringLiteral("refused %1").arg(int(*c.bar)) : QString());
+        EXPECT_EQ(refused(true), QString()) << "a bar the road lets pass";
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "fixtures/MainHospitalTest.h"
 #include "main/WorkstationState.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SqlQuote.h"
 
 #include <QStringList>
@@ -41,10 +42,11 @@ protected:
     }
 
     // A reversal as the cancellation sends it for one listed line (23 values) or as the TR posting does (16).
-    QString Reversal(const QString &revenue, const QString &item, const QString &slip, const QString &amount, bool full)
+    QString Reversal(const QString &revenue, const QString &item, const QString &slip, const QString &amount, bool full,
+                     const QString &receipt = QStringLiteral("OR0000123"))
     {
-        QString text = QStringLiteral("billing..spCash_CancelORDetail_Slip '") + revenue +
-                       QStringLiteral("','OR0000123','1001','','") + amount +
+        QString text = QStringLiteral("billing..spCash_CancelORDetail_Slip '") + revenue + QStringLiteral("','") +
+                       receipt + QStringLiteral("','1001','','") + amount +
                        QStringLiteral("','','','C','','','','12/14/2026','','") + item + QStringLiteral("','','") +
                        slip + QLatin1Char('\'');
         if (full)
@@ -138,15 +140,71 @@ TEST_F(ReceiptDetailProcedures, TheReleasedNumberCountsTheNumbersEarlierAdjustme
     }
 }
 
-TEST_F(ReceiptDetailProcedures, AReversalSentTwiceReversesOnce)
+// A line reversed since it was listed has nothing open left to reverse: the reversal sent again fails and writes
+// nothing, so that no posting says it gave back a line it did not. Two alike line records without items (a company's
+// lump sum of two lines of one amount, under its code) are reversed one at each call, by either procedure.
+TEST_F(ReceiptDetailProcedures, AReversalWithNothingOpenLeftFails)
 {
-    const QString text =
-        Reversal(QStringLiteral("PH"), QStringLiteral("MED1"), QStringLiteral("AS-7"), QStringLiteral("-60"), true);
-    Exec(text);
-    Exec(text);
-    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from BILLING..tbCashTrans where IsReversal = 1")), QVariant(1));
-    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from BILLING..tbCashChargeSlips where IsReversal = 1")),
-              QVariant(1));
+    receipts::Receipt lumpSum;
+    lumpSum.Number = QStringLiteral("OR0000124");
+    const receipts::Line line{QStringLiteral("C003"), QStringLiteral("CP"), QString(), 500, {}};
+    lumpSum.Lines = {line, line};
+    receipts::Save(*this, lumpSum);
+    const QString item =
+        Scalar(QStringLiteral("select TransID from BILLING..tbCashTrans where ItemID = 'MED1'")).toString();
+    const auto detailed = [](const QString &receipt, const QString &revenue, const QString &itemID, const QString &slip,
+                             const QString &amount, const QString &transID) -> QString {
+        return QStringLiteral("billing..sp_Cash_CancelORDetail_Detailed '") + revenue + QStringLiteral("', '") +
+               receipt + QStringLiteral("', '1001', '', '") + amount +
+               QStringLiteral("', 'CASHIER1', 'C', '', '', '', '', '12/14/2026', '") + itemID +
+               QStringLiteral("','', '','','', '1', '") + slip + QStringLiteral("', '") + transID +
+               QStringLiteral("', '', '', 0");
+    };
+    const struct
+    {
+        const char *name;
+        QString text;
+        int reversals; // the calls that reverse something before one fails
+    } cases[] = {
+        {"an item, as the cancellation sends it",
+         Reversal(QStringLiteral("PH"), QStringLiteral("MED1"), QStringLiteral("AS-7"), QStringLiteral("-60"), true),
+         1},
+        {"an item, as the TR posting sends it",
+         Reversal(QStringLiteral("PH"), QStringLiteral("MED1"), QStringLiteral("AS-7"), QStringLiteral("-60"), false),
+         1},
+        {"an item, as the line adjustment sends it",
+         detailed(QStringLiteral("OR0000123"), QStringLiteral("PH"), QStringLiteral("MED1"), QStringLiteral("AS-7"),
+                  QStringLiteral("-60"), item),
+         1},
+        {"a line without items, as the cancellation sends it",
+         Reversal(QStringLiteral("XR"), QStringLiteral("XR01"), QStringLiteral("CS-100"), QStringLiteral("-350"), true),
+         1},
+        {"two alike lines without items, as the cancellation sends them",
+         Reversal(QStringLiteral("CP"), QString(), QStringLiteral("C003"), QStringLiteral("-500"), true,
+                  QStringLiteral("OR0000124")),
+         2},
+        {"two alike lines without items, as the line adjustment sends them",
+         detailed(QStringLiteral("OR0000124"), QStringLiteral("CP"), QString(), QStringLiteral("C003"),
+                  QStringLiteral("-500"), QString()),
+         2},
+    };
+    const QString reversals =
+        QStringLiteral("select (select count(*) from BILLING..tbCashTrans where IsReversal = 1) "
+                       "+ (select count(*) from BILLING..tbCashChargeSlips where IsReversal = 1)");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(QStringLiteral("delete from BILLING..tbCashTrans where IsReversal = 1"));
+        Exec(QStringLiteral("delete from BILLING..tbCashChargeSlips where IsReversal = 1"));
+        int written = 0;
+        for (int call = 1; call <= c.reversals; ++call) {
+            EXPECT_NO_THROW(Exec(c.text)) << "call " << call;
+            const int now = Scalar(reversals).toInt();
+            EXPECT_GT(now, written) << "call " << call << " reversed something";
+            written = now;
+        }
+        EXPECT_THROW(Exec(c.text), db::DbError);
+        EXPECT_EQ(Scalar(reversals).toInt(), written) << "the failed call wrote nothing";
+    }
 }
 
 } // namespace

@@ -239,6 +239,23 @@ TEST_F(DetailedCancellationWindow, AdjustsTheTickedLinesOnItsOwnConnectionAndClo
     EXPECT_TRUE(window.isNull() || !window->isVisible());
 }
 
+// "OR has been Adjusted." follows only lines given back: with no line ticked the window says so, asks nothing and
+// writes nothing.
+TEST_F(DetailedCancellationWindow, NothingTickedIsNotReportedAdjusted)
+{
+    ASSERT_TRUE(Load(kNumber));
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Please tick the item(s) to adjust."));
+        window->cmdCancel_Click();
+        EXPECT_EQ(messages.Prompts().value(0).title, QStringLiteral("OR Detailed Cancellation"));
+    }
+    EXPECT_EQ(Reversals(), 0);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(Button()->isEnabled());
+}
+
 TEST_F(DetailedCancellationWindow, AFailureAtAnyStatementWritesNothingAndKeepsTheWindow)
 {
     ASSERT_TRUE(Load(kNumber));
@@ -327,6 +344,10 @@ TEST_F(LineAdjustment, AReceiptOrLineChangedSinceItWasListedIsRefusedWithItsOwnM
         {"cancelled", "update BILLING..tbCashORMaster set Status = 'C' where RefNum = 'OR0093100'",
          "update BILLING..tbCashORMaster set Status = NULL where RefNum = 'OR0093100'",
          kNumber + QStringLiteral(" is already cancelled."), QStringLiteral("OR Detailed Cancellation")},
+        // A temporary receipt applied to an OR, or posted as one: its money is the OR's, and goes back on its roads.
+        {"applied or posted", "update BILLING..tbCashORMaster set Status = 'P' where RefNum = 'OR0093100'",
+         "update BILLING..tbCashORMaster set Status = NULL where RefNum = 'OR0093100'",
+         kNumber + QStringLiteral(" is already cancelled."), QStringLiteral("OR Detailed Cancellation")},
         {"amount changed", "update BILLING..tbCashTrans set NetAmount = 180 where TransID = 2",
          "update BILLING..tbCashTrans set NetAmount = 200 where TransID = 2", linesChanged,
          QStringLiteral("OR Detailed Cancellation")},
@@ -353,8 +374,10 @@ TEST_F(LineAdjustment, AReceiptOrLineChangedSinceItWasListedIsRefusedWithItsOwnM
         EXPECT_EQ(Reversals(), 0);
         Exec(QLatin1String(c.undo));
     }
-    // A posted receipt loads and lists (the window's check lets it through), so its lines are adjusted too.
+    // The window refuses the applied or posted receipt when its number is typed, as it refuses a cancelled one.
     Exec(QStringLiteral("update BILLING..tbCashORMaster set Status = 'P' where RefNum = 'OR0093100'"));
+    EXPECT_FALSE(ReceiptMayBeAdjusted(SharedConnection(), kNumber));
+    Exec(QStringLiteral("update BILLING..tbCashORMaster set Status = NULL where RefNum = 'OR0093100'"));
     ASSERT_TRUE(ReceiptMayBeAdjusted(SharedConnection(), kNumber));
     AdjustReceiptLines(*window, SharedConnection(), kNumber, lines, QStringLiteral("OR Detailed Cancellation"));
     EXPECT_EQ(Reversals(), 2);

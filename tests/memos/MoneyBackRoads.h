@@ -26,8 +26,8 @@ inline QString Refusal(const std::function<void()> &post)
     return {};
 }
 
-// The receipt's posted item refunded as the refund window lists and posts it; the refusal's message, or empty.
-inline QString RefundItem(db::Connection &connection, const QString &receipt, int transID)
+// The refund grid holding the receipt's posted item, as the refund window's picker fills it.
+inline void ListRefundItem(db::Connection &connection, const QString &receipt, int transID, ui::GridModel &grid)
 {
     db::Recordset row =
         connection.OpenRecordset(QStringLiteral("billing..spCash_SearchReceiptDetails '1', '") + receipt +
@@ -47,15 +47,27 @@ inline QString RefundItem(db::Connection &connection, const QString &receipt, in
     line.Quantity = text("Quantity").toFloat();
     line.SourceID = text("SourceID");
     row.Close();
-    ui::GridModel grid;
     adjustment::PrepareRefundGrid(grid);
     adjustment::FillRefundRow(grid, 1, line);
+}
+
+// The refund of the grid's items posted; the refusal's message, or empty.
+inline QString PostRefundItems(const QString &receipt, const ui::GridModel &grid)
+{
     const adjustment::RefundPosting refund{receipt, QStringLiteral("VILLAR, ANA"), QStringLiteral("C"), &grid};
     return Refusal([&] {
         const QString message = adjustment::PostRefund(refund);
         if (!message.isEmpty())
             throw PostingRefused{message, 0, QString()};
     });
+}
+
+// The receipt's posted item refunded as the refund window lists and posts it; the refusal's message, or empty.
+inline QString RefundItem(db::Connection &connection, const QString &receipt, int transID)
+{
+    ui::GridModel grid;
+    ListRefundItem(connection, receipt, transID, grid);
+    return PostRefundItems(receipt, grid);
 }
 
 } // namespace moneyback

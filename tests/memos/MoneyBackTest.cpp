@@ -30,6 +30,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 using namespace creditgrid;
 
@@ -164,6 +165,42 @@ TEST_P(CreditedLine, IsNotReversedAgainByALineAdjustment)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllOrSome, CreditedLine, ::testing::Values(10, 4));
+
+// Two memo windows listed the syringes of OR0000141 (ten left); the first credits four. The second holds the line
+// in two rows: together they must fit in what is left of the line (six), one row to one returned syringe, never
+// each row alone.
+TEST_F(MoneyBack, TwoRowsOfOneLineNeedWhatIsLeftForBoth)
+{
+    const QString receipt = QStringLiteral("OR0000141");
+    const auto twoRows = [&](const QString &first, const QString &second) {
+        auto grid = std::make_unique<ui::GridModel>();
+        ReturnedLine(*Db(), *grid, receipt, QStringLiteral("CS001"), first);
+        grid->SetRows(3);
+        for (int col = 0; col < grid->Cols(); ++col)
+            grid->SetTextMatrix(2, col, grid->TextMatrix(1, col));
+        grid->SetTextMatrix(2, colQtyRet, second);
+        ProrateRow(*grid, 2);
+        return grid;
+    };
+    const auto fourAndFour = twoRows(QStringLiteral("4"), QStringLiteral("4"));
+    const auto threeAndThree = twoRows(QStringLiteral("3"), QStringLiteral("3"));
+    ASSERT_EQ(Credit(receipt, QStringLiteral("CS001"), QStringLiteral("4")), QString());
+    EXPECT_EQ(
+        Refusal([&] { PostCreditMemoAdvise(Posting(MemoVariant::MemoAll, *fourAndFour)); }),
+        QStringLiteral("INVALID ENTRY. THERE ARE 8 PREVIOUSLY RETURNED ITEM(S). QUANTITY TO BE RETURNED SHOULD BE "
+                       "LESSER THAN EQUAL TO 2."));
+    EXPECT_EQ(Scalar(QStringLiteral("select sum(Quantity) from BILLING..tbCashCreditMemo where ORNumber = "
+                                    "'OR0000141'"))
+                  .toDouble(),
+              4.0);
+    EXPECT_EQ(Refusal([&] { PostCreditMemoAdvise(Posting(MemoVariant::MemoAll, *threeAndThree)); }), QString());
+    EXPECT_EQ(MoneyOf(receipt, QStringLiteral("CS001")).returned, 250);
+    EXPECT_EQ(Scalar(QStringLiteral("select sum(Quantity) from BILLING..tbCashCreditMemo where ORNumber = "
+                                    "'OR0000141'"))
+                  .toDouble(),
+              10.0);
+    ExpectNoMoreReturnedThanPaid(receipt);
+}
 
 // A memo on the syringes here and the adjustment of every line of OR0000141 at a second workstation, at once:
 // whichever posts first, the other is refused and the line goes back once.

@@ -10,13 +10,32 @@
 -- reversal row in tbCashChargeSlips and the department's charge slip paid by this receipt is payable again. A line
 -- record listed without items (no TransID) is reversed alone: the first open record (vwCashOpenLineRecords) of its
 -- reference, transaction code, item and amount, never another record of the same reference. A row already reversed
--- is not reversed twice.
+-- is not reversed twice: a line of which nothing open is left to reverse (reversed since it was listed) is an error,
+-- raised as a failed conversion whose text says why, so that the caller's transaction writes nothing and no
+-- adjustment is reported that gave nothing back.
 DECLARE @LineReference varchar(20) =
     COALESCE((SELECT o.LineReference FROM BILLING.vwCashTransLine o
                WHERE o.RefNum = @RefNum AND COALESCE(o.IsReversal, 0) = 0
                  AND ((@CashIDNum <> '' AND CAST(o.TransID AS TEXT) = @CashIDNum)
                    OR (@CashIDNum = '' AND COALESCE(o.ChargeSlip, '') = @ChargeSlip))
                LIMIT 1), @ChargeSlip);
+SELECT norvane_convert('int', 'Nothing of ' || @RefNum || ' is left to reverse of ' || @RevenueID || ' ' || @ItemID ||
+                              ' (' || @LineReference || ').')
+ WHERE NOT EXISTS (SELECT 1 FROM BILLING.vwCashTransLine o
+                    WHERE o.RefNum = @RefNum AND COALESCE(o.IsReversal, 0) = 0
+                      AND ((@CashIDNum <> '' AND CAST(o.TransID AS TEXT) = @CashIDNum)
+                        OR (@CashIDNum = '' AND o.RevenueID = @RevenueID AND o.ItemID = @ItemID
+                            AND o.LineReference = @LineReference))
+                      AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans r WHERE r.ReversedID = o.TransID))
+   AND NOT (@CashIDNum = ''
+            AND EXISTS (SELECT 1 FROM BILLING.vwCashOpenLineRecords k
+                         WHERE k.RefNum = @RefNum AND COALESCE(k.Reference, '') = @LineReference
+                           AND COALESCE(k.TransCode, '') = @RevenueID AND COALESCE(k.ItemID, '') = @ItemID
+                           AND round(COALESCE(k.NetAmount, k.Amount, 0), 2) = round(-@Amount, 2))
+            AND NOT EXISTS (SELECT 1 FROM BILLING.vwCashTransLine o
+                             WHERE o.RefNum = @RefNum AND o.LineReference = @LineReference
+                               AND COALESCE(o.IsReversal, 0) = 0
+                               AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans r WHERE r.ReversedID = o.TransID)));
 INSERT INTO BILLING.tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID,
        ItemID, LocationID, RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum,
        Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName, SourceID, ReferenceCode, IsReversal,

@@ -132,16 +132,17 @@ inline void SeparatedLumpSumWithTax(frmReceiptEntry &window)
     LumpSumWithTax(window);
 }
 
-// Company C003's lump sum of two separate lines, 600.00 and 400.00.
-inline void SeparatedLumpSum(frmReceiptEntry &window)
+// Company C003's lump sum of two separate lines of the amounts given, the second under the code CP.
+inline void SeparatedLumpSum(frmReceiptEntry &window, const QString &first = QStringLiteral("600"),
+                             const QString &second = QStringLiteral("400"))
 {
     WorkstationState::Instance().SiteSettings.isAllowLumpsumSeparate = true;
     ChoosePaymentCodeOnFirstLine(window, QStringLiteral("LU"));
     Type(window.txtIDNum, QStringLiteral("C003"));
-    Type(window.txtGrossAmount, QStringLiteral("600"));
+    Type(window.txtGrossAmount, first);
     window.cmdNext->click();
     Type(window.txtTransCode, QStringLiteral("CP"));
-    Type(window.txtGrossAmount, QStringLiteral("400"));
+    Type(window.txtGrossAmount, second);
 }
 
 // A department's charge slip or a cash assessment typed in the charge-slip box, Yes to the payee's name, and a

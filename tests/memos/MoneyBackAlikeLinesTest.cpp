@@ -1,0 +1,218 @@
+// Two windows on a receipt of two alike lines, each window listing them before the other gave anything back:
+// company C003's payment of two lump-sum lines of 500.00 (separate lump-sum lines on). What every window reports as
+// given back is what was written, never more than the money taken, and every collection summary of the day moves by
+// exactly that. A row ticked is matched to the very record it listed: one given back since is refused, and two
+// ticked rows need two records still open.
+
+#include "memos/MoneyBackDay.h"
+
+#include <ostream>
+
+namespace {
+
+using namespace moneyback;
+using namespace receiptkinds;
+
+// Company C003's lump sum of two separate lines of 500.00, both under its code CP.
+const ReceiptKind kTwoAlikeLines{
+    "two alike lump-sum lines",
+    Kind::Standard,
+    "DEMO",
+    0,
+    0,
+    [](frmReceiptEntry &w) { SeparatedLumpSum(w, QStringLiteral("500"), QStringLiteral("500")); },
+    "1,000.00",
+    "",
+    "",
+    "500.00 0.00 500.00; 500.00 0.00 500.00"};
+
+class AlikeLines : public MoneyBackDay
+{
+protected:
+    void SetUp() override
+    {
+        MoneyBackDay::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_number = SaveReceipt(kTwoAlikeLines);
+        ASSERT_EQ(MoneyText(m_taken), QStringLiteral("1,000.00"));
+    }
+
+    QString ChangedSinceListed() const
+    {
+        return QStringLiteral("The items of ") + m_number +
+               QStringLiteral(" have changed since they were listed. Please enter the OR # again.");
+    }
+
+    QString m_number;
+};
+
+// The line adjustment in two windows: A ticks its rows and adjusts, then B, which listed the lines before A
+// adjusted, ticks its rows and adjusts.
+struct TwoWindows
+{
+    const char *name;
+    QList<int> first, second;
+    bool secondAdjusts; // else refused: the lines have changed since they were listed
+};
+
+void PrintTo(const TwoWindows &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class AlikeLinesInTwoWindows : public AlikeLines, public ::testing::WithParamInterface<TwoWindows>
+{};
+
+TEST_P(AlikeLinesInTwoWindows, GiveBackWhatEachWindowSaysAndNoMore)
+{
+    const TwoWindows &c = GetParam();
+    std::unique_ptr<frmORDetailedCancellation> a = ListLines(m_number);
+    std::unique_ptr<frmORDetailedCancellation> b = ListLines(m_number);
+    ASSERT_EQ(ListOf(*a)->topLevelItemCount(), 2);
+    ASSERT_EQ(ListOf(*b)->topLevelItemCount(), 2);
+
+    const Said first = AdjustRows(*a, c.first);
+    EXPECT_EQ(first.messages.value(1), QStringLiteral("OR has been Adjusted."));
+    HandedBack(first.given);
+    const Said second = AdjustRows(*b, c.second);
+    EXPECT_EQ(second.messages.value(1),
+              c.secondAdjusts ? QStringLiteral("OR has been Adjusted.") : ChangedSinceListed());
+    HandedBack(second.given);
+
+    EXPECT_EQ(MoneyText(WrittenByAdjustments(m_number)), MoneyText(first.given + second.given))
+        << "what the windows said went back";
+    // The lines left are those no window gave back.
+    std::unique_ptr<frmORDetailedCancellation> again = ListLines(m_number);
+    EXPECT_EQ(ListOf(*again)->topLevelItemCount(), 2 - int(c.first.size()) - (c.secondAdjusts ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, AlikeLinesInTwoWindows,
+                         ::testing::Values(
+                             // B ticks both rows: one of them went back through A.
+                             TwoWindows{"B ticks both rows after A gave back row 1", {0}, {0, 1}, false},
+                             // B ticks the very line A gave back: refused, not the other line reversed in its place.
+                             TwoWindows{"B ticks row 1 after A gave it back", {0}, {0}, false},
+                             // B ticks the line still open.
+                             TwoWindows{"B ticks row 2 after A gave back row 1", {0}, {1}, true},
+                             TwoWindows{"B ticks both rows after A gave back both", {0, 1}, {0, 1}, false}));
+
+// The whole cancellation and the line adjustment on the receipt of alike lines, each listed before the other posted:
+// whichever posts first, the other is refused with its own message.
+TEST_F(AlikeLines, TheCancellationAndTheLineAdjustmentGiveTheLinesBackOnce)
+{
+    const auto listed = ListForCancellation(m_number);
+    std::unique_ptr<frmORDetailedCancellation> adjustment = ListLines(m_number);
+
+    const Said adjusted = AdjustRows(*adjustment, {0});
+    ASSERT_EQ(adjusted.messages.value(1), QStringLiteral("OR has been Adjusted."));
+    HandedBack(adjusted.given);
+    Currency cancelled;
+    EXPECT_EQ(CancelWhole(m_number, *listed, &cancelled), AlreadyReturnedMessage(m_number));
+    HandedBack(cancelled);
+    EXPECT_EQ(MoneyText(WrittenByAdjustments(m_number)), QStringLiteral("500.00"));
+}
+
+TEST_F(AlikeLines, TwoCancellationsCancelTheReceiptOnce)
+{
+    const auto first = ListForCancellation(m_number);
+    const auto second = ListForCancellation(m_number);
+    std::unique_ptr<frmORDetailedCancellation> adjustment = ListLines(m_number);
+    Currency given;
+    ASSERT_EQ(CancelWhole(m_number, *first, &given), QString());
+    EXPECT_EQ(MoneyText(given), QStringLiteral("1,000.00"));
+    HandedBack(given);
+    given = Currency();
+    EXPECT_EQ(CancelWhole(m_number, *second, &given), m_number + QStringLiteral(" is already cancelled."));
+    HandedBack(given);
+    // The adjustment listed the lines before the receipt was cancelled.
+    const Said adjusted = AdjustRows(*adjustment, {0, 1});
+    EXPECT_EQ(adjusted.messages.value(1), m_number + QStringLiteral(" is already cancelled."));
+    HandedBack(adjusted.given);
+    // Every line record reversed once, none twice.
+    EXPECT_EQ(Rows(QStringLiteral("SELECT count(*), sum(NetAmount) FROM BILLING..tbCashChargeSlips WHERE RefNum = ") +
+                   Literal(m_number) + QStringLiteral(" AND IsReversal = 1")),
+              QStringList{QStringLiteral("2|-1000")});
+}
+
+// ---- The credit memo and the item refund on alike items --------------------------------------------------------
+
+// A registered cash payer's receipt of two complete blood counts (250.00 each): one line of the memo, of two, and two
+// items of the refund, each with its own assessment key.
+const ReceiptKind kTwoAlikeItems{"two alike items",
+                                 Kind::Standard,
+                                 "DEMO",
+                                 0,
+                                 0,
+                                 [](frmReceiptEntry &w) {
+                                     RegisteredPayer(w, {QStringLiteral("CBC"), QStringLiteral("CBC")});
+                                 },
+                                 "500.00",
+                                 "",
+                                 "",
+                                 "500.00 0.00 500.00"};
+
+class AlikeItems : public MoneyBackDay
+{
+protected:
+    void SetUp() override
+    {
+        MoneyBackDay::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_number = SaveReceipt(kTwoAlikeItems);
+        ASSERT_EQ(MoneyText(m_taken), QStringLiteral("500.00"));
+        m_items = Rows(QStringLiteral("SELECT TransID FROM BILLING..tbCashTrans WHERE RefNum = ") + Literal(m_number) +
+                       QStringLiteral(" AND ItemID = 'CBC' ORDER BY TransID"));
+        ASSERT_EQ(m_items.size(), 2);
+    }
+
+    QString m_number;
+    QStringList m_items;
+};
+
+// Two memo windows listed the line of two blood counts; the first credits one. The second may credit the one left,
+// never both.
+TEST_F(AlikeItems, TwoMemoWindowsCreditTheLineOnce)
+{
+    ui::GridModel first, both, one;
+    MemoWindowDriving::ReturnedLine(UserConnection(), first, m_number, QStringLiteral("CBC"), QStringLiteral("1"));
+    MemoWindowDriving::ReturnedLine(UserConnection(), both, m_number, QStringLiteral("CBC"), QStringLiteral("2"));
+    MemoWindowDriving::ReturnedLine(UserConnection(), one, m_number, QStringLiteral("CBC"), QStringLiteral("1"));
+    const auto credit = [&](const ui::GridModel &grid) {
+        return Refusal([&] { PostCreditMemoAdvise(MemoWindowDriving::Posting(MemoVariant::MemoAll, grid)); });
+    };
+    ASSERT_EQ(credit(first), QString());
+    EXPECT_EQ(credit(both), QStringLiteral("INVALID ENTRY. THERE ARE 1 PREVIOUSLY RETURNED ITEM(S). QUANTITY TO BE "
+                                           "RETURNED SHOULD BE LESSER THAN EQUAL TO 1."));
+    EXPECT_EQ(MoneyText(Credited(m_number)), QStringLiteral("250.00"));
+    EXPECT_EQ(credit(one), QString());
+    EXPECT_EQ(MoneyText(Credited(m_number)), QStringLiteral("500.00"));
+    // A memo pays back by its voucher: the drawer and the day's money are as they were.
+    HandedBack(Currency());
+}
+
+// Two refund windows listed the two blood counts; the first refunds the first. The second may refund the other,
+// never the first again, alone or with the other.
+TEST_F(AlikeItems, TwoRefundWindowsRefundEachItemOnce)
+{
+    // The second window's lists, made before the first refunds: the first item, both, the other.
+    ui::GridModel firstAgain, both, other;
+    ListRefundItem(UserConnection(), m_number, m_items[0].toInt(), firstAgain);
+    ListRefundItem(UserConnection(), m_number, m_items[0].toInt(), both);
+    ListRefundItem(UserConnection(), m_number, m_items[1].toInt(), other);
+    both.SetRows(3);
+    for (int col = 0; col < both.Cols(); ++col)
+        both.SetTextMatrix(2, col, other.TextMatrix(1, col));
+
+    ASSERT_EQ(RefundItem(UserConnection(), m_number, m_items[0].toInt()), QString());
+    HandedBack(Currency(250));
+    const QString again = QStringLiteral("This item is already entered for refund. Please select another.");
+    EXPECT_EQ(PostRefundItems(m_number, firstAgain), again);
+    EXPECT_EQ(PostRefundItems(m_number, both), again);
+    HandedBack(Currency());
+    EXPECT_EQ(PostRefundItems(m_number, other), QString());
+    HandedBack(Currency(250));
+}
+
+} // namespace
