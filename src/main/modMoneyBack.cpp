@@ -45,6 +45,7 @@ MoneyBackAnswer MayGiveMoneyBack(db::Connection &posting, const QString &number)
 }
 
 std::optional<LockedReceipt> RequireMoneyBack(db::Connection &posting, const QString &number,
+                                              const MoneyGoingBack &goingBack, const QString &title,
                                               const MoneyBackRefusals &refusals)
 {
     const MoneyBackAnswer answer = MayGiveMoneyBack(posting, number);
@@ -52,5 +53,7 @@ std::optional<LockedReceipt> RequireMoneyBack(db::Connection &posting, const QSt
         if (const std::optional<PostingRefused> refused = refusals(*answer.Bar))
             throw *refused;
     }
+    if (answer.Receipt && goingBack.Payments)
+        CheckDepositsGivenBack(posting, number, goingBack.Listed, title);
     return answer.Receipt;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "main/modDepositsLeft.h"
 #include "main/modLockedReads.h"
 #include "platform/db/Connection.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -16,6 +18,10 @@
 // receipt is the answer. Each road words each bar with its own message (the one its window gives when the number is
 // typed): a road's wording is a switch over MoneyBackBar without a default, so that a bar added here is worded by
 // every road before it builds.
+//
+// Last, what the road gives back of the payments the receipt made on a patient's bill is asked of what is left of
+// his deposits (main/modDepositsLeft.h): once over-deposit refunds paid him out of them, a deposit given back again
+// would pay the same money twice. That refusal is worded alike on every road, with the road's title.
 
 // What keeps a receipt from giving money back.
 enum class MoneyBackBar {
@@ -32,6 +38,19 @@ struct MoneyBackAnswer
     std::optional<MoneyBackBar> Bar;      // the first check that bars the receipt; nothing when it may give back
 };
 
+// What a road gives back of the payments the receipt made on a patient's bill: the whole receipt (its cancellation),
+// the payments listed (the ticked lines of a line adjustment, the items of a refund), or none (a credit memo credits
+// items and leaves the payments on the bill as they are).
+struct MoneyGoingBack
+{
+    bool Payments = true;
+    std::optional<QList<PaymentGivenBack>> Listed; // nothing: the whole receipt
+
+    static MoneyGoingBack WholeReceipt() { return {}; }
+    static MoneyGoingBack Lines(QList<PaymentGivenBack> listed) { return {true, std::move(listed)}; }
+    static MoneyGoingBack NoPayments() { return {false, std::nullopt}; }
+};
+
 // The checks, on the road's posting connection, inside its transaction.
 MoneyBackAnswer MayGiveMoneyBack(db::Connection &posting, const QString &number);
 
@@ -39,7 +58,9 @@ MoneyBackAnswer MayGiveMoneyBack(db::Connection &posting, const QString &number)
 // not need on file).
 using MoneyBackRefusals = std::function<std::optional<PostingRefused>(MoneyBackBar)>;
 
-// MayGiveMoneyBack, refused as the road words the bar found: throws the road's PostingRefused, with nothing written.
-// Gives the receipt's header read under the lock (nothing for a receipt not on file that the road let pass).
+// MayGiveMoneyBack, refused as the road words the bar found, then the deposits' check of what the road gives back
+// (CheckDepositsGivenBack, under the title given): throws the road's PostingRefused, with nothing written. Gives
+// the receipt's header read under the lock (nothing for a receipt not on file that the road let pass).
 std::optional<LockedReceipt> RequireMoneyBack(db::Connection &posting, const QString &number,
+                                              const MoneyGoingBack &goingBack, const QString &title,
                                               const MoneyBackRefusals &refusals);

@@ -1,7 +1,6 @@
 #include "maintenance/modORDetailedCancellation.h"
 
 #include "main/WorkstationState.h"
-#include "main/modDepositsLeft.h"
 #include "main/modLockedReads.h"
 #include "main/modLoyaltyPoints.h"
 #include "main/modMoneyBack.h"
@@ -206,14 +205,15 @@ void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userCo
     // money an OR took, or a line adjusted or changed meanwhile here or at another workstation, is refused before
     // anything is written, so that the message of success only ever follows lines that were adjusted. The window
     // refuses all of them, at load, as cancelled.
-    RequireMoneyBack(windowConnection, text::Trim(number), [&](MoneyBackBar bar) -> std::optional<PostingRefused> {
-        switch (bar) {
-        case MoneyBackBar::NotOnFile:
-        case MoneyBackBar::Cancelled:
-        case MoneyBackBar::TemporaryReceiptClosed: return cancelled;
-        }
-        return std::nullopt;
-    });
+    RequireMoneyBack(windowConnection, text::Trim(number), MoneyGoingBack::Lines(PaymentsGivenBack(lines)), caption,
+                     [&](MoneyBackBar bar) -> std::optional<PostingRefused> {
+                         switch (bar) {
+                         case MoneyBackBar::NotOnFile:
+                         case MoneyBackBar::Cancelled:
+                         case MoneyBackBar::TemporaryReceiptClosed: return cancelled;
+                         }
+                         return std::nullopt;
+                     });
     if (!ReceiptMayBeAdjusted(windowConnection, number))
         throw cancelled;
     const QList<DetailLine> open = LoadDetailLines(windowConnection, number);
@@ -228,7 +228,6 @@ void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userCo
         if (!line.Value(DetailCol::Amount).isEmpty() && !NothingWentBack(balances, line))
             throw PostingRefused{AlreadyReturnedMessage(number), ui::vbExclamation, caption};
     }
-    CheckDepositsGivenBack(windowConnection, number, PaymentsGivenBack(lines), caption);
     for (const DetailLine &line : lines) {
         if (line.Value(DetailCol::Amount).isEmpty())
             continue;

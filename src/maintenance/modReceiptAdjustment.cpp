@@ -376,6 +376,18 @@ double QuantityLeftWithoutKey(db::Connection &connection, const QString &number,
     return issued - QuantityRefundedWithoutKey(connection, number, revenueID, itemID);
 }
 
+// The items' gross amounts, by the charge slip each lowers the receipt's line record of, as the deposits' check takes
+// them.
+QList<PaymentGivenBack> PaymentsRefunded(const ui::GridModel &grid)
+{
+    QList<PaymentGivenBack> refunded;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (!grid.TextMatrix(row, C::ChargeSlip).isEmpty())
+            refunded.append({grid.TextMatrix(row, C::ChargeSlip), Currency::FromText(grid.TextMatrix(row, C::Amount))});
+    }
+    return refunded;
+}
+
 // The receipt and its items read again in the posting's transaction, the receipt under the update lock: a
 // receipt cancelled, reported or gone since it was loaded, an item refunded or adjusted meanwhile (here or at
 // another workstation), or an item that a credit memo has taken back, refuses the refund with its check's
@@ -389,17 +401,18 @@ void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posti
         return PostingRefused{check.Message, check.Icon, QString()};
     };
     const std::optional<LockedReceipt> receipt =
-        RequireMoneyBack(connection, number, [&](MoneyBackBar bar) -> std::optional<PostingRefused> {
-            switch (bar) {
-            case MoneyBackBar::NotOnFile:
-                return refusalOf(JudgeRefundReceipt(number, false, QString(), QString(), QString()));
-            case MoneyBackBar::Cancelled:
-                return refusalOf(JudgeRefundReceipt(number, true, QStringLiteral("C"), {}, {}));
-            case MoneyBackBar::TemporaryReceiptClosed:
-                return refusalOf(JudgeRefundReceipt(number, true, QStringLiteral("P"), {}, {}));
-            }
-            return std::nullopt;
-        });
+        RequireMoneyBack(connection, number, MoneyGoingBack::Lines(PaymentsRefunded(*posting.Items)), QString(),
+                         [&](MoneyBackBar bar) -> std::optional<PostingRefused> {
+                             switch (bar) {
+                             case MoneyBackBar::NotOnFile:
+                                 return refusalOf(JudgeRefundReceipt(number, false, QString(), QString(), QString()));
+                             case MoneyBackBar::Cancelled:
+                                 return refusalOf(JudgeRefundReceipt(number, true, QStringLiteral("C"), {}, {}));
+                             case MoneyBackBar::TemporaryReceiptClosed:
+                                 return refusalOf(JudgeRefundReceipt(number, true, QStringLiteral("P"), {}, {}));
+                             }
+                             return std::nullopt;
+                         });
     const ReceiptCheck check =
         JudgeRefundReceipt(number, true, receipt->Status, receipt->UserID, Recordset::ValueText(receipt->CutOffDate));
     if (check.Result != ReceiptCheck::Accepted)
@@ -449,18 +462,6 @@ void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posti
     }
 }
 
-// The items' gross amounts, by the charge slip each lowers the receipt's line record of, as the deposits' check takes
-// them.
-QList<PaymentGivenBack> PaymentsRefunded(const ui::GridModel &grid)
-{
-    QList<PaymentGivenBack> refunded;
-    for (int row = 1; row < grid.Rows(); ++row) {
-        if (!grid.TextMatrix(row, C::ChargeSlip).isEmpty())
-            refunded.append({grid.TextMatrix(row, C::ChargeSlip), Currency::FromText(grid.TextMatrix(row, C::Amount))});
-    }
-    return refunded;
-}
-
 } // namespace
 
 bool ItemCreditedOrReversed(db::Connection &connection, const QString &number, const QString &revenueID,
@@ -487,7 +488,6 @@ QString PostRefund(const RefundPosting &posting)
     db::Connection &connection = SharedConnection();
     db::Transaction transaction(connection);
     CheckRefundStillOpen(connection, posting);
-    CheckDepositsGivenBack(connection, posting.Number, PaymentsRefunded(*posting.Items), QString());
     // Built inside the transaction: the stock-card revenue look-ups are part of the posting's reads.
     for (const QString &command : RefundCommands(posting))
         connection.Execute(command);

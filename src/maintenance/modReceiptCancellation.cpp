@@ -4,7 +4,6 @@
 #include "main/HospitalLookups.h"
 #include "main/StockCard.h"
 #include "main/WorkstationState.h"
-#include "main/modDepositsLeft.h"
 #include "main/modLoyaltyPoints.h"
 #include "main/modMoneyBack.h"
 #include "main/modReceiptLineBalance.h"
@@ -164,25 +163,26 @@ void PostReceiptCancellation(const ReceiptCancellation &posting)
         // Read again under an update lock: a receipt cancelled, applied or posted as an OR's temporary receipt,
         // credited or refunded since it was loaded, here or at another workstation, is refused with the number
         // check's message before anything is written.
-        RequireMoneyBack(*connection, number, [&](MoneyBackBar bar) -> std::optional<PostingRefused> {
-            switch (bar) {
-            case MoneyBackBar::NotOnFile:
-                return ReceiptNoLongerOpen{QStringLiteral("Receipt ") + number + QStringLiteral(" is not on file."),
-                                           ui::vbInformation, QString()};
-            case MoneyBackBar::Cancelled:
-            case MoneyBackBar::TemporaryReceiptClosed:
-                return ReceiptNoLongerOpen{number + QStringLiteral(" is already cancelled."), ui::vbExclamation,
-                                           posting.Caption};
-            }
-            return std::nullopt;
-        });
+        RequireMoneyBack(*connection, number, MoneyGoingBack::WholeReceipt(), posting.Caption,
+                         [&](MoneyBackBar bar) -> std::optional<PostingRefused> {
+                             switch (bar) {
+                             case MoneyBackBar::NotOnFile:
+                                 return ReceiptNoLongerOpen{QStringLiteral("Receipt ") + number +
+                                                                QStringLiteral(" is not on file."),
+                                                            ui::vbInformation, QString()};
+                             case MoneyBackBar::Cancelled:
+                             case MoneyBackBar::TemporaryReceiptClosed:
+                                 return ReceiptNoLongerOpen{number + QStringLiteral(" is already cancelled."),
+                                                            ui::vbExclamation, posting.Caption};
+                             }
+                             return std::nullopt;
+                         });
         if (IsCreditMemoOrRefunded(*connection, number))
             throw ReceiptNoLongerOpen{AlreadyReturnedMessage(number), ui::vbExclamation, posting.Caption};
         if (!NoCreditAdviseExists(*connection, number))
             throw ReceiptNoLongerOpen{QStringLiteral("Sorry you are not allowed to cancel the receipt. ORNumber had "
                                                      "already been Credit Memo."),
                                       ui::vbCritical, QStringLiteral("Message Alert!")};
-        CheckDepositsGivenBack(*connection, number, std::nullopt, posting.Caption);
 
         connection->Execute(BuildCancelledORCommand(number, employee, posting.Reason));
         connection->Execute(QStringLiteral("billing..spCash_CancelAssessReceipt ") + SqlQuote(number));

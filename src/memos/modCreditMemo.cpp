@@ -91,20 +91,22 @@ void CheckMemoReceiptStillOpen(db::Connection &connection, const QString &receip
     const PostingRefused cancelled{QStringLiteral("Sorry you are not allowed to Credit Memo. ORNumber has been "
                                                   "Cancelled."),
                                    ui::vbCritical, QStringLiteral("Message Alert!")};
-    RequireMoneyBack(connection, receipt, [&](MoneyBackBar bar) -> std::optional<PostingRefused> {
-        switch (bar) {
-        case MoneyBackBar::NotOnFile:
-            if (!onFile)
-                return std::nullopt;
-            if (cancelledCheck)
-                return cancelled;
-            return PostingRefused{QStringLiteral("Receipt ") + receipt + QStringLiteral(" is not on file."),
-                                  ui::vbInformation, QString()};
-        case MoneyBackBar::Cancelled: return cancelledCheck ? cancelled : posted;
-        case MoneyBackBar::TemporaryReceiptClosed: return posted;
-        }
-        return std::nullopt;
-    });
+    RequireMoneyBack(connection, receipt, MoneyGoingBack::NoPayments(), posting.Caption,
+                     [&](MoneyBackBar bar) -> std::optional<PostingRefused> {
+                         switch (bar) {
+                         case MoneyBackBar::NotOnFile:
+                             if (!onFile)
+                                 return std::nullopt;
+                             if (cancelledCheck)
+                                 return cancelled;
+                             return PostingRefused{QStringLiteral("Receipt ") + receipt +
+                                                       QStringLiteral(" is not on file."),
+                                                   ui::vbInformation, QString()};
+                         case MoneyBackBar::Cancelled: return cancelledCheck ? cancelled : posted;
+                         case MoneyBackBar::TemporaryReceiptClosed: return posted;
+                         }
+                         return std::nullopt;
+                     });
 }
 
 // The receipt line a row returns: its receipt, revenue code, item and charge slip, as the database compares them.

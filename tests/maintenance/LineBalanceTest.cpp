@@ -170,7 +170,7 @@ TEST_F(LineBalance, MayGiveMoneyBackAnswersTheFirstBar)
         EXPECT_EQ(answer.Receipt.has_value(), c.status != nullptr);
         const auto refused = [&](bool pass) {
             try {
-                RequireMoneyBack(*Db(), QLatin1String(c.number),
+                RequireMoneyBack(*Db(), QLatin1String(c.number), MoneyGoingBack::NoPayments(), QString(),
                                  [&](MoneyBackBar bar) -> std::optional<PostingRefused> {
                                      if (pass)
                                          return std::nullopt;
