@@ -21,7 +21,10 @@
 //     excess read again under the lock in the save's transaction);
 //   - ORAdjustment: a fresh receipt adjusted (PostReceiptCancellation with the number released);
 //   - PharmacyDiscount: an admission's pharmacy discount (InsertPharmaDiscount);
-//   - CardBatchPreview: the card payments since the last batch (the credit-card preview command).
+//   - CardBatchPreview: the card payments since the last batch (the credit-card preview command);
+//   - ReportOfADay/<template>: each report template over a period (the doctors' fee reports among them: the
+//     payments per doctor of the "Doctor's Copy" and "Per Doctor / Per Range" windows, PerDoctorsReport.rpt), its
+//     queries and its sub-reports' read to the last row for one day of the middle of the hospital, all encoders.
 // Goals: each road at 1,000,000 receipts within 50 ms (the ten-slip save within 100 ms) and within 1.5 times its
 // figure at 100,000:
 //
@@ -32,6 +35,7 @@
 // between iterations but for what the road wrote.
 
 #include "BenchHospital.h"
+#include "BenchReports.h"
 #include "BenchmarkRun.h"
 #include "WorkstationBenchmarkMain.h"
 #include "entry/linelookups/modLineLookup.h"
@@ -74,6 +78,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
@@ -400,6 +405,30 @@ void RegisterReads()
                                      [road](benchmark::State &state) {
                                          On(state);
                                          EachRead(state, [&] { road(Receipts(state)); });
+                                     })
+            ->ArgName("receipts")
+            ->Arg(100000)
+            ->Arg(1000000)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+    }
+    // Each report template over a period, for the day of the receipt in the middle of the hospital.
+    for (const QString &file :
+         QDir(QStringLiteral(NORVANE_BENCH_DEMO_REPORTS)).entryList({QStringLiteral("*.rpt")}, QDir::Files)) {
+        if (!bench::ReportsAPeriod(file))
+            continue;
+        benchmark::RegisterBenchmark(QString(QStringLiteral("ReportOfADay/") + file).toStdString().c_str(),
+                                     [file](benchmark::State &state) {
+                                         On(state);
+                                         const QStringList texts = bench::TemplateQueries(
+                                             file, bench::DayOf(bench::MiddleReceipt(Receipts(state))));
+                                         int rows = 0;
+                                         EachRead(state, [&] {
+                                             rows = 0;
+                                             for (const QString &text : texts)
+                                                 rows += bench::ReadAll(text);
+                                         });
+                                         state.counters["rows"] = rows;
                                      })
             ->ArgName("receipts")
             ->Arg(100000)
