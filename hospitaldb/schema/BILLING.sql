@@ -1442,8 +1442,10 @@ CREATE INDEX ixBillChargeSlipHeaderPaidORNumber ON tbBillChargeSlipHeader (PaidO
 CREATE INDEX ixCashORMasterIDNum ON tbCashORMaster (IDNum);
 -- The receipts of a principal OR's collection.
 CREATE INDEX ixCashORMasterPrincipalOR ON tbCashORMaster (PrincipalOR);
--- The items of a revenue code by receipt: the doctors' fee lines (MD) of the receipts the fee OR search looks for.
-CREATE INDEX ixCashTransRevenueRefNum ON tbCashTrans (RevenueID, RefNum);
+-- The doctors' fee lines (MD) by receipt: those of the receipts the fee OR search looks for. Only the fee lines are
+-- kept, so that no read of a day's items finds in it the run of one revenue code across the hospital: the doctors'
+-- reports read a period's receipts by their date, then their lines by the receipt.
+CREATE INDEX ixCashTransFeeRefNum ON tbCashTrans (RefNum) WHERE RevenueID = 'MD';
 -- The pending cash assessments (no record status, no OR) by the name they were made out to: the assessment
 -- picker's list, by the beginning of the name. Only the pending ones are kept, so that an empty name reads them
 -- and no other.
