@@ -33,6 +33,7 @@
 #include "platform/ui/Failures.h"
 
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -96,6 +97,21 @@ struct Workstation
 Workstation &On(benchmark::State &state);
 
 void Fail(benchmark::State &state, const QString &what);
+
+// A receipt of that many lines (Workstation::NewReceipt) made on the benchmark's hospital the first time it is asked
+// for, then kept for the run: one per hospital and per Tag, the type that tells one benchmark's receipt from another's.
+template <typename Tag>
+const QString &KeptReceipt(benchmark::State &state, int lines)
+{
+    struct Receipts
+    {
+        QMap<qint64, QString> byHospital;
+    };
+    QString &receipt = BenchmarkRun::Kept<Receipts>().byHospital[state.range(0)];
+    if (receipt.isEmpty())
+        receipt = On(state).NewReceipt("OR", lines, false);
+    return receipt;
+}
 
 // Runs the road, telling a refusal or an error as the benchmark's error; true when it went through.
 template <typename Road>

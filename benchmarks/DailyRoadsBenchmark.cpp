@@ -7,7 +7,8 @@
 //     walk-in's total bill;
 //   - PrincipalOR: a collector's principal OR of a day printed (PrintPrincipalOR, the report window closed);
 //     ReceiptReprint: a receipt's lines prepared for its reprint (the print buffer emptied, then the preparation the
-//     reprint sends);
+//     reprint sends); TwentyLineReprint: a receipt of twenty lines reprinted as the reprint window reprints it (its
+//     reads, its lines prepared, the receipt shown, the viewer closed);
 //   - the pickers and questions of the entry window: the pending assessments of a name (clsAssess, the list
 //     closed), the pending-assessment question of an ID number, the fee picker's count and list of an
 //     admission, the doctors' fee receipt by number (clsOR), the PO-charge check at F2 of an admission and of a
@@ -250,6 +251,27 @@ void OverDepositRefundSave(benchmark::State &state)
         });
 }
 
+void TwentyLineReprint(benchmark::State &state)
+{
+    const QString &receipt = bench::KeptReceipt<struct TwentyLineReprintReceipt>(state, 20);
+    const reprint::ReceiptCheck check = reprint::CheckReceipt(receipt);
+    if (!check.Accepted) {
+        Fail(state, check.Refusal);
+        return;
+    }
+    EachRead(state, [&] {
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmReportViewervbModal"), [](QDialog &dialog) { dialog.reject(); });
+        clsReceiptPrinting printer;
+        reprint::ReprintValues kept;
+        reprint::Reprint(printer, kept, receipt, check.Payor, true);
+        if (db::CountOf(SharedConnection(),
+                        QStringLiteral("select count(*) from BILLING..tbCashDumpOR where userid = ") +
+                            SqlQuote(CurrentUserEmployeeCode())) != 20)
+            throw PostingRefused{QStringLiteral("the reprint did not list twenty lines"), 0, QString()};
+    });
+}
+
 void ORAdjustment(benchmark::State &state)
 {
     Workstation &workstation = On(state);
@@ -448,6 +470,12 @@ BENCHMARK(OverDepositRefundSave)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(ORAdjustment)->ArgName("receipts")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TwentyLineReprint)
+    ->ArgName("receipts")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
 

@@ -60,7 +60,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
-#include <QMap>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <utility>
@@ -87,15 +86,9 @@ constexpr int Receipts = 1000000;
 const QDate BigDay(2024, 9, 16);
 const QDate DemoDay(2024, 1, 7);
 
-// The 20-line receipt whose line balances are read, one per hospital.
-using LineBalanceReceipts = QMap<qint64, QString>;
-
 void LineBalances(benchmark::State &state)
 {
-    Workstation &workstation = On(state);
-    QString &receipt = BenchmarkRun::Kept<LineBalanceReceipts>()[state.range(0)];
-    if (receipt.isEmpty())
-        receipt = workstation.NewReceipt("OR", 20, false);
+    const QString &receipt = bench::KeptReceipt<struct LineBalancesReceipt>(state, 20);
     int lines = 0;
     for (auto _ : state)
         lines = static_cast<int>(ReceiptLineBalances(SharedConnection(), receipt).size());

@@ -1473,6 +1473,14 @@ CREATE TRIGGER tbCashORMasterSearchUpdate AFTER UPDATE OF RefNum, PaymentFrom ON
 END;
 -- ---- end of the bill, the principal OR, the pickers and the receipt search -----------------------------------
 
+-- ---- The reports of a period ------------------------------------------------------------------------------------
+-- A report of a period reads the period's rows by their date: the cash assessments made (the cash assessment
+-- report), the receipts cancelled (the list of cancelled receipts) and the petty cash paid out.
+CREATE INDEX ixCashAssessmentTransDate ON tbCashAssessment (TransDate);
+CREATE INDEX ixCashORMasterCancelDate ON tbCashORMaster (CancelDate);
+CREATE INDEX ixCashPettyCashTransDate ON tbCashPettyCash (TransDate);
+-- ---- end of the reports of a period -----------------------------------------------------------------------------
+
 -- The receipts whose money counts: every receipt not cancelled ("C"). A temporary receipt posted ("P") counts only
 -- when it was applied to an OR: one posted as an OR counts as that OR, whose master row is a copy of its own.
 -- Applied is the money of the temporary receipts applied to the receipt, which it took in as cash.

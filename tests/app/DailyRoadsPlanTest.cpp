@@ -1,11 +1,12 @@
 // The roads of a cashier's day walked through their own code on the demo hospital, with every folder of receipt
 // entry in place: the receipt saves and what they post (charge slips, cash assessments, a temporary receipt), the
 // look-ups a cashier runs at every patient and line, money given back (credit memo, line adjustment, item refund,
-// whole cancellation, OR adjustment, temporary-receipt posting, over-deposit refund), the day's summaries and the
-// doctors' reports of a day. What each road sends is read as the stand-in reads it (QueryPlans.h): no road reads a
-// whole table that grows with the hospital, nor such a table's rows of a revenue code across the hospital. And the
-// check can fail: each index of the schema, dropped from a copy of the hospital, makes a road that needs it read a
-// table whole, and the check names that road (or, for an index that narrows a road's range, the road read by it).
+// whole cancellation, OR adjustment, temporary-receipt posting, over-deposit refund), the day's summaries, the
+// Reports menu's reports and the doctors' reports of a day. What each road sends is read as the stand-in reads it
+// (QueryPlans.h): no road reads a whole table that grows with the hospital, nor such a table's rows of a revenue code
+// across the hospital. And the check can fail: each index of the schema, dropped from a copy of the hospital, makes a
+// road that needs it read a table whole, and the check names that road (or, for an index that narrows a road's range,
+// the road read by it).
 
 #include "cards/clsLoyaltyPoints.h"
 #include "cards/clsPettyCash.h"
@@ -75,6 +76,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -264,26 +266,45 @@ protected:
         render();
     }
 
-    // The doctors' reports of the date, all encoders, opened and rendered with the values their windows give them:
-    // the doctors' fee windows' (the doctor's copy, the payments per doctor of every doctor and of one, the
-    // payments per OR and per OR by doctor), the utilization's three, the report menu's doctors' summaries
-    // (withholding tax of the month and of the quarter, the doctors' summary, the medical practitioners, the year's
-    // two alphalists) and the bank's lists of payments per doctor.
-    void ReadDoctorsReports(const QString &date)
+    // Opens a report of the demo client's folder with the values and sub-reports' values given, and renders it.
+    static void OpenAndRender(const QString &templ, const QVariantList &values,
+                              const QList<QPair<QString, QVariantList>> &subreports)
+    {
+        SCOPED_TRACE(qPrintable(templ));
+        const WorkstationState &ws = WorkstationState::Instance();
+        OpenReport(QStringLiteral("Billing"), ws.ReportFolder + templ, values);
+        for (const auto &[subreport, list] : subreports)
+            SetSubreportParameters(subreport, list);
+        const auto report = ws.CurrentReport;
+        ASSERT_TRUE(report);
+        report->Render();
+    }
+
+    // Every report of the Reports menu whose template the demo client has, for the date (a period of that one day),
+    // all collectors, opened and rendered with the values the menu's dialogs give it.
+    static void ReadMenuReports(const QString &date)
+    {
+        PeriodChoice period;
+        period.SelectedDate = period.StartDate = period.EndDate = date;
+        period.SelectedQuarter = QStringLiteral("1");
+        for (const ReportRow &row : ReportRows()) {
+            const std::optional<ReportLaunch> launch = row.Build(period);
+            if (launch && QFileInfo::exists(QString(WorkstationState::Instance().ReportFolder + launch->Template)
+                                                .replace(QLatin1Char('\\'), QLatin1Char('/'))))
+                OpenAndRender(launch->Template, launch->Values, launch->Subreports);
+        }
+    }
+
+    // The doctors' reports of the date, all encoders, that their own windows open, rendered with the values the
+    // windows give them: the doctors' fee windows' (the doctor's copy, the payments per doctor of every doctor and of
+    // one, the payments per OR and per OR by doctor), the utilization's three and the bank's lists of payments per
+    // doctor. (The menu's doctors' summaries are among the menu's reports.)
+    static void ReadDoctorsReports(const QString &date)
     {
         const WorkstationState &ws = WorkstationState::Instance();
         const QString name = ws.SiteSettings.HospitalName;
         const QString address = ws.SiteSettings.HospitalAddress;
-        const auto read = [&](const QString &templ, const QVariantList &values,
-                              const QList<QPair<QString, QVariantList>> &subreports) {
-            SCOPED_TRACE(qPrintable(templ));
-            OpenReport(QStringLiteral("Billing"), ws.ReportFolder + templ, values);
-            for (const auto &[subreport, list] : subreports)
-                SetSubreportParameters(subreport, list);
-            const auto report = ws.CurrentReport;
-            ASSERT_TRUE(report);
-            report->Render();
-        };
+        const auto read = OpenAndRender;
         DoctorsReportChoice choice{date, date, QString(), QString(), QStringLiteral("W")};
         read(QStringLiteral("\\DoctorsCopyReport.rpt"), DoctorsCopyValues(choice), {});
         for (const QString &doctor : {QString(), QStringLiteral("D002")}) {
@@ -296,20 +317,6 @@ protected:
         for (int type = 0; type < 3; ++type) {
             const frmDoctorsReport::Choice utilization = frmDoctorsReport::ReportFor(type, true);
             read(utilization.Template, {date, date, QStringLiteral("LB"), utilization.PatientType, name, address}, {});
-        }
-        PeriodChoice period;
-        period.SelectedDate = period.StartDate = period.EndDate = date;
-        period.SelectedQuarter = QStringLiteral("1");
-        for (const ReportRow &row : ReportRows()) {
-            static const QStringList doctors{
-                QStringLiteral("mnuMonthlyWT"),        QStringLiteral("mnuDoctorsSummary"),
-                QStringLiteral("mnuQuarterlyList"),    QStringLiteral("mnuWithholdingTaxOnProfFee"),
-                QStringLiteral("mnuYearEndAlphalist"), QStringLiteral("mnuYearEndAlphalistQuarterly")};
-            if (!doctors.contains(row.Item))
-                continue;
-            const std::optional<ReportLaunch> launch = row.Build(period);
-            ASSERT_TRUE(launch) << qPrintable(row.Item);
-            read(launch->Template, launch->Values, launch->Subreports);
         }
         const QString user = ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString();
         const QVariantList bank{date,
@@ -691,8 +698,10 @@ protected:
              }},
             {"the day's summaries",
              [](DailyRoads &t) { t.ReadDay(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))); }},
+            {"the report menu's reports of a day",
+             [](DailyRoads &) { ReadMenuReports(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))); }},
             {"the doctors' reports of a day",
-             [](DailyRoads &t) { t.ReadDoctorsReports(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))); }},
+             [](DailyRoads &) { ReadDoctorsReports(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))); }},
         };
         return roads;
     }
@@ -766,6 +775,9 @@ const std::map<QString, const char *> &IndexesThatNarrowARange()
         {QStringLiteral("BILLING.ixCashTransFeeRefNum"),
          "the doctors' fee lines of the receipts whose number begins with a text: without it the fee OR search reads "
          "every item of those receipts"},
+        {QStringLiteral("BILLING.ixCashAssessmentIDNumTransDate"),
+         "a patient's cash assessments of today: without it the pending-assessment question reads every assessment "
+         "the hospital made today"},
     };
     return indexes;
 }
