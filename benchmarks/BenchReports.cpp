@@ -75,17 +75,23 @@ QStringList TemplateQueries(const QString &file, const QDate &date, const QStrin
 
 bool ReportsAPeriod(const QString &file)
 {
-    const auto t = Template(file);
-    if (t->Query.isEmpty())
+    std::function<bool(const reports::ReportTemplate &)> period = [&](const reports::ReportTemplate &t) {
+        for (const auto &sub : t.Subreports) {
+            if (period(*sub.Template))
+                return true;
+        }
+        if (t.Query.isEmpty())
+            return false;
+        for (const reports::ParameterDefinition &parameter : t.Parameters) {
+            if (parameter.Name.compare(QLatin1String("TransDate"), Qt::CaseInsensitive) == 0 ||
+                parameter.Name.compare(QLatin1String("DcrDate"), Qt::CaseInsensitive) == 0)
+                continue;
+            if (IsDateParameter(parameter))
+                return true;
+        }
         return false;
-    for (const reports::ParameterDefinition &parameter : t->Parameters) {
-        if (parameter.Name.compare(QLatin1String("TransDate"), Qt::CaseInsensitive) == 0 ||
-            parameter.Name.compare(QLatin1String("DcrDate"), Qt::CaseInsensitive) == 0)
-            continue;
-        if (IsDateParameter(parameter))
-            return true;
-    }
-    return false;
+    };
+    return period(*Template(file));
 }
 
 int ReadAll(const QString &sql)

@@ -17,8 +17,8 @@ QString Day(const QDate &date);
 // numbers 0 and other texts empty.
 QStringList TemplateQueries(const QString &file, const QDate &date, const QString &collector = QString());
 
-// Whether the template reports a period: it has a query and a date parameter of its own, which is no receipt's
-// (the receipt templates' transaction and discharge dates).
+// Whether the template reports a period: it or one of its sub-reports has a query and a date parameter of its own,
+// which is no receipt's (the receipt templates' transaction and discharge dates).
 bool ReportsAPeriod(const QString &file);
 
 // Every row of the text, every field read, on the shared connection; the rows read.

@@ -85,7 +85,8 @@ void Reprint(clsReceiptPrinting &printer, ReprintValues &kept, const QString &re
 
     kept.Payment = LoadReceiptPaymentInfo(number).value_or(ReceiptPaymentInfo{});
     // A walk-in's receipt has no payor record to print.
-    if (text::Trim(kept.Payment.IDNum) == QLatin1String("CASH"))
+    const bool walkIn = text::Trim(kept.Payment.IDNum) == QLatin1String("CASH");
+    if (walkIn)
         kept.Payor = ReceiptOtherInfo{};
     else
         kept.Payor = LoadReceiptOtherInfo(kept.Payment.IDNum).value_or(ReceiptOtherInfo{});
@@ -131,7 +132,6 @@ void Reprint(clsReceiptPrinting &printer, ReprintValues &kept, const QString &re
     // payor data stay empty.
     db::Recordset header = connection.OpenRecordset(BuildPrintHeaderQuery(number));
     if (!header.EOF_()) {
-        const bool walkIn = text::Trim(kept.Payment.IDNum) == QLatin1String("CASH");
         if (!walkIn && !header.Value(QStringLiteral("Hospnum")).isNull())
             kept.Payor.Hospnum = header.Text(QStringLiteral("Hospnum"));
         if (!header.Value(QStringLiteral("Company")).isNull())
