@@ -3,9 +3,9 @@
 // The hospitals the benchmarks of the daily roads and of the roads on which money goes back run on: the demo
 // hospital, made anew in a temporary folder at each run, and stand-in hospitals of a given number of receipts,
 // made once and kept next to the program (or in the folder NORVANE_BENCH_HOSPITALS names) as
-// bench-hospital-<receipts>. A kept hospital is reused while the stand-in's schema and the way this file fills a
-// hospital stay as they were when it was made; otherwise it is made again (a million receipts take a few
-// minutes). The cashier BENCH (user "bench", password "pw") works on each.
+// bench-hospital-<receipts>. A kept hospital is reused while the stand-in's schema (procedures included) and the way
+// this file fills a hospital stay as they were when it was made; otherwise it is made again (a million receipts take
+// a few minutes). The cashier BENCH (user "bench", password "pw") works on each.
 //
 // What a hospital of n receipts holds, in proportion to n:
 //   - the receipts: 2,000 a collection day from 1 January 2024, by six collectors in three shifts, each
