@@ -61,7 +61,8 @@ void Run(sqlite3 *raw, const QString &sql)
     db::standin::ExecuteSql(raw, sql);
 }
 
-// The tables, indexes and views of the hospital's databases, as one text.
+// The tables, indexes and views of the hospital's databases, and the procedures and functions they hold, as one
+// text.
 QString SchemaOf(const QString &folder)
 {
     sqlite3 *raw = db::standin::OpenDatabaseFile(QStringLiteral(":memory:"));
@@ -77,18 +78,22 @@ QString SchemaOf(const QString &folder)
         return values;
     };
     QStringList schema;
-    for (const QString &database : column(QStringLiteral("SELECT name FROM pragma_database_list WHERE seq > 1")))
+    for (const QString &database : column(QStringLiteral("SELECT name FROM pragma_database_list WHERE seq > 1"))) {
         schema << column(
             QStringLiteral("SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM \"%1\".sqlite_master "
                            "WHERE name NOT LIKE 'sqlite_%' ORDER BY type, name")
                 .arg(database));
+        schema << column(
+            QStringLiteral("SELECT Name || ' ' || Source FROM \"%1\".norvane_procedures ORDER BY Name").arg(database));
+    }
     db::standin::CloseDatabaseFile(raw);
     return schema.join(QLatin1Char('\n'));
 }
 
-// What a hospital made now is made with, worked out once a run: the stand-in's schema and the way this file fills
-// a hospital. A kept hospital records it (in its "complete" mark) and is made again when it has changed since; the
-// hospital's own schema is not compared, since the program adds columns to a hospital it logs in to.
+// What a hospital made now is made with, worked out once a run: the stand-in's schema (its procedures and functions
+// among it) and the way this file fills a hospital. A kept hospital records it (in its "complete" mark) and is made
+// again when it has changed since; the hospital's own schema is not compared, since the program adds columns to a
+// hospital it logs in to.
 const QString &FreshMake()
 {
     static const QString made = [] {

@@ -3,9 +3,9 @@
 // The hospitals the benchmarks of the daily roads and of the roads on which money goes back run on: the demo
 // hospital, made anew in a temporary folder at each run, and stand-in hospitals of a given number of receipts,
 // made once and kept next to the program (or in the folder NORVANE_BENCH_HOSPITALS names) as
-// bench-hospital-<receipts>. A kept hospital is reused while the stand-in's schema and the way this file fills a
-// hospital stay as they were when it was made; otherwise it is made again (a million receipts take a few
-// minutes). The cashier BENCH (user "bench", password "pw") works on each.
+// bench-hospital-<receipts>. A kept hospital is reused while the stand-in's schema (procedures included) and the way
+// this file fills a hospital stay as they were when it was made; otherwise it is made again (a million receipts take
+// a few minutes). The cashier BENCH (user "bench", password "pw") works on each.
 //
 // What a hospital of n receipts holds, in proportion to n:
 //   - the receipts: 2,000 a collection day from 1 January 2024, by six collectors in three shifts, each
@@ -36,6 +36,7 @@
 #include "platform/ui/Failures.h"
 
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -99,6 +100,21 @@ struct Workstation
 Workstation &On(benchmark::State &state);
 
 void Fail(benchmark::State &state, const QString &what);
+
+// A receipt of that many lines (Workstation::NewReceipt) made on the benchmark's hospital the first time it is asked
+// for, then kept for the run: one per hospital and per Tag, the type that tells one benchmark's receipt from another's.
+template <typename Tag>
+const QString &KeptReceipt(benchmark::State &state, int lines)
+{
+    struct Receipts
+    {
+        QMap<qint64, QString> byHospital;
+    };
+    QString &receipt = BenchmarkRun::Kept<Receipts>().byHospital[state.range(0)];
+    if (receipt.isEmpty())
+        receipt = On(state).NewReceipt("OR", lines, false);
+    return receipt;
+}
 
 // Runs the road, telling a refusal or an error as the benchmark's error; true when it went through.
 template <typename Road>

@@ -7,7 +7,8 @@
 //     walk-in's total bill;
 //   - PrincipalOR: a collector's principal OR of a day printed (PrintPrincipalOR, the report window closed);
 //     ReceiptReprint: a receipt's lines prepared for its reprint (the print buffer emptied, then the preparation the
-//     reprint sends);
+//     reprint sends); TwentyLineReprint: a receipt of twenty lines reprinted as the reprint window reprints it (its
+//     reads, its lines prepared, the receipt shown, the viewer closed);
 //   - the pickers and questions of the entry window: the pending assessments of a name (clsAssess, the list
 //     closed), the pending-assessment question of an ID number, the fee picker's count and list of an
 //     admission, the doctors' fee receipt by number (clsOR), the PO-charge check at F2 of an admission and of a
@@ -24,7 +25,10 @@
 //     as the save reads it again under the lock; LoyaltyReturn: the points a fresh receipt earned and redeemed
 //     given back (ReturnLoyaltyPoints, as a receipt given back whole does);
 //   - PharmacyDiscount: an admission's pharmacy discount (InsertPharmaDiscount);
-//   - CardBatchPreview: the card payments since the last batch (the credit-card preview command).
+//   - CardBatchPreview: the card payments since the last batch (the credit-card preview command);
+//   - ReportOfADay/<template>: each report template over a period (the doctors' fee reports among them: the
+//     payments per doctor of the "Doctor's Copy" and "Per Doctor / Per Range" windows, PerDoctorsReport.rpt), its
+//     queries and its sub-reports' read to the last row for one day of the middle of the hospital, all encoders.
 // Goals: each road at 1,000,000 receipts within 50 ms (the ten-slip save within 100 ms) and within 1.5 times its
 // figure at 100,000:
 //
@@ -35,6 +39,7 @@
 // between iterations but for what the road wrote.
 
 #include "BenchHospital.h"
+#include "BenchReports.h"
 #include "BenchmarkRun.h"
 #include "WorkstationBenchmarkMain.h"
 #include "cards/clsLoyaltyPoints.h"
@@ -79,6 +84,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
@@ -249,6 +255,27 @@ void OverDepositRefundSave(benchmark::State &state)
             refund.GrossAmount = QStringLiteral("100.00");
             SaveOverDepositRefund(SharedConnection(), refund, QDate::currentDate());
         });
+}
+
+void TwentyLineReprint(benchmark::State &state)
+{
+    const QString &receipt = bench::KeptReceipt<struct TwentyLineReprintReceipt>(state, 20);
+    const reprint::ReceiptCheck check = reprint::CheckReceipt(receipt);
+    if (!check.Accepted) {
+        Fail(state, check.Refusal);
+        return;
+    }
+    EachRead(state, [&] {
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmReportViewervbModal"), [](QDialog &dialog) { dialog.reject(); });
+        clsReceiptPrinting printer;
+        reprint::ReprintValues kept;
+        reprint::Reprint(printer, kept, receipt, check.Payor, true);
+        if (db::CountOf(SharedConnection(),
+                        QStringLiteral("select count(*) from BILLING..tbCashDumpOR where userid = ") +
+                            SqlQuote(CurrentUserEmployeeCode())) != 20)
+            throw PostingRefused{QStringLiteral("the reprint did not list twenty lines"), 0, QString()};
+    });
 }
 
 void ORAdjustment(benchmark::State &state)
@@ -466,6 +493,30 @@ void RegisterReads()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
     }
+    // Each report template over a period, for the day of the receipt in the middle of the hospital.
+    for (const QString &file :
+         QDir(QStringLiteral(NORVANE_BENCH_DEMO_REPORTS)).entryList({QStringLiteral("*.rpt")}, QDir::Files)) {
+        if (!bench::ReportsAPeriod(file))
+            continue;
+        benchmark::RegisterBenchmark(QString(QStringLiteral("ReportOfADay/") + file).toStdString().c_str(),
+                                     [file](benchmark::State &state) {
+                                         On(state);
+                                         const QStringList texts = bench::TemplateQueries(
+                                             file, bench::DayOf(bench::MiddleReceipt(Receipts(state))));
+                                         int rows = 0;
+                                         EachRead(state, [&] {
+                                             rows = 0;
+                                             for (const QString &text : texts)
+                                                 rows += bench::ReadAll(text);
+                                         });
+                                         state.counters["rows"] = rows;
+                                     })
+            ->ArgName("receipts")
+            ->Arg(100000)
+            ->Arg(1000000)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+    }
 }
 
 // Few iterations: before the reads had their indexes, a road took seconds at a million receipts.
@@ -479,6 +530,12 @@ BENCHMARK(OverDepositRefundSave)
     ->Iterations(3);
 BENCHMARK(ORAdjustment)->ArgName("receipts")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LoyaltyReturn)->ArgName("receipts")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TwentyLineReprint)
+    ->ArgName("receipts")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
 

@@ -24,6 +24,7 @@
 // reused); the demo hospital is made anew in a temporary folder at each run.
 
 #include "BenchHospital.h"
+#include "BenchReports.h"
 #include "BenchmarkRun.h"
 #include "WorkstationBenchmarkMain.h"
 #include "hospital/clsCurrentUser.h"
@@ -47,9 +48,6 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/sqlite/StandinBackend.h"
-#include "platform/reports/ParameterField.h"
-#include "platform/reports/QueryText.h"
-#include "platform/reports/ReportTemplate.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Failures.h"
 #include "platform/ui/Grid.h"
@@ -62,7 +60,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
-#include <QMap>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <utility>
@@ -74,9 +71,12 @@ namespace {
 
 using db::SqlQuote;
 
+using bench::Day;
 using bench::EachIteration;
 using bench::Fail;
 using bench::On;
+using bench::ReadAll;
+using bench::TemplateQueries;
 using bench::Through;
 using bench::Workstation;
 
@@ -86,15 +86,9 @@ constexpr int Receipts = 1000000;
 const QDate BigDay(2024, 9, 16);
 const QDate DemoDay(2024, 1, 7);
 
-// The 20-line receipt whose line balances are read, one per hospital.
-using LineBalanceReceipts = QMap<qint64, QString>;
-
 void LineBalances(benchmark::State &state)
 {
-    Workstation &workstation = On(state);
-    QString &receipt = BenchmarkRun::Kept<LineBalanceReceipts>()[state.range(0)];
-    if (receipt.isEmpty())
-        receipt = workstation.NewReceipt("OR", 20, false);
+    const QString &receipt = bench::KeptReceipt<struct LineBalancesReceipt>(state, 20);
     int lines = 0;
     for (auto _ : state)
         lines = static_cast<int>(ReceiptLineBalances(SharedConnection(), receipt).size());
@@ -252,25 +246,6 @@ QDate DayOf(const benchmark::State &state)
     return state.range(0) == 0 ? DemoDay : BigDay;
 }
 
-QString Day(const QDate &date)
-{
-    return SqlQuote(date.toString(QStringLiteral("MM/dd/yyyy")));
-}
-
-// Every row of the text, every field read; the rows read.
-int ReadAll(const QString &sql)
-{
-    db::Recordset rows = SharedConnection().OpenRecordset(sql);
-    int count = 0;
-    for (; !rows.EOF_(); rows.MoveNext()) {
-        for (int field = 0; field < rows.FieldCount(); ++field)
-            benchmark::DoNotOptimize(rows.Value(field));
-        ++count;
-    }
-    rows.Close();
-    return count;
-}
-
 void Summary(benchmark::State &state, const std::function<QStringList(const QDate &)> &texts)
 {
     On(state);
@@ -286,44 +261,6 @@ void Summary(benchmark::State &state, const std::function<QStringList(const QDat
             break;
     }
     state.counters["rows"] = rows;
-}
-
-// A template's queries, its sub-reports' too, with the hospital's tables and the parameters as the summary
-// windows give them: every date parameter the day (or the month's first day), the collector's the one given
-// (empty: every collector), by collection date, amounts 0 and other texts empty.
-QStringList TemplateQueries(const QString &file, const QDate &date, const QString &collector = QString())
-{
-    QStringList texts;
-    std::function<void(const reports::ReportTemplate &)> add = [&](const reports::ReportTemplate &t) {
-        if (!t.Query.isEmpty()) {
-            texts << reports::ExpandQuery(t.Query, [&](const reports::QueryReference &ref) -> QString {
-                if (!ref.Parameter) {
-                    for (const reports::TableDefinition &table : t.Tables)
-                        if (table.Name.compare(ref.Name, Qt::CaseInsensitive) == 0)
-                            return table.Location;
-                    return ref.Name;
-                }
-                if (ref.Name.contains(QLatin1String("Date"), Qt::CaseInsensitive) &&
-                    ref.Name.compare(QLatin1String("ByCollectionDate"), Qt::CaseInsensitive) != 0)
-                    return Day(date);
-                if (ref.Name.contains(QLatin1String("UserID"), Qt::CaseInsensitive) ||
-                    ref.Name.compare(QLatin1String("Collector"), Qt::CaseInsensitive) == 0)
-                    return SqlQuote(collector);
-                if (ref.Name.compare(QLatin1String("ByCollectionDate"), Qt::CaseInsensitive) == 0)
-                    return QStringLiteral("1");
-                for (const reports::ParameterDefinition &parameter : t.Parameters)
-                    if (parameter.Name.compare(ref.Name, Qt::CaseInsensitive) == 0 &&
-                        (parameter.Type == reports::FieldValueType::Number ||
-                         parameter.Type == reports::FieldValueType::Currency))
-                        return QStringLiteral("0");
-                return QStringLiteral("''");
-            });
-        }
-        for (const auto &sub : t.Subreports)
-            add(*sub.Template);
-    };
-    add(*reports::ReadTemplate(QStringLiteral(NORVANE_BENCH_DEMO_REPORTS "/") + file));
-    return texts;
 }
 
 void RegisterSummaries()

@@ -1267,6 +1267,11 @@ CREATE TABLE tbBilling_RevenueMatch (
 -- receipt is printed as it was issued. Ready marks the rows the printer writes after every line (a company's tax
 -- shown on its own). vwCashReceiptPrintRows gives the lines, vwCashReceiptPrintLines their order, their keys and
 -- the OR master's mode marks and discount holder.
+-- Each line is described as the first print described it: a posted item by the name its save recorded; a
+-- department's charge slip's item by the name the slip's loader gave it (fn_CashItemName: a doctor's fee by the
+-- doctor's name), else the slip's own; a company's line by the patient's name and stay of the admission it pays
+-- (fn_CashAdmissionStay); any other line by the particulars its save recorded with it, empty ones too. An
+-- apostrophe prints as a grave accent, as the receipt printer writes it.
 CREATE VIEW vwCashReceiptItemised AS
 SELECT m.RefNum, CASE WHEN m.RefNum LIKE 'PR%' OR m.ReceiptKind = 1 THEN 1 ELSE 0 END AS OlderWindow,
        CASE WHEN m.RefNum LIKE 'PR%' THEN 0
@@ -1279,15 +1284,24 @@ SELECT m.RefNum, CASE WHEN m.RefNum LIKE 'PR%' OR m.ReceiptKind = 1 THEN 1 ELSE 
   FROM tbCashORMaster m;
 
 CREATE VIEW vwCashReceiptPrintRows AS
--- A line's posted items, and its discount before them.
-SELECT c.RefNum, 0 AS Ready, c.rowid AS LineOrder, 0 AS Step, 0 AS ItemOrder, 'D' AS AccountCode,
-       CASE WHEN c.DiscCode = 'FD' THEN 'FD' || COALESCE(c.ItemID, '') ELSE COALESCE(c.Reference, '') END AS ChargeSlip,
-       '' AS DeptCode, substr(COALESCE(c.MSS, ''), 4) AS Description, 1 AS Quantity, -c.DiscAmount AS Amount,
-       0 AS Discount
-  FROM tbCashChargeSlips c
- WHERE COALESCE(c.IsReversal, 0) = 0 AND COALESCE(c.DiscAmount, 0) <> 0
-   AND EXISTS (SELECT 1 FROM vwCashTransLine t
-                WHERE t.RefNum = c.RefNum AND COALESCE(t.IsReversal, 0) = 0 AND t.LineReference = c.Reference)
+-- A line's posted items, and its discount before them: the discount as it was issued, what an item refund took off
+-- the line record (spCash_DeductChargeSlips: each refunded item's discount) added back.
+SELECT d.RefNum, 0 AS Ready, d.LineOrder, 0 AS Step, 0 AS ItemOrder, 'D' AS AccountCode, d.ChargeSlip,
+       '' AS DeptCode, d.Description, 1 AS Quantity, -d.Issued AS Amount, 0 AS Discount
+  FROM (SELECT c.RefNum, c.rowid AS LineOrder,
+               CASE WHEN c.DiscCode = 'FD' THEN 'FD' || COALESCE(c.ItemID, '') ELSE COALESCE(c.Reference, '') END
+                   AS ChargeSlip,
+               substr(COALESCE(c.MSS, ''), 4) AS Description,
+               COALESCE(c.DiscAmount, 0)
+               + COALESCE((SELECT sum(COALESCE(t.DiscountAmount, 0)) FROM vwCashTransLine t
+                            WHERE t.RefNum = c.RefNum AND t.LineReference = c.Reference AND t.Refunded = 1
+                              AND COALESCE(t.IsReversal, 0) = 0 AND COALESCE(t.Quantity, 0) > 0), 0) AS Issued
+          FROM tbCashChargeSlips c
+         WHERE COALESCE(c.IsReversal, 0) = 0
+           AND EXISTS (SELECT 1 FROM vwCashTransLine t
+                        WHERE t.RefNum = c.RefNum AND COALESCE(t.IsReversal, 0) = 0
+                          AND t.LineReference = c.Reference)) d
+ WHERE d.Issued <> 0
 UNION ALL
 SELECT t.RefNum, 0, COALESCE(c.rowid, 2147483647), 1, t.TransID,
        CASE WHEN t.RevenueID = 'MD' THEN '8-84-900' WHEN i.Itemised = 1 THEN COALESCE(t.ItemID, '') ELSE '' END,
@@ -1309,7 +1323,8 @@ SELECT c.RefNum, 0, c.rowid, 1, d.LineNum,
        CASE WHEN d.LGRP = 'F' THEN COALESCE(d.RevenueID, '') || COALESCE(d.ItemID, '') ELSE COALESCE(c.Reference, '')
        END,
        '',
-       CASE WHEN i.Itemised = 1 OR d.LGRP = 'F' THEN COALESCE(d.Description, '')
+       CASE WHEN i.Itemised = 1 OR d.LGRP = 'F'
+            THEN COALESCE(norvane_fn('BILLING.fn_CashItemName', d.RevenueID, d.ItemID), d.Description, '')
             ELSE COALESCE(NULLIF(c.Particulars, ''), d.Description, '') END,
        COALESCE(d.Quantity, 1), COALESCE(d.Amount, 0), 0
   FROM tbCashChargeSlips c
@@ -1340,9 +1355,12 @@ SELECT l.RefNum, 0, l.LineOrder, 1, 0, l.AccountCode, l.ChargeSlip, '', l.Descri
                                                                THEN 'DEPOSIT' ELSE 'PARTIAL PAYMENT' END
                     WHEN c.GroupCode = 'F' THEN COALESCE(c.TransCode, '') || COALESCE(c.ItemID, '')
                     ELSE COALESCE(c.Reference, '') END AS ChargeSlip,
-               COALESCE((SELECT NULLIF(h.Description, '') FROM tbBillChargeSlipHeader h
+               COALESCE(CASE WHEN m.PaymentType = 'V'
+                             THEN norvane_fn('BILLING.fn_CashAdmissionStay', c.Reference) END,
+                        (SELECT NULLIF(h.Description, '') FROM tbBillChargeSlipHeader h
                           WHERE h.ChargeSlip = c.Reference),
-                        NULLIF(c.Particulars, ''), NULLIF(m.Particulars, ''), NULLIF(c.MSS, ''), c.TransCode, '')
+                        CASE WHEN COALESCE(m.PaymentType, '') <> 'V' THEN c.Particulars END,
+                        NULLIF(m.Particulars, ''), NULLIF(c.MSS, ''), c.TransCode, '')
                    AS Description,
                CASE WHEN m.PaymentType = 'V'
                     THEN COALESCE((SELECT p.Amount FROM tbCashPaymentDiscount p
@@ -1406,7 +1424,9 @@ SELECT d.RefNum, 0, (SELECT min(c.rowid) FROM tbCashChargeSlips c
          WHERE s.TransCode = 'VE' AND s.ItemID = 'VE' AND s.Amount < 0) d;
 
 CREATE VIEW vwCashReceiptPrintLines AS
-SELECT p.*, printf('%d %012d %d %012d', p.Ready, p.LineOrder, p.Step, p.ItemOrder) AS Position,
+SELECT p.RefNum, p.Ready, p.LineOrder, p.Step, p.ItemOrder, p.AccountCode, p.ChargeSlip, p.DeptCode,
+       replace(trim(p.Description), '''', '`') AS Description, p.Quantity, p.Amount, p.Discount,
+       printf('%d %012d %d %012d', p.Ready, p.LineOrder, p.Step, p.ItemOrder) AS Position,
        CASE WHEN p.Ready = 1 THEN printf('%012d %012d', p.LineOrder, p.ItemOrder) END AS Own,
        CASE WHEN COALESCE(m.CashAmount, 0) <> 0 THEN '*' ELSE '' END AS CashMode,
        CASE WHEN COALESCE(m.CheckAmount, 0) <> 0 THEN '*' ELSE '' END AS CheckMode,
@@ -1456,8 +1476,10 @@ CREATE INDEX ixBillChargeSlipHeaderPaidORNumber ON tbBillChargeSlipHeader (PaidO
 CREATE INDEX ixCashORMasterIDNum ON tbCashORMaster (IDNum);
 -- The receipts of a principal OR's collection.
 CREATE INDEX ixCashORMasterPrincipalOR ON tbCashORMaster (PrincipalOR);
--- The items of a revenue code by receipt: the doctors' fee lines (MD) of the receipts the fee OR search looks for.
-CREATE INDEX ixCashTransRevenueRefNum ON tbCashTrans (RevenueID, RefNum);
+-- The doctors' fee lines (MD) by receipt: those of the receipts the fee OR search looks for. Only the fee lines are
+-- kept, so that no read of a day's items finds in it the run of one revenue code across the hospital: the doctors'
+-- reports read a period's receipts by their date, then their lines by the receipt.
+CREATE INDEX ixCashTransFeeRefNum ON tbCashTrans (RefNum) WHERE RevenueID = 'MD';
 -- The pending cash assessments (no record status, no OR) by the name they were made out to: the assessment
 -- picker's list, by the beginning of the name. Only the pending ones are kept, so that an empty name reads them
 -- and no other.
@@ -1484,6 +1506,14 @@ CREATE TRIGGER tbCashORMasterSearchUpdate AFTER UPDATE OF RefNum, PaymentFrom ON
     VALUES (NEW.rowid, norvane_fold(NEW.RefNum), norvane_fold(NEW.PaymentFrom));
 END;
 -- ---- end of the bill, the principal OR, the pickers and the receipt search -----------------------------------
+
+-- ---- The reports of a period ------------------------------------------------------------------------------------
+-- A report of a period reads the period's rows by their date: the cash assessments made (the cash assessment
+-- report), the receipts cancelled (the list of cancelled receipts) and the petty cash paid out.
+CREATE INDEX ixCashAssessmentTransDate ON tbCashAssessment (TransDate);
+CREATE INDEX ixCashORMasterCancelDate ON tbCashORMaster (CancelDate);
+CREATE INDEX ixCashPettyCashTransDate ON tbCashPettyCash (TransDate);
+-- ---- end of the reports of a period -----------------------------------------------------------------------------
 
 -- The receipts whose money counts: every receipt not cancelled ("C"). A temporary receipt posted ("P") counts only
 -- when it was applied to an OR: one posted as an OR counts as that OR, whose master row is a copy of its own.

@@ -66,6 +66,11 @@ QString BuildParticularsQuery(const QString &trimmedNumber)
            Q(trimmedNumber) + QStringLiteral(" ");
 }
 
+QString BuildPrintHeaderQuery(const QString &trimmedNumber)
+{
+    return QStringLiteral("Billing..spCash_GetORPrintHeader ") + Q(trimmedNumber);
+}
+
 void Reprint(clsReceiptPrinting &printer, ReprintValues &kept, const QString &receiptText, const QString &payor,
              bool withLogo)
 {
@@ -80,7 +85,8 @@ void Reprint(clsReceiptPrinting &printer, ReprintValues &kept, const QString &re
 
     kept.Payment = LoadReceiptPaymentInfo(number).value_or(ReceiptPaymentInfo{});
     // A walk-in's receipt has no payor record to print.
-    if (text::Trim(kept.Payment.IDNum) == QLatin1String("CASH"))
+    const bool walkIn = text::Trim(kept.Payment.IDNum) == QLatin1String("CASH");
+    if (walkIn)
         kept.Payor = ReceiptOtherInfo{};
     else
         kept.Payor = LoadReceiptOtherInfo(kept.Payment.IDNum).value_or(ReceiptOtherInfo{});
@@ -120,6 +126,20 @@ void Reprint(clsReceiptPrinting &printer, ReprintValues &kept, const QString &re
     kept.DiscountRevenue = discount.EOF_() ? QString() : discount.Text(QStringLiteral("RevenueID"));
     kept.AssessmentNum = discount.EOF_() ? QString() : discount.Text(QStringLiteral("AssessmentNum"));
     discount.Close();
+
+    // The reprint is the receipt as it was issued: the header's fields that its first print took from the
+    // receipt-entry window rather than from the payor's record stand as the receipt's rows hold them. A walk-in's
+    // payor data stay empty.
+    db::Recordset header = connection.OpenRecordset(BuildPrintHeaderQuery(number));
+    if (!header.EOF_()) {
+        if (!walkIn && !header.Value(QStringLiteral("Hospnum")).isNull())
+            kept.Payor.Hospnum = header.Text(QStringLiteral("Hospnum"));
+        if (!header.Value(QStringLiteral("Company")).isNull())
+            kept.Payor.Company = header.Text(QStringLiteral("Company"));
+        kept.CashTendered = text::ToDouble(header.Text(QStringLiteral("CashTendered")));
+        kept.ChangeAmount = text::ToDouble(header.Text(QStringLiteral("ChangeAmount")));
+    }
+    header.Close();
 
     FillReprintPrinter(printer, kept, receiptText, payor, withLogo);
     printer.PrintReceipt();

@@ -44,13 +44,17 @@ struct ReprintValues
 // The command texts of the reprint, as they are sent.
 QString BuildReprintPreparationCommand(const QString &number, const QString &employeeCode);
 QString BuildParticularsQuery(const QString &trimmedNumber);
+// What the receipt's first print showed in its header where the window, not the payor's record, gave it: the
+// hospital number (the ID number the receipt was saved under), a company payment's company, the cash tendered and
+// the change; a null hospital number or company leaves the payor's record's.
+QString BuildPrintHeaderQuery(const QString &trimmedNumber);
 
 // Reprints the receipt whose number the window holds (receiptText, as typed and checked), with the payor the
 // check kept: connects the printer to the shared connection (emptying the user's print buffer), reads the
 // payment and payor data, lets the database prepare the receipt's lines for the user, reads the amount, the
-// particulars, the pharmacy test and the discount data, sets the printer's properties and shows the receipt
-// (never printed without the viewer). withLogo chooses the printer's reprint layout. The audit line is the
-// caller's, after the print.
+// particulars, the pharmacy test, the discount data and the first print's header, sets the printer's properties
+// and shows the receipt (never printed without the viewer). withLogo chooses the printer's reprint layout. The
+// audit line is the caller's, after the print.
 void Reprint(clsReceiptPrinting &printer, ReprintValues &kept, const QString &receiptText, const QString &payor,
              bool withLogo);
 // The printer's properties of one reprint, as Reprint sets them before it prints.

@@ -1,10 +1,12 @@
 // The roads of a cashier's day walked through their own code on the demo hospital, with every folder of receipt
 // entry in place: the receipt saves and what they post (charge slips, cash assessments, a temporary receipt), the
 // look-ups a cashier runs at every patient and line, money given back (credit memo, line adjustment, item refund,
-// whole cancellation, OR adjustment, temporary-receipt posting, over-deposit refund) and the day's summaries. What
-// each road sends is read as the stand-in reads it (QueryPlans.h): no road reads a whole table that grows with the
-// hospital. And the check can fail: each index of the schema, dropped from a copy of the hospital, makes a road
-// that needs it read a table whole, and the check names that road.
+// whole cancellation, OR adjustment, temporary-receipt posting, over-deposit refund), the day's summaries, the
+// Reports menu's reports and the doctors' reports of a day. What each road sends is read as the stand-in reads it
+// (QueryPlans.h): no road reads a whole table that grows with the hospital, nor such a table's rows of a revenue code
+// across the hospital. And the check can fail: each index of the schema, dropped from a copy of the hospital, makes a
+// road that needs it read a table whole, and the check names that road (or, for an index that narrows a road's range,
+// the road read by it).
 
 #include "cards/clsLoyaltyPoints.h"
 #include "cards/clsPettyCash.h"
@@ -59,16 +61,22 @@
 #include "platform/ui/ModalScript.h"
 #include "printing/clsReceiptDetails.h"
 #include "printing/clsReceiptPrinting.h"
+#include "printing/frmDoctorsFeeReport.h"
+#include "printing/frmDoctorsReport.h"
+#include "printing/modDoctorsReports.h"
+#include "printing/modReportMenus.h"
 #include "printing/modReportRunner.h"
 #include "summaries/clsCashRegister.h"
 #include "summaries/modSummaries.h"
 #include "vouchers/RefundColumns.h"
 #include "vouchers/clsRefundVouchers.h"
 #include "vouchers/clsUnionBank.h"
+#include "vouchers/modBankReports.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -256,6 +264,81 @@ protected:
                    {QStringLiteral("H"), QStringLiteral("A"), MonthlySelectedDate(QDate::currentDate()), QString(),
                     QString()});
         render();
+    }
+
+    // Opens a report of the demo client's folder with the values and sub-reports' values given, and renders it.
+    static void OpenAndRender(const QString &templ, const QVariantList &values,
+                              const QList<QPair<QString, QVariantList>> &subreports)
+    {
+        SCOPED_TRACE(qPrintable(templ));
+        const WorkstationState &ws = WorkstationState::Instance();
+        OpenReport(QStringLiteral("Billing"), ws.ReportFolder + templ, values);
+        for (const auto &[subreport, list] : subreports)
+            SetSubreportParameters(subreport, list);
+        const auto report = ws.CurrentReport;
+        ASSERT_TRUE(report);
+        report->Render();
+    }
+
+    // Every report of the Reports menu whose template the demo client has, for the date (a period of that one day),
+    // all collectors, opened and rendered with the values the menu's dialogs give it.
+    static void ReadMenuReports(const QString &date)
+    {
+        PeriodChoice period;
+        period.SelectedDate = period.StartDate = period.EndDate = date;
+        period.SelectedQuarter = QStringLiteral("1");
+        for (const ReportRow &row : ReportRows()) {
+            const std::optional<ReportLaunch> launch = row.Build(period);
+            if (launch && QFileInfo::exists(QString(WorkstationState::Instance().ReportFolder + launch->Template)
+                                                .replace(QLatin1Char('\\'), QLatin1Char('/'))))
+                OpenAndRender(launch->Template, launch->Values, launch->Subreports);
+        }
+    }
+
+    // The doctors' reports of the date, all encoders, that their own windows open, rendered with the values the
+    // windows give them: the doctors' fee windows' (the doctor's copy, the payments per doctor of every doctor and of
+    // one, the payments per OR and per OR by doctor), the utilization's three and the bank's lists of payments per
+    // doctor. (The menu's doctors' summaries are among the menu's reports.)
+    static void ReadDoctorsReports(const QString &date)
+    {
+        const WorkstationState &ws = WorkstationState::Instance();
+        const QString name = ws.SiteSettings.HospitalName;
+        const QString address = ws.SiteSettings.HospitalAddress;
+        const auto read = OpenAndRender;
+        DoctorsReportChoice choice{date, date, QString(), QString(), QStringLiteral("W")};
+        read(QStringLiteral("\\DoctorsCopyReport.rpt"), DoctorsCopyValues(choice), {});
+        for (const QString &doctor : {QString(), QStringLiteral("D002")}) {
+            choice.Doctor = doctor;
+            const DoctorsReportRun run = PerDoctorsReport(choice, !doctor.isEmpty());
+            read(run.Template, run.Values, run.Subreports);
+        }
+        for (const char *templ : {"\\PerORDoctorsReport.rpt", "\\PerORDoctorsReport_ByDoctor.rpt"})
+            read(QString::fromLatin1(templ), PerORValues(choice), {});
+        for (int type = 0; type < 3; ++type) {
+            const frmDoctorsReport::Choice utilization = frmDoctorsReport::ReportFor(type, true);
+            read(utilization.Template, {date, date, QStringLiteral("LB"), utilization.PatientType, name, address}, {});
+        }
+        const QString user = ws.CurrentUser ? ws.CurrentUser->EmployeeName() : QString();
+        const QVariantList bank{date,
+                                date,
+                                QString(),
+                                name,
+                                address,
+                                user,
+                                QStringLiteral("W"),
+                                QStringLiteral("2024"),
+                                QStringLiteral("01"),
+                                QStringLiteral("1")};
+        const QVariantList bankSubreports{date,      date,      QString(),          name, address, user,
+                                          QString(), QString(), QStringLiteral("W")};
+        for (const QString &report : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
+            const QString templ = QStringLiteral("\\") + DoctorsReportTemplate(report, report != QLatin1String("3"));
+            read(templ, bank,
+                 report == QLatin1String("2")
+                     ? QList<QPair<QString, QVariantList>>{}
+                     : QList<QPair<QString, QVariantList>>{{QStringLiteral("WithoutBankAccount"), bankSubreports},
+                                                           {QStringLiteral("WithBankAccount"), bankSubreports}});
+        }
     }
 
     struct Road
@@ -615,6 +698,10 @@ protected:
              }},
             {"the day's summaries",
              [](DailyRoads &t) { t.ReadDay(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))); }},
+            {"the report menu's reports of a day",
+             [](DailyRoads &) { ReadMenuReports(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))); }},
+            {"the doctors' reports of a day",
+             [](DailyRoads &) { ReadDoctorsReports(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))); }},
         };
         return roads;
     }
@@ -679,9 +766,25 @@ const std::map<QString, const char *> &IndexesNoRoadNeeds()
     return indexes;
 }
 
+// Indexes that narrow a road's read rather than spare it a whole one: without one of them the road reads a wider
+// range by another index. Each must be named in the plan of a road, with the reason it is kept.
+const std::map<QString, const char *> &IndexesThatNarrowARange()
+{
+    static const std::map<QString, const char *> indexes{
+        {QStringLiteral("BILLING.ixCashTransFeeRefNum"),
+         "the doctors' fee lines of the receipts whose number begins with a text: without it the fee OR search reads "
+         "every item of those receipts"},
+        {QStringLiteral("BILLING.ixCashAssessmentIDNumTransDate"),
+         "a patient's cash assessments of today: without it the pending-assessment question reads every assessment "
+         "the hospital made today"},
+    };
+    return indexes;
+}
+
 // The plan check can fail: with any one index of the schema dropped from a copy of the hospital, the texts the
-// roads sent read a table whole that they read by index before, and the check names the road that lost it. An
-// index that no road needs is one of IndexesNoRoadNeeds, and each of those is needed by none.
+// roads sent read a table whole that they read by index before, and the check names the road that lost it (an
+// index that narrows a range is read by some road). An index that no road needs is one of IndexesNoRoadNeeds, and
+// each of those is needed by none.
 TEST_F(DailyRoads, EachIndexDroppedIsMissedByTheRoadThatNeedsIt)
 {
     const std::map<QString, QStringList> sent = WalkTheRoads();
@@ -692,6 +795,7 @@ TEST_F(DailyRoads, EachIndexDroppedIsMissedByTheRoadThatNeedsIt)
         ASSERT_TRUE(QFile::copy(file.absoluteFilePath(), copy.filePath(file.fileName())));
     QueryPlans plans(copy.path());
     const std::map<QString, QStringList> before = ScansOf(plans, sent);
+    const QSet<QString> read = plans.IndexesRead();
     const QStringList indexes = plans.Indexes();
     ASSERT_GT(indexes.size(), 30);
 
@@ -710,7 +814,8 @@ TEST_F(DailyRoads, EachIndexDroppedIsMissedByTheRoadThatNeedsIt)
         }
         plans.RestoreIndexes();
         const bool listed = IndexesNoRoadNeeds().count(index) > 0;
-        if (lost.isEmpty() && !listed)
+        const bool narrows = IndexesThatNarrowARange().count(index) > 0;
+        if ((lost.isEmpty() && !listed && !narrows) || (narrows && !read.contains(index)))
             unnoticed << index;
         if (!lost.isEmpty() && listed)
             needed << index + QStringLiteral(" (") + lost.join(QStringLiteral(", ")) + QLatin1Char(')');

@@ -167,6 +167,7 @@ TEST_F(KeyedSearches, TheDoctorsFeeORSearchFindsAReceiptByItsNumberOrItsBeginnin
         {'0', "OR0000", {"OR0000101Z", "OR0000102Z", "OR0000201", "OR0000501", "OR0000501"}},
         {'0', "", {"OR0000101Z", "OR0000102Z", "OR0000201", "OR0000501", "OR0000501"}},
         {'0', "or00005", {"OR0000501", "OR0000501"}},
+        {'0', "OR0000501 ", {}}, // a blank at the end of a beginning is one of its characters
         {'1', "OR0000501", {"OR0000501", "OR0000501"}},
         {'1', "OR0000502", {}},
     };

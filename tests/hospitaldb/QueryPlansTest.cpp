@@ -1,6 +1,7 @@
 // The plan check of the tests (fixtures/QueryPlans.h) on texts whose reads are known: a table is named by what
 // the statement's program reads, so a view's own scan counts whatever name the text gives the view, a subquery's
-// rows never count as a table, and a min() or max() over an index reads one row.
+// rows never count as a table, and a min() or max() over an index reads one row; an index read by a revenue code
+// alone counts as a read of the hospital's rows of that code.
 
 #include "fixtures/QueryPlans.h"
 #include "fixtures/HospitalTest.h"
@@ -12,7 +13,8 @@ namespace {
 struct Case
 {
     const char *text;
-    const char *readWhole; // a table read whole ("DATABASE.table"), or empty for none
+    const char *readWhole;     // a table read whole or by a code alone ("DATABASE.table"), or empty for none
+    const char *how = "whole"; // how: "whole", or "by <column> alone"
 };
 
 void PrintTo(const Case &c, std::ostream *out)
@@ -31,12 +33,18 @@ TEST_P(PlanCheck, NamesTheTableTheStatementReadsWhole)
         QStringLiteral("BILLING"), QStringLiteral("fn_PlanCheck"), true,
         QStringLiteral("-- parameters: @Text varchar(20)\n"
                        "SELECT count(*) FROM BILLING.tbCashORMaster WHERE PaymentFor = @Text;\n"));
+    // The out-patients' charges by revenue code alone, as an index of a hospital could have them.
+    ASSERT_EQ(sqlite3_exec(db::standin::StandinServer::ForFolder(Folder())->Handle(),
+                           "CREATE INDEX BILLING.ixPlanCheckRevenue ON tbBillOPDailyOut (RevenueID)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
     QueryPlans plans(Folder());
     const QStringList scans = plans.FullScans({QString::fromLatin1(c.text)});
     if (*c.readWhole == 0) {
         EXPECT_TRUE(scans.isEmpty()) << qPrintable(scans.join(QLatin1Char('\n')));
     } else {
-        const QString named = QStringLiteral("reads ") + QString::fromLatin1(c.readWhole) + QStringLiteral(" whole");
+        const QString named =
+            QStringLiteral("reads ") + QString::fromLatin1(c.readWhole) + QLatin1Char(' ') + QString::fromLatin1(c.how);
         EXPECT_TRUE(std::any_of(scans.begin(), scans.end(), [&](const QString &scan) {
             return scan.startsWith(named);
         })) << qPrintable(scans.join(QLatin1Char('\n')));
@@ -59,6 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
              ""},
         Case{"select max(RefNum) from BILLING..tbCashORMaster", ""},
         Case{"select count(*) from BILLING..tbCashTrans", "BILLING.tbCashTrans"},
+        // A revenue code's rows of every receipt and patient: by an index of the code, or by the fee lines' index.
+        Case{"select sum(Amount) from BILLING..tbBillOPDailyOut where RevenueID = 'PH'", "BILLING.tbBillOPDailyOut",
+             "by RevenueID alone"},
+        Case{"select sum(Amount) from BILLING..tbBillOPDailyOut where IDNum = '5001B' and RevenueID = 'PH'", ""},
+        Case{"select sum(Amount) from BILLING..tbCashTrans where RevenueID = 'MD'", "BILLING.tbCashTrans"},
+        Case{"select sum(Amount) from BILLING..tbCashTrans where RevenueID = 'MD' and RefNum = 'OR1'", ""},
         // A table that does not grow (the cashier's shifts) may be read whole.
         Case{"select * from BILLING..tbCashShift where BeginHour = 6", ""},
         Case{"update BILLING..tbCashCreditAdvise set RecordStatus = 'P' where Payee = 'X'",

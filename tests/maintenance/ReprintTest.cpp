@@ -6,8 +6,11 @@
 #include "main/frmMainCashier.h"
 #include "maintenance/MaintenanceCommands.h"
 #include "maintenance/frmReceiptEntry.h"
+#include "maintenance/modReceiptDetails.h"
 #include "maintenance/modReceiptReprint.h"
+#include "maintenance/modTRPosting.h"
 #include "platform/reports/Report.h"
+#include "platform/ui/GridModel.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
 #include "printing/clsReceiptPrinting.h"
@@ -125,7 +128,7 @@ TEST_F(Reprint, ShowsTheReceiptFromWhatTheDatabaseHoldsForIt)
     EXPECT_EQ(Viewed, QStringLiteral("ORReprint.rpt"));
     EXPECT_EQ(printer.ReceiptNum, QStringLiteral("OR0000200A"));
     EXPECT_EQ(printer.RoomID, QStringLiteral("301"));
-    EXPECT_EQ(printer.Hospnum, QStringLiteral("H0002"));
+    EXPECT_EQ(printer.Hospnum, QStringLiteral("1002")) << "the ID number the receipt was saved under, as it printed";
     EXPECT_EQ(printer.TotalAmount, 80);
     EXPECT_EQ(printer.CashAmount, 50);
     EXPECT_EQ(printer.CardAmount, 30);
@@ -211,6 +214,43 @@ TEST_F(Reprint, PrintsTheDiscountHolderTheReceiptHoldsAndNoneLeftByAnEarlierSave
             printed.append(value.toString());
         EXPECT_EQ(printed, c.holder) << c.number;
     }
+}
+
+// An item refund lowers the receipt's amount; the reprint's Total Payment is still the money the receipt took.
+TEST_F(Reprint, TotalPaymentIsTheMoneyTakenAfterARefundLoweredTheReceipt)
+{
+    Exec(QStringLiteral("BILLING..spCash_DeductORMaster 'OR0000200A', '30.00'"));
+    clsReceiptPrinting printer;
+    Run(printer, QStringLiteral("OR0000200A"), true);
+    EXPECT_EQ(printer.TotalAmount, 80);
+    EXPECT_EQ(Rows(QStringLiteral("select sum(Amount), max(AmountInWords) from BILLING..tbCashDumpOR "
+                                  "where userid = 'C001'")),
+              QStringLiteral("80|Eighty Pesos"));
+}
+
+// The OR a temporary receipt was posted as printed at the posting without the cash tendered and the change its
+// master row copied from the temporary receipt's: its reprint shows none either.
+TEST_F(Reprint, TheORATemporaryReceiptWasPostedAsReprintsNoTenderItsPostingDidNotPrint)
+{
+    Exec(QStringLiteral("update BILLING..tbCashORMaster set CashTendered = 500, ChangeAmount = 50 "
+                        "where RefNum = 'PR0000050'"));
+    ui::GridModel lines;
+    PrepareReceiptLinesGrid(lines);
+    LoadReceiptLines(SharedConnection(), QStringLiteral("PR0000050"), QStringLiteral("I"), lines);
+    clsReceiptPrinting posting;
+    const trposting::Outcome posted =
+        trposting::PostTemporaryReceipt(posting, QStringLiteral("PR0000050"), QStringLiteral("OR0000123A"), lines);
+    ASSERT_EQ(posted.Result, trposting::Outcome::Posted);
+    trposting::PrintPostedOR(posting, QStringLiteral("OR0000123A"), posted);
+    ASSERT_EQ(Printed.size(), 1);
+    const QVariantList first = Printed[0].Values;
+    clsReceiptPrinting printer;
+    Run(printer, QStringLiteral("OR0000123A"), true);
+    ASSERT_EQ(Values.size(), first.size());
+    for (int parameter : {5, 22, 23}) // the total, the cash tendered and the change
+        EXPECT_EQ(Values[parameter].toDouble(), first[parameter].toDouble()) << "parameter " << parameter;
+    EXPECT_EQ(Values[22].toDouble() + Values[23].toDouble(), 0);
+    EXPECT_EQ(Values[13].toString(), first[13].toString()) << "the assessment number";
 }
 
 TEST_F(Reprint, TheMenuCommandShowsTheLogoChoiceAndEachReprintIsAudited)

@@ -1,13 +1,6 @@
 -- parameters: @RevenueID varchar(10), @ItemID varchar(20)
--- Charge slips: the name of an item by its revenue code: the examinations' listing (tbBillExamListing), the
--- stock master for supplies and medicines (CS, PH), the doctor for a professional fee (MD, "DR. " and the
--- doctor's names). No row for an item on none of them.
-SELECT Description FROM (
-    SELECT Description, 1 AS Source FROM BILLING.tbBillExamListing WHERE RevenueID = @RevenueID AND ItemID = @ItemID
-    UNION ALL
-    SELECT Description, 2 FROM INVENTORY.tbInvmaster WHERE @RevenueID IN ('CS', 'PH') AND ItemID = @ItemID
-    UNION ALL
-    SELECT 'DR. ' || COALESCE(FirstName, '') || ' ' || COALESCE(LastName, ''), 3
-      FROM BUILD_FILE.tbCoDoctor WHERE @RevenueID = 'MD' AND DoctorID = @ItemID)
- ORDER BY Source
- LIMIT 1;
+-- Charge slips: the name of an item by its revenue code (fn_CashItemName: the examinations' listing, the stock
+-- master for supplies and medicines, the doctor for a professional fee). No row for an item on none of them.
+SELECT Description
+  FROM (SELECT norvane_fn('BILLING.fn_CashItemName', @RevenueID, @ItemID) AS Description)
+ WHERE Description IS NOT NULL;

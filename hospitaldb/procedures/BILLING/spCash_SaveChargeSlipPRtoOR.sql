@@ -2,7 +2,7 @@
 -- Links a posted temporary receipt's charge slips to the OR it was posted as: the TR's line records (not their
 -- reversals) are recorded again under the OR (once), and the OR's lines (vwCashReceiptPrintLines, merged as the
 -- receipt printer merges them) go into the print buffer of the user, as spCash_SaveChargeSlipReprinting puts them
--- there, with the amount in words of their total.
+-- there, with the amount in words of their total, worked out once.
 INSERT INTO BILLING.tbCashChargeSlips (RefNum, Reference, TransCode, ItemID, Amount, DiscCode, DiscPercent, DiscAmount,
        NetAmount, AccountCode, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum, SourceID,
        CardDiscountAmount, CardDiscountBase, CardDiscount, HospitalShare, DoctorShareTax, TransDate)
@@ -27,7 +27,6 @@ SELECT @UserID, ROW_NUMBER() OVER (ORDER BY First), AccountCode, Description, Qu
          WHERE RefNum = @RefNum
          GROUP BY Ready, AccountCode, ChargeSlip, DeptCode, Own)
  WHERE Amount <> 0;
-UPDATE BILLING.tbCashDumpOR
-   SET AmountInWords = COALESCE(norvane_fn('BILLING.fn_AmountInWords',
-                                (SELECT SUM(Amount) FROM BILLING.tbCashDumpOR WHERE userid = @UserID)), '')
- WHERE userid = @UserID;
+DECLARE @Words varchar(300) = COALESCE(norvane_fn('BILLING.fn_AmountInWords',
+                                  (SELECT SUM(Amount) FROM BILLING.tbCashDumpOR WHERE userid = @UserID)), '');
+UPDATE BILLING.tbCashDumpOR SET AmountInWords = @Words WHERE userid = @UserID;

@@ -4,7 +4,8 @@
 // credited, then adjusted; the items refunded; the receipt cancelled whole. After each road, whatever any road still
 // offers is given back too. What went back is never more than the money taken and, at the end, exactly that money;
 // and after each step every collection summary of the day has moved with the drawer: by the money taken, less what
-// went back in cash (a credit memo pays back by its voucher, not from the drawer).
+// went back in cash (a credit memo pays back by its voucher, not from the drawer). Printed again after the roads of its
+// order, the receipt is the receipt as it was issued.
 
 #include "memos/MoneyBackDay.h"
 
@@ -84,6 +85,11 @@ TEST_P(MoneyBackKinds, GiveBackTheMoneyTakenOnce)
         break;
     case Order::Refunded: Walk("the item refund", [this] { return RefundAll(m_number); }); break;
     case Order::Cancelled: Walk("the cancellation", [this] { return CancelAll(m_number); }); break;
+    }
+    // Printed again once money went back (a cancelled receipt is not reprinted), it is the receipt as issued.
+    if (order != Order::Cancelled) {
+        SCOPED_TRACE("the reprint");
+        ExpectReprintedAsIssued(m_number, kind.reprinted);
     }
     // Whatever any road still offers.
     Walk("the line adjustment, again", [this] { return Adjust(false); });

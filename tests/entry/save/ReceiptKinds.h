@@ -8,15 +8,19 @@
 #include "entry/window/ReceiptGridColumns.h"
 #include "fixtures/CheckedReceiptEntry.h"
 #include "fixtures/EntryWindowFixture.h"
+#include "fixtures/SavedMoney.h"
 #include "fixtures/WorkstationTest.h"
 #include "main/WorkstationState.h"
+#include "maintenance/modReceiptReprint.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
+#include "printing/clsReceiptPrinting.h"
 #include "printing/modReportRunner.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -55,6 +59,9 @@ struct ReceiptKind
     const char *discounted;  // the discount written as rows of its own, empty for none
     const char *recorded;    // the lines' charge-slip rows: gross, discount and net
     bool directPrint = true; // the workstation prints receipts directly (a temporary receipt is shown in the viewer)
+    // The reprint's lines where the receipt's rows do not say how its first print showed them (reference |
+    // description | quantity | amount, "; " between); none where the reprint lists the first print's lines.
+    const char *reprinted = nullptr;
 };
 
 inline void PrintTo(const ReceiptKind &kind, std::ostream *out)
@@ -184,8 +191,19 @@ inline void TypedLine(frmReceiptEntry &window, const QString &transCode, const Q
 }
 
 // The kinds, each row:  name, window, client, ActivateCashierWTDeductions, ActivateShowCompanyWT, the entry; the money
-// taken, the tax withheld, the discount written, the charge-slip rows recorded; last, false where the workstation shows
-// its receipts in the viewer.
+// taken, the tax withheld, the discount written, the charge-slip rows recorded; false where the workstation shows its
+// receipts in the viewer; last, the reprint's lines where they are not the first print's.
+
+// A registered cash payer's receipt: its first print names its line's items as the entry named them, which no row
+// keeps (the first as the line, the next without a name); the reprint names each item by the name its save
+// recorded.
+inline constexpr const char *RegisteredPayerCBC = "CASH | COMPLETE BLOOD COUNT | 1 | 250.00";
+inline constexpr const char *RegisteredPayerCBCFBS =
+    "CASH | COMPLETE BLOOD COUNT | 1 | 250.00; CASH | FASTING BLOOD SUGAR | 1 | 150.00";
+inline constexpr const char *RegisteredPayerDiscountedCBC =
+    "CASH |  | 1 | -50.00; CASH | COMPLETE BLOOD COUNT | 1 | 250.00";
+inline constexpr const char *RegisteredPayerDiscountedCBCFBS =
+    "CASH |  | 1 | -80.00; CASH | COMPLETE BLOOD COUNT | 1 | 250.00; CASH | FASTING BLOOD SUGAR | 1 | 150.00";
 
 inline const std::vector<ReceiptKind> &ReceiptKinds()
 {
@@ -204,32 +222,32 @@ inline const std::vector<ReceiptKind> &ReceiptKinds()
                     "4950.00 0.00 4950.00"},
         ReceiptKind{"a registered cash payer, one item", Kind::Standard, "DEMO", 0, 0,
                     [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}); }, "250.00", "", "",
-                    "250.00 0.00 250.00"},
+                    "250.00 0.00 250.00", true, RegisteredPayerCBC},
         // The receipt's one line is its items: its gross is theirs, not the first item's.
         ReceiptKind{"a registered cash payer, two items", Kind::Standard, "DEMO", 0, 0,
                     [](frmReceiptEntry &w) {
                         RegisteredPayer(w, {QStringLiteral("CBC"), QStringLiteral("FBS")});
                     },
-                    "400.00", "", "", "400.00 0.00 400.00"},
+                    "400.00", "", "", "400.00 0.00 400.00", true, RegisteredPayerCBCFBS},
         ReceiptKind{"a registered cash payer, one item", Kind::SequenceMode, "DEMO", 0, 0,
                     [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}); }, "250.00", "", "",
-                    "250.00 0.00 250.00"},
+                    "250.00 0.00 250.00", true, RegisteredPayerCBC},
         // The payor's total takes no withholding tax: none is written as withheld, whatever the switch.
         ReceiptKind{"a registered cash payer with a tax typed", Kind::Standard, "DEMO", 1, 0,
                     [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}, QStringLiteral("20")); },
-                    "250.00", "", "", "250.00 0.00 250.00"},
+                    "250.00", "", "", "250.00 0.00 250.00", true, RegisteredPayerCBC},
         // The discount chosen on an entry is its item's: the total deducts it, the save writes and prints it.
         ReceiptKind{
             "a registered cash payer with a senior citizen's discount", Kind::Standard, "DEMO", 0, 0,
             [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}, QString(), QStringLiteral("SC")); },
-            "200.00", "", "50.00", "250.00 50.00 200.00"},
+            "200.00", "", "50.00", "250.00 50.00 200.00", true, RegisteredPayerDiscountedCBC},
         ReceiptKind{
             "a registered cash payer with a senior citizen's discount on each of two items", Kind::SequenceMode, "DEMO",
             0, 0,
             [](frmReceiptEntry &w) {
                 RegisteredPayer(w, {QStringLiteral("CBC"), QStringLiteral("FBS")}, QString(), QStringLiteral("SC"));
             },
-            "320.00", "", "80.00", "400.00 80.00 320.00"},
+            "320.00", "", "80.00", "400.00 80.00 320.00", true, RegisteredPayerDiscountedCBCFBS},
         ReceiptKind{"FOTB's company payment with a tax", Kind::Standard, "FOTB", 0, 0,
                     [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00", "", "1000.00 0.00 980.00"},
         ReceiptKind{"FOTB's company payment with a tax", Kind::SequenceMode, "FOTB", 0, 0,
@@ -262,11 +280,11 @@ inline const std::vector<ReceiptKind> &ReceiptKinds()
         ReceiptKind{"a cash line", Kind::Manual, "DEMO", 0, 0,
                     [](frmReceiptEntry &w) { TypedLine(w, QStringLiteral("XR"), QString()); }, "1,000.00", "", "",
                     "1000.00 0.00 1000.00"},
-        ReceiptKind{"a cash line with a senior citizen's discount", Kind::Manual, "DEMO", 0, 0,
-                    [](frmReceiptEntry &w) {
-                        TypedLine(w, QStringLiteral("XR"), QString(), QStringLiteral("SC"), QStringLiteral("20"));
-                    },
-                    "800.00", "", "200.00", "1000.00 200.00 800.00"},
+        ReceiptKind{
+            "a cash line with a senior citizen's discount", Kind::Manual, "DEMO", 0, 0,
+            [](frmReceiptEntry
+                   &w) { TypedLine(w, QStringLiteral("XR"), QString(), QStringLiteral("SC"), QStringLiteral("20")); },
+            "800.00", "", "200.00", "1000.00 200.00 800.00"},
         ReceiptKind{"a company payment with a tax", Kind::Manual, "DEMO", 0, 0,
                     [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00", "", "1000.00 0.00 980.00"},
         ReceiptKind{"a cash line", Kind::Temporary, "DEMO", 0, 0,
@@ -288,14 +306,17 @@ inline const std::vector<ReceiptKind> &ReceiptKinds()
         ReceiptKind{
             "a registered cash payer with a senior citizen's discount, shown in the viewer", Kind::Standard, "DEMO", 0,
             0, [](frmReceiptEntry &w) { RegisteredPayer(w, {QStringLiteral("CBC")}, QString(), QStringLiteral("SC")); },
-            "200.00", "", "50.00", "250.00 50.00 200.00", false},
+            "200.00", "", "50.00", "250.00 50.00 200.00", false, RegisteredPayerDiscountedCBC},
         // The site shows the tax as the print buffer's row of its own: the receipt prints it once, and its amount in
         // words counts it.
         ReceiptKind{"a company payment with a tax, the tax shown", Kind::Standard, "DEMO", 0, 1,
                     [](frmReceiptEntry &w) { CompanyWithTax(w); }, "980.00", "20.00", "", "1000.00 0.00 980.00"},
+        // No row says that the site showed a typed line's tax so: the reprint prints it as the line's own, under the
+        // line's reference.
         ReceiptKind{"a cash line whose tax the switch deducts, the tax shown", Kind::Standard, "DEMO", 1, 1,
                     [](frmReceiptEntry &w) { TypedLine(w, QStringLiteral("XR"), QStringLiteral("20")); }, "980.00",
-                    "20.00", "", "1000.00 0.00 980.00"}};
+                    "20.00", "", "1000.00 0.00 980.00", true,
+                    "CS9001 | X-RAY CS9001 | 1 | 1000.00; CS9001 | WITHHOLDING TAX | 1 | -20.00"}};
     return kinds;
 }
 
@@ -365,7 +386,79 @@ protected:
         number = made.first();
     }
 
+    // The receipt printed again as the reprint window prints it ("With LOGO" ticked), the viewer closed: what it
+    // printed.
+    PrintedReceipt Reprinted(const QString &number)
+    {
+        PrintedReceipt printed;
+        const ReportShownFunction watch = CurrentReportShownFunction();
+        SetReportShownFunction(
+            [&printed](const reports::Report &report) { PrintedReceipt::Read(report, printed, true); });
+        {
+            ui::ModalScript modals;
+            modals.On(QStringLiteral("frmReportViewervbModal"), [](QDialog &dialog) { dialog.close(); });
+            const reprint::ReceiptCheck check = reprint::CheckReceipt(number);
+            EXPECT_TRUE(check.Accepted) << qPrintable(check.Refusal);
+            reprint::ReprintValues kept;
+            clsReceiptPrinting printer;
+            reprint::Reprint(printer, kept, number, check.Payor, true);
+        }
+        SetReportShownFunction(watch);
+        return printed;
+    }
+
+    // A reprint is the receipt as it was issued, whatever was given back of it since: the same lines (each
+    // referenced, described, counted and priced as the first print had it), the same TOTAL, amount in words and
+    // "Total Payment", and every text of its pages the same, but for what the reprint reads on purpose from
+    // elsewhere: its mark and the moment it printed, the payor's address from the payor's record (the first print's
+    // was the receipt information's, which no row keeps), the receipt's particulars as "In payment of" and a walk-in's
+    // hospital number, which it leaves empty. `reprinted` gives the reprint's lines where the receipt's rows do not
+    // say how the first print showed them (reference | description | quantity | amount, "; " between).
+    void ExpectReprintedAsIssued(const QString &number, const char *reprinted = nullptr)
+    {
+        const PrintedReceipt *first = m_firstPrints.Of(number);
+        ASSERT_NE(first, nullptr) << "the first print of " << qPrintable(number);
+        const PrintedReceipt again = Reprinted(number);
+        const auto money = [](text::Currency amount) { return text::Format(amount, QStringLiteral("#,##0.00")); };
+        EXPECT_EQ(money(again.Total), money(first->Total)) << "the reprint's TOTAL";
+        EXPECT_EQ(again.Words, first->Words) << "the reprint's amount in words";
+        EXPECT_EQ(money(again.TotalPayment), money(first->TotalPayment)) << "the reprint's Total Payment";
+        QStringList lineTexts; // what a line prints: left out of the pages' texts when the lines are the reprint's own
+        if (reprinted) {
+            EXPECT_EQ(again.Lines.join(QStringLiteral("; ")), QLatin1String(reprinted)) << "the reprint's lines";
+            for (const QStringList &lines : {again.Lines, first->Lines})
+                for (const QString &line : lines)
+                    lineTexts << line.section(QStringLiteral(" | "), 0, 1).split(QStringLiteral(" | "));
+        } else {
+            EXPECT_EQ(again.Lines.join(QLatin1Char('\n')), first->Lines.join(QLatin1Char('\n')))
+                << "the reprint's lines";
+        }
+        EXPECT_EQ(Printed(again, lineTexts).join(QLatin1Char('\n')), Printed(*first, lineTexts).join(QLatin1Char('\n')))
+            << "what the reprint's pages print";
+    }
+
     int m_printed = 0;
+    FirstPrints m_firstPrints;
+
+private:
+    // The texts of a receipt's pages, without what a reprint reads on purpose from elsewhere (above) and the texts
+    // given.
+    static QStringList Printed(const PrintedReceipt &receipt, const QStringList &without)
+    {
+        static const QRegularExpression moment(QStringLiteral("^Printed .*?(   User: .*)$"));
+        QStringList printed;
+        for (QString text : receipt.Texts) {
+            text.remove(QStringLiteral("*** REPRINT ***"));
+            text.replace(moment, QStringLiteral("Printed\\1"));
+            text = text.trimmed();
+            if (text.isEmpty() || text == receipt.Address.trimmed() ||
+                text.startsWith(QLatin1String("In payment of:")) || text == QLatin1String("Hospital No.: CASH") ||
+                without.contains(text))
+                continue;
+            printed << text;
+        }
+        return printed;
+    }
 };
 
 } // namespace receiptkinds

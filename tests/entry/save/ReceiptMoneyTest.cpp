@@ -50,23 +50,8 @@ TEST_P(ReceiptMoneyRoads, TheReceiptRecordsCountsAndPrintsTheMoneyTaken)
               QString::fromLatin1(road.recorded));
     EXPECT_EQ(m_printed, 1) << "the receipt printed, or was shown, once";
 
-    // Printed again, from what the save recorded, the receipt lists the lines it printed and states the same money:
-    // as many lines, in the same order, each for the same amount, each deduction under the same name (a line's or an
-    // item's own description is the one the save recorded, which a typed description need not be).
-    const QString user = Literal(CurrentUserEmployeeCode());
-    const QString lines = QStringLiteral("SELECT CASE WHEN Amount < 0 THEN Description ELSE '' END || '|' || "
-                                         "printf('%.2f', Amount) FROM BILLING..tbCashDumpOR WHERE userid = ") +
-                          user + QStringLiteral(" ORDER BY LineNum");
-    const QStringList printed = Rows(lines);
-    Exec(QStringLiteral("DELETE FROM BILLING..tbCashDumpOR WHERE userid = ") + user);
-    Exec(QStringLiteral("Billing..spCash_SaveChargeSlipReprinting ") + number + QStringLiteral(", ") + user);
-    const text::Currency taken(text::ToDouble(QString::fromLatin1(road.taken)));
-    EXPECT_EQ(Rows(QStringLiteral("SELECT printf('%.2f', sum(Amount)) || '|' || max(AmountInWords) FROM "
-                                  "BILLING..tbCashDumpOR WHERE userid = ") +
-                   user),
-              QStringList{text::Format(taken, QStringLiteral("0.00")) + QLatin1Char('|') + AmountInWords(taken)})
-        << "the reprint's TOTAL and amount in words";
-    EXPECT_EQ(Rows(lines), printed) << "the reprint's lines";
+    // Printed again, from what the save recorded, the receipt is the receipt as it was issued.
+    ExpectReprintedAsIssued(saved, road.reprinted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ReceiptMoneyRoads, ::testing::ValuesIn(ReceiptKinds()));
