@@ -4,6 +4,7 @@
 #include "lookups/clsCashier.h"
 #include "main/WorkstationState.h"
 #include "main/frmMainCashier.h"
+#include "main/modDepositsLeft.h"
 #include "main/modReceiptLineBalance.h"
 #include "maintenance/modEntryBoxColour.h"
 #include "maintenance/modReceiptCancellation.h"
@@ -193,6 +194,9 @@ bool frmORDisplay::CheckNumber()
         ui::MsgBox(AlreadyReturnedMessage(number), ui::vbExclamation, windowTitle());
         return false;
     }
+    // A deposit that the over-deposit refunds paid out is refused as its number is entered, as the posting refuses
+    // it, before the cashier gives the reason and the supervisor's code.
+    CheckDepositsGivenBack(connection, number, std::nullopt, windowTitle());
     const QString collectionDate =
         text::Format(WorkstationState::Instance().ReceiptSeries.CollectionDate, QStringLiteral("mm/dd/yyyy"));
     if (text::Format(header->CutOffDate, QStringLiteral("mm/dd/yyyy")) != collectionDate && !ConfirmPostedReceipt())

@@ -14,6 +14,7 @@
 #include "main/WorkstationState.h"
 #include "main/modDepositsLeft.h"
 #include "maintenance/PeerRace.h"
+#include "maintenance/frmORDisplay.h"
 #include "maintenance/modORDetailedCancellation.h"
 #include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
@@ -301,6 +302,32 @@ std::vector<Param> AllWays()
 }
 
 INSTANTIATE_TEST_SUITE_P(AllWays, DepositInEitherOrder, ::testing::ValuesIn(AllWays()));
+
+// The cancellation window refuses the deposit the refund paid out as its number is entered, with the posting's
+// words, before the cashier gives a reason or a supervisor's code; a deposit nothing paid out is accepted there.
+TEST_F(DepositGoesBackOnce, TheCancellationWindowRefusesARefundedDepositAsItsNumberIsEntered)
+{
+    const QString number = TakeDeposit(Paid::Cash);
+    if (HasFatalFailure())
+        return;
+    // Whether the number is accepted; the refusal expected is scripted.
+    const auto accepted = [&number](const QString &refusal) {
+        frmORDisplay window;
+        window.PrepareForCancellation();
+        window.setWindowTitle(QStringLiteral("OR Cancellation"));
+        window.findChild<QLineEdit *>(QStringLiteral("txtORNumber"))->setText(number);
+        ui::MessageScript messages;
+        if (!refusal.isEmpty())
+            messages.Expect(refusal);
+        bool cancel = false;
+        window.txtORNumber_Validate(cancel);
+        EXPECT_EQ(messages.Texts(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        return !cancel;
+    };
+    EXPECT_TRUE(accepted(QString()));
+    ASSERT_EQ(Refund(QStringLiteral("OR0093620"), QStringLiteral("17000")), QString());
+    EXPECT_FALSE(accepted(AlreadyRefunded(number, "17,000.00")));
+}
 
 // Part of the excess refunded: the deposit goes back as long as what is left of his deposits still covers it.
 TEST_F(DepositGoesBackOnce, GoesBackWhileTheRefundsLeaveEnoughOfTheDeposits)
