@@ -388,6 +388,28 @@ TEST_F(LoyaltyPoints, ATakenBackEarningStopsAtWhatTheCardStillHolds)
               (QStringList{QStringLiteral("C|400"), QStringLiteral("R|-100")}));
 }
 
+// ---- A number issued again -------------------------------------------------------------------------------------
+
+// Adjust in OR Cancellation gives the receipt's points back and frees its number, which the cashier issues again for
+// the corrected receipt. That receipt's points are its own: cancelled in turn, it takes back what it earned, and the
+// adjusted receipt's rows, moved aside with its lines, are not counted again.
+TEST_F(LoyaltyPoints, AReceiptUnderTheNumberOfAnAdjustedOneGivesBackItsOwnPoints)
+{
+    const QString card = QStringLiteral("H0001");
+    const QString number = Save(*Enter(QStringLiteral("AS0000101"), {}));
+    ASSERT_FALSE(number.isEmpty());
+    EXPECT_EQ(Balance(QStringLiteral("VR"), card), QStringLiteral("1,900.00"));
+    EXPECT_EQ(Cancel(number, true), QString());
+    EXPECT_EQ(Balance(QStringLiteral("VR"), card), QStringLiteral("1,500.00"));
+
+    std::unique_ptr<frmReceiptEntry> corrected = Enter(QStringLiteral("AS0000110"), {{"VR", "H0001", 100}});
+    corrected->txtRefNum->setText(number);
+    ASSERT_EQ(Save(*corrected), number);
+    EXPECT_EQ(Balance(QStringLiteral("VR"), card), QStringLiteral("1,800.00"));
+    EXPECT_EQ(Cancel(number, false), QString());
+    EXPECT_EQ(Balance(QStringLiteral("VR"), card), QStringLiteral("1,500.00"));
+}
+
 // ---- Two workstations -------------------------------------------------------------------------------------------
 
 const char *const kPeerJob = "NORVANE_LOYALTY_PEER";
