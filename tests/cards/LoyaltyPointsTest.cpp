@@ -16,6 +16,7 @@
 #include "maintenance/modORDetailedCancellation.h"
 #include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
+#include "memos/MoneyBackRoads.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowQueries.h"
 #include "platform/db/SqlQuote.h"
@@ -198,16 +199,8 @@ protected:
     // The receipt given back whole by the OR cancellation window's Cancel OR (or its Adjust): the refusal, or empty.
     QString Cancel(const QString &number, bool adjust)
     {
-        ui::GridModel lines;
-        PrepareReceiptLinesGrid(lines);
-        LoadReceiptLines(UserConnection(), number, QStringLiteral("O"), lines);
-        ReceiptCancellation cancellation;
-        cancellation.Number = number;
-        cancellation.Reason = QStringLiteral("WRONG PAYOR");
-        cancellation.Lines = &lines;
-        cancellation.Adjust = adjust;
-        cancellation.Caption = QStringLiteral("OR Cancellation");
-        return Refusal([&] { PostReceiptCancellation(cancellation); });
+        return moneyback::CancelReceipt(UserConnection(), number, QStringLiteral("O"), adjust,
+                                        QStringLiteral("WRONG PAYOR"));
     }
 
     // Individual Adjustment: the lines it lists, ticked and adjusted (all of them, or the first only).
@@ -216,20 +209,7 @@ protected:
         QList<DetailLine> lines = LoadAdjustableLines(UserConnection(), number);
         if (firstOnly)
             lines = lines.mid(0, 1);
-        db::ConnectionPtr window = OpenAdjustmentConnection();
-        return Refusal([&] {
-            AdjustReceiptLines(*window, UserConnection(), number, lines, QStringLiteral("OR Detailed Cancellation"));
-        });
-    }
-
-    static QString Refusal(const std::function<void()> &post)
-    {
-        try {
-            post();
-        } catch (const ui::Refusal &refused) {
-            return refused.Message;
-        }
-        return {};
+        return moneyback::AdjustLines(UserConnection(), number, lines);
     }
 };
 

@@ -175,26 +175,15 @@ protected:
     // The deposit receipt given back by the road, as its window posts it; the refusal, empty when posted.
     static QString GiveBack(Road road, const QString &number)
     {
-        if (road == Road::Cancellation) {
-            ui::GridModel lines;
-            PrepareReceiptLinesGrid(lines);
-            LoadReceiptLines(User(), number, PatientKindOf(kPatient), lines);
-            ReceiptCancellation cancellation;
-            cancellation.Number = number;
-            cancellation.Reason = QStringLiteral("REFUNDED");
-            cancellation.Lines = &lines;
-            cancellation.Caption = QStringLiteral("OR Cancellation");
-            return Refusal([&] { PostReceiptCancellation(cancellation); });
-        }
+        if (road == Road::Cancellation)
+            return moneyback::CancelReceipt(User(), number, PatientKindOf(kPatient));
         // Individual Adjustment lists the deposit's line (DE or PP, 5,000.00); it is ticked and adjusted.
         const QList<DetailLine> listed = LoadAdjustableLines(User(), number);
         EXPECT_EQ(listed.size(), 1);
         if (!listed.isEmpty()) {
             EXPECT_EQ(text::ToDouble(listed.first().Value(DetailCol::Amount)), 5000);
         }
-        db::ConnectionPtr window = OpenAdjustmentConnection();
-        return Refusal(
-            [&] { AdjustReceiptLines(*window, User(), number, listed, QStringLiteral("OR Detailed Cancellation")); });
+        return moneyback::AdjustLines(User(), number, listed);
     }
 
     // What the over-deposit refunds paid the patient, and what his deposits exceed his bills by, read from the rows.

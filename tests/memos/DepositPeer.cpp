@@ -10,6 +10,7 @@
 #include "maintenance/modORDetailedCancellation.h"
 #include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
+#include "memos/MoneyBackRoads.h"
 #include "memos/modRefund.h"
 #include "platform/ui/GridModel.h"
 
@@ -35,22 +36,9 @@ QString Post(const QStringList &args)
         return {};
     }
     const QString number = args.value(4);
-    if (posting == QLatin1String("cancel")) {
-        ui::GridModel lines;
-        PrepareReceiptLinesGrid(lines);
-        LoadReceiptLines(user, number, QStringLiteral("I"), lines);
-        ReceiptCancellation cancellation;
-        cancellation.Number = number;
-        cancellation.Reason = QStringLiteral("PEER");
-        cancellation.Lines = &lines;
-        cancellation.Caption = QStringLiteral("OR Cancellation");
-        PostReceiptCancellation(cancellation);
-        return {};
-    }
-    db::ConnectionPtr window = OpenAdjustmentConnection();
-    AdjustReceiptLines(*window, user, number, LoadAdjustableLines(user, number),
-                       QStringLiteral("OR Detailed Cancellation"));
-    return {};
+    if (posting == QLatin1String("cancel"))
+        return moneyback::CancelReceipt(user, number, QStringLiteral("I"), false, QStringLiteral("PEER"));
+    return moneyback::AdjustLines(user, number, LoadAdjustableLines(user, number));
 }
 
 } // namespace

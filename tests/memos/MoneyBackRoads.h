@@ -1,13 +1,17 @@
 #pragma once
 
 #include "main/modLockedReads.h"
+#include "maintenance/modORDetailedCancellation.h"
 #include "maintenance/modReceiptAdjustment.h"
+#include "maintenance/modReceiptCancellation.h"
+#include "maintenance/modReceiptDetails.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Currency.h"
 #include "platform/ui/GridModel.h"
 #include "printing/clsReceiptDetails.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -24,6 +28,32 @@ inline QString Refusal(const std::function<void()> &post)
         return refused.Message;
     }
     return {};
+}
+
+// The receipt given back whole as the OR cancellation window posts it, its Cancel OR (or its Adjust), with the lines
+// the window lists for the patient's kind ("I", "O"); the refusal's message, or empty.
+inline QString CancelReceipt(db::Connection &connection, const QString &number, const QString &patientKind,
+                             bool adjust = false, const QString &reason = QStringLiteral("RETURNED"))
+{
+    ui::GridModel lines;
+    PrepareReceiptLinesGrid(lines);
+    LoadReceiptLines(connection, number, patientKind, lines);
+    ReceiptCancellation cancellation;
+    cancellation.Number = number;
+    cancellation.Reason = reason;
+    cancellation.Lines = &lines;
+    cancellation.Adjust = adjust;
+    cancellation.Caption = QStringLiteral("OR Cancellation");
+    return Refusal([&] { PostReceiptCancellation(cancellation); });
+}
+
+// The lines given ticked and adjusted as Individual Adjustment posts them, on a connection of its own; the refusal's
+// message, or empty.
+inline QString AdjustLines(db::Connection &user, const QString &number, const QList<DetailLine> &ticked)
+{
+    db::ConnectionPtr window = OpenAdjustmentConnection();
+    return Refusal(
+        [&] { AdjustReceiptLines(*window, user, number, ticked, QStringLiteral("OR Detailed Cancellation")); });
 }
 
 // The refund grid holding the receipt's posted item, as the refund window's picker fills it.

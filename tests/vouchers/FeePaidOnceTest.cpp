@@ -87,24 +87,9 @@ protected:
         for (const DetailLine &line : LoadDetailLines(*Db(), receipt))
             if (line.Value(DetailCol::ItemID) == doctor)
                 ticked << line;
-        db::ConnectionPtr window = OpenAdjustmentConnection();
-        return moneyback::Refusal([&] {
-            AdjustReceiptLines(*window, db::RequireConnection(CurrentUserConnection()), receipt, ticked,
-                               QStringLiteral("OR Detailed Cancellation"));
-        });
+        return moneyback::AdjustLines(db::RequireConnection(CurrentUserConnection()), receipt, ticked);
     }
-    QString Cancel(const QString &receipt)
-    {
-        ui::GridModel lines;
-        PrepareReceiptLinesGrid(lines);
-        LoadReceiptLines(*Db(), receipt, QStringLiteral("O"), lines);
-        ReceiptCancellation cancellation;
-        cancellation.Number = receipt;
-        cancellation.Reason = QStringLiteral("RETURNED");
-        cancellation.Lines = &lines;
-        cancellation.Caption = QStringLiteral("OR Cancellation");
-        return moneyback::Refusal([&] { PostReceiptCancellation(cancellation); });
-    }
+    QString Cancel(const QString &receipt) { return moneyback::CancelReceipt(*Db(), receipt, QStringLiteral("O")); }
     QString Refund(const QString &receipt, int transID) { return moneyback::RefundItem(*Db(), receipt, transID); }
 
     // What the bank table pays and withholds for a fee line over every batch (its receipt's rows of its doctor),
