@@ -163,13 +163,8 @@ protected:
     // The over-deposit refund of the gross, as its window saves it; the refusal, empty when saved.
     static QString Refund(const QString &number, const QString &gross)
     {
-        OverDepositRefund refund;
-        refund.RefNum = number;
-        refund.PaymentCode = QStringLiteral("IN PATIENT BILL");
-        refund.IDNum = kPatient;
-        refund.PatientName = QStringLiteral("VILLANUEVA, RAMON");
-        refund.GrossAmount = gross;
-        return Refusal([&] { SaveOverDepositRefund(User(), refund, QDate::currentDate()); });
+        return moneyback::RefundExcess(User(), kPatient, QStringLiteral("VILLANUEVA, RAMON"), gross, number,
+                                       QDate::currentDate());
     }
 
     // The deposit receipt given back by the road, as its window posts it; the refusal, empty when posted.

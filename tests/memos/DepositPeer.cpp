@@ -25,16 +25,9 @@ QString Post(const QStringList &args)
     ws.ReceiptSeries.CollectionDate = QDate::currentDate();
     db::Connection &user = db::RequireConnection(CurrentUserConnection());
     const QString posting = args.value(2);
-    if (posting == QLatin1String("refund")) {
-        OverDepositRefund refund;
-        refund.RefNum = args.value(6);
-        refund.PaymentCode = QStringLiteral("IN PATIENT BILL");
-        refund.IDNum = args.value(4);
-        refund.PatientName = QStringLiteral("PEER");
-        refund.GrossAmount = args.value(5);
-        SaveOverDepositRefund(user, refund, ws.ReceiptSeries.CollectionDate);
-        return {};
-    }
+    if (posting == QLatin1String("refund"))
+        return moneyback::RefundExcess(user, args.value(4), QStringLiteral("PEER"), args.value(5), args.value(6),
+                                       ws.ReceiptSeries.CollectionDate);
     const QString number = args.value(4);
     if (posting == QLatin1String("cancel"))
         return moneyback::CancelReceipt(user, number, QStringLiteral("I"), false, QStringLiteral("PEER"));

@@ -7,6 +7,7 @@
 // Writes "done", "refused <message>" or "error <number> <description>".
 
 #include "maintenance/PeerWorkstation.h"
+#include "memos/MoneyBackRoads.h"
 #include "memos/modAdvanceDeposit.h"
 #include "memos/modCreditMemo.h"
 #include "memos/modCreditMemoGrid.h"
@@ -56,17 +57,10 @@ QString Post(const QStringList &args)
         LoadAdviseLines(SharedConnection(), args.value(4), grid, AdviseLoad::All);
         return PostMemo(grid, args.value(4));
     }
-    if (posting == QLatin1String("over-deposit")) {
-        OverDepositRefund refund;
-        refund.RefNum = args.value(6);
-        refund.PaymentCode = QStringLiteral("IN PATIENT BILL");
-        refund.IDNum = args.value(4);
-        refund.PatientName = QStringLiteral("PEER");
-        refund.GrossAmount = args.value(5);
-        SaveOverDepositRefund(db::RequireConnection(CurrentUserConnection()), refund,
-                              WorkstationState::Instance().ReceiptSeries.CollectionDate);
-        return {};
-    }
+    if (posting == QLatin1String("over-deposit"))
+        return moneyback::RefundExcess(db::RequireConnection(CurrentUserConnection()), args.value(4),
+                                       QStringLiteral("PEER"), args.value(5), args.value(6),
+                                       WorkstationState::Instance().ReceiptSeries.CollectionDate);
     const DepositUpdate update =
         UpdateDepositORNumber(SharedConnection(), args.value(6), args.value(4), args.value(5), false);
     if (update == DepositUpdate::ORNumberTaken)

@@ -5,12 +5,14 @@
 #include "maintenance/modReceiptAdjustment.h"
 #include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
+#include "memos/modRefund.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Currency.h"
 #include "platform/ui/GridModel.h"
 #include "printing/clsReceiptDetails.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -54,6 +56,20 @@ inline QString AdjustLines(db::Connection &user, const QString &number, const QL
     db::ConnectionPtr window = OpenAdjustmentConnection();
     return Refusal(
         [&] { AdjustReceiptLines(*window, user, number, ticked, QStringLiteral("OR Detailed Cancellation")); });
+}
+
+// The over-deposit refund of an in-patient's excess deposit of the gross given, under the number given, as its window
+// saves it; the refusal's message, or empty.
+inline QString RefundExcess(db::Connection &user, const QString &idNum, const QString &patientName,
+                            const QString &gross, const QString &number, const QDate &collectionDate)
+{
+    OverDepositRefund refund;
+    refund.RefNum = number;
+    refund.PaymentCode = QStringLiteral("IN PATIENT BILL");
+    refund.IDNum = idNum;
+    refund.PatientName = patientName;
+    refund.GrossAmount = gross;
+    return Refusal([&] { SaveOverDepositRefund(user, refund, collectionDate); });
 }
 
 // The refund grid holding the receipt's posted item, as the refund window's picker fills it.
