@@ -11,7 +11,9 @@
 #include "platform/ui/ModalScript.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "common/QStringPrinter.h"
@@ -31,6 +33,15 @@ void Type(QLineEdit *box, const QString &text)
     box->setFocus();
     box->setText(text);
     QTest::keyClick(box, Qt::Key_Tab);
+}
+
+// The charge slip loaded as the slip's patient pays it.
+void LoadSlip(frmReceiptEntry &window, const QString &slip)
+{
+    ui::MessageScript messages;
+    messages.Answer(ui::vbYes); // the slip's patient as the payor
+    Type(window.txtChargeSlip, slip);
+    ASSERT_FALSE(window.txtTotalAmount->text().isEmpty());
 }
 
 // A click in the middle of the box, as the cashier clicks it, and the amount typed.
@@ -83,6 +94,95 @@ TEST_F(ClickedMoneyBoxes, APaymentBoxClickedTakesTheAmountTypedInPlaceOfWhatItHe
     }
 }
 
+// The cashier who works with the mouse does not know where Enter or the program left the keyboard: the first click
+// into the box the keyboard already stands in keeps its amount selected, as the click that brings the keyboard does.
+TEST_F(ClickedMoneyBoxes, AClickInTheBoxTheKeyboardStandsInKeepsItsAmountSelected)
+{
+    for (Kind kind : kKinds) {
+        SCOPED_TRACE(EntryWindowKindName(kind));
+        std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(kind);
+        ChoosePaymentCodeOnFirstLine(*window, QStringLiteral("CA"));
+        LoadSlip(*window, QStringLiteral("CS0000601"));
+
+        // The program puts the keyboard into the cash amount, which proposes the total.
+        window->txtCashAmount->setFocus();
+        ASSERT_FALSE(window->txtCashAmount->text().isEmpty());
+        EXPECT_EQ(window->txtCashAmount->selectedText(), window->txtCashAmount->text());
+        ClickAndType(window->txtCashAmount, "620");
+        EXPECT_EQ(window->txtCashAmount->text(), "620");
+        ExpectASecondClickPlacesTheCaret(window->txtCashAmount);
+
+        // Enter takes the keyboard to the cash tendered, which proposes the cash amount.
+        QTest::keyClick(window->txtCashAmount, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), window->txtCashTendered);
+        EXPECT_EQ(window->txtCashTendered->selectedText(), "620");
+        ClickAndType(window->txtCashTendered, "1000");
+        EXPECT_EQ(window->txtCashTendered->text(), "1000");
+        ExpectASecondClickPlacesTheCaret(window->txtCashTendered);
+
+        // The cheque and card amounts hold what was typed before, written back as money when they were left.
+        for (QLineEdit *box : {window->txtCheckAmount, window->txtCardAmount}) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            Type(box, QStringLiteral("100"));
+            box->setFocus();
+            ClickAndType(box, "30");
+            EXPECT_EQ(box->text(), "30");
+        }
+    }
+}
+
+// The temporary receipt records (and prints) the cash tendered the cashier typed after a click into the box Enter
+// brought the keyboard to, and the change of it, not the proposal with the typed amount after it.
+TEST_F(ClickedMoneyBoxes, TheTemporaryReceiptSavesTheTenderedAmountTypedAfterAClick)
+{
+    std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(Kind::Temporary);
+    ChoosePaymentCodeOnFirstLine(*window, QStringLiteral("CA"));
+    LoadSlip(*window, QStringLiteral("CS0000601"));
+    window->txtCashAmount->setFocus();
+    const double cash = window->txtCashAmount->text().toDouble();
+    ASSERT_GT(cash, 0);
+    ASSERT_LT(cash, 1000);
+    QTest::keyClick(window->txtCashAmount, Qt::Key_Return);
+    ClickAndType(window->txtCashTendered, "1000");
+    QTest::keyClick(window->txtCashTendered, Qt::Key_Tab);
+    EXPECT_EQ(window->txtCashTendered->text(), "1,000.00");
+
+    {
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmReportViewervbModal"), [](QDialog &dialog) { dialog.reject(); });
+        ui::MessageScript messages;
+        window->cmdSave->click();
+        EXPECT_TRUE(messages.Texts().isEmpty()) << qPrintable(messages.Texts().join(QLatin1Char('|')));
+    }
+    EXPECT_EQ(Rows(QStringLiteral("SELECT CashTendered, ChangeAmount FROM tbCashORMaster WHERE RefNum = 'PR0005000A'")),
+              QStringList{QStringLiteral("1000|") + QString::number(1000 - cash)});
+}
+
+// After a TR's Add the cash amount has the keyboard and the TR total, selected: the amount typed replaces it, also
+// after a click.
+TEST_F(ClickedMoneyBoxes, TheCashAmountATRsAddPutsTheTotalIntoKeepsItSelected)
+{
+    for (Kind kind : {Kind::Standard, Kind::SequenceMode, Kind::Manual}) {
+        for (bool click : {false, true}) {
+            SCOPED_TRACE(std::string(EntryWindowKindName(kind)) + (click ? ", a click" : ""));
+            std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(kind);
+            ChoosePaymentCodeOnFirstLine(*window, QStringLiteral("CA"));
+            LoadSlip(*window, QStringLiteral("CS0000601"));
+            window->txtSearch->setFocus();
+            window->txtSearch->setText(QStringLiteral("PR0000901"));
+            QTest::mouseClick(window->cmdSearch, Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), window->txtCashAmount);
+            EXPECT_EQ(window->txtCashAmount->text(), "500");
+            EXPECT_EQ(window->txtCashAmount->selectedText(), "500");
+            if (click)
+                ClickAndType(window->txtCashAmount, "620");
+            else
+                QTest::keyClicks(window->txtCashAmount, QStringLiteral("620"));
+            EXPECT_EQ(window->txtCashAmount->text(), "620");
+        }
+    }
+}
+
 // The item amount holds the item's rate once its code is typed (in every window), and in the OR windows a company
 // patient's bill once the admission number is typed, where the transaction code HB sends the cashier by Enter.
 TEST_F(ClickedMoneyBoxes, TheItemAmountTakesTheAmountTypedInPlaceOfTheRateOrTheBill)
@@ -104,10 +204,15 @@ TEST_F(ClickedMoneyBoxes, TheItemAmountTakesTheAmountTypedInPlaceOfTheRateOrTheB
         EXPECT_EQ(window->txtGrossAmount->text(), "300");
         ExpectASecondClickPlacesTheCaret(window->txtGrossAmount);
     }
+    // The keyboard comes by Enter, by a click, or by Enter and then the cashier clicks.
+    const struct
+    {
+        const char *road;
+        bool enter, click;
+    } roads[] = {{"Enter", true, false}, {"a click", false, true}, {"Enter, then a click", true, true}};
     for (Kind kind : {Kind::Standard, Kind::SequenceMode}) {
-        for (bool click : {false, true}) {
-            SCOPED_TRACE(std::string(EntryWindowKindName(kind)) +
-                         (click ? ", company bill, a click" : ", company bill, Enter"));
+        for (const auto &road : roads) {
+            SCOPED_TRACE(std::string(EntryWindowKindName(kind)) + ", company bill, " + road.road);
             std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(kind);
             ChoosePaymentCodeOnFirstLine(*window, QStringLiteral("CO"));
             Type(window->txtIDNum, QStringLiteral("C003"));
@@ -119,12 +224,12 @@ TEST_F(ClickedMoneyBoxes, TheItemAmountTakesTheAmountTypedInPlaceOfTheRateOrTheB
             QTest::keyClick(window->txtTransCode, Qt::Key_Return);
             ASSERT_EQ(QApplication::focusWidget(), window->txtGrossAmount);
             EXPECT_EQ(window->txtGrossAmount->text(), bill);
-            if (click) {
+            if (!road.enter)
                 window->txtParticulars->setFocus();
+            if (road.click)
                 ClickAndType(window->txtGrossAmount, "1000");
-            } else {
+            else
                 QTest::keyClicks(window->txtGrossAmount, QStringLiteral("1000"));
-            }
             EXPECT_EQ(window->txtGrossAmount->text(), "1000");
             ExpectASecondClickPlacesTheCaret(window->txtGrossAmount);
         }

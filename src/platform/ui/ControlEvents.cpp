@@ -328,15 +328,29 @@ void ControlEvents::Entered(QWidget *control, bool clicked)
         return;
     SelectIfMarked(box);
     if (clicked && box->hasSelectedText())
-        m_kept = {box, box->selectionStart(), int(box->selectedText().size()), false};
+        KeepThroughNextClick(box);
 }
 
 void ControlEvents::SelectIfMarked(QWidget *control)
 {
     auto *box = qobject_cast<QLineEdit *>(control);
     const Hooks *hooks = box ? FindHooks(box) : nullptr;
-    if (hooks && hooks->selectOnEntry && QApplication::focusWidget() == box)
+    if (hooks && hooks->selectOnEntry && QApplication::focusWidget() == box) {
         box->selectAll();
+        KeepThroughNextClick(box);
+    }
+}
+
+void ControlEvents::SelectWritten(QLineEdit *box)
+{
+    // setText clears the box's modified flag, which typing, pasting and any other edit of the cashier set.
+    if (!box->isModified())
+        SelectIfMarked(box);
+}
+
+void ControlEvents::KeepThroughNextClick(QLineEdit *box)
+{
+    m_kept = {box, 0, 0, false};
 }
 
 void ControlEvents::KeepSelectionThroughClick(QWidget *receiver, QEvent::Type type)
@@ -351,9 +365,15 @@ void ControlEvents::KeepSelectionThroughClick(QWidget *receiver, QEvent::Type ty
         }
         return;
     }
-    // The press of the click that gave the focus; anything else ends the keeping.
-    if (type == QEvent::MouseButtonPress && receiver == m_kept.box && !m_kept.pressed)
-        m_kept.pressed = true;
+    // The first press into the box keeps what it has selected then; a box with nothing selected (the cashier typed)
+    // takes the caret as usual. A press elsewhere that gives no control the focus leaves the box's turn to come.
+    if (receiver != m_kept.box) {
+        if (m_kept.pressed)
+            m_kept = {};
+        return;
+    }
+    if (type == QEvent::MouseButtonPress && !m_kept.pressed && m_kept.box->hasSelectedText())
+        m_kept = {m_kept.box, m_kept.box->selectionStart(), int(m_kept.box->selectedText().size()), true};
     else
         m_kept = {};
 }
@@ -484,6 +504,9 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
         // Only the first delivery: a key the focused widget ignores travels on to its parents.
         if (m_sendingKey || !receiver || receiver != QApplication::focusWidget())
             return false;
+        // A key typed into the box whose next click was to keep its selection: the cashier is at work in it.
+        if (receiver == m_kept.box)
+            m_kept = {};
         return KeyPressed(receiver, static_cast<QKeyEvent *>(event));
     }
     case QEvent::FocusIn: {
@@ -594,8 +617,14 @@ bool Unload(QWidget *window)
 
 void SelectOnEntry(QLineEdit *box)
 {
-    if (box)
-        ControlEvents::Instance().HooksOf(box).selectOnEntry = true;
+    if (!box)
+        return;
+    ControlEvents &events = ControlEvents::Instance();
+    bool &marked = events.HooksOf(box).selectOnEntry;
+    if (marked)
+        return;
+    marked = true;
+    QObject::connect(box, &QLineEdit::textChanged, &events, [&events, box] { events.SelectWritten(box); });
 }
 
 void SetCausesValidation(QWidget *control, bool causes)

@@ -48,8 +48,11 @@ public:
     static QWidget *FocusRoot(QWidget *widget);
 
     // A box marked SelectOnEntry that has the focus gets its whole text selected (after a handler moved the focus
-    // there).
+    // there), kept through the first click into it.
     void SelectIfMarked(QWidget *control);
+    // A marked box whose text changed: when it has the focus and code wrote the text, the text is selected as on
+    // entry.
+    void SelectWritten(QLineEdit *box);
     // MoveFocus: true when the move is held back because the cashier has just clicked another control (FocusEvents.h).
     bool HoldsMove(QWidget *control);
     // ClickByKey: gives the control the focus as a click does; false when the control being left refused it.
@@ -68,7 +71,10 @@ private:
     // The control has taken the focus and its GotFocus has run: a marked box selects its text, and the selection of a
     // box the cashier clicked is kept through the click.
     void Entered(QWidget *control, bool clicked);
-    // Mouse presses and releases: the press of the click that gave a box the focus leaves its selection.
+    // The next click into the box keeps the selection the box has as it is pressed.
+    void KeepThroughNextClick(QLineEdit *box);
+    // Mouse presses and releases: the press of the first click into a box since the focus came (or since code wrote
+    // its text) leaves its selection.
     void KeepSelectionThroughClick(QWidget *receiver, QEvent::Type type);
     // The registered widgets from the focus root inwards to the widget, the widget included.
     QList<QWidget *> RegisteredChain(QWidget *widget) const;
@@ -88,8 +94,9 @@ private:
     // move a handler asked for meanwhile (made only when the handler refuses).
     QPointer<QWidget> m_clicked;
     QPointer<QWidget> m_heldMove;
-    // The box a click has just given the focus, the selection it had then and whether the click's press has come:
-    // its release puts that selection back, which the press replaced by the caret.
+    // The box whose next click keeps its selection (a marked box the focus came into, or one a click has just given
+    // the focus), the selection it had as the click's press came and whether that press has come: its release puts
+    // that selection back, which the press replaced by the caret. A key typed into the box ends the keeping.
     struct KeptSelection
     {
         QPointer<QLineEdit> box;

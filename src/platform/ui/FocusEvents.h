@@ -61,8 +61,13 @@ bool ClickByKey(QAbstractButton *button);
 // may write a proposal into it) has run: what the cashier types replaces the text. A focus put back in the box by a
 // refused Validate selects nothing: what the cashier typed stays as typed.
 //
-// The click that gives a box the focus keeps the selection the box has then (its mark's, or one its GotFocus handler
-// made): the press does not put the caret where it landed. A further click into the box places the caret as usual.
+// The first click into a marked box after the focus came into it (by Tab, Enter, code, or that click itself) keeps the
+// selection the box has then: the press does not put the caret where it landed, so that a cashier who does not know
+// where the keyboard stood still replaces the amount. A further click, or a click after the cashier typed in the box,
+// places the caret as usual. The click that gives any box the focus keeps the selection its GotFocus handler made.
+//
+// Code that writes a text into a marked box that has the focus (setText, as a handler does after moving the focus
+// there) selects it as entering the box does, and the next click keeps it; the cashier's own edits select nothing.
 void SelectOnEntry(QLineEdit *box);
 
 // Whether moving the focus to this control validates the control that loses it; on by default. A Cancel

@@ -376,6 +376,80 @@ TEST_F(FocusSelection, AMarkedBoxSelectsItsTextHoweverTheFocusCame)
     }
 }
 
+// The cashier who works with the mouse does not know where Tab, Enter or the program left the keyboard: the first
+// click in a marked box after the focus came into it keeps its text selected, however the focus came; a later click
+// places the caret. A box the cashier typed in has nothing selected left to keep: the click places the caret.
+TEST_F(FocusSelection, TheFirstClickAfterTheFocusCameKeepsTheSelectionOfAMarkedBox)
+{
+    const struct
+    {
+        const char *road;
+        std::function<void(FocusSelection &)> enter;
+    } roads[] = {
+        {"Tab", [](FocusSelection &t) { QTest::keyClick(t.txtTransCode, Qt::Key_Tab); }},
+        {"code", [](FocusSelection &t) { t.txtGrossAmount->setFocus(); }},
+        {"the Validate of the box left",
+         [](FocusSelection &t) {
+             OnValidate(t.txtTransCode, [&t](bool &) { MoveFocus(t.txtGrossAmount); });
+             t.txtParticulars->setFocus();
+         }},
+    };
+    for (const auto &r : roads) {
+        SCOPED_TRACE(r.road);
+        OnValidate(txtTransCode, {});
+        txtTransCode->setFocus();
+        txtGrossAmount->setText("2,650.00");
+        r.enter(*this);
+        ASSERT_EQ(QApplication::focusWidget(), txtGrossAmount);
+        ClickAtStart(txtGrossAmount);
+        EXPECT_EQ(txtGrossAmount->selectedText(), "2,650.00");
+        QTest::keyClicks(txtGrossAmount, "1000");
+        EXPECT_EQ(txtGrossAmount->text(), "1000");
+        ClickAtStart(txtGrossAmount);
+        EXPECT_FALSE(txtGrossAmount->hasSelectedText());
+        QTest::keyClicks(txtGrossAmount, "5");
+        EXPECT_EQ(txtGrossAmount->text(), "51000");
+    }
+
+    SCOPED_TRACE("typed before the click");
+    txtTransCode->setFocus();
+    QTest::keyClick(txtTransCode, Qt::Key_Tab);
+    QTest::keyClicks(txtGrossAmount, "12");
+    ClickAtStart(txtGrossAmount);
+    QTest::keyClicks(txtGrossAmount, "3");
+    EXPECT_EQ(txtGrossAmount->text(), "312");
+}
+
+// An amount the program writes into a marked box that has the focus (after the focus came there) is selected, and
+// the next click keeps it so: what the cashier types replaces it. Typing, and a box not marked, select nothing.
+TEST_F(FocusSelection, AnAmountTheProgramWritesIntoTheMarkedBoxWithTheFocusIsSelected)
+{
+    OnGotFocus(txtGrossAmount, [this] { txtGrossAmount->setText("620.00"); });
+    OnLostFocus(txtParticulars, [this] {
+        MoveFocus(txtGrossAmount);
+        txtGrossAmount->setText("500");
+    });
+    txtParticulars->setFocus();
+    QTest::keyClick(txtParticulars, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), txtGrossAmount);
+    EXPECT_EQ(txtGrossAmount->selectedText(), "500");
+    QTest::keyClicks(txtGrossAmount, "6");
+    EXPECT_EQ(txtGrossAmount->text(), "6");
+
+    // After a click that placed the caret, too.
+    ClickAtStart(txtGrossAmount);
+    txtGrossAmount->setText("450");
+    EXPECT_EQ(txtGrossAmount->selectedText(), "450");
+    ClickAtStart(txtGrossAmount);
+    QTest::keyClicks(txtGrossAmount, "7");
+    EXPECT_EQ(txtGrossAmount->text(), "7");
+
+    OnLostFocus(txtParticulars, {});
+    txtParticulars->setFocus();
+    txtParticulars->setText("X-RAY");
+    EXPECT_FALSE(txtParticulars->hasSelectedText());
+}
+
 // What the cashier typed and the box's check refused is kept as typed when the focus goes back to it, not selected.
 TEST_F(FocusSelection, ARefusedTextIsNotSelectedWhenTheFocusGoesBack)
 {
