@@ -450,15 +450,15 @@ void PrintTo(const SplitPayment &c, std::ostream *out)
          << " cheque, " << (c.lastFirst ? "the last receipt given back first" : "the first receipt given back first");
 }
 
-class CompanySplitWithTR : public TemporaryReceipt, public ::testing::WithParamInterface<SplitPayment>
+class CompanyPaymentWithTR : public TemporaryReceipt
 {
 protected:
     bool ApplyAtOnce() const override { return false; }
-    const ReceiptKind &TheTR() const override { return *GetParam().tr; }
 
     // Company C003's payment of its twelve employees' bills (admissions 2001 to 2012, 1,000.00 each) with the TR
-    // applied, paid by the cash and cheque given and saved: the receipts it made, in their order.
-    QStringList SaveCompanyPayment(const QString &cash, const QString &cheque)
+    // applied, paid by the cash and cheque given and saved, the save saying what is given (nothing when it saves):
+    // the receipts it made, in their order.
+    QStringList SaveCompanyPayment(const QString &cash, const QString &cheque, const QStringList &said = {})
     {
         std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(Kind::Standard);
         ChoosePaymentCodeOnFirstLine(*window, QStringLiteral("CO"));
@@ -484,10 +484,13 @@ protected:
             ui::ModalScript modals;
             modals.On(QStringLiteral("frmReceiptsInfo"),
                       [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
-            modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
+            if (said.isEmpty())
+                modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
             ui::MessageScript messages;
+            for (qsizetype i = 0; i < said.size(); ++i)
+                messages.Answer(ui::vbOK);
             window->cmdSave->click();
-            EXPECT_EQ(messages.Texts(), QStringList());
+            EXPECT_EQ(messages.Texts(), said);
         }
         QStringList made = Rows(QStringLiteral("SELECT RefNum FROM BILLING..tbCashORMaster ORDER BY RefNum"));
         for (const QString &each : before)
@@ -498,6 +501,12 @@ protected:
                              number);
         return made;
     }
+};
+
+class CompanySplitWithTR : public CompanyPaymentWithTR, public ::testing::WithParamInterface<SplitPayment>
+{
+protected:
+    const ReceiptKind &TheTR() const override { return *GetParam().tr; }
 
     QString DayCash(const QString &number)
     {
@@ -565,5 +574,39 @@ INSTANTIATE_TEST_SUITE_P(
                       // the last.
                       SplitPayment{&kTR1000, "1000", "11000", {9000, 2000}, {0, 0}, {9000, 2000}, true},
                       SplitPayment{&kTR1000, "1000", "11000", {9000, 2000}, {0, 0}, {9000, 2000}, false}));
+
+// A TR of 11,000.00 goes whole with neither receipt (10,000.00 and 2,000.00): the save is refused, nothing is
+// written, and the TR stays open.
+const ReceiptKind kTR11000{"a walk-in's typed line of 11,000.00 on a temporary receipt",
+                           Kind::Temporary,
+                           "DEMO",
+                           0,
+                           0,
+                           [](frmReceiptEntry &w) {
+                               TypedLine(w, QStringLiteral("XR"), QString());
+                               Type(w.txtGrossAmount, QStringLiteral("11000"));
+                           },
+                           "11,000.00",
+                           "",
+                           "",
+                           "11000.00 0.00 11000.00"};
+
+class TRMoreThanOneReceiptTakes : public CompanyPaymentWithTR
+{
+protected:
+    const ReceiptKind &TheTR() const override { return kTR11000; }
+};
+
+TEST_F(TRMoreThanOneReceiptTakes, RefusesTheSplitSave)
+{
+    const QStringList made = SaveCompanyPayment(
+        QStringLiteral("12000"), QString(),
+        {m_tr + QStringLiteral(" of 11,000.00 cannot be applied whole to one receipt of this company "
+                               "payment, which is cut into receipts of ten lines. Apply it to a "
+                               "payment of fewer lines.")});
+    EXPECT_EQ(made, QStringList());
+    EXPECT_EQ(StateOf(m_tr), QStringLiteral("|"));
+    ExpectTheDayMovedWithTheDrawer();
+}
 
 } // namespace
