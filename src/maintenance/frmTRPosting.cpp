@@ -119,6 +119,8 @@ void frmTRPosting::txtPRNumber_Validate(bool &cancel)
         QString refusal = trposting::StatusRefusal(number, header->Status);
         if (refusal.isEmpty())
             refusal = trposting::ReturnedRefusal(connection, number);
+        if (refusal.isEmpty())
+            refusal = trposting::ChargesRefusal(connection, number, false);
         if (!refusal.isEmpty()) {
             ui::MsgBox(refusal, ui::vbExclamation, windowTitle());
             cancel = true;

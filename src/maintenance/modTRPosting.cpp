@@ -6,6 +6,7 @@
 #include "main/StockCard.h"
 #include "main/WorkstationState.h"
 #include "main/modReceiptLineBalance.h"
+#include "main/modTRCharges.h"
 #include "maintenance/modReceiptCancellation.h"
 #include "maintenance/modReceiptDetails.h"
 #include "maintenance/modReceiptInfo.h"
@@ -81,6 +82,12 @@ QString ReturnedRefusal(db::Connection &connection, const QString &trNumber)
     return IsCreditMemoOrRefunded(connection, trNumber) ? AlreadyReturnedMessage(trNumber) : QString();
 }
 
+QString ChargesRefusal(db::Connection &connection, const QString &trNumber, bool locked)
+{
+    const std::optional<TRChargePaid> paid = TRChargePaidByAnother(connection, trNumber, locked);
+    return paid ? TRChargePaidMessage(trNumber, *paid) : QString();
+}
+
 QString NextFreeORNumber()
 {
     ui::Hourglass hourglass;
@@ -124,6 +131,7 @@ QString RefusalMessage(const Outcome &outcome, const QString &trNumber, const QS
     case Outcome::AlreadyPosted: return StatusRefusal(trNumber, QStringLiteral("P"));
     case Outcome::Returned: return AlreadyReturnedMessage(trNumber);
     case Outcome::NumberUsed: return orNumber + QStringLiteral(" was already used.");
+    case Outcome::ChargesPaid: return outcome.ChargesPaidMessage;
     }
     return QString();
 }
@@ -150,6 +158,10 @@ Outcome PostInTransaction(db::Connection &posting, const QString &trNumber, cons
         outcome.Result = Outcome::AlreadyPosted;
     else if (!ReturnedRefusal(posting, trNumber).isEmpty())
         outcome.Result = Outcome::Returned;
+    else if (const QString held = ChargesRefusal(posting, trNumber, true); !held.isEmpty()) {
+        outcome.Result = Outcome::ChargesPaid;
+        outcome.ChargesPaidMessage = held;
+    }
     if (outcome.Result != Outcome::Posted)
         return outcome;
     db::Recordset used = LockedMasterRow(posting, QStringLiteral("RefNum"), orNumber);

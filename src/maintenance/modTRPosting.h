@@ -28,6 +28,11 @@ QString StatusRefusal(const QString &trNumber, const QString &status);
 // was given back (and open to be returned again).
 QString ReturnedRefusal(db::Connection &connection, const QString &trNumber);
 
+// The refusal of a TR one of whose charges another receipt has paid since an OR that applied it was cancelled
+// (main/modTRCharges.h): posted, two receipts would hold the charge. Empty when its charges are its own or free;
+// locked inside the posting's transaction.
+QString ChargesRefusal(db::Connection &connection, const QString &trNumber, bool locked);
+
 // The next free number of the cashier's main OR series: "OR", NextORNumber written "0000000" and ORSuffix. Each
 // number on file raises NextORNumber by one, without a message; the counter is left at the number proposed.
 QString NextFreeORNumber();
@@ -42,11 +47,12 @@ QString BuildSaveChargeSlipPRtoORCommand(const QString &trNumber, const QString 
 // What a posting came to.
 struct Outcome
 {
-    enum Kind { Posted, NotOnFile, Cancelled, AlreadyPosted, Returned, NumberUsed };
+    enum Kind { Posted, NotOnFile, Cancelled, AlreadyPosted, Returned, NumberUsed, ChargesPaid };
     Kind Result = Posted;
-    double TotalAmount = 0; // the sum of column 4 over the lines posted
-    QString RoomID;         // column 10 of the last line posted
-    QString Hospnum;        // column 6 of the last line posted
+    QString ChargesPaidMessage; // ChargesPaid: ChargesRefusal's words
+    double TotalAmount = 0;     // the sum of column 4 over the lines posted
+    QString RoomID;             // column 10 of the last line posted
+    QString Hospnum;            // column 6 of the last line posted
 };
 
 // The message of a refused posting (empty for Posted).
@@ -54,7 +60,8 @@ QString RefusalMessage(const Outcome &outcome, const QString &trNumber, const QS
 
 // Posts the TR under the OR number as given. The printer is connected to the shared connection first (emptying
 // the user's print buffer); then, in one transaction on a connection of its own: the TR is read again under an
-// update lock and refused when it is gone, cancelled, posted or returned in part (ReturnedRefusal), the OR number
+// update lock and refused when it is gone, cancelled, posted, returned in part (ReturnedRefusal) or one of its
+// charges is another receipt's (ChargesRefusal), the OR number
 // is refused when it is on file,
 // every line with a key is reversed under the TR (with its stock card when its revenue has a location) and
 // posted under the OR, NextORNumber is raised by one and the terminal row written, and the TR's charge slips are

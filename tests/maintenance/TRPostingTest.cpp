@@ -172,8 +172,9 @@ TEST_F(TRPosting, PostsTheTRAsTheProposedORAndPrintsItsLines)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(Counter(), 124);
 
-    // The order of the posting's commands: the locked reads, per line its stock cards (a stocked revenue code
-    // only), reversal and posting, then the terminal row and the charge-slip link.
+    // The order of the posting's commands: the locked reads (the TR, its charges' assessment items and charge
+    // slips, the OR number), per line its stock cards (a stocked revenue code only), reversal and posting, then the
+    // terminal row and the charge-slip link.
     QStringList steps;
     for (const QString &line : trace.Lines()) {
         for (const char *step :
@@ -188,6 +189,7 @@ TEST_F(TRPosting, PostsTheTRAsTheProposedORAndPrintsItsLines)
     const QString post = QStringLiteral("spCash_PostTR_Slip");
     EXPECT_EQ(steps,
               (QStringList{QStringLiteral("delete from BILLING..tbCashDumpOR"),
+                           QStringLiteral("with (UPDLOCK, HOLDLOCK)"), QStringLiteral("with (UPDLOCK, HOLDLOCK)"),
                            QStringLiteral("with (UPDLOCK, HOLDLOCK)"), QStringLiteral("with (UPDLOCK, HOLDLOCK)"),
                            stock, stock, cancel, post, stock, stock, cancel, post, cancel, post,
                            QStringLiteral("spCash_UpdateReceipt3"), QStringLiteral("spCash_SaveChargeSlipPRtoOR")}));

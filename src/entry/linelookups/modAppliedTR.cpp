@@ -6,6 +6,7 @@
 #include "entry/window/frmReceiptEntry.h"
 #include "main/WorkstationState.h"
 #include "main/modReceiptLineBalance.h"
+#include "main/modTRCharges.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/text/Conversions.h"
@@ -63,6 +64,12 @@ void txtSearch_Validate(frmReceiptEntry &window, bool &cancel)
         cancel = true;
         return;
     }
+    if (const std::optional<PostingRefused> refusal =
+            TRChargesRefusal(SharedConnection(), refNum, false, window.windowTitle())) {
+        ui::MsgBox(refusal->Message, refusal->Icon, refusal->Title);
+        cancel = true;
+        return;
+    }
 
     entry::SetEnabled(window.grdTR, true);
     for (int row = 0; row < applied.Rows(); ++row) {
@@ -95,12 +102,23 @@ std::optional<PostingRefused> AppliedTRRefusal(const QString &number, bool onFil
     return std::nullopt;
 }
 
+std::optional<PostingRefused> TRChargesRefusal(db::Connection &connection, const QString &number, bool locked,
+                                               const QString &caption)
+{
+    if (const std::optional<TRChargePaid> paid = TRChargePaidByAnother(connection, number, locked))
+        return PostingRefused{TRChargePaidMessage(number, *paid), ui::vbExclamation, caption};
+    return std::nullopt;
+}
+
 void RecheckAppliedTR(db::Connection &posting, const QString &number, const QString &caption)
 {
     const std::optional<LockedReceipt> receipt = LockReceipt(posting, number);
     const bool returned = receipt && !receipt->Closed() && ReceiptHasReturns(posting, number);
     if (const std::optional<PostingRefused> refusal =
             AppliedTRRefusal(number, receipt.has_value(), receipt ? receipt->Status : QString(), returned, caption))
+        throw *refusal;
+    // Its charges, paid by another receipt since it was listed or since an OR applying it was cancelled.
+    if (const std::optional<PostingRefused> refusal = TRChargesRefusal(posting, number, true, caption))
         throw *refusal;
 }
 

@@ -27,10 +27,18 @@ void txtSearch_Validate(frmReceiptEntry &window, bool &cancel);
 std::optional<PostingRefused> AppliedTRRefusal(const QString &number, bool onFile, const QString &status, bool returned,
                                                const QString &caption);
 
+// Why an open PR cannot be applied although its status allows it: a charge it paid (an assessment item or a
+// charge slip) is held by another receipt, paid since an OR that applied the PR was cancelled. The words name the
+// charge and the receipt ("<charge> of <PR> is already paid by <receipt>. Cancel <PR> to give its money back."),
+// under the window's caption; nothing when the PR's charges are its own or free. Locked inside a posting's
+// transaction.
+std::optional<PostingRefused> TRChargesRefusal(db::Connection &connection, const QString &number, bool locked,
+                                               const QString &caption);
+
 // The receipt save's re-read of a listed PR, on its connection inside its transaction: the PR's header is read
 // under the update lock (LockReceipt) and a PR that another window or workstation applied, posted, cancelled or
-// gave money back on since it was listed throws PostingRefused with the panel's own message; the lock stays to the end
-// of the save's transaction.
+// gave money back on since it was listed, or whose charges another receipt paid (TRChargesRefusal), throws
+// PostingRefused with the panel's own message; the lock stays to the end of the save's transaction.
 void RecheckAppliedTR(db::Connection &posting, const QString &number, const QString &caption);
 
 } // namespace linelookups

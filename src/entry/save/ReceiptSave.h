@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 class QWidget;
 class clsReceiptPrinting;
@@ -90,6 +91,10 @@ struct ReceiptPart
     // receipts of a company split share the payment out (see TakeShareOfPayment).
     Currency Cash, Check, Card, Tendered, Change;
     bool OneOfSeveral = false; // a receipt of a company split
+    // The temporary receipts the receipt applies (their rows of AppliedTR, in the grid's order) and their money,
+    // part of its cash: each goes whole with one receipt of a split (see TakeShareOfPayment).
+    QList<int> AppliedRows;
+    Currency Applied;
 };
 
 // An amount box's text as a number: empty gives 0, a text that is not a number is an error.
@@ -153,7 +158,9 @@ private:
     void RecheckAppliedTRs(db::Connection &connection);
     void RecheckLineCharge(db::Connection &connection, const PostingRoutines &routines, const PostingRoutine &routine,
                            const LineValues &line);
-    void ApplyTemporaryReceipts(db::Connection &connection, const QString &number);
+    void ReadAppliedTRs();
+    void PlaceAppliedTRs(ReceiptPart &part, Currency *room);
+    void ApplyTemporaryReceipts(db::Connection &connection, const ReceiptPart &part);
 
     // ---- Printing (SavePrinting.cpp) --------------------------------------------------------------------------
     void PrintParts();
@@ -195,6 +202,9 @@ private:
     bool paymentRead = false;
     Currency cashAmount, cardAmount;
     Currency cashLeft, checkLeft, cardLeft;
+    // The temporary receipts applied, read with the payment: their rows of AppliedTR, the largest first, and each
+    // one's money; a row leaves the list when a receipt of the save takes it.
+    QList<std::pair<int, Currency>> appliedLeft;
     Currency loyaltyTotal, hospitalGross;
     bool hasCFDiscountLine = false; // a line with the senior citizens' discount ("CF")
     int receiptLineCount = 0;       // the lines with a reference

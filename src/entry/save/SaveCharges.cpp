@@ -2,6 +2,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
 
+#include <algorithm>
+
 namespace receiptsave {
 
 // The temporary receipts listed in the "TR #" panel, read again before the first line is posted: one that
@@ -35,17 +37,46 @@ void ReceiptSave::RecheckLineCharge(db::Connection &connection, const PostingRou
         hooks.RecheckAssessment(connection, line.Reference);
 }
 
-// Each applied temporary receipt is cancelled into the receipt, and the money it took pays this receipt alone:
+// The temporary receipts listed in the "TR #" panel, with the money each took, the largest first (listed order
+// among equals), for the receipts of the save to take whole.
+void ReceiptSave::ReadAppliedTRs()
+{
+    appliedLeft.clear();
+    const GridCells &applied = r.AppliedTRs;
+    for (int row = 0; policy.CancelsAppliedTRs && row < applied.Rows(); ++row)
+        appliedLeft.append({row, CellAmount(applied.TextMatrix(row, AppliedTRCol::Amount))});
+    std::stable_sort(appliedLeft.begin(), appliedLeft.end(),
+                     [](const auto &a, const auto &b) { return a.second > b.second; });
+}
+
+// The applied temporary receipts that the receipt takes: each whose money the room left of its total still holds
+// (room lowered by it), or, without a room (the save's last receipt), every one left.
+void ReceiptSave::PlaceAppliedTRs(ReceiptPart &part, Currency *room)
+{
+    for (auto it = appliedLeft.begin(); it != appliedLeft.end();) {
+        if (room && it->second > *room) {
+            ++it;
+            continue;
+        }
+        if (room)
+            *room -= it->second;
+        part.AppliedRows.append(it->first);
+        part.Applied += it->second;
+        it = appliedLeft.erase(it);
+    }
+    std::sort(part.AppliedRows.begin(), part.AppliedRows.end());
+}
+
+// Each temporary receipt the receipt took is cancelled into it, and the money it took pays this receipt alone:
 // the hospital's procedure also releases the charges it had paid (its cash-assessment items and its charge
 // slips), as cancelling it would, so that no charge stays paid by money that now pays another.
-void ReceiptSave::ApplyTemporaryReceipts(db::Connection &connection, const QString &number)
+void ReceiptSave::ApplyTemporaryReceipts(db::Connection &connection, const ReceiptPart &part)
 {
     const QString &user = station.CurrentUserCode;
-    const GridCells &applied = r.AppliedTRs;
-    for (int row = 0; policy.CancelsAppliedTRs && row < applied.Rows(); ++row) {
-        const QString pr = db::SqlQuote(applied.TextMatrix(row, AppliedTRCol::RefNum));
+    for (int row : part.AppliedRows) {
+        const QString pr = db::SqlQuote(r.AppliedTRs.TextMatrix(row, AppliedTRCol::RefNum));
         connection.Execute(QStringLiteral("Billing..spCash_CancelPR ") + pr + QStringLiteral(", ") +
-                           db::SqlQuote(user) + QStringLiteral(", ") + db::SqlQuote(number));
+                           db::SqlQuote(user) + QStringLiteral(", ") + db::SqlQuote(part.ReceiptNumber));
     }
 }
 

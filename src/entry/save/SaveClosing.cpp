@@ -21,12 +21,20 @@ namespace receiptsave {
 // number the window proposed) carries the amount tendered beyond its cash and the change the cashier gave (the cash
 // tendered less the cash part of the payment, as the printed receipt shows it); the others record their cash as
 // tendered and no change.
+// The temporary receipts applied are cash that each goes whole with one receipt, so that no receipt of the split
+// counts as taken money that another took, and giving back one receipt gives back only its own: a receipt first
+// takes the applied receipts that its total still holds (PlaceAppliedTRs), then the rest of the cash and the other
+// modes; the last takes the applied receipts left. A receipt that would need part of an applied receipt's money
+// to make up its total refuses the save.
 void ReceiptSave::TakeShareOfPayment(bool last)
 {
     if (!paymentRead) {
         cashAmount = Currency(BoxAmount(r.CashAmount));
         cardAmount = Currency(BoxAmount(r.CardAmount));
+        ReadAppliedTRs();
         cashLeft = cashAmount;
+        for (const auto &[row, amount] : appliedLeft)
+            cashLeft -= amount;
         checkLeft = checkAmount;
         cardLeft = cardAmount;
         paymentRead = true;
@@ -34,20 +42,31 @@ void ReceiptSave::TakeShareOfPayment(bool last)
     ReceiptPart &part = current;
     part.OneOfSeveral = !last || !parts.isEmpty();
     if (last) {
-        part.Cash = std::exchange(cashLeft, Currency());
+        PlaceAppliedTRs(part, nullptr);
+        part.Cash = part.Applied + std::exchange(cashLeft, Currency());
         part.Check = std::exchange(checkLeft, Currency());
         part.Card = std::exchange(cardLeft, Currency());
     } else {
         Currency due = std::max(part.NetTotal, Currency());
+        PlaceAppliedTRs(part, &due);
         const auto take = [&due](Currency &left) {
             const Currency share = std::clamp(left, Currency(), due);
             left -= share;
             due -= share;
             return share;
         };
-        part.Cash = take(cashLeft);
+        part.Cash = part.Applied + take(cashLeft);
         part.Check = take(checkLeft);
         part.Card = take(cardLeft);
+        if (due > Currency() && !appliedLeft.isEmpty()) {
+            const auto &[row, amount] = appliedLeft.first();
+            throw Refused(r.AppliedTRs.TextMatrix(row, AppliedTRCol::RefNum) + QStringLiteral(" of ") +
+                              text::Format(amount, QStringLiteral("#,##0.00")) +
+                              QStringLiteral(" cannot be applied whole to one receipt of this company payment, which "
+                                             "is cut into receipts of ten lines. Apply it to a payment of fewer "
+                                             "lines."),
+                          ui::vbExclamation, r.Caption);
+        }
     }
     const bool first = parts.isEmpty();
     part.Tendered = first ? part.Cash + (cashTendered - cashAmount) : part.Cash;
@@ -163,7 +182,7 @@ void ReceiptSave::CloseLastReceipt(db::Connection &connection)
                            db::SqlQuote(text::CStr(current.NetTotal)) + QStringLiteral(" where IDNum = ") +
                            db::SqlQuote(idNum));
     }
-    ApplyTemporaryReceipts(connection, number);
+    ApplyTemporaryReceipts(connection, current);
     // The card payment of the receipt: the box's amount, or the last receipt's share of a split.
     const double cardPaid = current.OneOfSeveral ? current.Card.toDouble() : text::ToDouble(r.CardAmount);
     if (cardPaid != 0)

@@ -315,6 +315,7 @@ void ReceiptSave::Split(db::Connection &connection, const LineValues &closing)
     AdvanceCounter(connection);
     TakeShareOfPayment(false);
     WriteORMaster(connection, true);
+    ApplyTemporaryReceipts(connection, current);
     if (current.Card != Currency())
         WriteCardMaster(connection, current.Card.toDouble());
     current.Split = true;

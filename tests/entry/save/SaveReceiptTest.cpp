@@ -1086,7 +1086,8 @@ TEST_F(ManualSaveTest, ACompanyPaymentIsCutIntoManualReceiptsOfTenLines)
                            QStringLiteral("OR00012M|1000|C001|1"), QStringLiteral("OR00013M|500|C001|1"),
                            QStringLiteral("PR0000010||C001|")}));
     EXPECT_EQ(Series().NextManualORNumber, 14);
-    EXPECT_TRUE(trace.Lines().contains(QStringLiteral("Billing..spCash_CancelPR 'PR0000010', 'C001', 'OR00013M'")))
+    // The temporary receipt goes whole with the first receipt whose total holds its money (none here).
+    EXPECT_TRUE(trace.Lines().contains(QStringLiteral("Billing..spCash_CancelPR 'PR0000010', 'C001', 'OR00010M'")))
         << qPrintable(trace.Lines().join(QLatin1Char('\n')));
     ASSERT_EQ(Printed.size(), 3);
     EXPECT_EQ(Printed[0].value(0).toString(), QStringLiteral("OR00010M"));
