@@ -29,8 +29,13 @@ struct DepositsLeft
     text::Currency OnCards;
     // Below 0 when the refunds and the cards took more than his deposits now exceed his bills by.
     text::Currency Left() const { return Excess - Refunded - OnCards; }
-    // Whether anything was paid out of his deposits yet: a refund, or a deposit put on a debit card.
-    bool PaidOut() const { return Refunded > text::Currency() || OnCards > text::Currency(); }
+    // Whether money given back beyond Left would be paid out twice: a refund paid him out of his deposits, or a card
+    // carries deposits of an excess that his bill still shows. (While he owes, a card's deposits were already taken
+    // by his bill, and giving back more only adds to what he owes.)
+    bool PaidOut() const
+    {
+        return Refunded > text::Currency() || (OnCards > text::Currency() && Excess > text::Currency());
+    }
 };
 
 // The patient's refunds read under the update lock, then his deposits on debit cards and his bill, on the posting's
@@ -76,7 +81,8 @@ struct PaymentGivenBack
 // A deposit the receipt put on a debit card goes back with the whole receipt when the card is reversed (the
 // cancellation, while the site allows debit cards): the card, read under the lock, must still hold it, or the road
 // throws PostingRefused with DebitCardDepositRefusal (a card never goes below zero); what the card gives back
-// leaves his deposits as they were. A deposit a card carries counts as paid out of them, like a refund.
+// leaves his deposits as they were. A deposit a card carries counts as paid out of them, like a refund, while his
+// bill shows an excess (DepositsLeft::PaidOut).
 void CheckDepositsGivenBack(db::Connection &posting, const QString &receipt,
                             const std::optional<QList<PaymentGivenBack>> &lines, const QString &title);
 
