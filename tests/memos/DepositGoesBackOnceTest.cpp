@@ -705,6 +705,31 @@ TEST_F(DepositOutOnce, TheCardSpendsNoDepositTheRefundAlsoPaidOut)
     EXPECT_EQ(CardBalance(), 5000);
 }
 
+// Without any refund, once charges took all but 1,000.00 of his excess: the deposit his card carries is still the
+// card's, so neither its line adjustment gives it back in cash nor the refund pays it, each saying so.
+TEST_F(DepositOutOnce, ChargesLeaveTheCardsDepositToTheCard)
+{
+    GiveHimACard();
+    const QString number = TakeDeposit(Paid::Cash);
+    if (HasFatalFailure())
+        return;
+    Exec(
+        QStringLiteral("insert into BILLING..tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, "
+                       "Quantity, Amount, TransDate) values ('LB0093601', '3601', 'LB', 'CBC', 'COMPLETE BLOOD COUNT', "
+                       "1, 16000, getdate())"));
+    ASSERT_EQ(Excess(), 1000);
+    EXPECT_EQ(GiveBack(Road::Adjustment, number),
+              QStringLiteral("Sorry, 5,000.00 of ") + number +
+                  QStringLiteral(" cannot be given back: his debit card carries 5,000.00 of the patient's (3601) "
+                                 "deposits, and nothing of them is left."));
+    EXPECT_EQ(Refund(QStringLiteral("OR0093620"), QStringLiteral("1000")),
+              QStringLiteral("Nothing is left to refund: his debit card carries 5,000.00 of his deposits, 4,000.00 "
+                             "more than they exceed his bills."));
+    EXPECT_EQ(Excess(), 1000);
+    EXPECT_EQ(Refunded(), 0);
+    EXPECT_EQ(CardBalance(), 5000);
+}
+
 // The refund of the rest of his excess here and the line adjustment of his deposit on the card at a second
 // workstation, or the other way round, at once: one goes through, the other is refused with its own words.
 class DepositOnCardRace : public DepositOutOnce, public ::testing::WithParamInterface<bool>
