@@ -1,5 +1,6 @@
 #include "cards/modDebitCard.h"
 
+#include "main/modDepositsLeft.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"
@@ -33,7 +34,7 @@ text::Currency GetDebitCardBalance(db::Connection &connection, const QString &ca
 
 bool DebitCardCovers(db::Connection &connection, const QString &cardNumber, double amount)
 {
-    return !(GetDebitCardBalance(connection, cardNumber, true).toDouble() < amount);
+    return !(LockDebitCardSpendable(connection, cardNumber).Spendable.toDouble() < amount);
 }
 
 QString BuildDebitDepositCommand(const QString &revenueID, const QString &cardNumber, const QString &refNum,

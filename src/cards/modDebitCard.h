@@ -23,10 +23,11 @@ std::optional<QString> GetDebitCardHolder(db::Connection &connection, const QStr
 // transaction, so that no other workstation can move the card between this reading and the caller's insert.
 text::Currency GetDebitCardBalance(db::Connection &connection, const QString &cardNumber, bool lockTable = false);
 
-// Whether the card's balance covers a payment of the amount, compared at full precision (a payment equal to the
-// balance passes, a fraction more does not). The balance is read under the exclusive lock of GetDebitCardBalance:
-// called inside the transaction that then writes the payment's row, no other workstation can spend the same
-// balance in between.
+// Whether the card covers a payment of the amount, compared at full precision (a payment equal to the balance
+// passes, a fraction more does not): what of its balance may be spent (main/modDepositsLeft.h,
+// LockDebitCardSpendable: the balance less the deposits on it that the over-deposit refunds already paid out), read
+// under the lock: called inside the transaction that then writes the payment's row, no other workstation can spend
+// the same balance in between.
 bool DebitCardCovers(db::Connection &connection, const QString &cardNumber, double amount);
 
 // The movement row: the server's date, the kind, the card, the receipt's number, the amount as plain decimal

@@ -117,12 +117,23 @@ QStringList BuildOverDepositRefundCommands(const OverDepositRefund &refund, cons
 QString ExcessDepositRefusal(const DepositsLeft &left)
 {
     const auto money = [](text::Currency value) { return text::Format(value, QStringLiteral("#,##0.00")); };
-    if (left.Left() < text::Currency())
-        return QStringLiteral("Nothing is left to refund: the patient was already refunded ") + money(left.Refunded) +
-               QStringLiteral(" of his deposits, ") + money(-left.Left()) +
-               QStringLiteral(" more than they exceed his bills.");
+    // What a debit card carries of his deposits is the card's to spend, never refunded as well.
+    const bool onCard = left.OnCards > text::Currency();
+    const QString card =
+        QStringLiteral("his debit card carries ") + money(left.OnCards) + QStringLiteral(" of his deposits");
+    if (left.Left() < text::Currency()) {
+        if (!onCard)
+            return QStringLiteral("Nothing is left to refund: the patient was already refunded ") +
+                   money(left.Refunded) + QStringLiteral(" of his deposits, ") + money(-left.Left()) +
+                   QStringLiteral(" more than they exceed his bills.");
+        return QStringLiteral("Nothing is left to refund: ") + card +
+               (left.Refunded > text::Currency()
+                    ? QString(QStringLiteral(" and he was already refunded ") + money(left.Refunded))
+                    : QString()) +
+               QStringLiteral(", ") + money(-left.Left()) + QStringLiteral(" more than they exceed his bills.");
+    }
     return QStringLiteral("Amount must not be more than the patient's excess deposit of ") + money(left.Left()) +
-           QStringLiteral(".");
+           (onCard ? QString(QStringLiteral(": ") + card + QStringLiteral(".")) : QStringLiteral("."));
 }
 
 void SaveOverDepositRefund(db::Connection &userConnection, const OverDepositRefund &refund, const QDate &collectionDate)

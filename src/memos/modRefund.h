@@ -54,6 +54,9 @@ QStringList BuildOverDepositRefundCommands(const OverDepositRefund &refund, cons
 // must not be more than the patient's excess deposit of " + the amount left as "#,##0.00" + "."; when the refunds
 // already paid him more than his deposits exceed his bills by, "Nothing is left to refund: the patient was already
 // refunded " + what they paid + " of his deposits, " + how much more + " more than they exceed his bills.".
+// Where a debit card carries his deposits, the words name it: "...excess deposit of 12,000.00: his debit card carries
+// 5,000.00 of his deposits." or "Nothing is left to refund: his debit card carries 5,000.00 of his deposits[ and he
+// was already refunded 12,000.00], 400.00 more than they exceed his bills.".
 QString ExcessDepositRefusal(const DepositsLeft &left);
 
 // Writes the refund in one transaction on the connection: the gross is checked against what is left of the

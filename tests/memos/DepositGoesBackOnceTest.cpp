@@ -6,6 +6,8 @@
 // he never gets back more than his deposits' excess, a road refused says what was already refunded, and after each
 // step every collection summary of the day has moved by exactly the money taken less what went back.
 
+#include "cards/frmDebitCardInfo.h"
+#include "entry/save/SaveHooks.h"
 #include "fixtures/CheckedReceiptEntry.h"
 #include "fixtures/DaySummaries.h"
 #include "fixtures/QueryPlans.h"
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <ostream>
 #include <tuple>
 #include <vector>
@@ -99,8 +102,9 @@ protected:
 
     static db::Connection &User() { return db::RequireConnection(CurrentUserConnection()); }
 
-    // The deposit of 5,000.00 taken from the in-patient as the cashier takes it; the OR that holds it.
-    QString TakeDeposit(Paid paid)
+    // The deposit of 5,000.00 taken from the in-patient as the cashier takes it; the OR that holds it (the temporary
+    // receipt itself when it is not to be posted). Onto his debit card m_card when one is given.
+    QString TakeDeposit(Paid paid, bool postTemporaryReceipt = true)
     {
         const EntryWindowKind kind =
             paid == Paid::TemporaryReceipt ? EntryWindowKind::Temporary : EntryWindowKind::Standard;
@@ -136,6 +140,8 @@ protected:
                     dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
                 });
                 modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
+                if (!m_card.isEmpty())
+                    modals.On(QStringLiteral("frmDebitCardInfo"), [this](QDialog &dialog) { UseCard(dialog); });
             } else {
                 modals.On(QStringLiteral("frmReportViewervbModal"), [](QDialog &dialog) { dialog.close(); });
             }
@@ -148,7 +154,7 @@ protected:
                            "join BILLING..tbCashChargeSlips l on l.RefNum = m.RefNum where m.RefNum = ") +
                        Literal(number)),
                   QStringList{QStringLiteral("3601 ") + transCode + QStringLiteral(" 5000")});
-        if (paid != Paid::TemporaryReceipt)
+        if (paid != Paid::TemporaryReceipt || !postTemporaryReceipt)
             return number;
         // TR Posting: the temporary receipt posted as the next free OR.
         ui::GridModel lines;
@@ -222,7 +228,18 @@ protected:
                QLatin1String(refunded) + QStringLiteral(" of his deposits, and nothing of them is left.");
     }
 
+    // The debit card m_card typed into the receipt save's debit-card dialog and accepted; a refusal it shows leaves
+    // the dialog open, and the cashier then cancels it.
+    void UseCard(QDialog &dialog)
+    {
+        dialog.findChild<QLineEdit *>(QStringLiteral("txtCardNum"))->setText(m_card);
+        dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
+        if (dialog.isVisible())
+            dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+    }
+
     QString m_date, m_collector;
+    QString m_card;
     daysummaries::DayFigures m_before;
 };
 
@@ -413,5 +430,333 @@ TEST_P(DepositRace, TwoWorkstationsGiveItBackOnce)
 INSTANTIATE_TEST_SUITE_P(BothWays, DepositRace,
                          ::testing::Combine(::testing::Values(Road::Cancellation, Road::Adjustment),
                                             ::testing::Bool()));
+
+// ---- A deposit on a temporary receipt applied to another's OR, and a deposit carried by a debit card ---------------
+
+// An OR saved in OR Data Entry: its number and the messages its save showed.
+struct SavedOR
+{
+    QString number;
+    QStringList messages;
+};
+
+class DepositOutOnce : public DepositGoesBackOnce
+{
+protected:
+    void SetUp() override
+    {
+        DepositGoesBackOnce::SetUp();
+        if (HasFatalFailure())
+            return;
+        RegisterDebitCardDialog(SaveHooks::Instance());
+    }
+
+    // The in-patient given the debit card 6001-3601, which the cashier names at each save it asks for it; the cash
+    // assessment AS0000101 (CBC 250.00, FBS 150.00) is his.
+    void GiveHimACard()
+    {
+        m_card = QStringLiteral("6001-3601");
+        Exec(QStringLiteral("update PATIENT_DATA..tbMaster set CardNumber = '6001-3601' where HospNum = 'H3601'"));
+        Exec(QStringLiteral("update BILLING..tbCashAssessment set HospNum = 'H3601' where RefNum = 'AS0000101'"));
+    }
+
+    // The lines entered, paid in cash, or by the temporary receipt listed in the "TR #" panel; from the debit card
+    // m_card when there is one. The save is expected to show the refusal given, or to go through.
+    SavedOR SaveOR(const std::function<void(frmReceiptEntry &)> &enter, const QString &cash,
+                   const QString &temporaryReceipt = QString(), const QString &refusal = QString())
+    {
+        std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(EntryWindowKind::Standard);
+        enter(*window);
+        if (temporaryReceipt.isEmpty()) {
+            Type(window->txtCashAmount, cash);
+        } else {
+            for (const QString &typed : {temporaryReceipt, QString()})
+                Type(window->txtSearch, typed);
+        }
+        Type(window->txtCashTendered, cash);
+        SavedOR saved{window->txtRefNum->text(), {}};
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmReceiptsInfo"),
+                  [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
+        if (refusal.isEmpty())
+            modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
+        if (!m_card.isEmpty())
+            modals.On(QStringLiteral("frmDebitCardInfo"), [this](QDialog &dialog) { UseCard(dialog); });
+        ui::MessageScript messages;
+        if (!refusal.isEmpty())
+            messages.Expect(refusal);
+        window->cmdSave->click();
+        saved.messages = messages.Texts();
+        return saved;
+    }
+
+    // A walk-in's X-ray of 5,000.00 on a manual charge slip.
+    static void WalkInXRay(frmReceiptEntry &window)
+    {
+        ChoosePaymentCodeOnFirstLine(window, QStringLiteral("CA"));
+        Type(window.txtPatientName, QStringLiteral("CRUZ, JUAN"));
+        {
+            ui::MessageScript messages;
+            messages.Answer(ui::vbYes); // a manual charge slip
+            Type(window.txtChargeSlip, QStringLiteral("CS9001"));
+        }
+        Type(window.txtTransCode, QStringLiteral("XR"));
+        Type(window.txtGrossAmount, QStringLiteral("5000"));
+    }
+
+    // The in-patient's own deposit of 5,000.00.
+    static void OwnDeposit(frmReceiptEntry &window)
+    {
+        ChoosePaymentCodeOnFirstLine(window, QStringLiteral("DE"));
+        {
+            ui::MessageScript messages;
+            messages.Expect(QStringLiteral("In Patient Deposit?")).Answer(ui::vbYes);
+            Type(window.txtIDNum, kPatient);
+        }
+        Type(window.txtGrossAmount, QStringLiteral("5000"));
+    }
+
+    // His cash assessment AS0000101 of 400.00.
+    static void Assessment(frmReceiptEntry &window)
+    {
+        ChoosePaymentCodeOnFirstLine(window, QStringLiteral("CA"));
+        ui::MessageScript messages;
+        messages.Answer(ui::vbYes); // the payee's name
+        Type(window.txtChargeSlip, QStringLiteral("AS0000101"));
+    }
+
+    bool OnFile(const QString &number)
+    {
+        return Scalar(QStringLiteral("select count(*) from BILLING..tbCashORMaster where RefNum = ") + Literal(number))
+                   .toInt() == 1;
+    }
+    QString StatusOf(const QString &number)
+    {
+        return Rows(QStringLiteral("select isnull(Status, '') from BILLING..tbCashORMaster where RefNum = ") +
+                    Literal(number))
+            .value(0);
+    }
+    double CardBalance()
+    {
+        return Scalar(QStringLiteral("select isnull(sum(Amount), 0) from BILLING..tbCashDebitDeposit where CardNum = "
+                                     "'6001-3601'"))
+            .toDouble();
+    }
+
+    // What the refunds paid him and what his card carries of his deposits never pass their excess; the card is never
+    // below zero.
+    void ExpectHisDepositsPaidOutOnce(double onCard)
+    {
+        EXPECT_LE(Refunded() + onCard, Excess() + 0.001)
+            << "refunded " << Refunded() << " and " << onCard << " on the card, of an excess of " << Excess();
+        EXPECT_GE(CardBalance(), 0);
+    }
+
+    static QString RefundBeyondTheCard(const char *left)
+    {
+        return Beyond(left).chopped(1) + QStringLiteral(": his debit card carries 5,000.00 of his deposits.");
+    }
+    static QString CardHoldsOnly(const QString &number, const char *balance)
+    {
+        return QStringLiteral("Sorry, ") + number +
+               QStringLiteral(" cannot be given back: its deposit of 5,000.00 is on debit card 6001-3601, which holds "
+                              "only ") +
+               QLatin1String(balance) + QStringLiteral(" of it.");
+    }
+    static QString RefundedAndOnTheCard(const QString &number)
+    {
+        return QStringLiteral("Sorry, 5,000.00 of ") + number +
+               QStringLiteral(" cannot be given back: the over-deposit refunds already paid the patient (3601) "
+                              "12,000.00 of his deposits and his debit card carries 5,000.00 of them, and nothing of "
+                              "them is left.");
+    }
+};
+
+// His deposit of 5,000.00 on a temporary receipt, and the over-deposit refund of his excess of 17,000.00, in either
+// order with the TR applied in the "TR #" panel of a walk-in's OR for an X-ray of 5,000.00, or of his own deposit OR:
+// the TR's money leaves his bill when it pays another's receipt, so it pays it only out of what is left of his
+// deposits; on his own deposit it stays on his bill and is always applied.
+struct TRApplied
+{
+    const char *name;
+    bool refundFirst;
+    bool ownDeposit;
+};
+
+void PrintTo(const TRApplied &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class TemporaryReceiptDeposit : public DepositOutOnce, public ::testing::WithParamInterface<TRApplied>
+{};
+
+TEST_P(TemporaryReceiptDeposit, PaysAnotherReceiptOnlyOutOfWhatIsLeft)
+{
+    const TRApplied &c = GetParam();
+    const QString tr = TakeDeposit(Paid::TemporaryReceipt, false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(Excess(), 17000);
+    if (c.refundFirst) {
+        ASSERT_EQ(Refund(QStringLiteral("OR0093620"), QStringLiteral("17000")), QString());
+    }
+    const bool refused = c.refundFirst && !c.ownDeposit;
+    const QString refusal = QStringLiteral("Sorry, ") + tr +
+                            QStringLiteral(" cannot be applied to this receipt: its 5,000.00 is a deposit on the "
+                                           "patient's bill; the over-deposit refunds already paid the patient (3601) "
+                                           "17,000.00 of his deposits, and nothing of them is left.");
+    const SavedOR applied =
+        SaveOR(c.ownDeposit ? OwnDeposit : WalkInXRay, QStringLiteral("5000"), tr, refused ? refusal : QString());
+    EXPECT_EQ(applied.messages, refused ? QStringList{refusal} : QStringList());
+    EXPECT_EQ(OnFile(applied.number), !refused);
+    EXPECT_EQ(StatusOf(tr), refused ? QString() : QStringLiteral("P"));
+    EXPECT_EQ(Excess(), c.ownDeposit || refused ? 17000 : 12000);
+    if (!c.refundFirst) {
+        EXPECT_EQ(Refund(QStringLiteral("OR0093620"), QStringLiteral("17000")), Beyond("12,000.00"));
+        EXPECT_EQ(Refund(QStringLiteral("OR0093621"), QStringLiteral("12000")), QString());
+    }
+    ExpectNoMoreRefundedThanTheExcess();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrders, TemporaryReceiptDeposit,
+                         ::testing::Values(TRApplied{"refunded, then applied to a walk-in's OR: refused", true, false},
+                                           TRApplied{"refunded, then applied to his own deposit OR", true, true},
+                                           TRApplied{"applied to a walk-in's OR, then the rest refunded", false,
+                                                     false}));
+
+// His deposit of 5,000.00 put on his debit card: the card carries it, so the over-deposit refund pays only the rest of
+// his excess, whether the card paid his assessment AS0000101 (400.00) before or after; then neither the cancellation
+// (the card spent part of it) nor the line adjustment (the refund and the card took all) gives it back again.
+class DepositOnCard : public DepositOutOnce, public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(DepositOnCard, GoesOutOnceWhetherTheCardPaysBeforeOrAfterTheRefund)
+{
+    const bool cardPaysFirst = GetParam();
+    GiveHimACard();
+    const QString number = TakeDeposit(Paid::Cash);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(CardBalance(), 5000);
+    ASSERT_EQ(Excess(), 17000);
+    const auto cardPays = [this] {
+        const SavedOR paid = SaveOR(Assessment, QStringLiteral("400"));
+        EXPECT_EQ(paid.messages, QStringList());
+        EXPECT_TRUE(OnFile(paid.number));
+        EXPECT_EQ(CardBalance(), 4600);
+    };
+    if (cardPaysFirst)
+        cardPays();
+    EXPECT_EQ(Refund(QStringLiteral("OR0093620"), QStringLiteral("17000")), RefundBeyondTheCard("12,000.00"));
+    EXPECT_EQ(Refund(QStringLiteral("OR0093620"), QStringLiteral("12000")), QString());
+    if (!cardPaysFirst)
+        cardPays();
+    EXPECT_EQ(GiveBack(Road::Cancellation, number), CardHoldsOnly(number, "4,600.00"));
+    EXPECT_EQ(GiveBack(Road::Adjustment, number), RefundedAndOnTheCard(number));
+    EXPECT_EQ(StatusOf(number), QString());
+    EXPECT_EQ(Refunded(), 12000);
+    EXPECT_EQ(CardBalance(), 4600);
+    ExpectHisDepositsPaidOutOnce(5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrders, DepositOnCard, ::testing::Bool());
+
+// Without any refund: the deposit receipt is not cancelled while its card holds less than the deposit (the card would
+// go below zero); once the card's payment is cancelled, the card holds it again and the deposit goes back off it.
+TEST_F(DepositOutOnce, ADepositIsNotCancelledWhileItsCardSpentPartOfIt)
+{
+    GiveHimACard();
+    const QString number = TakeDeposit(Paid::Cash);
+    if (HasFatalFailure())
+        return;
+    const SavedOR paid = SaveOR(Assessment, QStringLiteral("400"));
+    ASSERT_EQ(paid.messages, QStringList());
+    EXPECT_EQ(GiveBack(Road::Cancellation, number), CardHoldsOnly(number, "4,600.00"));
+    EXPECT_EQ(StatusOf(number), QString());
+    EXPECT_EQ(CardBalance(), 4600);
+
+    EXPECT_EQ(moneyback::CancelReceipt(User(), paid.number, QStringLiteral("O")), QString());
+    EXPECT_EQ(CardBalance(), 5000);
+    EXPECT_EQ(GiveBack(Road::Cancellation, number), QString());
+    EXPECT_EQ(CardBalance(), 0);
+    EXPECT_EQ(Excess(), 12000);
+    ExpectHisDepositsPaidOutOnce(0);
+}
+
+// A charge that came onto his bill after the refund paid out the rest of his excess takes the deposit his card
+// carries: the card spends none of it, and says why.
+TEST_F(DepositOutOnce, TheCardSpendsNoDepositTheRefundAlsoPaidOut)
+{
+    GiveHimACard();
+    const QString number = TakeDeposit(Paid::Cash);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(Refund(QStringLiteral("OR0093620"), QStringLiteral("12000")), QString());
+    Exec(
+        QStringLiteral("insert into BILLING..tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, "
+                       "Quantity, Amount, TransDate) values ('LB0093601', '3601', 'LB', 'CBC', 'COMPLETE BLOOD COUNT', "
+                       "1, 5000, getdate())"));
+    const QString refusal = QStringLiteral("Nothing of the Card Balance of 5,000.00 may be spent: the over-deposit "
+                                           "refunds already paid out the rest of the deposits on the card.");
+    const SavedOR paid = SaveOR(Assessment, QStringLiteral("400"), QString(), refusal);
+    EXPECT_EQ(paid.messages, QStringList{refusal});
+    EXPECT_FALSE(OnFile(paid.number));
+    EXPECT_EQ(CardBalance(), 5000);
+}
+
+// Without any refund, once charges took all but 1,000.00 of his excess: the deposit his card carries is still the
+// card's, so neither its line adjustment gives it back in cash nor the refund pays it, each saying so.
+TEST_F(DepositOutOnce, ChargesLeaveTheCardsDepositToTheCard)
+{
+    GiveHimACard();
+    const QString number = TakeDeposit(Paid::Cash);
+    if (HasFatalFailure())
+        return;
+    Exec(
+        QStringLiteral("insert into BILLING..tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, "
+                       "Quantity, Amount, TransDate) values ('LB0093601', '3601', 'LB', 'CBC', 'COMPLETE BLOOD COUNT', "
+                       "1, 16000, getdate())"));
+    ASSERT_EQ(Excess(), 1000);
+    EXPECT_EQ(GiveBack(Road::Adjustment, number),
+              QStringLiteral("Sorry, 5,000.00 of ") + number +
+                  QStringLiteral(" cannot be given back: his debit card carries 5,000.00 of the patient's (3601) "
+                                 "deposits, and nothing of them is left."));
+    EXPECT_EQ(Refund(QStringLiteral("OR0093620"), QStringLiteral("1000")),
+              QStringLiteral("Nothing is left to refund: his debit card carries 5,000.00 of his deposits, 4,000.00 "
+                             "more than they exceed his bills."));
+    EXPECT_EQ(Excess(), 1000);
+    EXPECT_EQ(Refunded(), 0);
+    EXPECT_EQ(CardBalance(), 5000);
+}
+
+// The refund of the rest of his excess here and the line adjustment of his deposit on the card at a second
+// workstation, or the other way round, at once: one goes through, the other is refused with its own words.
+class DepositOnCardRace : public DepositOutOnce, public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(DepositOnCardRace, TwoWorkstationsPayItOutOnce)
+{
+    const bool refundHere = GetParam();
+    GiveHimACard();
+    const QString number = TakeDeposit(Paid::Cash);
+    if (HasFatalFailure())
+        return;
+    const QStringList peer = refundHere ? QStringList{Folder(), QStringLiteral("adjust"), m_collector, number}
+                                        : QStringList{Folder(), QStringLiteral("refund"), m_collector,
+                                                      kPatient, QStringLiteral("12000"),  QStringLiteral("OR0093623")};
+    const PeerRace race = RaceWithPeer(QStringLiteral(DEPOSIT_PEER), peer, [&] {
+        return refundHere ? Refund(QStringLiteral("OR0093624"), QStringLiteral("12000"))
+                          : GiveBack(Road::Adjustment, number);
+    });
+    const QString roadRefused = RefundedAndOnTheCard(number);
+    const QString refundRefused = RefundBeyondTheCard("7,000.00");
+    EXPECT_TRUE(refundHere ? race.OneDoneOneRefused(refundRefused, roadRefused)
+                           : race.OneDoneOneRefused(roadRefused, refundRefused))
+        << qPrintable(race.Here) << " / " << qPrintable(race.There);
+    ExpectHisDepositsPaidOutOnce(5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, DepositOnCardRace, ::testing::Bool());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "entry/save/ReceiptSave.h"
+#include "main/modDepositsLeft.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
 
@@ -15,8 +16,14 @@ void ReceiptSave::RecheckAppliedTRs(db::Connection &connection)
     const GridCells &applied = r.AppliedTRs;
     if (!recheck || !policy.CancelsAppliedTRs)
         return;
-    for (int row = 0; row < applied.Rows(); ++row)
-        recheck(connection, applied.TextMatrix(row, AppliedTRCol::RefNum), r.Caption);
+    for (int row = 0; row < applied.Rows(); ++row) {
+        const QString tr = applied.TextMatrix(row, AppliedTRCol::RefNum);
+        recheck(connection, tr, r.Caption);
+        // A TR that holds a patient's deposit moves it off his bill unless this receipt pays the same bill: never
+        // beyond what is left of his deposits once a refund or a debit card paid some out.
+        CheckTemporaryReceiptApplied(connection, tr, r.IDNum,
+                                     code == QLatin1String("CO") ? QStringLiteral("V") : code.left(1), r.Caption);
+    }
 }
 
 // The charge slip or cash assessment that the line is about to mark paid, read again: one that another receipt
