@@ -106,17 +106,22 @@ struct Step
     const char *refusal = "";
 };
 
+// How the receipt's money was paid: the day counts it in that column, and gives back in cash.
+enum class Tender { Cash, Cheque, Card };
+
 struct Order
 {
     const char *name;
     const ReceiptKind *receipt;
     const char *cardAfterSave;
     std::vector<Step> steps;
+    Tender tender = Tender::Cash;
 };
 
 void PrintTo(const Order &order, std::ostream *out)
 {
-    *out << order.receipt->name << ": " << order.name;
+    const char *tender = order.tender == Tender::Cheque ? " (cheque)" : order.tender == Tender::Card ? " (card)" : "";
+    *out << order.receipt->name << ": " << order.name << tender;
 }
 
 const std::vector<Order> &Orders()
@@ -187,6 +192,23 @@ const std::vector<Order> &Orders()
          "1,900.00",
          {{Road::Refund, {"CBC"}, "250.00", "1,650.00"}, {Road::Refund, {"FBS"}, "150.00", "1,500.00"}}},
         {"cancelled", &kEarned, "1,900.00", {{Road::Cancel, {}, "400.00", "1,500.00"}}},
+        // ---- The money paid by cheque or card: the same, and the day gives it back in cash ----
+        {"adjusted item by item",
+         &kRedeemed,
+         "1,600.00",
+         {{Road::Adjust, {"CBC"}, "0.00", "1,600.00"}, {Road::Adjust, {"FBS"}, "100.00", "1,500.00"}},
+         Tender::Cheque},
+        {"credited, then refunded",
+         &kRedeemed,
+         "1,600.00",
+         {{Road::Memo, {"FBS"}, "0.00", "1,600.00"}, {Road::Refund, {"CBC"}, "100.00", "1,500.00"}},
+         Tender::Card},
+        {"cancelled", &kRedeemed, "1,600.00", {{Road::Cancel, {}, "100.00", "1,500.00"}}, Tender::Cheque},
+        {"adjusted, then credited",
+         &kRedeemed,
+         "1,600.00",
+         {{Road::Adjust, {"FBS"}, "0.00", "1,600.00"}, {Road::Memo, {"CBC"}, "100.00", "1,500.00"}},
+         Tender::Card},
     };
     return orders;
 }
@@ -224,6 +246,53 @@ protected:
         return MoneyText(Currency::FromText(sum));
     }
 
+    // The receipt of the kind saved in its window, its money paid by the tender; the receipt's number.
+    QString SavePaidBy(const ReceiptKind &kind, Tender tender)
+    {
+        if (tender == Tender::Cash)
+            return SaveReceipt(kind);
+        std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(kind.kind);
+        kind.enter(*window);
+        const QString total = window->txtTotalAmount->text();
+        EXPECT_EQ(total, QString::fromLatin1(kind.taken));
+        if (tender == Tender::Cheque) {
+            window->txtCheckNum->setText(QStringLiteral("CHK-0101"));
+            window->txtDraweeBank->setText(QStringLiteral("METRO BANK"));
+            Type(window->txtCheckAmount, total);
+        } else {
+            window->cboCard->setCurrentIndex(window->cboCard->findText(QStringLiteral("AMERICAN EXPRESS")));
+            window->txtApproval->setText(QStringLiteral("A0101"));
+            Type(window->txtCardAmount, total);
+        }
+        Type(window->txtCashAmount, QStringLiteral("0"));
+        Type(window->txtCashTendered, QStringLiteral("0"));
+        EXPECT_EQ(window->txtTotalPayment->text(), total);
+        const QString number = window->txtRefNum->text();
+        {
+            ui::ModalScript modals;
+            modals.On(QStringLiteral("frmReceiptsInfo"),
+                      [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
+            modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
+            ui::MessageScript messages;
+            window->cmdSave->click();
+            EXPECT_EQ(messages.Texts(), QStringList());
+        }
+        m_paidBy =
+            Money(tender == Tender::Cheque ? QStringLiteral("CheckAmount") : QStringLiteral("CardAmount"), number);
+        m_taken += m_paidBy;
+        return number;
+    }
+
+    // Every summary of the day moved by what the receipt took by its tender less what went back in cash.
+    void ExpectTheDay(Tender tender)
+    {
+        const double paid = m_paidBy.toDouble();
+        const double cash = (m_taken - m_paidBy - m_back).toDouble();
+        daysummaries::ExpectFigures(daysummaries::ReadDay(UserConnection(), m_date, m_collector),
+                                    daysummaries::Moved(m_before, {cash, tender == Tender::Cheque ? paid : 0,
+                                                                   tender == Tender::Card ? paid : 0, cash + paid}));
+    }
+
     // The receipt's item, as its posted row.
     int ItemOf(const QString &number, const char *item)
     {
@@ -241,6 +310,8 @@ protected:
                                          Literal(number))
                                       .toString());
     }
+
+    Currency m_paidBy; // what the receipt took by cheque or card
 
     // The step's road walked: the money it gave back (drawer or memo) and its refusal.
     Given Walk(const QString &number, const Step &step)
@@ -307,20 +378,34 @@ TEST_P(PointsAreATender, TheMoneyGoesBackUpToTheMoneyTakenAndThePointsToTheCardO
 {
     const Order &order = GetParam();
     ASSERT_EQ(Card(), QStringLiteral("1,500.00"));
-    const QString number = SaveReceipt(*order.receipt);
+    const QString number = SavePaidBy(*order.receipt, order.tender);
     ASSERT_FALSE(number.isEmpty());
     EXPECT_EQ(Card(), QString::fromLatin1(order.cardAfterSave));
-    ExpectTheDayMovedWithTheDrawer();
+    ExpectTheDay(order.tender);
 
+    const Currency taken = m_taken;
+    Currency returned;
     for (const Step &step : order.steps) {
         SCOPED_TRACE(RoadName(step.road));
-        const Given given = MoneyBackDay::Walk(RoadName(step.road), Walk(number, step));
+        const Given given = Walk(number, step);
+        returned += given.Total();
+        EXPECT_LE(returned.toDouble(), taken.toDouble()) << "never more money than the receipt took";
+        if ((step.road == Road::Cancel || step.road == Road::AdjustWhole) && given.refusal.isEmpty()) {
+            // A receipt cancelled leaves the day whole: its cheque or card with it, the rest in cash.
+            m_taken -= m_paidBy;
+            m_back += given.cash - m_paidBy;
+            m_paidBy = Currency();
+        } else {
+            m_back += given.cash;
+        }
+        m_memo += given.memo;
+        ExpectTheDay(order.tender);
         EXPECT_EQ(given.refusal, QString::fromLatin1(step.refusal));
         EXPECT_EQ(MoneyText(given.Total()), QString::fromLatin1(step.money));
         EXPECT_EQ(Card(), QString::fromLatin1(step.card));
     }
     // Given back in all: the money the receipt took, never the points' share of it.
-    EXPECT_EQ(MoneyText(m_back + m_memo), MoneyText(m_taken));
+    EXPECT_EQ(MoneyText(returned), MoneyText(taken));
 }
 
 INSTANTIATE_TEST_SUITE_P(RoadsAndOrders, PointsAreATender, ::testing::ValuesIn(Orders()));
