@@ -22,8 +22,9 @@
 //     excess read again under the lock in the save's transaction);
 //   - ORAdjustment: a fresh receipt adjusted (PostReceiptCancellation with the number released);
 //   - LoyaltyBalance: an in-patient's card and a doctor's points, as the redemption dialog reads their balance and
-//     as the save reads it again under the lock; LoyaltyReturn: the points a fresh receipt earned and redeemed
-//     given back (ReturnLoyaltyPoints, as a receipt given back whole does);
+//     as the save reads it again under the lock; LoyaltyBalanceLocked: the save's read under the lock alone (the
+//     balance kept with the card's movements, read by its key); LoyaltyReturn: the points a fresh receipt earned and
+//     redeemed given back (ReturnLoyaltyPoints, as a receipt given back whole does);
 //   - PharmacyDiscount: an admission's pharmacy discount (InsertPharmaDiscount);
 //   - CardBatchPreview: the card payments since the last batch (the credit-card preview command);
 //   - ReportOfADay/<template>: each report template over a period (the doctors' fee reports among them: the
@@ -476,6 +477,15 @@ void RegisterReads()
              db::Transaction transaction(connection);
              benchmark::DoNotOptimize(LockedLoyaltyBalance(connection, QStringLiteral("VR"), CardOf(i, n)));
              benchmark::DoNotOptimize(LockedLoyaltyBalance(connection, QStringLiteral("DL"), DoctorOf(i)));
+         }},
+        {"LoyaltyBalanceLocked",
+         [](int n) {
+             const int i = InpatientWithFee(n);
+             db::Connection &connection = SharedConnection();
+             db::Transaction transaction(connection);
+             if (LockedLoyaltyBalance(connection, QStringLiteral("VR"), CardOf(i, n)) <= text::Currency() ||
+                 LockedLoyaltyBalance(connection, QStringLiteral("DL"), DoctorOf(i)) <= text::Currency())
+                 throw PostingRefused{QStringLiteral("no points kept"), 0, QString()};
          }},
         {"CardBatchPreview",
          [](int) { RunCreditCardCommand(CreditCardModeCommand(CreditCardMode::Preview, QString())); }},

@@ -1064,9 +1064,9 @@ CREATE INDEX ixCashCreditMemoORNumber ON tbCashCreditMemo (ORNumber);
 -- One row per movement of a patient loyalty card's points; the card's balance is the sum of its Points. TransType
 -- "C" an earning (spCash_Insert_CardTransaction: the points a receipt or a company-sponsored bill earns), "D" a
 -- redemption of a receipt's "VR" line (spCash_Insert_CardTransaction_Deduct, minus the points; a receipt's "D"
--- rows are cleared by spCash_Init_CardTransaction_Deduct before its save writes them again), "R" the points of a
--- receipt given back whole (cancelled, adjusted, or every line reversed): the opposite of what its rows moved on
--- the card, written once by the workstation under the receipt's number.
+-- rows are cleared by spCash_Init_CardTransaction_Deduct before its save writes them again), "R" the points a
+-- receipt gave back, written by the workstation under the receipt's number as a road gives back the receipt or a
+-- part of it: plus the redeemed points returned to the card, minus the earned points taken back.
 CREATE TABLE CardTransaction (
     TransType varchar(1) NOT NULL,
     CardNumber varchar(20) NULL,
@@ -1083,8 +1083,8 @@ CREATE INDEX ixCardTransactionRefNum ON CardTransaction (RefNum);
 -- One row per movement of a doctor's loyalty points; the doctor's balance is the sum of HospitalPoints. Earnings
 -- come from the billing side; a receipt's "DL" line redeems through spDoctors_LoyaltyRedeem (minus the points,
 -- with the patient's ID number, the patient kind "C" cash, "I" in-patient, "O" out-patient, the receipt, the
--- line's reference and the second amount as sent). A receipt given back whole gets, once, a row of reference
--- "RETURNED" of the opposite of what its rows moved, written by the workstation under the receipt's number.
+-- line's reference and the second amount as sent). What a receipt gives back (whole or in parts) gets rows of
+-- reference "RETURNED", written by the workstation under the receipt's number: plus the redeemed points returned.
 CREATE TABLE DoctorsLoyaltyTrans (
     DoctorID varchar(10) NULL,
     HospitalPoints money NULL,
@@ -1097,6 +1097,52 @@ CREATE TABLE DoctorsLoyaltyTrans (
 );
 CREATE INDEX ixDoctorsLoyaltyTransDoctorID ON DoctorsLoyaltyTrans (DoctorID);
 CREATE INDEX ixDoctorsLoyaltyTransRefNum ON DoctorsLoyaltyTrans (RefNum);
+-- The balance of each card, kept with every movement of its points, so that a card's balance is read by its key
+-- however many movements the card has had: Book "VR" a patient's card (CardTransaction by CardNumber), "DL" a
+-- doctor's (DoctorsLoyaltyTrans by DoctorID). Points is the sum of the card's rows, kept by the triggers below as
+-- rows are written, changed or deleted, whoever writes them (the procedures, the workstation, the billing side). A
+-- row is counted before it is inserted, so that the stand-in's own storing of its values (an update of the row)
+-- moves the balance only by what it changes.
+CREATE TABLE tbLoyaltyCardBalance (
+    Book varchar(2) NOT NULL,
+    CardNo varchar(20) NOT NULL,
+    Points money NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX ixLoyaltyCardBalanceCard ON tbLoyaltyCardBalance (Book, CardNo);
+CREATE TRIGGER CardTransactionBalanceInsert BEFORE INSERT ON CardTransaction WHEN NEW.CardNumber IS NOT NULL BEGIN
+    INSERT INTO tbLoyaltyCardBalance (Book, CardNo, Points) VALUES ('VR', NEW.CardNumber, COALESCE(NEW.Points, 0))
+        ON CONFLICT (Book, CardNo) DO UPDATE SET Points = Points + excluded.Points;
+END;
+CREATE TRIGGER CardTransactionBalanceDelete AFTER DELETE ON CardTransaction WHEN OLD.CardNumber IS NOT NULL BEGIN
+    UPDATE tbLoyaltyCardBalance SET Points = Points - COALESCE(OLD.Points, 0)
+     WHERE Book = 'VR' AND CardNo = OLD.CardNumber;
+END;
+CREATE TRIGGER CardTransactionBalanceUpdate AFTER UPDATE OF CardNumber, Points ON CardTransaction
+ WHEN OLD.CardNumber IS NOT NEW.CardNumber OR COALESCE(OLD.Points, 0) <> COALESCE(NEW.Points, 0) BEGIN
+    UPDATE tbLoyaltyCardBalance SET Points = Points - COALESCE(OLD.Points, 0)
+     WHERE Book = 'VR' AND CardNo = OLD.CardNumber;
+    INSERT INTO tbLoyaltyCardBalance (Book, CardNo, Points)
+    SELECT 'VR', NEW.CardNumber, COALESCE(NEW.Points, 0) WHERE NEW.CardNumber IS NOT NULL
+        ON CONFLICT (Book, CardNo) DO UPDATE SET Points = Points + excluded.Points;
+END;
+CREATE TRIGGER DoctorsLoyaltyTransBalanceInsert BEFORE INSERT ON DoctorsLoyaltyTrans WHEN NEW.DoctorID IS NOT NULL
+BEGIN
+    INSERT INTO tbLoyaltyCardBalance (Book, CardNo, Points) VALUES ('DL', NEW.DoctorID, COALESCE(NEW.HospitalPoints, 0))
+        ON CONFLICT (Book, CardNo) DO UPDATE SET Points = Points + excluded.Points;
+END;
+CREATE TRIGGER DoctorsLoyaltyTransBalanceDelete AFTER DELETE ON DoctorsLoyaltyTrans WHEN OLD.DoctorID IS NOT NULL
+BEGIN
+    UPDATE tbLoyaltyCardBalance SET Points = Points - COALESCE(OLD.HospitalPoints, 0)
+     WHERE Book = 'DL' AND CardNo = OLD.DoctorID;
+END;
+CREATE TRIGGER DoctorsLoyaltyTransBalanceUpdate AFTER UPDATE OF DoctorID, HospitalPoints ON DoctorsLoyaltyTrans
+ WHEN OLD.DoctorID IS NOT NEW.DoctorID OR COALESCE(OLD.HospitalPoints, 0) <> COALESCE(NEW.HospitalPoints, 0) BEGIN
+    UPDATE tbLoyaltyCardBalance SET Points = Points - COALESCE(OLD.HospitalPoints, 0)
+     WHERE Book = 'DL' AND CardNo = OLD.DoctorID;
+    INSERT INTO tbLoyaltyCardBalance (Book, CardNo, Points)
+    SELECT 'DL', NEW.DoctorID, COALESCE(NEW.HospitalPoints, 0) WHERE NEW.DoctorID IS NOT NULL
+        ON CONFLICT (Book, CardNo) DO UPDATE SET Points = Points + excluded.Points;
+END;
 -- ---- end of the loyalty cards block --------------------------------------------------------------------------------
 -- ---- Receipt maintenance: card transactions and refunded lines --------------------------------------------------------------------
 -- Card transactions: a charge paid by card under its own number ("CC" and six digits), with its lines. Status

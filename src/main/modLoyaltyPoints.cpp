@@ -7,6 +7,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -49,22 +50,33 @@ const LoyaltyBook &BookOf(const QString &loyaltyCode)
     return loyaltyCode == QLatin1String("VR") ? patients : doctors;
 }
 
+// The book's key in the kept balances: "VR" the patients' cards, "DL" every other code.
+QString BookCode(const QString &loyaltyCode)
+{
+    return loyaltyCode == QLatin1String("VR") ? QStringLiteral("VR") : QStringLiteral("DL");
+}
+
 Currency Points(const db::Recordset &row)
 {
     return Currency(row.Value(QStringLiteral("Points")).toDouble());
 }
 
-// The points one card moved on the receipt, with the values of the card's first row.
+// What a receipt moved on one card of a book: the points it redeemed and earned, and what went back of them, with
+// the values of the card's first row that a return row carries over.
 struct CardMovement
 {
     QString Card;
-    Currency Net;
+    Currency Redeemed;  // the receipt's minus rows, as a positive
+    Currency Earned;    // the receipt's plus rows
+    Currency Returned;  // return rows that gave redeemed points back
+    Currency TakenBack; // return rows that took earned points back, as a positive
     QStringList Carried;
 };
 
-void ReturnBook(db::Connection &posting, const QString &loyaltyCode, const QString &number, const QString &employeeCode)
+// The movements of the receipt on the cards of one book, in the order the cards were first moved; read under the
+// update lock.
+QList<CardMovement> MovementsOf(db::Connection &posting, const LoyaltyBook &book, const QString &number)
 {
-    const LoyaltyBook &book = BookOf(loyaltyCode);
     QStringList columns{QStringLiteral("isnull(%1, '') as Card").arg(book.Card),
                         QStringLiteral("isnull(%1, 0) as Points").arg(book.Points),
                         QStringLiteral("isnull(%1, '') as Mark").arg(book.Mark)};
@@ -74,63 +86,159 @@ void ReturnBook(db::Connection &posting, const QString &loyaltyCode, const QStri
                                         QStringLiteral("RefNum = ") + SqlQuote(number));
     QList<CardMovement> movements;
     for (; !rows.EOF_(); rows.MoveNext()) {
-        // Given back already: nothing moves twice.
-        if (rows.Text(QStringLiteral("Mark")) == book.MarkValue) {
-            rows.Close();
-            return;
-        }
         const QString card = rows.Text(QStringLiteral("Card"));
+        // A row without a card (a receipt that earned its points to no card) moved no card's points.
+        if (card.trimmed().isEmpty())
+            continue;
         auto same = std::find_if(movements.begin(), movements.end(), [&card](const CardMovement &m) {
             return m.Card.compare(card, Qt::CaseInsensitive) == 0;
         });
         if (same == movements.end()) {
-            CardMovement movement{card, Currency(), {}};
+            CardMovement movement{card, {}, {}, {}, {}, {}};
             for (const QString &column : book.Carried)
                 movement.Carried << rows.Text(column);
             movements << movement;
             same = movements.end() - 1;
         }
-        same->Net += Points(rows);
+        const Currency points = Points(rows);
+        const bool returned = rows.Text(QStringLiteral("Mark")) == book.MarkValue;
+        if (points > Currency())
+            (returned ? same->Returned : same->Earned) += points;
+        else
+            (returned ? same->TakenBack : same->Redeemed) += -points;
     }
     rows.Close();
+    return movements;
+}
 
-    for (const CardMovement &movement : movements) {
-        // A row without a card (a receipt that earned its points to no card) moved no card's points.
-        if (movement.Card.trimmed().isEmpty() || movement.Net == Currency())
-            continue;
-        Currency back = -movement.Net;
-        if (back < Currency()) {
-            const Currency held = std::max(LockedLoyaltyBalance(posting, loyaltyCode, movement.Card), Currency());
-            back = std::max(back, -held);
-        }
-        QStringList names{book.Mark, book.Card, book.Points};
-        QStringList values{SqlQuote(book.MarkValue), SqlQuote(movement.Card),
-                           text::Format(back, QStringLiteral("0.00"))};
-        for (int i = 0; i < book.Carried.size(); ++i) {
-            names << book.Carried[i];
-            values << SqlQuote(movement.Carried[i]);
-        }
-        if (!book.User.isEmpty()) {
-            names << book.User;
-            values << SqlQuote(employeeCode);
-        }
-        names << QStringLiteral("RefNum") << QStringLiteral("TransDate");
-        values << SqlQuote(number) << QStringLiteral("getdate()");
-        posting.Execute(QStringLiteral("INSERT INTO ") + book.Table + QStringLiteral(" (") +
-                        names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                        values.join(QStringLiteral(", ")) + QStringLiteral(")"));
+// One return row of the card: plus points given back, minus points taken back.
+void WriteReturn(db::Connection &posting, const LoyaltyBook &book, const CardMovement &movement, Currency points,
+                 const QString &number, const QString &employeeCode)
+{
+    QStringList names{book.Mark, book.Card, book.Points};
+    QStringList values{SqlQuote(book.MarkValue), SqlQuote(movement.Card), text::Format(points, QStringLiteral("0.00"))};
+    for (int i = 0; i < book.Carried.size(); ++i) {
+        names << book.Carried[i];
+        values << SqlQuote(movement.Carried[i]);
     }
+    if (!book.User.isEmpty()) {
+        names << book.User;
+        values << SqlQuote(employeeCode);
+    }
+    names << QStringLiteral("RefNum") << QStringLiteral("TransDate");
+    values << SqlQuote(number) << QStringLiteral("getdate()");
+    posting.Execute(QStringLiteral("INSERT INTO ") + book.Table + QStringLiteral(" (") +
+                    names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                    values.join(QStringLiteral(", ")) + QStringLiteral(")"));
+}
+
+// The earning amounts of the receipt's line records by reference (HospitalShare, what each line earned the card),
+// with their net: the share of the earned points that a part of a line takes back.
+struct LineEarning
+{
+    Currency Net;
+    Currency Share;
+};
+
+struct ReceiptEarnings
+{
+    QHash<QString, LineEarning> ByReference; // the reference as the database compares it
+    LineEarning Total;
+
+    // The weight of a part in the receipt's earnings: its line's share in proportion to its value; by value alone
+    // when the receipt's lines carry no share or the part names no line of the receipt.
+    double WeightOf(const LoyaltyPartGivenBack &part) const
+    {
+        if (Total.Share <= Currency() || Total.Net <= Currency())
+            return part.Value.toDouble();
+        const auto line = ByReference.constFind(part.Reference.trimmed().toUpper());
+        const LineEarning &of = line == ByReference.cend() || line->Net <= Currency() ? Total : *line;
+        return part.Value.toDouble() * of.Share.toDouble() / of.Net.toDouble();
+    }
+    double Whole() const
+    {
+        return Total.Share > Currency() && Total.Net > Currency() ? Total.Share.toDouble() : Total.Net.toDouble();
+    }
+};
+
+ReceiptEarnings EarningsOf(db::Connection &posting, const QString &number)
+{
+    ReceiptEarnings earnings;
+    db::Recordset rows = posting.OpenRecordset(
+        QStringLiteral("select isnull(Reference, '') as Reference, isnull(NetAmount, Amount) as Net, "
+                       "isnull(HospitalShare, 0) as Share from BILLING..tbCashChargeSlips where RefNum = ") +
+        SqlQuote(number) + QStringLiteral(" and isnull(IsReversal, 0) = 0 and isnull(NetAmount, Amount) > 0"));
+    for (; !rows.EOF_(); rows.MoveNext()) {
+        const Currency net = Currency::FromText(rows.Text(QStringLiteral("Net")));
+        const Currency share = Currency::FromText(rows.Text(QStringLiteral("Share")));
+        LineEarning &line = earnings.ByReference[rows.Text(QStringLiteral("Reference")).trimmed().toUpper()];
+        line.Net += net;
+        line.Share += share;
+        earnings.Total.Net += net;
+        earnings.Total.Share += share;
+    }
+    rows.Close();
+    return earnings;
+}
+
+const QStringList &Codes()
+{
+    static const QStringList codes{QStringLiteral("VR"), QStringLiteral("DL")};
+    return codes;
+}
+
+// The points of the receipt that go back with parts worth `value` (or, whole, all that is left of them), and the
+// earned points that go with a `fraction` of the receipt's earnings: written card by card, patients' cards first.
+TenderGivenBack GiveBack(db::Connection &posting, const QString &number, Currency value, double fraction, bool whole,
+                         const QString &employeeCode)
+{
+    TenderGivenBack given;
+    Currency left = value;
+    for (const QString &code : Codes()) {
+        const LoyaltyBook &book = BookOf(code);
+        for (const CardMovement &movement : MovementsOf(posting, book, number)) {
+            // The redeemed points first, as far as the parts' value goes.
+            const Currency open = std::max(movement.Redeemed - movement.Returned, Currency());
+            const Currency back = whole ? open : std::min(open, std::max(left, Currency()));
+            if (back > Currency()) {
+                WriteReturn(posting, book, movement, back, number, employeeCode);
+                given.Points << PointsGivenBack{code, movement.Card, back};
+                left -= back;
+            }
+            // Then the points the parts earned, as far as the card still holds them.
+            const Currency earnedLeft = std::max(movement.Earned - movement.TakenBack, Currency());
+            Currency due =
+                whole ? earnedLeft : std::min(earnedLeft, Currency(movement.Earned.toDouble() * fraction).rounded(2));
+            if (due > Currency()) {
+                const Currency held = std::max(LockedLoyaltyBalance(posting, code, movement.Card), Currency());
+                due = std::min(due, held);
+            }
+            if (due > Currency())
+                WriteReturn(posting, book, movement, -due, number, employeeCode);
+        }
+    }
+    given.Money = std::max(left, Currency());
+    return given;
 }
 
 } // namespace
 
+Currency TenderGivenBack::PointsTotal() const
+{
+    Currency total;
+    for (const PointsGivenBack &points : Points)
+        total += points.Points;
+    return total;
+}
+
 Currency LockedLoyaltyBalance(db::Connection &posting, const QString &loyaltyCode, const QString &cardNo)
 {
-    const LoyaltyBook &book = BookOf(loyaltyCode);
-    db::Recordset sum = db::LockedRead(posting, QStringLiteral("isnull(sum(%1), 0) as Points").arg(book.Points),
-                                       book.Table, book.Card + QStringLiteral(" = ") + SqlQuote(cardNo));
-    const Currency balance = sum.EOF_() ? Currency() : Points(sum);
-    sum.Close();
+    db::Recordset row = db::LockedRead(posting, QStringLiteral("isnull(Points, 0) as Points"),
+                                       QStringLiteral("BILLING..tbLoyaltyCardBalance"),
+                                       QStringLiteral("Book = ") + SqlQuote(BookCode(loyaltyCode)) +
+                                           QStringLiteral(" and CardNo = ") + SqlQuote(cardNo));
+    const Currency balance = row.EOF_() ? Currency() : Points(row);
+    row.Close();
     return balance;
 }
 
@@ -142,8 +250,27 @@ void RecheckLoyaltyRedemption(db::Connection &posting, const QString &loyaltyCod
                              ui::vbExclamation);
 }
 
+TenderGivenBack GiveBackByTender(db::Connection &posting, const QString &number,
+                                 const QList<LoyaltyPartGivenBack> &parts, const QString &employeeCode)
+{
+    Currency value;
+    double weight = 0;
+    const ReceiptEarnings earnings = EarningsOf(posting, number);
+    for (const LoyaltyPartGivenBack &part : parts) {
+        value += part.Value;
+        weight += earnings.WeightOf(part);
+    }
+    const double whole = earnings.Whole();
+    const double fraction = whole > 0 ? std::min(weight / whole, 1.0) : 0;
+    return GiveBack(posting, number, value, fraction, false, employeeCode);
+}
+
 void ReturnLoyaltyPoints(db::Connection &posting, const QString &number, const QString &employeeCode)
 {
-    ReturnBook(posting, QStringLiteral("VR"), number, employeeCode);
-    ReturnBook(posting, QStringLiteral("DL"), number, employeeCode);
+    GiveBack(posting, number, Currency(), 1, true, employeeCode);
+}
+
+bool IsLoyaltyRedemption(const QString &transCode)
+{
+    return Codes().contains(transCode.trimmed(), Qt::CaseInsensitive);
 }

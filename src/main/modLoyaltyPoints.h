@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/text/Currency.h"
 
+#include <QList>
 #include <QString>
 
 // The loyalty points a receipt spends and gives back, read and written on a posting's own connection, inside its
@@ -16,7 +17,9 @@
 // card wait for each other and the second reads what the first wrote. Values enter the SQL through db::SqlQuote;
 // a database error reaches the caller as db::DbError.
 
-// What the card holds now: the sum of its rows, 0 without rows.
+// What the card holds now, read by the card's key: the balance kept with every movement of its points
+// (BILLING..tbLoyaltyCardBalance, kept by the book's own tables as each row is written), 0 for a card that never
+// moved. Update-locked, so that two workstations moving one card's points wait for each other.
 text::Currency LockedLoyaltyBalance(db::Connection &posting, const QString &loyaltyCode, const QString &cardNo);
 
 // A redemption of `points` from the card, checked again as the save is about to record it: points beyond what
@@ -26,10 +29,55 @@ text::Currency LockedLoyaltyBalance(db::Connection &posting, const QString &loya
 void RecheckLoyaltyRedemption(db::Connection &posting, const QString &loyaltyCode, const QString &cardNo,
                               text::Currency points);
 
-// The loyalty points of a receipt given back whole (cancelled, adjusted, or every line of it reversed), given
-// back once: on each card the receipt's rows moved (the points it earned, the points it redeemed), one row of
-// the opposite of their sum, under the receipt's number ("R" rows of a patient's card, rows of reference
-// "RETURNED" in the doctors' programme). Points the receipt earned are taken back only as far as the card still
-// holds them, so that no card goes below zero: what was redeemed elsewhere meanwhile stays spent. A receipt whose
-// points were given back already, or that moved no points, is left as it is. Employee: the user giving them back.
+// A part of a receipt that a road gives back: the reference of the line record it belongs to (an item's charge
+// slip) and what the patient paid for it (its net).
+struct LoyaltyPartGivenBack
+{
+    QString Reference;
+    text::Currency Value;
+};
+
+// Redeemed points given back to a card: the redemption code of the line that spent them ("VR", "DL") and the card.
+struct PointsGivenBack
+{
+    QString LoyaltyCode;
+    QString CardNo;
+    text::Currency Points;
+};
+
+// What a road gives back of a receipt, by the receipt's tenders: the money, and the redeemed points that go back to
+// their cards. A receipt that redeemed no points gives back all in money.
+struct TenderGivenBack
+{
+    text::Currency Money;
+    QList<PointsGivenBack> Points;
+    text::Currency PointsTotal() const;
+};
+
+// The one rule of a receipt paid partly with loyalty points, which every road that gives back a part of a receipt
+// follows (the line adjustment, the item refund, the credit memo): the points go back first. Of the parts' value,
+// the points the receipt redeemed and has not had back yet go back to their cards (patients' cards before doctors',
+// in the order they were redeemed); only the rest is money. Nothing goes back twice: the points given back are
+// written as they go, and what is left of them read again each time.
+//
+// The points the receipt earned go back with the parts: each part takes back the share of them its line earned
+// (the line record's earning amount, HospitalShare, in proportion to the part's value; by value alone when the
+// receipt's lines carry none), never more than what is left of them nor than the card still holds.
+//
+// Written on the posting's connection inside its transaction, after its locked read of the receipt, one row per card
+// and movement under the receipt's number (a patient's card: TransType "R", plus points given back, minus points
+// taken back; a doctor's: Reference "RETURNED"). The road writes its own rows for what went back as points (the
+// money it does not hand over). Employee: the user giving them back.
+TenderGivenBack GiveBackByTender(db::Connection &posting, const QString &number,
+                                 const QList<LoyaltyPartGivenBack> &parts, const QString &employeeCode);
+
+// The loyalty points of a receipt given back whole (cancelled, adjusted, or its last lines reversed): what is left of
+// the points it redeemed goes back to the cards and what is left of the points it earned is taken back (as far as
+// the card still holds them, so that no card goes below zero: what was redeemed elsewhere meanwhile stays spent).
+// After the parts given back before, it ends where the receipt given back whole at once ends. A receipt that moved
+// no points, or whose points all went back, is left as it is.
 void ReturnLoyaltyPoints(db::Connection &posting, const QString &number, const QString &employeeCode);
+
+// Whether a receipt line is a loyalty redemption (a line of the code "VR" or "DL", worth minus its points): a
+// tender, not a good, which goes back only with the items it paid for.
+bool IsLoyaltyRedemption(const QString &transCode);

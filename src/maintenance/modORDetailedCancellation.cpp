@@ -71,6 +71,12 @@ bool NothingWentBack(const QList<ReceiptLineBalance> &balances, const DetailLine
     return balance && !balance->AnythingReturned();
 }
 
+// A loyalty redemption listed as a line record of its own: a tender, which goes back with the items it paid for.
+bool IsRedemptionLine(const DetailLine &line)
+{
+    return line.Value(DetailCol::CashIDNum).isEmpty() && IsLoyaltyRedemption(line.Value(DetailCol::RevenueID));
+}
+
 // What is left of the receipt's lines, read once for all the lines given; nothing to read when none of them is a
 // posted item.
 QList<ReceiptLineBalance> BalancesFor(db::Connection &connection, const QString &number, const QList<DetailLine> &lines)
@@ -86,7 +92,7 @@ QList<DetailLine> LoadAdjustableLines(db::Connection &userConnection, const QStr
 {
     QList<DetailLine> lines = LoadDetailLines(userConnection, number);
     const QList<ReceiptLineBalance> balances = BalancesFor(userConnection, number, lines);
-    lines.removeIf([&](const DetailLine &line) { return !NothingWentBack(balances, line); });
+    lines.removeIf([&](const DetailLine &line) { return IsRedemptionLine(line) || !NothingWentBack(balances, line); });
     return lines;
 }
 
@@ -192,11 +198,68 @@ QString NoLineTickedMessage()
     return QStringLiteral("Please tick the item(s) to adjust.");
 }
 
+namespace {
+
+// The redeemed points a line adjustment gave back to the cards, written against the receipt's redemption line as
+// the part of it reversed (a reversal row of the line record for those points, dated with the lines' reversals): the
+// day takes back as money only what the items' reversals gave less what went back as points.
+void ReverseRedeemedPoints(db::Connection &connection, const QString &number, const TenderGivenBack &given,
+                           const QString &employee, const QDate &collectionDate)
+{
+    for (const PointsGivenBack &points : given.Points) {
+        db::Recordset line = connection.OpenRecordset(
+            QStringLiteral("select isnull(Reference, '') as Reference, isnull(ItemID, '') as ItemID, "
+                           "isnull(Particulars, '') as Particulars, isnull(IDNum, '') as IDNum from "
+                           "BILLING..tbCashChargeSlips where RefNum = ") +
+            SqlQuote(number) + QStringLiteral(" and TransCode = ") + SqlQuote(points.LoyaltyCode) +
+            QStringLiteral(" and isnull(IsReversal, 0) = 0 and isnull(NetAmount, Amount) < 0"));
+        const QString reference = line.EOF_() ? points.LoyaltyCode : line.Text(QStringLiteral("Reference"));
+        const QString item = line.EOF_() ? QString() : line.Text(QStringLiteral("ItemID"));
+        const QString particulars = line.EOF_() ? QString() : line.Text(QStringLiteral("Particulars"));
+        const QString idNum = line.EOF_() ? QString() : line.Text(QStringLiteral("IDNum"));
+        line.Close();
+        const QString amount = text::Format(points.Points, QStringLiteral("0.00"));
+        connection.Execute(
+            QStringLiteral("INSERT INTO BILLING..tbCashChargeSlips (RefNum, Reference, TransCode, ItemID, Amount, "
+                           "DiscAmount, NetAmount, UserID, Particulars, IDNum, HospitalShare, DoctorShareTax, "
+                           "TransDate, IsReversal) VALUES (") +
+            QStringList{SqlQuote(number), SqlQuote(reference), SqlQuote(points.LoyaltyCode), SqlQuote(item), amount,
+                        QStringLiteral("0"), amount, SqlQuote(employee), SqlQuote(particulars), SqlQuote(idNum),
+                        QStringLiteral("0"), QStringLiteral("0"),
+                        SqlQuote(text::Format(collectionDate, QStringLiteral("MM/dd/yyyy"))), QStringLiteral("1")}
+                .join(QStringLiteral(", ")) +
+            QStringLiteral(")"));
+    }
+}
+
+// The ticked lines with an amount that are items or lines of the receipt, not its loyalty redemptions.
+QList<DetailLine> GoodsLines(const QList<DetailLine> &lines)
+{
+    QList<DetailLine> goods;
+    for (const DetailLine &line : lines) {
+        if (!line.Value(DetailCol::Amount).isEmpty() && !IsRedemptionLine(line))
+            goods << line;
+    }
+    return goods;
+}
+
+} // namespace
+
+QString RedemptionAloneMessage()
+{
+    return QStringLiteral("Redeemed points go back to the card with the items they paid for. Please tick the "
+                          "item(s) to adjust.");
+}
+
 void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userConnection, const QString &number,
                         const QList<DetailLine> &lines, const QString &caption)
 {
     if (!AnyLineToAdjust(lines))
         throw PostingRefused{NoLineTickedMessage(), ui::vbInformation, caption};
+    // A redemption is no good given back: its points go back with the items, by the receipt's tenders.
+    const QList<DetailLine> goods = GoodsLines(lines);
+    if (goods.isEmpty())
+        throw PostingRefused{RedemptionAloneMessage(), ui::vbInformation, caption};
     const QString employee = CurrentUserEmployeeCode();
     const QDate collectionDate = WorkstationState::Instance().ReceiptSeries.CollectionDate;
     const PostingRefused cancelled{number + QStringLiteral(" is already cancelled."), ui::vbExclamation, caption};
@@ -205,7 +268,7 @@ void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userCo
     // money an OR took, or a line adjusted or changed meanwhile here or at another workstation, is refused before
     // anything is written, so that the message of success only ever follows lines that were adjusted. The window
     // refuses all of them, at load, as cancelled.
-    RequireMoneyBack(windowConnection, text::Trim(number), MoneyGoingBack::Lines(PaymentsGivenBack(lines)), caption,
+    RequireMoneyBack(windowConnection, text::Trim(number), MoneyGoingBack::Lines(PaymentsGivenBack(goods)), caption,
                      [&](MoneyBackBar bar) -> std::optional<PostingRefused> {
                          switch (bar) {
                          case MoneyBackBar::NotOnFile:
@@ -217,24 +280,29 @@ void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userCo
     if (!ReceiptMayBeAdjusted(windowConnection, number))
         throw cancelled;
     const QList<DetailLine> open = LoadDetailLines(windowConnection, number);
-    if (!EveryLineStillOpen(lines, open))
+    if (!EveryLineStillOpen(goods, open))
         throw PostingRefused{QStringLiteral("The items of ") + number +
                                  QStringLiteral(" have changed since they were listed. Please enter the OR # again."),
                              ui::vbExclamation, caption};
     // What is left of the receipt's lines, read once for every line ticked.
-    const QList<ReceiptLineBalance> balances = BalancesFor(windowConnection, number, lines);
-    for (const DetailLine &line : lines) {
+    const QList<ReceiptLineBalance> balances = BalancesFor(windowConnection, number, goods);
+    for (const DetailLine &line : goods) {
         // A line credited or refunded in whole or in part would be given back a second time.
-        if (!line.Value(DetailCol::Amount).isEmpty() && !NothingWentBack(balances, line))
+        if (!NothingWentBack(balances, line))
             throw PostingRefused{AlreadyReturnedMessage(number), ui::vbExclamation, caption};
     }
-    for (const DetailLine &line : lines) {
-        if (line.Value(DetailCol::Amount).isEmpty())
-            continue;
+    QList<LoyaltyPartGivenBack> parts;
+    for (const DetailLine &line : goods) {
         const QString drcr = RevenueDrCr(userConnection, line.Value(DetailCol::RevenueID));
         windowConnection.Execute(BuildCancelORDetailDetailedCommand(line, number, employee, drcr, collectionDate));
+        parts.append({line.Value(DetailCol::ChargeSlip), text::Currency::FromText(line.Value(DetailCol::Amount))});
     }
-    if (LoadDetailLines(windowConnection, number).isEmpty())
+    // The lines given back by the receipt's tenders: the points it redeemed first, back to the cards, with the points
+    // the lines earned; once no item or line of it is left, whatever is left of its points.
+    const TenderGivenBack given = GiveBackByTender(windowConnection, text::Trim(number), parts, employee);
+    ReverseRedeemedPoints(windowConnection, text::Trim(number), given, employee, collectionDate);
+    const QList<DetailLine> left = LoadDetailLines(windowConnection, number);
+    if (std::all_of(left.begin(), left.end(), IsRedemptionLine))
         ReturnLoyaltyPoints(windowConnection, text::Trim(number), employee);
     transaction.Commit();
 }

@@ -58,7 +58,8 @@ bool ReceiptMayBeAdjusted(db::Connection &connection, const QString &number);
 QList<DetailLine> LoadDetailLines(db::Connection &userConnection, const QString &number);
 
 // The lines the window lists to be adjusted: those of LoadDetailLines of which nothing went back
-// (main/modReceiptLineBalance.h: no memo, item refund or reversal), and no refund's own row. A line already
+// (main/modReceiptLineBalance.h: no memo, item refund or reversal), and no refund's own row. A loyalty redemption
+// ("VR", "DL") is not listed: its points go back with the items (AdjustReceiptLines). A line already
 // returned in whole or in part is left out, since its adjustment would reverse the whole line again.
 QList<DetailLine> LoadAdjustableLines(db::Connection &userConnection, const QString &number);
 
@@ -79,6 +80,10 @@ bool AnyLineToAdjust(const QList<DetailLine> &lines);
 // The refusal of an adjustment with no ticked line that has an amount: nothing would go back.
 QString NoLineTickedMessage();
 
+// The refusal of an adjustment whose ticked lines are loyalty redemptions alone: the points are a tender, and go back
+// only with the items they paid for.
+QString RedemptionAloneMessage();
+
 // Adjusts the lines in one transaction on the window's connection. First, under the update lock, the receipt is
 // asked whether it may give money back at all (main/modMoneyBack.h: a receipt no longer on file, cancelled, or a
 // temporary receipt that an OR applied or TR Posting posted: "<number> is already cancelled.", titled with the
@@ -91,7 +96,11 @@ QString NoLineTickedMessage();
 // refund) is refused with "<number> is already processed as Credit Memo or Refunded.", titled with the caption.
 // Nothing ticked with an amount is refused with NoLineTickedMessage. Each refusal throws PostingRefused and nothing
 // is written. Then per line with an amount the revenue code's DRCR is read on the user's connection and the
-// adjustment command runs; lines without an amount are skipped. Any failure rolls back every line and reaches the
+// adjustment command runs; lines without an amount are skipped. A ticked loyalty redemption is no line to reverse:
+// the items go back by the receipt's tenders (main/modLoyaltyPoints.h, GiveBackByTender), the points it redeemed
+// first, to the cards, with a reversal row of the redemption line for them, so that only the rest is money given
+// back; ticked alone it is refused with RedemptionAloneMessage. Once nothing but its redemptions is left of the
+// receipt, the rest of its points go back (ReturnLoyaltyPoints). Any failure rolls back every line and reaches the
 // caller.
 void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userConnection, const QString &number,
                         const QList<DetailLine> &lines, const QString &caption);

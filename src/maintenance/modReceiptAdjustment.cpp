@@ -6,6 +6,7 @@
 #include "main/clsMain.h"
 #include "main/modDepositsLeft.h"
 #include "main/modLockedReads.h"
+#include "main/modLoyaltyPoints.h"
 #include "main/modMoneyBack.h"
 #include "main/modReceiptLineBalance.h"
 #include "maintenance/modReceiptCancellation.h"
@@ -195,7 +196,7 @@ PaymentDiscountValues PaymentLine(const RefundPosting &posting)
 
 } // namespace
 
-QStringList RefundCommands(const RefundPosting &posting)
+QStringList RefundCommands(const RefundPosting &posting, Currency inPoints)
 {
     const ui::GridModel &grid = *posting.Items;
     const QString number = posting.Number;
@@ -342,7 +343,7 @@ QStringList RefundCommands(const RefundPosting &posting)
         netTotal += slip.NetAmount;
     }
     commands << QStringLiteral("BILLING..spCash_DeductORMaster ") + SqlQuote(number) + QLatin1Char(',') +
-                    SqlQuote(Fixed2(netTotal));
+                    SqlQuote(Fixed2(netTotal - inPoints));
     return commands;
 }
 
@@ -488,8 +489,18 @@ QString PostRefund(const RefundPosting &posting)
     db::Connection &connection = SharedConnection();
     db::Transaction transaction(connection);
     CheckRefundStillOpen(connection, posting);
+    // The items go back by the receipt's tenders: the points it redeemed first, back to the cards (with the points
+    // the items earned), and only the rest as money off the receipt's total.
+    QList<LoyaltyPartGivenBack> parts;
+    const ui::GridModel &grid = *posting.Items;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (!grid.TextMatrix(row, C::ChargeSlip).isEmpty())
+            parts.append(
+                {grid.TextMatrix(row, C::ChargeSlip), Currency(text::ToDouble(grid.TextMatrix(row, C::NetAmount)))});
+    }
+    const TenderGivenBack given = GiveBackByTender(connection, posting.Number, parts, CurrentUserEmployeeCode());
     // Built inside the transaction: the stock-card revenue look-ups are part of the posting's reads.
-    for (const QString &command : RefundCommands(posting))
+    for (const QString &command : RefundCommands(posting, given.PointsTotal()))
         connection.Execute(command);
     transaction.Commit();
     return QString();

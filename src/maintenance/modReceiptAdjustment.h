@@ -91,13 +91,15 @@ struct RefundPosting
 
 // Every command of the posting, in the order they run: per item its payment reversal (cash transaction or
 // payment line), stock-card reversal and revocation, then per charge slip its deduction and payment lines, last
-// the OR master's deduction. Reads the stock-card revenue of stocked items from the database.
-QStringList RefundCommands(const RefundPosting &posting);
+// the OR master's deduction: the items' net less what of it went back as loyalty points (inPoints), since only the
+// rest was money. Reads the stock-card revenue of stocked items from the database.
+QStringList RefundCommands(const RefundPosting &posting, text::Currency inPoints = text::Currency());
 
 // "There are no items to refund." for a grid without items (nothing is sent); otherwise, in one transaction on
-// the shared connection, reads the receipt again under the update lock and its items, then runs RefundCommands
-// and gives an empty text. A receipt cancelled, reported or gone since it was checked, or an item refunded,
-// adjusted or credited meanwhile, throws PostingRefused with the check's message and nothing is written. An
+// the shared connection, reads the receipt again under the update lock and its items, gives the items back by the
+// receipt's tenders (main/modLoyaltyPoints.h, GiveBackByTender: the points it redeemed first, to the cards), then
+// runs RefundCommands and gives an empty text. A receipt cancelled, reported or gone since it was checked, or an item
+// refunded, adjusted or credited meanwhile, throws PostingRefused with the check's message and nothing is written. An
 // error rolls back and reaches the caller.
 QString PostRefund(const RefundPosting &posting);
 

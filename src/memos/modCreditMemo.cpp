@@ -5,6 +5,7 @@
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
 #include "main/modLockedReads.h"
+#include "main/modLoyaltyPoints.h"
 #include "main/modMoneyBack.h"
 #include "main/modReceiptLineBalance.h"
 #include "memos/modCreditMemoGrid.h"
@@ -458,6 +459,42 @@ QString BuildPostDepositToPatientCommand(const CreditMemoPosting &posting, const
     return BuildSavePaymentDiscountCommand(values);
 }
 
+namespace {
+
+// A memo line of the redeemed points that went back to a card with the memo's items: minus the points, under the
+// redemption's code, the card as its item, so that the memo advises only the money of what it credits (its items
+// less the points). No stock, no advise and no out-patient charge moves with it.
+QString BuildRedeemedPointsMemoLine(const QString &memoNumber, const QString &receipt, const QString &idNum,
+                                    const QString &hospnum, const PointsGivenBack &points,
+                                    const CreditMemoPosting &posting)
+{
+    const WorkstationState &state = WorkstationState::Instance();
+    const QString minus = Plain((-points.Points).toDouble());
+    const QStringList values{
+        SqlQuote(points.LoyaltyCode),
+        SqlQuote(memoNumber),
+        SqlQuote(idNum),
+        SqlQuote(hospnum),
+        minus,
+        SqlQuote(CurrentUserEmployeeCode()),
+        SqlQuote(points.CardNo),
+        SqlQuote(points.LoyaltyCode),
+        QStringLiteral("0"),
+        SqlQuote(text::Format(state.ReceiptSeries.CollectionDate, QStringLiteral("MM/dd/yyyy"))),
+        SqlQuote(state.ReceiptSeries.CurrentShift),
+        SqlQuote(receipt),
+        SqlQuote(text::Trim(posting.Collector)),
+        SqlQuote(posting.ShiftCode),
+        minus,
+    };
+    return QStringLiteral("INSERT INTO Billing..tbCashCreditMemo (LineID, RevenueID, CMNumber, IDNum, Hospnum, Amount, "
+                          "UserID, ItemID, ChargeSlip, Quantity, CollectionDate, Shift, ORNumber, Collector, "
+                          "ShiftCode, GrossAmount, TransDate) SELECT isnull(max(LineID), 0) + 1, ") +
+           values.join(QStringLiteral(", ")) + QStringLiteral(", getdate() FROM Billing..tbCashCreditMemo");
+}
+
+} // namespace
+
 PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
 {
     const VariantRules &rules = RulesOf(posting.Variant);
@@ -476,6 +513,8 @@ PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
         // Taken once the checks have passed, so that a refused memo uses no number.
         memo.Number = TakeMemoNumber(userConnection, posting.RefundVoucher);
         QString reference;
+        // What the memo credits of each receipt, to give back by the receipt's tenders.
+        QList<std::pair<QString, QList<LoyaltyPartGivenBack>>> credited;
         // What the rows posted so far took of each line.
         QHash<QString, std::pair<double, text::Currency>> taken;
         for (int row : rows) {
@@ -534,6 +573,26 @@ PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
             }
             memo.Credited += credit.Net;
             reference = DepositReference(cell(colORNumber));
+            const QString receipt = cell(colORNumber);
+            auto of = std::find_if(credited.begin(), credited.end(), [&](const auto &entry) {
+                return entry.first.compare(receipt, Qt::CaseInsensitive) == 0;
+            });
+            if (of == credited.end()) {
+                credited.append({receipt, {}});
+                of = credited.end() - 1;
+            }
+            of->second.append({cell(colChargeSlip), text::Currency(credit.Net)});
+        }
+        // The memo's lines go back by their receipts' tenders: the points a receipt redeemed first, back to the cards
+        // (with the points the lines earned), each as a memo line of minus its points; the memo advises the rest.
+        for (const auto &[receipt, parts] : std::as_const(credited)) {
+            const TenderGivenBack given = GiveBackByTender(*connection, receipt, parts, CurrentUserEmployeeCode());
+            const int row = rows.value(0);
+            for (const PointsGivenBack &points : given.Points) {
+                connection->Execute(BuildRedeemedPointsMemoLine(memo.Number, receipt, lines.TextMatrix(row, colIDNum),
+                                                                lines.TextMatrix(row, colHospnum), points, posting));
+                memo.Credited -= points.Points.toDouble();
+            }
         }
         // In the posting's transaction: a memo that fails leaves no deposit behind, and the reverse.
         if (rules.depositLine)

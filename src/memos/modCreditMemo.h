@@ -134,7 +134,10 @@ struct PostedMemo
 // takes the memo number (current user's connection) and posts each row's stock cards, its memo line (and the memo
 // window's OPD slip) and, for the deposit window, the deposit line of the target patient; commits. A row credits its
 // net amount, never more than is left of what the patient paid for its line, and all that is left when it returns
-// the rest of the line. Any error rolls the whole posting back and reaches the caller (a number taken stays used).
+// the rest of the line. A receipt paid partly with loyalty points gives back by its tenders (main/modLoyaltyPoints.h,
+// GiveBackByTender): the points it redeemed first, to the cards, each as a memo line of minus its points, so that
+// the memo (and the deposit line) advises only money. Any error rolls the whole posting back and reaches the
+// caller (a number taken stays used).
 // The rows must have been checked (RowsToPost not empty).
 PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting);
 // "Process Individually": the same posting, of the current row (the MemoItem and DepositItem variants).

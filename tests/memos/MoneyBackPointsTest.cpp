@@ -1,0 +1,414 @@
+// Loyalty points are a tender, walked on the demo hospital's cash assessment AS0000101 (a blood count of 250.00 and
+// a blood sugar test of 150.00, both earning their amount in points to Maria Santos's card H0001, which holds 1,500):
+// every road gives the receipt back by the money and the points it took, in every order. The points it redeemed go
+// back first, to the card; only the rest is money, handed from the drawer or advised by a memo; the points its lines
+// earned go back with them; and once every part went back, the card, the money and every summary of the day are
+// where the receipt's cancellation leaves them.
+
+#include "cards/LoyaltyCardDialogs.h"
+#include "entry/linelookups/modLoyaltyRedeem.h"
+#include "entry/save/SaveHooks.h"
+#include "main/modLoyaltyPoints.h"
+#include "memos/MoneyBackDay.h"
+#include "platform/ui/ModalScript.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPushButton>
+
+#include <ostream>
+#include <vector>
+
+namespace pointstender {
+namespace {
+
+using namespace moneyback;
+using namespace receiptkinds;
+
+// The redemption dialog answered with the card and the points, as the cashier types them.
+void RedeemOnANewLine(frmReceiptEntry &w, const char *points)
+{
+    w.cmdNext->click();
+    ui::ModalScript modals;
+    modals.On(QStringLiteral("frmLoyaltyCardRedeem"), [points](QDialog &dialog) {
+        dialog.findChild<QCheckBox *>(QStringLiteral("chkWithCard"))->setChecked(true);
+        Type(dialog.findChild<QLineEdit *>(QStringLiteral("txtCardNo")), QStringLiteral("H0001"));
+        Type(dialog.findChild<QLineEdit *>(QStringLiteral("txtAmount")), QString::fromLatin1(points));
+        dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
+    });
+    Type(w.txtChargeSlip, QStringLiteral("VR"));
+    // The redemption moves on with a Tab of its own, queued; the window is the cashier's again.
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(&w);
+}
+
+// AS0000101 with 300 of its 400.00 paid by points of H0001: 100.00 in cash.
+const ReceiptKind kRedeemed{"AS0000101, 300 points redeemed",
+                            Kind::Standard,
+                            "DEMO",
+                            0,
+                            0,
+                            [](frmReceiptEntry &w) {
+                                LoadedSlip(w, QStringLiteral("AS0000101"));
+                                RedeemOnANewLine(w, "300");
+                            },
+                            "100.00",
+                            "",
+                            "",
+                            ""};
+
+// AS0000101 paid whole in cash, its points earned to H0001.
+const ReceiptKind kEarned{"AS0000101, earning",
+                          Kind::Standard,
+                          "DEMO",
+                          0,
+                          0,
+                          [](frmReceiptEntry &w) {
+                              LoadedSlip(w, QStringLiteral("AS0000101"));
+                              w.Engine().ReceiptLoyaltyCard = QStringLiteral("H0001");
+                          },
+                          "400.00",
+                          "",
+                          "",
+                          ""};
+
+enum class Road {
+    Adjust,      // Individual Adjustment of the lines named, ticked at once
+    Refund,      // the item refund of each line named
+    Memo,        // one credit memo (Process All) of the lines named
+    Cancel,      // OR Cancellation's Cancel OR
+    AdjustWhole, // OR Cancellation's Adjust
+};
+
+const char *RoadName(Road road)
+{
+    switch (road) {
+    case Road::Adjust: return "adjust";
+    case Road::Refund: return "refund";
+    case Road::Memo: return "memo";
+    case Road::Cancel: return "cancel";
+    case Road::AdjustWhole: return "adjust whole";
+    }
+    return "";
+}
+
+// One road walked: the lines it gives back (items "CBC", "FBS", or the redemption "VR"), the money it gives back
+// (handed from the drawer, or advised by the memo), the card's balance after it, and the refusal it meets (empty
+// when it goes through).
+struct Step
+{
+    Road road;
+    std::vector<const char *> lines;
+    const char *money;
+    const char *card;
+    const char *refusal = "";
+};
+
+// How the receipt's money was paid: the day counts it in that column, and gives back in cash.
+enum class Tender { Cash, Cheque, Card };
+
+struct Order
+{
+    const char *name;
+    const ReceiptKind *receipt;
+    const char *cardAfterSave;
+    std::vector<Step> steps;
+    Tender tender = Tender::Cash;
+};
+
+void PrintTo(const Order &order, std::ostream *out)
+{
+    const char *tender = order.tender == Tender::Cheque ? " (cheque)" : order.tender == Tender::Card ? " (card)" : "";
+    *out << order.receipt->name << ": " << order.name << tender;
+}
+
+const std::vector<Order> &Orders()
+{
+    static const std::vector<Order> orders{
+        // ---- 300 points redeemed, 100.00 paid, 400 points earned: 1,500 - 300 + 400 ----
+        // Whole, at once: 100.00 and the card squared.
+        {"cancelled", &kRedeemed, "1,600.00", {{Road::Cancel, {}, "100.00", "1,500.00"}}},
+        {"adjusted whole", &kRedeemed, "1,600.00", {{Road::AdjustWhole, {}, "100.00", "1,500.00"}}},
+        {"both items adjusted", &kRedeemed, "1,600.00", {{Road::Adjust, {"CBC", "FBS"}, "100.00", "1,500.00"}}},
+        {"both items credited", &kRedeemed, "1,600.00", {{Road::Memo, {"CBC", "FBS"}, "100.00", "1,500.00"}}},
+        // In parts: the points go back first (250 with the blood count, which takes back its 250 earned), then the
+        // last 50 points and 100.00 with the blood sugar test.
+        {"adjusted item by item",
+         &kRedeemed,
+         "1,600.00",
+         {{Road::Adjust, {"CBC"}, "0.00", "1,600.00"}, {Road::Adjust, {"FBS"}, "100.00", "1,500.00"}}},
+        {"adjusted the other way round",
+         &kRedeemed,
+         "1,600.00",
+         {{Road::Adjust, {"FBS"}, "0.00", "1,600.00"}, {Road::Adjust, {"CBC"}, "100.00", "1,500.00"}}},
+        {"refunded item by item",
+         &kRedeemed,
+         "1,600.00",
+         {{Road::Refund, {"CBC"}, "0.00", "1,600.00"}, {Road::Refund, {"FBS"}, "100.00", "1,500.00"}}},
+        {"credited item by item",
+         &kRedeemed,
+         "1,600.00",
+         {{Road::Memo, {"CBC"}, "0.00", "1,600.00"}, {Road::Memo, {"FBS"}, "100.00", "1,500.00"}}},
+        {"adjusted, then credited",
+         &kRedeemed,
+         "1,600.00",
+         {{Road::Adjust, {"CBC"}, "0.00", "1,600.00"}, {Road::Memo, {"FBS"}, "100.00", "1,500.00"}}},
+        {"credited, then refunded",
+         &kRedeemed,
+         "1,600.00",
+         {{Road::Memo, {"FBS"}, "0.00", "1,600.00"}, {Road::Refund, {"CBC"}, "100.00", "1,500.00"}}},
+        {"refunded, then adjusted",
+         &kRedeemed,
+         "1,600.00",
+         {{Road::Refund, {"CBC"}, "0.00", "1,600.00"}, {Road::Adjust, {"FBS"}, "100.00", "1,500.00"}}},
+        // The redemption line is no good of its own: not given back alone, and no money for it; the items then go
+        // back as ever.
+        {"the redemption ticked alone",
+         &kRedeemed,
+         "1,600.00",
+         {{Road::Adjust,
+           {"VR"},
+           "0.00",
+           "1,600.00",
+           "Redeemed points go back to the card with the items they paid for. Please tick the item(s) to adjust."},
+          {Road::Adjust, {"CBC", "FBS"}, "100.00", "1,500.00"}}},
+        // ---- 400.00 paid, 400 points earned: the points go back with the lines, by every road ----
+        {"adjusted, then credited",
+         &kEarned,
+         "1,900.00",
+         {{Road::Adjust, {"CBC"}, "250.00", "1,650.00"}, {Road::Memo, {"FBS"}, "150.00", "1,500.00"}}},
+        {"credited, then adjusted",
+         &kEarned,
+         "1,900.00",
+         {{Road::Memo, {"CBC"}, "250.00", "1,650.00"}, {Road::Adjust, {"FBS"}, "150.00", "1,500.00"}}},
+        {"credited item by item",
+         &kEarned,
+         "1,900.00",
+         {{Road::Memo, {"CBC"}, "250.00", "1,650.00"}, {Road::Memo, {"FBS"}, "150.00", "1,500.00"}}},
+        {"refunded item by item",
+         &kEarned,
+         "1,900.00",
+         {{Road::Refund, {"CBC"}, "250.00", "1,650.00"}, {Road::Refund, {"FBS"}, "150.00", "1,500.00"}}},
+        {"cancelled", &kEarned, "1,900.00", {{Road::Cancel, {}, "400.00", "1,500.00"}}},
+        // ---- The money paid by cheque or card: the same, and the day gives it back in cash ----
+        {"adjusted item by item",
+         &kRedeemed,
+         "1,600.00",
+         {{Road::Adjust, {"CBC"}, "0.00", "1,600.00"}, {Road::Adjust, {"FBS"}, "100.00", "1,500.00"}},
+         Tender::Cheque},
+        {"credited, then refunded",
+         &kRedeemed,
+         "1,600.00",
+         {{Road::Memo, {"FBS"}, "0.00", "1,600.00"}, {Road::Refund, {"CBC"}, "100.00", "1,500.00"}},
+         Tender::Card},
+        {"cancelled", &kRedeemed, "1,600.00", {{Road::Cancel, {}, "100.00", "1,500.00"}}, Tender::Cheque},
+        {"adjusted, then credited",
+         &kRedeemed,
+         "1,600.00",
+         {{Road::Adjust, {"FBS"}, "0.00", "1,600.00"}, {Road::Memo, {"CBC"}, "100.00", "1,500.00"}},
+         Tender::Card},
+    };
+    return orders;
+}
+
+class PointsAreATender : public MoneyBackDay, public ::testing::WithParamInterface<Order>
+{
+protected:
+    void SetUp() override
+    {
+        MoneyBackDay::SetUp();
+        if (HasFatalFailure())
+            return;
+        RegisterLoyaltyCardDialogs(SaveHooks::Instance());
+        // The laboratory tests of AS0000101 earn their points.
+        Exec(QStringLiteral("update BILLING..tbCashAssessment set WithLoyaltyPoints = 'Y' where RefNum = "
+                            "'AS0000101'"));
+    }
+
+    void TearDown() override
+    {
+        linelookups::SetLoyaltyCardRedeemDialog(nullptr);
+        MoneyBackDay::TearDown();
+    }
+
+    // The card's balance, as the sum of its movements; the balance kept with them says the same.
+    QString Card()
+    {
+        const QString sum = Scalar(QStringLiteral("select isnull(sum(Points), 0) from BILLING..CardTransaction where "
+                                                  "CardNumber = 'H0001'"))
+                                .toString();
+        const QString kept = Scalar(QStringLiteral("select isnull(sum(Points), 0) from BILLING..tbLoyaltyCardBalance "
+                                                   "where Book = 'VR' and CardNo = 'H0001'"))
+                                 .toString();
+        EXPECT_EQ(Currency::FromText(kept), Currency::FromText(sum)) << "the balance kept with the movements";
+        return MoneyText(Currency::FromText(sum));
+    }
+
+    // The receipt of the kind saved in its window, its money paid by the tender; the receipt's number.
+    QString SavePaidBy(const ReceiptKind &kind, Tender tender)
+    {
+        if (tender == Tender::Cash)
+            return SaveReceipt(kind);
+        std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(kind.kind);
+        kind.enter(*window);
+        const QString total = window->txtTotalAmount->text();
+        EXPECT_EQ(total, QString::fromLatin1(kind.taken));
+        if (tender == Tender::Cheque) {
+            window->txtCheckNum->setText(QStringLiteral("CHK-0101"));
+            window->txtDraweeBank->setText(QStringLiteral("METRO BANK"));
+            Type(window->txtCheckAmount, total);
+        } else {
+            window->cboCard->setCurrentIndex(window->cboCard->findText(QStringLiteral("AMERICAN EXPRESS")));
+            window->txtApproval->setText(QStringLiteral("A0101"));
+            Type(window->txtCardAmount, total);
+        }
+        Type(window->txtCashAmount, QStringLiteral("0"));
+        Type(window->txtCashTendered, QStringLiteral("0"));
+        EXPECT_EQ(window->txtTotalPayment->text(), total);
+        const QString number = window->txtRefNum->text();
+        {
+            ui::ModalScript modals;
+            modals.On(QStringLiteral("frmReceiptsInfo"),
+                      [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
+            modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
+            ui::MessageScript messages;
+            window->cmdSave->click();
+            EXPECT_EQ(messages.Texts(), QStringList());
+        }
+        m_paidBy =
+            Money(tender == Tender::Cheque ? QStringLiteral("CheckAmount") : QStringLiteral("CardAmount"), number);
+        m_taken += m_paidBy;
+        return number;
+    }
+
+    // Every summary of the day moved by what the receipt took by its tender less what went back in cash.
+    void ExpectTheDay(Tender tender)
+    {
+        const double paid = m_paidBy.toDouble();
+        const double cash = (m_taken - m_paidBy - m_back).toDouble();
+        daysummaries::ExpectFigures(daysummaries::ReadDay(UserConnection(), m_date, m_collector),
+                                    daysummaries::Moved(m_before, {cash, tender == Tender::Cheque ? paid : 0,
+                                                                   tender == Tender::Card ? paid : 0, cash + paid}));
+    }
+
+    // The receipt's item, as its posted row.
+    int ItemOf(const QString &number, const char *item)
+    {
+        return Scalar(QStringLiteral("select TransID from BILLING..tbCashTrans where RefNum = ") + Literal(number) +
+                      QStringLiteral(" and ItemID = ") + Literal(QString::fromLatin1(item)) +
+                      QStringLiteral(" and isnull(IsReversal, 0) = 0 and Quantity > 0"))
+            .toInt();
+    }
+
+    // The day's money of the receipt: what it took less what the day gave back of it.
+    Currency DayMoney(const QString &number)
+    {
+        return Currency::FromText(Scalar(QStringLiteral("select isnull(sum(Collected), 0) from "
+                                                        "BILLING..vwCashCollection where RefNum = ") +
+                                         Literal(number))
+                                      .toString());
+    }
+
+    Currency m_paidBy; // what the receipt took by cheque or card
+
+    // The step's road walked: the money it gave back (drawer or memo) and its refusal.
+    Given Walk(const QString &number, const Step &step)
+    {
+        QStringList items;
+        for (const char *line : step.lines)
+            items << QString::fromLatin1(line);
+        Given given;
+        const Currency before = DayMoney(number);
+        switch (step.road) {
+        case Road::Adjust: {
+            // The lines as the window lists them, or a redemption as an earlier listing showed it.
+            QList<DetailLine> ticked;
+            for (const DetailLine &line : LoadDetailLines(UserConnection(), number)) {
+                const bool named =
+                    items.contains(line.Value(DetailCol::ItemID)) || items.contains(line.Value(DetailCol::RevenueID));
+                if (named)
+                    ticked << line;
+            }
+            given.refusal = AdjustLines(UserConnection(), number, ticked);
+            given.cash = before - DayMoney(number);
+            break;
+        }
+        case Road::Refund:
+            for (const QString &item : items) {
+                const QString refused = RefundItem(UserConnection(), number, ItemOf(number, qPrintable(item)));
+                if (given.refusal.isEmpty())
+                    given.refusal = refused;
+            }
+            given.cash = before - DayMoney(number);
+            break;
+        case Road::Memo: {
+            const Currency credited = Credited(number);
+            // One memo of every line named: the first picked into the grid, each other into a row of its own.
+            ui::GridModel grid;
+            for (const QString &item : items) {
+                if (item == items.first()) {
+                    MemoWindowDriving::ReturnedLine(UserConnection(), grid, number, item, QStringLiteral("1"));
+                    continue;
+                }
+                ui::GridModel one;
+                MemoWindowDriving::ReturnedLine(UserConnection(), one, number, item, QStringLiteral("1"));
+                const int row = grid.Rows();
+                grid.SetRows(row + 1);
+                for (int col = 0; col < one.Cols(); ++col)
+                    grid.SetTextMatrix(row, col, one.TextMatrix(1, col));
+            }
+            given.refusal =
+                Refusal([&] { PostCreditMemoAdvise(MemoWindowDriving::Posting(MemoVariant::MemoAll, grid)); });
+            given.memo = Credited(number) - credited;
+            break;
+        }
+        case Road::Cancel:
+        case Road::AdjustWhole:
+            given.refusal = CancelWhole(number, *ListForCancellation(number), nullptr, step.road == Road::AdjustWhole);
+            given.cash = before - DayMoney(number);
+            break;
+        }
+        return given;
+    }
+};
+
+TEST_P(PointsAreATender, TheMoneyGoesBackUpToTheMoneyTakenAndThePointsToTheCardOnce)
+{
+    const Order &order = GetParam();
+    ASSERT_EQ(Card(), QStringLiteral("1,500.00"));
+    const QString number = SavePaidBy(*order.receipt, order.tender);
+    ASSERT_FALSE(number.isEmpty());
+    EXPECT_EQ(Card(), QString::fromLatin1(order.cardAfterSave));
+    ExpectTheDay(order.tender);
+
+    const Currency taken = m_taken;
+    Currency returned;
+    for (const Step &step : order.steps) {
+        SCOPED_TRACE(RoadName(step.road));
+        const Given given = Walk(number, step);
+        returned += given.Total();
+        EXPECT_LE(returned.toDouble(), taken.toDouble()) << "never more money than the receipt took";
+        if ((step.road == Road::Cancel || step.road == Road::AdjustWhole) && given.refusal.isEmpty()) {
+            // A receipt cancelled leaves the day whole: its cheque or card with it, the rest in cash.
+            m_taken -= m_paidBy;
+            m_back += given.cash - m_paidBy;
+            m_paidBy = Currency();
+        } else {
+            m_back += given.cash;
+        }
+        m_memo += given.memo;
+        ExpectTheDay(order.tender);
+        EXPECT_EQ(given.refusal, QString::fromLatin1(step.refusal));
+        EXPECT_EQ(MoneyText(given.Total()), QString::fromLatin1(step.money));
+        EXPECT_EQ(Card(), QString::fromLatin1(step.card));
+    }
+    // Given back in all: the money the receipt took, never the points' share of it.
+    EXPECT_EQ(MoneyText(returned), MoneyText(taken));
+}
+
+INSTANTIATE_TEST_SUITE_P(RoadsAndOrders, PointsAreATender, ::testing::ValuesIn(Orders()));
+
+} // namespace
+} // namespace pointstender
