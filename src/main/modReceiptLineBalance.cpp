@@ -107,7 +107,8 @@ void TakeOffItems(QList<ReceiptItemBalance> &items, double quantity, Currency am
             const double take = std::min(quantity, item.LeftQuantity());
             if (take <= kRoundingTrace)
                 continue;
-            const Currency share = take >= quantity - kRoundingTrace ? amount : Currency(amount / quantity * take).rounded(2);
+            const Currency share =
+                take >= quantity - kRoundingTrace ? amount : Currency(amount / quantity * take).rounded(2);
             item.*quantityField += take;
             item.*amountField += share;
             quantity -= take;

@@ -76,7 +76,7 @@ struct ReceiptLineBalance : PaidAndReturned
     QString RevenueID;
     QString ItemID;
     QString ChargeSlip;
-    QList<qint64> TransIDs; // the posted items of the line, in the order posted
+    QList<qint64> TransIDs;          // the posted items of the line, in the order posted
     QList<ReceiptItemBalance> Items; // the same items, each with what went back of it
 };
 

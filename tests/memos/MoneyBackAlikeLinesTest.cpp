@@ -224,10 +224,10 @@ enum class ItemRoad { Adjust, Refund, Memo };
 // What a step is answered: it goes through, or the words of its refusal.
 enum class ItemAnswer {
     GoesThrough,
-    Adjusted,           // "The item CBC of <number> is already adjusted."
-    Returned,           // "<number> is already processed as Credit Memo or Refunded."
-    ListedForRefund,    // the item refunded already: "This item is already entered for refund. ..."
-    AllReturned,        // the memo: "INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED."
+    Adjusted,        // "The item CBC of <number> is already adjusted."
+    Returned,        // "<number> is already processed as Credit Memo or Refunded."
+    ListedForRefund, // the item refunded already: "This item is already entered for refund. ..."
+    AllReturned,     // the memo: "INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED."
 };
 
 struct Step
@@ -346,43 +346,42 @@ TEST_P(IdenticalItems, EachGoesBackOnceAndTheOtherStaysOpen)
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, IdenticalItems,
-    ::testing::Values(
-        EachGoesBack{"adjust one, then the other",
-                     {{ItemRoad::Adjust, 0, ItemAnswer::GoesThrough},
-                      {ItemRoad::Adjust, 1, ItemAnswer::GoesThrough},
-                      {ItemRoad::Refund, 0, ItemAnswer::Adjusted},
-                      {ItemRoad::Memo, 0, ItemAnswer::AllReturned}}},
-        EachGoesBack{"adjust one, then refund the other",
-                     {{ItemRoad::Adjust, 0, ItemAnswer::GoesThrough},
-                      {ItemRoad::Refund, 1, ItemAnswer::GoesThrough},
-                      {ItemRoad::Refund, 0, ItemAnswer::Adjusted},
-                      {ItemRoad::Adjust, 1, ItemAnswer::Returned}}},
-        EachGoesBack{"adjust one, then credit the other",
-                     {{ItemRoad::Adjust, 1, ItemAnswer::GoesThrough},
-                      {ItemRoad::Memo, 0, ItemAnswer::GoesThrough},
-                      {ItemRoad::Refund, 0, ItemAnswer::Returned},
-                      {ItemRoad::Refund, 1, ItemAnswer::Adjusted},
-                      {ItemRoad::Memo, 0, ItemAnswer::AllReturned}}},
-        EachGoesBack{"refund one, then the other",
-                     {{ItemRoad::Refund, 0, ItemAnswer::GoesThrough},
-                      {ItemRoad::Refund, 1, ItemAnswer::GoesThrough},
-                      {ItemRoad::Refund, 0, ItemAnswer::ListedForRefund},
-                      {ItemRoad::Adjust, 1, ItemAnswer::Returned}}},
-        EachGoesBack{"refund one, then adjust the other",
-                     {{ItemRoad::Refund, 0, ItemAnswer::GoesThrough},
-                      {ItemRoad::Adjust, 1, ItemAnswer::GoesThrough},
-                      {ItemRoad::Refund, 1, ItemAnswer::Adjusted},
-                      {ItemRoad::Memo, 0, ItemAnswer::AllReturned}}},
-        // A memo names the line, not the item: it is taken off the first item still open.
-        EachGoesBack{"credit one, then adjust the other",
-                     {{ItemRoad::Memo, 0, ItemAnswer::GoesThrough},
-                      {ItemRoad::Adjust, 0, ItemAnswer::Returned},
-                      {ItemRoad::Adjust, 1, ItemAnswer::GoesThrough},
-                      {ItemRoad::Memo, 0, ItemAnswer::AllReturned}}},
-        EachGoesBack{"credit one, then refund the other",
-                     {{ItemRoad::Memo, 0, ItemAnswer::GoesThrough},
-                      {ItemRoad::Refund, 0, ItemAnswer::Returned},
-                      {ItemRoad::Refund, 1, ItemAnswer::GoesThrough},
-                      {ItemRoad::Adjust, 1, ItemAnswer::Returned}}}));
+    ::testing::Values(EachGoesBack{"adjust one, then the other",
+                                   {{ItemRoad::Adjust, 0, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Adjust, 1, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Refund, 0, ItemAnswer::Adjusted},
+                                    {ItemRoad::Memo, 0, ItemAnswer::AllReturned}}},
+                      EachGoesBack{"adjust one, then refund the other",
+                                   {{ItemRoad::Adjust, 0, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Refund, 1, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Refund, 0, ItemAnswer::Adjusted},
+                                    {ItemRoad::Adjust, 1, ItemAnswer::Returned}}},
+                      EachGoesBack{"adjust one, then credit the other",
+                                   {{ItemRoad::Adjust, 1, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Memo, 0, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Refund, 0, ItemAnswer::Returned},
+                                    {ItemRoad::Refund, 1, ItemAnswer::Adjusted},
+                                    {ItemRoad::Memo, 0, ItemAnswer::AllReturned}}},
+                      EachGoesBack{"refund one, then the other",
+                                   {{ItemRoad::Refund, 0, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Refund, 1, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Refund, 0, ItemAnswer::ListedForRefund},
+                                    {ItemRoad::Adjust, 1, ItemAnswer::Returned}}},
+                      EachGoesBack{"refund one, then adjust the other",
+                                   {{ItemRoad::Refund, 0, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Adjust, 1, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Refund, 1, ItemAnswer::Adjusted},
+                                    {ItemRoad::Memo, 0, ItemAnswer::AllReturned}}},
+                      // A memo names the line, not the item: it is taken off the first item still open.
+                      EachGoesBack{"credit one, then adjust the other",
+                                   {{ItemRoad::Memo, 0, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Adjust, 0, ItemAnswer::Returned},
+                                    {ItemRoad::Adjust, 1, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Memo, 0, ItemAnswer::AllReturned}}},
+                      EachGoesBack{"credit one, then refund the other",
+                                   {{ItemRoad::Memo, 0, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Refund, 0, ItemAnswer::Returned},
+                                    {ItemRoad::Refund, 1, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Adjust, 1, ItemAnswer::Returned}}}));
 
 } // namespace
