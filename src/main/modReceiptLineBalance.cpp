@@ -95,7 +95,8 @@ struct Summing
 };
 
 // A return that names the line only, taken off its items in the order posted, each down to what it still holds: by
-// quantity when the return has one, else by amount. The item's part of it goes to Credited or Refunded (`field`).
+// quantity when the return has one, else by amount. Each item's part is added to the figures named (what was credited
+// of it, or refunded).
 void TakeOffItems(QList<ReceiptItemBalance> &items, double quantity, Currency amount,
                   double PaidAndReturned::*quantityField, Currency PaidAndReturned::*amountField)
 {

@@ -27,7 +27,8 @@
 //   the order they were posted, each down to what it still holds, and every keyless line of the item counts as
 //   returned (RefundedWithoutKey);
 // - reversed: the reversal rows of its items (a line adjustment, a cancellation).
-// Left is paid less all of them, never below 0.
+// Left is paid less all of them, never below 0. Each posted item of a line is also a record of its own
+// (ReceiptItemBalance), which the roads that give back an item by its key (the line adjustment, the item refund) ask.
 //
 // Every read runs on the connection given: inside a posting's transaction, after the posting's locked read of
 // the receipt (main/modLockedReads.h), the answer stands until the commit. Values enter the SQL through
