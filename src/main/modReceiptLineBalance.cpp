@@ -95,13 +95,23 @@ struct Summing
 };
 
 // A return that names the line only, taken off its items in the order posted, each down to what it still holds: by
-// quantity when the return has one, else by amount. Each item's part is added to the figures named (what was credited
-// of it, or refunded).
+// quantity when the return has one, else by amount; the item of the assessment key given first, when the return
+// names one. Each item's part is added to the figures named (what was credited of it, or refunded).
 void TakeOffItems(QList<ReceiptItemBalance> &items, double quantity, Currency amount,
-                  double PaidAndReturned::*quantityField, Currency PaidAndReturned::*amountField)
+                  double PaidAndReturned::*quantityField, Currency PaidAndReturned::*amountField,
+                  const QString &assessID = QString())
 {
     const bool byQuantity = quantity > kRoundingTrace;
+    const QString key = Compared(assessID);
+    QList<ReceiptItemBalance *> order;
     for (ReceiptItemBalance &item : items) {
+        if (!key.isEmpty() && Compared(item.AssessID) == key)
+            order.prepend(&item);
+        else
+            order.append(&item);
+    }
+    for (ReceiptItemBalance *taken : std::as_const(order)) {
+        ReceiptItemBalance &item = *taken;
         if (byQuantity ? quantity <= kRoundingTrace : amount <= Currency())
             return;
         if (byQuantity) {
@@ -257,8 +267,8 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
         db::Recordset revoked = connection.OpenRecordset(
             QStringLiteral(
                 "select isnull(RevenueID, '') as RevenueID, isnull(ItemID, '') as ItemID, isnull(ChargeSlip, "
-                "'') as ChargeSlip, Quantity, isnull(NetAmount, Amount) as Paid from BILLING..tbCashTrans "
-                "where RefNum = ") +
+                "'') as ChargeSlip, isnull(AssessID, '') as AssessID, Quantity, isnull(NetAmount, Amount) as Paid "
+                "from BILLING..tbCashTrans where RefNum = ") +
             SqlQuote(numbers[n]) +
             QStringLiteral(" and isnull(IsReversal, 0) = 0 and isnull(Quantity, 0) >= 0 and isnull(Amount, 0) >= 0 and "
                            "isnull(Refunded, 0) = 1"));
@@ -268,7 +278,9 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
                 const Currency paid = Amount(revoked, QStringLiteral("Paid"));
                 line->RefundedQuantity += quantity;
                 line->RefundedAmount += paid;
-                TakeOffItems(line->Items, quantity, paid, &R::RefundedQuantity, &R::RefundedAmount);
+                // Its item of the OR is the one of its key, where the OR's items carry it.
+                TakeOffItems(line->Items, quantity, paid, &R::RefundedQuantity, &R::RefundedAmount,
+                             revoked.Text(QStringLiteral("AssessID")));
             }
         }
         revoked.Close();

@@ -189,6 +189,14 @@ TEST_F(LineBalance, EachOfTwoIdenticalItemsIsARecordOfItsOwn)
              t.Exec(QStringLiteral("update BILLING..tbCashTrans set Refunded = 1 where TransID = 6"));
          },
          {"2: 0, 0, returned", "5: 1, 400, open"}},
+        {"the same with the TR's second blood count: the OR's item of its key",
+         [&](LineBalance &t) {
+             t.Exec(QStringLiteral("update BILLING..tbCashORMaster set PRNumber = 'PR0000500' where RefNum = "
+                                   "'OR0000500'"));
+             t.Item(6, "PR0000500", "LB", "CBC", "CS-1", "A2", 1, 400, 400);
+             t.Exec(QStringLiteral("update BILLING..tbCashTrans set Refunded = 1 where TransID = 6"));
+         },
+         {"2: 1, 400, open", "5: 0, 0, returned"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
