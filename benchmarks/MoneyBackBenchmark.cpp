@@ -167,9 +167,11 @@ void ItemRefund(benchmark::State &state)
                 if (!line.Validate(number))
                     throw PostingRefused{QStringLiteral("no line picked"), 0, QString()};
             }
-            if (adjustment::ItemCreditedOrReversed(SharedConnection(), number, line.RevenueID, line.ItemID,
-                                                   line.ChargeSlip))
-                throw PostingRefused{AlreadyReturnedMessage(number), 0, QString()};
+            const QString returned = adjustment::ItemReturnedRefusal(
+                SharedConnection(), number, ReceiptLineBalances(SharedConnection(), number), line.RevenueID,
+                line.ItemID, line.ChargeSlip, line.AssessID);
+            if (!returned.isEmpty())
+                throw PostingRefused{returned, 0, QString()};
             ui::GridModel grid;
             adjustment::PrepareRefundGrid(grid);
             adjustment::FillRefundRow(grid, 1, line);

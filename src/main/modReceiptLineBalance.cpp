@@ -91,31 +91,76 @@ struct Summing
     ReceiptLineBalance line;
     double keylessQuantity = 0; // of the line's items without an assessment key
     Currency keylessAmount;
+    QList<bool> keyless; // by item: counted in keylessQuantity
 };
+
+// A return that names the line only, taken off its items in the order posted, each down to what it still holds: by
+// quantity when the return has one, else by amount; the item of the assessment key given first, when the return
+// names one. Each item's part is added to the figures named (what was credited of it, or refunded).
+void TakeOffItems(QList<ReceiptItemBalance> &items, double quantity, Currency amount,
+                  double PaidAndReturned::*quantityField, Currency PaidAndReturned::*amountField,
+                  const QString &assessID = QString())
+{
+    const bool byQuantity = quantity > kRoundingTrace;
+    const QString key = Compared(assessID);
+    QList<ReceiptItemBalance *> order;
+    for (ReceiptItemBalance &item : items) {
+        if (!key.isEmpty() && Compared(item.AssessID) == key)
+            order.prepend(&item);
+        else
+            order.append(&item);
+    }
+    for (ReceiptItemBalance *taken : std::as_const(order)) {
+        ReceiptItemBalance &item = *taken;
+        if (byQuantity ? quantity <= kRoundingTrace : amount <= Currency())
+            return;
+        if (byQuantity) {
+            const double take = std::min(quantity, item.LeftQuantity());
+            if (take <= kRoundingTrace)
+                continue;
+            const Currency share =
+                take >= quantity - kRoundingTrace ? amount : Currency(amount / quantity * take).rounded(2);
+            item.*quantityField += take;
+            item.*amountField += share;
+            quantity -= take;
+            amount -= share;
+        } else {
+            const Currency take = std::min(amount, item.LeftAmount());
+            if (take <= Currency())
+                continue;
+            item.*amountField += take;
+            amount -= take;
+        }
+    }
+}
 
 } // namespace
 
-double ReceiptLineBalance::LeftQuantity() const
+double PaidAndReturned::LeftQuantity() const
 {
     const double left = PaidQuantity - ReturnedQuantity();
     return left > kRoundingTrace ? left : 0;
 }
 
-Currency ReceiptLineBalance::LeftAmount() const
+Currency PaidAndReturned::LeftAmount() const
 {
     const Currency left = PaidAmount - ReturnedAmount();
     return left > Currency() ? left : Currency();
 }
 
-bool ReceiptLineBalance::AnythingReturned() const
+bool PaidAndReturned::AnythingReturned() const
 {
     return RefundedWithoutKey || ReturnedQuantity() > kRoundingTrace || ReturnedAmount() != Currency();
 }
 
-bool ReceiptLineBalance::CreditedOrReversed() const
+bool PaidAndReturned::CreditedOrReversed() const
 {
-    return CreditedQuantity > kRoundingTrace || CreditedAmount != Currency() || ReversedQuantity > kRoundingTrace ||
-           ReversedAmount != Currency();
+    return CreditedQuantity > kRoundingTrace || CreditedAmount != Currency() || Reversed();
+}
+
+bool PaidAndReturned::Reversed() const
+{
+    return ReversedQuantity > kRoundingTrace || ReversedAmount != Currency();
 }
 
 QString RefundLineNumber(const QString &receipt)
@@ -177,21 +222,35 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
         ReceiptLineBalance &line = summing.line;
         const double quantity = Number(items, QStringLiteral("Quantity"));
         const Currency paid = Amount(items, QStringLiteral("Paid"));
-        line.TransIDs << items.Value(QStringLiteral("TransID")).toLongLong();
+        ReceiptItemBalance item;
+        item.TransID = items.Value(QStringLiteral("TransID")).toLongLong();
+        item.AssessID = items.Text(QStringLiteral("AssessID"));
+        line.TransIDs << item.TransID;
         line.PaidQuantity += quantity;
         line.PaidAmount += paid;
+        item.PaidQuantity = quantity;
+        item.PaidAmount = paid;
         // A reversal row carries the item's figures negated.
         const double reversedQuantity = -Number(items, QStringLiteral("ReversedQuantity"));
         const Currency reversedAmount = -Amount(items, QStringLiteral("ReversedAmount"));
         line.ReversedQuantity += reversedQuantity;
         line.ReversedAmount += reversedAmount;
+        item.ReversedQuantity = reversedQuantity;
+        item.ReversedAmount = reversedAmount;
+        bool keyless = false;
         if (items.Value(QStringLiteral("Refunded")).toInt() != 0) {
             line.RefundedQuantity += quantity - reversedQuantity;
             line.RefundedAmount += paid - reversedAmount;
-        } else if (items.Text(QStringLiteral("AssessID")).isEmpty() && reversedQuantity < kRoundingTrace) {
+            item.Revoked = true;
+            item.RefundedQuantity = quantity - reversedQuantity;
+            item.RefundedAmount = paid - reversedAmount;
+        } else if (item.AssessID.isEmpty() && reversedQuantity < kRoundingTrace) {
             summing.keylessQuantity += quantity;
             summing.keylessAmount += paid;
+            keyless = true;
         }
+        line.Items << item;
+        summing.keyless << keyless;
     }
     items.Close();
     if (lines.isEmpty())
@@ -201,21 +260,27 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
         const auto found = byKey.constFind(RowKeyOf(rows));
         return found == byKey.cend() ? nullptr : &lines[*found].line;
     };
+    using R = PaidAndReturned;
 
     // The keyed items of the TR the OR was posted from that its refund revoked before the posting.
     for (qsizetype n = 1; n < numbers.size(); ++n) {
         db::Recordset revoked = connection.OpenRecordset(
             QStringLiteral(
                 "select isnull(RevenueID, '') as RevenueID, isnull(ItemID, '') as ItemID, isnull(ChargeSlip, "
-                "'') as ChargeSlip, Quantity, isnull(NetAmount, Amount) as Paid from BILLING..tbCashTrans "
-                "where RefNum = ") +
+                "'') as ChargeSlip, isnull(AssessID, '') as AssessID, Quantity, isnull(NetAmount, Amount) as Paid "
+                "from BILLING..tbCashTrans where RefNum = ") +
             SqlQuote(numbers[n]) +
             QStringLiteral(" and isnull(IsReversal, 0) = 0 and isnull(Quantity, 0) >= 0 and isnull(Amount, 0) >= 0 and "
                            "isnull(Refunded, 0) = 1"));
         for (; !revoked.EOF_(); revoked.MoveNext()) {
             if (ReceiptLineBalance *line = lineOf(revoked)) {
-                line->RefundedQuantity += Number(revoked, QStringLiteral("Quantity"));
-                line->RefundedAmount += Amount(revoked, QStringLiteral("Paid"));
+                const double quantity = Number(revoked, QStringLiteral("Quantity"));
+                const Currency paid = Amount(revoked, QStringLiteral("Paid"));
+                line->RefundedQuantity += quantity;
+                line->RefundedAmount += paid;
+                // Its item of the OR is the one of its key, where the OR's items carry it.
+                TakeOffItems(line->Items, quantity, paid, &R::RefundedQuantity, &R::RefundedAmount,
+                             revoked.Text(QStringLiteral("AssessID")));
             }
         }
         revoked.Close();
@@ -229,8 +294,11 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
         InList(numbers));
     for (; !memos.EOF_(); memos.MoveNext()) {
         if (ReceiptLineBalance *line = lineOf(memos)) {
-            line->CreditedQuantity += std::abs(Number(memos, QStringLiteral("Quantity")));
-            line->CreditedAmount += Amount(memos, QStringLiteral("Amount"));
+            const double quantity = std::abs(Number(memos, QStringLiteral("Quantity")));
+            const Currency amount = Amount(memos, QStringLiteral("Amount"));
+            line->CreditedQuantity += quantity;
+            line->CreditedAmount += amount;
+            TakeOffItems(line->Items, quantity, amount, &R::CreditedQuantity, &R::CreditedAmount);
         }
     }
     memos.Close();
@@ -253,6 +321,8 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
             if (other.keylessQuantity <= kRoundingTrace || ItemKeyOf(taken.RevenueID, taken.ItemID) != item)
                 continue;
             taken.RefundedWithoutKey = anyRefunded;
+            for (qsizetype n = 0; n < taken.Items.size(); ++n)
+                taken.Items[n].RefundedWithoutKey = anyRefunded && other.keyless[n];
             if (refunded <= kRoundingTrace)
                 continue;
             const double holds = std::min(other.keylessQuantity, taken.LeftQuantity());
@@ -264,6 +334,19 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
                                         ? other.keylessAmount
                                         : Currency(other.keylessAmount / other.keylessQuantity * take).rounded(2);
             refunded -= take;
+            // The same taken off the line's keyless items in the order posted, each at its own price.
+            double itemsTake = take;
+            for (qsizetype n = 0; n < taken.Items.size() && itemsTake > kRoundingTrace; ++n) {
+                ReceiptItemBalance &item = taken.Items[n];
+                const double itemTake = other.keyless[n] ? std::min(itemsTake, item.LeftQuantity()) : 0;
+                if (itemTake <= kRoundingTrace)
+                    continue;
+                item.RefundedQuantity += itemTake;
+                item.RefundedAmount += itemTake >= item.PaidQuantity - kRoundingTrace
+                                           ? item.LeftAmount()
+                                           : Currency(item.PaidAmount / item.PaidQuantity * itemTake).rounded(2);
+                itemsTake -= itemTake;
+            }
         }
     }
 
@@ -290,6 +373,31 @@ std::optional<ReceiptLineBalance> LineBalanceOfItem(const QList<ReceiptLineBalan
     for (const ReceiptLineBalance &line : lines) {
         if (line.TransIDs.contains(transID))
             return line;
+    }
+    return std::nullopt;
+}
+
+std::optional<ReceiptItemBalance> ItemBalanceOf(const QList<ReceiptLineBalance> &lines, qint64 transID)
+{
+    for (const ReceiptLineBalance &line : lines) {
+        for (const ReceiptItemBalance &item : line.Items) {
+            if (item.TransID == transID)
+                return item;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ReceiptItemBalance> ItemBalanceOfKey(const QList<ReceiptLineBalance> &lines, const QString &assessID)
+{
+    const QString key = Compared(assessID);
+    if (key.isEmpty())
+        return std::nullopt;
+    for (const ReceiptLineBalance &line : lines) {
+        for (const ReceiptItemBalance &item : line.Items) {
+            if (Compared(item.AssessID) == key)
+                return item;
+        }
     }
     return std::nullopt;
 }

@@ -27,19 +27,16 @@
 //   the order they were posted, each down to what it still holds, and every keyless line of the item counts as
 //   returned (RefundedWithoutKey);
 // - reversed: the reversal rows of its items (a line adjustment, a cancellation).
-// Left is paid less all of them, never below 0.
+// Left is paid less all of them, never below 0. Each posted item of a line is also a record of its own
+// (ReceiptItemBalance), which the roads that give back an item by its key (the line adjustment, the item refund) ask.
 //
 // Every read runs on the connection given: inside a posting's transaction, after the posting's locked read of
 // the receipt (main/modLockedReads.h), the answer stands until the commit. Values enter the SQL through
 // db::SqlQuote; a database error reaches the caller as db::DbError.
 
-struct ReceiptLineBalance
+// What was paid for a line or for one of its items, and what went back of it, as the comment above counts them.
+struct PaidAndReturned
 {
-    QString RevenueID;
-    QString ItemID;
-    QString ChargeSlip;
-    QList<qint64> TransIDs; // the posted items of the line, in the order posted
-
     double PaidQuantity = 0;
     text::Currency PaidAmount;
     double CreditedQuantity = 0;
@@ -59,6 +56,29 @@ struct ReceiptLineBalance
     bool AnythingReturned() const;
     // Credited or reversed: what the item refund does not take back itself.
     bool CreditedOrReversed() const;
+    bool Reversed() const;
+};
+
+// One posted item of a line, a record of its own: of two identical items (one revenue code, item and charge slip)
+// one may go back while the other stays open. What names the item itself is its own: the reversal rows naming its
+// TransID (a line adjustment, a cancellation) and its revocation by the item refund (its assessment key). What
+// names only the line (a memo line; a keyed item of the TR the OR was posted from revoked before the posting; a
+// refund of an item without a key) is taken off the line's items in the order they were posted, each down to what
+// it still holds, so that the items together carry what the line does.
+struct ReceiptItemBalance : PaidAndReturned
+{
+    qint64 TransID = 0;
+    QString AssessID;
+    bool Revoked = false; // revoked by the item refund under its own assessment key
+};
+
+struct ReceiptLineBalance : PaidAndReturned
+{
+    QString RevenueID;
+    QString ItemID;
+    QString ChargeSlip;
+    QList<qint64> TransIDs;          // the posted items of the line, in the order posted
+    QList<ReceiptItemBalance> Items; // the same items, each with what went back of it
 };
 
 // Every line of the receipt, in the order its items were posted; empty for a receipt without posted items.
@@ -72,6 +92,14 @@ std::optional<ReceiptLineBalance> LineBalanceOf(const QList<ReceiptLineBalance> 
 // The line of an answer of ReceiptLineBalances that a posted item (its TransID) belongs to; nothing for a row
 // that is no line (a reversal, a refund's own row) or not of the receipt.
 std::optional<ReceiptLineBalance> LineBalanceOfItem(const QList<ReceiptLineBalance> &lines, qint64 transID);
+
+// The posted item (its TransID) of an answer of ReceiptLineBalances, with what went back of it; nothing for a row
+// that is no line's item or not of the receipt.
+std::optional<ReceiptItemBalance> ItemBalanceOf(const QList<ReceiptLineBalance> &lines, qint64 transID);
+
+// The posted item of an answer of ReceiptLineBalances that carries the assessment key (compared as the database
+// compares texts); nothing for an empty key or one no item of the receipt carries.
+std::optional<ReceiptItemBalance> ItemBalanceOfKey(const QList<ReceiptLineBalance> &lines, const QString &assessID);
 
 // The balances a road reads: each receipt it asks about is read once (ReceiptLineBalances, on the road's
 // connection, so inside its transaction after its locked read), however many of its lines the road looks up.

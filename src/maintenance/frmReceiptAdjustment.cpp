@@ -216,9 +216,11 @@ void frmReceiptAdjustment::txtEntry_Validate(bool &cancel)
                            ui::vbInformation);
                 return;
             }
-            if (adjustment::ItemCreditedOrReversed(SharedConnection(), m_acceptedNumber, line.RevenueID, line.ItemID,
-                                                   line.ChargeSlip)) {
-                ui::MsgBox(AlreadyReturnedMessage(m_acceptedNumber), ui::vbExclamation);
+            const QString returned = adjustment::ItemReturnedRefusal(
+                SharedConnection(), m_acceptedNumber, ReceiptLineBalances(SharedConnection(), m_acceptedNumber),
+                line.RevenueID, line.ItemID, line.ChargeSlip, line.AssessID);
+            if (!returned.isEmpty()) {
+                ui::MsgBox(returned, ui::vbExclamation);
                 return;
             }
             adjustment::FillRefundRow(grid, grid.Row(), line);

@@ -61,13 +61,14 @@ QList<DetailLine> LoadDetailLines(db::Connection &userConnection, const QString 
 namespace {
 
 // Whether the line may still be adjusted: a line record without items (reversed ones are never listed), or a
-// posted item of a line of which nothing went back (the receipt's lines as ReceiptLineBalances read them).
+// posted item of which nothing went back (the receipt's items as ReceiptLineBalances read them, each a record of its
+// own: of two identical items, the one given back bars only itself).
 bool NothingWentBack(const QList<ReceiptLineBalance> &balances, const DetailLine &line)
 {
     const QString item = line.Value(DetailCol::CashIDNum);
     if (item.isEmpty())
         return true;
-    const std::optional<ReceiptLineBalance> balance = LineBalanceOfItem(balances, item.toLongLong());
+    const std::optional<ReceiptItemBalance> balance = ItemBalanceOf(balances, item.toLongLong());
     return balance && !balance->AnythingReturned();
 }
 

@@ -58,8 +58,9 @@ bool ReceiptMayBeAdjusted(db::Connection &connection, const QString &number);
 QList<DetailLine> LoadDetailLines(db::Connection &userConnection, const QString &number);
 
 // The lines the window lists to be adjusted: those of LoadDetailLines of which nothing went back
-// (main/modReceiptLineBalance.h: no memo, item refund or reversal), and no refund's own row. A loyalty redemption
-// ("VR", "DL") is not listed: its points go back with the items (AdjustReceiptLines). A line already
+// (main/modReceiptLineBalance.h: no memo, item refund or reversal; each posted item a record of its own, so that of
+// two identical items the one given back is left out and the other listed), and no refund's own row. A loyalty
+// redemption ("VR", "DL") is not listed: its points go back with the items (AdjustReceiptLines). A line already
 // returned in whole or in part is left out, since its adjustment would reverse the whole line again.
 QList<DetailLine> LoadAdjustableLines(db::Connection &userConnection, const QString &number);
 

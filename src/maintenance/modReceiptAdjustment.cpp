@@ -442,6 +442,12 @@ void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posti
             else
                 listed->second += quantity;
         } else {
+            // An item adjusted or credited since it was listed is refused in words that say so.
+            const QString returned =
+                ItemReturnedRefusal(connection, number, balances, grid.TextMatrix(row, C::RevenueID),
+                                    grid.TextMatrix(row, C::ItemID), grid.TextMatrix(row, C::ChargeSlip), assessID);
+            if (!returned.isEmpty())
+                throw PostingRefused{returned, ui::vbExclamation, QString()};
             const int open = CountOf(
                 connection,
                 QStringLiteral("select count(*) from BILLING..tbCashTrans t where t.RefNum = ") + SqlQuote(number) +
@@ -451,7 +457,8 @@ void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posti
             if (open == 0)
                 throw PostingRefused{QLatin1String(ItemAlreadyListed), ui::vbInformation, QString()};
         }
-        if (ItemCreditedOrReversed(connection, number, balances, grid.TextMatrix(row, C::RevenueID),
+        if (assessID.isEmpty() &&
+            ItemCreditedOrReversed(connection, number, balances, grid.TextMatrix(row, C::RevenueID),
                                    grid.TextMatrix(row, C::ItemID), grid.TextMatrix(row, C::ChargeSlip)))
             throw PostingRefused{AlreadyReturnedMessage(number), ui::vbExclamation, QString()};
     }
@@ -480,6 +487,37 @@ bool ItemCreditedOrReversed(db::Connection &connection, const QString &number,
         return true;
     const std::optional<ReceiptLineBalance> line = LineBalanceOf(balances, revenueID, itemID, chargeSlip);
     return line && line->CreditedOrReversed();
+}
+
+QString ItemReturnedRefusal(db::Connection &connection, const QString &number,
+                            const QList<ReceiptLineBalance> &balances, const QString &revenueID, const QString &itemID,
+                            const QString &chargeSlip, const QString &assessID)
+{
+    const std::optional<ReceiptLineBalance> line = LineBalanceOf(balances, revenueID, itemID, chargeSlip);
+    const std::optional<ReceiptItemBalance> item = ItemBalanceOfKey(balances, assessID);
+    if (line && item && line->TransIDs.contains(item->TransID)) {
+        if (item->Reversed())
+            return ItemAdjustedMessage(number, itemID);
+        if (item->Revoked)
+            return QString();
+        if (item->AnythingReturned())
+            return AlreadyReturnedMessage(number);
+        // The receipt's memo lines of the item are taken off its items; a memo of the item that they do not hold
+        // (no memo line of the line at all) still bars it.
+        if (line->CreditedQuantity <= 0 && line->CreditedAmount == Currency() &&
+            IsCreditMemoOrRefunded(connection, number, itemID))
+            return AlreadyReturnedMessage(number);
+        return QString();
+    }
+    return ItemCreditedOrReversed(connection, number, balances, revenueID, itemID, chargeSlip)
+               ? AlreadyReturnedMessage(number)
+               : QString();
+}
+
+QString ItemAdjustedMessage(const QString &number, const QString &itemID)
+{
+    return QStringLiteral("The item ") + itemID + QStringLiteral(" of ") + number +
+           QStringLiteral(" is already adjusted.");
 }
 
 QString PostRefund(const RefundPosting &posting)

@@ -115,6 +115,18 @@ bool ItemCreditedOrReversed(db::Connection &connection, const QString &number,
                             const QString &chargeSlip);
 // Its refusal: AlreadyReturnedMessage (main/modReceiptLineBalance.h).
 
+// What refuses the refund of the receipt's item because something of it went back by another road, in words that
+// say how; empty when nothing did. An item with an assessment key is a record of its own
+// (main/modReceiptLineBalance.h), so that of two identical items the one given back bars only itself: adjusted
+// (ItemAdjustedMessage), or credited, or refunded under the TR the receipt was posted from (AlreadyReturnedMessage);
+// what the item refund took back under its own key is the posting's own check. An item without a key, or one the
+// balances do not know, answers as ItemCreditedOrReversed (AlreadyReturnedMessage).
+QString ItemReturnedRefusal(db::Connection &connection, const QString &number,
+                            const QList<ReceiptLineBalance> &balances, const QString &revenueID, const QString &itemID,
+                            const QString &chargeSlip, const QString &assessID);
+// "The item <item> of <number> is already adjusted."
+QString ItemAdjustedMessage(const QString &number, const QString &itemID);
+
 inline const char *const NoItems = "There are no items to refund.";
 inline const char *const Posted = "Refund has been posted and receipt has been updated.";
 

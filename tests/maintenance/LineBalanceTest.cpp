@@ -144,6 +144,80 @@ TEST_F(LineBalance, AKeylessRefundMarksEveryLineOfItsItemReturned)
                                    QStringLiteral("BAND CS-2: 0, 0"), QStringLiteral("BAND CS-3: 5, 50")}));
 }
 
+// Two identical blood counts of one slip (A1 and A2, 400.00 each) are one line of two items, each a record of its
+// own: what names an item (its reversal, its revocation) bars that item alone; what names only the line (a memo line,
+// the TR's item revoked before the posting) is taken off the first item still open.
+TEST_F(LineBalance, EachOfTwoIdenticalItemsIsARecordOfItsOwn)
+{
+    Item(5, "OR0000500", "LB", "CBC", "CS-1", "A2", 1, 400, 400);
+    const auto memo = [](LineBalance &t) {
+        t.Exec(QStringLiteral("insert into BILLING..tbCashCreditMemo (LineID, ORNumber, RevenueID, ItemID, ChargeSlip, "
+                              "Quantity, Amount) values (1, 'OR0000500', 'LB', 'CBC', 'CS-1', 1, 400)"));
+    };
+    const auto reverse = [](LineBalance &t, int item) {
+        t.Exec(QStringLiteral("insert into BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, ChargeSlip, "
+                              "Quantity, Amount, NetAmount, IsReversal, ReversedID) values (%1, 'OR0000500', 'LB', "
+                              "'CBC', 'CS-1', -1, -400, -400, 1, %2)")
+                   .arg(10 + item)
+                   .arg(item));
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(LineBalance &)> returns;
+        QStringList items; // "TransID: left quantity, left amount, open or returned"
+    } cases[] = {
+        {"nothing returned", [](LineBalance &) {}, {"2: 1, 400, open", "5: 1, 400, open"}},
+        {"the second adjusted", [&](LineBalance &t) { reverse(t, 5); }, {"2: 1, 400, open", "5: 0, 0, returned"}},
+        {"the first refunded under its key",
+         [](LineBalance &t) {
+             t.Exec(QStringLiteral("update BILLING..tbCashTrans set Refunded = 1 where AssessID = 'A1'"));
+         },
+         {"2: 0, 0, returned", "5: 1, 400, open"}},
+        {"a memo of one: the first", [&](LineBalance &t) { memo(t); }, {"2: 0, 0, returned", "5: 1, 400, open"}},
+        {"the first adjusted, then a memo of one: the second",
+         [&](LineBalance &t) {
+             reverse(t, 2);
+             memo(t);
+         },
+         {"2: 0, 0, returned", "5: 0, 0, returned"}},
+        {"an OR posted from a TR whose first blood count was refunded",
+         [&](LineBalance &t) {
+             t.Exec(QStringLiteral("update BILLING..tbCashORMaster set PRNumber = 'PR0000500' where RefNum = "
+                                   "'OR0000500'"));
+             t.Item(6, "PR0000500", "LB", "CBC", "CS-1", "A1", 1, 400, 400);
+             t.Exec(QStringLiteral("update BILLING..tbCashTrans set Refunded = 1 where TransID = 6"));
+         },
+         {"2: 0, 0, returned", "5: 1, 400, open"}},
+        {"the same with the TR's second blood count: the OR's item of its key",
+         [&](LineBalance &t) {
+             t.Exec(QStringLiteral("update BILLING..tbCashORMaster set PRNumber = 'PR0000500' where RefNum = "
+                                   "'OR0000500'"));
+             t.Item(6, "PR0000500", "LB", "CBC", "CS-1", "A2", 1, 400, 400);
+             t.Exec(QStringLiteral("update BILLING..tbCashTrans set Refunded = 1 where TransID = 6"));
+         },
+         {"2: 1, 400, open", "5: 0, 0, returned"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(QStringLiteral("delete from BILLING..tbCashTrans where TransID > 5"));
+        Exec(QStringLiteral("update BILLING..tbCashTrans set Refunded = NULL"));
+        Exec(QStringLiteral("update BILLING..tbCashORMaster set PRNumber = NULL"));
+        Exec(QStringLiteral("delete from BILLING..tbCashCreditMemo"));
+        c.returns(*this);
+        const QList<ReceiptLineBalance> lines = ReceiptLineBalances(*Db(), QStringLiteral("OR0000500"));
+        QStringList items;
+        for (qint64 transID : {2, 5}) {
+            const std::optional<ReceiptItemBalance> item = ItemBalanceOf(lines, transID);
+            ASSERT_TRUE(item);
+            items << QString::number(transID) + QStringLiteral(": ") + QString::number(item->LeftQuantity()) +
+                         QStringLiteral(", ") + item->LeftAmount().toString() + QStringLiteral(", ") +
+                         (item->AnythingReturned() ? QStringLiteral("returned") : QStringLiteral("open"));
+        }
+        EXPECT_EQ(items, c.items);
+    }
+}
+
 // Whether a receipt may give money back at all, as every road asks it under its lock: the first check that bars it,
 // with the receipt's header read under the lock; and each road's wording of the bar thrown, or let pass.
 TEST_F(LineBalance, MayGiveMoneyBackAnswersTheFirstBar)

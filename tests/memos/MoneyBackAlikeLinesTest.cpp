@@ -215,4 +215,173 @@ TEST_F(AlikeItems, TwoRefundWindowsRefundEachItemOnce)
     HandedBack(Currency(250));
 }
 
+// ---- Two identical items, each a record of its own on every road ---------------------------------------------------
+
+// A road that gives back one of the two blood counts: Individual Adjustment ticks the item (by its posted item's key),
+// the item refund lists and refunds it (by its assessment key), a credit memo returns one blood count of the line.
+enum class ItemRoad { Adjust, Refund, Memo };
+
+// What a step is answered: it goes through, or the words of its refusal.
+enum class ItemAnswer {
+    GoesThrough,
+    Adjusted,        // "The item CBC of <number> is already adjusted."
+    Returned,        // "<number> is already processed as Credit Memo or Refunded."
+    ListedForRefund, // the item refunded already: "This item is already entered for refund. ..."
+    AllReturned,     // the memo: "INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED."
+};
+
+struct Step
+{
+    ItemRoad road;
+    int item; // 0 or 1, the items in the order posted; a memo names the line, not the item
+    ItemAnswer answer;
+};
+
+struct EachGoesBack
+{
+    const char *name;
+    QList<Step> steps;
+};
+
+void PrintTo(const EachGoesBack &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class IdenticalItems : public AlikeItems, public ::testing::WithParamInterface<EachGoesBack>
+{
+protected:
+    void SetUp() override
+    {
+        AlikeItems::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The lists a second window made before anything went back, for the attempts on an item given back since.
+        m_staleWindow = ListLines(m_number);
+        ASSERT_EQ(ListOf(*m_staleWindow)->topLevelItemCount(), 2);
+        for (int item = 0; item < 2; ++item)
+            ListRefundItem(UserConnection(), m_number, m_items[item].toInt(), m_staleRefund[item]);
+    }
+
+    // The row of the list that shows the posted item, or -1 when the list does not show it.
+    static int RowOf(frmORDetailedCancellation &window, const QString &transID)
+    {
+        for (int row = 0; row < ListOf(window)->topLevelItemCount(); ++row)
+            if (ListOf(window)->topLevelItem(row)->text(DetailCol::CashIDNum) == transID)
+                return row;
+        return -1;
+    }
+
+    QString Words(ItemAnswer answer) const
+    {
+        switch (answer) {
+        case ItemAnswer::GoesThrough: return QString();
+        case ItemAnswer::Adjusted:
+            return QStringLiteral("The item CBC of ") + m_number + QStringLiteral(" is already adjusted.");
+        case ItemAnswer::Returned: return AlreadyReturnedMessage(m_number);
+        case ItemAnswer::ListedForRefund:
+            return QStringLiteral("This item is already entered for refund. Please select another.");
+        case ItemAnswer::AllReturned: return QStringLiteral("INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED.");
+        }
+        return QString();
+    }
+
+    // The step taken; what it said (empty when it went through). An item Individual Adjustment no longer lists is
+    // ticked in the window that listed it before.
+    QString Take(const Step &step)
+    {
+        const QString transID = m_items[step.item];
+        Given given;
+        switch (step.road) {
+        case ItemRoad::Adjust: {
+            std::unique_ptr<frmORDetailedCancellation> window = ListLines(m_number);
+            const int row = RowOf(*window, transID);
+            const bool open = step.answer == ItemAnswer::GoesThrough;
+            EXPECT_EQ(row >= 0, open) << "Individual Adjustment lists the item exactly while it is open";
+            const Said said =
+                row >= 0 ? AdjustRows(*window, {row}) : AdjustRows(*m_staleWindow, {RowOf(*m_staleWindow, transID)});
+            given.cash = said.given;
+            if (said.messages.value(1) != QLatin1String("OR has been Adjusted."))
+                given.refusal = said.messages.value(1);
+            break;
+        }
+        case ItemRoad::Refund:
+            given.refusal = PostRefundItems(m_number, m_staleRefund[step.item]);
+            if (given.refusal.isEmpty())
+                given.cash = Currency(250);
+            break;
+        case ItemRoad::Memo: {
+            const Currency before = Credited(m_number);
+            ui::GridModel grid;
+            MemoWindowDriving::ReturnedLine(UserConnection(), grid, m_number, QStringLiteral("CBC"),
+                                            QStringLiteral("1"));
+            given.refusal =
+                Refusal([&] { PostCreditMemoAdvise(MemoWindowDriving::Posting(MemoVariant::MemoAll, grid)); });
+            given.memo = Credited(m_number) - before;
+            break;
+        }
+        }
+        Walk("step", given);
+        return given.refusal;
+    }
+
+    std::unique_ptr<frmORDetailedCancellation> m_staleWindow;
+    ui::GridModel m_staleRefund[2];
+};
+
+// Each of the two goes back by any road, in any order, the other staying open; once both went back, every road
+// refuses with words that say how the item went back. Never more than the 500.00 taken, the day's summaries with it.
+TEST_P(IdenticalItems, EachGoesBackOnceAndTheOtherStaysOpen)
+{
+    const EachGoesBack &c = GetParam();
+    int step = 0;
+    for (const Step &s : c.steps) {
+        SCOPED_TRACE(testing::Message() << "step " << ++step);
+        EXPECT_EQ(Take(s), Words(s.answer));
+    }
+    EXPECT_EQ(MoneyText(m_back + m_memo), QStringLiteral("500.00")) << "both went back, each once";
+    std::unique_ptr<frmORDetailedCancellation> window = ListLines(m_number);
+    EXPECT_EQ(ListOf(*window)->topLevelItemCount(), 0) << "nothing left to adjust";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, IdenticalItems,
+    ::testing::Values(EachGoesBack{"adjust one, then the other",
+                                   {{ItemRoad::Adjust, 0, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Adjust, 1, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Refund, 0, ItemAnswer::Adjusted},
+                                    {ItemRoad::Memo, 0, ItemAnswer::AllReturned}}},
+                      EachGoesBack{"adjust one, then refund the other",
+                                   {{ItemRoad::Adjust, 0, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Refund, 1, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Refund, 0, ItemAnswer::Adjusted},
+                                    {ItemRoad::Adjust, 1, ItemAnswer::Returned}}},
+                      EachGoesBack{"adjust one, then credit the other",
+                                   {{ItemRoad::Adjust, 1, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Memo, 0, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Refund, 0, ItemAnswer::Returned},
+                                    {ItemRoad::Refund, 1, ItemAnswer::Adjusted},
+                                    {ItemRoad::Memo, 0, ItemAnswer::AllReturned}}},
+                      EachGoesBack{"refund one, then the other",
+                                   {{ItemRoad::Refund, 0, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Refund, 1, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Refund, 0, ItemAnswer::ListedForRefund},
+                                    {ItemRoad::Adjust, 1, ItemAnswer::Returned}}},
+                      EachGoesBack{"refund one, then adjust the other",
+                                   {{ItemRoad::Refund, 0, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Adjust, 1, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Refund, 1, ItemAnswer::Adjusted},
+                                    {ItemRoad::Memo, 0, ItemAnswer::AllReturned}}},
+                      // A memo names the line, not the item: it is taken off the first item still open.
+                      EachGoesBack{"credit one, then adjust the other",
+                                   {{ItemRoad::Memo, 0, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Adjust, 0, ItemAnswer::Returned},
+                                    {ItemRoad::Adjust, 1, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Memo, 0, ItemAnswer::AllReturned}}},
+                      EachGoesBack{"credit one, then refund the other",
+                                   {{ItemRoad::Memo, 0, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Refund, 0, ItemAnswer::Returned},
+                                    {ItemRoad::Refund, 1, ItemAnswer::GoesThrough},
+                                    {ItemRoad::Adjust, 1, ItemAnswer::Returned}}}));
+
 } // namespace
