@@ -232,6 +232,8 @@ TEST_F(ReceiptSaveProcedures, ALineRecordTakesTheBuildersValuesAndTheSharesAsGro
 
 TEST_F(ReceiptSaveProcedures, CancelPRPostsAnOpenTemporaryReceiptAndRefusesAnyOther)
 {
+    WaiveBooksRule(books::Rule::TemporaryReceiptOnce,
+                   "the procedure applies the temporary receipts to an OR it is not given");
     AddTemporaryReceipt(QStringLiteral("PR0000001A"), QStringLiteral(""));
     AddTemporaryReceipt(QStringLiteral("PR0000002A"), QVariant());
     AddTemporaryReceipt(QStringLiteral("PR0000003A"), QStringLiteral("C"));
@@ -272,6 +274,7 @@ TEST_F(ReceiptSaveProcedures, CancelPRPostsAnOpenTemporaryReceiptAndRefusesAnyOt
 
 TEST_F(ReceiptSaveProcedures, LoyaltyRowsOfAReceipt)
 {
+    WaiveBooksRule(books::Rule::LoyaltyCard, "the procedure redeems points the card was never given");
     Exec(QStringLiteral("BILLING..spCash_Insert_CardTransaction 'H0001', '1001', 'E0099', 12.50, 'OR000123A', 'LC-1'"));
     Exec(QStringLiteral("BILLING..spCash_Insert_CardTransaction 'H0001', '1001', 'E0099', 0.00, 'OR000124A', ''"));
     // The save sends a redemption line's points as minus its amount (the line is worth minus the points): the

@@ -66,6 +66,7 @@ protected:
 
 TEST_F(LineBalance, EachReturnIsTakenOffItsLine)
 {
+    WaiveBooksRule(books::Rule::ReceiptMoney, "the receipt is written with its lines, not its money");
     const struct
     {
         const char *name;

@@ -436,6 +436,7 @@ TEST_F(ReceiptCancellation, TheAdjustRightReadAtLoadHoldsAtTheClick)
 
 TEST_F(ReceiptCancellation, EachFailingStatementLeavesNothingWrittenAndTheWindowOpen)
 {
+    WaiveBooksRule(books::Rule::DebitCard, "the card payment is written without the deposit it spent");
     WorkstationState::Instance().SiteSettings.IsAllowDebitCard = true;
     Insert(QStringLiteral("BILLING..tbCashDebitDeposit"),
            {{"RevenueID", "PY"}, {"CardNum", "DC-5"}, {"RefNum", kNumber}, {"Amount", -410}, {"UserID", "CASHIER1"}});

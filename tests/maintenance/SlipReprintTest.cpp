@@ -58,6 +58,7 @@ protected:
 
 TEST_F(SlipReprint, MemoAndAssessmentSlipOpenTheirTemplatesWithTheNumberAsTyped)
 {
+    WaiveBooksRule(books::Rule::ReceiptMoney, "the memo rows are written to be printed, not posted");
     Insert(QStringLiteral("BILLING..tbCashCreditMemo"), {{"LineID", 1},
                                                          {"RevenueID", "PH"},
                                                          {"CMNumber", "CM1234567"},
@@ -139,6 +140,7 @@ TEST_F(SlipReprint, MemoAndAssessmentSlipOpenTheirTemplatesWithTheNumberAsTyped)
 
 TEST_F(SlipReprint, MemoReprintCarriesTheHospitalsNameAndAddress)
 {
+    WaiveBooksRule(books::Rule::ReceiptMoney, "the memo rows are written to be printed, not posted");
     Insert(QStringLiteral("BILLING..tbCashCreditMemo"), {{"LineID", 1},
                                                          {"RevenueID", "PH"},
                                                          {"CMNumber", "CM57"},

@@ -48,6 +48,8 @@ protected:
         MainHospitalTest::SetUp();
         if (!LogInCashier(QStringLiteral("S"), QDate(2026, 12, 13), QStringLiteral("12/13/2026 9:30:00 AM")))
             return;
+        // The receipts are written with their items, not their money, for the memos to credit.
+        WaiveBooksRule(books::Rule::ReceiptMoney, "receipts written without their money");
         WorkstationState &ws = WorkstationState::Instance();
         ws.ReceiptSeries.CurrentShift = QStringLiteral("1");
         ws.ReportFolder = QStringLiteral("C:\\Norvane\\Reports_DEMO");
@@ -754,6 +756,7 @@ TEST_F(ItemRefundedWithoutKey, APickStartsAtWhatTheRefundsLeftOfTheLine)
 
 TEST_F(ItemRefundedWithoutKey, APostingCreditsOnlyWhatTheRefundsLeftOfEachLine)
 {
+    WaiveBooksRule(books::Rule::ReceiptMoney, "the receipt is written with its items, not its money");
     const struct
     {
         const char *slip;

@@ -374,6 +374,7 @@ TEST_F(DepositGoesBackOnce, ReadsThePatientsRowsByIndex)
 // excess of 12,000.00 was refunded.
 TEST_F(DepositGoesBackOnce, TheRefundWindowShowsAPatientPaidMoreThanHisDepositsHold)
 {
+    WaiveBooksRule(books::Rule::PatientDeposits, "a charge comes onto his bill after his excess was refunded");
     ASSERT_EQ(Refund(QStringLiteral("OR0093620"), QStringLiteral("12000")), QString());
     Exec(
         QStringLiteral("insert into BILLING..tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, "

@@ -352,6 +352,8 @@ TEST_F(ReceiptPrinting, ReprintedAndPostedReceiptsCarryTheirAmountInWords)
 // The same for a reprint (either version) and for a temporary receipt posted to an OR.
 TEST_F(ReceiptPrinting, ReprintedAndPostedLinesPrintTheParticularsTheReceiptSaved)
 {
+    WaiveBooksRule(books::Rule::ChargeHeldOnce,
+                   "the posted temporary receipt is written open beside its OR, to be printed");
     Execute(QStringLiteral("INSERT INTO BILLING..tbBillChargeSlipHeader (ChargeSlip, Description) VALUES "
                            "('CS-3', 'ULTRASOUND WHOLE ABDOMEN')"));
     // The posted OR's master as the posting copies it from the temporary receipt's.

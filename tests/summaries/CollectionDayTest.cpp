@@ -534,6 +534,24 @@ TEST_F(CollectionDay, EverySummaryOfADayWithAPostedTRAndALineAdjustmentShowsTheM
 // Every summary of a day, and the month's, reads the day's money by index: no text the summaries send, no
 // statement of a procedure they call and no report's query reads a whole table that grows with the hospital, so
 // that a day's summary costs the same at a million receipts as at the day's six.
+// The books' rule of the day (fixtures/Books.h) holds every summary of today to the day's money: a day without money
+// passes, and a receipt whose card payment the card reports do not know (no card row written for it) is found.
+TEST_F(CollectionDay, TheBooksHoldTodaysSummariesToTheDaysMoney)
+{
+    EXPECT_EQ(daysummaries::DayBooks(*Db()).size(), 0);
+    const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+    Exec(QStringLiteral("INSERT INTO BILLING..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, "
+                        "CardAmount, UserID, Shift, PaymentType, IDNum) VALUES ('OR000990A', '%1 10:00:00', '%1', 500, "
+                        "300, 200, 'CASHIER1', '1', 'C', 'CASH')")
+             .arg(today));
+    const QList<books::Violation> broken = daysummaries::DayBooks(*Db());
+    ASSERT_EQ(broken.size(), 1);
+    EXPECT_EQ(broken.first().Broken, books::Rule::DaySummaries);
+    EXPECT_TRUE(broken.first().What.contains(QLatin1String("the credit-card report")))
+        << qPrintable(broken.first().What);
+    WaiveBooksRule(books::Rule::DaySummaries, "the receipt is written without its card row, to be found");
+}
+
 TEST_F(CollectionDay, EverySummaryReadsTheDayByIndex)
 {
     MakeTheDay();

@@ -233,6 +233,8 @@ TEST_F(AssessmentSave, ARegisteredCashPayersFirstManualLineBecomesAPaidAssessmen
 // Adjustment lists it on its own and gives back the CT scan alone, and the day's money gives back its 4,500.00.
 TEST_F(AssessmentSave, ARegisteredPatientsAssessmentIsPostedItemByItemSoOneItemCanBeGivenBack)
 {
+    WaiveBooksRule(books::Rule::ChargeHeldOnce,
+                   "the test frees the assessment itself to pay it again in each window kind");
     RegisterItemPostings(SaveHooks::Instance());
     AddAssessment({"('AS0000113', '30', '5001B', 'H0004', 'MENDOZA, JOSE', 'XR', 'CXR', 1, 450)",
                    "('AS0000113', '31', '5001B', 'H0004', 'MENDOZA, JOSE', 'CT', 'CTH', 1, 4500)"});

@@ -1,0 +1,241 @@
+#include "fixtures/Books.h"
+#include "fixtures/HospitalTest.h"
+#include "platform/db/Transaction.h"
+
+#include <QStringList>
+
+#include <vector>
+
+// The check of the hospital's books, held to states written row by row: a clean hospital where every kind of value
+// moved once, and beside it the states that the roads have been seen to leave, each of which breaks one rule.
+namespace {
+
+// A hospital whose books balance: a walk-in's cash assessment paid and one of its items given back by a line
+// adjustment, the points it earned on a patient's loyalty card; a temporary receipt applied to an OR that took more;
+// an in-patient's deposits, part of them carried by his debit card, his excess paid back by the over-deposit refund;
+// a doctor's points redeemed on a receipt.
+const QStringList CleanBooks{
+    // OR000001A: CBC 250 + FBS 150 in cash; FBS given back by a line adjustment. The card earned 40 points.
+    "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, CheckAmount, CardAmount, PaymentType, IDNum, "
+    "CutOffDate) VALUES ('OR000001A', 400, 400, 0, 0, 'C', 'CASH', '01/05/2026')",
+    "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, Amount, NetAmount, Quantity, AssessID, "
+    "ChargeSlip) VALUES (1, 'OR000001A', 'LB', 'CBC', 250, 250, 1, '1', 'AS0000101')",
+    "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, Amount, NetAmount, Quantity, AssessID, "
+    "ChargeSlip) VALUES (2, 'OR000001A', 'LB', 'FBS', 150, 150, 1, '2', 'AS0000101')",
+    "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, Amount, NetAmount, Quantity, AssessID, "
+    "ChargeSlip, IsReversal, ReversedID, TransDate) VALUES (3, 'OR000001A', 'LB', 'FBS', -150, -150, -1, '2', "
+    "'AS0000101', 1, 2, '01/05/2026')",
+    "INSERT INTO BILLING..CardTransaction (TransType, CardNumber, Points, RefNum) VALUES ('C', 'H0001', 1500, "
+    "'OLD')",
+    "INSERT INTO BILLING..CardTransaction (TransType, CardNumber, Points, RefNum) VALUES ('C', 'H0001', 40, "
+    "'OR000001A')",
+    // PR0000001A (300.00) applied to OR000002A (500.00), which took 200.00 more.
+    "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, Status, AppliedOR, "
+    "CutOffDate) VALUES ('PR0000001A', 300, 300, 'C', 'CASH', 'P', 'OR000002A', '01/04/2026')",
+    "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
+    "('OR000002A', 500, 500, 'C', 'CASH', '01/05/2026')",
+    // In-patient 3601: a bill of 10,000.00; deposits of 22,000.00 and 5,000.00 (this one onto his debit card, which
+    // spent 400.00 of it since); the over-deposit refund paid him his excess, 12,000.00.
+    "INSERT INTO BILLING..tbBillDailyBill (RefNum, IDNum, RevenueID, Amount) VALUES ('CH1', '3601', 'RB', 10000)",
+    "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
+    "('OR000003A', 22000, 22000, 'I', '3601', '01/05/2026')",
+    "INSERT INTO BILLING..tbCashChargeSlips (RefNum, Reference, TransCode, Amount, NetAmount) VALUES ('OR000003A', "
+    "'DEPOSIT', 'DE', 22000, 22000)",
+    "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
+    "('OR000004A', 5000, 5000, 'I', '3601', '01/05/2026')",
+    "INSERT INTO BILLING..tbCashChargeSlips (RefNum, Reference, TransCode, Amount, NetAmount) VALUES ('OR000004A', "
+    "'DEPOSIT', 'DE', 5000, 5000)",
+    "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('DE', 'DC3601', "
+    "'OR000004A', 5000)",
+    "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('PY', 'DC3601', "
+    "'OR000005A', -400)",
+    "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
+    "('OR000006A', -12000, -12000, 'I', '3601', '01/05/2026')",
+    "INSERT INTO BILLING..tbCashPaymentDiscount (PaymentID, RefNum, IDNum, TransCode, RowType, Amount) VALUES (1, "
+    "'OR000006A', '3601', 'DO', 'C', -12000)",
+    // A doctor's 500 points, 200 of them redeemed on OR000007A.
+    "INSERT INTO BILLING..DoctorsLoyaltyTrans (DoctorID, HospitalPoints, RefNum) VALUES ('D001', 500, '')",
+    "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
+    "('OR000007A', 100, 100, 'C', 'CASH', '01/05/2026')",
+    "INSERT INTO BILLING..DoctorsLoyaltyTrans (DoctorID, HospitalPoints, RefNum, Reference) VALUES ('D001', -200, "
+    "'OR000007A', 'DL')",
+};
+
+struct DoctoredBooks
+{
+    const char *name;
+    QStringList rows;   // written over the clean books
+    QStringList broken; // the rules it breaks
+};
+
+// Each state as a road left it before the roads were mended.
+const std::vector<DoctoredBooks> Doctored{
+    // A receipt paid 100.00 in money and 300 points: its two items adjusted gave back 400.00.
+    {"points given back as money",
+     {"INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
+      "('OR000010A', 100, 100, 'C', 'CASH', '01/05/2026')",
+      "INSERT INTO BILLING..tbCashChargeSlips (RefNum, Reference, TransCode, Amount, NetAmount) VALUES ('OR000010A', "
+      "'VR', 'VR', -300, -300)",
+      "INSERT INTO BILLING..CardTransaction (TransType, CardNumber, Points, RefNum) VALUES ('D', 'H0001', -300, "
+      "'OR000010A')",
+      "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, Amount, NetAmount, Quantity) VALUES (10, "
+      "'OR000010A', 'LB', 'CBC', 250, 250, 1)",
+      "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, Amount, NetAmount, Quantity) VALUES (11, "
+      "'OR000010A', 'LB', 'FBS', 150, 150, 1)",
+      "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, Amount, NetAmount, Quantity, IsReversal, "
+      "ReversedID, TransDate) VALUES (12, 'OR000010A', 'LB', 'CBC', -250, -250, -1, 1, 10, '01/05/2026')",
+      "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, Amount, NetAmount, Quantity, IsReversal, "
+      "ReversedID, TransDate) VALUES (13, 'OR000010A', 'LB', 'FBS', -150, -150, -1, 1, 11, '01/05/2026')"},
+     {"ReceiptMoney", "ReceiptPoints"}},
+    // The same receipt's redemption line adjusted alone: the day took in 300.00 and the points stayed spent.
+    {"redemption line given back alone as money",
+     {"INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
+      "('OR000010A', 100, 100, 'C', 'CASH', '01/05/2026')",
+      "INSERT INTO BILLING..tbCashChargeSlips (RefNum, Reference, TransCode, Amount, NetAmount) VALUES ('OR000010A', "
+      "'VR', 'VR', -300, -300)",
+      "INSERT INTO BILLING..tbCashChargeSlips (RefNum, Reference, TransCode, Amount, NetAmount, IsReversal, TransDate) "
+      "VALUES ('OR000010A', 'VR', 'VR', 300, 300, 1, '01/05/2026')",
+      "INSERT INTO BILLING..CardTransaction (TransType, CardNumber, Points, RefNum) VALUES ('D', 'H0001', -300, "
+      "'OR000010A')"},
+     {"ReceiptMoney"}},
+    // A receipt paid 400.00 with card H0001, both items given back by credit memo: the 400 points it earned stay.
+    {"points earned kept after every line went back",
+     {"INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
+      "('OR000011A', 400, 400, 'C', 'CASH', '01/05/2026')",
+      "INSERT INTO BILLING..CardTransaction (TransType, CardNumber, Points, RefNum) VALUES ('C', 'H0001', 400, "
+      "'OR000011A')",
+      "INSERT INTO BILLING..tbCashCreditMemo (LineID, CMNumber, ORNumber, RevenueID, ItemID, Amount, Quantity) VALUES "
+      "(1, 'CM1', 'OR000011A', 'LB', 'CBC', 250, 1)",
+      "INSERT INTO BILLING..tbCashCreditMemo (LineID, CMNumber, ORNumber, RevenueID, ItemID, Amount, Quantity) VALUES "
+      "(2, 'CM1', 'OR000011A', 'LB', 'FBS', 150, 1)"},
+     {"ReceiptPoints"}},
+    // The patient's deposit on a temporary receipt, refunded as excess, then applied to a walk-in's OR.
+    {"deposit refunded and then applied to another receipt",
+     {"UPDATE BILLING..tbCashORMaster SET Status = 'P', AppliedOR = 'OR000012A' WHERE RefNum = 'OR000004A'",
+      "DELETE FROM BILLING..tbCashDebitDeposit",
+      "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
+      "('OR000012A', 5000, 5000, 'C', 'CASH', '01/05/2026')",
+      "UPDATE BILLING..tbCashPaymentDiscount SET Amount = -17000",
+      "UPDATE BILLING..tbCashORMaster SET Amount = -17000, CashAmount = -17000 WHERE RefNum = 'OR000006A'"},
+     {"PatientDeposits"}},
+    // The deposit on his debit card counted in his excess, which the refund paid out: the card still holds it.
+    {"deposit carried by the debit card refunded as excess",
+     {"UPDATE BILLING..tbCashPaymentDiscount SET Amount = -17000",
+      "UPDATE BILLING..tbCashORMaster SET Amount = -17000, CashAmount = -17000 WHERE RefNum = 'OR000006A'"},
+     {"PatientDeposits"}},
+    // The deposit cancelled after the card spent 400.00 of it: the card's reversal takes it below zero.
+    {"debit card below zero",
+     {"DELETE FROM BILLING..tbCashPaymentDiscount", "DELETE FROM BILLING..tbCashORMaster WHERE RefNum = 'OR000006A'",
+      "UPDATE BILLING..tbCashORMaster SET Status = 'C' WHERE RefNum = 'OR000004A'",
+      "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('DE', 'DC3601', "
+      "'OR000004A', -5000)"},
+     {"DebitCard"}},
+    // A freed TR holds again the assessment items it paid, and another OR paid them meanwhile.
+    {"one assessment item held by two receipts",
+     {"INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
+      "('PR0000002A', 250, 250, 'C', 'CASH', '01/05/2026')",
+      "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, Amount, NetAmount, Quantity, AssessID) "
+      "VALUES (20, 'PR0000002A', 'LB', 'CBC', 250, 250, 1, '1')"},
+     {"ChargeHeldOnce"}},
+    {"one charge slip held by two receipts",
+     {"INSERT INTO BILLING..tbBillChargeSlipHeader (ChargeSlip, IDNum) VALUES ('CS0000601', '3601')",
+      "INSERT INTO BILLING..tbCashChargeSlips (RefNum, Reference, TransCode, Amount, NetAmount) VALUES ('OR000001A', "
+      "'CS0000601', 'LB', 620, 620)",
+      "INSERT INTO BILLING..tbCashChargeSlips (RefNum, Reference, TransCode, Amount, NetAmount) VALUES ('OR000002A', "
+      "'CS0000601', 'LB', 620, 620)"},
+     {"ChargeHeldOnce"}},
+    // A TR applied to the last receipt of a split payment, which took less than the TR holds.
+    {"TR applied to a receipt that took less",
+     {"INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
+      "('OR000013A', 2000, 2000, 'V', 'C003', '01/05/2026')",
+      "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, Status, AppliedOR, "
+      "CutOffDate) VALUES ('PR0000003A', 3000, 3000, 'C', 'CASH', 'P', 'OR000013A', '01/04/2026')"},
+     {"ReceiptMoney"}},
+    // A TR posted as an OR while it also pays another.
+    {"TR that pays two receipts",
+     {"INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, PRNumber, "
+      "CutOffDate) VALUES ('OR000014A', 300, 300, 'C', 'CASH', 'PR0000001A', '01/05/2026')"},
+     {"TemporaryReceiptOnce"}},
+    // A receipt cancelled after a memo credited its lines.
+    {"credit memo of a cancelled receipt",
+     {"UPDATE BILLING..tbCashORMaster SET Status = 'C' WHERE RefNum = 'OR000002A'",
+      "UPDATE BILLING..tbCashORMaster SET Status = NULL, AppliedOR = NULL WHERE RefNum = 'PR0000001A'",
+      "INSERT INTO BILLING..tbCashCreditMemo (LineID, CMNumber, ORNumber, Amount, Quantity) VALUES (3, 'CM2', "
+      "'OR000002A', 500, 1)"},
+     {"ReceiptMoney"}},
+    // A doctor's redemption given back twice.
+    {"points given back beyond what was redeemed",
+     {"INSERT INTO BILLING..DoctorsLoyaltyTrans (DoctorID, HospitalPoints, RefNum, Reference) VALUES ('D001', 400, "
+      "'OR000007A', 'RETURNED')"},
+     {"ReceiptPoints"}},
+    {"loyalty card below zero",
+     {"INSERT INTO BILLING..CardTransaction (TransType, CardNumber, Points, RefNum) VALUES ('D', 'H0001', -2000, "
+      "'OR000007A')"},
+     {"LoyaltyCard"}},
+};
+
+QStringList Described(const QList<books::Violation> &broken)
+{
+    QStringList described;
+    for (const books::Violation &violation : broken)
+        described << QString::fromLatin1(books::RuleName(violation.Broken)) + QStringLiteral(": ") + violation.What;
+    return described;
+}
+
+class BooksTest : public HospitalTest
+{
+protected:
+    void Write(const QStringList &rows)
+    {
+        for (const QString &row : rows)
+            Exec(row);
+    }
+};
+
+TEST_F(BooksTest, CleanBooksPassAndEachDoctoredStateBreaksItsRule)
+{
+    Write(CleanBooks);
+    EXPECT_EQ(Described(books::Check(*Db())), QStringList());
+    for (const DoctoredBooks &state : Doctored) {
+        SCOPED_TRACE(state.name);
+        QList<books::Violation> broken;
+        {
+            // Written and read in a transaction left uncommitted: the next state starts from the clean books again.
+            const db::Transaction doctored(*Db());
+            Write(state.rows);
+            broken = books::Check(*Db());
+        }
+        QStringList rules;
+        for (const books::Violation &violation : broken)
+            rules << QString::fromLatin1(books::RuleName(violation.Broken));
+        rules.removeDuplicates();
+        EXPECT_EQ(rules, state.broken) << qPrintable(Described(broken).join(QLatin1Char('\n')));
+    }
+}
+
+// A cancelled receipt gives its points back whole; a receipt given back whole whose card spent the points it earned
+// elsewhere meanwhile keeps what the card could not give.
+TEST_F(BooksTest, PointsOfReceiptsGivenBackWhole)
+{
+    Write(CleanBooks);
+    Write({"UPDATE BILLING..tbCashORMaster SET Status = 'C' WHERE RefNum = 'OR000001A'",
+           "INSERT INTO BILLING..CardTransaction (TransType, CardNumber, Points, RefNum) VALUES ('R', 'H0001', -40, "
+           "'OR000001A')",
+           "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, Status) VALUES "
+           "('OR000020A', 400, 400, 'C', 'CASH', 'C')",
+           "INSERT INTO BILLING..CardTransaction (TransType, CardNumber, Points, RefNum) VALUES ('C', 'H0009', 400, "
+           "'OR000020A')",
+           "INSERT INTO BILLING..CardTransaction (TransType, CardNumber, Points, RefNum) VALUES ('D', 'H0009', -300, "
+           "'OR000021A')",
+           "INSERT INTO BILLING..CardTransaction (TransType, CardNumber, Points, RefNum) VALUES ('R', 'H0009', -100, "
+           "'OR000020A')"});
+    EXPECT_EQ(Described(books::Check(*Db())), QStringList());
+    Exec(QStringLiteral("DELETE FROM BILLING..CardTransaction WHERE TransType = 'R' AND CardNumber = 'H0001'"));
+    EXPECT_EQ(Described(books::Check(*Db())),
+              QStringList{"ReceiptPoints: OR000001A was given back whole and still moves 40.00 points on loyalty card "
+                          "H0001 (earned 40.00, redeemed 0.00, given back 0.00)"});
+    // This test's rows are its own, checked above.
+    WaiveBooksRule(books::Rule::ReceiptPoints, "the rows are the test's");
+}
+
+} // namespace
