@@ -694,6 +694,7 @@ TEST_F(DepositOutOnce, TheCardSpendsNoDepositTheRefundAlsoPaidOut)
     if (HasFatalFailure())
         return;
     ASSERT_EQ(Refund(QStringLiteral("OR0093620"), QStringLiteral("12000")), QString());
+    WaiveBooksRule(books::Rule::PatientDeposits, "a charge comes onto his bill after his excess was refunded");
     Exec(
         QStringLiteral("insert into BILLING..tbBillDailyBill (RefNum, IDNum, RevenueID, ItemID, Description, "
                        "Quantity, Amount, TransDate) values ('LB0093601', '3601', 'LB', 'CBC', 'COMPLETE BLOOD COUNT', "
