@@ -1674,8 +1674,8 @@ CREATE INDEX ixCashPaymentDiscountRefundID ON tbCashPaymentDiscount (PaymentID) 
 -- receipt cancelled whole ("CN", also an adjusted receipt moved aside); a credit memo line of the line's slip
 -- ("CM"); a refund payment row naming the line's slip ("RP"), its quantity's share of the line. A refund that names
 -- no slip (a cash payor's item row "RC", a payment row without reference "RP") is the line's by position: the
--- receipt's refunded quantities of the doctor, in the order written, are taken off his fee lines without an
--- assessment key in the order posted, each up to its quantity, as what is left of a line is reckoned.
+-- receipt's refunded quantities of the doctor, in the order written, are taken off his fee lines in the order
+-- posted, each up to its quantity.
 CREATE VIEW vwDoctorsFeeGivenBack AS
 SELECT r.ReversedID AS TransID, 'RV' || r.TransID AS GivenBackBy, r.TransDate AS Day,
        -COALESCE(r.NetAmount, r.Amount) AS Amount
@@ -1702,39 +1702,39 @@ SELECT t.TransID, 'RP' || p.PaymentID, t.TransDate,
 UNION ALL
 SELECT v.TransID, v.GivenBackBy, v.Day,
        v.Fee / v.Held * (min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) - max(v.HeldBefore, v.TakenBefore))
-  FROM (SELECT t.TransID, 'RC' || x.TransID AS GivenBackBy, t.TransDate AS Day, COALESCE(t.NetAmount, t.Amount) AS Fee,
+  FROM (SELECT t.TransID, 'RC' || x.TransID AS GivenBackBy, t.TransDate AS Day,
+               COALESCE(t.NetAmount, t.Amount) AS Fee,
                CASE WHEN COALESCE(t.Quantity, 0) > 0 THEN t.Quantity ELSE 1 END AS Held,
                (SELECT COALESCE(sum(CASE WHEN COALESCE(e.Quantity, 0) > 0 THEN e.Quantity ELSE 1 END), 0)
                   FROM tbCashTrans e
                  WHERE e.RefNum = t.RefNum AND e.RevenueID = t.RevenueID AND e.ItemID = t.ItemID
                    AND COALESCE(e.IsReversal, 0) = 0 AND e.Amount > 0 AND COALESCE(e.Quantity, 0) >= 0
-                   AND COALESCE(e.AssessID, '') = '' AND e.TransID < t.TransID) AS HeldBefore,
+                   AND e.TransID < t.TransID) AS HeldBefore,
                -x.Quantity AS Taken,
                (SELECT COALESCE(sum(-y.Quantity), 0) FROM tbCashTrans y
                  WHERE y.RefNum = x.RefNum AND y.RevenueID = x.RevenueID AND y.ItemID = x.ItemID
                    AND COALESCE(y.IsReversal, 0) = 0 AND y.Quantity < 0 AND y.TransID < x.TransID) AS TakenBefore
           FROM tbCashTrans t
           JOIN tbCashTrans x ON x.RefNum = t.RefNum AND x.RevenueID = t.RevenueID AND x.ItemID = t.ItemID
-                            AND COALESCE(x.IsReversal, 0) = 0 AND x.Quantity < 0
-         WHERE COALESCE(t.AssessID, '') = '') v
+                            AND COALESCE(x.IsReversal, 0) = 0 AND x.Quantity < 0) v
  WHERE min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) > max(v.HeldBefore, v.TakenBefore)
 UNION ALL
 SELECT v.TransID, v.GivenBackBy, v.Day,
        v.Fee / v.Held * (min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) - max(v.HeldBefore, v.TakenBefore))
-  FROM (SELECT t.TransID, 'RP' || p.PaymentID AS GivenBackBy, t.TransDate AS Day, COALESCE(t.NetAmount, t.Amount) AS Fee,
+  FROM (SELECT t.TransID, 'RP' || p.PaymentID AS GivenBackBy, t.TransDate AS Day,
+               COALESCE(t.NetAmount, t.Amount) AS Fee,
                CASE WHEN COALESCE(t.Quantity, 0) > 0 THEN t.Quantity ELSE 1 END AS Held,
                (SELECT COALESCE(sum(CASE WHEN COALESCE(e.Quantity, 0) > 0 THEN e.Quantity ELSE 1 END), 0)
                   FROM tbCashTrans e
                  WHERE e.RefNum = t.RefNum AND e.RevenueID = t.RevenueID AND e.ItemID = t.ItemID
                    AND COALESCE(e.IsReversal, 0) = 0 AND e.Amount > 0 AND COALESCE(e.Quantity, 0) >= 0
-                   AND COALESCE(e.AssessID, '') = '' AND e.TransID < t.TransID) AS HeldBefore,
+                   AND e.TransID < t.TransID) AS HeldBefore,
                -p.Quantity AS Taken,
                (SELECT COALESCE(sum(-q.Quantity), 0) FROM tbCashPaymentDiscount q
                  WHERE q.RefNum = p.RefNum AND q.TransCode = p.TransCode AND q.ItemID = p.ItemID
                    AND q.Quantity < 0 AND COALESCE(q.Reference, '') = '' AND q.PaymentID < p.PaymentID) AS TakenBefore
           FROM tbCashTrans t
           JOIN tbCashPaymentDiscount p ON p.RefNum = replace(t.RefNum, 'OR', 'AS') AND p.TransCode = t.RevenueID
-                                      AND p.ItemID = t.ItemID AND p.Quantity < 0 AND COALESCE(p.Reference, '') = ''
-         WHERE COALESCE(t.AssessID, '') = '') v
+                                      AND p.ItemID = t.ItemID AND p.Quantity < 0 AND COALESCE(p.Reference, '') = '') v
  WHERE min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) > max(v.HeldBefore, v.TakenBefore);
 -- ---- end of the reads by a receipt, a card and a number --------------------------------------------------------

@@ -52,9 +52,10 @@ struct UploadResult
 };
 
 // An overwrite of a batch after which another batch was uploaded that deducted what went back of a fee the batch
-// paid, or while the batch itself deducted what went back of fees other batches paid: deleting its rows would take
-// a payment from under a deduction, or lose a deduction that the later uploads count as made. Shown as "Batch
-// <later> was uploaded after batch <key>: batch <key> can no longer be overwritten." (no icon, title "MESSAGE").
+// paid, or, when the batch itself deducted what went back of fees other batches paid, after which any batch was
+// uploaded: deleting its rows would take a payment from under a deduction, or lose a deduction that the later
+// uploads count as made. Shown as "Batch <later> was uploaded after batch <key>: batch <key> can no longer be
+// overwritten." (no icon, title "MESSAGE").
 struct BatchUploadedAfter : ui::Refusal
 {
     BatchUploadedAfter(const QString &key, const QString &later);

@@ -24,7 +24,8 @@ DECLARE @Key varchar(10) = @Year || @Month || @Batch;
 DECLARE @Before datetime = dateadd('day', 1, @EndDate);
 DECLARE @Since int = (SELECT max(u.UploadID) FROM BILLING.tbDoctorsReportUBUpload u
                        WHERE u.Batch <> @Key AND (COALESCE(u.Encoder, '') = '' OR u.Encoder = @Encoder));
-DECLARE @FromTransID int = COALESCE((SELECT LastTransID FROM BILLING.tbDoctorsReportUBUpload WHERE UploadID = @Since), 0);
+DECLARE @FromTransID int =
+    COALESCE((SELECT LastTransID FROM BILLING.tbDoctorsReportUBUpload WHERE UploadID = @Since), 0);
 DECLARE @FromLineID int = COALESCE((SELECT LastLineID FROM BILLING.tbDoctorsReportUBUpload WHERE UploadID = @Since), 0);
 DECLARE @FromPaymentID int =
     COALESCE((SELECT LastPaymentID FROM BILLING.tbDoctorsReportUBUpload WHERE UploadID = @Since), 0);
