@@ -1664,77 +1664,10 @@ CREATE TABLE tbDoctorsReportUBUpload (
     LastPaymentID int NULL
 );
 CREATE INDEX ixDoctorsReportUBUploadBatch ON tbDoctorsReportUBUpload (Batch);
+-- The bank's payments of a period's receipts (the fee lines other batches paid, which an upload leaves out).
+CREATE INDEX ixDoctorsReportUBTransDate ON tbDoctorsReportUB (TransDate);
 -- What gives a fee back, read from the last upload on: the reversal rows and item refunds among the items, the refund
 -- payment rows.
 CREATE INDEX ixCashTransGivenBackID ON tbCashTrans (TransID) WHERE IsReversal = 1 OR Quantity < 0;
 CREATE INDEX ixCashPaymentDiscountRefundID ON tbCashPaymentDiscount (PaymentID) WHERE Quantity < 0;
--- Every give-back of a doctor's fee line (tbCashTrans, revenue code MD), one row each, by the fee line's TransID
--- (read by it): GivenBackBy names it as tbDoctorsReportUB keeps it, Day orders a line's give-backs, Amount is what
--- it took of what was collected. A reversal row ("RV", a line adjustment or a cancellation's reversal); the
--- receipt cancelled whole ("CN", also an adjusted receipt moved aside); a credit memo line of the line's slip
--- ("CM"); a refund payment row naming the line's slip ("RP"), its quantity's share of the line. A refund that names
--- no slip (a cash payor's item row "RC", a payment row without reference "RP") is the line's by position: the
--- receipt's refunded quantities of the doctor, in the order written, are taken off his fee lines in the order
--- posted, each up to its quantity.
-CREATE VIEW vwDoctorsFeeGivenBack AS
-SELECT r.ReversedID AS TransID, 'RV' || r.TransID AS GivenBackBy, r.TransDate AS Day,
-       -COALESCE(r.NetAmount, r.Amount) AS Amount
-  FROM tbCashTrans r
- WHERE r.IsReversal = 1 AND r.ReversedID IS NOT NULL
-UNION ALL
-SELECT t.TransID, 'CN', o.CancelDate, COALESCE(t.NetAmount, t.Amount)
-  FROM tbCashTrans t
-  JOIN tbCashORMaster o ON o.RefNum = t.RefNum
- WHERE o.Status = 'C'
-UNION ALL
-SELECT t.TransID, 'CM' || c.LineID, c.CollectionDate, c.Amount
-  FROM tbCashTrans t
-  JOIN tbCashCreditMemo c ON c.ORNumber = t.RefNum AND c.RevenueID = t.RevenueID AND c.ItemID = t.ItemID
-                         AND COALESCE(c.ChargeSlip, '') = COALESCE(t.ChargeSlip, '')
-UNION ALL
-SELECT t.TransID, 'RP' || p.PaymentID, t.TransDate,
-       COALESCE(t.NetAmount, t.Amount) * min(1, -p.Quantity / CASE WHEN COALESCE(t.Quantity, 0) > 0 THEN t.Quantity
-                                                                  ELSE 1 END)
-  FROM tbCashTrans t
-  JOIN tbCashPaymentDiscount p ON p.RefNum = replace(t.RefNum, 'OR', 'AS') AND p.TransCode = t.RevenueID
-                              AND p.ItemID = t.ItemID AND p.Quantity < 0
- WHERE COALESCE(p.Reference, '') <> '' AND p.Reference = t.ChargeSlip
-UNION ALL
-SELECT v.TransID, v.GivenBackBy, v.Day,
-       v.Fee / v.Held * (min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) - max(v.HeldBefore, v.TakenBefore))
-  FROM (SELECT t.TransID, 'RC' || x.TransID AS GivenBackBy, t.TransDate AS Day,
-               COALESCE(t.NetAmount, t.Amount) AS Fee,
-               CASE WHEN COALESCE(t.Quantity, 0) > 0 THEN t.Quantity ELSE 1 END AS Held,
-               (SELECT COALESCE(sum(CASE WHEN COALESCE(e.Quantity, 0) > 0 THEN e.Quantity ELSE 1 END), 0)
-                  FROM tbCashTrans e
-                 WHERE e.RefNum = t.RefNum AND e.RevenueID = t.RevenueID AND e.ItemID = t.ItemID
-                   AND COALESCE(e.IsReversal, 0) = 0 AND e.Amount > 0 AND COALESCE(e.Quantity, 0) >= 0
-                   AND e.TransID < t.TransID) AS HeldBefore,
-               -x.Quantity AS Taken,
-               (SELECT COALESCE(sum(-y.Quantity), 0) FROM tbCashTrans y
-                 WHERE y.RefNum = x.RefNum AND y.RevenueID = x.RevenueID AND y.ItemID = x.ItemID
-                   AND COALESCE(y.IsReversal, 0) = 0 AND y.Quantity < 0 AND y.TransID < x.TransID) AS TakenBefore
-          FROM tbCashTrans t
-          JOIN tbCashTrans x ON x.RefNum = t.RefNum AND x.RevenueID = t.RevenueID AND x.ItemID = t.ItemID
-                            AND COALESCE(x.IsReversal, 0) = 0 AND x.Quantity < 0) v
- WHERE min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) > max(v.HeldBefore, v.TakenBefore)
-UNION ALL
-SELECT v.TransID, v.GivenBackBy, v.Day,
-       v.Fee / v.Held * (min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) - max(v.HeldBefore, v.TakenBefore))
-  FROM (SELECT t.TransID, 'RP' || p.PaymentID AS GivenBackBy, t.TransDate AS Day,
-               COALESCE(t.NetAmount, t.Amount) AS Fee,
-               CASE WHEN COALESCE(t.Quantity, 0) > 0 THEN t.Quantity ELSE 1 END AS Held,
-               (SELECT COALESCE(sum(CASE WHEN COALESCE(e.Quantity, 0) > 0 THEN e.Quantity ELSE 1 END), 0)
-                  FROM tbCashTrans e
-                 WHERE e.RefNum = t.RefNum AND e.RevenueID = t.RevenueID AND e.ItemID = t.ItemID
-                   AND COALESCE(e.IsReversal, 0) = 0 AND e.Amount > 0 AND COALESCE(e.Quantity, 0) >= 0
-                   AND e.TransID < t.TransID) AS HeldBefore,
-               -p.Quantity AS Taken,
-               (SELECT COALESCE(sum(-q.Quantity), 0) FROM tbCashPaymentDiscount q
-                 WHERE q.RefNum = p.RefNum AND q.TransCode = p.TransCode AND q.ItemID = p.ItemID
-                   AND q.Quantity < 0 AND COALESCE(q.Reference, '') = '' AND q.PaymentID < p.PaymentID) AS TakenBefore
-          FROM tbCashTrans t
-          JOIN tbCashPaymentDiscount p ON p.RefNum = replace(t.RefNum, 'OR', 'AS') AND p.TransCode = t.RevenueID
-                                      AND p.ItemID = t.ItemID AND p.Quantity < 0 AND COALESCE(p.Reference, '') = '') v
- WHERE min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) > max(v.HeldBefore, v.TakenBefore);
 -- ---- end of the reads by a receipt, a card and a number --------------------------------------------------------
