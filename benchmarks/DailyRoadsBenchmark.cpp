@@ -34,8 +34,8 @@
 //   - ReportOfADay/<template>: each report template over a period (the doctors' fee reports among them: the
 //     payments per doctor of the "Doctor's Copy" and "Per Doctor / Per Range" windows, PerDoctorsReport.rpt), its
 //     queries and its sub-reports' read to the last row for one day of the middle of the hospital, all encoders.
-// Goals: each road at 1,000,000 receipts within 50 ms (the ten-slip save within 100 ms) and within 1.5 times its
-// figure at 100,000:
+// Goals: each road at 1,000,000 receipts within 50 ms (the ten-slip save within 100 ms, the month's bank upload
+// within 200 ms) and within 1.5 times its figure at 100,000:
 //
 //   build/release/bin/norvane_dailyroads_benchmark --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 //
