@@ -963,9 +963,6 @@ CREATE TABLE tbCashCancelledOR (
     Reason varchar(500) NULL
 );
 CREATE INDEX ixCashCancelledORRefnum ON tbCashCancelledOR (Refnum);
--- The cancellations of a period, by the day they were made (the doctors' report for the bank deducts the fees of
--- the receipts cancelled on the days it covers).
-CREATE INDEX ixCashCancelledORCancelDate ON tbCashCancelledOR (CancelDate);
 -- A receipt's payment allocated as a lump sum over a company's accounts (AccountNum, the patients' ID numbers):
 -- the allocated amount, to be matched by the receipt's professional-fee and company lines ("CP", "FP") of
 -- tbBillOPDailyOut.
@@ -1663,11 +1660,6 @@ CREATE TABLE tbDoctorsReportUBUpload (
     LastLineID int NULL,
     LastPaymentID int NULL
 );
-CREATE INDEX ixDoctorsReportUBUploadBatch ON tbDoctorsReportUBUpload (Batch);
 -- The bank's payments of a period's receipts (the fee lines other batches paid, which an upload leaves out).
 CREATE INDEX ixDoctorsReportUBTransDate ON tbDoctorsReportUB (TransDate);
--- What gives a fee back, read from the last upload on: the reversal rows and item refunds among the items, the refund
--- payment rows.
-CREATE INDEX ixCashTransGivenBackID ON tbCashTrans (TransID) WHERE IsReversal = 1 OR Quantity < 0;
-CREATE INDEX ixCashPaymentDiscountRefundID ON tbCashPaymentDiscount (PaymentID) WHERE Quantity < 0;
 -- ---- end of the reads by a receipt, a card and a number --------------------------------------------------------

@@ -43,12 +43,6 @@ VALUES ((SELECT COALESCE(max(UploadID), 0) + 1 FROM BILLING.tbDoctorsReportUBUpl
         COALESCE((SELECT max(TransID) FROM BILLING.tbCashTrans), 0),
         COALESCE((SELECT max(LineID) FROM BILLING.tbCashCreditMemo), 0),
         COALESCE((SELECT max(PaymentID) FROM BILLING.tbCashPaymentDiscount), 0));
--- The period's fee lines other batches paid, by their payment rows (which keep the receipt's date and encoder).
-DECLARE @AlreadyUploaded int =
-    (SELECT count(*)
-       FROM BILLING.tbDoctorsReportUB u
-      WHERE u.TransDate >= @StartDate AND u.TransDate < @Before AND u.GivenBackBy = '' AND u.Batch <> @Key
-        AND u.TransID IS NOT NULL AND (@Encoder = '' OR u.EmployeeID = @Encoder));
 INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, DoctorName, BankAccount, RefNum,
                                        TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID,
                                        UploadDate)
@@ -86,14 +80,12 @@ WITH touched AS (
     UNION
     SELECT r.ReversedID
       FROM BILLING.tbCashTrans r
-     WHERE (r.IsReversal = 1 OR r.Quantity < 0) AND r.TransID > @FromTransID AND r.IsReversal = 1
-       AND r.ReversedID IS NOT NULL
+     WHERE r.TransID > @FromTransID AND r.IsReversal = 1 AND r.ReversedID IS NOT NULL
     UNION
     SELECT t.TransID
       FROM BILLING.tbCashTrans x
      CROSS JOIN BILLING.tbCashTrans t
-     WHERE (x.IsReversal = 1 OR x.Quantity < 0) AND x.TransID > @FromTransID AND COALESCE(x.IsReversal, 0) = 0
-       AND x.RevenueID = 'MD' AND t.RefNum = x.RefNum AND t.RevenueID = 'MD' AND t.ItemID = x.ItemID
+     WHERE x.TransID > @FromTransID AND x.Quantity < 0 AND COALESCE(x.IsReversal, 0) = 0 AND x.RevenueID = 'MD' AND t.RefNum = x.RefNum AND t.RevenueID = 'MD' AND t.ItemID = x.ItemID
     -- Credit memo lines and refund payment rows written since.
     UNION
     SELECT t.TransID
@@ -222,4 +214,9 @@ DELETE FROM BILLING.tbDoctorsReportUB
                       AND (SELECT sum(a.Amount) FROM BILLING.tbDoctorsReportUB a WHERE a.TransID = d.TransID) < 0.005);
 SELECT (SELECT count(*) FROM BILLING.tbDoctorsReportUB WHERE Batch = @Key AND GivenBackBy = '') AS Paid,
        (SELECT count(*) FROM BILLING.tbDoctorsReportUB WHERE Batch = @Key AND GivenBackBy <> '') AS Deducted,
-       @AlreadyUploaded AS AlreadyUploaded;
+       -- The period's fee lines other batches paid, by their payment rows (which keep the receipt's date and
+       -- encoder).
+       (SELECT count(*)
+          FROM BILLING.tbDoctorsReportUB u
+         WHERE u.TransDate >= @StartDate AND u.TransDate < @Before AND u.GivenBackBy = '' AND u.Batch <> @Key
+           AND COALESCE(u.TransID, 0) > 0 AND (@Encoder = '' OR u.EmployeeID = @Encoder)) AS AlreadyUploaded;
