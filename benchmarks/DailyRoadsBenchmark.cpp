@@ -14,8 +14,13 @@
 //     admission, the doctors' fee receipt by number (clsOR), the PO-charge check at F2 of an admission and of a
 //     walk-in;
 //   - DoctorsFeeReceiptSearch: the doctors' fee receipts whose number begins with a beginning that a tenth of the
-//     hospital's receipts share ("OR05" at 1,000,000), listed as the search dialog lists them;
-//     DoctorsFeeReceiptCount: their count, as the look-up asks it before it opens the dialog;
+//     hospital's receipts share ("OR05" at 1,000,000), listed as the search dialog lists them (the first page of
+//     them, by number); DoctorsFeeReceiptCount: their count, as the look-up asks it before it opens the dialog;
+//     DoctorsFeeReceiptSearchShort and DoctorsFeeReceiptCountShort: the same for "OR0", which every receipt shares;
+//   - DoctorsReportUploadDay and DoctorsReportUploadMonth: the doctors' report for the bank uploaded as the bank
+//     window uploads it (UploadDoctorsReport: its batch read under the lock, the procedure, the commit), for the day
+//     of the middle of the hospital and for the thirty days up to it, all encoders, a day's writes after the upload
+//     before it (the bank table and its uploads emptied again with the clock stopped);
 //   - Inquiry: a receipt number searched among the receipts of its collection day (SearchReceipts); InquiryPast:
 //     among every receipt ("with past issuances");
 //   - OverDepositRefundSave: a refund of 100 out of an admission's excess deposit saved (SaveOverDepositRefund: the
@@ -30,8 +35,8 @@
 //   - ReportOfADay/<template>: each report template over a period (the doctors' fee reports among them: the
 //     payments per doctor of the "Doctor's Copy" and "Per Doctor / Per Range" windows, PerDoctorsReport.rpt), its
 //     queries and its sub-reports' read to the last row for one day of the middle of the hospital, all encoders.
-// Goals: each road at 1,000,000 receipts within 50 ms (the ten-slip save within 100 ms) and within 1.5 times its
-// figure at 100,000:
+// Goals: each road at 1,000,000 receipts within 50 ms (the ten-slip save within 100 ms, the month's bank upload
+// within 200 ms) and within 1.5 times its figure at 100,000:
 //
 //   build/release/bin/norvane_dailyroads_benchmark --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 //
@@ -81,6 +86,7 @@
 #include "printing/clsReceiptPrinting.h"
 #include "printing/modReportRunner.h"
 #include "summaries/modSummaries.h"
+#include "vouchers/clsUnionBank.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -302,6 +308,57 @@ void ORAdjustment(benchmark::State &state)
         });
 }
 
+// The doctors' report of the days up to the middle of the hospital uploaded under a batch of its own. The upload
+// before it is recorded as made on the period's last day, a day's writes ago (about 2,000 receipts' items and
+// payment rows, and a few memo lines), so that the upload reads what was written since as a daily upload does.
+void DoctorsReportUpload(benchmark::State &state, int days)
+{
+    On(state);
+    const QDate end = bench::DayOf(bench::MiddleReceipt(Receipts(state)));
+    const clsUnionBank::ReportValues values{end.addDays(1 - days).toString(QStringLiteral("MM/dd/yyyy")),
+                                            end.toString(QStringLiteral("MM/dd/yyyy")),
+                                            QString(),
+                                            QStringLiteral("W"),
+                                            QStringLiteral("2099"),
+                                            QStringLiteral("12"),
+                                            QStringLiteral("1")};
+    db::Connection &connection = SharedConnection();
+    const auto empty = [&] {
+        connection.Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUB"));
+        connection.Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUBUpload"));
+    };
+    empty();
+    connection.Execute(
+        QStringLiteral("insert into BILLING..tbDoctorsReportUBUpload (UploadID, Batch, Encoder, UploadDate, "
+                       "LastTransID, LastLineID, LastPaymentID) select 1, 'BENCH', '', ") +
+        SqlQuote(values.EndDate) +
+        QStringLiteral(", isnull((select max(TransID) from BILLING..tbCashTrans), 0) - 6000, isnull((select "
+                       "max(LineID) from BILLING..tbCashCreditMemo), 0) - 20, isnull((select max(PaymentID) from "
+                       "BILLING..tbCashPaymentDiscount), 0) - 700"));
+    clsUnionBank::UploadResult result;
+    for (auto _ : state) {
+        if (!bench::Through(state, [&] { result = clsUnionBank::UploadDoctorsReport(values, false); }))
+            break;
+        state.PauseTiming();
+        connection.Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUB where Batch = '2099121'"));
+        connection.Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUBUpload where Batch = '2099121'"));
+        state.ResumeTiming();
+    }
+    empty();
+    if (result.Paid < 1)
+        Fail(state, QStringLiteral("no doctor's fee uploaded"));
+    state.counters["paid"] = result.Paid;
+    state.counters["deducted"] = result.Deducted;
+}
+void DoctorsReportUploadDay(benchmark::State &state)
+{
+    DoctorsReportUpload(state, 1);
+}
+void DoctorsReportUploadMonth(benchmark::State &state)
+{
+    DoctorsReportUpload(state, 30);
+}
+
 // The card of the in-patient of receipt i, and the doctor of its fee.
 QString CardOf(int i, int receipts)
 {
@@ -437,6 +494,21 @@ void RegisterReads()
              if (!(found > 0))
                  throw PostingRefused{QStringLiteral("no doctors' fee receipt counted"), 0, QString()};
          }},
+        {"DoctorsFeeReceiptSearchShort",
+         [](int) {
+             ui::GridModel list;
+             FillSearchList(list, QStringLiteral("sp_Search_OR '0','##'"), QStringLiteral("OR0"));
+             if (list.Rows() < 2)
+                 throw PostingRefused{QStringLiteral("no doctors' fee receipt listed"), 0, QString()};
+         }},
+        {"DoctorsFeeReceiptCountShort",
+         [](int) {
+             db::Recordset count = SharedConnection().OpenRecordset(QStringLiteral("sp_Search_OR '2','OR0'"));
+             const double found = FirstRowCount(count);
+             count.Close();
+             if (!(found > 0))
+                 throw PostingRefused{QStringLiteral("no doctors' fee receipt counted"), 0, QString()};
+         }},
         {"POChargeCheck",
          [](int n) {
              benchmark::DoNotOptimize(HasPOCharge(IDOf(Inpatients(n), n)));
@@ -540,6 +612,18 @@ BENCHMARK(OverDepositRefundSave)
     ->Iterations(3);
 BENCHMARK(ORAdjustment)->ArgName("receipts")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LoyaltyReturn)->ArgName("receipts")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(DoctorsReportUploadDay)
+    ->ArgName("receipts")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(DoctorsReportUploadMonth)
+    ->ArgName("receipts")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(TwentyLineReprint)
     ->ArgName("receipts")
     ->Arg(100000)

@@ -963,9 +963,6 @@ CREATE TABLE tbCashCancelledOR (
     Reason varchar(500) NULL
 );
 CREATE INDEX ixCashCancelledORRefnum ON tbCashCancelledOR (Refnum);
--- The cancellations of a period, by the day they were made (the doctors' report for the bank deducts the fees of
--- the receipts cancelled on the days it covers).
-CREATE INDEX ixCashCancelledORCancelDate ON tbCashCancelledOR (CancelDate);
 -- A receipt's payment allocated as a lump sum over a company's accounts (AccountNum, the patients' ID numbers):
 -- the allocated amount, to be matched by the receipt's professional-fee and company lines ("CP", "FP") of
 -- tbBillOPDailyOut.
@@ -1695,4 +1692,20 @@ CREATE INDEX ixDoctorsReportUBBatch ON tbDoctorsReportUB (Batch);
 ALTER TABLE tbDoctorsReportUB ADD COLUMN TransID int NULL;
 ALTER TABLE tbDoctorsReportUB ADD COLUMN GivenBackBy varchar(20) NULL;
 CREATE UNIQUE INDEX ixDoctorsReportUBFeeLine ON tbDoctorsReportUB (TransID, GivenBackBy) WHERE TransID IS NOT NULL;
+-- The uploads of the doctors' report, one row per batch (an overwrite replaces its batch's row): the encoder it was
+-- for (empty: every encoder), when it ran, and the last row of each table that gives a fee back that it could see
+-- (the items, the credit memo lines, the payment rows; a cancellation by the time it was made). The next upload for
+-- the same receipts reads only what came after them, so that each give-back of a paid fee is deducted by the first
+-- upload made after it, whatever period that upload covers.
+CREATE TABLE tbDoctorsReportUBUpload (
+    UploadID int NOT NULL PRIMARY KEY,
+    Batch varchar(10) NOT NULL,
+    Encoder varchar(10) NULL,
+    UploadDate datetime NULL,
+    LastTransID int NULL,
+    LastLineID int NULL,
+    LastPaymentID int NULL
+);
+-- The bank's payments of a period's receipts (the fee lines other batches paid, which an upload leaves out).
+CREATE INDEX ixDoctorsReportUBTransDate ON tbDoctorsReportUB (TransDate);
 -- ---- end of the reads by a receipt, a card and a number --------------------------------------------------------

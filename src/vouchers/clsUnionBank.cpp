@@ -109,9 +109,14 @@ UploadResult UploadDoctorsReport(const ReportValues &values, bool overwrite)
     LockedRead(connection, QStringLiteral("Batch"), QStringLiteral("BILLING..tbDoctorsReportUB"),
                QStringLiteral("Batch = ") + db::SqlQuote(key))
         .Close();
-    if (overwrite)
-        connection.Execute(DeleteBatchCommand(key));
     UploadResult result;
+    if (overwrite) {
+        const QString later = LaterBatch(connection, key);
+        if (!later.isEmpty())
+            throw BatchUploadedAfter(key, later);
+        connection.Execute(DeleteBatchCommand(key));
+        result.Overwritten = true;
+    }
     db::Recordset counts = connection.OpenRecordset(BuildUploadCommand(values));
     if (!counts.EOF_()) {
         result.Paid = counts.Value(QStringLiteral("Paid")).toInt();
@@ -119,9 +124,44 @@ UploadResult UploadDoctorsReport(const ReportValues &values, bool overwrite)
         result.AlreadyUploaded = counts.Value(QStringLiteral("AlreadyUploaded")).toInt();
     }
     counts.Close();
-    if (result.Wrote())
+    // An overwrite the cashier agreed to stands even when nothing is payable now: the batch is emptied.
+    if (result.Wrote() || result.Overwritten)
         transaction.Commit();
     return result;
+}
+
+BatchUploadedAfter::BatchUploadedAfter(const QString &key, const QString &later)
+    : ui::Refusal(QStringLiteral("Batch ") + later + QStringLiteral(" was uploaded after batch ") + key +
+                      QStringLiteral(": batch ") + key + QStringLiteral(" can no longer be overwritten."),
+                  ui::vbOKOnly, QStringLiteral("MESSAGE"))
+    , Later(later)
+{}
+
+QString LaterBatch(db::Connection &connection, const QString &key)
+{
+    const QString quoted = db::SqlQuote(key);
+    // A later batch that deducted what went back of a fee this batch paid.
+    db::Recordset deducting = connection.OpenRecordset(
+        QStringLiteral("select top 1 k.Batch from BILLING..tbDoctorsReportUB p join BILLING..tbDoctorsReportUB k "
+                       "on k.TransID = p.TransID and k.GivenBackBy <> '' and k.Batch <> p.Batch where p.Batch = ") +
+        quoted + QStringLiteral(" and p.GivenBackBy = '' order by k.UploadDate"));
+    QString later = deducting.EOF_() ? QString() : deducting.Text(0);
+    deducting.Close();
+    if (!later.isEmpty())
+        return later;
+    // A batch uploaded after this one, which deducted what went back of fees other batches paid: the later uploads
+    // read the give-backs from after this one's, and would not find those deductions again.
+    db::Recordset after = connection.OpenRecordset(
+        QStringLiteral("select top 1 u.Batch from BILLING..tbDoctorsReportUBUpload u where u.Batch <> ") + quoted +
+        QStringLiteral(" and u.UploadID > isnull((select max(m.UploadID) from BILLING..tbDoctorsReportUBUpload m "
+                       "where m.Batch = ") +
+        quoted +
+        QStringLiteral("), 0) and exists (select 1 from BILLING..tbDoctorsReportUB d join BILLING..tbDoctorsReportUB p "
+                       "on p.TransID = d.TransID and p.GivenBackBy = '' and p.Batch <> d.Batch where d.Batch = ") +
+        quoted + QStringLiteral(" and d.GivenBackBy <> '') order by u.UploadID"));
+    later = after.EOF_() ? QString() : after.Text(0);
+    after.Close();
+    return later;
 }
 
 namespace {
@@ -144,8 +184,12 @@ QString UploadedMessage(const UploadResult &result)
 
 QString NothingUploadedMessage(const ReportValues &values, const UploadResult &result)
 {
-    QString message = QStringLiteral("Nothing was uploaded: no doctors' fee from ") + values.StartDate +
-                      QStringLiteral(" to ") + values.EndDate + QStringLiteral(" is left to pay or to deduct.");
+    QString message =
+        (result.Overwritten
+             ? QStringLiteral("Nothing was payable: batch ") + BatchKey(values.Year, values.Month, values.Batch) +
+                   QStringLiteral(" holds nothing now, for no doctors' fee from ")
+             : QStringLiteral("Nothing was uploaded: no doctors' fee from ")) +
+        values.StartDate + QStringLiteral(" to ") + values.EndDate + QStringLiteral(" is left to pay or to deduct.");
     if (result.AlreadyUploaded > 0)
         message += QStringLiteral("\r\n") + LeftOutLine(result);
     return message;

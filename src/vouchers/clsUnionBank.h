@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Failures.h"
 
@@ -46,20 +47,38 @@ struct UploadResult
     int Paid = 0;
     int Deducted = 0;
     int AlreadyUploaded = 0;
+    bool Overwritten = false; // the batch's earlier rows were deleted and replaced by these
     bool Wrote() const { return Paid + Deducted > 0; }
 };
+
+// An overwrite of a batch after which another batch was uploaded that deducted what went back of a fee the batch
+// paid, or, when the batch itself deducted what went back of fees other batches paid, after which any batch was
+// uploaded: deleting its rows would take a payment from under a deduction, or lose a deduction that the later
+// uploads count as made. Shown as "Batch <later> was uploaded after batch <key>: batch <key> can no longer be
+// overwritten." (no icon, title "MESSAGE").
+struct BatchUploadedAfter : ui::Refusal
+{
+    BatchUploadedAfter(const QString &key, const QString &later);
+    QString Later;
+};
+
+// The batch uploaded after the batch of the key that keeps it from being overwritten (BatchUploadedAfter), or
+// empty when it may be.
+QString LaterBatch(db::Connection &connection, const QString &key);
 
 // Uploads the period's doctors' report under its DV number on the shared connection, first deleting the rows
 // the batch holds when overwrite is set. The deletion and the upload run in one transaction, after the batch's
 // rows are read under the update lock: the procedure pays each fee line once, less what went back of it, and
-// deducts what went back of lines paid before (hospitaldb's spCash_UpLoadDoctorsReport_UB), and the bank table's
-// key on the fee line and give-back refuses a second row of either whichever workstation uploads. An upload that
-// writes nothing is rolled back (an overwritten batch keeps its rows). A failure keeps the batch's earlier rows
-// and throws db::DbError.
+// deducts every give-back of a paid line made since the last upload (hospitaldb's spCash_UpLoadDoctorsReport_UB),
+// and the bank table's key on the fee line and give-back refuses a second row of either whichever workstation
+// uploads. An overwrite that a later batch forbids (LaterBatch, read again under the lock) throws
+// BatchUploadedAfter with nothing deleted. An upload that writes nothing is rolled back, but for an overwrite:
+// the batch is replaced by what is payable now, even nothing. A failure keeps the batch's earlier rows and throws
+// db::DbError.
 UploadResult UploadDoctorsReport(const ReportValues &values, bool overwrite);
 
 // What the window says of an upload that wrote rows ("Data Successfully Uploaded!" and the lines left out), and
-// of one that wrote none.
+// of one that wrote none (and of an overwrite that left its batch empty, that nothing was payable).
 QString UploadedMessage(const UploadResult &result);
 QString NothingUploadedMessage(const ReportValues &values, const UploadResult &result);
 

@@ -355,6 +355,9 @@ bool frmUnionBank::Check_Upload()
     const QString key = BatchKey(txtYear->text(), txtMonth->text(), txtBatch->text());
     if (!BatchHasRows(key))
         return true;
+    const QString later = LaterBatch(SharedConnection(), key);
+    if (!later.isEmpty())
+        throw BatchUploadedAfter(key, later);
     if (ui::MsgBox(QStringLiteral("There is an existing Record for Batch ") + key +
                        QStringLiteral(". Do you want to overwrite the existing record(s)?"),
                    ui::vbOKCancel, Message) != ui::vbOK)
@@ -403,7 +406,8 @@ void frmUnionBank::cmdUpload_Click()
                    ui::vbInformation, Message);
         return;
     }
-    // An upload that wrote nothing was rolled back: no success, and the window stays with its entries.
+    // An upload that wrote nothing was rolled back (an overwrite emptied its batch): no success, and the window
+    // stays with its entries.
     if (!m_upload.Wrote()) {
         ui::MsgBox(NothingUploadedMessage(UploadValues(), m_upload), ui::vbInformation, Message);
         return;

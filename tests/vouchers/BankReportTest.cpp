@@ -428,4 +428,37 @@ TEST_F(BankTextFile, AFailedExportLeavesTheEarlierFileAndSaysWhy)
     EXPECT_EQ(Read(TextFile()), QByteArray("the earlier file\r\n"));
 }
 
+// The doctors' fee receipts of a beginning that more than a page of them share: the first 200 by number are
+// listed, and counted; a longer beginning lists the rest.
+TEST_F(BankReport, TheFeeReceiptSearchListsTheFirstPageOfABeginningByNumber)
+{
+    for (int i = 0; i < 205; ++i) {
+        const QString number = QStringLiteral("OR%1").arg(1000 + i);
+        AddReceipt(number.toLatin1().constData(), "01/08/2024 10:00:00", "1001", "CASHIER1", "SANTOS, MARIA");
+        Insert(QStringLiteral("BILLING..tbCashTrans"), {{QStringLiteral("TransID"), 10 + i},
+                                                        {QStringLiteral("RefNum"), number},
+                                                        {QStringLiteral("RevenueID"), QStringLiteral("MD")},
+                                                        {QStringLiteral("ItemID"), QStringLiteral("D001")},
+                                                        {QStringLiteral("Amount"), 100}});
+    }
+    const auto listed = [&](const char *text) {
+        QStringList numbers;
+        db::Recordset rs =
+            Query(QStringLiteral("sp_Search_OR '0','") + QString::fromLatin1(text) + QStringLiteral("'"));
+        for (; !rs.EOF_(); rs.MoveNext())
+            numbers << rs.Text(QStringLiteral("RefNum"));
+        return numbers;
+    };
+    const QStringList page = listed("OR1");
+    ASSERT_EQ(page.size(), 200);
+    EXPECT_EQ(page.first(), QStringLiteral("OR1")) << "the fixture's own receipt comes first by number";
+    EXPECT_EQ(page.last(), QStringLiteral("OR1198"));
+    db::Recordset count = Query(QStringLiteral("sp_Search_OR '2','OR1'"));
+    EXPECT_EQ(count.Value(QStringLiteral("RecCount")).toInt(), 200);
+    count.Close();
+    EXPECT_EQ(listed("OR12"), QStringList({"OR1200", "OR1201", "OR1202", "OR1203", "OR1204"}));
+    EXPECT_EQ(listed("OR119%"), QStringList({"OR1190", "OR1191", "OR1192", "OR1193", "OR1194", "OR1195", "OR1196",
+                                             "OR1197", "OR1198", "OR1199"}));
+}
+
 } // namespace

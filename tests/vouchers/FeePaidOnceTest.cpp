@@ -289,8 +289,10 @@ TEST_F(FeePaidOnce, AFeeGivenBackAfterItsUploadIsDeductedByTheUploadOfTheDayItWe
 }
 
 // The table: every road that gives a fee back, in every order with the uploads. Steps: G the give-back, J the
-// January period uploaded under the next batch, T today's, A every day from 6 January to today. Every order ends
-// with A, after which each fee line is paid once at what was collected less what went back.
+// January period uploaded under the next batch, T today's, A every day from 6 January to today, N the coming week's
+// (no receipt of its own). Every order ends with an upload made after the give-back, after which each fee line is
+// paid once at what was collected less what went back: a give-back made after its day's upload is deducted by the
+// next upload, whatever period it covers.
 enum class Road { CreditMemo, LineAdjustment, Cancellation, ItemRefund };
 
 class GiveBackOrder : public FeePaidOnce, public ::testing::WithParamInterface<std::tuple<Road, const char *>>
@@ -332,6 +334,7 @@ TEST_P(GiveBackOrder, PaysEachFeeOnceLessWhatWentBack)
         case 'J': UploadJanuary(key); break;
         case 'T': Upload(Today(), Today(), key); break;
         case 'A': Upload(QDate(2024, 1, 6), Today(), key); break;
+        case 'N': Upload(Today().addDays(1), Today().addDays(7), key); break;
         }
         ASSERT_EQ(refusal, QString());
         ExpectEachFeePaidOnceLessWhatWentBack(false, std::string("step ") + *step);
@@ -340,10 +343,11 @@ TEST_P(GiveBackOrder, PaysEachFeeOnceLessWhatWentBack)
     EXPECT_NEAR(LedgerOf(given).amount, 0, 0.001) << "the fee went back whole";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RoadsAndOrders, GiveBackOrder,
-    ::testing::Combine(::testing::Values(Road::CreditMemo, Road::LineAdjustment, Road::Cancellation, Road::ItemRefund),
-                       ::testing::Values("GA", "GJA", "JGA", "JGTA", "JJGTA", "JGJTA", "JTGJA", "GJJA", "JGAA")));
+INSTANTIATE_TEST_SUITE_P(RoadsAndOrders, GiveBackOrder,
+                         ::testing::Combine(::testing::Values(Road::CreditMemo, Road::LineAdjustment,
+                                                              Road::Cancellation, Road::ItemRefund),
+                                            ::testing::Values("GA", "GJA", "JGA", "JGTA", "JJGTA", "JGJTA", "JTGJA",
+                                                              "GJJA", "JGAA", "JGN", "JTGN", "GJN", "JTGNN")));
 
 // Two workstations upload the January period under two batches at once: each fee line is in one of them.
 TEST_F(FeePaidOnce, TwoUploadsAtOnceNeverBothTakeALine)
@@ -361,6 +365,224 @@ TEST_F(FeePaidOnce, TwoUploadsAtOnceNeverBothTakeALine)
     for (int transID : {101, 102, 1, 2, 103, 104, 105})
         EXPECT_EQ(LedgerOf(transID).payments, 1) << transID;
     ExpectEachFeePaidOnceLessWhatWentBack(true, "two uploads at once");
+}
+
+// The January period uploaded again under its own batch, the overwrite agreed to: the refusal's message, or empty.
+class FeeOverwrite : public FeePaidOnce
+{
+protected:
+    QString OverwriteJanuary(const QString &batch)
+    {
+        clsUnionBank::ReportValues values{
+            Day(QDate(2024, 1, 6)), Day(QDate(2024, 1, 9)), QString(), QStringLiteral("W"),
+            QStringLiteral("2024"), QStringLiteral("01"),   batch};
+        return Overwrite(values);
+    }
+    static QString Overwrite(const clsUnionBank::ReportValues &values)
+    {
+        try {
+            clsUnionBank::UploadDoctorsReport(values, true);
+        } catch (const clsUnionBank::BatchUploadedAfter &refused) {
+            return refused.Message;
+        }
+        return QString();
+    }
+    QStringList BankTable()
+    {
+        return Rows(QStringLiteral("SELECT Batch || ' ' || TransID || ' ' || GivenBackBy || ' ' || Amount || ' ' || "
+                                   "WithheldTax FROM BILLING..tbDoctorsReportUB ORDER BY Batch, TransID, GivenBackBy"));
+    }
+};
+
+// The overwrite of the batch that paid a fee, once a later batch has deducted what went back of it, is refused
+// naming the later batch, and the bank table stays as it was; made before the later batch, the overwrite replaces
+// the batch and the later upload deducts. Either way each fee line nets to what was collected less what went back.
+// The roads: a whole cancellation, a line adjustment, a credit memo.
+class OverwriteOrder : public FeeOverwrite, public ::testing::WithParamInterface<std::tuple<Road, bool>>
+{};
+
+TEST_P(OverwriteOrder, IsRefusedNamingTheLaterBatchOrKeepsTheAccountsWhole)
+{
+    const auto [road, overwriteFirst] = GetParam();
+    EmptyTheBankTable();
+    ASSERT_EQ(UploadJanuary(QStringLiteral("1")).Paid, 7);
+    QString refusal;
+    int line = 0;
+    switch (road) {
+    case Road::Cancellation: refusal = Cancel(QStringLiteral("OR0000106")), line = 102; break;
+    case Road::LineAdjustment: refusal = Adjust(QStringLiteral("OR0000105"), QStringLiteral("D001")), line = 101; break;
+    default: refusal = Credit(QStringLiteral("OR0000108"), QStringLiteral("D001")), line = 104; break;
+    }
+    ASSERT_EQ(refusal, QString());
+    if (overwriteFirst) {
+        EXPECT_EQ(OverwriteJanuary(QStringLiteral("1")), QString());
+        EXPECT_EQ(LedgerOf(line).rows, 0) << "went back whole before the batch was made again";
+        EXPECT_EQ(Upload(Today(), Today(), QStringLiteral("2")).Deducted, 0);
+    } else {
+        EXPECT_EQ(Upload(Today(), Today(), QStringLiteral("2")).Deducted, 1);
+        const QStringList before = BankTable();
+        EXPECT_EQ(OverwriteJanuary(QStringLiteral("1")),
+                  QStringLiteral("Batch 2024012 was uploaded after batch 2024011: batch 2024011 can no longer be "
+                                 "overwritten."));
+        EXPECT_EQ(BankTable(), before);
+    }
+    EXPECT_NEAR(LedgerOf(line).amount, 0, 0.001);
+    ExpectEachFeePaidOnceLessWhatWentBack(true, "after the overwrite");
+}
+
+INSTANTIATE_TEST_SUITE_P(RoadsAndOrders, OverwriteOrder,
+                         ::testing::Combine(::testing::Values(Road::Cancellation, Road::LineAdjustment,
+                                                              Road::CreditMemo),
+                                            ::testing::Bool()));
+
+// A batch that deducted what went back of another batch's fees is not overwritten once a later batch was uploaded
+// (its deductions would be lost for good); with no later batch it is, and its deductions are made again.
+TEST_F(FeeOverwrite, ABatchThatDeductedOthersFeesIsOverwrittenOnlyWhileItIsTheLast)
+{
+    EmptyTheBankTable();
+    ASSERT_EQ(UploadJanuary(QStringLiteral("1")).Paid, 7);
+    ASSERT_EQ(Cancel(QStringLiteral("OR0000106")), QString());
+    const auto overwriteToday = [&](const char *batch) {
+        clsUnionBank::ReportValues values{Day(Today()),
+                                          Day(Today()),
+                                          QString(),
+                                          QStringLiteral("W"),
+                                          QStringLiteral("2024"),
+                                          QStringLiteral("01"),
+                                          QString::fromLatin1(batch)};
+        return Overwrite(values);
+    };
+    ASSERT_EQ(Upload(Today(), Today(), QStringLiteral("2")).Deducted, 1);
+    EXPECT_EQ(overwriteToday("2"), QString());
+    EXPECT_EQ(BatchRowsOf(QStringLiteral("2024012"), 102), QStringList({"-2500|-312.5|-2187.5"}));
+    ASSERT_EQ(Adjust(QStringLiteral("OR0000105"), QStringLiteral("D001")), QString());
+    ASSERT_EQ(Upload(Today(), Today(), QStringLiteral("3")).Deducted, 1);
+    EXPECT_EQ(overwriteToday("2"), QStringLiteral("Batch 2024013 was uploaded after batch 2024012: batch 2024012 can "
+                                                  "no longer be overwritten."));
+    EXPECT_EQ(BatchRowsOf(QStringLiteral("2024012"), 102), QStringList({"-2500|-312.5|-2187.5"}));
+    ExpectEachFeePaidOnceLessWhatWentBack(true, "after the refused overwrite");
+}
+
+// The window refuses such an overwrite before asking, naming the later batch, and keeps its entries.
+TEST_F(FeeOverwrite, TheWindowRefusesTheOverwriteBeforeAskingIt)
+{
+    EmptyTheBankTable();
+    ASSERT_EQ(UploadJanuary(QStringLiteral("1")).Paid, 7);
+    ASSERT_EQ(Cancel(QStringLiteral("OR0000106")), QString());
+    ASSERT_EQ(Upload(Today(), Today(), QStringLiteral("2")).Deducted, 1);
+    auto *window = new frmUnionBank;
+    window->setStrReport(QStringLiteral("1"));
+    window->show();
+    window->findChild<QDateEdit *>(QStringLiteral("dtpReportDate(0)"))->setDate(QDate(2024, 1, 6));
+    window->findChild<QDateEdit *>(QStringLiteral("dtpReportDate(1)"))->setDate(QDate(2024, 1, 9));
+    window->findChild<QLineEdit *>(QStringLiteral("txtYear"))->setText(QStringLiteral("2024"));
+    window->findChild<QLineEdit *>(QStringLiteral("txtMonth"))->setText(QStringLiteral("01"));
+    window->findChild<QLineEdit *>(QStringLiteral("txtBatch"))->setText(QStringLiteral("1"));
+    const QStringList before = BankTable();
+    {
+        ui::MessageScript messages;
+        messages.Expect(QStringLiteral("Batch 2024012 was uploaded after batch 2024011: batch 2024011 can no longer "
+                                       "be overwritten."));
+        window->findChild<QPushButton *>(QStringLiteral("cmdUpload"))->click();
+        EXPECT_EQ(messages.Prompts().size(), 1);
+        EXPECT_EQ(messages.Prompts().value(0).title, QStringLiteral("MESSAGE"));
+    }
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(BankTable(), before);
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// An overwrite the cashier agreed to that finds nothing payable empties the batch, and the window says that
+// nothing was payable; the period's fees are then paid by the next batch that covers them.
+TEST_F(FeeOverwrite, AnAgreedOverwriteWithNothingPayableEmptiesTheBatch)
+{
+    EmptyTheBankTable();
+    ASSERT_EQ(UploadJanuary(QStringLiteral("1")).Paid, 7);
+    auto *window = new frmUnionBank;
+    window->setStrReport(QStringLiteral("1"));
+    window->show();
+    window->findChild<QDateEdit *>(QStringLiteral("dtpReportDate(0)"))->setDate(QDate(2024, 2, 1));
+    window->findChild<QDateEdit *>(QStringLiteral("dtpReportDate(1)"))->setDate(QDate(2024, 2, 2));
+    window->findChild<QLineEdit *>(QStringLiteral("txtYear"))->setText(QStringLiteral("2024"));
+    window->findChild<QLineEdit *>(QStringLiteral("txtMonth"))->setText(QStringLiteral("01"));
+    window->findChild<QLineEdit *>(QStringLiteral("txtBatch"))->setText(QStringLiteral("1"));
+    {
+        ui::MessageScript messages;
+        messages.Answer(ui::vbOK);
+        messages.Expect(QStringLiteral("Nothing was payable: batch 2024011 holds nothing now, for no doctors' fee "
+                                       "from 02/01/2024 to 02/02/2024 is left to pay or to deduct."));
+        window->findChild<QPushButton *>(QStringLiteral("cmdUpload"))->click();
+        EXPECT_TRUE(messages.Prompts().value(0).prompt.startsWith(QStringLiteral("There is an existing Record")));
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbDoctorsReportUB WHERE Batch = '2024011'")).toInt(),
+              0);
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(UploadJanuary(QStringLiteral("2")).Paid, 7);
+    ExpectEachFeePaidOnceLessWhatWentBack(true, "paid again by the next batch");
+}
+
+// A refund of one of a doctor's two fee lines on a receipt takes back that line only, refunded before its upload
+// or after: OR0000107 pays Dr. Castillo 5,000.00 (slip PF0000303) and 2,000.00 (slip PF0000307), the 5,000.00 is
+// refunded.
+class RefundOrder : public FeePaidOnce, public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(RefundOrder, TakesBackTheRefundedFeeLineOnly)
+{
+    const bool refundFirst = GetParam();
+    EmptyTheBankTable();
+    Exec(QStringLiteral(
+        "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, "
+        "UserID, ItemID, LocationID, RequestDocID, AccountCode, DiscountAmount, NetAmount, IDNum, Hospnum, WTax, "
+        "InPatient, DebitCard, VatExempt, ChargeSlip, ExamName) VALUES (110, 'OR0000107', 'MD', '01/08/2024', "
+        "'SANTOS, MARIA', 2000, 1, 'CASHIER1', 'D003', '', 'D003', '2101', 0, 2000, '1001', 'H0001', '', '1', 0, "
+        "0, 'PF0000307', 'PROFESSIONAL FEE - DR. CASTILLO')"));
+    Exec(QStringLiteral("UPDATE BILLING..tbCashORMaster SET Amount = 7000, CashAmount = 7000, "
+                        "CutOffDate = '01/08/2024' WHERE RefNum = 'OR0000107'"));
+    const auto refund = [&] {
+        WorkstationState &ws = WorkstationState::Instance();
+        ws.ReceiptSeries.CollectionDate = QDate(2024, 1, 8);
+        const QString refused = Refund(QStringLiteral("OR0000107"), 103);
+        ws.ReceiptSeries.CollectionDate = Today();
+        return refused;
+    };
+    const auto paid = [&](int transID) {
+        return Scalar(QStringLiteral("SELECT isnull(sum(Amount), 0) FROM BILLING..tbDoctorsReportUB WHERE "
+                                     "TransID = %1")
+                          .arg(transID))
+            .toDouble();
+    };
+    if (refundFirst) {
+        ASSERT_EQ(refund(), QString());
+    }
+    UploadJanuary(QStringLiteral("1"));
+    if (!refundFirst) {
+        EXPECT_DOUBLE_EQ(paid(103), 5000);
+        EXPECT_DOUBLE_EQ(paid(110), 2000);
+        ASSERT_EQ(refund(), QString());
+        Upload(Today(), Today(), QStringLiteral("2"));
+    }
+    EXPECT_DOUBLE_EQ(paid(103), 0);
+    EXPECT_DOUBLE_EQ(paid(110), 2000) << "nobody gave the 2,000.00 back";
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheUpload, RefundOrder, ::testing::Bool());
+
+// The mark "EXCLUDE WITHHOLDING TAX FOR THE ENTERED TRANSACTION" set in the bank window on a fee pays it without
+// withholding in a "With Tax" upload; the other fees keep their tax.
+TEST_F(FeePaidOnce, AFeeMarkedToExcludeWithholdingTaxIsPaidWithoutIt)
+{
+    EmptyTheBankTable();
+    clsUnionBank::UpdateWTaxStatus(true, QStringLiteral("1001"), QStringLiteral("OR0000105"), QStringLiteral("D001"));
+    UploadJanuary(QStringLiteral("1"));
+    EXPECT_EQ(BatchRowsOf(QStringLiteral("2024011"), 101), QStringList({"3000|0|3000"}));
+    EXPECT_EQ(BatchRowsOf(QStringLiteral("2024011"), 102), QStringList({"2500|312.5|2187.5"}));
+    // Given back after: the deduction takes back what was paid, and no tax that was not withheld.
+    ASSERT_EQ(Cancel(QStringLiteral("OR0000105")), QString());
+    Upload(Today(), Today(), QStringLiteral("2"));
+    EXPECT_EQ(BatchRowsOf(QStringLiteral("2024012"), 101), QStringList({"-3000|0|-3000"}));
 }
 
 // ---- The refund vouchers -------------------------------------------------------------------------------------
