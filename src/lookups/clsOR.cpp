@@ -28,7 +28,7 @@ bool clsOR::Validate(const QString &Criteria)
         [](const QString &text) { return BuildLookupQuery(1, text); },
         [](const QString &text) { return BuildLookupQuery(2, text); },
         QString(),
-        QStringLiteral("sp_Search_OR '0','##'"),
+        ListQuery(),
         LookupShape::ExactCountDialog,
         &frmSearchVoucher::Instance(),
     };

@@ -24,6 +24,12 @@ public:
     QString DoctorID;
     QString DateIssue; // TransDate, as text
 
+    // The procedure's list (kind 0) holds at most this many receipts of a beginning, the first by number: a longer
+    // beginning narrows it.
+    static constexpr int ListPage = 200;
+    // The list's text, with "##" where the typed text goes (the search dialog tells its list by it).
+    static QString ListQuery() { return QStringLiteral("sp_Search_OR '0','##'"); }
+
     // True when a receipt was found or chosen; the typed text is not changed.
     bool Validate(const QString &Criteria);
     void Search(const QString &VoucherID);

@@ -1,5 +1,7 @@
 #include "lookups/frmSearchVoucher.h"
 
+#include "lookups/clsOR.h"
+
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/KeyEvents.h"
@@ -59,6 +61,10 @@ void frmSearchVoucher::ListFilled()
         // Nothing to choose until a later fill finds rows: the header and one blank row.
         grdDispWindow->SetRows(2);
         lblTotal->setText(QStringLiteral("0"));
+    } else if (Query == clsOR::ListQuery() && DataRows() >= clsOR::ListPage) {
+        // The fee receipts' list stops at its first page: the cashier narrows it by typing more of the number.
+        lblTotal->setText(QString::number(DataRows()) +
+                          QStringLiteral(" (the first by number: type more of the number to narrow the list)"));
     } else {
         lblTotal->setText(QString::number(DataRows()));
     }

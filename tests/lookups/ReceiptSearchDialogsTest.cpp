@@ -2,6 +2,7 @@
 // differs from the general search dialog.
 
 #include "LookupsTest.h"
+#include "lookups/clsOR.h"
 #include "lookups/frmReceiptDetails.h"
 #include "lookups/frmSearchBatch.h"
 #include "lookups/frmSearchVoucher.h"
@@ -191,6 +192,33 @@ TEST_F(ReceiptSearchDialogs, VoucherSelectOnTheHeaderRowDoesNothingAndTheCloseBo
     });
     frmSearchVoucher &dialog = ShowDialog<frmSearchVoucher>(QString(), QStringLiteral("OR"), VouchersQuery);
     EXPECT_FALSE(dialog.Valid());
+}
+
+// The doctors' fee receipts list the first page of a beginning by number, and say that more of the number narrows it.
+TEST_F(ReceiptSearchDialogs, TheFeeReceiptsListSaysAFullPageIsNarrowedByMoreOfTheNumber)
+{
+    for (int i = 0; i < clsOR::ListPage + 5; ++i) {
+        const QString number = QStringLiteral("OR%1").arg(1000 + i);
+        Insert(QStringLiteral("BILLING..tbCashORMaster"),
+               {{QStringLiteral("RefNum"), number}, {QStringLiteral("PaymentFrom"), QStringLiteral("SANTOS, MARIA")}});
+        Insert(QStringLiteral("BILLING..tbCashTrans"), {{QStringLiteral("TransID"), 10 + i},
+                                                        {QStringLiteral("RefNum"), number},
+                                                        {QStringLiteral("RevenueID"), QStringLiteral("MD")},
+                                                        {QStringLiteral("ItemID"), QStringLiteral("D001")},
+                                                        {QStringLiteral("Amount"), 100}});
+    }
+    ui::ModalScript modals;
+    modals.On(QStringLiteral("frmSearchVoucher"), [](QDialog &dialog) {
+        EXPECT_EQ(LabelText(dialog, "lblTotal"),
+                  QStringLiteral("200 (the first by number: type more of the number to narrow the list)"));
+        EXPECT_EQ(List(dialog)->TextMatrix(200, 1), QStringLiteral("OR1199"));
+        QLineEdit *box = SearchBox(dialog);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("or12"));
+        EXPECT_EQ(LabelText(dialog, "lblTotal"), QStringLiteral("5"));
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    ShowDialog<frmSearchVoucher>(QString(), QStringLiteral("OR1"), clsOR::ListQuery());
 }
 
 class CardBatches : public ReceiptSearchDialogs
