@@ -4,7 +4,6 @@
 #include "cards/modDebitCard.h"
 #include "entry/save/SaveHooks.h"
 #include "main/WorkstationState.h"
-#include "main/modDepositsLeft.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Format.h"
@@ -166,16 +165,9 @@ void frmDebitCardInfo::cmdAccept_Click()
             // until the row is committed, against the amount at full precision; the amount counts only once a
             // holder has been found (the amount box is filled then), as the boxes on screen show it.
             const double amount = txtAmount->text().isEmpty() ? 0 : Amount;
-            const DebitCardSpendable card = LockDebitCardSpendable(Connection(), number);
-            if (card.Balance.toDouble() < amount) {
-                ui::MsgBox(QStringLiteral("Amount must not be greater than the Card Balance. Please check your entry "
-                                          "before proceeding!"),
-                           ui::vbCritical, QStringLiteral("Important!"));
-                return;
-            }
-            // Deposits on the card that the over-deposit refunds also paid out are spent once.
-            if (card.Spendable.toDouble() < amount) {
-                ui::MsgBox(DebitCardSpentRefusal(card), ui::vbCritical, QStringLiteral("Important!"));
+            const QString refusal = DebitCardPaymentRefusal(Connection(), number, amount);
+            if (!refusal.isEmpty()) {
+                ui::MsgBox(refusal, ui::vbCritical, QStringLiteral("Important!"));
                 return;
             }
         }

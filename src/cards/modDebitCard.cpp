@@ -32,9 +32,21 @@ text::Currency GetDebitCardBalance(db::Connection &connection, const QString &ca
     return text::Currency::FromText(rs.Text(QStringLiteral("Amount")));
 }
 
+QString DebitCardPaymentRefusal(db::Connection &connection, const QString &cardNumber, double amount)
+{
+    const DebitCardSpendable card = LockDebitCardSpendable(connection, cardNumber);
+    if (card.Balance.toDouble() < amount)
+        return QStringLiteral("Amount must not be greater than the Card Balance. Please check your entry before "
+                              "proceeding!");
+    // Deposits on the card that the over-deposit refunds also paid out are spent once.
+    if (card.Spendable.toDouble() < amount)
+        return DebitCardSpentRefusal(card);
+    return QString();
+}
+
 bool DebitCardCovers(db::Connection &connection, const QString &cardNumber, double amount)
 {
-    return !(LockDebitCardSpendable(connection, cardNumber).Spendable.toDouble() < amount);
+    return DebitCardPaymentRefusal(connection, cardNumber, amount).isEmpty();
 }
 
 QString BuildDebitDepositCommand(const QString &revenueID, const QString &cardNumber, const QString &refNum,

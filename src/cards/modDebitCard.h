@@ -30,6 +30,11 @@ text::Currency GetDebitCardBalance(db::Connection &connection, const QString &ca
 // the same balance in between.
 bool DebitCardCovers(db::Connection &connection, const QString &cardNumber, double amount);
 
+// Why the card does not cover a payment of the amount, read as DebitCardCovers reads it: "Amount must not be greater
+// than the Card Balance. Please check your entry before proceeding!" beyond its balance, DebitCardSpentRefusal
+// beyond what of it may be spent; empty when it covers the payment.
+QString DebitCardPaymentRefusal(db::Connection &connection, const QString &cardNumber, double amount);
+
 // The movement row: the server's date, the kind, the card, the receipt's number, the amount as plain decimal
 // text (negative for a payment) and the user's employee code.
 QString BuildDebitDepositCommand(const QString &revenueID, const QString &cardNumber, const QString &refNum,
