@@ -156,6 +156,8 @@ private:
 
     // ---- What the receipt pays (SaveCharges.cpp) ---------------------------------------------------------------
     void RecheckAppliedTRs(db::Connection &connection);
+    // The payment type the OR master records of the payment code: its first letter, "V" for a company's ("CO").
+    QString MasterPaymentType() const;
     void RecheckLineCharge(db::Connection &connection, const PostingRoutines &routines, const PostingRoutine &routine,
                            const LineValues &line);
     void ReadAppliedTRs();

@@ -21,9 +21,13 @@ void ReceiptSave::RecheckAppliedTRs(db::Connection &connection)
         recheck(connection, tr, r.Caption);
         // A TR that holds a patient's deposit moves it off his bill unless this receipt pays the same bill: never
         // beyond what is left of his deposits once a refund or a debit card paid some out.
-        CheckTemporaryReceiptApplied(connection, tr, r.IDNum,
-                                     code == QLatin1String("CO") ? QStringLiteral("V") : code.left(1), r.Caption);
+        CheckTemporaryReceiptApplied(connection, tr, r.IDNum, MasterPaymentType(), r.Caption);
     }
+}
+
+QString ReceiptSave::MasterPaymentType() const
+{
+    return code == QLatin1String("CO") ? QStringLiteral("V") : code.left(1);
 }
 
 // The charge slip or cash assessment that the line is about to mark paid, read again: one that another receipt

@@ -115,7 +115,7 @@ void ReceiptSave::WriteORMaster(db::Connection &connection, bool split)
     v.IDNumber = idNum;
     v.PayorName = payorName;
     v.PatientType = text::IsNumeric(idNum) ? QStringLiteral("I") : QStringLiteral("O");
-    v.PaymentType = code == QLatin1String("CO") ? QStringLiteral("V") : code.left(1);
+    v.PaymentType = MasterPaymentType();
     v.Particulars = particulars;
     v.Remarks = policy.KeepsTypedParticulars ? r.Particulars : current.PaymentText;
     v.TransCode = current.Last.TransCode;
