@@ -514,7 +514,13 @@ PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
         memo.Number = TakeMemoNumber(userConnection, posting.RefundVoucher);
         QString reference;
         // What the memo credits of each receipt, to give back by the receipt's tenders.
-        QList<std::pair<QString, QList<LoyaltyPartGivenBack>>> credited;
+        struct CreditedReceipt
+        {
+            QString Receipt;
+            int Row = 0; // its first row of the memo, whose patient its points lines name
+            QList<LoyaltyPartGivenBack> Parts;
+        };
+        QList<CreditedReceipt> credited;
         // What the rows posted so far took of each line.
         QHash<QString, std::pair<double, text::Currency>> taken;
         for (int row : rows) {
@@ -575,22 +581,23 @@ PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
             reference = DepositReference(cell(colORNumber));
             const QString receipt = cell(colORNumber);
             auto of = std::find_if(credited.begin(), credited.end(), [&](const auto &entry) {
-                return entry.first.compare(receipt, Qt::CaseInsensitive) == 0;
+                return entry.Receipt.compare(receipt, Qt::CaseInsensitive) == 0;
             });
             if (of == credited.end()) {
-                credited.append({receipt, {}});
+                credited.append({receipt, row, {}});
                 of = credited.end() - 1;
             }
-            of->second.append({cell(colChargeSlip), text::Currency(credit.Net)});
+            of->Parts.append({cell(colChargeSlip), text::Currency(credit.Net)});
         }
         // The memo's lines go back by their receipts' tenders: the points a receipt redeemed first, back to the cards
         // (with the points the lines earned), each as a memo line of minus its points; the memo advises the rest.
-        for (const auto &[receipt, parts] : std::as_const(credited)) {
-            const TenderGivenBack given = GiveBackByTender(*connection, receipt, parts, CurrentUserEmployeeCode());
-            const int row = rows.value(0);
+        for (const CreditedReceipt &of : std::as_const(credited)) {
+            const TenderGivenBack given =
+                GiveBackByTender(*connection, of.Receipt, of.Parts, CurrentUserEmployeeCode());
             for (const PointsGivenBack &points : given.Points) {
-                connection->Execute(BuildRedeemedPointsMemoLine(memo.Number, receipt, lines.TextMatrix(row, colIDNum),
-                                                                lines.TextMatrix(row, colHospnum), points, posting));
+                connection->Execute(BuildRedeemedPointsMemoLine(memo.Number, of.Receipt,
+                                                                lines.TextMatrix(of.Row, colIDNum),
+                                                                lines.TextMatrix(of.Row, colHospnum), points, posting));
                 memo.Credited -= points.Points.toDouble();
             }
         }
