@@ -1709,3 +1709,17 @@ CREATE TABLE tbDoctorsReportUBUpload (
 -- The bank's payments of a period's receipts (the fee lines other batches paid, which an upload leaves out).
 CREATE INDEX ixDoctorsReportUBTransDate ON tbDoctorsReportUB (TransDate);
 -- ---- end of the reads by a receipt, a card and a number --------------------------------------------------------
+-- ---- Give-backs name their line ------------------------------------------------------------------------------
+-- A row that gives back part of a receipt names, when it is written, the line it gives back: LineTransID is the
+-- TransID of the receipt's posted item (tbCashTrans, neither a reversal nor a refund's own row) it takes back. A
+-- reversal row names it by ReversedID; an item refund's cash row (tbCashTrans), a credit memo or refund-voucher line
+-- (tbCashCreditMemo) and a refund payment line (tbCashPaymentDiscount) by LineTransID. A row that gives back parts
+-- of two items is written as one row per item. Rows written before the column was kept have none, and their
+-- readers fall back to matching them by the line's revenue code, item and charge slip.
+ALTER TABLE tbCashTrans ADD COLUMN LineTransID int NULL;
+ALTER TABLE tbCashCreditMemo ADD COLUMN LineTransID int NULL;
+ALTER TABLE tbCashPaymentDiscount ADD COLUMN LineTransID int NULL;
+CREATE INDEX ixCashTransLineTransID ON tbCashTrans (LineTransID) WHERE LineTransID IS NOT NULL;
+CREATE INDEX ixCashCreditMemoLineTransID ON tbCashCreditMemo (LineTransID) WHERE LineTransID IS NOT NULL;
+CREATE INDEX ixCashPaymentDiscountLineTransID ON tbCashPaymentDiscount (LineTransID) WHERE LineTransID IS NOT NULL;
+-- ---- end of the give-backs' lines -----------------------------------------------------------------------------
