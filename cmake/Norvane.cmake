@@ -14,6 +14,22 @@ option(NORVANE_WARNINGS_AS_ERRORS "Fail the build on any compiler warning (the C
 option(NORVANE_UNITY_BUILD "Compile each library's and test program's files in groups of a few" ON)
 set(NORVANE_UNITY_GROUP_SIZE 8 CACHE STRING "The most files compiled together in one group of a unity build")
 
+option(NORVANE_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer (the ci preset sets it)" OFF)
+
+# A sanitised build stops at the first report of either sanitizer, so that any report fails the test that caused it.
+# The tests run with leak detection off (NORVANE_ASAN_OPTIONS): Qt keeps some memory until the process ends
+# by design, and a leak is no fault of a run.
+if(NORVANE_SANITIZE)
+  set(NORVANE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${NORVANE_SANITIZER_FLAGS})
+  add_link_options(${NORVANE_SANITIZER_FLAGS})
+  set(NORVANE_ASAN_OPTIONS "detect_leaks=0:check_initialization_order=1")
+  set(NORVANE_UBSAN_OPTIONS "print_stacktrace=1:halt_on_error=1")
+  # The runtime a program that was not built with it (the system's sqlite3 shell) preloads to load our extension.
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so OUTPUT_VARIABLE NORVANE_ASAN_RUNTIME
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+
 include(CheckLinkerFlag)
 foreach(linker lld gold)
   check_linker_flag(CXX -fuse-ld=${linker} NORVANE_LINKER_${linker})
@@ -126,7 +142,18 @@ function(norvane_add_test_suites target name)
   if(ARG_EACH_TEST)
     set(each EACH_TEST)
   endif()
+  # A sanitised program's options, for the tests and for listing them (which runs the program too).
+  set(sanitizer "")
+  set(listing "")
+  if(NORVANE_SANITIZE)
+    string(CONCAT sanitizer "    set_tests_properties(\${NORVANE_GTEST_TESTS} PROPERTIES ENVIRONMENT_MODIFICATION\n"
+                            "      [==[ASAN_OPTIONS=set:${NORVANE_ASAN_OPTIONS};"
+                            "UBSAN_OPTIONS=set:${NORVANE_UBSAN_OPTIONS}]==])\n")
+    string(CONCAT listing "set(ENV{ASAN_OPTIONS} [==[${NORVANE_ASAN_OPTIONS}]==])\n"
+                          "set(ENV{UBSAN_OPTIONS} [==[${NORVANE_UBSAN_OPTIONS}]==])\n")
+  endif()
   string(CONCAT content
+    "${listing}"
     "if(EXISTS [==[${program}]==])\n"
     "  if(NOT EXISTS [==[${list}]==] OR NOT [==[${list}]==] IS_NEWER_THAN [==[${program}]==] OR\n"
     "     NOT [==[${list}]==] IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")\n"
@@ -137,6 +164,7 @@ function(norvane_add_test_suites target name)
     "  include([==[${list}]==])\n"
     "  if(NORVANE_GTEST_TESTS)\n"
     "    set_tests_properties(\${NORVANE_GTEST_TESTS} PROPERTIES LABELS ${name}${properties})\n"
+    "${sanitizer}"
     "  endif()\n"
     "else()\n"
     "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"

@@ -17,7 +17,7 @@ QString CardsByName(const QString &text)
 bool clsCard::Validate(const QString &strCode)
 {
     const LookupTexts texts{
-        [](const QString &code) {
+        [](const QString &code) -> QString {
             return QStringLiteral("Select Card, CardID from Build_File..tbCoCard where CardID = ") + db::SqlQuote(code);
         },
         CardsByName,

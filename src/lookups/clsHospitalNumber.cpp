@@ -5,7 +5,7 @@
 
 bool clsHospitalNumber::Validate(const QString &strCode)
 {
-    const auto search = [](const QString &text) {
+    const auto search = [](const QString &text) -> QString {
         return QStringLiteral("billing..spCash_SearchHospitalNumber ") + db::SqlQuote(text);
     };
     const LookupTexts texts{

@@ -7,7 +7,7 @@
 bool clsMultipleCompany::Validate(const QString &IDNum)
 {
     LookupTexts texts{
-        [](const QString &code) {
+        [](const QString &code) -> QString {
             return QStringLiteral("select * from BUILD_FILE..tbCoCompany where AccountNum = ") + db::SqlQuote(code);
         },
         {},

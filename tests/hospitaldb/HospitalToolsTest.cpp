@@ -20,9 +20,11 @@ struct ToolRun
     QString errors;
 };
 
-ToolRun RunTool(const QString &program, const QStringList &arguments)
+ToolRun RunTool(const QString &program, const QStringList &arguments,
+                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     ToolRun run;
     if (!process.waitForFinished(60000))
@@ -69,7 +71,12 @@ protected:
         if (withExtension)
             arguments << QStringLiteral("-cmd") << QStringLiteral(".load ") + QStringLiteral(NORVANE_SQLITE_EXTENSION);
         arguments << db::standin::DatabaseFilePath(Folder(), QStringLiteral("BILLING")) << text;
-        return RunTool(shell, arguments);
+        // A sanitised extension needs its runtime loaded first, and the system's shell was not built with it.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString runtime = QStringLiteral(NORVANE_ASAN_RUNTIME);
+        if (withExtension && !runtime.isEmpty())
+            environment.insert(QStringLiteral("LD_PRELOAD"), runtime);
+        return RunTool(shell, arguments, environment);
     }
 
     static inline QTemporaryDir *s_dir = nullptr;

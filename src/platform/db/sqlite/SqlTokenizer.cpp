@@ -424,7 +424,9 @@ QString ShapeOf(const QString &text, std::vector<QVariant> *literals, QStringVie
     // Each token gives at most its own length, a blank and one more character ("5" becomes "?N").
     QString shape(prefix.size() + 3 * text.size() + 2, Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(shape.data());
-    std::memcpy(out, prefix.utf16(), size_t(prefix.size()) * sizeof(char16_t));
+    // An empty view may carry no storage at all: memcpy is not to be handed its null pointer.
+    if (!prefix.isEmpty())
+        std::memcpy(out, prefix.utf16(), size_t(prefix.size()) * sizeof(char16_t));
     out += prefix.size();
     char16_t *const shapeStart = out;
     auto append = [&](const char16_t *chars, int length) {
@@ -538,7 +540,9 @@ bool LiteralSkeleton(const QString &text, std::vector<QVariant> *literals, QStri
     skeleton->resize(prefix.size() + 2 * n + 1);
     char16_t *const first = reinterpret_cast<char16_t *>(skeleton->data());
     char16_t *out = first;
-    std::memcpy(out, prefix.utf16(), size_t(prefix.size()) * sizeof(char16_t));
+    // An empty view may carry no storage at all: memcpy is not to be handed its null pointer.
+    if (!prefix.isEmpty())
+        std::memcpy(out, prefix.utf16(), size_t(prefix.size()) * sizeof(char16_t));
     out += prefix.size();
     int copied = 0; // the text up to here is in the skeleton
     auto literal = [&](int start, int end, char16_t kind) {
