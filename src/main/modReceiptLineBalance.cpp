@@ -95,25 +95,27 @@ struct Summing
 };
 
 // A return that names the line only, taken off its items in the order posted, each down to what it still holds: by
-// quantity when the return has one, else by amount; the item of the assessment key given first, when the return
-// names one. Each item's part is added to the figures named (what was credited of it, or refunded).
-void TakeOffItems(QList<ReceiptItemBalance> &items, double quantity, Currency amount,
-                  double PaidAndReturned::*quantityField, Currency PaidAndReturned::*amountField,
-                  const QString &assessID = QString())
+// quantity when the return has one, else by amount; the item given first (by its TransID or its assessment key),
+// when the return names one. Each item's part is added to the figures named (what was credited of it, or refunded)
+// and listed; what no item holds is left out of them.
+QList<ItemPart> TakeOffItems(QList<ReceiptItemBalance> &items, double quantity, Currency amount,
+                             double PaidAndReturned::*quantityField, Currency PaidAndReturned::*amountField,
+                             const QString &assessID = QString(), qint64 firstTransID = 0)
 {
     const bool byQuantity = quantity > kRoundingTrace;
     const QString key = Compared(assessID);
     QList<ReceiptItemBalance *> order;
     for (ReceiptItemBalance &item : items) {
-        if (!key.isEmpty() && Compared(item.AssessID) == key)
+        if ((firstTransID != 0 && item.TransID == firstTransID) || (!key.isEmpty() && Compared(item.AssessID) == key))
             order.prepend(&item);
         else
             order.append(&item);
     }
+    QList<ItemPart> parts;
     for (ReceiptItemBalance *taken : std::as_const(order)) {
         ReceiptItemBalance &item = *taken;
         if (byQuantity ? quantity <= kRoundingTrace : amount <= Currency())
-            return;
+            break;
         if (byQuantity) {
             const double take = std::min(quantity, item.LeftQuantity());
             if (take <= kRoundingTrace)
@@ -124,14 +126,17 @@ void TakeOffItems(QList<ReceiptItemBalance> &items, double quantity, Currency am
             item.*amountField += share;
             quantity -= take;
             amount -= share;
+            parts.append({item.TransID, take, share});
         } else {
             const Currency take = std::min(amount, item.LeftAmount());
             if (take <= Currency())
                 continue;
             item.*amountField += take;
             amount -= take;
+            parts.append({item.TransID, 0, take});
         }
     }
+    return parts;
 }
 
 } // namespace
@@ -355,6 +360,58 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
     for (const Summing &summing : std::as_const(lines))
         balances << summing.line;
     return balances;
+}
+
+QList<ItemPart> TakeOffLineItems(QList<ReceiptItemBalance> &items, double quantity, Currency amount, qint64 first,
+                                 double PaidAndReturned::*quantityField, Currency PaidAndReturned::*amountField)
+{
+    QList<ItemPart> parts = TakeOffItems(items, quantity, amount, quantityField, amountField, QString(), first);
+    double quantityLeft = quantity;
+    Currency amountLeft = amount;
+    for (const ItemPart &part : std::as_const(parts)) {
+        quantityLeft -= part.Quantity;
+        amountLeft -= part.Amount;
+    }
+    if (quantityLeft <= kRoundingTrace && amountLeft == Currency())
+        return parts;
+    // What the items do not hold still goes back: with the last part, else with the item named or the first.
+    if (parts.isEmpty()) {
+        qint64 named = items.isEmpty() ? 0 : items.first().TransID;
+        for (const ReceiptItemBalance &item : items) {
+            if (first != 0 && item.TransID == first)
+                named = first;
+        }
+        parts.append({named, 0, Currency()});
+    }
+    parts.last().Quantity += quantityLeft > kRoundingTrace ? quantityLeft : 0;
+    parts.last().Amount += amountLeft;
+    return parts;
+}
+
+QList<Currency> ShareLikeParts(Currency whole, const QList<ItemPart> &parts)
+{
+    Currency byAmount;
+    double byQuantity = 0;
+    for (const ItemPart &part : parts) {
+        byAmount += part.Amount;
+        byQuantity += part.Quantity;
+    }
+    QList<Currency> shares;
+    Currency left = whole;
+    for (qsizetype n = 0; n < parts.size(); ++n) {
+        Currency share = left;
+        if (n + 1 < parts.size()) {
+            if (byAmount != Currency())
+                share = Currency(whole.toDouble() * parts[n].Amount.toDouble() / byAmount.toDouble()).rounded(2);
+            else if (byQuantity > kRoundingTrace)
+                share = Currency(whole.toDouble() * parts[n].Quantity / byQuantity).rounded(2);
+            else
+                share = n == 0 ? whole : Currency();
+        }
+        shares << share;
+        left -= share;
+    }
+    return shares;
 }
 
 std::optional<ReceiptLineBalance> LineBalanceOf(const QList<ReceiptLineBalance> &lines, const QString &revenueID,

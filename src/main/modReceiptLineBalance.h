@@ -101,6 +101,32 @@ std::optional<ReceiptItemBalance> ItemBalanceOf(const QList<ReceiptLineBalance> 
 // compares texts); nothing for an empty key or one no item of the receipt carries.
 std::optional<ReceiptItemBalance> ItemBalanceOfKey(const QList<ReceiptLineBalance> &lines, const QString &assessID);
 
+// One item's part of what a road gives back of a line: the posted item (its TransID; 0 for a line that has no
+// item to name) and the quantity and amount (what the patient paid, the net) taken back of it. A road writes one row
+// per part, each naming its item.
+struct ItemPart
+{
+    qint64 TransID = 0;
+    double Quantity = 0;
+    text::Currency Amount;
+};
+
+// What a road gives back of a line (a quantity and an amount), as parts of the items given: the item named `first`
+// (when it is one of them) first, then the others in the order posted, each down to what it still holds, by quantity
+// when one is given, else by amount. The parts add up to the quantity and amount given: what the items do not hold
+// goes with the last part (with `first`, or the first item, when none holds anything). The items are updated with
+// what was taken (as refunded or credited, as the fields say), so that the next row of the same road on the same line
+// is taken off what is left.
+QList<ItemPart> TakeOffLineItems(QList<ReceiptItemBalance> &items, double quantity, text::Currency amount,
+                                 qint64 first = 0,
+                                 double PaidAndReturned::*quantityField = &PaidAndReturned::CreditedQuantity,
+                                 text::Currency PaidAndReturned::*amountField = &PaidAndReturned::CreditedAmount);
+
+// A figure of the whole (a gross amount, a discount) shared among the parts as their amounts share the whole amount
+// (their quantities when the amounts are 0), rounded to the cent, the last part taking what is left: the shares add
+// up to the whole.
+QList<text::Currency> ShareLikeParts(text::Currency whole, const QList<ItemPart> &parts);
+
 // The balances a road reads: each receipt it asks about is read once (ReceiptLineBalances, on the road's
 // connection, so inside its transaction after its locked read), however many of its lines the road looks up.
 // A receipt is known by its number as the database compares it.
