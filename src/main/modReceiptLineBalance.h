@@ -18,15 +18,20 @@
 // the net amount (the gross less the discount), never the gross.
 //
 // What went back of it, whatever number each was made under: the receipt's own and, for an OR posted from a
-// temporary receipt (tbCashORMaster.PRNumber), that TR's, whose credit memos and refunds follow the OR:
+// temporary receipt (tbCashORMaster.PRNumber), that TR's, whose credit memos and refunds follow the OR. A row that
+// gives back part of a receipt names, when it is written, the posted item it takes back: a reversal row by its
+// ReversedID, an item refund's cash row (tbCashTrans), a credit-memo or refund-voucher line (tbCashCreditMemo) and a
+// refund's payment line (tbCashPaymentDiscount) by LineTransID. A row that names an item of the receipt is taken off
+// exactly that item. Only a row that names none (written before the rows named their item, or naming an item of
+// the TR the OR was posted from) is matched as follows:
 // - credited: the credit-memo and refund-voucher lines of the line (tbCashCreditMemo by receipt, revenue code,
-//   item and charge slip), their quantity and amount;
+//   item and charge slip), their quantity and amount, taken off the line's items in the order posted;
 // - refunded: an item with an assessment key that the item refund revoked (tbCashTrans.Refunded) goes back
-//   whole; what refunds took back of an item without a key (their cash rows under the receipt and payment
-//   lines under its "AS" number name only the revenue code and item) is taken off that item's keyless lines in
-//   the order they were posted, each down to what it still holds, and every keyless line of the item counts as
-//   returned (RefundedWithoutKey);
-// - reversed: the reversal rows of its items (a line adjustment, a cancellation).
+//   whole (the refund's own rows naming it add nothing to that); what refunds took back of an item without a key
+//   (their cash rows under the receipt and payment lines under its "AS" number name only the revenue code and
+//   item) is taken off that item's keyless lines in the order they were posted, each down to what it still holds,
+//   and every keyless line of the item counts as returned (RefundedWithoutKey);
+// - reversed: the reversal rows of its items (a line adjustment, a cancellation), which always name their item.
 // Left is paid less all of them, never below 0. Each posted item of a line is also a record of its own
 // (ReceiptItemBalance), which the roads that give back an item by its key (the line adjustment, the item refund) ask.
 //
@@ -60,11 +65,11 @@ struct PaidAndReturned
 };
 
 // One posted item of a line, a record of its own: of two identical items (one revenue code, item and charge slip)
-// one may go back while the other stays open. What names the item itself is its own: the reversal rows naming its
-// TransID (a line adjustment, a cancellation) and its revocation by the item refund (its assessment key). What
-// names only the line (a memo line; a keyed item of the TR the OR was posted from revoked before the posting; a
-// refund of an item without a key) is taken off the line's items in the order they were posted, each down to what
-// it still holds, so that the items together carry what the line does.
+// one may go back while the other stays open. What names the item itself is its own: the rows naming its TransID (a
+// reversal, a refund's cash row or payment line, a memo line) and its revocation by the item refund (its assessment
+// key). What names only the line (a memo line or a refund written before the rows named their item; a keyed item of
+// the TR the OR was posted from revoked before the posting) is taken off the line's items in the order they were
+// posted, each down to what it still holds, so that the items together carry what the line does.
 struct ReceiptItemBalance : PaidAndReturned
 {
     qint64 TransID = 0;
