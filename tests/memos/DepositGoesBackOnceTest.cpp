@@ -763,9 +763,19 @@ INSTANTIATE_TEST_SUITE_P(BothWays, DepositOnCardRace, ::testing::Bool());
 
 // ---- A receipt number freed by "&Adjust" and issued again: the receipt issued under it moves its own card rows ----
 
-class NumberIssuedAgain : public DepositOutOnce
+// With the parameter, the adjusted receipt's card rows are put back under its number after the adjustment, as an
+// adjustment of an earlier version left them: the receipt issued again still moves its own rows only.
+class NumberIssuedAgain : public DepositOutOnce, public ::testing::WithParamInterface<bool>
 {
 protected:
+    void Adjust(const QString &number, const QString &patientKind)
+    {
+        ASSERT_EQ(moneyback::CancelReceipt(User(), number, patientKind, true), QString());
+        if (GetParam())
+            Exec(QStringLiteral("update BILLING..tbCashDebitDeposit set RefNum = ") + Literal(number) +
+                 QStringLiteral(" where RefNum = ") + Literal(QString(number + QStringLiteral("-A1"))));
+    }
+
     // The receipt's lines entered, and the number typed over the one proposed when one is given.
     static std::function<void(frmReceiptEntry &)> Entered(const std::function<void(frmReceiptEntry &)> &enter,
                                                           const QString &number)
@@ -826,14 +836,14 @@ protected:
 // He deposits 5,000.00 onto his card as OR A, which is adjusted (the card back at 0); OR A is issued again for a
 // deposit of 3,000.00 and a further deposit of 2,000.00 follows (the card at 5,000.00). Cancelling OR A hands back its
 // 3,000.00 and takes 3,000.00 off the card, which keeps the 2,000.00.
-TEST_F(NumberIssuedAgain, ADepositCancelledTakesOffTheCardWhatItPutOn)
+TEST_P(NumberIssuedAgain, ADepositCancelledTakesOffTheCardWhatItPutOn)
 {
     GiveHimACard();
     const QString number = Saved(Deposit(QStringLiteral("5000")), QStringLiteral("5000"));
     ASSERT_EQ(CardBalance(), 5000);
-    ASSERT_EQ(moneyback::CancelReceipt(User(), number, PatientKindOf(kPatient), true), QString());
+    Adjust(number, PatientKindOf(kPatient));
     EXPECT_EQ(CardBalance(), 0);
-    EXPECT_EQ(MovedBy(number), 0) << "the adjusted receipt's rows went aside with it";
+    EXPECT_EQ(MovedBy(number), 0);
     EXPECT_EQ(MovedBy(number + QStringLiteral("-A1")), 0);
 
     Saved(Deposit(QStringLiteral("3000")), QStringLiteral("3000"), number);
@@ -848,17 +858,31 @@ TEST_F(NumberIssuedAgain, ADepositCancelledTakesOffTheCardWhatItPutOn)
     ExpectHisDepositsPaidOutOnce(2000);
 }
 
+// OR A issued again for a deposit of 3,000.00, the card holding just that: its cancellation finds the 3,000.00 on the
+// card and takes it off.
+TEST_P(NumberIssuedAgain, ADepositIsCancelledWhileTheCardHoldsWhatItPutOn)
+{
+    GiveHimACard();
+    const QString number = Saved(Deposit(QStringLiteral("5000")), QStringLiteral("5000"));
+    Adjust(number, PatientKindOf(kPatient));
+    Saved(Deposit(QStringLiteral("3000")), QStringLiteral("3000"), number);
+    ASSERT_EQ(CardBalance(), 3000);
+    EXPECT_EQ(moneyback::CancelReceipt(User(), number, PatientKindOf(kPatient)), QString());
+    EXPECT_EQ(CardBalance(), 0);
+    EXPECT_EQ(Excess(), 12000);
+}
+
 // His card pays his assessment AS0000102 (450.00) as OR A, which is adjusted (the 450.00 back on the card); OR A is
 // issued again for his assessment AS0000101 (400.00) from the card. Cancelling OR A puts back the 400.00 it took:
 // the card holds his deposit, no more.
-TEST_F(NumberIssuedAgain, ACardPaymentCancelledPutsBackWhatItTook)
+TEST_P(NumberIssuedAgain, ACardPaymentCancelledPutsBackWhatItTook)
 {
     GiveHimACard();
     Exec(QStringLiteral("update BILLING..tbCashAssessment set HospNum = 'H3601' where RefNum = 'AS0000102'"));
     Saved(Deposit(QStringLiteral("5000")), QStringLiteral("5000"));
     const QString number = Saved(Assessment(QStringLiteral("AS0000102")), QStringLiteral("450"));
     ASSERT_EQ(CardBalance(), 4550);
-    ASSERT_EQ(moneyback::CancelReceipt(User(), number, QStringLiteral("O"), true), QString());
+    Adjust(number, QStringLiteral("O"));
     EXPECT_EQ(CardBalance(), 5000);
 
     Saved(Assessment(QStringLiteral("AS0000101")), QStringLiteral("400"), number);
@@ -867,5 +891,9 @@ TEST_F(NumberIssuedAgain, ACardPaymentCancelledPutsBackWhatItTook)
     EXPECT_EQ(CardBalance(), 5000) << "what was deposited, no more";
     EXPECT_EQ(MovedBy(number), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Adjusted, NumberIssuedAgain, ::testing::Bool(), [](const ::testing::TestParamInfo<bool> &p) {
+    return std::string(p.param ? "ItsRowsLeftUnderTheNumberAsBefore" : "ItsRowsMovedAside");
+});
 
 } // namespace
