@@ -834,6 +834,8 @@ CREATE TABLE tbPharmaCardStockcard (
     CashPrice money NULL,
     TransDate datetime NULL
 );
+-- A receipt's rows, moved aside with it when it is adjusted (spCash_AdjustORNumber).
+CREATE INDEX ixPharmaCardStockcardRefNum ON tbPharmaCardStockcard (RefNum);
 -- The discount of each item of a discounted assessed line (spCash_SaveDiscountDetails).
 CREATE TABLE tbCashDiscountDetails (
     DepartmentID varchar(10) NULL,
@@ -844,6 +846,7 @@ CREATE TABLE tbCashDiscountDetails (
     Reference varchar(20) NULL,
     TransDate datetime NULL
 );
+CREATE INDEX ixCashDiscountDetailsRefNum ON tbCashDiscountDetails (RefNum);
 -- ---- end of the assessed and package lines' postings block ------------------------------------------------------
 -- ---- Manual OR and TR saves: the receipt-print procedure ------------------------------------------------------
 -- What spCash_ReceiptPrint is sent: the user, the receipt, two texts of the caller, the account line, the total
@@ -1260,6 +1263,7 @@ CREATE TABLE tbCashUpdateORLogs (
     NewDate datetime NULL,
     Remarks varchar(500) NULL
 );
+CREATE INDEX ixCashUpdateORLogsRefnum ON tbCashUpdateORLogs (Refnum);
 -- The cash-advance counter: the last number given and the suffix of the numbers (one row).
 CREATE TABLE tbCashAdvancePaymentNumber (
     LastCANum int NULL,

@@ -99,7 +99,8 @@ QString LeftWords(const DepositsLeft &left)
                : QStringLiteral("nothing of them is left.");
 }
 
-// The deposit the receipt put on a debit card and the card, as the cancellation finds the receipt's card row.
+// The deposit the receipt put on a debit card and the card, as the cancellation reverses it: all of the receipt's
+// rows on the card, summed (rows an adjustment before this version left under the number sum to nothing).
 struct DepositOnCard
 {
     QString CardNum;
@@ -109,8 +110,8 @@ struct DepositOnCard
 std::optional<DepositOnCard> DepositOnCardOf(db::Connection &posting, const QString &receipt)
 {
     db::Recordset row = posting.OpenRecordset(
-        QStringLiteral("select CardNum, Amount from BILLING..tbCashDebitDeposit where RefNum = ") + SqlQuote(receipt) +
-        QStringLiteral(" and RevenueID = 'DE'"));
+        QStringLiteral("select CardNum, sum(Amount) as Amount from BILLING..tbCashDebitDeposit where RefNum = ") +
+        SqlQuote(receipt) + QStringLiteral(" group by CardNum having sum(Amount) > 0 order by CardNum"));
     std::optional<DepositOnCard> deposit;
     if (!row.EOF_())
         deposit =
@@ -135,13 +136,15 @@ DepositsLeft LockDepositsLeft(db::Connection &posting, const QString &idNum)
     left.Refunded = Currency::FromText(refunds.Text(QStringLiteral("Refunded")));
     refunds.Close();
     // His standing receipts by their index (tbCashORMaster by IDNum), each one's card rows by their receipt: the
-    // deposits put on a card, which his bill counts as paid and the card spends.
+    // deposits put on a card, which his bill counts as paid and the card spends. A receipt's deposit is all of its
+    // rows summed, counted when they put money on the card.
     db::Recordset cards = posting.OpenRecordset(
-        QStringLiteral("select isnull(sum(d.Amount), 0) as OnCards from BILLING..tbCashORMaster m join "
-                       "BILLING..tbCashDebitDeposit d on d.RefNum = m.RefNum where m.IDNum = ") +
+        QStringLiteral("select isnull(sum(r.Amount), 0) as OnCards from (select sum(d.Amount) as Amount from "
+                       "BILLING..tbCashORMaster m join BILLING..tbCashDebitDeposit d on d.RefNum = m.RefNum where "
+                       "m.IDNum = ") +
         SqlQuote(idNum) +
         QStringLiteral(" and isnull(m.PaymentType, '') not in ('', 'C', 'V') and isnull(m.Status, '') not in ('C', "
-                       "'P') and d.RevenueID = 'DE'"));
+                       "'P') group by m.RefNum, d.CardNum having sum(d.Amount) > 0) r"));
     left.OnCards = Currency::FromText(cards.Text(QStringLiteral("OnCards")));
     cards.Close();
     // Read after the lock, on the posting's connection: a deposit cancelled or adjusted by the posting that held
@@ -172,8 +175,8 @@ DebitCardSpendable LockDebitCardSpendable(db::Connection &posting, const QString
         QStringLiteral("select distinct isnull(m.IDNum, '') as IDNum from BILLING..tbCashDebitDeposit d join "
                        "BILLING..tbCashORMaster m on m.RefNum = d.RefNum where d.CardNum = ") +
         SqlQuote(cardNumber) +
-        QStringLiteral(" and d.RevenueID = 'DE' and isnull(m.PaymentType, '') not in ('', 'C', 'V') and "
-                       "isnull(m.Status, '') not in ('C', 'P') order by 1"));
+        QStringLiteral(" and isnull(m.PaymentType, '') not in ('', 'C', 'V') and isnull(m.Status, '') not in ('C', "
+                       "'P') group by m.RefNum, isnull(m.IDNum, '') having sum(d.Amount) > 0 order by 1"));
     for (; !rows.EOF_(); rows.MoveNext())
         patients << rows.Text(QStringLiteral("IDNum"));
     rows.Close();

@@ -23,8 +23,9 @@ struct DepositsLeft
     text::Currency Excess;
     // What the over-deposit refunds paid him: the gross of their "DO" lines whose receipt is not cancelled.
     text::Currency Refunded;
-    // What debit cards carry of his deposits: the "DE" rows of tbCashDebitDeposit written by his receipts that stand
-    // on his bill, whether the card still holds that money or has spent it. His bill counts those deposits as
+    // What debit cards carry of his deposits: what his receipts that stand on his bill put on a card (each one's rows
+    // of tbCashDebitDeposit summed, where they put money on it), whether the card still holds that money or has
+    // spent it. His bill counts those deposits as
     // paid, so the same money is on the card and in the excess; it leaves the excess here, once.
     text::Currency OnCards;
     // Below 0 when the refunds and the cards took more than his deposits now exceed his bills by.

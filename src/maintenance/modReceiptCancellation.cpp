@@ -12,6 +12,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
+#include "platform/text/Currency.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MsgBox.h"
@@ -103,20 +104,26 @@ bool ExamHasResult(db::Connection &connection, const QString &column5, const QSt
     return verified;
 }
 
-std::optional<DebitCardDeposit> HasDebitCardDeposit(db::Connection &connection, const QString &number)
+QList<DebitCardDeposit> HasDebitCardDeposit(db::Connection &connection, const QString &number)
 {
-    db::Recordset row = connection.OpenRecordset(QStringLiteral("Select * from Billing..tbCashDebitDeposit ") +
-                                                 QStringLiteral(" where Refnum = ") + SqlQuote(number));
-    if (row.EOF_()) {
-        row.Close();
-        return std::nullopt;
+    // All of the receipt's rows, summed card by card: rows a receipt's number kept from an adjustment before this
+    // version (a movement and its reversal) sum to nothing, so the receipt issued again under the number reverses
+    // its own movement only.
+    db::Recordset rows = connection.OpenRecordset(
+        QStringLiteral("Select CardNum, sum(Amount) as Amount from Billing..tbCashDebitDeposit ") +
+        QStringLiteral(" where Refnum = ") + SqlQuote(number) +
+        QStringLiteral(" group by CardNum having sum(Amount) <> 0 order by CardNum"));
+    QList<DebitCardDeposit> deposits;
+    for (; !rows.EOF_(); rows.MoveNext()) {
+        DebitCardDeposit deposit;
+        deposit.CardNum = rows.Text(QStringLiteral("CardNum"));
+        const text::Currency amount = text::Currency::FromText(rows.Text(QStringLiteral("Amount")));
+        deposit.ReversalAmount = (-amount).toDouble();
+        deposit.DebitFlag = amount < text::Currency();
+        deposits.append(deposit);
     }
-    DebitCardDeposit deposit;
-    deposit.CardNum = row.Text(QStringLiteral("CardNum"));
-    deposit.ReversalAmount = row.Value(QStringLiteral("Amount")).toDouble() * -1;
-    deposit.DebitFlag = row.Text(QStringLiteral("RevenueID")) != QLatin1String("DE");
-    row.Close();
-    return deposit;
+    rows.Close();
+    return deposits;
 }
 
 QString BuildCancelledORCommand(const QString &number, const QString &employeeCode, const QString &reason)
@@ -216,9 +223,9 @@ void PostReceiptCancellation(const ReceiptCancellation &posting)
             }
             if (firstLine && state.SiteSettings.IsAllowDebitCard) {
                 // In the posting's transaction, so a rollback never leaves a reversal of a receipt still open.
-                if (const auto deposit = HasDebitCardDeposit(UserConnection(), number)) {
-                    debitFlag = deposit->DebitFlag;
-                    connection->Execute(BuildDebitCardReversalCommand(revenueID, *deposit, number, employee));
+                for (const DebitCardDeposit &deposit : HasDebitCardDeposit(UserConnection(), number)) {
+                    debitFlag = debitFlag || deposit.DebitFlag;
+                    connection->Execute(BuildDebitCardReversalCommand(revenueID, deposit, number, employee));
                 }
             }
             firstLine = false;

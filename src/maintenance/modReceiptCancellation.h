@@ -4,6 +4,7 @@
 #include "maintenance/modReceiptDetails.h"
 #include "platform/db/Connection.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -40,15 +41,18 @@ bool LumpSumIsBalanced(db::Connection &connection, const QString &number);
 bool ExamHasResult(db::Connection &connection, const QString &column5, const QString &number, const QString &revenueID,
                    const QString &itemID);
 
-// The receipt's debit-card row (tbCashDebitDeposit): the card, the amount that reverses it and the debit flag
-// (true for a payment from the card, any revenue code other than "DE").
+// What the receipt moved on a debit card (tbCashDebitDeposit): the card, the amount that reverses the movement and
+// the debit flag (true for a payment from the card).
 struct DebitCardDeposit
 {
     QString CardNum;
     double ReversalAmount = 0;
     bool DebitFlag = false;
 };
-std::optional<DebitCardDeposit> HasDebitCardDeposit(db::Connection &connection, const QString &number);
+// The receipt's own movements, card by card: the sum of all of its rows on each card, the cards it moved by nothing
+// left out (none: the receipt moved no card). Never the first row under the number alone, which may be another
+// receipt's that was issued under the same number before.
+QList<DebitCardDeposit> HasDebitCardDeposit(db::Connection &connection, const QString &number);
 
 // What the cancellation posting takes from the window.
 struct ReceiptCancellation

@@ -758,10 +758,6 @@ const std::map<QString, const char *> &IndexesNoRoadNeeds()
 {
     static const std::map<QString, const char *> indexes{
         {QStringLiteral("BILLING.ixCashRegisterKey"), "a key: one register row per date, cashier and shift"},
-        {QStringLiteral("BILLING.ixCashCancelledORRefnum"), "the cancellation writes the rows; nothing reads them"},
-        {QStringLiteral("BILLING.ixCashSeniorCitizenIDRefNum"),
-         "the save's senior-citizen ID rows, replaced by receipt only at a loyalty-card site for a line of the "
-         "card's discount"},
     };
     return indexes;
 }

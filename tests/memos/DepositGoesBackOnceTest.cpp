@@ -761,4 +761,139 @@ TEST_P(DepositOnCardRace, TwoWorkstationsPayItOutOnce)
 
 INSTANTIATE_TEST_SUITE_P(BothWays, DepositOnCardRace, ::testing::Bool());
 
+// ---- A receipt number freed by "&Adjust" and issued again: the receipt issued under it moves its own card rows ----
+
+// With the parameter, the adjusted receipt's card rows are put back under its number after the adjustment, as an
+// adjustment of an earlier version left them: the receipt issued again still moves its own rows only.
+class NumberIssuedAgain : public DepositOutOnce, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void Adjust(const QString &number, const QString &patientKind)
+    {
+        ASSERT_EQ(moneyback::CancelReceipt(User(), number, patientKind, true), QString());
+        if (GetParam())
+            Exec(QStringLiteral("update BILLING..tbCashDebitDeposit set RefNum = ") + Literal(number) +
+                 QStringLiteral(" where RefNum = ") + Literal(QString(number + QStringLiteral("-A1"))));
+    }
+
+    // The receipt's lines entered, and the number typed over the one proposed when one is given.
+    static std::function<void(frmReceiptEntry &)> Entered(const std::function<void(frmReceiptEntry &)> &enter,
+                                                          const QString &number)
+    {
+        return [enter, number](frmReceiptEntry &window) {
+            enter(window);
+            if (!number.isEmpty())
+                window.txtRefNum->setText(number);
+        };
+    }
+
+    // His own deposit of the amount, onto his card.
+    static std::function<void(frmReceiptEntry &)> Deposit(const QString &amount)
+    {
+        return [amount](frmReceiptEntry &window) {
+            ChoosePaymentCodeOnFirstLine(window, QStringLiteral("DE"));
+            {
+                ui::MessageScript messages;
+                messages.Expect(QStringLiteral("In Patient Deposit?")).Answer(ui::vbYes);
+                Type(window.txtIDNum, kPatient);
+            }
+            Type(window.txtGrossAmount, amount);
+        };
+    }
+
+    // His cash assessment, paid from his card.
+    static std::function<void(frmReceiptEntry &)> Assessment(const QString &assessment)
+    {
+        return [assessment](frmReceiptEntry &window) {
+            ChoosePaymentCodeOnFirstLine(window, QStringLiteral("CA"));
+            ui::MessageScript messages;
+            messages.Answer(ui::vbYes); // the payee's name
+            Type(window.txtChargeSlip, assessment);
+        };
+    }
+
+    QString Saved(const std::function<void(frmReceiptEntry &)> &enter, const QString &cash,
+                  const QString &number = QString())
+    {
+        const SavedOR saved = SaveOR(Entered(enter, number), cash);
+        EXPECT_EQ(saved.messages, QStringList());
+        EXPECT_TRUE(OnFile(saved.number));
+        if (!number.isEmpty()) {
+            EXPECT_EQ(saved.number, number);
+        }
+        return saved.number;
+    }
+
+    // What the receipt's rows moved the card by.
+    double MovedBy(const QString &number)
+    {
+        return Scalar(QStringLiteral("select isnull(sum(Amount), 0) from BILLING..tbCashDebitDeposit where RefNum = ") +
+                      Literal(number))
+            .toDouble();
+    }
+};
+
+// He deposits 5,000.00 onto his card as OR A, which is adjusted (the card back at 0); OR A is issued again for a
+// deposit of 3,000.00 and a further deposit of 2,000.00 follows (the card at 5,000.00). Cancelling OR A hands back its
+// 3,000.00 and takes 3,000.00 off the card, which keeps the 2,000.00.
+TEST_P(NumberIssuedAgain, ADepositCancelledTakesOffTheCardWhatItPutOn)
+{
+    GiveHimACard();
+    const QString number = Saved(Deposit(QStringLiteral("5000")), QStringLiteral("5000"));
+    ASSERT_EQ(CardBalance(), 5000);
+    Adjust(number, PatientKindOf(kPatient));
+    EXPECT_EQ(CardBalance(), 0);
+    EXPECT_EQ(MovedBy(number), 0);
+    EXPECT_EQ(MovedBy(number + QStringLiteral("-A1")), 0);
+
+    Saved(Deposit(QStringLiteral("3000")), QStringLiteral("3000"), number);
+    Saved(Deposit(QStringLiteral("2000")), QStringLiteral("2000"));
+    ASSERT_EQ(CardBalance(), 5000);
+    EXPECT_EQ(Excess(), 17000);
+
+    EXPECT_EQ(moneyback::CancelReceipt(User(), number, PatientKindOf(kPatient)), QString());
+    EXPECT_EQ(CardBalance(), 2000);
+    EXPECT_EQ(Excess(), 14000) << "3,000.00 handed back";
+    EXPECT_EQ(MovedBy(number), 0);
+    ExpectHisDepositsPaidOutOnce(2000);
+}
+
+// OR A issued again for a deposit of 3,000.00, the card holding just that: its cancellation finds the 3,000.00 on the
+// card and takes it off.
+TEST_P(NumberIssuedAgain, ADepositIsCancelledWhileTheCardHoldsWhatItPutOn)
+{
+    GiveHimACard();
+    const QString number = Saved(Deposit(QStringLiteral("5000")), QStringLiteral("5000"));
+    Adjust(number, PatientKindOf(kPatient));
+    Saved(Deposit(QStringLiteral("3000")), QStringLiteral("3000"), number);
+    ASSERT_EQ(CardBalance(), 3000);
+    EXPECT_EQ(moneyback::CancelReceipt(User(), number, PatientKindOf(kPatient)), QString());
+    EXPECT_EQ(CardBalance(), 0);
+    EXPECT_EQ(Excess(), 12000);
+}
+
+// His card pays his assessment AS0000102 (450.00) as OR A, which is adjusted (the 450.00 back on the card); OR A is
+// issued again for his assessment AS0000101 (400.00) from the card. Cancelling OR A puts back the 400.00 it took:
+// the card holds his deposit, no more.
+TEST_P(NumberIssuedAgain, ACardPaymentCancelledPutsBackWhatItTook)
+{
+    GiveHimACard();
+    Exec(QStringLiteral("update BILLING..tbCashAssessment set HospNum = 'H3601' where RefNum = 'AS0000102'"));
+    Saved(Deposit(QStringLiteral("5000")), QStringLiteral("5000"));
+    const QString number = Saved(Assessment(QStringLiteral("AS0000102")), QStringLiteral("450"));
+    ASSERT_EQ(CardBalance(), 4550);
+    Adjust(number, QStringLiteral("O"));
+    EXPECT_EQ(CardBalance(), 5000);
+
+    Saved(Assessment(QStringLiteral("AS0000101")), QStringLiteral("400"), number);
+    ASSERT_EQ(CardBalance(), 4600);
+    EXPECT_EQ(moneyback::CancelReceipt(User(), number, QStringLiteral("O")), QString());
+    EXPECT_EQ(CardBalance(), 5000) << "what was deposited, no more";
+    EXPECT_EQ(MovedBy(number), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Adjusted, NumberIssuedAgain, ::testing::Bool(), [](const ::testing::TestParamInfo<bool> &p) {
+    return std::string(p.param ? "ItsRowsLeftUnderTheNumberAsBefore" : "ItsRowsMovedAside");
+});
+
 } // namespace

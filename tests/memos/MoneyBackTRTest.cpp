@@ -402,6 +402,33 @@ TEST_P(TRChargesFreed, IsNeitherAppliedNorPostedWhenAnotherReceiptPaidThem)
     GiveBackWhatIsLeft({orC});
 }
 
+// OR C paid AS0000101 while the OR held the TR's money, and gave it back after the TR was freed: nobody holds
+// AS0000101 any more. TR Posting posts the TR with its items, and the posted OR holds AS0000101 as it holds them, so
+// that no other receipt takes it again.
+TEST_P(TRChargesFreed, PostedHoldsTheChargesNobodyHolds)
+{
+    ApplyToTheOR();
+    const QString orC = SaveReceipt(kPaysAgain);
+    FreeTheTR();
+    EXPECT_EQ(MoneyText(Walk("OR C cancelled", CancelAll(orC)).cash), QStringLiteral("400.00"));
+    EXPECT_EQ(HoldersOf(QStringLiteral("AS0000101")), (QStringList{QString(), QString()})) << "held by nobody";
+    EXPECT_EQ(trposting::ChargesRefusal(UserConnection(), m_tr, false), QString());
+    QString posted;
+    EXPECT_EQ(PostTR(posted).Result, trposting::Outcome::Posted);
+    EXPECT_EQ(HoldersOf(QStringLiteral("AS0000101")), (QStringList{posted, posted}));
+
+    // A new OR of AS0000101: the assessment is refused as paid.
+    std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(Kind::Standard);
+    ChoosePaymentCodeOnFirstLine(*window, QStringLiteral("CA"));
+    ui::MessageScript messages;
+    messages.Answer(ui::vbOK);
+    Type(window->txtChargeSlip, QStringLiteral("AS0000101"));
+    EXPECT_EQ(messages.Texts(),
+              QStringList{QStringLiteral("This slip is already marked as paid. Please type another slip.")});
+    EXPECT_EQ(window->txtTotalAmount->text(), QString()) << "nothing of it to pay";
+    ExpectTheDayMovedWithTheDrawer();
+}
+
 INSTANTIATE_TEST_SUITE_P(CancelledOrAdjusted, TRChargesFreed, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool> &info) {
                              return std::string(info.param ? "TheORAdjustedWhole" : "TheORCancelled");

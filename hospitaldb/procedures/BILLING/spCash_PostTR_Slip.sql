@@ -9,7 +9,9 @@
 -- key); each line brings the TR's line record of its charge slip (once) and its reversed item, dated @TransDate,
 -- under the OR; the TR's card payment moves to the OR with the master row, so that the card reports count it once,
 -- as the OR; the TR's assessments and the department's charge slip are marked paid by the OR, and the TR is left
--- posted ("P"). The TR's reversed item is found among the reversal rows of its item (the + keeps the revenue
+-- posted ("P"). The OR holds the charges of the TR that nobody holds: the assessment item of each item posted and
+-- the department's charge slip, marked paid by the TR or by no receipt (a charge another receipt paid and gave back
+-- while the TR was applied elsewhere); a charge another receipt holds stays its (TR Posting refuses such a TR). The TR's reversed item is found among the reversal rows of its item (the + keeps the revenue
 -- code, of many items, from being the key read).
 DECLARE @PRNumber varchar(20) = (SELECT r.RefNum FROM BILLING.tbCashTrans r
                                   WHERE r.IsReversal = 1 AND r.RefNum LIKE 'PR%' AND +r.RevenueID = @RevenueID
@@ -75,6 +77,9 @@ SELECT (SELECT ifnull(max(TransID), 0) FROM BILLING.tbCashTrans) + 1, @RefNum, o
   FROM BILLING.tbCashTrans o
  WHERE o.TransID = @ItemReversed;
 UPDATE BILLING.tbCashAssessment SET ORNumber = @RefNum WHERE ORNumber = @PRNumber;
+UPDATE BILLING.tbCashAssessment SET ORNumber = @RefNum
+ WHERE AssessID = (SELECT o.AssessID FROM BILLING.tbCashTrans o WHERE o.TransID = @ItemReversed)
+   AND AssessID <> '' AND COALESCE(ORNumber, '') = '';
 UPDATE BILLING.tbBillChargeSlipHeader SET PaidORNumber = @RefNum, PaidDate = getdate()
  WHERE ChargeSlip = @ChargeSlip AND @ChargeSlip <> '' AND COALESCE(PaidORNumber, '') IN ('', @PRNumber);
 UPDATE BILLING.tbCashORMaster SET Status = 'P' WHERE RefNum = @PRNumber;
