@@ -265,9 +265,23 @@ TenderGivenBack GiveBackByTender(db::Connection &posting, const QString &number,
     return GiveBack(posting, number, value, fraction, false, employeeCode);
 }
 
-void ReturnLoyaltyPoints(db::Connection &posting, const QString &number, const QString &employeeCode)
+TenderGivenBack ReturnLoyaltyPoints(db::Connection &posting, const QString &number, const QString &employeeCode)
 {
-    GiveBack(posting, number, Currency(), 1, true, employeeCode);
+    return GiveBack(posting, number, Currency(), 1, true, employeeCode);
+}
+
+QString SayGivenBack(const QString &said, const TenderGivenBack &given, const QString &handOver)
+{
+    if (given.Points.isEmpty())
+        return said;
+    QStringList parts{handOver + QLatin1Char(' ') + text::Format(given.Money, QStringLiteral("#,##0.00"))};
+    for (const PointsGivenBack &points : given.Points) {
+        // Points are whole as a rule; a fraction is shown rather than rounded away.
+        const bool whole = points.Points.raw() % Currency::Scale == 0;
+        parts << text::Format(points.Points, whole ? QStringLiteral("#,##0") : QStringLiteral("#,##0.00")) +
+                     QStringLiteral(" points went back to card ") + points.CardNo;
+    }
+    return said + QLatin1Char(' ') + parts.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 bool IsLoyaltyRedemption(const QString &transCode)

@@ -520,7 +520,7 @@ QString ItemAdjustedMessage(const QString &number, const QString &itemID)
            QStringLiteral(" is already adjusted.");
 }
 
-QString PostRefund(const RefundPosting &posting)
+QString PostRefund(const RefundPosting &posting, TenderGivenBack *givenBack)
 {
     if (!posting.Items || !HasRefundItems(*posting.Items))
         return QLatin1String(NoItems);
@@ -541,6 +541,8 @@ QString PostRefund(const RefundPosting &posting)
     for (const QString &command : RefundCommands(posting, given.PointsTotal()))
         connection.Execute(command);
     transaction.Commit();
+    if (givenBack)
+        *givenBack = given;
     return QString();
 }
 
