@@ -305,6 +305,11 @@ TEST(SayGivenBack, NamesTheMoneyAndEachCardsPoints)
                                    {QStringLiteral("DL"), QStringLiteral("D001"), Currency(20.25)}}}),
               QStringLiteral("OR has been Adjusted. Hand over 1,250.50; 1,500 points went back to card H0001; 20.25 "
                              "points went back to card D001."));
+    // A card the points went back to in two movements is named once.
+    EXPECT_EQ(SayGivenBack(said, {Currency(100),
+                                  {{QStringLiteral("VR"), QStringLiteral("H0001"), Currency(50)},
+                                   {QStringLiteral("VR"), QStringLiteral("H0001"), Currency(10)}}}),
+              QStringLiteral("OR has been Adjusted. Hand over 100.00; 60 points went back to card H0001."));
     EXPECT_EQ(
         SayGivenBack(QStringLiteral("Credit Memo Advise has been processed."),
                      {Currency(), {{QStringLiteral("VR"), QStringLiteral("H0001"), Currency(40)}}},
