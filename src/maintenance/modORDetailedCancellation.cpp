@@ -154,13 +154,6 @@ QString MomentText(const QDateTime &givenAt)
 } // namespace
 
 QString BuildCancelORDetailDetailedCommand(const DetailLine &line, const QString &number, const QString &employeeCode,
-                                           const QString &drcr, const QDate &collectionDate)
-{
-    return CancelORDetailDetailedCommand(line, number, employeeCode, drcr,
-                                         text::Format(collectionDate, QStringLiteral("MM/dd/yyyy")));
-}
-
-QString BuildCancelORDetailDetailedCommand(const DetailLine &line, const QString &number, const QString &employeeCode,
                                            const QString &drcr, const QDateTime &givenAt)
 {
     return CancelORDetailDetailedCommand(line, number, employeeCode, drcr, MomentText(givenAt));

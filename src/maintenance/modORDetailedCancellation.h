@@ -69,13 +69,9 @@ QList<DetailLine> LoadAdjustableLines(db::Connection &userConnection, const QStr
 // DRCR of the revenue code's row of build_file..tbcorevenuecode; empty without a row or for a null.
 QString RevenueDrCr(db::Connection &userConnection, const QString &revenueID);
 
-// "billing..sp_Cash_CancelORDetail_Detailed '...', ..." with the 23 values of one line. The collection date is
-// written "MM/dd/yyyy"; a null VAT is sent as 0.
-QString BuildCancelORDetailDetailedCommand(const DetailLine &line, const QString &number, const QString &employeeCode,
-                                           const QString &drcr, const QDate &collectionDate);
-// The same dated with the moment the adjustment is made: its collection date with the time of day, written
-// "MM/dd/yyyy HH:mm:ss.zzz", so that the day's rows of it show when it was made and the rows of one adjustment are
-// known as one.
+// "billing..sp_Cash_CancelORDetail_Detailed '...', ..." with the 23 values of one line, dated (value 12) with the
+// moment the adjustment is made: its collection date with the time of day, written "MM/dd/yyyy HH:mm:ss.zzz", so that
+// the day's rows of it show when it was made and the rows of one adjustment are known as one. A null VAT is sent as 0.
 QString BuildCancelORDetailDetailedCommand(const DetailLine &line, const QString &number, const QString &employeeCode,
                                            const QString &drcr, const QDateTime &givenAt);
 
