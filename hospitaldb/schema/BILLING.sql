@@ -1578,10 +1578,15 @@ SELECT m.*, COALESCE((SELECT sum(COALESCE(p.Amount, 0)) FROM tbCashORMaster p
 --   card, and as cash the rest of its amount, less the temporary receipts applied to it (taken on their own day).
 --   An item refund lowers the receipt's amount (spCash_DeductORMaster), and the refund, made on the receipt's
 --   collection date, gives the money back in cash.
--- - One row per line adjustment (Receipts 0, "LINE ADJUSTMENT"), on the date the adjustment gave it (its reversal
---   row's), by who gave it, with the receipt's shift: the money given back, in cash, as negative amounts. An
---   adjusted item gives back its net amount; a line record reversed once its last item was gives back what its
---   items (vwCashTransLine) did not (the whole line when it has no items).
+-- - One row per line adjustment (Receipts 0, "LINE ADJUSTMENT"): the rows one adjustment wrote, all dated with the
+--   moment it was made (its collection date with its time of day), by who gave it, with the receipt's shift, on that
+--   date and at that time: the money that left the drawer, in cash, as negative amounts. An adjusted item gives back
+--   its net amount; a line record reversed once its last item was gives back what its items (vwCashTransLine) did
+--   not (the whole line when it has no items); the redeemed points that went back to a card with the items (the
+--   reversal row of the receipt's "VR" or "DL" redemption line) are no money: they are taken off the items' money,
+--   and the row says them apart ("LINE ADJUSTMENT; 250 POINTS BACK"). An adjustment that gave back only points has
+--   a row of no money that says them. Rows written before adjustments were dated with their time are one row per
+--   receipt, day and cashier.
 -- Cash, CheckPaid, Card and Collected are money; Collected is always Cash + CheckPaid + Card.
 CREATE VIEW vwCashCollection AS
 SELECT m.RefNum, 1 AS Receipts, m.CollectionDate, m.TransDate, m.UserID,
@@ -1591,21 +1596,48 @@ SELECT m.RefNum, 1 AS Receipts, m.CollectionDate, m.TransDate, m.UserID,
        round(COALESCE(m.Amount, 0) - m.Applied, 4) AS Collected
   FROM vwCashReceiptMoney m
 UNION ALL
-SELECT g.RefNum, 0, g.TransDate, g.TransDate, g.UserID, g.Shift, g.ReceiptKind, g.IDNum, g.PaymentFrom,
-       'LINE ADJUSTMENT', '', '', g.Given, 0, 0, g.Given
-  FROM (SELECT m.RefNum, t.TransDate, t.UserID, m.Shift, COALESCE(m.ReceiptKind, 0) AS ReceiptKind, m.IDNum,
-               m.PaymentFrom, round(COALESCE(t.NetAmount, t.Amount, 0), 4) AS Given
-          FROM tbCashTrans t JOIN vwCashReceiptMoney m ON m.RefNum = t.RefNum
-         WHERE t.IsReversal = 1
-        UNION ALL
-        SELECT m.RefNum, c.TransDate, c.UserID, m.Shift, COALESCE(m.ReceiptKind, 0), m.IDNum, m.PaymentFrom,
-               round(COALESCE(c.NetAmount, c.Amount, 0) +
-                     COALESCE((SELECT sum(COALESCE(i.NetAmount, i.Amount, 0)) FROM vwCashTransLine i
-                                WHERE i.RefNum = c.RefNum AND i.LineReference = COALESCE(c.Reference, '')
-                                  AND COALESCE(i.IsReversal, 0) = 0 AND COALESCE(i.Amount, 0) > 0), 0), 4)
-          FROM tbCashChargeSlips c JOIN vwCashReceiptMoney m ON m.RefNum = c.RefNum
-         WHERE c.IsReversal = 1) g
- WHERE g.Given <> 0;
+SELECT a.RefNum, 0, a.TransDate, a.TransDate, a.UserID, m.Shift, COALESCE(m.ReceiptKind, 0), m.IDNum, m.PaymentFrom,
+       CASE WHEN a.Points = 0 THEN 'LINE ADJUSTMENT'
+            ELSE 'LINE ADJUSTMENT; ' ||
+                 CASE WHEN a.Points = CAST(a.Points AS INTEGER) THEN printf('%,d', CAST(a.Points AS INTEGER))
+                      ELSE printf('%.2f', a.Points) END || ' POINTS BACK' END,
+       '', '', a.Given, 0, 0, a.Given
+  FROM (SELECT g.RefNum, g.TransDate, g.UserID,
+               round(COALESCE((SELECT sum(round(COALESCE(t.NetAmount, t.Amount, 0), 4)) FROM tbCashTrans t
+                                WHERE t.IsReversal = 1 AND t.TransDate = g.TransDate AND t.RefNum = g.RefNum
+                                  AND COALESCE(t.UserID, '') = COALESCE(g.UserID, '')), 0) +
+                     COALESCE((SELECT sum(COALESCE(c.NetAmount, c.Amount, 0) +
+                                          COALESCE((SELECT sum(COALESCE(i.NetAmount, i.Amount, 0))
+                                                      FROM vwCashTransLine i
+                                                     WHERE i.RefNum = c.RefNum
+                                                       AND i.LineReference = COALESCE(c.Reference, '')
+                                                       AND COALESCE(i.IsReversal, 0) = 0
+                                                       AND COALESCE(i.Amount, 0) > 0), 0))
+                                 FROM tbCashChargeSlips c
+                                WHERE c.IsReversal = 1 AND c.TransDate = g.TransDate AND c.RefNum = g.RefNum
+                                  AND COALESCE(c.UserID, '') = COALESCE(g.UserID, '')), 0), 4) AS Given,
+               round(COALESCE((SELECT sum(COALESCE(c.NetAmount, c.Amount, 0)) FROM tbCashChargeSlips c
+                                WHERE c.IsReversal = 1 AND c.TransDate = g.TransDate AND c.RefNum = g.RefNum
+                                  AND COALESCE(c.UserID, '') = COALESCE(g.UserID, '')
+                                  AND c.TransCode IN ('VR', 'DL')), 0), 4) AS Points
+          -- Each adjustment by its first row: its first item's reversal, else its first line record's.
+          FROM (SELECT t.RefNum, t.TransDate, t.UserID FROM tbCashTrans t
+                 WHERE t.IsReversal = 1
+                   AND NOT EXISTS (SELECT 1 FROM tbCashTrans e
+                                    WHERE e.IsReversal = 1 AND e.TransDate = t.TransDate AND e.RefNum = t.RefNum
+                                      AND COALESCE(e.UserID, '') = COALESCE(t.UserID, '') AND e.TransID < t.TransID)
+                UNION ALL
+                SELECT c.RefNum, c.TransDate, c.UserID FROM tbCashChargeSlips c
+                 WHERE c.IsReversal = 1
+                   AND NOT EXISTS (SELECT 1 FROM tbCashTrans e
+                                    WHERE e.IsReversal = 1 AND e.TransDate = c.TransDate AND e.RefNum = c.RefNum
+                                      AND COALESCE(e.UserID, '') = COALESCE(c.UserID, ''))
+                   AND NOT EXISTS (SELECT 1 FROM tbCashChargeSlips e
+                                    WHERE e.IsReversal = 1 AND e.TransDate = c.TransDate AND e.RefNum = c.RefNum
+                                      AND COALESCE(e.UserID, '') = COALESCE(c.UserID, '') AND e.rowid < c.rowid)) g
+       ) a
+  JOIN vwCashReceiptMoney m ON m.RefNum = a.RefNum
+ WHERE a.Given <> 0 OR a.Points <> 0;
 -- ---- end of the money of each collection day --------------------------------------------------------------------
 -- ---- The items of each collection day, by department --------------------------------------------------------------
 -- What the day's receipts paid item by item and what the day gave back of those items, on the rules of

@@ -36,11 +36,11 @@ QString BuildHolderQuery(const QString &cardNo)
 
 QString BuildBalanceQuery(Kind kind, const QString &cardNo)
 {
-    if (kind == Kind::Patient)
-        return QStringLiteral("select sum(Points) Points from BILLING..CardTransaction where CardNumber = ") +
-               db::SqlQuote(cardNo);
-    return QStringLiteral("select sum(HospitalPoints) Points from BILLING..DoctorsLoyaltyTrans where DoctorID = ") +
-           db::SqlQuote(cardNo);
+    // The balance kept with the card's movements, one row by its key: a doctor with tens of thousands of movements
+    // costs what a new card does.
+    const QString book = kind == Kind::Patient ? QStringLiteral("'VR'") : QStringLiteral("'DL'");
+    return QStringLiteral("select Points from BILLING..tbLoyaltyCardBalance where Book = ") + book +
+           QStringLiteral(" and CardNo = ") + db::SqlQuote(cardNo);
 }
 
 Card LookUpCard(db::Connection &connection, Kind kind, const QString &cardNo, bool withBalance)

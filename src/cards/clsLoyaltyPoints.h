@@ -10,7 +10,8 @@
 // PATIENT_DATA..tbMaster, points rows BILLING..CardTransaction.Points), any other code the doctors' programme
 // (the doctor's code, on file and holder in BUILD_FILE..tbCoDoctor, points rows
 // BILLING..DoctorsLoyaltyTrans.HospitalPoints). A card's balance is the sum of its rows: every earning adds a
-// row of its points and every redemption a row of minus its points.
+// row of its points and every redemption a row of minus its points. The windows read it as the hospital keeps it
+// with every movement (BILLING..tbLoyaltyCardBalance, by book "VR" or "DL" and card), never by summing the rows.
 namespace clsLoyaltyPoints {
 
 enum class Kind { Patient, Doctor };
@@ -27,10 +28,10 @@ struct Card
     bool OnFile = false;      // the card register (or the doctors' file) has the number
     bool HolderFound = false; // a holder row exists; a patients' card may have none
     QString Holder;           // "LastName, FirstName MiddleName", a missing part counting as empty
-    text::Currency Balance;   // the sum of the points rows; 0 when there are none (or when not asked for)
+    text::Currency Balance;   // the kept balance; 0 for a card that never moved (or when not asked for)
 };
 
-// Looks the card up on the connection: the card, then its holder, then (withBalance) the sum of its points.
+// Looks the card up on the connection: the card, then its holder, then (withBalance) its kept balance.
 // Nothing further is read for a card that is not on file.
 Card LookUpCard(db::Connection &connection, Kind kind, const QString &cardNo, bool withBalance = true);
 

@@ -265,9 +265,35 @@ TenderGivenBack GiveBackByTender(db::Connection &posting, const QString &number,
     return GiveBack(posting, number, value, fraction, false, employeeCode);
 }
 
-void ReturnLoyaltyPoints(db::Connection &posting, const QString &number, const QString &employeeCode)
+TenderGivenBack ReturnLoyaltyPoints(db::Connection &posting, const QString &number, const QString &employeeCode)
 {
-    GiveBack(posting, number, Currency(), 1, true, employeeCode);
+    return GiveBack(posting, number, Currency(), 1, true, employeeCode);
+}
+
+QString SayGivenBack(const QString &said, const TenderGivenBack &given, const QString &handOver)
+{
+    if (given.Points.isEmpty())
+        return said;
+    // A card named once, with all that went back to it.
+    QList<PointsGivenBack> byCard;
+    for (const PointsGivenBack &points : given.Points) {
+        auto same = std::find_if(byCard.begin(), byCard.end(), [&points](const PointsGivenBack &card) {
+            return BookCode(card.LoyaltyCode) == BookCode(points.LoyaltyCode) &&
+                   card.CardNo.compare(points.CardNo, Qt::CaseInsensitive) == 0;
+        });
+        if (same == byCard.end())
+            byCard << points;
+        else
+            same->Points += points.Points;
+    }
+    QStringList parts{handOver + QLatin1Char(' ') + text::Format(given.Money, QStringLiteral("#,##0.00"))};
+    for (const PointsGivenBack &points : std::as_const(byCard)) {
+        // Points are whole as a rule; a fraction is shown rather than rounded away.
+        const bool whole = points.Points.raw() % Currency::Scale == 0;
+        parts << text::Format(points.Points, whole ? QStringLiteral("#,##0") : QStringLiteral("#,##0.00")) +
+                     QStringLiteral(" points went back to card ") + points.CardNo;
+    }
+    return said + QLatin1Char(' ') + parts.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 bool IsLoyaltyRedemption(const QString &transCode)

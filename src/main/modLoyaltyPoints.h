@@ -75,8 +75,18 @@ TenderGivenBack GiveBackByTender(db::Connection &posting, const QString &number,
 // the points it redeemed goes back to the cards and what is left of the points it earned is taken back (as far as
 // the card still holds them, so that no card goes below zero: what was redeemed elsewhere meanwhile stays spent).
 // After the parts given back before, it ends where the receipt given back whole at once ends. A receipt that moved
-// no points, or whose points all went back, is left as it is.
-void ReturnLoyaltyPoints(db::Connection &posting, const QString &number, const QString &employeeCode);
+// no points, or whose points all went back, is left as it is. Gives the redeemed points that went back (no money).
+TenderGivenBack ReturnLoyaltyPoints(db::Connection &posting, const QString &number, const QString &employeeCode);
+
+// What a road that gave back part of a receipt tells the cashier, by the receipt's tenders: its own words alone when
+// no redeemed points went back (the money given back is then what the road listed); otherwise its words followed by
+// the money to hand over and the points each card got back, one sentence for every road:
+//   "OR has been Adjusted. Hand over 0.00; 250 points went back to card H0001."
+// The money is written "#,##0.00", the points as whole points ("#,##0") unless they carry a fraction ("#,##0.00").
+// `handOver` names what happens to the money: "Hand over" when the cashier pays it out, another verb where it goes
+// elsewhere (a credit memo applied as a deposit: "Deposit").
+QString SayGivenBack(const QString &said, const TenderGivenBack &given,
+                     const QString &handOver = QStringLiteral("Hand over"));
 
 // Whether a receipt line is a loyalty redemption (a line of the code "VR" or "DL", worth minus its points): a
 // tender, not a good, which goes back only with the items it paid for.

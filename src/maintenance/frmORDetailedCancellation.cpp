@@ -239,16 +239,18 @@ void frmORDetailedCancellation::cmdCancel_Click()
     cmdCancel->setEnabled(false);
     // A refusal of a check made again under the lock is shown as the check words it. Nothing was written: the
     // window stays as it was for another try.
+    TenderGivenBack given;
     if (!ui::Attempt([&] {
             ui::Hourglass busy;
             db::ConnectionPtr user = CurrentUserConnection();
-            AdjustReceiptLines(WindowConnection(), db::RequireConnection(user), txtORNumber->text(), ticked,
-                               windowTitle());
+            given = AdjustReceiptLines(WindowConnection(), db::RequireConnection(user), txtORNumber->text(), ticked,
+                                       windowTitle());
         })) {
         cmdCancel->setEnabled(true);
         return;
     }
-    ui::MsgBox(QStringLiteral("OR has been Adjusted."), ui::vbInformation, windowTitle());
+    // A receipt paid partly with points says what went back by tender: the money to hand over and the points.
+    ui::MsgBox(SayGivenBack(QStringLiteral("OR has been Adjusted."), given), ui::vbInformation, windowTitle());
     close();
 }
 

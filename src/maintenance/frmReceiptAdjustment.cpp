@@ -258,18 +258,20 @@ void frmReceiptAdjustment::cmdSave_Click()
     posting.PayMode = m_acceptedPayMode;
     posting.Items = flexDetails->Model();
     QString refusal;
+    TenderGivenBack given;
     // Refused by a check made again under the lock, or rolled back: nothing of the refund is written, and the
     // window stays as it was.
     if (!ui::Attempt([&] {
             ui::Hourglass hourglass;
-            refusal = adjustment::PostRefund(posting);
+            refusal = adjustment::PostRefund(posting, &given);
         }))
         return;
     if (!refusal.isEmpty()) {
         ui::MsgBox(refusal, ui::vbExclamation);
         return;
     }
-    ui::MsgBox(QLatin1String(adjustment::Posted), ui::vbInformation);
+    // A receipt paid partly with points says what went back by tender: the money to hand over and the points.
+    ui::MsgBox(SayGivenBack(QLatin1String(adjustment::Posted), given), ui::vbInformation);
     accept();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Conversions.h"
+#include "platform/text/Dates.h"
 #include "platform/text/Format.h"
 #include "platform/ui/MsgBox.h"
 
@@ -107,8 +108,10 @@ QString RevenueDrCr(db::Connection &userConnection, const QString &revenueID)
     return drcr;
 }
 
-QString BuildCancelORDetailDetailedCommand(const DetailLine &line, const QString &number, const QString &employeeCode,
-                                           const QString &drcr, const QDate &collectionDate)
+namespace {
+
+QString CancelORDetailDetailedCommand(const DetailLine &line, const QString &number, const QString &employeeCode,
+                                      const QString &drcr, const QString &dated)
 {
     namespace C = DetailCol;
     auto q = [](const QString &value) { return SqlQuote(value); };
@@ -121,11 +124,39 @@ QString BuildCancelORDetailDetailedCommand(const DetailLine &line, const QString
     return QStringLiteral("billing..sp_Cash_CancelORDetail_Detailed ") + q(line.Value(C::RevenueID)) + sep +
            q(text::Trim(number)) + sep + q(line.Value(C::IDNum)) + sep + q(line.Value(C::Hospnum)) + sep + q(amount) +
            sep + q(employeeCode) + sep + q(drcr) + sep + q(line.Value(C::TransType)) + sep + q(QString()) + sep +
-           q(line.Value(C::RoomID)) + sep + q(line.Value(C::DiscountType)) + sep +
-           q(text::Format(collectionDate, QStringLiteral("MM/dd/yyyy"))) + sep + q(line.Value(C::ItemID)) + join +
-           q(line.Value(C::DoctorID)) + sep + q(QString()) + join + q(line.Value(C::GroupCode)) + join + q(QString()) +
-           sep + q(quantity) + sep + q(line.Value(C::ChargeSlip)) + sep + q(line.Value(C::CashIDNum)) + sep +
-           q(line.Value(C::TaxWithHeld)) + sep + q(line.Value(C::PFTaken)) + sep + vtax;
+           q(line.Value(C::RoomID)) + sep + q(line.Value(C::DiscountType)) + sep + q(dated) + sep +
+           q(line.Value(C::ItemID)) + join + q(line.Value(C::DoctorID)) + sep + q(QString()) + join +
+           q(line.Value(C::GroupCode)) + join + q(QString()) + sep + q(quantity) + sep + q(line.Value(C::ChargeSlip)) +
+           sep + q(line.Value(C::CashIDNum)) + sep + q(line.Value(C::TaxWithHeld)) + sep + q(line.Value(C::PFTaken)) +
+           sep + vtax;
+}
+
+// The moment an adjustment is made, as its rows are dated: the collection date (the day its money counts on) with
+// the server's time of day, to the millisecond, so that two adjustments of one receipt are never dated alike.
+QDateTime AdjustmentMoment(db::Connection &connection, const QDate &collectionDate)
+{
+    db::Recordset now = connection.OpenRecordset(QStringLiteral("select getdate() as Now"));
+    QTime time;
+    if (!now.EOF_()) {
+        const QVariant value = now.Value(QStringLiteral("Now"));
+        time = value.metaType().id() == QMetaType::QDateTime ? value.toDateTime().time()
+                                                             : text::CDate(value.toString()).time();
+    }
+    now.Close();
+    return QDateTime(collectionDate, time.isValid() ? time : QTime::currentTime());
+}
+
+QString MomentText(const QDateTime &givenAt)
+{
+    return givenAt.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss.zzz"));
+}
+
+} // namespace
+
+QString BuildCancelORDetailDetailedCommand(const DetailLine &line, const QString &number, const QString &employeeCode,
+                                           const QString &drcr, const QDateTime &givenAt)
+{
+    return CancelORDetailDetailedCommand(line, number, employeeCode, drcr, MomentText(givenAt));
 }
 
 db::ConnectionPtr OpenAdjustmentConnection()
@@ -205,7 +236,7 @@ namespace {
 // the part of it reversed (a reversal row of the line record for those points, dated with the lines' reversals): the
 // day takes back as money only what the items' reversals gave less what went back as points.
 void ReverseRedeemedPoints(db::Connection &connection, const QString &number, const TenderGivenBack &given,
-                           const QString &employee, const QDate &collectionDate)
+                           const QString &employee, const QDateTime &givenAt)
 {
     for (const PointsGivenBack &points : given.Points) {
         db::Recordset line = connection.OpenRecordset(
@@ -226,8 +257,7 @@ void ReverseRedeemedPoints(db::Connection &connection, const QString &number, co
                            "TransDate, IsReversal) VALUES (") +
             QStringList{SqlQuote(number), SqlQuote(reference), SqlQuote(points.LoyaltyCode), SqlQuote(item), amount,
                         QStringLiteral("0"), amount, SqlQuote(employee), SqlQuote(particulars), SqlQuote(idNum),
-                        QStringLiteral("0"), QStringLiteral("0"),
-                        SqlQuote(text::Format(collectionDate, QStringLiteral("MM/dd/yyyy"))), QStringLiteral("1")}
+                        QStringLiteral("0"), QStringLiteral("0"), SqlQuote(MomentText(givenAt)), QStringLiteral("1")}
                 .join(QStringLiteral(", ")) +
             QStringLiteral(")"));
     }
@@ -252,8 +282,8 @@ QString RedemptionAloneMessage()
                           "item(s) to adjust.");
 }
 
-void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userConnection, const QString &number,
-                        const QList<DetailLine> &lines, const QString &caption)
+TenderGivenBack AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userConnection,
+                                   const QString &number, const QList<DetailLine> &lines, const QString &caption)
 {
     if (!AnyLineToAdjust(lines))
         throw PostingRefused{NoLineTickedMessage(), ui::vbInformation, caption};
@@ -292,18 +322,21 @@ void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userCo
         if (!NothingWentBack(balances, line))
             throw PostingRefused{AlreadyReturnedMessage(number), ui::vbExclamation, caption};
     }
+    // One moment for every row of the adjustment: the day's summaries list them as one adjustment, at its time.
+    const QDateTime givenAt = AdjustmentMoment(windowConnection, collectionDate);
     QList<LoyaltyPartGivenBack> parts;
     for (const DetailLine &line : goods) {
         const QString drcr = RevenueDrCr(userConnection, line.Value(DetailCol::RevenueID));
-        windowConnection.Execute(BuildCancelORDetailDetailedCommand(line, number, employee, drcr, collectionDate));
+        windowConnection.Execute(BuildCancelORDetailDetailedCommand(line, number, employee, drcr, givenAt));
         parts.append({line.Value(DetailCol::ChargeSlip), text::Currency::FromText(line.Value(DetailCol::Amount))});
     }
     // The lines given back by the receipt's tenders: the points it redeemed first, back to the cards, with the points
     // the lines earned; once no item or line of it is left, whatever is left of its points.
-    const TenderGivenBack given = GiveBackByTender(windowConnection, text::Trim(number), parts, employee);
-    ReverseRedeemedPoints(windowConnection, text::Trim(number), given, employee, collectionDate);
+    TenderGivenBack given = GiveBackByTender(windowConnection, text::Trim(number), parts, employee);
+    ReverseRedeemedPoints(windowConnection, text::Trim(number), given, employee, givenAt);
     const QList<DetailLine> left = LoadDetailLines(windowConnection, number);
     if (std::all_of(left.begin(), left.end(), IsRedemptionLine))
-        ReturnLoyaltyPoints(windowConnection, text::Trim(number), employee);
+        given.Points += ReturnLoyaltyPoints(windowConnection, text::Trim(number), employee).Points;
     transaction.Commit();
+    return given;
 }

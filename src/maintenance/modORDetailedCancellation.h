@@ -1,8 +1,10 @@
 #pragma once
 
+#include "main/modLoyaltyPoints.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -67,10 +69,11 @@ QList<DetailLine> LoadAdjustableLines(db::Connection &userConnection, const QStr
 // DRCR of the revenue code's row of build_file..tbcorevenuecode; empty without a row or for a null.
 QString RevenueDrCr(db::Connection &userConnection, const QString &revenueID);
 
-// "billing..sp_Cash_CancelORDetail_Detailed '...', ..." with the 23 values of one line. The collection date is
-// written "MM/dd/yyyy"; a null VAT is sent as 0.
+// "billing..sp_Cash_CancelORDetail_Detailed '...', ..." with the 23 values of one line, dated (value 12) with the
+// moment the adjustment is made: its collection date with the time of day, written "MM/dd/yyyy HH:mm:ss.zzz", so that
+// the day's rows of it show when it was made and the rows of one adjustment are known as one. A null VAT is sent as 0.
 QString BuildCancelORDetailDetailedCommand(const DetailLine &line, const QString &number, const QString &employeeCode,
-                                           const QString &drcr, const QDate &collectionDate);
+                                           const QString &drcr, const QDateTime &givenAt);
 
 // The connection the window works on: opened on the current user's connection string, with command and
 // connection time-outs of 120 seconds. The shared connection is left as it is.
@@ -101,7 +104,9 @@ QString RedemptionAloneMessage();
 // the items go back by the receipt's tenders (main/modLoyaltyPoints.h, GiveBackByTender), the points it redeemed
 // first, to the cards, with a reversal row of the redemption line for them, so that only the rest is money given
 // back; ticked alone it is refused with RedemptionAloneMessage. Once nothing but its redemptions is left of the
-// receipt, the rest of its points go back (ReturnLoyaltyPoints). Any failure rolls back every line and reaches the
-// caller.
-void AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userConnection, const QString &number,
-                        const QList<DetailLine> &lines, const QString &caption);
+// receipt, the rest of its points go back (ReturnLoyaltyPoints). Every row the adjustment writes is dated with one
+// moment: the collection date with the server's time of day, read once. Any failure rolls back every line and
+// reaches the caller. Gives what went back by the receipt's tenders: the money and the points each card got back, which
+// the window tells the cashier (SayGivenBack).
+TenderGivenBack AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userConnection,
+                                   const QString &number, const QList<DetailLine> &lines, const QString &caption);

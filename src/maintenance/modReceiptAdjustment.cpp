@@ -610,7 +610,7 @@ RefundItemParts RefundedItems(const ui::GridModel &grid, const QList<ReceiptLine
     return parts;
 }
 
-QString PostRefund(const RefundPosting &posting)
+QString PostRefund(const RefundPosting &posting, TenderGivenBack *givenBack)
 {
     if (!posting.Items || !HasRefundItems(*posting.Items))
         return QLatin1String(NoItems);
@@ -632,6 +632,8 @@ QString PostRefund(const RefundPosting &posting)
     for (const QString &command : RefundCommands(posting, given.PointsTotal(), RefundedItems(grid, balances)))
         connection.Execute(command);
     transaction.Commit();
+    if (givenBack)
+        *givenBack = given;
     return QString();
 }
 

@@ -572,7 +572,11 @@ void frmCreditMemo::Post(MemoVariant variant)
         cmdCancel0->setEnabled(true);
         return;
     }
-    ui::MsgBox(QStringLiteral("Credit Memo Advise has been processed."), ui::vbInformation);
+    // A receipt paid partly with points says what went back by tender: the money (handed over, or applied as the
+    // patient's deposit) and the points.
+    ui::MsgBox(SayGivenBack(QStringLiteral("Credit Memo Advise has been processed."), memo.Given,
+                            Deposit() ? QStringLiteral("Deposit") : QStringLiteral("Hand over")),
+               ui::vbInformation);
 
     const MemoReport report = CreditMemoReport(posting.RefundVoucher, optOR->isChecked(), memo.Number);
     ui::Attempt([&] {

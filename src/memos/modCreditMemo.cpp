@@ -647,7 +647,9 @@ PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
                                                                 lines.TextMatrix(of.Row, colHospnum), points, posting));
                 memo.Credited -= points.Points.toDouble();
             }
+            memo.Given.Points += given.Points;
         }
+        memo.Given.Money = text::Currency(memo.Credited);
         // In the posting's transaction: a memo that fails leaves no deposit behind, and the reverse.
         if (rules.depositLine)
             connection->Execute(BuildPostDepositToPatientCommand(posting, reference, memo.Credited, memo.Number));

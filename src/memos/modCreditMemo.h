@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/modLoyaltyPoints.h"
 #include "main/modReceiptLineBalance.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Currency.h"
@@ -125,6 +126,9 @@ struct PostedMemo
 {
     QString Number;
     double Credited = 0;
+    // What went back by the tenders of the receipts it credited: its money (Credited) and the points each card got
+    // back, for the window to tell the cashier (SayGivenBack).
+    TenderGivenBack Given;
 };
 
 // In one transaction on a connection of its own: reads again, under the update lock, the advise's posted mark,

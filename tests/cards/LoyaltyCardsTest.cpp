@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using text::Currency;
 
@@ -127,13 +128,13 @@ TEST_F(LoyaltyCards, LooksCardsUpByKindWithTheirHolderAndBalance)
     ClearTrace();
     LookUpCard(db, Kind::Patient, QStringLiteral("O'H"));
     LookUpCard(db, Kind::Doctor, QStringLiteral("D001"));
-    EXPECT_EQ(Trace(),
-              (QStringList{
-                  QStringLiteral("select * from PATIENT_DATA..tbCardMaster where HospNum = 'O''H'"),
-                  QStringLiteral("select * from BUILD_FILE..tbCoDoctor where DoctorID = 'D001'"),
-                  QStringLiteral(
-                      "select sum(HospitalPoints) Points from BILLING..DoctorsLoyaltyTrans where DoctorID = 'D001'"),
-              }));
+    EXPECT_EQ(
+        Trace(),
+        (QStringList{
+            QStringLiteral("select * from PATIENT_DATA..tbCardMaster where HospNum = 'O''H'"),
+            QStringLiteral("select * from BUILD_FILE..tbCoDoctor where DoctorID = 'D001'"),
+            QStringLiteral("select Points from BILLING..tbLoyaltyCardBalance where Book = 'DL' and CardNo = 'D001'"),
+        }));
 }
 
 TEST_F(LoyaltyCards, ARedeemedReceiptLineLowersTheBalance)
@@ -390,6 +391,38 @@ TEST_F(LoyaltyCards, InquiryShowsTheWholeBalanceAndRefusesCardsItCannotCount)
     QTest::mouseClick(Find<QPushButton>(window, "cmdReject"), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(Trace(), QStringList());
+}
+
+// ---- The balance the hospital keeps ---------------------------------------------------------------------------
+
+// The redemption dialog and the inquiry show the balance kept with the card's movements, read by the card's key,
+// never the sum of its rows: with the two made to differ, the kept one is what the cashier sees.
+TEST_F(LoyaltyRedemption, TheDialogAndTheInquiryShowTheKeptBalance)
+{
+    Exec("UPDATE BILLING..tbLoyaltyCardBalance SET Points = 900 WHERE Book = 'VR' AND CardNo = 'H1'");
+    Exec("UPDATE BILLING..tbLoyaltyCardBalance SET Points = 700 WHERE Book = 'DL' AND CardNo = 'D001'");
+    ui::MessageScript none;
+    for (const auto &[code, card, shown] : {std::tuple{"VR", "H1", "800"}, std::tuple{"DL", "D001", "600"}}) {
+        ClearTrace();
+        Redeem(QLatin1String(code), 5000, 100, QString(), [card, shown](QDialog &d) {
+            Find<QCheckBox>(d, "chkWithCard")->setChecked(true);
+            TypeAndTab(Find<QLineEdit>(d, "txtCardNo"), QLatin1String(card));
+            EXPECT_EQ(Find<QLineEdit>(d, "txtPoints")->text(), QLatin1String(shown)) << card; // less 100 used
+            d.close();
+        });
+        EXPECT_EQ(TraceStartingWith(QStringLiteral("select Points")).size(), 1) << card;
+        EXPECT_TRUE(TraceStartingWith(QStringLiteral("select sum")).isEmpty()) << card;
+    }
+    {
+        frmLoyaltyCardInquiry window;
+        Activate(window);
+        TypeAndTab(Find<QLineEdit>(window, "txtCardNo"), QStringLiteral("H1"));
+        EXPECT_EQ(Find<QLineEdit>(window, "txtPoints")->text(), QStringLiteral("900"));
+        window.close();
+    }
+    // The kept balances put back to the sums of the rows, as the hospital's books keep them.
+    Exec("UPDATE BILLING..tbLoyaltyCardBalance SET Points = 250.4 WHERE Book = 'VR' AND CardNo = 'H1'");
+    Exec("UPDATE BILLING..tbLoyaltyCardBalance SET Points = 60000 WHERE Book = 'DL' AND CardNo = 'D001'");
 }
 
 // ---- Company-sponsored patients ----------------------------------------------------------------------------

@@ -121,7 +121,8 @@ TEST_F(LineAdjustment, SendsTheTwentyThreeValuesOfEachLine)
     ASSERT_EQ(lines.size(), 2);
     DetailLine nullVat = lines[0];
     nullVat.VTax.clear();
-    const QDate date(2026, 12, 3);
+    // Dated with the moment of the adjustment: its collection date with the time of day.
+    const QDateTime date(QDate(2026, 12, 3), QTime(14, 5, 9, 250));
     struct Case
     {
         const char *note;
@@ -131,18 +132,21 @@ TEST_F(LineAdjustment, SendsTheTwentyThreeValuesOfEachLine)
     } cases[] = {
         // The number is trimmed in value 2 only; the date is month first; the amount is the shortest plain form.
         {"a line of a revenue code on file", lines[0], RevenueDrCr(*Db(), QStringLiteral("LB")),
-         QStringLiteral("billing..sp_Cash_CancelORDetail_Detailed 'LB', 'OR0093100', '5001B', 'H0004', '-150.5', "
-                        "'CASHIER1', 'C', 'LB', '', '', '', '12/03/2026', 'CBC','', '','A','', '1', 'CS-1', '1', '', "
-                        "'', 0")},
+         QStringLiteral(
+             "billing..sp_Cash_CancelORDetail_Detailed 'LB', 'OR0093100', '5001B', 'H0004', '-150.5', "
+             "'CASHIER1', 'C', 'LB', '', '', '', '12/03/2026 14:05:09.250', 'CBC','', '','A','', '1', 'CS-1', '1', '', "
+             "'', 0")},
         // A code not on file gives the empty mark, never the one of the line before.
         {"a line of a revenue code not on file", lines[1], RevenueDrCr(*Db(), QStringLiteral("XX")),
-         QStringLiteral("billing..sp_Cash_CancelORDetail_Detailed 'XX', 'OR0093100', '5001B', 'H0004', '-200', "
-                        "'CASHIER1', '', 'LB', '', '', '', '12/03/2026', 'FBS','', '','A','', '2', 'CS-1', '2', '', "
-                        "'', 0")},
+         QStringLiteral(
+             "billing..sp_Cash_CancelORDetail_Detailed 'XX', 'OR0093100', '5001B', 'H0004', '-200', "
+             "'CASHIER1', '', 'LB', '', '', '', '12/03/2026 14:05:09.250', 'FBS','', '','A','', '2', 'CS-1', '2', '', "
+             "'', 0")},
         {"a null VAT goes in as 0", nullVat, QStringLiteral("C"),
-         QStringLiteral("billing..sp_Cash_CancelORDetail_Detailed 'LB', 'OR0093100', '5001B', 'H0004', '-150.5', "
-                        "'CASHIER1', 'C', 'LB', '', '', '', '12/03/2026', 'CBC','', '','A','', '1', 'CS-1', '1', '', "
-                        "'', 0")},
+         QStringLiteral(
+             "billing..sp_Cash_CancelORDetail_Detailed 'LB', 'OR0093100', '5001B', 'H0004', '-150.5', "
+             "'CASHIER1', 'C', 'LB', '', '', '', '12/03/2026 14:05:09.250', 'CBC','', '','A','', '1', 'CS-1', '1', '', "
+             "'', 0")},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(BuildCancelORDetailDetailedCommand(c.line, QStringLiteral(" OR0093100 "), QStringLiteral("CASHIER1"),

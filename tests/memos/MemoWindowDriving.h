@@ -58,13 +58,14 @@ struct MemoWindowDriving
         window.grdCreditMemo_Browse();
     }
 
-    // Process All answered Yes; gives the template the viewer showed.
-    static QString ProcessAll(frmCreditMemo &window)
+    // Process All answered Yes, the window saying `processed` once posted; gives the template the viewer showed.
+    static QString ProcessAll(frmCreditMemo &window,
+                              const QString &processed = QStringLiteral("Credit Memo Advise has been processed."))
     {
         QString shown;
         ui::MessageScript script;
         script.Expect(QStringLiteral("Are you sure you want to process the Credit Memo Advise?")).Answer(ui::vbYes);
-        script.Expect(QStringLiteral("Credit Memo Advise has been processed."));
+        script.Expect(processed);
         ui::ModalScript modals;
         modals.On(QStringLiteral("frmReportViewervbModal"), [&shown](QDialog &viewer) {
             shown = QFileInfo(static_cast<frmReportViewervbModal &>(viewer).ShownReport()->FilePath()).fileName();
