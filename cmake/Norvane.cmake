@@ -18,9 +18,12 @@ option(NORVANE_SANITIZE "Build everything with AddressSanitizer and UndefinedBeh
 
 # A sanitised build stops at the first report of either sanitizer, so that any report fails the test that caused it.
 # The tests run with leak detection off (NORVANE_ASAN_OPTIONS): Qt keeps some memory until the process ends
-# by design, and a leak is no fault of a run.
+# by design, and a leak is no fault of a run. UndefinedBehaviorSanitizer's vptr check (an object's dynamic type at
+# every member call) is left out: it doubles the time the build takes, and a call on a freed object is
+# AddressSanitizer's to catch.
 if(NORVANE_SANITIZE)
-  set(NORVANE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  set(NORVANE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all
+                              -fno-omit-frame-pointer)
   add_compile_options(${NORVANE_SANITIZER_FLAGS})
   add_link_options(${NORVANE_SANITIZER_FLAGS})
   set(NORVANE_ASAN_OPTIONS "detect_leaks=0:check_initialization_order=1")

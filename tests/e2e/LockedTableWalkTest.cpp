@@ -20,7 +20,7 @@ namespace {
 using LockedTableWalk = ShiftTest;
 
 // The command time-out (30 s), and the time it takes to show the message afterwards.
-constexpr int kLockWaitMs = 60000;
+constexpr int kLockWaitMs = 60000 * kSlowdown;
 // OR Data Entry's "TR #" box (in the main window, as the start-up opens OR Data Entry) and the encoder box of the
 // report date dialog (centred on the display, in the dialog's own coordinates); neither has a key of its own.
 constexpr int kTRNumberX = 756, kTRNumberY = 810;

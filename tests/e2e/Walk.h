@@ -12,10 +12,18 @@
 
 namespace e2e {
 
-constexpr int kStartMs = 60000;   // the first window of a program starting on a loaded machine
-constexpr int kWindowMs = 20000;  // any later window
-constexpr int kSaveMs = 30000;    // a receipt saved and printed
-constexpr int kQuestionMs = 5000; // a message box that leaving a box may or may not raise, on a slow machine
+// A program built with the sanitizers runs a few times slower than a plain one: every wait grows with it.
+#ifdef NORVANE_SANITIZED
+constexpr int kSlowdown = 3;
+#else
+constexpr int kSlowdown = 1;
+#endif
+
+constexpr int kStartMs = 60000 * kSlowdown;  // the first window of a program starting on a loaded machine
+constexpr int kWindowMs = 20000 * kSlowdown; // any later window
+constexpr int kSaveMs = 30000 * kSlowdown;   // a receipt saved and printed
+constexpr int kQuestionMs =
+    5000 * kSlowdown; // a message box that leaving a box may or may not raise, on a slow machine
 
 // A message box shows the program's title.
 inline const QString kMessageBox = QStringLiteral("^Norvane$");
@@ -72,7 +80,7 @@ void ClickAndType(Workstation &station, const QString &window, int x, int y, con
 // clicks them.
 // The main window's File menu (Alt+F goes to OR Data Entry's own letter), and the pause for a menu to open.
 constexpr int kFileMenuX = 20, kFileMenuY = 8;
-constexpr int kMenuMs = 1000;
+constexpr int kMenuMs = 1000 * kSlowdown;
 
 constexpr int kPayorX = 257, kPayorY = 185;
 constexpr int kChargeSlipX = 97, kChargeSlipY = 226;
