@@ -356,6 +356,67 @@ TEST_F(BooksTest, CleanBooksPassAndEachDoctoredStateBreaksItsRule)
     }
 }
 
+// A fee line given back after the upload that paid it is the next upload's to deduct: until an upload that could see
+// the give-back has run, the line may be paid beyond what stands of it; after it, not.
+TEST_F(BooksTest, FeeGivenBackSinceTheLastUploadWaitsForTheNext)
+{
+    Write(CleanBooks);
+    const auto upload = [&](int id, const char *at, int lastTransID, int lastLineID) {
+        Exec(QStringLiteral("INSERT INTO BILLING..tbDoctorsReportUBUpload (UploadID, Batch, Encoder, UploadDate, "
+                            "LastTransID, LastLineID, LastPaymentID) VALUES (%1, '20240%1', '', '%2', %3, %4, 1)")
+                 .arg(id)
+                 .arg(QString::fromLatin1(at))
+                 .arg(lastTransID)
+                 .arg(lastLineID));
+    };
+    upload(1, "01/05/2026 10:00:00", 33, 0);
+    struct GiveBack
+    {
+        const char *road;
+        QStringList rows;
+        int lastTransID, lastLineID;
+        QString broken;
+    };
+    const std::vector<GiveBack> roads{
+        {"credit memo",
+         {"INSERT INTO BILLING..tbCashCreditMemo (LineID, CMNumber, ORNumber, RevenueID, ItemID, ChargeSlip, Amount, "
+          "Quantity) VALUES (6, 'CM6', 'OR000008A', 'MD', 'D002', 'AS0000130', 300, 1)"},
+         33,
+         6,
+         "FeeLinePaid: fee line 30 of OR000008A (D002): its batches pay 300.00 and 0.00 of it stands"},
+        {"receipt cancelled",
+         {"UPDATE BILLING..tbCashORMaster SET Status = 'C', CancelDate = '01/05/2026 11:00:00' WHERE RefNum = "
+          "'OR000008A'"},
+         33,
+         0,
+         "FeeLinePaid: fee line 30 of OR000008A (D002): its batches pay 300.00 and 0.00 of it stands (its receipt "
+         "cancelled)\nFeeLinePaid: fee line 31 of OR000008A (D002): its batches pay 500.00 and 0.00 of it stands (its "
+         "receipt cancelled)"},
+        {"temporary receipt applied",
+         {"INSERT INTO BILLING..tbCashORMaster (RefNum, TransDate, Amount, CashAmount, PaymentType, IDNum, Status, "
+          "AppliedOR, CutOffDate) VALUES ('PR0000004A', '01/04/2026 09:00:00', 800, 800, 'C', 'CASH', 'P', "
+          "'OR000009A', '01/04/2026')",
+          "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, Amount, NetAmount, Quantity) VALUES "
+          "(50, 'PR0000004A', 'MD', 'D002', 800, 800, 1)",
+          "INSERT INTO BILLING..tbCashORMaster (RefNum, TransDate, Amount, CashAmount, PaymentType, IDNum, CutOffDate) "
+          "VALUES ('OR000009A', '01/05/2026 11:00:00', 1000, 1000, 'C', 'CASH', '01/05/2026')",
+          "INSERT INTO BILLING..tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, RefNum, Amount, "
+          "WithheldTax, NetAmount) VALUES ('2024011', 50, '', 'D002', 'PR0000004A', 800, 0, 800)"},
+         50,
+         0,
+         "FeeLinePaid: fee line 50 of PR0000004A (D002): its batches pay 800.00 and 0.00 of it stands (its temporary "
+         "receipt applied to OR000009A)"},
+    };
+    for (const GiveBack &road : roads) {
+        SCOPED_TRACE(road.road);
+        const db::Transaction rolledBack(*Db());
+        Write(road.rows);
+        EXPECT_EQ(Described(books::Check(*Db())), QStringList()) << "before the next upload";
+        upload(2, "01/05/2026 12:00:00", road.lastTransID, road.lastLineID);
+        EXPECT_EQ(Described(books::Check(*Db())).join(QLatin1Char('\n')), road.broken) << "after it";
+    }
+}
+
 // A cancelled receipt gives its points back whole; a receipt given back whole whose card spent the points it earned
 // elsewhere meanwhile keeps what the card could not give.
 TEST_F(BooksTest, PointsOfReceiptsGivenBackWhole)
