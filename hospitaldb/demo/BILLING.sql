@@ -530,9 +530,11 @@ INSERT INTO tbCashCreditAdviseDetail (AdviseNo, ORNumber, RevenueID, ItemID, Qua
 INSERT INTO tbCashCreditAdviseDetail (AdviseNo, ORNumber, RevenueID, ItemID, Quantity) VALUES ('PH0000001', 'OR0000142', 'PH', 'PH002', 10);
 -- ---- end of the credit memos block -------------------------------------------------------------------------------
 -- ---- Debit cards ------------------------------------------------------------------------------------------------
--- Santos's deposit OR0000104 went onto her debit card: a balance of 500.00.
+-- Santos's deposit OR0000104 went onto her debit card, and its cancellation took it off again: a balance of 0.00.
 INSERT INTO tbCashDebitDeposit (TransDate, RevenueID, CardNum, RefNum, Amount, UserID)
 VALUES ('01/06/2024 15:40:00', 'DE', '6001-0001-0001', 'OR0000104', 500, 'CASHIER1');
+INSERT INTO tbCashDebitDeposit (TransDate, RevenueID, CardNum, RefNum, Amount, UserID)
+VALUES ('01/06/2024 15:45:00', 'DE', '6001-0001-0001', 'OR0000104', -500, 'CASHIER1');
 -- ---- end of the debit cards block -------------------------------------------------------------------------------
 -- ---- Loyalty cards --------------------------------------------------------------------------------------------
 -- Maria Santos's card has earned 1,500.00 points on two earlier receipts; Dr. Aquino has 2,500.00 doctors' points.

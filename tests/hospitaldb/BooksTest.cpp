@@ -47,8 +47,18 @@ const QStringList CleanBooks{
     "'DEPOSIT', 'DE', 5000, 5000)",
     "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('DE', 'DC3601', "
     "'OR000004A', 5000)",
+    "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
+    "('OR000005A', 400, 400, 'C', 'CASH', '01/05/2026')",
     "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('PY', 'DC3601', "
     "'OR000005A', -400)",
+    // Out-patient 3602's deposit of 1,000.00 onto his debit card, cancelled: the cancellation turned the card's row
+    // back under the receipt's number.
+    "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, Status, CutOffDate) VALUES "
+    "('OR000018A', 1000, 1000, 'D', '3602', 'C', '01/05/2026')",
+    "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('DE', 'DC3602', "
+    "'OR000018A', 1000)",
+    "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('DE', 'DC3602', "
+    "'OR000018A', -1000)",
     "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
     "('OR000006A', -12000, -12000, 'I', '3601', '01/05/2026')",
     "INSERT INTO BILLING..tbCashPaymentDiscount (PaymentID, RefNum, IDNum, TransCode, RowType, Amount) VALUES (1, "
@@ -59,6 +69,30 @@ const QStringList CleanBooks{
     "('OR000007A', 100, 100, 'C', 'CASH', '01/05/2026')",
     "INSERT INTO BILLING..DoctorsLoyaltyTrans (DoctorID, HospitalPoints, RefNum, Reference) VALUES ('D001', -200, "
     "'OR000007A', 'DL')",
+    // OR000008A: three doctors' fees, each paid by the bank's batch 2024011; D001's fee adjusted since, and deducted
+    // by batch 2024012.
+    "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
+    "('OR000008A', 1800, 1800, 'C', 'CASH', '01/05/2026')",
+    "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, Amount, NetAmount, Quantity, AssessID, "
+    "ChargeSlip) VALUES (30, 'OR000008A', 'MD', 'D002', 300, 300, 1, '30', 'AS0000130')",
+    "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, Amount, NetAmount, Quantity, AssessID, "
+    "ChargeSlip) VALUES (31, 'OR000008A', 'MD', 'D002', 500, 500, 1, '31', 'AS0000130')",
+    "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, Amount, NetAmount, Quantity, AssessID, "
+    "ChargeSlip) VALUES (32, 'OR000008A', 'MD', 'D001', 1000, 1000, 1, '32', 'AS0000130')",
+    "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, Amount, NetAmount, Quantity, AssessID, "
+    "ChargeSlip, IsReversal, ReversedID, TransDate) VALUES (33, 'OR000008A', 'MD', 'D001', -1000, -1000, -1, '32', "
+    "'AS0000130', 1, 32, '01/05/2026')",
+    "INSERT INTO BILLING..tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, RefNum, Amount, WithheldTax, "
+    "NetAmount) VALUES ('2024011', 30, '', 'D002', 'OR000008A', 300, 0, 300)",
+    "INSERT INTO BILLING..tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, RefNum, Amount, WithheldTax, "
+    "NetAmount) VALUES ('2024011', 31, '', 'D002', 'OR000008A', 500, 0, 500)",
+    "INSERT INTO BILLING..tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, RefNum, Amount, WithheldTax, "
+    "NetAmount) VALUES ('2024011', 32, '', 'D001', 'OR000008A', 1000, 100, 900)",
+    "INSERT INTO BILLING..tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, RefNum, Amount, WithheldTax, "
+    "NetAmount) VALUES ('2024012', 32, 'RV33', 'D001', 'OR000008A', -1000, -100, -900)",
+    // A row of the bank table loaded before the fee lines were kept names none.
+    "INSERT INTO BILLING..tbDoctorsReportUB (Batch, DoctorID, RefNum, Amount, WithheldTax, NetAmount) VALUES "
+    "('2023121', 'D003', 'OR000001A', 5000, 0, 5000)",
 };
 
 struct DoctoredBooks
@@ -168,6 +202,115 @@ const std::vector<DoctoredBooks> Doctored{
      {"INSERT INTO BILLING..DoctorsLoyaltyTrans (DoctorID, HospitalPoints, RefNum, Reference) VALUES ('D001', 400, "
       "'OR000007A', 'RETURNED')"},
      {"ReceiptPoints"}},
+    // "&Adjust" left the card's rows under the number it freed; the number, issued again for a deposit of 3,000.00,
+    // inherits them.
+    {"receipt number issued again with the card rows of the adjusted receipt",
+     {"INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, Status, CutOffDate) "
+      "VALUES ('OR000015A-A1', 5000, 5000, 'D', '3602', 'C', '01/05/2026')",
+      "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
+      "('OR000015A', 3000, 3000, 'D', '3602', '01/05/2026')",
+      "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('DE', 'DC3602', "
+      "'OR000015A', 5000)",
+      "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('DE', 'DC3602', "
+      "'OR000015A', -5000)",
+      "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('DE', 'DC3602', "
+      "'OR000015A', 3000)"},
+     {"ReceiptDebitCard"}},
+    // The same number then cancelled, after another deposit of 2,000.00: the cancellation turned back the first row
+    // under the number, 5,000.00, and the card lost 2,000.00 of what stands.
+    {"receipt issued again and cancelled turns back the adjusted receipt's deposit",
+     {"INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, Status, CutOffDate) "
+      "VALUES ('OR000015A-A1', 5000, 5000, 'D', '3602', 'C', '01/05/2026')",
+      "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, Status, CutOffDate) "
+      "VALUES ('OR000015A', 3000, 3000, 'D', '3602', 'C', '01/05/2026')",
+      "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
+      "('OR000016A', 2000, 2000, 'D', '3602', '01/05/2026')",
+      "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('DE', 'DC3602', "
+      "'OR000015A', 5000)",
+      "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('DE', 'DC3602', "
+      "'OR000015A', -5000)",
+      "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('DE', 'DC3602', "
+      "'OR000015A', 3000)",
+      "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('DE', 'DC3602', "
+      "'OR000016A', 2000)",
+      "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('DE', 'DC3602', "
+      "'OR000015A', -5000)"},
+     {"ReceiptDebitCard"}},
+    // A card payment of 450.00 adjusted, its number issued again for a payment of 400.00 and cancelled: the card ends
+    // 50.00 above what was ever deposited.
+    {"card payment issued again and cancelled gives back the adjusted payment",
+     {"INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, Status, CutOffDate) "
+      "VALUES ('OR000017A-A1', 450, 450, 'C', 'CASH', 'C', '01/05/2026')",
+      "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, Status, CutOffDate) "
+      "VALUES ('OR000017A', 400, 400, 'C', 'CASH', 'C', '01/05/2026')",
+      "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('PY', 'DC3601', "
+      "'OR000017A', -450)",
+      "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('LB', 'DC3601', "
+      "'OR000017A', 450)",
+      "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('PY', 'DC3601', "
+      "'OR000017A', -400)",
+      "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('LB', 'DC3601', "
+      "'OR000017A', 450)"},
+     {"ReceiptDebitCard"}},
+    // A deposit of 300.00 that put 3,000.00 on the card.
+    {"card moved beyond the receipt's money",
+     {"INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
+      "('OR000019A', 300, 300, 'D', '3602', '01/05/2026')",
+      "INSERT INTO BILLING..tbCashDebitDeposit (RevenueID, CardNum, RefNum, Amount) VALUES ('DE', 'DC3602', "
+      "'OR000019A', 3000)"},
+     {"ReceiptDebitCard"}},
+    // A walk-in's refund of D002's 500.00 fee deducted from his 300.00 line: the refunded line stays paid.
+    {"fee line refunded and still paid",
+     {"UPDATE BILLING..tbCashTrans SET Refunded = 1 WHERE TransID = 31",
+      "UPDATE BILLING..tbCashORMaster SET Amount = 1300 WHERE RefNum = 'OR000008A'",
+      "INSERT INTO BILLING..tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, RefNum, Amount, WithheldTax, "
+      "NetAmount) VALUES ('2024012', 30, 'RC34', 'D002', 'OR000008A', -300, 0, -300)"},
+     {"FeeLinePaid"}},
+    // A registered patient's refund of the 500.00 fee deducted from both fees of the slip.
+    {"fee refund deducted from every fee of the slip",
+     {"UPDATE BILLING..tbCashTrans SET Refunded = 1 WHERE TransID = 31",
+      "UPDATE BILLING..tbCashORMaster SET Amount = 1300 WHERE RefNum = 'OR000008A'",
+      "INSERT INTO BILLING..tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, RefNum, Amount, WithheldTax, "
+      "NetAmount) VALUES ('2024012', 30, 'RP7', 'D002', 'OR000008A', -300, 0, -300)",
+      "INSERT INTO BILLING..tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, RefNum, Amount, WithheldTax, "
+      "NetAmount) VALUES ('2024012', 31, 'RP7', 'D002', 'OR000008A', -500, 0, -500)"},
+     {"FeeLinePaid"}},
+    // A credit memo of 300.00 on the first fee, deducted from both: the 500.00 fee, never credited, is paid 200.00.
+    {"fee memo deducted from every fee of the slip",
+     {"INSERT INTO BILLING..tbCashCreditMemo (LineID, CMNumber, ORNumber, RevenueID, ItemID, ChargeSlip, Amount, "
+      "Quantity) VALUES (5, 'CM5', 'OR000008A', 'MD', 'D002', 'AS0000130', 300, 1)",
+      "INSERT INTO BILLING..tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, RefNum, Amount, WithheldTax, "
+      "NetAmount) VALUES ('2024012', 30, 'CM5', 'D002', 'OR000008A', -300, 0, -300)",
+      "INSERT INTO BILLING..tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, RefNum, Amount, WithheldTax, "
+      "NetAmount) VALUES ('2024012', 31, 'CM5', 'D002', 'OR000008A', -300, 0, -300)"},
+     {"FeeLinePaid"}},
+    // A deduction beyond what the line was paid.
+    {"fee line deducted below nothing",
+     {"INSERT INTO BILLING..tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, RefNum, Amount, WithheldTax, "
+      "NetAmount) VALUES ('2024012', 30, 'CM5', 'D002', 'OR000008A', -500, 0, -500)"},
+     {"FeeLinePaid"}},
+    // A TR's fee line paid, then the TR applied to another receipt: the bank still pays it.
+    {"fee line of a TR applied to another receipt still paid",
+     {"INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, Status, AppliedOR, "
+      "CutOffDate) VALUES ('PR0000004A', 800, 800, 'C', 'CASH', 'P', 'OR000009A', '01/04/2026')",
+      "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, Amount, NetAmount, Quantity) VALUES (50, "
+      "'PR0000004A', 'MD', 'D002', 800, 800, 1)",
+      "INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
+      "('OR000009A', 1000, 1000, 'C', 'CASH', '01/05/2026')",
+      "INSERT INTO BILLING..tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, RefNum, Amount, WithheldTax, "
+      "NetAmount) VALUES ('2024011', 50, '', 'D002', 'PR0000004A', 800, 0, 800)"},
+     {"FeeLinePaid"}},
+    // A fee line's receipt cancelled, and no batch deducted it.
+    {"fee line of a cancelled receipt still paid",
+     {"UPDATE BILLING..tbCashORMaster SET Status = 'C' WHERE RefNum = 'OR000008A'"},
+     {"FeeLinePaid"}},
+    // A writer that keeps a card's balance itself, beside its rows.
+    {"kept loyalty balance apart from the card's rows",
+     {"UPDATE BILLING..tbLoyaltyCardBalance SET Points = Points + 100 WHERE Book = 'VR' AND CardNo = 'H0001'"},
+     {"LoyaltyBalance"}},
+    {"kept doctor's loyalty balance apart from his rows",
+     {"DELETE FROM BILLING..tbLoyaltyCardBalance WHERE Book = 'DL' AND CardNo = 'D001'"},
+     {"LoyaltyBalance"}},
     {"loyalty card below zero",
      {"INSERT INTO BILLING..CardTransaction (TransType, CardNumber, Points, RefNum) VALUES ('D', 'H0001', -2000, "
       "'OR000007A')"},
@@ -210,6 +353,67 @@ TEST_F(BooksTest, CleanBooksPassAndEachDoctoredStateBreaksItsRule)
             rules << QString::fromLatin1(books::RuleName(violation.Broken));
         rules.removeDuplicates();
         EXPECT_EQ(rules, state.broken) << qPrintable(Described(broken).join(QLatin1Char('\n')));
+    }
+}
+
+// A fee line given back after the upload that paid it is the next upload's to deduct: until an upload that could see
+// the give-back has run, the line may be paid beyond what stands of it; after it, not.
+TEST_F(BooksTest, FeeGivenBackSinceTheLastUploadWaitsForTheNext)
+{
+    Write(CleanBooks);
+    const auto upload = [&](int id, const char *at, int lastTransID, int lastLineID) {
+        Exec(QStringLiteral("INSERT INTO BILLING..tbDoctorsReportUBUpload (UploadID, Batch, Encoder, UploadDate, "
+                            "LastTransID, LastLineID, LastPaymentID) VALUES (%1, '20240%1', '', '%2', %3, %4, 1)")
+                 .arg(id)
+                 .arg(QString::fromLatin1(at))
+                 .arg(lastTransID)
+                 .arg(lastLineID));
+    };
+    upload(1, "01/05/2026 10:00:00", 33, 0);
+    struct GiveBack
+    {
+        const char *road;
+        QStringList rows;
+        int lastTransID, lastLineID;
+        QString broken;
+    };
+    const std::vector<GiveBack> roads{
+        {"credit memo",
+         {"INSERT INTO BILLING..tbCashCreditMemo (LineID, CMNumber, ORNumber, RevenueID, ItemID, ChargeSlip, Amount, "
+          "Quantity) VALUES (6, 'CM6', 'OR000008A', 'MD', 'D002', 'AS0000130', 300, 1)"},
+         33,
+         6,
+         "FeeLinePaid: fee line 30 of OR000008A (D002): its batches pay 300.00 and 0.00 of it stands"},
+        {"receipt cancelled",
+         {"UPDATE BILLING..tbCashORMaster SET Status = 'C', CancelDate = '01/05/2026 11:00:00' WHERE RefNum = "
+          "'OR000008A'"},
+         33,
+         0,
+         "FeeLinePaid: fee line 30 of OR000008A (D002): its batches pay 300.00 and 0.00 of it stands (its receipt "
+         "cancelled)\nFeeLinePaid: fee line 31 of OR000008A (D002): its batches pay 500.00 and 0.00 of it stands (its "
+         "receipt cancelled)"},
+        {"temporary receipt applied",
+         {"INSERT INTO BILLING..tbCashORMaster (RefNum, TransDate, Amount, CashAmount, PaymentType, IDNum, Status, "
+          "AppliedOR, CutOffDate) VALUES ('PR0000004A', '01/04/2026 09:00:00', 800, 800, 'C', 'CASH', 'P', "
+          "'OR000009A', '01/04/2026')",
+          "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, Amount, NetAmount, Quantity) VALUES "
+          "(50, 'PR0000004A', 'MD', 'D002', 800, 800, 1)",
+          "INSERT INTO BILLING..tbCashORMaster (RefNum, TransDate, Amount, CashAmount, PaymentType, IDNum, CutOffDate) "
+          "VALUES ('OR000009A', '01/05/2026 11:00:00', 1000, 1000, 'C', 'CASH', '01/05/2026')",
+          "INSERT INTO BILLING..tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, RefNum, Amount, "
+          "WithheldTax, NetAmount) VALUES ('2024011', 50, '', 'D002', 'PR0000004A', 800, 0, 800)"},
+         50,
+         0,
+         "FeeLinePaid: fee line 50 of PR0000004A (D002): its batches pay 800.00 and 0.00 of it stands (its temporary "
+         "receipt applied to OR000009A)"},
+    };
+    for (const GiveBack &road : roads) {
+        SCOPED_TRACE(road.road);
+        const db::Transaction rolledBack(*Db());
+        Write(road.rows);
+        EXPECT_EQ(Described(books::Check(*Db())), QStringList()) << "before the next upload";
+        upload(2, "01/05/2026 12:00:00", road.lastTransID, road.lastLineID);
+        EXPECT_EQ(Described(books::Check(*Db())).join(QLatin1Char('\n')), road.broken) << "after it";
     }
 }
 
