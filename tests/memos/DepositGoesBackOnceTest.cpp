@@ -771,9 +771,13 @@ protected:
     void Adjust(const QString &number, const QString &patientKind)
     {
         ASSERT_EQ(moneyback::CancelReceipt(User(), number, patientKind, true), QString());
-        if (GetParam())
+        if (GetParam()) {
+            WaiveBooksRule(
+                books::Rule::ReceiptDebitCard,
+                "the old receipt's card rows are put back under the number by hand, as no road leaves them now");
             Exec(QStringLiteral("update BILLING..tbCashDebitDeposit set RefNum = ") + Literal(number) +
                  QStringLiteral(" where RefNum = ") + Literal(QString(number + QStringLiteral("-A1"))));
+        }
     }
 
     // The receipt's lines entered, and the number typed over the one proposed when one is given.
