@@ -97,62 +97,65 @@ WITH touched AS (
     SELECT u.TransID
       FROM BILLING.tbDoctorsReportUB u
      WHERE @First = 1 AND u.GivenBackBy = '' AND u.TransID IS NOT NULL AND (@Encoder = '' OR u.EmployeeID = @Encoder)
-    -- Reversal rows, and the rows naming the line they give back, written since.
+    -- What gave back a line some batch pays since the last upload.
     UNION
-    SELECT r.ReversedID
-      FROM BILLING.tbCashTrans r
-     WHERE r.TransID > @FromTransID AND r.IsReversal = 1 AND r.ReversedID IS NOT NULL
-    UNION
-    SELECT x.LineTransID FROM BILLING.tbCashTrans x WHERE x.TransID > @FromTransID AND x.LineTransID IS NOT NULL
-    UNION
-    SELECT c.LineTransID FROM BILLING.tbCashCreditMemo c WHERE c.LineID > @FromLineID AND c.LineTransID IS NOT NULL
-    UNION
-    SELECT p.LineTransID
-      FROM BILLING.tbCashPaymentDiscount p
-     WHERE p.PaymentID > @FromPaymentID AND p.LineTransID IS NOT NULL
-    -- Rows written since that name no line: a cash payor's item refunds, credit memo lines, refund payment rows.
-    UNION
-    SELECT t.TransID
-      FROM BILLING.tbCashTrans x
-     CROSS JOIN BILLING.tbCashTrans t
-     WHERE x.TransID > @FromTransID AND x.Quantity < 0 AND COALESCE(x.IsReversal, 0) = 0 AND x.RevenueID = 'MD'
-       AND x.LineTransID IS NULL AND t.RefNum = x.RefNum AND t.RevenueID = 'MD' AND t.ItemID = x.ItemID
-    UNION
-    SELECT t.TransID
-      FROM BILLING.tbCashCreditMemo c
-     CROSS JOIN BILLING.tbCashTrans t
-     WHERE c.LineID > @FromLineID AND c.RevenueID = 'MD' AND c.LineTransID IS NULL
-       AND t.RefNum = c.ORNumber AND t.RevenueID = 'MD' AND t.ItemID = c.ItemID
-    UNION
-    SELECT t.TransID
-      FROM BILLING.tbCashPaymentDiscount p
-     CROSS JOIN BILLING.tbCashTrans t
-     WHERE p.Quantity < 0 AND p.PaymentID > @FromPaymentID AND p.TransCode = 'MD' AND p.LineTransID IS NULL
-       AND t.RefNum = replace(p.RefNum, 'AS', 'OR') AND t.RevenueID = 'MD' AND t.ItemID = p.ItemID
-    -- Receipts cancelled (or adjusted and moved aside) since.
-    UNION
-    SELECT t.TransID
-      FROM BILLING.tbCashORMaster o
-     CROSS JOIN BILLING.tbCashTrans t
-     WHERE o.CancelDate >= @FromCancel AND o.Status = 'C' AND t.RefNum = o.RefNum AND t.RevenueID = 'MD'
-    -- Temporary receipts applied since: to a receipt that wrote its items or payment rows since, in the same save.
-    UNION
-    SELECT t.TransID
-      FROM (SELECT x.RefNum FROM BILLING.tbCashTrans x WHERE x.TransID > @FromTransID
-            UNION
-            SELECT p.RefNum FROM BILLING.tbCashPaymentDiscount p WHERE p.PaymentID > @FromPaymentID) w
-     CROSS JOIN BILLING.tbCashORMaster a
-     CROSS JOIN BILLING.tbCashTrans t
-     WHERE a.AppliedOR = w.RefNum AND a.Status = 'P' AND t.RefNum = a.RefNum AND t.RevenueID = 'MD'
+    SELECT s.TransID
+      FROM (
+        -- Reversal rows, and the rows naming the line they give back, written since.
+        SELECT r.ReversedID AS TransID
+          FROM BILLING.tbCashTrans r
+         WHERE r.TransID > @FromTransID AND r.IsReversal = 1 AND r.ReversedID IS NOT NULL
+        UNION
+        SELECT x.LineTransID FROM BILLING.tbCashTrans x WHERE x.TransID > @FromTransID AND x.LineTransID IS NOT NULL
+        UNION
+        SELECT c.LineTransID FROM BILLING.tbCashCreditMemo c WHERE c.LineID > @FromLineID AND c.LineTransID IS NOT NULL
+        UNION
+        SELECT p.LineTransID
+          FROM BILLING.tbCashPaymentDiscount p
+         WHERE p.PaymentID > @FromPaymentID AND p.LineTransID IS NOT NULL
+        -- Rows written since that name no line: a cash payor's item refunds, credit memo lines, refund payment rows.
+        UNION
+        SELECT t.TransID
+          FROM BILLING.tbCashTrans x
+         CROSS JOIN BILLING.tbCashTrans t
+         WHERE x.TransID > @FromTransID AND x.Quantity < 0 AND COALESCE(x.IsReversal, 0) = 0 AND x.RevenueID = 'MD'
+           AND x.LineTransID IS NULL AND t.RefNum = x.RefNum AND t.RevenueID = 'MD' AND t.ItemID = x.ItemID
+        UNION
+        SELECT t.TransID
+          FROM BILLING.tbCashCreditMemo c
+         CROSS JOIN BILLING.tbCashTrans t
+         WHERE c.LineID > @FromLineID AND c.RevenueID = 'MD' AND c.LineTransID IS NULL
+           AND t.RefNum = c.ORNumber AND t.RevenueID = 'MD' AND t.ItemID = c.ItemID
+        UNION
+        SELECT t.TransID
+          FROM BILLING.tbCashPaymentDiscount p
+         CROSS JOIN BILLING.tbCashTrans t
+         WHERE p.Quantity < 0 AND p.PaymentID > @FromPaymentID AND p.TransCode = 'MD' AND p.LineTransID IS NULL
+           AND t.RefNum = replace(p.RefNum, 'AS', 'OR') AND t.RevenueID = 'MD' AND t.ItemID = p.ItemID
+        -- Receipts cancelled (or adjusted and moved aside) since.
+        UNION
+        SELECT t.TransID
+          FROM BILLING.tbCashORMaster o
+         CROSS JOIN BILLING.tbCashTrans t
+         WHERE o.CancelDate >= @FromCancel AND o.Status = 'C' AND t.RefNum = o.RefNum AND t.RevenueID = 'MD'
+        -- Temporary receipts applied since: to a receipt that wrote its items or payment rows since, in that save.
+        UNION
+        SELECT t.TransID
+          FROM (SELECT x.RefNum FROM BILLING.tbCashTrans x WHERE x.TransID > @FromTransID
+                UNION
+                SELECT p.RefNum FROM BILLING.tbCashPaymentDiscount p WHERE p.PaymentID > @FromPaymentID) w
+         CROSS JOIN BILLING.tbCashORMaster a
+         CROSS JOIN BILLING.tbCashTrans t
+         WHERE a.AppliedOR = w.RefNum AND a.Status = 'P' AND t.RefNum = a.RefNum AND t.RevenueID = 'MD') s
+     WHERE EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB k WHERE k.TransID = s.TransID AND k.GivenBackBy = '')
 ),
 lines AS (
-    -- The touched fee lines a batch pays.
+    -- The touched fee lines, of those a batch pays.
     SELECT l.TransID, t.RefNum, t.RevenueID, t.ItemID, t.ChargeSlip, t.TransDate, COALESCE(t.NetAmount, t.Amount) AS Fee,
            CASE WHEN COALESCE(t.Quantity, 0) > 0 THEN t.Quantity ELSE 1 END AS Held
       FROM touched l
      CROSS JOIN BILLING.tbCashTrans t
      WHERE t.TransID = l.TransID AND t.RevenueID = 'MD'
-       AND EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB k WHERE k.TransID = l.TransID AND k.GivenBackBy = '')
 ),
 back AS (
     SELECT l.TransID, 'RV' || r.TransID AS GivenBackBy, r.TransDate AS Day, -COALESCE(r.NetAmount, r.Amount) AS Amount
@@ -160,15 +163,10 @@ back AS (
      CROSS JOIN BILLING.tbCashTrans r
      WHERE r.ReversedID = l.TransID AND r.IsReversal = 1
     UNION ALL
-    SELECT l.TransID, 'CN', o.CancelDate, l.Fee
+    SELECT l.TransID, CASE WHEN o.Status = 'C' THEN 'CN' ELSE 'AP' END, COALESCE(o.CancelDate, l.TransDate), l.Fee
       FROM lines l
      CROSS JOIN BILLING.tbCashORMaster o
-     WHERE o.RefNum = l.RefNum AND o.Status = 'C'
-    UNION ALL
-    SELECT l.TransID, 'AP', l.TransDate, l.Fee
-      FROM lines l
-     CROSS JOIN BILLING.tbCashORMaster o
-     WHERE o.RefNum = l.RefNum AND o.Status = 'P'
+     WHERE o.RefNum = l.RefNum AND o.Status IN ('C', 'P')
     -- The rows that name the line they give back, each for its own amount.
     UNION ALL
     SELECT l.TransID, 'RC' || x.TransID, x.TransDate, -COALESCE(x.NetAmount, x.Amount)
