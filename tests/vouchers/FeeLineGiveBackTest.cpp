@@ -143,6 +143,18 @@ protected:
         ASSERT_EQ(RefundItem(UserConnection(), receipt, FeeLine(receipt, fee)), QString());
     }
 
+    // The line adjustment of the receipt's fee line, ticked alone in Individual Adjustment.
+    void AdjustTheFee(const QString &receipt, int fee)
+    {
+        QList<DetailLine> ticked;
+        for (const DetailLine &line : LoadDetailLines(UserConnection(), receipt))
+            if (line.Value(DetailCol::ItemID) == QLatin1String("D002") &&
+                text::ToDouble(line.Value(DetailCol::Amount)) == fee)
+                ticked << line;
+        ASSERT_EQ(ticked.size(), 1);
+        ASSERT_EQ(AdjustLines(UserConnection(), receipt, ticked), QString());
+    }
+
     int m_batch = 0;
 };
 
@@ -185,13 +197,7 @@ TEST_P(FeeLineGiveBackOrder, BothFeeLinesGivenBackOnTwoRoadsAreBothDeducted)
     const int three = FeeLine(receipt, 300);
     Walk([&] {
         RefundTheFee(receipt, 500);
-        QList<DetailLine> ticked;
-        for (const DetailLine &line : LoadDetailLines(UserConnection(), receipt))
-            if (line.Value(DetailCol::ItemID) == QLatin1String("D002") &&
-                text::ToDouble(line.Value(DetailCol::Amount)) == 300)
-                ticked << line;
-        ASSERT_EQ(ticked.size(), 1);
-        ASSERT_EQ(AdjustLines(UserConnection(), receipt, ticked), QString());
+        AdjustTheFee(receipt, 300);
     });
     EXPECT_DOUBLE_EQ(PaidFor(three), 0);
     EXPECT_DOUBLE_EQ(PaidFor(FeeLine(receipt, 500)), 0);
@@ -253,8 +259,8 @@ TEST_P(FeeLineGiveBackOrder, AFeePaidByATRAppliedElsewhereIsPaidByTheReceiptThat
 INSTANTIATE_TEST_SUITE_P(Uploads, FeeLineGiveBackOrder,
                          ::testing::Values(Uploads::Before, Uploads::After, Uploads::BeforeAndAfter));
 
-// The first upload for every encoder after the cashier's own uploads: no earlier upload is recorded for it, and it
-// deducts what went back of the lines the cashier's batch paid, once, however long ago it was written.
+// The first upload for every encoder after the cashier's own upload: no earlier upload is recorded for it, and it
+// deducts what went back of the lines the cashier's batch paid (the 500.00 fee adjusted), once.
 TEST_F(FeeLineGiveBack, TheFirstUploadForEveryEncoderDeductsWhatWentBackOfTheLinesEarlierBatchesPaid)
 {
     const QString receipt = SaveReceipt(kWalkIn);
@@ -263,7 +269,7 @@ TEST_F(FeeLineGiveBack, TheFirstUploadForEveryEncoderDeductsWhatWentBackOfTheLin
                                        QStringLiteral("11"), QStringLiteral("1")},
                                       false);
     ASSERT_DOUBLE_EQ(PaidToTheDoctor(), 800);
-    RefundTheFee(receipt, 500);
+    AdjustTheFee(receipt, 500);
     Upload();
     EXPECT_DOUBLE_EQ(PaidFor(FeeLine(receipt, 300)), 300);
     EXPECT_DOUBLE_EQ(PaidFor(FeeLine(receipt, 500)), 0);
