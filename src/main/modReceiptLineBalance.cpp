@@ -95,25 +95,27 @@ struct Summing
 };
 
 // A return that names the line only, taken off its items in the order posted, each down to what it still holds: by
-// quantity when the return has one, else by amount; the item of the assessment key given first, when the return
-// names one. Each item's part is added to the figures named (what was credited of it, or refunded).
-void TakeOffItems(QList<ReceiptItemBalance> &items, double quantity, Currency amount,
-                  double PaidAndReturned::*quantityField, Currency PaidAndReturned::*amountField,
-                  const QString &assessID = QString())
+// quantity when the return has one, else by amount; the item given first (by its TransID or its assessment key),
+// when the return names one. Each item's part is added to the figures named (what was credited of it, or refunded)
+// and listed; what no item holds is left out of them.
+QList<ItemPart> TakeOffItems(QList<ReceiptItemBalance> &items, double quantity, Currency amount,
+                             double PaidAndReturned::*quantityField, Currency PaidAndReturned::*amountField,
+                             const QString &assessID = QString(), qint64 firstTransID = 0)
 {
     const bool byQuantity = quantity > kRoundingTrace;
     const QString key = Compared(assessID);
     QList<ReceiptItemBalance *> order;
     for (ReceiptItemBalance &item : items) {
-        if (!key.isEmpty() && Compared(item.AssessID) == key)
+        if ((firstTransID != 0 && item.TransID == firstTransID) || (!key.isEmpty() && Compared(item.AssessID) == key))
             order.prepend(&item);
         else
             order.append(&item);
     }
+    QList<ItemPart> parts;
     for (ReceiptItemBalance *taken : std::as_const(order)) {
         ReceiptItemBalance &item = *taken;
         if (byQuantity ? quantity <= kRoundingTrace : amount <= Currency())
-            return;
+            break;
         if (byQuantity) {
             const double take = std::min(quantity, item.LeftQuantity());
             if (take <= kRoundingTrace)
@@ -124,14 +126,24 @@ void TakeOffItems(QList<ReceiptItemBalance> &items, double quantity, Currency am
             item.*amountField += share;
             quantity -= take;
             amount -= share;
+            parts.append({item.TransID, take, share});
         } else {
             const Currency take = std::min(amount, item.LeftAmount());
             if (take <= Currency())
                 continue;
             item.*amountField += take;
             amount -= take;
+            parts.append({item.TransID, 0, take});
         }
     }
+    return parts;
+}
+
+// The key of the posted item a give-back row names, or 0 when it names none.
+qint64 NamedItem(const db::Recordset &rows)
+{
+    const QVariant named = rows.Value(QStringLiteral("LineTransID"));
+    return named.isNull() ? 0 : named.toLongLong();
 }
 
 } // namespace
@@ -170,21 +182,41 @@ QString RefundLineNumber(const QString &receipt)
     return asNumber;
 }
 
-double QuantityRefundedWithoutKey(db::Connection &connection, const QString &receipt, const QString &revenueID,
-                                  const QString &itemID)
+namespace {
+
+// What refunds took back of a receipt's item without an assessment key (see QuantityRefundedWithoutKey); with
+// `namedOf`, only the rows that name no posted item of that receipt (taken off their own item instead).
+double RefundedWithoutKey(db::Connection &connection, const QString &receipt, const QString &revenueID,
+                          const QString &itemID, const QString &namedOf = QString())
 {
+    const auto unnamed = [&](const char *row) -> QString {
+        if (namedOf.isEmpty())
+            return QString();
+        return QStringLiteral(" and not exists (select 1 from BILLING..tbCashTrans i where i.TransID = ") +
+               QLatin1String(row) + QStringLiteral(".LineTransID and i.RefNum = ") + SqlQuote(namedOf) +
+               QStringLiteral(")");
+    };
     db::Recordset rs = connection.OpenRecordset(
         QStringLiteral("select isnull((select sum(t.Quantity) from BILLING..tbCashTrans t where t.RefNum = ") +
         SqlQuote(receipt) + QStringLiteral(" and isnull(t.AssessID, '') = '' and isnull(t.RevenueID, '') = ") +
         SqlQuote(revenueID) + QStringLiteral(" and isnull(t.ItemID, '') = ") + SqlQuote(itemID) +
-        QStringLiteral(" and isnull(t.IsReversal, 0) = 0 and t.Quantity < 0), 0) as ByCash, isnull((select "
-                       "sum(p.Quantity) from BILLING..tbCashPaymentDiscount p where p.RefNum = ") +
+        QStringLiteral(" and isnull(t.IsReversal, 0) = 0 and t.Quantity < 0") + unnamed("t") +
+        QStringLiteral("), 0) as ByCash, isnull((select sum(p.Quantity) from BILLING..tbCashPaymentDiscount p where "
+                       "p.RefNum = ") +
         SqlQuote(RefundLineNumber(receipt)) + QStringLiteral(" and isnull(p.TransCode, '') = ") + SqlQuote(revenueID) +
-        QStringLiteral(" and isnull(p.ItemID, '') = ") + SqlQuote(itemID) +
-        QStringLiteral(" and p.Quantity < 0), 0) as ByLines"));
+        QStringLiteral(" and isnull(p.ItemID, '') = ") + SqlQuote(itemID) + QStringLiteral(" and p.Quantity < 0") +
+        unnamed("p") + QStringLiteral("), 0) as ByLines"));
     const double refunded = -(Number(rs, QStringLiteral("ByCash")) + Number(rs, QStringLiteral("ByLines")));
     rs.Close();
     return refunded;
+}
+
+} // namespace
+
+double QuantityRefundedWithoutKey(db::Connection &connection, const QString &receipt, const QString &revenueID,
+                                  const QString &itemID)
+{
+    return RefundedWithoutKey(connection, receipt, revenueID, itemID);
 }
 
 QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const QString &receipt)
@@ -262,6 +294,49 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
     };
     using R = PaidAndReturned;
 
+    // The posted item a give-back row names by its key, with its line; nothing for a row that names none of the
+    // receipt's items (written before the rows named them, or naming an item of the TR the OR was posted from).
+    QHash<qint64, std::pair<qsizetype, qsizetype>> itemAt;
+    for (qsizetype l = 0; l < lines.size(); ++l) {
+        for (qsizetype i = 0; i < lines[l].line.Items.size(); ++i)
+            itemAt.insert(lines[l].line.Items[i].TransID, {l, i});
+    }
+    // Adds what a row naming an item gave back to the item and its line; false when it names no item of the receipt.
+    const auto takeOffNamed = [&](qint64 named, double quantity, Currency amount, double R::*quantityField,
+                                  Currency R::*amountField) {
+        const auto found = itemAt.constFind(named);
+        if (named == 0 || found == itemAt.cend())
+            return false;
+        ReceiptLineBalance &line = lines[found->first].line;
+        ReceiptItemBalance &item = line.Items[found->second];
+        // An item revoked by its refund went back whole: the refund's own rows naming it add nothing.
+        if (item.Revoked && quantityField == &R::RefundedQuantity)
+            return true;
+        line.*quantityField += quantity;
+        line.*amountField += amount;
+        item.*quantityField += quantity;
+        item.*amountField += amount;
+        return true;
+    };
+
+    // The refunds' own rows that name their item: its cash rows under the receipt (or the TR it was posted from) and
+    // its payment lines under their "AS" numbers, each negated.
+    QStringList refundLineNumbers;
+    for (const QString &number : numbers)
+        refundLineNumbers << RefundLineNumber(number);
+    db::Recordset refunds = connection.OpenRecordset(
+        QStringLiteral("select LineTransID, isnull(Quantity, 0) as Quantity, isnull(NetAmount, Amount) as Amount from "
+                       "BILLING..tbCashTrans where RefNum in ") +
+        InList(numbers) +
+        QStringLiteral(" and LineTransID is not null and isnull(IsReversal, 0) = 0 union all select LineTransID, "
+                       "isnull(Quantity, 0), isnull(NetAmount, Amount) from BILLING..tbCashPaymentDiscount where "
+                       "RefNum in ") +
+        InList(refundLineNumbers) + QStringLiteral(" and LineTransID is not null"));
+    for (; !refunds.EOF_(); refunds.MoveNext())
+        takeOffNamed(NamedItem(refunds), -Number(refunds, QStringLiteral("Quantity")),
+                     -Amount(refunds, QStringLiteral("Amount")), &R::RefundedQuantity, &R::RefundedAmount);
+    refunds.Close();
+
     // The keyed items of the TR the OR was posted from that its refund revoked before the posting.
     for (qsizetype n = 1; n < numbers.size(); ++n) {
         db::Recordset revoked = connection.OpenRecordset(
@@ -286,22 +361,35 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
         revoked.Close();
     }
 
-    // The credit memos and refund vouchers of each line, under any of the numbers.
+    // The credit memos and refund vouchers of each line, under any of the numbers: a memo line naming its item is
+    // taken off that item, one naming none off the line's items in the order posted.
     db::Recordset memos = connection.OpenRecordset(
         QStringLiteral("select isnull(RevenueID, '') as RevenueID, isnull(ItemID, '') as ItemID, isnull(ChargeSlip, "
-                       "'') as ChargeSlip, isnull(Quantity, 0) as Quantity, isnull(Amount, 0) as Amount from "
-                       "BILLING..tbCashCreditMemo where ORNumber in ") +
-        InList(numbers));
+                       "'') as ChargeSlip, isnull(Quantity, 0) as Quantity, isnull(Amount, 0) as Amount, LineTransID "
+                       "from BILLING..tbCashCreditMemo where ORNumber in ") +
+        InList(numbers) + QStringLiteral(" order by LineID"));
+    // Those naming none go after those naming their item, so that they are taken off what the others left.
+    struct Unnamed
+    {
+        ReceiptLineBalance *line;
+        double quantity;
+        Currency amount;
+    };
+    QList<Unnamed> unnamed;
     for (; !memos.EOF_(); memos.MoveNext()) {
-        if (ReceiptLineBalance *line = lineOf(memos)) {
-            const double quantity = std::abs(Number(memos, QStringLiteral("Quantity")));
-            const Currency amount = Amount(memos, QStringLiteral("Amount"));
-            line->CreditedQuantity += quantity;
-            line->CreditedAmount += amount;
-            TakeOffItems(line->Items, quantity, amount, &R::CreditedQuantity, &R::CreditedAmount);
-        }
+        const double quantity = std::abs(Number(memos, QStringLiteral("Quantity")));
+        const Currency amount = Amount(memos, QStringLiteral("Amount"));
+        if (takeOffNamed(NamedItem(memos), quantity, amount, &R::CreditedQuantity, &R::CreditedAmount))
+            continue;
+        if (ReceiptLineBalance *line = lineOf(memos))
+            unnamed.append({line, quantity, amount});
     }
     memos.Close();
+    for (const Unnamed &memo : std::as_const(unnamed)) {
+        memo.line->CreditedQuantity += memo.quantity;
+        memo.line->CreditedAmount += memo.amount;
+        TakeOffItems(memo.line->Items, memo.quantity, memo.amount, &R::CreditedQuantity, &R::CreditedAmount);
+    }
 
     // What refunds took back of each item without an assessment key, taken off its keyless lines in the order
     // they were posted, each down to what it still holds (never more off them together than was refunded).
@@ -314,7 +402,7 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
         keylessItems.insert(item);
         double refunded = 0;
         for (const QString &number : numbers)
-            refunded += QuantityRefundedWithoutKey(connection, number, line.RevenueID, line.ItemID);
+            refunded += RefundedWithoutKey(connection, number, line.RevenueID, line.ItemID, receipt);
         const bool anyRefunded = refunded > kRoundingTrace;
         for (Summing &other : lines) {
             ReceiptLineBalance &taken = other.line;
@@ -355,6 +443,58 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
     for (const Summing &summing : std::as_const(lines))
         balances << summing.line;
     return balances;
+}
+
+QList<ItemPart> TakeOffLineItems(QList<ReceiptItemBalance> &items, double quantity, Currency amount, qint64 first,
+                                 double PaidAndReturned::*quantityField, Currency PaidAndReturned::*amountField)
+{
+    QList<ItemPart> parts = TakeOffItems(items, quantity, amount, quantityField, amountField, QString(), first);
+    double quantityLeft = quantity;
+    Currency amountLeft = amount;
+    for (const ItemPart &part : std::as_const(parts)) {
+        quantityLeft -= part.Quantity;
+        amountLeft -= part.Amount;
+    }
+    if (quantityLeft <= kRoundingTrace && amountLeft == Currency())
+        return parts;
+    // What the items do not hold still goes back: with the last part, else with the item named or the first.
+    if (parts.isEmpty()) {
+        qint64 named = items.isEmpty() ? 0 : items.first().TransID;
+        for (const ReceiptItemBalance &item : items) {
+            if (first != 0 && item.TransID == first)
+                named = first;
+        }
+        parts.append({named, 0, Currency()});
+    }
+    parts.last().Quantity += quantityLeft > kRoundingTrace ? quantityLeft : 0;
+    parts.last().Amount += amountLeft;
+    return parts;
+}
+
+QList<Currency> ShareLikeParts(Currency whole, const QList<ItemPart> &parts)
+{
+    Currency byAmount;
+    double byQuantity = 0;
+    for (const ItemPart &part : parts) {
+        byAmount += part.Amount;
+        byQuantity += part.Quantity;
+    }
+    QList<Currency> shares;
+    Currency left = whole;
+    for (qsizetype n = 0; n < parts.size(); ++n) {
+        Currency share = left;
+        if (n + 1 < parts.size()) {
+            if (byAmount != Currency())
+                share = Currency(whole.toDouble() * parts[n].Amount.toDouble() / byAmount.toDouble()).rounded(2);
+            else if (byQuantity > kRoundingTrace)
+                share = Currency(whole.toDouble() * parts[n].Quantity / byQuantity).rounded(2);
+            else
+                share = n == 0 ? whole : Currency();
+        }
+        shares << share;
+        left -= share;
+    }
+    return shares;
 }
 
 std::optional<ReceiptLineBalance> LineBalanceOf(const QList<ReceiptLineBalance> &lines, const QString &revenueID,

@@ -18,15 +18,20 @@
 // the net amount (the gross less the discount), never the gross.
 //
 // What went back of it, whatever number each was made under: the receipt's own and, for an OR posted from a
-// temporary receipt (tbCashORMaster.PRNumber), that TR's, whose credit memos and refunds follow the OR:
+// temporary receipt (tbCashORMaster.PRNumber), that TR's, whose credit memos and refunds follow the OR. A row that
+// gives back part of a receipt names, when it is written, the posted item it takes back: a reversal row by its
+// ReversedID, an item refund's cash row (tbCashTrans), a credit-memo or refund-voucher line (tbCashCreditMemo) and a
+// refund's payment line (tbCashPaymentDiscount) by LineTransID. A row that names an item of the receipt is taken off
+// exactly that item. Only a row that names none (written before the rows named their item, or naming an item of
+// the TR the OR was posted from) is matched as follows:
 // - credited: the credit-memo and refund-voucher lines of the line (tbCashCreditMemo by receipt, revenue code,
-//   item and charge slip), their quantity and amount;
+//   item and charge slip), their quantity and amount, taken off the line's items in the order posted;
 // - refunded: an item with an assessment key that the item refund revoked (tbCashTrans.Refunded) goes back
-//   whole; what refunds took back of an item without a key (their cash rows under the receipt and payment
-//   lines under its "AS" number name only the revenue code and item) is taken off that item's keyless lines in
-//   the order they were posted, each down to what it still holds, and every keyless line of the item counts as
-//   returned (RefundedWithoutKey);
-// - reversed: the reversal rows of its items (a line adjustment, a cancellation).
+//   whole (the refund's own rows naming it add nothing to that); what refunds took back of an item without a key
+//   (their cash rows under the receipt and payment lines under its "AS" number name only the revenue code and
+//   item) is taken off that item's keyless lines in the order they were posted, each down to what it still holds,
+//   and every keyless line of the item counts as returned (RefundedWithoutKey);
+// - reversed: the reversal rows of its items (a line adjustment, a cancellation), which always name their item.
 // Left is paid less all of them, never below 0. Each posted item of a line is also a record of its own
 // (ReceiptItemBalance), which the roads that give back an item by its key (the line adjustment, the item refund) ask.
 //
@@ -60,11 +65,11 @@ struct PaidAndReturned
 };
 
 // One posted item of a line, a record of its own: of two identical items (one revenue code, item and charge slip)
-// one may go back while the other stays open. What names the item itself is its own: the reversal rows naming its
-// TransID (a line adjustment, a cancellation) and its revocation by the item refund (its assessment key). What
-// names only the line (a memo line; a keyed item of the TR the OR was posted from revoked before the posting; a
-// refund of an item without a key) is taken off the line's items in the order they were posted, each down to what
-// it still holds, so that the items together carry what the line does.
+// one may go back while the other stays open. What names the item itself is its own: the rows naming its TransID (a
+// reversal, a refund's cash row or payment line, a memo line) and its revocation by the item refund (its assessment
+// key). What names only the line (a memo line or a refund written before the rows named their item; a keyed item of
+// the TR the OR was posted from revoked before the posting) is taken off the line's items in the order they were
+// posted, each down to what it still holds, so that the items together carry what the line does.
 struct ReceiptItemBalance : PaidAndReturned
 {
     qint64 TransID = 0;
@@ -100,6 +105,32 @@ std::optional<ReceiptItemBalance> ItemBalanceOf(const QList<ReceiptLineBalance> 
 // The posted item of an answer of ReceiptLineBalances that carries the assessment key (compared as the database
 // compares texts); nothing for an empty key or one no item of the receipt carries.
 std::optional<ReceiptItemBalance> ItemBalanceOfKey(const QList<ReceiptLineBalance> &lines, const QString &assessID);
+
+// One item's part of what a road gives back of a line: the posted item (its TransID; 0 for a line that has no
+// item to name) and the quantity and amount (what the patient paid, the net) taken back of it. A road writes one row
+// per part, each naming its item.
+struct ItemPart
+{
+    qint64 TransID = 0;
+    double Quantity = 0;
+    text::Currency Amount;
+};
+
+// What a road gives back of a line (a quantity and an amount), as parts of the items given: the item named `first`
+// (when it is one of them) first, then the others in the order posted, each down to what it still holds, by quantity
+// when one is given, else by amount. The parts add up to the quantity and amount given: what the items do not hold
+// goes with the last part (with `first`, or the first item, when none holds anything). The items are updated with
+// what was taken (as refunded or credited, as the fields say), so that the next row of the same road on the same line
+// is taken off what is left.
+QList<ItemPart> TakeOffLineItems(QList<ReceiptItemBalance> &items, double quantity, text::Currency amount,
+                                 qint64 first = 0,
+                                 double PaidAndReturned::*quantityField = &PaidAndReturned::CreditedQuantity,
+                                 text::Currency PaidAndReturned::*amountField = &PaidAndReturned::CreditedAmount);
+
+// A figure of the whole (a gross amount, a discount) shared among the parts as their amounts share the whole amount
+// (their quantities when the amounts are 0), rounded to the cent, the last part taking what is left: the shares add
+// up to the whole.
+QList<text::Currency> ShareLikeParts(text::Currency whole, const QList<ItemPart> &parts);
 
 // The balances a road reads: each receipt it asks about is read once (ReceiptLineBalances, on the road's
 // connection, so inside its transaction after its locked read), however many of its lines the road looks up.

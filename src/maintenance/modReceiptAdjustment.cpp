@@ -196,7 +196,28 @@ PaymentDiscountValues PaymentLine(const RefundPosting &posting)
 
 } // namespace
 
-QStringList RefundCommands(const RefundPosting &posting, Currency inPoints)
+namespace {
+
+// Names the posted item a refund's row just written gives back: the receipt's newest cash transaction, or the
+// newest payment line under its "AS" number (each written by this posting, under the receipt's lock).
+QString NameCashRowItem(const QString &number, qint64 transID)
+{
+    return QStringLiteral("update BILLING..tbCashTrans set LineTransID = ") + QString::number(transID) +
+           QStringLiteral(" where TransID = (select max(TransID) from BILLING..tbCashTrans where RefNum = ") +
+           SqlQuote(number) + QStringLiteral(")");
+}
+
+QString NamePaymentLineItem(const QString &asNumber, qint64 transID)
+{
+    return QStringLiteral("update BILLING..tbCashPaymentDiscount set LineTransID = ") + QString::number(transID) +
+           QStringLiteral(" where PaymentID = (select max(PaymentID) from BILLING..tbCashPaymentDiscount where "
+                          "RefNum = ") +
+           SqlQuote(asNumber) + QStringLiteral(")");
+}
+
+} // namespace
+
+QStringList RefundCommands(const RefundPosting &posting, Currency inPoints, const RefundItemParts &itemParts)
 {
     const ui::GridModel &grid = *posting.Items;
     const QString number = posting.Number;
@@ -242,7 +263,22 @@ QStringList RefundCommands(const RefundPosting &posting, Currency inPoints)
             item.AccountCode = cell(C::ReferenceCode);
             item.DiscCode = discountType;
             item.NetAmount = minusNet;
-            commands << BuildSaveToCashTransCommand(item);
+            const QList<ItemPart> parts = itemParts.value(row);
+            if (parts.isEmpty()) {
+                commands << BuildSaveToCashTransCommand(item);
+            } else {
+                // One row per item it takes back, each naming its item; together they are the row's figures.
+                const QList<Currency> amounts = ShareLikeParts(minusAmount, parts);
+                for (qsizetype n = 0; n < parts.size(); ++n) {
+                    CashTransValues part = item;
+                    part.Amount = amounts[n];
+                    part.Quantity = parts.size() == 1 ? minusQuantity : float(-parts[n].Quantity);
+                    part.NetAmount = -parts[n].Amount;
+                    commands << BuildSaveToCashTransCommand(part);
+                    if (parts[n].TransID != 0)
+                        commands << NameCashRowItem(number, parts[n].TransID);
+                }
+            }
             if (!card.LocationID.isEmpty()) {
                 card.RefNum = number;
                 card.Amount = minusNet.toDouble();
@@ -279,7 +315,21 @@ QStringList RefundCommands(const RefundPosting &posting, Currency inPoints)
             line.Value20 = discountType;
             line.ItemAmount = minusNet;
             line.LineIDNum = idNum;
-            commands << BuildSavePaymentDiscountCommand(line);
+            const QList<ItemPart> parts = itemParts.value(row);
+            if (parts.isEmpty()) {
+                commands << BuildSavePaymentDiscountCommand(line);
+            } else {
+                const QList<Currency> amounts = ShareLikeParts(minusAmount, parts);
+                for (qsizetype n = 0; n < parts.size(); ++n) {
+                    PaymentDiscountValues part = line;
+                    part.Amount = amounts[n].toDouble();
+                    part.Quantity = parts.size() == 1 ? double(minusQuantity) : -parts[n].Quantity;
+                    part.ItemAmount = -parts[n].Amount;
+                    commands << BuildSavePaymentDiscountCommand(part);
+                    if (parts[n].TransID != 0)
+                        commands << NamePaymentLineItem(asNumber, parts[n].TransID);
+                }
+            }
             if (!card.LocationID.isEmpty()) {
                 card.RefNum = asNumber;
                 card.Amount = minusAmount.toDouble();
@@ -393,7 +443,7 @@ QList<PaymentGivenBack> PaymentsRefunded(const ui::GridModel &grid)
 // receipt cancelled, reported or gone since it was loaded, an item refunded or adjusted meanwhile (here or at
 // another workstation), or an item that a credit memo has taken back, refuses the refund with its check's
 // message before anything is written.
-void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posting)
+QList<ReceiptLineBalance> CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posting)
 {
     const QString number = posting.Number;
     // Whether the receipt may give money back at all (main/modMoneyBack.h), each bar worded as the receipt check
@@ -468,6 +518,7 @@ void CheckRefundStillOpen(db::Connection &connection, const RefundPosting &posti
         if (quantity > QuantityLeftWithoutKey(connection, number, item[0], item[1]) + roundingTrace)
             throw PostingRefused{QLatin1String(ItemAlreadyListed), ui::vbInformation, QString()};
     }
+    return balances;
 }
 
 } // namespace
@@ -520,13 +571,52 @@ QString ItemAdjustedMessage(const QString &number, const QString &itemID)
            QStringLiteral(" is already adjusted.");
 }
 
+RefundItemParts RefundedItems(const ui::GridModel &grid, const QList<ReceiptLineBalance> &balances)
+{
+    RefundItemParts parts;
+    // The items of each line as this posting leaves them, so that two rows of one line take off what is left.
+    QHash<QString, QList<ReceiptItemBalance>> keyless;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const auto cell = [&](int col) { return grid.TextMatrix(row, col); };
+        if (cell(C::ChargeSlip).isEmpty())
+            continue;
+        const double quantity = text::ToDouble(cell(C::Quantity));
+        const Currency net(text::ToDouble(cell(C::NetAmount)));
+        const std::optional<ReceiptLineBalance> line =
+            LineBalanceOf(balances, cell(C::RevenueID), cell(C::ItemID), cell(C::ChargeSlip));
+        if (!line)
+            continue;
+        const std::optional<ReceiptItemBalance> keyed = ItemBalanceOfKey(balances, cell(C::AssessID));
+        if (keyed && line->TransIDs.contains(keyed->TransID)) {
+            parts.insert(row, {{keyed->TransID, quantity, net}});
+            continue;
+        }
+        // An item without a key is refunded off the line's keyless items in the order posted, as the balance
+        // counts it.
+        const QString key = QStringList{line->RevenueID, line->ItemID, line->ChargeSlip}.join(QLatin1Char('\x1f'));
+        if (!keyless.contains(key)) {
+            QList<ReceiptItemBalance> items;
+            for (const ReceiptItemBalance &item : line->Items) {
+                if (item.AssessID.isEmpty() && !item.Reversed())
+                    items << item;
+            }
+            keyless.insert(key, items);
+        }
+        QList<ReceiptItemBalance> &items = keyless[key];
+        if (!items.isEmpty())
+            parts.insert(row, TakeOffLineItems(items, quantity, net, 0, &PaidAndReturned::RefundedQuantity,
+                                               &PaidAndReturned::RefundedAmount));
+    }
+    return parts;
+}
+
 QString PostRefund(const RefundPosting &posting)
 {
     if (!posting.Items || !HasRefundItems(*posting.Items))
         return QLatin1String(NoItems);
     db::Connection &connection = SharedConnection();
     db::Transaction transaction(connection);
-    CheckRefundStillOpen(connection, posting);
+    const QList<ReceiptLineBalance> balances = CheckRefundStillOpen(connection, posting);
     // The items go back by the receipt's tenders: the points it redeemed first, back to the cards (with the points
     // the items earned), and only the rest as money off the receipt's total.
     QList<LoyaltyPartGivenBack> parts;
@@ -538,7 +628,8 @@ QString PostRefund(const RefundPosting &posting)
     }
     const TenderGivenBack given = GiveBackByTender(connection, posting.Number, parts, CurrentUserEmployeeCode());
     // Built inside the transaction: the stock-card revenue look-ups are part of the posting's reads.
-    for (const QString &command : RefundCommands(posting, given.PointsTotal()))
+    // Each row written names the posted item it takes back.
+    for (const QString &command : RefundCommands(posting, given.PointsTotal(), RefundedItems(grid, balances)))
         connection.Execute(command);
     transaction.Commit();
     return QString();

@@ -4,6 +4,8 @@
 #include "platform/text/Currency.h"
 
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -89,11 +91,21 @@ struct RefundPosting
     const ui::GridModel *Items = nullptr;
 };
 
+// The posted items each item row of the grid takes back (by grid row): an item with an assessment key is the
+// receipt's item of that key, whole; an item without one is taken off its line's keyless items in the order posted,
+// each down to what it still holds (main/modReceiptLineBalance.h, TakeOffLineItems), possibly two of them.
+using RefundItemParts = QHash<int, QList<ItemPart>>;
+RefundItemParts RefundedItems(const ui::GridModel &grid, const QList<ReceiptLineBalance> &balances);
+
 // Every command of the posting, in the order they run: per item its payment reversal (cash transaction or
 // payment line), stock-card reversal and revocation, then per charge slip its deduction and payment lines, last
 // the OR master's deduction: the items' net less what of it went back as loyalty points (inPoints), since only the
-// rest was money. Reads the stock-card revenue of stocked items from the database.
-QStringList RefundCommands(const RefundPosting &posting, text::Currency inPoints = text::Currency());
+// rest was money. Reads the stock-card revenue of stocked items from the database. With the items a row takes back
+// (itemParts), its payment reversal is written once per item, the figures shared among them, each followed by the
+// statement that names its item on it (LineTransID of the receipt's newest cash transaction, or of the newest
+// payment line under its "AS" number).
+QStringList RefundCommands(const RefundPosting &posting, text::Currency inPoints = text::Currency(),
+                           const RefundItemParts &itemParts = {});
 
 // "There are no items to refund." for a grid without items (nothing is sent); otherwise, in one transaction on
 // the shared connection, reads the receipt again under the update lock and its items, gives the items back by the

@@ -124,7 +124,7 @@ QString LineKey(const ui::GridModel &lines, int row)
 // cancelled or posted, or a line returned by another memo or a refund since the window loaded them (here or at
 // another workstation) refuses the memo with the check's own message before anything is written.
 QHash<int, LineBalance> CheckMemoStillOpen(db::Connection &connection, const CreditMemoPosting &posting,
-                                           const QList<int> &rows)
+                                           const QList<int> &rows, ReceiptLineBalanceReader &receiptLines)
 {
     const ui::GridModel &lines = *posting.Lines;
     const QString advise = text::Trim(posting.AdviseNumber);
@@ -150,8 +150,7 @@ QHash<int, LineBalance> CheckMemoStillOpen(db::Connection &connection, const Cre
     for (const QString &receipt : std::as_const(receipts))
         CheckMemoReceiptStillOpen(connection, receipt, true, posting);
     QHash<int, LineBalance> balances;
-    // Each receipt's lines read once, now that every receipt is locked, for all the rows on it.
-    ReceiptLineBalanceReader receiptLines(connection);
+    // Each receipt's lines read once (receiptLines), now that every receipt is locked, for all the rows on it.
     // What the rows before took of each line: two rows of one line need what is left of it for both.
     QHash<QString, double> taken;
     for (int row : rows) {
@@ -364,7 +363,8 @@ QString TakeMemoNumber(db::Connection &connection, bool refundVoucher)
 }
 
 QString BuildProcessCMAdviseCommand(const CreditMemoPosting &posting, const ui::GridModel &lines, int row,
-                                    const QString &memoNumber, const MemoCredit &credit)
+                                    const QString &memoNumber, const MemoCredit &credit,
+                                    const std::optional<ItemPart> &item)
 {
     const VariantRules &rules = RulesOf(posting.Variant);
     const WorkstationState &state = WorkstationState::Instance();
@@ -395,7 +395,7 @@ QString BuildProcessCMAdviseCommand(const CreditMemoPosting &posting, const ui::
         q(cell(colAcctNum)),
         q(cell(colCashIDNum)),
         q(cell(colUnused28)),
-        Plain(std::fabs(text::ToDouble(cell(colQtyRet)))),
+        Plain(item ? std::fabs(item->Quantity) : std::fabs(text::ToDouble(cell(colQtyRet)))),
         q(text::Format(state.ReceiptSeries.CollectionDate, QStringLiteral("mm/dd/yyyy"))),
         q(state.ReceiptSeries.CurrentShift),
         q(cell(colORNumber)),
@@ -415,6 +415,36 @@ QString BuildProcessCMAdviseCommand(const CreditMemoPosting &posting, const ui::
         command += values[i];
     }
     return command;
+}
+
+QString BuildNameMemoLineItemCommand(const QString &memoNumber, qint64 transID)
+{
+    return QStringLiteral("update Billing..tbCashCreditMemo set LineTransID = ") + QString::number(transID) +
+           QStringLiteral(" where LineID = (select max(LineID) from Billing..tbCashCreditMemo where CMNumber = ") +
+           SqlQuote(memoNumber) + QStringLiteral(")");
+}
+
+QList<MemoItemPart> MemoItemParts(const ui::GridModel &lines, int row, const MemoCredit &credit,
+                                  QList<ReceiptItemBalance> &items)
+{
+    if (items.isEmpty())
+        return {};
+    // The posted item the row was picked from: its key is the row's cash ID number.
+    bool picked = false;
+    const qint64 first = lines.TextMatrix(row, colCashIDNum).toLongLong(&picked);
+    const double quantity = std::fabs(text::ToDouble(lines.TextMatrix(row, colQtyRet)));
+    QList<ItemPart> parts = TakeOffLineItems(items, quantity, text::Currency(credit.Net), picked ? first : 0);
+    if (parts.size() == 1)
+        parts.first().Quantity = quantity;
+    const QList<text::Currency> gross = ShareLikeParts(text::Currency(credit.Gross), parts);
+    const QList<text::Currency> discount = ShareLikeParts(text::Currency(credit.Discount), parts);
+    QList<MemoItemPart> shares;
+    // A row of one item keeps its own figures; a row of several shares them.
+    for (qsizetype n = 0; n < parts.size(); ++n)
+        shares.append({parts[n], parts.size() == 1 ? credit
+                                                   : MemoCredit{gross[n].toDouble(), discount[n].toDouble(),
+                                                                parts[n].Amount.toDouble()}});
+    return shares;
 }
 
 QString BuildPharmaCardStockCommand(const ui::GridModel &lines, int row, const QString &memoNumber,
@@ -509,7 +539,10 @@ PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
     db::ConnectionPtr connection = db::Connection::Open(SharedConnection().ConnectionString());
     {
         db::Transaction transaction(*connection);
-        const QHash<int, LineBalance> balances = CheckMemoStillOpen(*connection, posting, rows);
+        ReceiptLineBalanceReader receiptLines(*connection);
+        const QHash<int, LineBalance> balances = CheckMemoStillOpen(*connection, posting, rows, receiptLines);
+        // The items of each line as the memo's rows leave them, so that each row names the items it takes back.
+        QHash<QString, QList<ReceiptItemBalance>> lineItems;
         // Taken once the checks have passed, so that a refused memo uses no number.
         memo.Number = TakeMemoNumber(userConnection, posting.RefundVoucher);
         QString reference;
@@ -556,7 +589,21 @@ PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
                 connection->Execute(BuildSaveToStockCardCommand(card));
                 connection->Execute(BuildPharmaCardStockCommand(lines, row, memo.Number, credit));
             }
-            connection->Execute(BuildProcessCMAdviseCommand(posting, lines, row, memo.Number, credit));
+            if (!lineItems.contains(line)) {
+                const std::optional<ReceiptLineBalance> balance =
+                    receiptLines.LineOf(cell(colORNumber), revenueID, cell(colItemID), cell(colChargeSlip));
+                lineItems.insert(line, balance ? balance->Items : QList<ReceiptItemBalance>());
+            }
+            const QList<MemoItemPart> parts = MemoItemParts(lines, row, credit, lineItems[line]);
+            if (parts.isEmpty())
+                connection->Execute(BuildProcessCMAdviseCommand(posting, lines, row, memo.Number, credit));
+            // One memo line per posted item the row takes back, each naming its item.
+            for (const MemoItemPart &part : parts) {
+                connection->Execute(
+                    BuildProcessCMAdviseCommand(posting, lines, row, memo.Number, part.Credit, part.Item));
+                if (part.Item.TransID != 0)
+                    connection->Execute(BuildNameMemoLineItemCommand(memo.Number, part.Item.TransID));
+            }
             const double discount = credit.Discount;
             if (rules.opdSlip && discount != 0) {
                 OPDTransSlipValues slip;

@@ -146,9 +146,25 @@ inline PostedMemo PostCreditMemoItem(const CreditMemoPosting &posting)
     return PostCreditMemoAdvise(posting);
 }
 
-// The command texts, by row.
+// The command texts, by row. A row's memo line is written once per posted item it takes back (item): with the
+// item's part of the returned quantity, and the credit the item's part of the row's. Without an item, the row's own
+// returned quantity.
 QString BuildProcessCMAdviseCommand(const CreditMemoPosting &posting, const ui::GridModel &lines, int row,
-                                    const QString &memoNumber, const MemoCredit &credit);
+                                    const QString &memoNumber, const MemoCredit &credit,
+                                    const std::optional<ItemPart> &item = std::nullopt);
+// Names the posted item the memo's newest line gives back (LineTransID of its last LineID under the memo number).
+QString BuildNameMemoLineItemCommand(const QString &memoNumber, qint64 transID);
+// The posted items a row takes back of its line and its credit's share of each: the item of the row's cash ID number
+// (the posted item picked) first, then the line's other items in the order posted, each down to what it still holds
+// (main/modReceiptLineBalance.h, TakeOffLineItems); `items` is the line's items as the memo's rows before left them.
+// A line the receipt does not have gives no part.
+struct MemoItemPart
+{
+    ItemPart Item;
+    MemoCredit Credit;
+};
+QList<MemoItemPart> MemoItemParts(const ui::GridModel &lines, int row, const MemoCredit &credit,
+                                  QList<ReceiptItemBalance> &items);
 QString BuildPharmaCardStockCommand(const ui::GridModel &lines, int row, const QString &memoNumber,
                                     const MemoCredit &credit);
 QString BuildPostDepositToPatientCommand(const CreditMemoPosting &posting, const QString &reference, double credited,

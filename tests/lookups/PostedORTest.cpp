@@ -95,7 +95,7 @@ TEST_F(PostedOR, ListsTheLinesWithTheirTotalAndHandsBackTheTypedLine)
     EXPECT_EQ(picker.Discount, 10.0);
     EXPECT_EQ(picker.NetAmt, 90.0);
     EXPECT_EQ(picker.AcctNum, QStringLiteral("4101")) << "column 25";
-    EXPECT_EQ(picker.CashIDNum, QStringLiteral("5001B")) << "column 26";
+    EXPECT_EQ(picker.CashIDNum, QStringLiteral("1")) << "column 26: the posted item's key";
     EXPECT_EQ(picker.CashType, QStringLiteral("C")) << "column 27";
     EXPECT_EQ(picker.UserID, QStringLiteral("CASHIER1"));
 

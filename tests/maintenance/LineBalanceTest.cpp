@@ -7,6 +7,7 @@
 #include "platform/db/Transaction.h"
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -217,6 +218,137 @@ TEST_F(LineBalance, EachOfTwoIdenticalItemsIsARecordOfItsOwn)
         }
         EXPECT_EQ(items, c.items);
     }
+}
+
+// A row that names the posted item it gives back (a memo line, a refund's cash row or payment line, by LineTransID)
+// is taken off exactly that item, whatever the line's order; a row that names none (written before the rows named
+// their item, or naming an item of another receipt) falls back to the line's items in the order posted.
+TEST_F(LineBalance, ARowThatNamesItsItemIsTakenOffThatItemAlone)
+{
+    WaiveBooksRule(books::Rule::ReceiptMoney, "the receipt is written with its lines, not its money");
+    Item(5, "OR0000500", "LB", "CBC", "CS-1", "A2", 1, 400, 400);
+    // Two bandages of slip CS-3 posted after the five: one line (MS, BAND, CS-3) of two keyless items.
+    Item(6, "OR0000500", "MS", "BAND", "CS-3", "", 2, 20, 20);
+    const auto memo = [](LineBalance &t, int lineID, const char *item, double quantity, double amount,
+                         const char *named, const char *receipt = "OR0000500") {
+        t.Exec(QStringLiteral("insert into BILLING..tbCashCreditMemo (LineID, ORNumber, RevenueID, ItemID, ChargeSlip, "
+                              "Quantity, Amount, LineTransID) values (%1, '%2', '%3', '%4', '%5', %6, %7, %8)")
+                   .arg(lineID)
+                   .arg(QLatin1String(receipt))
+                   .arg(QLatin1String(QByteArray(item) == "CBC" ? "LB" : "MS"))
+                   .arg(QLatin1String(item))
+                   .arg(QLatin1String(QByteArray(item) == "CBC" ? "CS-1" : "CS-3"))
+                   .arg(quantity)
+                   .arg(amount)
+                   .arg(QLatin1String(named)));
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(LineBalance &)> returns;
+        QStringList items; // "TransID: left quantity, left amount, open or returned" of 2, 5 (CBC) and 4, 6 (BAND CS-3)
+    } cases[] = {
+        {"nothing returned",
+         [](LineBalance &) {},
+         {"2: 1, 400, open", "5: 1, 400, open", "4: 5, 50, open", "6: 2, 20, open"}},
+        {"a memo line naming the second blood count",
+         [&](LineBalance &t) { memo(t, 1, "CBC", 1, 400, "5"); },
+         {"2: 1, 400, open", "5: 0, 0, returned", "4: 5, 50, open", "6: 2, 20, open"}},
+        {"a memo line naming the second, written after one naming none: that one takes the first",
+         [&](LineBalance &t) {
+             memo(t, 1, "CBC", 1, 400, "NULL");
+             memo(t, 2, "CBC", 1, 400, "5");
+         },
+         {"2: 0, 0, returned", "5: 0, 0, returned", "4: 5, 50, open", "6: 2, 20, open"}},
+        {"a memo line naming the later bandages",
+         [&](LineBalance &t) { memo(t, 1, "BAND", 2, 20, "6"); },
+         {"2: 1, 400, open", "5: 1, 400, open", "4: 5, 50, open", "6: 0, 0, returned"}},
+        {"a walk-in's refund cash row naming the later bandages",
+         [](LineBalance &t) {
+             t.Item(7, "OR0000500", "MS", "BAND", "CS-3", "", -1, -10, -10);
+             t.Exec(QStringLiteral("update BILLING..tbCashTrans set LineTransID = 6 where TransID = 7"));
+         },
+         {"2: 1, 400, open", "5: 1, 400, open", "4: 5, 50, open", "6: 1, 10, returned"}},
+        {"another payor's refund payment line naming the later bandages",
+         [](LineBalance &t) {
+             t.Exec(QStringLiteral("insert into BILLING..tbCashPaymentDiscount (PaymentID, RefNum, TransCode, ItemID, "
+                                   "Quantity, Amount, NetAmount, LineTransID) values (1, 'AS0000500', 'MS', 'BAND', "
+                                   "-2, -20, -20, 6)"));
+         },
+         {"2: 1, 400, open", "5: 1, 400, open", "4: 5, 50, open", "6: 0, 0, returned"}},
+        {"the refund's own row naming a blood count its refund revoked: taken back once",
+         [](LineBalance &t) {
+             t.Exec(QStringLiteral("update BILLING..tbCashTrans set Refunded = 1 where TransID = 5"));
+             t.Item(7, "OR0000500", "LB", "CBC", "CS-1", "A2", -1, -400, -400);
+             t.Exec(QStringLiteral("update BILLING..tbCashTrans set LineTransID = 5 where TransID = 7"));
+         },
+         {"2: 1, 400, open", "5: 0, 0, returned", "4: 5, 50, open", "6: 2, 20, open"}},
+        {"a memo line of the TR the OR was posted from, naming the TR's item: off the OR's first",
+         [&](LineBalance &t) {
+             t.Exec(QStringLiteral("update BILLING..tbCashORMaster set PRNumber = 'PR0000500' where RefNum = "
+                                   "'OR0000500'"));
+             memo(t, 1, "CBC", 1, 400, "99", "PR0000500");
+         },
+         {"2: 0, 0, returned", "5: 1, 400, open", "4: 5, 50, open", "6: 2, 20, open"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(QStringLiteral("delete from BILLING..tbCashTrans where TransID > 6"));
+        Exec(QStringLiteral("update BILLING..tbCashTrans set Refunded = NULL"));
+        Exec(QStringLiteral("update BILLING..tbCashORMaster set PRNumber = NULL"));
+        Exec(QStringLiteral("delete from BILLING..tbCashCreditMemo"));
+        Exec(QStringLiteral("delete from BILLING..tbCashPaymentDiscount"));
+        c.returns(*this);
+        const QList<ReceiptLineBalance> lines = ReceiptLineBalances(*Db(), QStringLiteral("OR0000500"));
+        QStringList items;
+        for (qint64 transID : {2, 5, 4, 6}) {
+            const std::optional<ReceiptItemBalance> item = ItemBalanceOf(lines, transID);
+            ASSERT_TRUE(item);
+            items << QString::number(transID) + QStringLiteral(": ") + QString::number(item->LeftQuantity()) +
+                         QStringLiteral(", ") + item->LeftAmount().toString() + QStringLiteral(", ") +
+                         (item->AnythingReturned() ? QStringLiteral("returned") : QStringLiteral("open"));
+        }
+        EXPECT_EQ(items, c.items);
+    }
+}
+
+// How a road shares what it gives back of a line among the line's items, one row per item: the item picked first,
+// then the others in the order posted, each down to what it holds; the parts and their shares add up to the whole.
+TEST(ItemParts, AGiveBackOfTwoItemsIsOneRowPerItemAddingUpToTheWhole)
+{
+    const auto items = [] {
+        QList<ReceiptItemBalance> list;
+        for (const auto &[id, quantity, paid] : {std::tuple{11, 2.0, 20.0}, std::tuple{12, 3.0, 30.0}}) {
+            ReceiptItemBalance item;
+            item.TransID = id;
+            item.PaidQuantity = quantity;
+            item.PaidAmount = text::Currency(paid);
+            list << item;
+        }
+        return list;
+    };
+    const auto text = [](const QList<ItemPart> &parts) {
+        QStringList out;
+        for (const ItemPart &part : parts)
+            out << QString::number(part.TransID) + QLatin1Char(' ') + QString::number(part.Quantity) +
+                       QLatin1Char(' ') + part.Amount.toString();
+        return out.join(QStringLiteral("; "));
+    };
+    QList<ReceiptItemBalance> list = items();
+    EXPECT_EQ(text(TakeOffLineItems(list, 4, text::Currency(40))), QStringLiteral("11 2 20; 12 2 20"));
+    EXPECT_EQ(text(TakeOffLineItems(list, 1, text::Currency(10))), QStringLiteral("12 1 10")) << "what is left";
+    list = items();
+    EXPECT_EQ(text(TakeOffLineItems(list, 1, text::Currency(10), 12)), QStringLiteral("12 1 10")) << "the one picked";
+    list = items();
+    EXPECT_EQ(text(TakeOffLineItems(list, 4, text::Currency(40), 12)), QStringLiteral("12 3 30; 11 1 10"));
+    list = items();
+    EXPECT_EQ(text(TakeOffLineItems(list, 6, text::Currency(70))), QStringLiteral("11 2 23.33; 12 4 46.67"))
+        << "more than the items hold goes with the last part";
+    QList<ReceiptItemBalance> none;
+    EXPECT_EQ(text(TakeOffLineItems(none, 1, text::Currency(5))), QStringLiteral("0 1 5")) << "a line without items";
+    const QList<ItemPart> parts{{11, 1, text::Currency(10)}, {12, 2, text::Currency(20)}};
+    const QList<text::Currency> gross = ShareLikeParts(text::Currency(35), parts);
+    EXPECT_EQ(gross, (QList<text::Currency>{text::Currency(11.67), text::Currency(23.33)}));
 }
 
 // Whether a receipt may give money back at all, as every road asks it under its lock: the first check that bars it,

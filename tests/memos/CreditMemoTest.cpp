@@ -206,6 +206,9 @@ TEST_F(CreditMemo, EachPostingSendsItsOwnCommandsInOrder)
     const QString slip = QStringLiteral("billing..spCash_SaveOPDTrans_Slip 'SC', 'CM57', '', '0', '', 'SANTOS, MARIA', "
                                         "'250', 'CASHIER1', '12/12/2026', 'CS-1', '0','OR0000123','C', '','N', 0, 0, "
                                         "'False'");
+    // The memo line names the receipt's posted item it gives back (TransID 5, the line's item).
+    const QString named = QStringLiteral("update Billing..tbCashCreditMemo set LineTransID = 5 where LineID = (select "
+                                         "max(LineID) from Billing..tbCashCreditMemo where CMNumber = 'CM57')");
     const QString deposit =
         QStringLiteral("billing..spCash_SavePayment_Discount 'DELA CRUZ, JUAN REYES', '', '', '1000', "
                        "'CASHIER1', 'C', '', '', '', '', '12/13/2026', '1002', 'RP', '', 'I', "
@@ -220,16 +223,16 @@ TEST_F(CreditMemo, EachPostingSendsItsOwnCommandsInOrder)
     const Case cases[] = {
         {"memoAll",
          MemoVariant::MemoAll,
-         {counter, stock("3", "1000"), pharma, memoLine("Billing..", "1000", ", 'CASHIER1', '2'")}},
+         {counter, stock("3", "1000"), pharma, memoLine("Billing..", "1000", ", 'CASHIER1', '2'"), named}},
         {"memoItem",
          MemoVariant::MemoItem,
-         {counter, stock("-3", "-1250"), pharma, memoLine("billing..", "1000", ", 'CASHIER1', '2'"), slip}},
+         {counter, stock("-3", "-1250"), pharma, memoLine("billing..", "1000", ", 'CASHIER1', '2'"), named, slip}},
         {"depositAll",
          MemoVariant::DepositAll,
-         {counter, stock("-3", "-1000"), pharma, memoLine("billing..", "1000", ""), deposit}},
+         {counter, stock("-3", "-1000"), pharma, memoLine("billing..", "1000", ""), named, deposit}},
         {"depositItem",
          MemoVariant::DepositItem,
-         {counter, stock("-3", "-1000"), pharma, memoLine("billing..", "1000", ""), deposit}},
+         {counter, stock("-3", "-1000"), pharma, memoLine("billing..", "1000", ""), named, deposit}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

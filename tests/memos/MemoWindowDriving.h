@@ -99,13 +99,16 @@ struct MemoWindowDriving
     // The credit-memo grid holding `quantity` of the receipt's line of the item, as a pick and a typed quantity
     // leave it.
     static void ReturnedLine(db::Connection &connection, ui::GridModel &grid, const QString &receipt,
-                             const QString &item, const QString &quantity)
+                             const QString &item, const QString &quantity, const QString &transID = QString())
     {
         using namespace creditgrid;
         grid.SetCols(ColumnCount);
         grid.SetRows(2);
         db::Recordset line = connection.OpenRecordset(QStringLiteral("Billing..spCash_ORDetailCredit '") + receipt +
                                                       QStringLiteral("', '") + item + QStringLiteral("'"));
+        // The posted item picked, by its key (the cash ID number), when one is named; else the item's first.
+        while (!transID.isEmpty() && !line.EOF_() && line.Text(QStringLiteral("CashIDNum")) != transID)
+            line.MoveNext();
         if (!line.EOF_())
             FillRowFromAdvise(grid, 1, line);
         line.Close();

@@ -384,4 +384,174 @@ INSTANTIATE_TEST_SUITE_P(
                                     {ItemRoad::Refund, 1, ItemAnswer::GoesThrough},
                                     {ItemRoad::Adjust, 1, ItemAnswer::Returned}}}));
 
+// ---- Two fees of one doctor on one receipt: each give-back names the fee it gives back ---------------------------
+
+// D002's two fees, 300.00 and 500.00, on one assessment paid as one OR: a walk-in's (AS0000101, CASH) or a registered
+// patient's (AS0000113, 5001B). Both are one line (MD, D002, the assessment's number), each fee an item of its own.
+enum class FeeRoad { Refund, Memo, Adjust };
+
+struct FeeCase
+{
+    const char *name;
+    const char *assessment;
+    FeeRoad road;       // the road that gives back the 500.00 fee
+    bool alsoAdjust300; // then the 300.00 fee adjusted too
+};
+
+void PrintTo(const FeeCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class TwoFeesOfOneDoctor : public MoneyBackDay, public ::testing::WithParamInterface<FeeCase>
+{
+protected:
+    void SetUp() override
+    {
+        MoneyBackDay::SetUp();
+        if (HasFatalFailure())
+            return;
+        const QString assessment = QString::fromLatin1(GetParam().assessment);
+        const bool walkIn = assessment == QLatin1String("AS0000101");
+        Exec(QStringLiteral("DELETE FROM BILLING..tbCashAssessment WHERE RefNum = ") + Literal(assessment));
+        for (const auto &[id, amount] : {std::pair{"901", "300"}, std::pair{"902", "500"}}) {
+            Exec(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum, AssessID, IDNum, HospNum, PatientName, "
+                                "RevenueID, ItemID, Quantity, Amount, Discount, DiscountType, TransDate, RecordStatus, "
+                                "Description, AccountCode, CashPrice, ManuGross) VALUES (") +
+                 Literal(assessment) + QStringLiteral(", '") + QLatin1String(id) + QStringLiteral("', ") +
+                 (walkIn ? QStringLiteral("'CASH', '', 'DELA PAZ, PEDRO'")
+                         : QStringLiteral("'5001B', 'H0004', 'MENDOZA, JOSE'")) +
+                 QStringLiteral(", 'MD', 'D002', 1, ") + QLatin1String(amount) +
+                 QStringLiteral(", 0, '', '01/08/2024 08:40:00', '', 'PROFESSIONAL FEE - DR. BAUTISTA', '2101', ") +
+                 QLatin1String(amount) + QStringLiteral(", ") + QLatin1String(amount) + QStringLiteral(")"));
+        }
+        const ReceiptKind fees{"two fees of D002",
+                               Kind::Standard,
+                               "DEMO",
+                               0,
+                               0,
+                               walkIn ? [](frmReceiptEntry &w) { LoadedSlip(w, QStringLiteral("AS0000101")); }
+                                      : [](frmReceiptEntry &w) { LoadedSlip(w, QStringLiteral("AS0000113")); },
+                               "800.00",
+                               "",
+                               "",
+                               ""};
+        m_number = SaveReceipt(fees);
+        ASSERT_FALSE(m_number.isEmpty());
+        const QStringList fees300and500 =
+            Rows(QStringLiteral("SELECT TransID || ' ' || NetAmount FROM BILLING..tbCashTrans WHERE RefNum = ") +
+                 Literal(m_number) + QStringLiteral(" AND RevenueID = 'MD' ORDER BY TransID"));
+        ASSERT_EQ(fees300and500.size(), 2);
+        ASSERT_TRUE(fees300and500[0].endsWith(QLatin1String(" 300")) &&
+                    fees300and500[1].endsWith(QLatin1String(" 500")))
+            << qPrintable(fees300and500.join(QLatin1Char(',')));
+        m_fee300 = fees300and500[0].section(QLatin1Char(' '), 0, 0);
+        m_fee500 = fees300and500[1].section(QLatin1Char(' '), 0, 0);
+    }
+
+    // The fee given back by the road, as its window posts it; what it said (empty when it went through).
+    QString GiveBack(FeeRoad road, const QString &fee)
+    {
+        switch (road) {
+        case FeeRoad::Refund: return RefundItem(UserConnection(), m_number, fee.toInt());
+        case FeeRoad::Memo: {
+            ui::GridModel grid;
+            MemoWindowDriving::ReturnedLine(UserConnection(), grid, m_number, QStringLiteral("D002"),
+                                            QStringLiteral("1"), fee);
+            return Refusal([&] { PostCreditMemoAdvise(MemoWindowDriving::Posting(MemoVariant::MemoAll, grid)); });
+        }
+        case FeeRoad::Adjust: {
+            std::unique_ptr<frmORDetailedCancellation> window = ListLines(m_number);
+            for (int row = 0; row < ListOf(*window)->topLevelItemCount(); ++row) {
+                if (ListOf(*window)->topLevelItem(row)->text(DetailCol::CashIDNum) == fee) {
+                    const Said said = AdjustRows(*window, {row});
+                    return said.messages.value(1) == QLatin1String("OR has been Adjusted.") ? QString()
+                                                                                            : said.messages.value(1);
+                }
+            }
+            return QStringLiteral("not listed");
+        }
+        }
+        return QString();
+    }
+
+    // Every row written to give back part of the receipt, as "table: the fee it names", in a fixed order.
+    QStringList GiveBackRows()
+    {
+        return Rows(
+            QStringLiteral("SELECT Kind || ': ' || isnull(Named, '') FROM (SELECT 'reversal' AS Kind, ReversedID AS "
+                           "Named FROM BILLING..tbCashTrans WHERE RefNum = ") +
+            Literal(m_number) +
+            QStringLiteral(" AND IsReversal = 1 UNION ALL SELECT 'refund cash row', LineTransID FROM "
+                           "BILLING..tbCashTrans WHERE RefNum = ") +
+            Literal(m_number) +
+            QStringLiteral(" AND isnull(IsReversal, 0) = 0 AND Quantity < 0 UNION ALL SELECT 'refund payment line', "
+                           "LineTransID FROM BILLING..tbCashPaymentDiscount WHERE RefNum = ") +
+            Literal(RefundLineNumber(m_number)) +
+            QStringLiteral(" AND Quantity < 0 UNION ALL SELECT 'memo line', LineTransID FROM BILLING..tbCashCreditMemo "
+                           "WHERE ORNumber = ") +
+            Literal(m_number) + QStringLiteral(") A ORDER BY 1"));
+    }
+
+    // What is left of a fee, as the line balance reads it: "left quantity, left amount".
+    QString Left(const QString &fee)
+    {
+        const std::optional<ReceiptItemBalance> item =
+            ItemBalanceOf(ReceiptLineBalances(UserConnection(), m_number), fee.toLongLong());
+        if (!item)
+            return QStringLiteral("no item");
+        return QString::number(item->LeftQuantity()) + QStringLiteral(", ") + MoneyText(item->LeftAmount());
+    }
+
+    QString m_number, m_fee300, m_fee500;
+};
+
+// The 500.00 fee given back by each road writes rows naming that fee, and the line balance takes it off that fee
+// alone: the 300.00 fee stays whole, or, adjusted too, goes back by its own reversal.
+TEST_P(TwoFeesOfOneDoctor, TheGiveBackNamesTheFeeAndIsTakenOffItAlone)
+{
+    const FeeCase &c = GetParam();
+    const bool walkIn = QLatin1String(c.assessment) == QLatin1String("AS0000101");
+    ASSERT_EQ(GiveBack(c.road, m_fee500), QString());
+    QString kind;
+    switch (c.road) {
+    case FeeRoad::Refund:
+        kind = walkIn ? QStringLiteral("refund cash row") : QStringLiteral("refund payment line");
+        break;
+    case FeeRoad::Memo: kind = QStringLiteral("memo line"); break;
+    case FeeRoad::Adjust: kind = QStringLiteral("reversal"); break;
+    }
+    QStringList named{kind + QStringLiteral(": ") + m_fee500};
+    if (c.alsoAdjust300) {
+        ASSERT_EQ(GiveBack(FeeRoad::Adjust, m_fee300), QString());
+        named << QStringLiteral("reversal: ") + m_fee300;
+        named.sort();
+    }
+    EXPECT_EQ(GiveBackRows(), named);
+    EXPECT_EQ(Left(m_fee500), QStringLiteral("0, 0.00"));
+    EXPECT_EQ(Left(m_fee300), c.alsoAdjust300 ? QStringLiteral("0, 0.00") : QStringLiteral("1, 300.00"));
+    // The 300.00 fee, still whole, goes back by a memo of its own, which names it.
+    if (!c.alsoAdjust300) {
+        EXPECT_EQ(GiveBack(FeeRoad::Memo, m_fee300), QString());
+        named << QStringLiteral("memo line: ") + m_fee300;
+        named.sort();
+        EXPECT_EQ(GiveBackRows(), named);
+        EXPECT_EQ(Left(m_fee300), QStringLiteral("0, 0.00"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, TwoFeesOfOneDoctor,
+    ::testing::Values(
+        FeeCase{"walk-in, the 500.00 fee refunded", "AS0000101", FeeRoad::Refund, false},
+        FeeCase{"walk-in, the 500.00 fee credited", "AS0000101", FeeRoad::Memo, false},
+        FeeCase{"walk-in, the 500.00 fee adjusted", "AS0000101", FeeRoad::Adjust, false},
+        FeeCase{"walk-in, the 500.00 fee refunded, the 300.00 adjusted", "AS0000101", FeeRoad::Refund, true},
+        FeeCase{"walk-in, the 500.00 fee credited, the 300.00 adjusted", "AS0000101", FeeRoad::Memo, true},
+        FeeCase{"patient, the 500.00 fee refunded", "AS0000113", FeeRoad::Refund, false},
+        FeeCase{"patient, the 500.00 fee credited", "AS0000113", FeeRoad::Memo, false},
+        FeeCase{"patient, the 500.00 fee adjusted", "AS0000113", FeeRoad::Adjust, false},
+        FeeCase{"patient, the 500.00 fee refunded, the 300.00 adjusted", "AS0000113", FeeRoad::Refund, true},
+        FeeCase{"patient, the 500.00 fee credited, the 300.00 adjusted", "AS0000113", FeeRoad::Memo, true}));
+
 } // namespace

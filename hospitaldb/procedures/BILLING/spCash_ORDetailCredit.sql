@@ -7,10 +7,13 @@
 -- The first thirty columns, in this order, are what the posted-line picker reads by position: RefNum, RevenueID,
 -- ChargeSlip, ItemID, the description, quantity, amount, discount and net amount, IDNum, HospNum, DrCr,
 -- TransType, ARCode, RoomID, the discount's revenue and description, the report date, the patient type, the
--- summary code, the requesting doctor, the tax withheld, PFTaken, vTax, the account number, the cash ID number,
--- the cash type, LGRP, the user and Status: the line's returnable balance, the posted quantity less what credit
--- memo lines took from that line, and 0 once the line was refunded (spCash_RevokePaidItem) or reversed. Then, read by name by the credit memos' grid: ORNumber (the receipt),
--- QuantityRec (the posted quantity) and the line's full amounts AmountOrig, DiscountOrig and "Net AmountOrig".
+-- summary code, the requesting doctor, the tax withheld, PFTaken, vTax, the account number, the cash ID number (the
+-- posted item's TransID, as sp_Cash_OR_Detail lists it: the memo line names the item by it), the cash type, LGRP,
+-- the user and Status: the item's returnable balance, the posted quantity less what credit memo lines took from it
+-- (those naming the item, and those of its line written before memo lines named their item), and 0 once the item
+-- was refunded (spCash_RevokePaidItem) or reversed. Then, read by name by the credit memos' grid: ORNumber (the
+-- receipt), QuantityRec (the posted quantity) and the line's full amounts AmountOrig, DiscountOrig and
+-- "Net AmountOrig".
 WITH lines AS (
     SELECT t.*, t.Quantity AS Posted, t.Quantity AS Taken, 0 AS Advised
       FROM BILLING.tbCashTrans t
@@ -32,12 +35,14 @@ SELECT l.RefNum AS RefNum, l.RevenueID AS RevenueID, l.ChargeSlip AS ChargeSlip,
        CASE WHEN l.InPatient = '1' THEN 'I' ELSE 'O' END AS PxType, l.RevenueID AS SummaryCode,
        l.RequestDocID AS RequestDocID, COALESCE(l.WTax, '') AS TaxWithheld, '' AS PFTaken,
        CASE WHEN l.VatExempt = 1 THEN '1' ELSE '0' END AS vTax, l.AccountCode AS AccountNum,
-       l.IDNum AS CashIDNum, m.PaymentType AS "Cash Type", l.SourceID AS LGRP, l.UserID AS UserID,
+       CAST(l.TransID AS TEXT) AS CashIDNum, m.PaymentType AS "Cash Type", l.SourceID AS LGRP, l.UserID AS UserID,
        CASE WHEN COALESCE(l.Refunded, 0) = 1
               OR EXISTS (SELECT 1 FROM BILLING.tbCashTrans r WHERE r.ReversedID = l.TransID) THEN 0
             ELSE l.Posted - COALESCE((SELECT sum(c.Quantity) FROM BILLING.tbCashCreditMemo c
+                                       WHERE c.LineTransID = l.TransID), 0)
+                          - COALESCE((SELECT sum(c.Quantity) FROM BILLING.tbCashCreditMemo c
                                        WHERE c.ORNumber = l.RefNum AND c.RevenueID = l.RevenueID
-                                         AND c.ItemID = l.ItemID
+                                         AND c.ItemID = l.ItemID AND c.LineTransID IS NULL
                                          AND COALESCE(c.ChargeSlip, '') = COALESCE(l.ChargeSlip, '')), 0)
        END AS Status,
        l.RefNum AS ORNumber, l.Posted AS QuantityRec, l.Amount AS AmountOrig,
