@@ -225,13 +225,13 @@ TEST_P(FeeLineGiveBackOrder, ACreditMemoOfOneFeeIsDeductedFromThatFeeLineOnly)
         ASSERT_EQ(Refusal([&] { PostCreditMemoAdvise(MemoWindowDriving::Posting(MemoVariant::MemoAll, grid)); }),
                   QString());
     });
-    const double credited =
+    EXPECT_EQ(
         Scalar(QStringLiteral("SELECT sum(Amount) FROM BILLING..tbCashCreditMemo WHERE ORNumber = ") + Literal(receipt))
-            .toDouble();
-    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 800 - credited) << "credited " << credited;
-    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(receipt, 300)) + PaidFor(FeeLine(receipt, 500)), 800 - credited);
-    EXPECT_GE(PaidFor(FeeLine(receipt, 300)), 0);
+            .toDouble(),
+        300);
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(receipt, 300)), 0);
     EXPECT_DOUBLE_EQ(PaidFor(FeeLine(receipt, 500)), 500) << "the 500.00 fee was not credited";
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 500);
 }
 
 // The TR that paid the two fees applied to another receipt (its charges released), and a new OR paying them again:
