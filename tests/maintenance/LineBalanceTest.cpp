@@ -4,7 +4,9 @@
 #include "fixtures/HospitalTest.h"
 #include "main/modMoneyBack.h"
 #include "main/modReceiptLineBalance.h"
+#include "maintenance/modReceiptAdjustment.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/GridModel.h"
 
 #include <functional>
 #include <tuple>
@@ -310,6 +312,50 @@ TEST_F(LineBalance, ARowThatNamesItsItemIsTakenOffThatItemAlone)
         }
         EXPECT_EQ(items, c.items);
     }
+}
+
+// The item refund of six bandages of slip CS-3, an item without an assessment key, takes them off the line's two
+// items in the order posted (five, then one of the two): it writes a cash row per item, each naming its item, the
+// figures shared so that they add up to the refund, and the balance and the memo's picker read each item's own.
+TEST_F(LineBalance, AKeylessRefundOfTwoItemsWritesARowPerItemNamingIt)
+{
+    WaiveBooksRule(books::Rule::ReceiptMoney, "the receipt is written with its lines, not its money");
+    Item(6, "OR0000500", "MS", "BAND", "CS-3", "", 2, 20, 20);
+    ui::GridModel grid;
+    adjustment::PrepareRefundGrid(grid);
+    const QStringList row{"CS-3", "BANDAGE", "60.00", "0.00", "60.00", "", "MS", "BAND",
+                          "",     "CASH",    "6",     "",     "",      "", ""};
+    for (int col = 1; col < adjustment::RefundCol::Count; ++col)
+        grid.SetTextMatrix(1, col, row[col - 1]);
+    const adjustment::RefundPosting posting{QStringLiteral("OR0000500"), QStringLiteral("DELA PAZ, PEDRO"),
+                                            QStringLiteral("C"), &grid};
+    const adjustment::RefundItemParts parts =
+        adjustment::RefundedItems(grid, ReceiptLineBalances(*Db(), QStringLiteral("OR0000500")));
+    ASSERT_EQ(parts.value(1).size(), 2);
+    // The cash rows and their naming, as the posting runs them (the slip's and the master's deductions left out).
+    for (const QString &command : adjustment::RefundCommands(posting, text::Currency(), parts)) {
+        if (command.contains(QLatin1String("spCash_SaveToCashTrans2")) || command.startsWith(QLatin1String("update")))
+            Exec(command);
+    }
+    EXPECT_EQ(Rows(QStringLiteral("select Quantity || ' ' || Amount || ' ' || NetAmount || ' ' || LineTransID from "
+                                  "BILLING..tbCashTrans where RefNum = 'OR0000500' and Quantity < 0 order by TransID")),
+              (QStringList{QStringLiteral("-5.0 -50 -50 4"), QStringLiteral("-1.0 -10 -10 6")}));
+    const QList<ReceiptLineBalance> lines = ReceiptLineBalances(*Db(), QStringLiteral("OR0000500"));
+    EXPECT_EQ(ItemBalanceOf(lines, 4)->LeftQuantity(), 0);
+    EXPECT_EQ(ItemBalanceOf(lines, 6)->LeftQuantity(), 1);
+    EXPECT_EQ(ItemBalanceOf(lines, 6)->LeftAmount(), text::Currency(10));
+    EXPECT_EQ(ItemBalanceOf(lines, 3)->LeftQuantity(), 3) << "the bandages of slip CS-2 stay whole";
+    EXPECT_FALSE(ItemBalanceOf(lines, 3)->AnythingReturned());
+    // The memo's picker offers what is left of each item.
+    QStringList offered;
+    db::Recordset picker = Query(QStringLiteral("Billing..spCash_ORDetailCredit 'OR0000500', 'BAND'"));
+    for (; !picker.EOF_(); picker.MoveNext())
+        offered << picker.Text(QStringLiteral("ChargeSlip")) + QLatin1Char(' ') +
+                       picker.Text(QStringLiteral("CashIDNum")) + QStringLiteral(": ") +
+                       picker.Text(QStringLiteral("Status"));
+    picker.Close();
+    EXPECT_EQ(offered,
+              (QStringList{QStringLiteral("CS-2 3: 3"), QStringLiteral("CS-3 4: 0"), QStringLiteral("CS-3 6: 1")}));
 }
 
 // How a road shares what it gives back of a line among the line's items, one row per item: the item picked first,

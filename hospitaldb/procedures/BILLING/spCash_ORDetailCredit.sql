@@ -10,8 +10,9 @@
 -- summary code, the requesting doctor, the tax withheld, PFTaken, vTax, the account number, the cash ID number (the
 -- posted item's TransID, as sp_Cash_OR_Detail lists it: the memo line names the item by it), the cash type, LGRP,
 -- the user and Status: the item's returnable balance, the posted quantity less what credit memo lines took from it
--- (those naming the item, and those of its line written before memo lines named their item), and 0 once the item
--- was refunded (spCash_RevokePaidItem) or reversed. Then, read by name by the credit memos' grid: ORNumber (the
+-- (those naming the item, and those of its line written before memo lines named their item) and what item refunds
+-- of an item without an assessment key took back of it (their cash rows and payment lines naming it), and 0 once
+-- the item was refunded (spCash_RevokePaidItem) or reversed. Then, read by name by the credit memos' grid: ORNumber (the
 -- receipt), QuantityRec (the posted quantity) and the line's full amounts AmountOrig, DiscountOrig and
 -- "Net AmountOrig".
 WITH lines AS (
@@ -44,6 +45,11 @@ SELECT l.RefNum AS RefNum, l.RevenueID AS RevenueID, l.ChargeSlip AS ChargeSlip,
                                        WHERE c.ORNumber = l.RefNum AND c.RevenueID = l.RevenueID
                                          AND c.ItemID = l.ItemID AND c.LineTransID IS NULL
                                          AND COALESCE(c.ChargeSlip, '') = COALESCE(l.ChargeSlip, '')), 0)
+                          + COALESCE((SELECT sum(r.Quantity) FROM BILLING.tbCashTrans r
+                                       WHERE r.LineTransID = l.TransID AND COALESCE(r.IsReversal, 0) = 0
+                                         AND r.Quantity < 0), 0)
+                          + COALESCE((SELECT sum(p.Quantity) FROM BILLING.tbCashPaymentDiscount p
+                                       WHERE p.LineTransID = l.TransID AND p.Quantity < 0), 0)
        END AS Status,
        l.RefNum AS ORNumber, l.Posted AS QuantityRec, l.Amount AS AmountOrig,
        COALESCE(l.DiscountAmount, 0) AS DiscountOrig, COALESCE(l.NetAmount, l.Amount) AS "Net AmountOrig"
