@@ -5,7 +5,9 @@
 // on AS0000101 (a walk-in, whose item refund writes a cash row) and on AS0000113 (registered patient 5001B, whose
 // item refund writes a payment row under the assessment's number).
 
+#include "maintenance/modTRPosting.h"
 #include "memos/MoneyBackDay.h"
+#include "printing/clsReceiptPrinting.h"
 #include "vouchers/clsUnionBank.h"
 
 #include <ostream>
@@ -253,6 +255,26 @@ TEST_P(FeeLineGiveBackOrder, AFeePaidByATRAppliedElsewhereIsPaidByTheReceiptThat
     EXPECT_DOUBLE_EQ(PaidFor(FeeLine(tr, 500)), 0);
     EXPECT_DOUBLE_EQ(PaidFor(FeeLine(paidAgain, 300)), 300);
     EXPECT_DOUBLE_EQ(PaidFor(FeeLine(paidAgain, 500)), 500);
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 800);
+}
+
+// The TR that paid the two fees posted as an OR by TR Posting: its lines go to the OR, which pays them, once.
+TEST_P(FeeLineGiveBackOrder, AFeePaidByATRPostedAsAnORIsPaidOnceByTheOR)
+{
+    const QString tr = SaveReceipt(kTRForTheFees);
+    QString posted;
+    Walk([&] {
+        ui::GridModel lines;
+        PrepareReceiptLinesGrid(lines);
+        LoadReceiptLines(UserConnection(), tr, QStringLiteral("O"), lines);
+        clsReceiptPrinting printer;
+        posted = trposting::NextFreeORNumber();
+        ASSERT_EQ(trposting::PostTemporaryReceipt(printer, tr, posted, lines).Result, trposting::Outcome::Posted);
+    });
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(tr, 300)), 0);
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(tr, 500)), 0);
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(posted, 300)), 300);
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(posted, 500)), 500);
     EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 800);
 }
 
