@@ -352,6 +352,7 @@ void DoctorsReportUpload(benchmark::State &state, int days)
     state.counters["paid"] = result.Paid;
     state.counters["deducted"] = result.Deducted;
 }
+
 // The month's doctors' report uploaded for every encoder as the first such upload: three of the six collectors' fees
 // of the month were uploaded encoder by encoder before (three batches, made once with the clock stopped), so that no
 // upload is recorded for every encoder; the upload pays the other three's and reads the give-backs of the lines
