@@ -20,7 +20,9 @@
 //   - DoctorsReportUploadDay and DoctorsReportUploadMonth: the doctors' report for the bank uploaded as the bank
 //     window uploads it (UploadDoctorsReport: its batch read under the lock, the procedure, the commit), for the day
 //     of the middle of the hospital and for the thirty days up to it, all encoders, a day's writes after the upload
-//     before it (the bank table and its uploads emptied again with the clock stopped);
+//     before it (the bank table and its uploads emptied again with the clock stopped); DoctorsReportUploadFirst:
+//     the thirty days' upload for every encoder with no such upload recorded before it, three of the six
+//     collectors' fees of the thirty days uploaded encoder by encoder before it;
 //   - Inquiry: a receipt number searched among the receipts of its collection day (SearchReceipts); InquiryPast:
 //     among every receipt ("with past issuances");
 //   - OverDepositRefundSave: a refund of 100 out of an admission's excess deposit saved (SaveOverDepositRefund: the
@@ -36,7 +38,7 @@
 //     payments per doctor of the "Doctor's Copy" and "Per Doctor / Per Range" windows, PerDoctorsReport.rpt), its
 //     queries and its sub-reports' read to the last row for one day of the middle of the hospital, all encoders.
 // Goals: each road at 1,000,000 receipts within 50 ms (the ten-slip save within 100 ms, the month's bank upload
-// within 200 ms) and within 1.5 times its figure at 100,000:
+// and the first within 200 ms) and within 1.5 times its figure at 100,000:
 //
 //   build/release/bin/norvane_dailyroads_benchmark --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 //
@@ -350,6 +352,55 @@ void DoctorsReportUpload(benchmark::State &state, int days)
     state.counters["paid"] = result.Paid;
     state.counters["deducted"] = result.Deducted;
 }
+
+// The month's doctors' report uploaded for every encoder as the first such upload: three of the six collectors' fees
+// of the month were uploaded encoder by encoder before (three batches, made once with the clock stopped), so that no
+// upload is recorded for every encoder; the upload pays the other three's and reads the give-backs of the lines
+// those batches paid, by the line.
+void DoctorsReportUploadFirst(benchmark::State &state)
+{
+    On(state);
+    const QDate end = bench::DayOf(bench::MiddleReceipt(Receipts(state)));
+    const auto values = [&](const QString &encoder, const QString &batch) {
+        return clsUnionBank::ReportValues{end.addDays(-29).toString(QStringLiteral("MM/dd/yyyy")),
+                                          end.toString(QStringLiteral("MM/dd/yyyy")),
+                                          encoder,
+                                          QStringLiteral("W"),
+                                          QStringLiteral("2099"),
+                                          QStringLiteral("12"),
+                                          batch};
+    };
+    db::Connection &connection = SharedConnection();
+    const auto empty = [&] {
+        connection.Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUB"));
+        connection.Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUBUpload"));
+    };
+    empty();
+    int earlier = 0;
+    for (int collector = 1; collector <= 3; ++collector)
+        earlier += clsUnionBank::UploadDoctorsReport(
+                       values(QStringLiteral("C00%1").arg(collector), QStringLiteral("E%1").arg(collector)), false)
+                       .Paid;
+    clsUnionBank::UploadResult result;
+    for (auto _ : state) {
+        if (!bench::Through(state, [&] {
+                result = clsUnionBank::UploadDoctorsReport(values(QString(), QStringLiteral("1")), false);
+            }))
+            break;
+        state.PauseTiming();
+        connection.Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUB where Batch = '2099121'"));
+        connection.Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUBUpload where Batch = '2099121'"));
+        state.ResumeTiming();
+    }
+    empty();
+    if (result.Paid < 1 || earlier < 1)
+        Fail(state, QStringLiteral("no doctor's fee uploaded: %1 by the encoders' batches, %2 by the first")
+                        .arg(earlier)
+                        .arg(result.Paid));
+    state.counters["earlier"] = earlier;
+    state.counters["paid"] = result.Paid;
+    state.counters["deducted"] = result.Deducted;
+}
 void DoctorsReportUploadDay(benchmark::State &state)
 {
     DoctorsReportUpload(state, 1);
@@ -619,6 +670,12 @@ BENCHMARK(DoctorsReportUploadDay)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK(DoctorsReportUploadMonth)
+    ->ArgName("receipts")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(DoctorsReportUploadFirst)
     ->ArgName("receipts")
     ->Arg(100000)
     ->Arg(1000000)

@@ -1,41 +1,57 @@
 -- parameters: @StartDate datetime, @EndDate datetime, @Encoder varchar(10), @TaxType varchar(1), @Year varchar(4), @Month varchar(2), @Batch varchar(4)
 -- Loads the doctors' report of a period into the bank table under the batch key (year, month and batch joined as
 -- given), for the receipts of the encoder (empty: every encoder). A doctor's fee line (revenue code MD, neither a
--- reversal row nor a refund's own row) is paid once and never what went back of it to the patient:
+-- reversal row nor a refund's own row) is paid once, while its money stands, and never what went back of it:
 -- 1. A fee line of a receipt of the period that no batch has paid yet is paid at what was collected, with the tax
 --    withheld on it for tax type W, none for O or when the line is marked to exclude it (WTaxYN of its line in the
---    daily tables, as sp_Search_OR reads it). Its give-backs are deducted in the same batch (2.), so that it nets to
---    what is left; a line that went back whole before (a cancelled receipt, a line adjusted, credited or refunded
---    in full) nets to nothing and is left out.
+--    daily tables, as sp_Search_OR reads it), when its receipt's money stands: a receipt neither cancelled ("C") nor
+--    a temporary receipt applied to an OR or posted ("P"; the OR it was applied to, or posted as, pays its own
+--    lines). Its give-backs are deducted in the same batch (2.), so that it nets to what is left; a line that went
+--    back whole before nets to nothing and is left out.
 -- 2. Every give-back of a paid line that no batch has deducted yet is deducted, with its share of what the line's
---    rows withhold, never beyond what the bank table still pays for the line: those of the lines this batch pays, and
---    those of any line some batch paid, given back since the last upload for the same receipts
---    (tbDoctorsReportUBUpload: the items, memo lines and payment rows written after the last ones it saw, the
---    receipts cancelled since it ran), whatever period this one covers. A give-back is the very fee line's: a
---    reversal row ("RV") by the line it reverses; the receipt cancelled whole ("CN", also an adjusted receipt moved
---    aside); a credit memo line ("CM") and a refund payment row naming a slip ("RP") by the line's slip; a refund
---    that names no slip (a cash payor's item row "RC", a payment row without reference "RP") by position: the
---    receipt's refunded quantities of the doctor, in the order written, taken off his fee lines in the order
---    posted, each up to its quantity.
+--    rows withhold, never beyond what the bank table still pays for the line. A give-back is deducted from its own
+--    line, for what it gave back of that line:
+--    - a reversal row ("RV" and its TransID: a line adjustment, a cancellation, a TR's line posted to an OR), by
+--      ReversedID, for its net amount;
+--    - an item refund's cash row ("RC" and its TransID), a credit memo line ("CM" and its LineID) and a refund
+--      payment row ("RP" and its PaymentID), by LineTransID, for the row's own amount (net where it has one);
+--    - the receipt cancelled whole ("CN", also an adjusted receipt moved aside), and the temporary receipt applied
+--      to an OR or posted after its fees were paid ("AP"): the line's whole fee.
+--    Rows written before give-backs named their line (LineTransID empty) are matched as they were then: a memo line
+--    and a refund payment row naming a slip by the line's slip, a refund naming none (a cash payor's item row, a
+--    payment row without reference) by position, the receipt's refunded quantities of the doctor in the order
+--    written taken off his fee lines in the order posted, each up to its quantity.
+--    The lines whose give-backs are read: those this batch pays, and those some batch paid that something gave
+--    back since the last upload for the same receipts (tbDoctorsReportUBUpload: the items, memo lines and payment
+--    rows written after the last ones it saw, the receipts cancelled since it ran, the temporary receipts applied
+--    to a receipt that wrote its rows since). With no earlier upload for these receipts (the first upload, the
+--    first for an encoder, an every-encoder upload after per-encoder ones, an overwrite of the only batch), every
+--    line the bank table pays for these receipts instead, never the history of the give-back tables.
 -- The upload is recorded for the next one; an overwrite (the batch's rows deleted by the caller) replaces the
 -- batch's record, and reads from the upload before it.
 -- The recordset is one row: the fee lines paid, the deductions made and the fee lines of the period left out for
 -- having been paid by another batch (AlreadyUploaded).
 -- The period's receipts are read by their date and each one's fee lines by the receipt (ixCashTransFeeRefNum); what
 -- gave a fee back since the last upload by the tables' keys and the cancellations by their time; a line's
--- give-backs by the line (each read joined to the lines, never as a view of every give-back, which would be read
--- whole).
+-- give-backs by the line (LineTransID, ReversedID, the receipt), each read joined to the lines, never as a view of
+-- every give-back, which would be read whole.
 DECLARE @Key varchar(10) = @Year || @Month || @Batch;
 DECLARE @Before datetime = dateadd('day', 1, @EndDate);
 DECLARE @Since int = (SELECT max(u.UploadID) FROM BILLING.tbDoctorsReportUBUpload u
                        WHERE u.Batch <> @Key AND (COALESCE(u.Encoder, '') = '' OR u.Encoder = @Encoder));
+DECLARE @First int = CASE WHEN @Since IS NULL THEN 1 ELSE 0 END;
+-- Without an earlier upload nothing counts as written since: the lines the bank table pays are read instead.
 DECLARE @FromTransID int =
-    COALESCE((SELECT LastTransID FROM BILLING.tbDoctorsReportUBUpload WHERE UploadID = @Since), 0);
-DECLARE @FromLineID int = COALESCE((SELECT LastLineID FROM BILLING.tbDoctorsReportUBUpload WHERE UploadID = @Since), 0);
+    COALESCE((SELECT LastTransID FROM BILLING.tbDoctorsReportUBUpload WHERE UploadID = @Since),
+             (SELECT max(TransID) FROM BILLING.tbCashTrans), 0);
+DECLARE @FromLineID int =
+    COALESCE((SELECT LastLineID FROM BILLING.tbDoctorsReportUBUpload WHERE UploadID = @Since),
+             (SELECT max(LineID) FROM BILLING.tbCashCreditMemo), 0);
 DECLARE @FromPaymentID int =
-    COALESCE((SELECT LastPaymentID FROM BILLING.tbDoctorsReportUBUpload WHERE UploadID = @Since), 0);
+    COALESCE((SELECT LastPaymentID FROM BILLING.tbDoctorsReportUBUpload WHERE UploadID = @Since),
+             (SELECT max(PaymentID) FROM BILLING.tbCashPaymentDiscount), 0);
 DECLARE @FromCancel datetime =
-    COALESCE((SELECT UploadDate FROM BILLING.tbDoctorsReportUBUpload WHERE UploadID = @Since), '01/01/1900');
+    COALESCE((SELECT UploadDate FROM BILLING.tbDoctorsReportUBUpload WHERE UploadID = @Since), '9999-12-31');
 DELETE FROM BILLING.tbDoctorsReportUBUpload WHERE Batch = @Key;
 INSERT INTO BILLING.tbDoctorsReportUBUpload (UploadID, Batch, Encoder, UploadDate, LastTransID, LastLineID,
                                              LastPaymentID)
@@ -64,54 +80,82 @@ SELECT @Key, f.TransID, '', f.ItemID,
           FROM BILLING.tbCashORMaster o
          CROSS JOIN BILLING.tbCashTrans t
          WHERE o.TransDate >= @StartDate AND o.TransDate < @Before AND (@Encoder = '' OR o.UserID = @Encoder)
+           AND COALESCE(o.Status, '') NOT IN ('C', 'P')
            AND t.RefNum = o.RefNum AND t.RevenueID = 'MD'
            AND COALESCE(t.IsReversal, 0) = 0 AND t.Amount > 0 AND COALESCE(t.Quantity, 0) >= 0
            AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB u
                             WHERE u.TransID = t.TransID AND u.GivenBackBy = '')) f
   LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = f.ItemID;
 -- The give-backs to deduct: every one of the lines this batch paid, and of the paid lines given back since the last
--- upload.
+-- upload (without one, of every line the bank table pays for these receipts).
 INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, DoctorName, BankAccount, RefNum,
                                        TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID,
                                        UploadDate)
 WITH touched AS (
     SELECT u.TransID FROM BILLING.tbDoctorsReportUB u WHERE u.Batch = @Key AND u.GivenBackBy = ''
-    -- Reversal rows, and a cash payor's item refunds, written since.
     UNION
-    SELECT r.ReversedID
-      FROM BILLING.tbCashTrans r
-     WHERE r.TransID > @FromTransID AND r.IsReversal = 1 AND r.ReversedID IS NOT NULL
+    SELECT u.TransID
+      FROM BILLING.tbDoctorsReportUB u
+     WHERE @First = 1 AND u.GivenBackBy = '' AND u.TransID IS NOT NULL AND (@Encoder = '' OR u.EmployeeID = @Encoder)
+    -- What gave back a line some batch pays since the last upload.
     UNION
-    SELECT t.TransID
-      FROM BILLING.tbCashTrans x
-     CROSS JOIN BILLING.tbCashTrans t
-     WHERE x.TransID > @FromTransID AND x.Quantity < 0 AND COALESCE(x.IsReversal, 0) = 0 AND x.RevenueID = 'MD' AND t.RefNum = x.RefNum AND t.RevenueID = 'MD' AND t.ItemID = x.ItemID
-    -- Credit memo lines and refund payment rows written since.
-    UNION
-    SELECT t.TransID
-      FROM BILLING.tbCashCreditMemo c
-     CROSS JOIN BILLING.tbCashTrans t
-     WHERE c.LineID > @FromLineID AND c.RevenueID = 'MD'
-       AND t.RefNum = c.ORNumber AND t.RevenueID = 'MD' AND t.ItemID = c.ItemID
-    UNION
-    SELECT t.TransID
-      FROM BILLING.tbCashPaymentDiscount p
-     CROSS JOIN BILLING.tbCashTrans t
-     WHERE p.Quantity < 0 AND p.PaymentID > @FromPaymentID AND p.TransCode = 'MD'
-       AND t.RefNum = replace(p.RefNum, 'AS', 'OR') AND t.RevenueID = 'MD' AND t.ItemID = p.ItemID
-    -- Receipts cancelled (or adjusted and moved aside) since.
-    UNION
-    SELECT t.TransID
-      FROM BILLING.tbCashORMaster o
-     CROSS JOIN BILLING.tbCashTrans t
-     WHERE o.CancelDate >= @FromCancel AND o.Status = 'C' AND t.RefNum = o.RefNum AND t.RevenueID = 'MD'
+    SELECT s.TransID
+      FROM (
+        -- Reversal rows, and the rows naming the line they give back, written since.
+        SELECT r.ReversedID AS TransID
+          FROM BILLING.tbCashTrans r
+         WHERE r.TransID > @FromTransID AND r.IsReversal = 1 AND r.ReversedID IS NOT NULL
+        UNION
+        SELECT x.LineTransID FROM BILLING.tbCashTrans x WHERE x.TransID > @FromTransID AND x.LineTransID IS NOT NULL
+        UNION
+        SELECT c.LineTransID FROM BILLING.tbCashCreditMemo c WHERE c.LineID > @FromLineID AND c.LineTransID IS NOT NULL
+        UNION
+        SELECT p.LineTransID
+          FROM BILLING.tbCashPaymentDiscount p
+         WHERE p.PaymentID > @FromPaymentID AND p.LineTransID IS NOT NULL
+        -- Rows written since that name no line: a cash payor's item refunds, credit memo lines, refund payment rows.
+        UNION
+        SELECT t.TransID
+          FROM BILLING.tbCashTrans x
+         CROSS JOIN BILLING.tbCashTrans t
+         WHERE x.TransID > @FromTransID AND x.Quantity < 0 AND COALESCE(x.IsReversal, 0) = 0 AND x.RevenueID = 'MD'
+           AND x.LineTransID IS NULL AND t.RefNum = x.RefNum AND t.RevenueID = 'MD' AND t.ItemID = x.ItemID
+        UNION
+        SELECT t.TransID
+          FROM BILLING.tbCashCreditMemo c
+         CROSS JOIN BILLING.tbCashTrans t
+         WHERE c.LineID > @FromLineID AND c.RevenueID = 'MD' AND c.LineTransID IS NULL
+           AND t.RefNum = c.ORNumber AND t.RevenueID = 'MD' AND t.ItemID = c.ItemID
+        UNION
+        SELECT t.TransID
+          FROM BILLING.tbCashPaymentDiscount p
+         CROSS JOIN BILLING.tbCashTrans t
+         WHERE p.Quantity < 0 AND p.PaymentID > @FromPaymentID AND p.TransCode = 'MD' AND p.LineTransID IS NULL
+           AND t.RefNum = replace(p.RefNum, 'AS', 'OR') AND t.RevenueID = 'MD' AND t.ItemID = p.ItemID
+        -- Receipts cancelled (or adjusted and moved aside) since.
+        UNION
+        SELECT t.TransID
+          FROM BILLING.tbCashORMaster o
+         CROSS JOIN BILLING.tbCashTrans t
+         WHERE o.CancelDate >= @FromCancel AND o.Status = 'C' AND t.RefNum = o.RefNum AND t.RevenueID = 'MD'
+        -- Temporary receipts applied since: to a receipt that wrote its items or payment rows since, in that save.
+        UNION
+        SELECT t.TransID
+          FROM (SELECT x.RefNum FROM BILLING.tbCashTrans x WHERE x.TransID > @FromTransID
+                UNION
+                SELECT p.RefNum FROM BILLING.tbCashPaymentDiscount p WHERE p.PaymentID > @FromPaymentID) w
+         CROSS JOIN BILLING.tbCashORMaster a
+         CROSS JOIN BILLING.tbCashTrans t
+         WHERE a.AppliedOR = w.RefNum AND a.Status = 'P' AND t.RefNum = a.RefNum AND t.RevenueID = 'MD') s
+     WHERE EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB k WHERE k.TransID = s.TransID AND k.GivenBackBy = '')
 ),
 lines AS (
+    -- The touched fee lines, of those a batch pays.
     SELECT l.TransID, t.RefNum, t.RevenueID, t.ItemID, t.ChargeSlip, t.TransDate, COALESCE(t.NetAmount, t.Amount) AS Fee,
            CASE WHEN COALESCE(t.Quantity, 0) > 0 THEN t.Quantity ELSE 1 END AS Held
       FROM touched l
      CROSS JOIN BILLING.tbCashTrans t
-     WHERE t.TransID = l.TransID
+     WHERE t.TransID = l.TransID AND t.RevenueID = 'MD'
 ),
 back AS (
     SELECT l.TransID, 'RV' || r.TransID AS GivenBackBy, r.TransDate AS Day, -COALESCE(r.NetAmount, r.Amount) AS Amount
@@ -119,22 +163,39 @@ back AS (
      CROSS JOIN BILLING.tbCashTrans r
      WHERE r.ReversedID = l.TransID AND r.IsReversal = 1
     UNION ALL
-    SELECT l.TransID, 'CN', o.CancelDate, l.Fee
+    SELECT l.TransID, CASE WHEN o.Status = 'C' THEN 'CN' ELSE 'AP' END, COALESCE(o.CancelDate, l.TransDate), l.Fee
       FROM lines l
      CROSS JOIN BILLING.tbCashORMaster o
-     WHERE o.RefNum = l.RefNum AND o.Status = 'C'
+     WHERE o.RefNum = l.RefNum AND o.Status IN ('C', 'P')
+    -- The rows that name the line they give back, each for its own amount.
+    UNION ALL
+    SELECT l.TransID, 'RC' || x.TransID, x.TransDate, -COALESCE(x.NetAmount, x.Amount)
+      FROM lines l
+     CROSS JOIN BILLING.tbCashTrans x
+     WHERE x.LineTransID = l.TransID AND COALESCE(x.IsReversal, 0) = 0
+    UNION ALL
+    SELECT l.TransID, 'CM' || c.LineID, c.CollectionDate, c.Amount
+      FROM lines l
+     CROSS JOIN BILLING.tbCashCreditMemo c
+     WHERE c.LineTransID = l.TransID
+    UNION ALL
+    SELECT l.TransID, 'RP' || p.PaymentID, p.TransDate, -COALESCE(p.NetAmount, p.Amount)
+      FROM lines l
+     CROSS JOIN BILLING.tbCashPaymentDiscount p
+     WHERE p.LineTransID = l.TransID
+    -- The rows written before give-backs named their line.
     UNION ALL
     SELECT l.TransID, 'CM' || c.LineID, c.CollectionDate, c.Amount
       FROM lines l
      CROSS JOIN BILLING.tbCashCreditMemo c
      WHERE c.ORNumber = l.RefNum AND c.RevenueID = l.RevenueID AND c.ItemID = l.ItemID
-       AND COALESCE(c.ChargeSlip, '') = COALESCE(l.ChargeSlip, '')
+       AND COALESCE(c.ChargeSlip, '') = COALESCE(l.ChargeSlip, '') AND c.LineTransID IS NULL
     UNION ALL
     SELECT l.TransID, 'RP' || p.PaymentID, l.TransDate, l.Fee * min(1, -p.Quantity / l.Held)
       FROM lines l
      CROSS JOIN BILLING.tbCashPaymentDiscount p
      WHERE p.RefNum = replace(l.RefNum, 'OR', 'AS') AND p.TransCode = l.RevenueID AND p.ItemID = l.ItemID
-       AND p.Quantity < 0 AND COALESCE(p.Reference, '') <> '' AND p.Reference = l.ChargeSlip
+       AND p.Quantity < 0 AND COALESCE(p.Reference, '') <> '' AND p.Reference = l.ChargeSlip AND p.LineTransID IS NULL
     UNION ALL
     SELECT v.TransID, v.GivenBackBy, v.TransDate,
            v.Fee / v.Held * (min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) - max(v.HeldBefore, v.TakenBefore))
@@ -146,11 +207,12 @@ back AS (
                        AND e.TransID < l.TransID) AS HeldBefore,
                    (SELECT COALESCE(sum(-y.Quantity), 0) FROM BILLING.tbCashTrans y
                      WHERE y.RefNum = x.RefNum AND y.RevenueID = x.RevenueID AND y.ItemID = x.ItemID
-                       AND COALESCE(y.IsReversal, 0) = 0 AND y.Quantity < 0 AND y.TransID < x.TransID) AS TakenBefore
+                       AND COALESCE(y.IsReversal, 0) = 0 AND y.Quantity < 0 AND y.LineTransID IS NULL
+                       AND y.TransID < x.TransID) AS TakenBefore
               FROM lines l
              CROSS JOIN BILLING.tbCashTrans x
              WHERE x.RefNum = l.RefNum AND x.RevenueID = l.RevenueID AND x.ItemID = l.ItemID
-               AND COALESCE(x.IsReversal, 0) = 0 AND x.Quantity < 0) v
+               AND COALESCE(x.IsReversal, 0) = 0 AND x.Quantity < 0 AND x.LineTransID IS NULL) v
      WHERE min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) > max(v.HeldBefore, v.TakenBefore)
     UNION ALL
     SELECT v.TransID, v.GivenBackBy, v.TransDate,
@@ -163,12 +225,12 @@ back AS (
                        AND e.TransID < l.TransID) AS HeldBefore,
                    (SELECT COALESCE(sum(-q.Quantity), 0) FROM BILLING.tbCashPaymentDiscount q
                      WHERE q.RefNum = p.RefNum AND q.TransCode = p.TransCode AND q.ItemID = p.ItemID
-                       AND q.Quantity < 0 AND COALESCE(q.Reference, '') = '' AND q.PaymentID < p.PaymentID)
-                       AS TakenBefore
+                       AND q.Quantity < 0 AND COALESCE(q.Reference, '') = '' AND q.LineTransID IS NULL
+                       AND q.PaymentID < p.PaymentID) AS TakenBefore
               FROM lines l
              CROSS JOIN BILLING.tbCashPaymentDiscount p
              WHERE p.RefNum = replace(l.RefNum, 'OR', 'AS') AND p.TransCode = l.RevenueID AND p.ItemID = l.ItemID
-               AND p.Quantity < 0 AND COALESCE(p.Reference, '') = '') v
+               AND p.Quantity < 0 AND COALESCE(p.Reference, '') = '' AND p.LineTransID IS NULL) v
      WHERE min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) > max(v.HeldBefore, v.TakenBefore)
 ),
 due AS (

@@ -1,0 +1,302 @@
+// A give-back is deducted from the doctor's fee line it gave back, for what it gave back of it, and a fee line is paid
+// while the money that paid it stands: receipts saved in their windows on the demo hospital and given back by the
+// roads as their windows post them, the doctors' report uploaded for the bank before and after. Dr. Bautista (D002)
+// has two fees on one assessment, 300.00 and 500.00, so that both lines share the assessment's number as their slip:
+// on AS0000101 (a walk-in, whose item refund writes a cash row) and on AS0000113 (registered patient 5001B, whose
+// item refund writes a payment row under the assessment's number).
+
+#include "maintenance/modTRPosting.h"
+#include "memos/MoneyBackDay.h"
+#include "printing/clsReceiptPrinting.h"
+#include "vouchers/clsUnionBank.h"
+
+#include <ostream>
+
+namespace {
+
+using namespace moneyback;
+using namespace receiptkinds;
+
+const ReceiptKind kWalkIn{"a walk-in's assessment with two fees of D002",
+                          Kind::Standard,
+                          "DEMO",
+                          0,
+                          0,
+                          [](frmReceiptEntry &w) { LoadedSlip(w, QStringLiteral("AS0000101")); },
+                          "1,200.00",
+                          "",
+                          "",
+                          "1200.00 0.00 1200.00"};
+const ReceiptKind kRegistered{"a registered patient's assessment with two fees of D002",
+                              Kind::Standard,
+                              "DEMO",
+                              0,
+                              0,
+                              [](frmReceiptEntry &w) { LoadedSlip(w, QStringLiteral("AS0000113")); },
+                              "5,750.00",
+                              "",
+                              "",
+                              "5750.00 0.00 5750.00"};
+
+// The temporary receipt the next OR applies ("TR #" panel).
+QString g_applied;
+
+const ReceiptKind kTRForTheFees{"the walk-in's assessment on a temporary receipt",
+                                Kind::Temporary,
+                                "DEMO",
+                                0,
+                                0,
+                                [](frmReceiptEntry &w) { LoadedSlip(w, QStringLiteral("AS0000101")); },
+                                "1,200.00",
+                                "",
+                                "",
+                                "1200.00 0.00 1200.00"};
+const ReceiptKind kORApplyingTheTR{"another assessment paid with the temporary receipt",
+                                   Kind::Standard,
+                                   "DEMO",
+                                   0,
+                                   0,
+                                   [](frmReceiptEntry &w) {
+                                       LoadedSlip(w, QStringLiteral("AS0000103"));
+                                       for (const QString &typed : {g_applied, QString()})
+                                           Type(w.txtSearch, typed);
+                                   },
+                                   "1,800.00",
+                                   "",
+                                   "",
+                                   "1800.00 0.00 1800.00"};
+
+class FeeLineGiveBack : public MoneyBackDay
+{
+protected:
+    void SetUp() override
+    {
+        MoneyBackDay::SetUp();
+        if (HasFatalFailure())
+            return;
+        AddTheFees("AS0000101", "CASH", "", "DELA PAZ, PEDRO", 151);
+        AddTheFees("AS0000113", "5001B", "H0004", "MENDOZA, JOSE", 153);
+        Exec(QStringLiteral("DELETE FROM BILLING..tbDoctorsReportUB"));
+    }
+
+    // The two fees of D002 added to an assessment of the demo hospital, each an item of its own.
+    void AddTheFees(const char *assessment, const char *idNum, const char *hospnum, const char *patient, int firstKey)
+    {
+        int key = firstKey;
+        for (int fee : {300, 500}) {
+            Insert(QStringLiteral("BILLING..tbCashAssessment"),
+                   {{QStringLiteral("RefNum"), QString::fromLatin1(assessment)},
+                    {QStringLiteral("AssessID"), QString::number(key++)},
+                    {QStringLiteral("IDNum"), QString::fromLatin1(idNum)},
+                    {QStringLiteral("HospNum"), QString::fromLatin1(hospnum)},
+                    {QStringLiteral("PatientName"), QString::fromLatin1(patient)},
+                    {QStringLiteral("RevenueID"), QStringLiteral("MD")},
+                    {QStringLiteral("ItemID"), QStringLiteral("D002")},
+                    {QStringLiteral("Quantity"), 1},
+                    {QStringLiteral("Amount"), fee},
+                    {QStringLiteral("Discount"), 0},
+                    {QStringLiteral("DiscountType"), QString()},
+                    {QStringLiteral("TransDate"), QStringLiteral("01/08/2024 08:40:00")},
+                    {QStringLiteral("RecordStatus"), QString()},
+                    {QStringLiteral("Description"), QStringLiteral("PROFESSIONAL FEE - DR. BAUTISTA")},
+                    {QStringLiteral("CashPrice"), fee},
+                    {QStringLiteral("ManuGross"), fee}});
+        }
+    }
+
+    // Today's doctors' report uploaded for every encoder, "With Tax", under the next batch.
+    void Upload()
+    {
+        const QString today = text::Format(QDate::currentDate(), QStringLiteral("MM/dd/yyyy"));
+        clsUnionBank::UploadDoctorsReport({today, today, QString(), QStringLiteral("W"), QStringLiteral("2099"),
+                                           QStringLiteral("12"), QString::number(++m_batch)},
+                                          false);
+    }
+
+    // The receipt's fee line of D002 of that amount.
+    int FeeLine(const QString &receipt, int fee)
+    {
+        return Scalar(QStringLiteral("SELECT TransID FROM BILLING..tbCashTrans WHERE RefNum = ") + Literal(receipt) +
+                      QStringLiteral(" AND RevenueID = 'MD' AND ItemID = 'D002' AND isnull(IsReversal, 0) = 0 AND "
+                                     "Amount = %1")
+                          .arg(fee))
+            .toInt();
+    }
+
+    // What the bank table pays the doctor for the fee line, every batch's payment less its deductions.
+    double PaidFor(int transID)
+    {
+        return Scalar(QStringLiteral("SELECT isnull(sum(Amount), 0) FROM BILLING..tbDoctorsReportUB WHERE TransID = %1")
+                          .arg(transID))
+            .toDouble();
+    }
+
+    // What the bank table pays D002 in all.
+    double PaidToTheDoctor()
+    {
+        return Scalar(QStringLiteral(
+                          "SELECT isnull(sum(Amount), 0) FROM BILLING..tbDoctorsReportUB WHERE DoctorID = 'D002'"))
+            .toDouble();
+    }
+
+    // The item refund of the receipt's fee line, as the refund window lists and posts it.
+    void RefundTheFee(const QString &receipt, int fee)
+    {
+        ASSERT_EQ(RefundItem(UserConnection(), receipt, FeeLine(receipt, fee)), QString());
+    }
+
+    // The line adjustment of the receipt's fee line, ticked alone in Individual Adjustment.
+    void AdjustTheFee(const QString &receipt, int fee)
+    {
+        QList<DetailLine> ticked;
+        for (const DetailLine &line : LoadDetailLines(UserConnection(), receipt))
+            if (line.Value(DetailCol::ItemID) == QLatin1String("D002") &&
+                text::ToDouble(line.Value(DetailCol::Amount)) == fee)
+                ticked << line;
+        ASSERT_EQ(ticked.size(), 1);
+        ASSERT_EQ(AdjustLines(UserConnection(), receipt, ticked), QString());
+    }
+
+    int m_batch = 0;
+};
+
+// When the doctors' report is uploaded around the give-back: before it only, after it only, or both.
+enum class Uploads { Before, After, BeforeAndAfter };
+
+void PrintTo(Uploads uploads, std::ostream *out)
+{
+    *out << (uploads == Uploads::Before ? "uploaded before" : uploads == Uploads::After ? "uploaded after" : "both");
+}
+
+class FeeLineGiveBackOrder : public FeeLineGiveBack, public ::testing::WithParamInterface<Uploads>
+{
+protected:
+    // The give-back walked with the uploads around it; the last upload always comes after it.
+    template <typename GiveBack>
+    void Walk(const GiveBack &giveBack)
+    {
+        if (GetParam() != Uploads::After)
+            Upload();
+        giveBack();
+        Upload();
+    }
+};
+
+// The item refund of the walk-in's 500.00 fee (a cash row): the doctor keeps the 300.00 and nothing of the 500.00.
+TEST_P(FeeLineGiveBackOrder, AWalkInsItemRefundIsDeductedFromItsOwnFeeLine)
+{
+    const QString receipt = SaveReceipt(kWalkIn);
+    Walk([&] { RefundTheFee(receipt, 500); });
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(receipt, 300)), 300);
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(receipt, 500)), 0);
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 300);
+}
+
+// The same with the 300.00 line adjusted as well: nothing is left to pay the doctor.
+TEST_P(FeeLineGiveBackOrder, BothFeeLinesGivenBackOnTwoRoadsAreBothDeducted)
+{
+    const QString receipt = SaveReceipt(kWalkIn);
+    const int three = FeeLine(receipt, 300);
+    Walk([&] {
+        RefundTheFee(receipt, 500);
+        AdjustTheFee(receipt, 300);
+    });
+    EXPECT_DOUBLE_EQ(PaidFor(three), 0);
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(receipt, 500)), 0);
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 0);
+}
+
+// The registered patient's item refund of the 500.00 fee (a payment row under the assessment's number, the slip both
+// fees share): the 300.00 stays paid.
+TEST_P(FeeLineGiveBackOrder, ARegisteredPatientsItemRefundIsDeductedFromItsOwnFeeLine)
+{
+    const QString receipt = SaveReceipt(kRegistered);
+    Walk([&] { RefundTheFee(receipt, 500); });
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(receipt, 300)), 300);
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(receipt, 500)), 0);
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 300);
+}
+
+// A credit memo of the first fee (300.00, one of the line's two items) takes back the 300.00 line alone.
+TEST_P(FeeLineGiveBackOrder, ACreditMemoOfOneFeeIsDeductedFromThatFeeLineOnly)
+{
+    const QString receipt = SaveReceipt(kWalkIn);
+    Walk([&] {
+        ui::GridModel grid;
+        MemoWindowDriving::ReturnedLine(UserConnection(), grid, receipt, QStringLiteral("D002"), QStringLiteral("1"));
+        ASSERT_EQ(Refusal([&] { PostCreditMemoAdvise(MemoWindowDriving::Posting(MemoVariant::MemoAll, grid)); }),
+                  QString());
+    });
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT sum(Amount) FROM BILLING..tbCashCreditMemo WHERE ORNumber = ") + Literal(receipt))
+            .toDouble(),
+        300);
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(receipt, 300)), 0);
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(receipt, 500)), 500) << "the 500.00 fee was not credited";
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 500);
+}
+
+// The TR that paid the two fees applied to another receipt (its charges released), and a new OR paying them again:
+// the doctor is paid the 800.00 once, by the new OR's lines, whether the TR's fees were uploaded before it was
+// applied or not.
+TEST_P(FeeLineGiveBackOrder, AFeePaidByATRAppliedElsewhereIsPaidByTheReceiptThatPaysItAgain)
+{
+    const QString tr = SaveReceipt(kTRForTheFees);
+    QString paidAgain;
+    Walk([&] {
+        g_applied = tr;
+        SaveReceipt(kORApplyingTheTR);
+        ASSERT_EQ(Scalar(QStringLiteral("SELECT Status FROM BILLING..tbCashORMaster WHERE RefNum = ") + Literal(tr))
+                      .toString(),
+                  QStringLiteral("P"));
+        paidAgain = SaveReceipt(kWalkIn);
+    });
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(tr, 300)), 0);
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(tr, 500)), 0);
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(paidAgain, 300)), 300);
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(paidAgain, 500)), 500);
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 800);
+}
+
+// The TR that paid the two fees posted as an OR by TR Posting: its lines go to the OR, which pays them, once.
+TEST_P(FeeLineGiveBackOrder, AFeePaidByATRPostedAsAnORIsPaidOnceByTheOR)
+{
+    const QString tr = SaveReceipt(kTRForTheFees);
+    QString posted;
+    Walk([&] {
+        ui::GridModel lines;
+        PrepareReceiptLinesGrid(lines);
+        LoadReceiptLines(UserConnection(), tr, QStringLiteral("O"), lines);
+        clsReceiptPrinting printer;
+        posted = trposting::NextFreeORNumber();
+        ASSERT_EQ(trposting::PostTemporaryReceipt(printer, tr, posted, lines).Result, trposting::Outcome::Posted);
+    });
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(tr, 300)), 0);
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(tr, 500)), 0);
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(posted, 300)), 300);
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(posted, 500)), 500);
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 800);
+}
+
+INSTANTIATE_TEST_SUITE_P(Uploads, FeeLineGiveBackOrder,
+                         ::testing::Values(Uploads::Before, Uploads::After, Uploads::BeforeAndAfter));
+
+// The first upload for every encoder after the cashier's own upload: no earlier upload is recorded for it, and it
+// deducts what went back of the lines the cashier's batch paid (the 500.00 fee adjusted), once.
+TEST_F(FeeLineGiveBack, TheFirstUploadForEveryEncoderDeductsWhatWentBackOfTheLinesEarlierBatchesPaid)
+{
+    const QString receipt = SaveReceipt(kWalkIn);
+    const QString today = text::Format(QDate::currentDate(), QStringLiteral("MM/dd/yyyy"));
+    clsUnionBank::UploadDoctorsReport({today, today, m_collector, QStringLiteral("W"), QStringLiteral("2099"),
+                                       QStringLiteral("11"), QStringLiteral("1")},
+                                      false);
+    ASSERT_DOUBLE_EQ(PaidToTheDoctor(), 800);
+    AdjustTheFee(receipt, 500);
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(receipt, 300)), 300);
+    EXPECT_DOUBLE_EQ(PaidFor(FeeLine(receipt, 500)), 0);
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 300) << "deducted once";
+}
+
+} // namespace
