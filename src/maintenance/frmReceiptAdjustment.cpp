@@ -12,6 +12,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/LastResort.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowKit.h"

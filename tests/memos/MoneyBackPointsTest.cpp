@@ -27,23 +27,6 @@ namespace {
 using namespace moneyback;
 using namespace receiptkinds;
 
-// The redemption dialog answered with the card and the points, as the cashier types them.
-void RedeemOnANewLine(frmReceiptEntry &w, const char *points)
-{
-    w.cmdNext->click();
-    ui::ModalScript modals;
-    modals.On(QStringLiteral("frmLoyaltyCardRedeem"), [points](QDialog &dialog) {
-        dialog.findChild<QCheckBox *>(QStringLiteral("chkWithCard"))->setChecked(true);
-        Type(dialog.findChild<QLineEdit *>(QStringLiteral("txtCardNo")), QStringLiteral("H0001"));
-        Type(dialog.findChild<QLineEdit *>(QStringLiteral("txtAmount")), QString::fromLatin1(points));
-        dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
-    });
-    Type(w.txtChargeSlip, QStringLiteral("VR"));
-    // The redemption moves on with a Tab of its own, queued; the window is the cashier's again.
-    QCoreApplication::processEvents();
-    QApplication::setActiveWindow(&w);
-}
-
 // AS0000101 with 300 of its 400.00 paid by points of H0001: 100.00 in cash.
 const ReceiptKind kRedeemed{"AS0000101, 300 points redeemed",
                             Kind::Standard,

@@ -17,6 +17,8 @@
 #include "printing/clsReceiptPrinting.h"
 #include "printing/modReportRunner.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -165,6 +167,24 @@ inline void LoadedSlip(frmReceiptEntry &window, const QString &slip, const QStri
     ASSERT_EQ(window.Engine().grdSlips.TextMatrix(1, ReceiptLineCol::Reference), slip);
     if (!withholding.isEmpty())
         Type(window.txtWTax, withholding);
+}
+
+// A new line paid with points: "VR" typed as its reference, and the redemption dialog answered with the card H0001
+// and the points, as the cashier types them.
+inline void RedeemOnANewLine(frmReceiptEntry &window, const char *points)
+{
+    window.cmdNext->click();
+    ui::ModalScript modals;
+    modals.On(QStringLiteral("frmLoyaltyCardRedeem"), [points](QDialog &dialog) {
+        dialog.findChild<QCheckBox *>(QStringLiteral("chkWithCard"))->setChecked(true);
+        Type(dialog.findChild<QLineEdit *>(QStringLiteral("txtCardNo")), QStringLiteral("H0001"));
+        Type(dialog.findChild<QLineEdit *>(QStringLiteral("txtAmount")), QString::fromLatin1(points));
+        dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
+    });
+    Type(window.txtChargeSlip, QStringLiteral("VR"));
+    // The redemption moves on with a Tab of its own, queued; the window is the cashier's again.
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(&window);
 }
 
 // A walk-in's typed line of 1,000.00 under the transaction code, a withholding tax typed on it where one is given
