@@ -175,6 +175,15 @@ bool PaidAndReturned::Reversed() const
     return ReversedQuantity > kRoundingTrace || ReversedAmount != Currency();
 }
 
+QString NameNewestGiveBackRow(const QString &table, const QString &keyColumn, const QString &numberColumn,
+                              const QString &number, qint64 transID)
+{
+    return QStringLiteral("update ") + table + QStringLiteral(" set LineTransID = ") + QString::number(transID) +
+           QStringLiteral(" where ") + keyColumn + QStringLiteral(" = (select max(") + keyColumn +
+           QStringLiteral(") from ") + table + QStringLiteral(" where ") + numberColumn + QStringLiteral(" = ") +
+           SqlQuote(number) + QStringLiteral(")");
+}
+
 QString RefundLineNumber(const QString &receipt)
 {
     QString asNumber = receipt;

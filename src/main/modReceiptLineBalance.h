@@ -175,3 +175,9 @@ double QuantityRefundedWithoutKey(db::Connection &connection, const QString &rec
 
 // The number the item refund writes a receipt's payment lines under: every "OR" (case-sensitive) made "AS".
 QString RefundLineNumber(const QString &receipt);
+
+// The statement that names the posted item (its TransID) that a give-back row just written takes back: it sets
+// LineTransID on the newest row of the table (the highest of its key column) under the number in numberColumn.
+// Sent right after the row's own insert, in the same posting, under the receipt's lock, so the newest row is the one.
+QString NameNewestGiveBackRow(const QString &table, const QString &keyColumn, const QString &numberColumn,
+                              const QString &number, qint64 transID);

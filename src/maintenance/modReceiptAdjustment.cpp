@@ -202,17 +202,14 @@ namespace {
 // newest payment line under its "AS" number (each written by this posting, under the receipt's lock).
 QString NameCashRowItem(const QString &number, qint64 transID)
 {
-    return QStringLiteral("update BILLING..tbCashTrans set LineTransID = ") + QString::number(transID) +
-           QStringLiteral(" where TransID = (select max(TransID) from BILLING..tbCashTrans where RefNum = ") +
-           SqlQuote(number) + QStringLiteral(")");
+    return NameNewestGiveBackRow(QStringLiteral("BILLING..tbCashTrans"), QStringLiteral("TransID"),
+                                 QStringLiteral("RefNum"), number, transID);
 }
 
 QString NamePaymentLineItem(const QString &asNumber, qint64 transID)
 {
-    return QStringLiteral("update BILLING..tbCashPaymentDiscount set LineTransID = ") + QString::number(transID) +
-           QStringLiteral(" where PaymentID = (select max(PaymentID) from BILLING..tbCashPaymentDiscount where "
-                          "RefNum = ") +
-           SqlQuote(asNumber) + QStringLiteral(")");
+    return NameNewestGiveBackRow(QStringLiteral("BILLING..tbCashPaymentDiscount"), QStringLiteral("PaymentID"),
+                                 QStringLiteral("RefNum"), asNumber, transID);
 }
 
 } // namespace

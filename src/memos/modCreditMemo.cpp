@@ -419,9 +419,8 @@ QString BuildProcessCMAdviseCommand(const CreditMemoPosting &posting, const ui::
 
 QString BuildNameMemoLineItemCommand(const QString &memoNumber, qint64 transID)
 {
-    return QStringLiteral("update Billing..tbCashCreditMemo set LineTransID = ") + QString::number(transID) +
-           QStringLiteral(" where LineID = (select max(LineID) from Billing..tbCashCreditMemo where CMNumber = ") +
-           SqlQuote(memoNumber) + QStringLiteral(")");
+    return NameNewestGiveBackRow(QStringLiteral("Billing..tbCashCreditMemo"), QStringLiteral("LineID"),
+                                 QStringLiteral("CMNumber"), memoNumber, transID);
 }
 
 QList<MemoItemPart> MemoItemParts(const ui::GridModel &lines, int row, const MemoCredit &credit,
