@@ -18,7 +18,10 @@ option(NORVANE_SANITIZE "Build everything with AddressSanitizer and UndefinedBeh
 
 # A sanitised build stops at the first report of either sanitizer, so that any report fails the test that caused it.
 # The tests run with leak detection off (NORVANE_ASAN_OPTIONS): Qt keeps some memory until the process ends
-# by design, and a leak is no fault of a run. UndefinedBehaviorSanitizer's vptr check (an object's dynamic type at
+# by design, and a leak is no fault of a run. Freed memory is held back from reuse for the last 32 MB freed rather
+# than 256: a read of freed memory is still caught whenever less than that was freed since (a temporary read after
+# its end is caught at once), and a test process no longer touches a quarter of a gigabyte of fresh pages, which
+# cost a third of the sanitised suite's time in the kernel. UndefinedBehaviorSanitizer's vptr check (an object's dynamic type at
 # every member call) is left out: it doubles the time the build takes, and a call on a freed object is
 # AddressSanitizer's to catch.
 if(NORVANE_SANITIZE)
@@ -26,7 +29,7 @@ if(NORVANE_SANITIZE)
                               -fno-omit-frame-pointer)
   add_compile_options(${NORVANE_SANITIZER_FLAGS})
   add_link_options(${NORVANE_SANITIZER_FLAGS})
-  set(NORVANE_ASAN_OPTIONS "detect_leaks=0:check_initialization_order=1")
+  set(NORVANE_ASAN_OPTIONS "detect_leaks=0:check_initialization_order=1:quarantine_size_mb=32")
   set(NORVANE_UBSAN_OPTIONS "print_stacktrace=1:halt_on_error=1")
   # The runtime a program that was not built with it (the system's sqlite3 shell) preloads to load our extension.
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so OUTPUT_VARIABLE NORVANE_ASAN_RUNTIME
@@ -92,10 +95,15 @@ function(norvane_unity_build target)
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
-# Tests are compiled without optimisation in every configuration: they rebuild faster and debug plainly.
+# Tests are compiled without optimisation in every configuration: they rebuild faster and debug plainly. Sanitised,
+# the tests' own code leaves out UndefinedBehaviorSanitizer's checks at every pointer use (alignment and null),
+# which cost a quarter of a test file's compile time; the program's code, which the tests drive, keeps every check.
 function(norvane_test_settings target)
   norvane_common_settings(${target})
   target_compile_options(${target} PRIVATE -O0)
+  if(NORVANE_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=alignment,null)
+  endif()
 endfunction()
 
 # norvane_library(<name> SOURCES ... [DEPENDS ...])

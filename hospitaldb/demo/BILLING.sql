@@ -225,8 +225,37 @@ INSERT INTO tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, Desc
 VALUES ('CS0000601', 3, 'MD', 'D002', 'READING FEE - DR. BAUTISTA', 1, 300, 'C', 'F', '', 'LAB', 'D002', '0', '', '', 'H0004', '2101', '', 'N', 'N');
 -- ---- end of the payment postings block -------------------------------------------------------------------------
 -- ---- Receipt entry: line commands (issue 15) ----
--- The edit and remove buttons of the receipt lines show in the demo. The start-up adds the other switch columns.
+-- The switch columns, as the program's first start on a hospital leaves them (each null, read as 0); later starts
+-- find them and add nothing. The edit and remove buttons of the receipt lines show in the demo.
+ALTER TABLE tbHospitalInfo ADD ActivateShowCompanyWT varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCashierMultipleDiscount varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCashierUserNameSubreport varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCashierSeqORNumber varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateORVersion2 varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCompanyAddressToReceipt varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateBIRVatExemptMeds varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateBIRPrintSequence varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCashierPFDiscount varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCMDeductionOff varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCashierGuarantorPayor varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCompanyExcessFix varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCMNet varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateDualScreen varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivatePHICSOA varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateRevenueMatch varchar(10) NULL;
 ALTER TABLE tbHospitalInfo ADD ActivateCashierEditLine varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCashierLumpsumDeductions varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCashierDailyCollectionDateRange varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCashierPHCAOnly varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCashierVersionSaving varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCashierDiscBreakdown varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCashierItemizedDisc varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCashierGenericSaving varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCashierCSVAT varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCashierRegularVATDeduction varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCashierWTDeductions varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCashierAddtnlInfo varchar(10) NULL;
+ALTER TABLE tbHospitalInfo ADD ActivateCashierDiscountDetails varchar(10) NULL;
 UPDATE tbHospitalInfo SET ActivateCashierEditLine = '1';
 -- ---- Doctors' refund vouchers ---------------------------------------------------------------------------------
 -- A week of refund transactions of three doctors paid through the bank, dated back from the day the demo

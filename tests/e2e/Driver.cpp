@@ -100,12 +100,37 @@ bool VirtualDisplay::Start(QString *error)
                  (xdotool.isEmpty() ? QStringLiteral("xdotool is missing") : QString());
         return false;
     }
+    if (!m_logDir.isValid()) {
+        *error = QStringLiteral("no temporary folder for the X server's log");
+        return false;
+    }
+    // A server that named its display but takes no client (it ended at once) is started afresh, twice at most.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!StartServer(error))
+            return false;
+        if (TakesClients())
+            return true;
+        *error = QStringLiteral("the virtual display %1 took no client: %2").arg(Name(), Health());
+        if (m_xvfb.state() != QProcess::NotRunning) {
+            m_xvfb.kill();
+            m_xvfb.waitForFinished(5000);
+        }
+    }
+    return false;
+}
+
+bool VirtualDisplay::StartServer(QString *error)
+{
     // The X server picks a free display number itself, under its own lock, and writes it to its standard output
-    // once it accepts clients: two runs starting at once can never share or spoil a display.
+    // once it accepts clients: two runs starting at once can never share or spoil a display. It never resets:
+    // by default it starts over whenever its last client leaves (every xdotool call), and a program connecting
+    // while it starts over is dropped.
     m_xvfb.setProcessChannelMode(QProcess::SeparateChannels);
-    m_xvfb.start(xvfb,
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                  QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    m_xvfb.setStandardErrorFile(m_logDir.filePath(QStringLiteral("xvfb.log")));
+    m_xvfb.start(FindTool(QStringLiteral("Xvfb")),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1600x1000x24"),
+                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!m_xvfb.waitForStarted(kToolTimeoutMs)) {
         *error = QStringLiteral("Xvfb did not start: ") + m_xvfb.errorString();
         return false;
@@ -122,7 +147,7 @@ bool VirtualDisplay::Start(QString *error)
         const QString why = m_xvfb.state() != QProcess::Running
                                 ? QStringLiteral("it ended (exit code %1)").arg(m_xvfb.exitCode())
                                 : QStringLiteral("it named no display within 30 s");
-        const QString said = QString::fromLocal8Bit(m_xvfb.readAllStandardError()).trimmed();
+        const QString said = ServerLog();
         *error = QStringLiteral("no virtual display could be started: ") + why +
                  (said.isEmpty() ? QString() : QStringLiteral("; Xvfb said: ") + said);
         m_xvfb.kill();
@@ -131,6 +156,42 @@ bool VirtualDisplay::Start(QString *error)
     }
     m_number = number;
     return true;
+}
+
+// Whether a client can connect to the display and be answered.
+bool VirtualDisplay::TakesClients()
+{
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired() && m_xvfb.state() == QProcess::Running) {
+        int code = -1;
+        RunTool(FindTool(QStringLiteral("xdotool")), {QStringLiteral("getmouselocation")}, Environment(),
+                kToolTimeoutMs, &code);
+        if (code == 0)
+            return true;
+        Pause(kPollMs);
+    }
+    return false;
+}
+
+QString VirtualDisplay::ServerLog() const
+{
+    QFile log(m_logDir.filePath(QStringLiteral("xvfb.log")));
+    return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll().right(2000)).trimmed() : QString();
+}
+
+QString VirtualDisplay::Health()
+{
+    // The state is read afresh: a server that ended since the last look is seen now.
+    m_xvfb.waitForFinished(0);
+    if (m_xvfb.state() != QProcess::NotRunning)
+        return {};
+    const QString said = ServerLog();
+    return QStringLiteral("the X server of %1 has ended (%2 %3)")
+               .arg(Name(),
+                    m_xvfb.exitStatus() == QProcess::CrashExit ? QStringLiteral("killed or crashed, signal or code")
+                                                               : QStringLiteral("exit code"))
+               .arg(m_xvfb.exitCode()) +
+           (said.isEmpty() ? QString() : QStringLiteral("; it said: ") + said);
 }
 
 bool VirtualDisplay::StartWindowManager(QString *error)
@@ -227,8 +288,9 @@ QString DemoHospital::Value(const QString &database, const QString &sql) const
 
 // ---- Workstation ------------------------------------------------------------------------------------------------
 
-Workstation::Workstation(const VirtualDisplay &display, const DemoHospital &hospital, const QString &name)
-    : m_environment(display.Environment())
+Workstation::Workstation(VirtualDisplay &display, const DemoHospital &hospital, const QString &name)
+    : m_display(display)
+    , m_environment(display.Environment())
     , m_hospital(hospital)
     , m_name(name)
 {
@@ -456,12 +518,17 @@ QString Workstation::OneSpace(QString text)
 QString Workstation::Diagnose()
 {
     QString report;
+    const QString health = m_display.Health();
+    if (!health.isEmpty())
+        report += health + QLatin1Char('\n');
     const QString import = FindTool(QStringLiteral("import"));
-    if (!import.isEmpty()) {
+    if (!import.isEmpty() && health.isEmpty()) {
         const QString shot = QDir::temp().filePath(
             QStringLiteral("norvane-e2e-%1-%2.png").arg(m_name).arg(QDateTime::currentMSecsSinceEpoch()));
-        RunTool(import, {QStringLiteral("-window"), QStringLiteral("root"), shot}, m_environment, 20000);
-        report += QStringLiteral("screenshot: ") + shot + QLatin1Char('\n');
+        int code = -1;
+        RunTool(import, {QStringLiteral("-window"), QStringLiteral("root"), shot}, m_environment, 20000, &code);
+        report += code == 0 ? QStringLiteral("screenshot: ") + shot + QLatin1Char('\n')
+                            : QStringLiteral("no screenshot could be taken\n");
     }
     const QString xdotool = FindTool(QStringLiteral("xdotool"));
     const QStringList windows = RunTool(xdotool,

@@ -40,8 +40,15 @@ public:
     QString Name() const { return QStringLiteral(":%1").arg(m_number); }
     // The environment with DISPLAY set to this display.
     QProcessEnvironment Environment() const;
+    // Empty while the X server runs; else that it has ended, how, and what it wrote.
+    QString Health();
 
 private:
+    bool StartServer(QString *error);
+    bool TakesClients();
+    QString ServerLog() const;
+
+    QTemporaryDir m_logDir;
     QProcess m_xvfb;
     QProcess m_windowManager;
     int m_number = -1;
@@ -67,7 +74,7 @@ private:
 class Workstation
 {
 public:
-    Workstation(const VirtualDisplay &display, const DemoHospital &hospital, const QString &name);
+    Workstation(VirtualDisplay &display, const DemoHospital &hospital, const QString &name);
     ~Workstation();
     Workstation(const Workstation &) = delete;
     Workstation &operator=(const Workstation &) = delete;
@@ -122,6 +129,7 @@ public:
     QString Diagnose();
 
 private:
+    VirtualDisplay &m_display;
     QProcessEnvironment m_environment;
     const DemoHospital &m_hospital;
     QString m_name;
