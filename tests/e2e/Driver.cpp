@@ -187,9 +187,9 @@ QString VirtualDisplay::Health()
         return {};
     const QString said = ServerLog();
     return QStringLiteral("the X server of %1 has ended (%2 %3)")
-               .arg(Name(),
-                    m_xvfb.exitStatus() == QProcess::CrashExit ? QStringLiteral("killed or crashed, signal or code")
-                                                               : QStringLiteral("exit code"))
+               .arg(Name(), m_xvfb.exitStatus() == QProcess::CrashExit
+                                ? QStringLiteral("killed or crashed, signal or code")
+                                : QStringLiteral("exit code"))
                .arg(m_xvfb.exitCode()) +
            (said.isEmpty() ? QString() : QStringLiteral("; it said: ") + said);
 }
