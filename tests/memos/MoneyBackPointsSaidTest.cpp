@@ -59,21 +59,6 @@ const ReceiptKind kCash{"AS0000110, cash",
                         "",
                         ""};
 
-// AS0000101 (a blood count of 250.00 and a blood sugar test of 150.00) paid whole in cash.
-const ReceiptKind kOtherCash{"AS0000101, cash",
-                             Kind::Standard,
-                             "DEMO",
-                             0,
-                             0,
-                             [](frmReceiptEntry &w) {
-                                 LoadedSlip(w, QStringLiteral("AS0000101"));
-                                 w.Engine().ReceiptLoyaltyCard = QStringLiteral("H0001");
-                             },
-                             "400.00",
-                             "",
-                             "",
-                             ""};
-
 class WhatGoesBackIsSaid : public MoneyBackDay
 {
 protected:
@@ -233,7 +218,7 @@ TEST_F(WhatGoesBackIsSaid, AnAdjustmentOfACashReceiptKeepsItsWords)
 TEST_F(WhatGoesBackIsSaid, TheRefundNamesWhatWentBackByTender)
 {
     const QString points = SaveReceipt(kPoints);
-    const QString cash = SaveReceipt(kOtherCash);
+    const QString cash = SaveReceipt(kAS0000101Earning);
     ASSERT_FALSE(points.isEmpty());
     ASSERT_FALSE(cash.isEmpty());
     EXPECT_EQ(RefundInTheWindow(points, "CBC"),
@@ -268,7 +253,7 @@ protected:
 TEST_F(WhatTheMemoSays, TheMemoNamesWhatWentBackByTender)
 {
     const QString points = SaveReceipt(kPoints);
-    const QString cash = SaveReceipt(kOtherCash);
+    const QString cash = SaveReceipt(kAS0000101Earning);
     ASSERT_FALSE(points.isEmpty());
     ASSERT_FALSE(cash.isEmpty());
     CreditInTheWindow(points, QStringLiteral("Credit Memo Advise has been processed. Hand over 0.00; 250 points "

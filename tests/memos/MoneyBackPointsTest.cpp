@@ -42,21 +42,6 @@ const ReceiptKind kRedeemed{"AS0000101, 300 points redeemed",
                             "",
                             ""};
 
-// AS0000101 paid whole in cash, its points earned to H0001.
-const ReceiptKind kEarned{"AS0000101, earning",
-                          Kind::Standard,
-                          "DEMO",
-                          0,
-                          0,
-                          [](frmReceiptEntry &w) {
-                              LoadedSlip(w, QStringLiteral("AS0000101"));
-                              w.Engine().ReceiptLoyaltyCard = QStringLiteral("H0001");
-                          },
-                          "400.00",
-                          "",
-                          "",
-                          ""};
-
 enum class Road {
     Adjust,      // Individual Adjustment of the lines named, ticked at once
     Refund,      // the item refund of each line named
@@ -159,22 +144,22 @@ const std::vector<Order> &Orders()
           {Road::Adjust, {"CBC", "FBS"}, "100.00", "1,500.00"}}},
         // ---- 400.00 paid, 400 points earned: the points go back with the lines, by every road ----
         {"adjusted, then credited",
-         &kEarned,
+         &kAS0000101Earning,
          "1,900.00",
          {{Road::Adjust, {"CBC"}, "250.00", "1,650.00"}, {Road::Memo, {"FBS"}, "150.00", "1,500.00"}}},
         {"credited, then adjusted",
-         &kEarned,
+         &kAS0000101Earning,
          "1,900.00",
          {{Road::Memo, {"CBC"}, "250.00", "1,650.00"}, {Road::Adjust, {"FBS"}, "150.00", "1,500.00"}}},
         {"credited item by item",
-         &kEarned,
+         &kAS0000101Earning,
          "1,900.00",
          {{Road::Memo, {"CBC"}, "250.00", "1,650.00"}, {Road::Memo, {"FBS"}, "150.00", "1,500.00"}}},
         {"refunded item by item",
-         &kEarned,
+         &kAS0000101Earning,
          "1,900.00",
          {{Road::Refund, {"CBC"}, "250.00", "1,650.00"}, {Road::Refund, {"FBS"}, "150.00", "1,500.00"}}},
-        {"cancelled", &kEarned, "1,900.00", {{Road::Cancel, {}, "400.00", "1,500.00"}}},
+        {"cancelled", &kAS0000101Earning, "1,900.00", {{Road::Cancel, {}, "400.00", "1,500.00"}}},
         // ---- The money paid by cheque or card: the same, and the day gives it back in cash ----
         {"adjusted item by item",
          &kRedeemed,

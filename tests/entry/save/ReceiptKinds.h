@@ -187,6 +187,22 @@ inline void RedeemOnANewLine(frmReceiptEntry &window, const char *points)
     QApplication::setActiveWindow(&window);
 }
 
+// AS0000101 (a blood count of 250.00 and a blood sugar test of 150.00) paid whole in cash, its points earned to
+// H0001.
+inline const ReceiptKind kAS0000101Earning{"AS0000101, cash earning points",
+                                           Kind::Standard,
+                                           "DEMO",
+                                           0,
+                                           0,
+                                           [](frmReceiptEntry &w) {
+                                               LoadedSlip(w, QStringLiteral("AS0000101"));
+                                               w.Engine().ReceiptLoyaltyCard = QStringLiteral("H0001");
+                                           },
+                                           "400.00",
+                                           "",
+                                           "",
+                                           ""};
+
 // A walk-in's typed line of 1,000.00 under the transaction code, a withholding tax typed on it where one is given
 // (the temporary receipt has no box for it), and the discount type chosen by its code, with a percent typed, where
 // one is given.
