@@ -270,9 +270,10 @@ TenderGivenBack ReturnLoyaltyPoints(db::Connection &posting, const QString &numb
     return GiveBack(posting, number, Currency(), 1, true, employeeCode);
 }
 
-QString SayGivenBack(const QString &said, const TenderGivenBack &given, const QString &handOver)
+QString SayGivenBack(const QString &said, const TenderGivenBack &given, const QString &handOver,
+                     const QStringList &more)
 {
-    if (given.Points.isEmpty())
+    if (given.Points.isEmpty() && more.isEmpty())
         return said;
     // A card named once, with all that went back to it.
     QList<PointsGivenBack> byCard;
@@ -293,6 +294,7 @@ QString SayGivenBack(const QString &said, const TenderGivenBack &given, const QS
         parts << text::Format(points.Points, whole ? QStringLiteral("#,##0") : QStringLiteral("#,##0.00")) +
                      QStringLiteral(" points went back to card ") + points.CardNo;
     }
+    parts << more;
     return said + QLatin1Char(' ') + parts.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The loyalty points a receipt spends and gives back, read and written on a posting's own connection, inside its
 // transaction. A loyalty code names the points' book: "VR" the patients' cards (BILLING..CardTransaction, the sum
@@ -84,9 +85,10 @@ TenderGivenBack ReturnLoyaltyPoints(db::Connection &posting, const QString &numb
 //   "OR has been Adjusted. Hand over 0.00; 250 points went back to card H0001."
 // The money is written "#,##0.00", the points as whole points ("#,##0") unless they carry a fraction ("#,##0.00").
 // `handOver` names what happens to the money: "Hand over" when the cashier pays it out, another verb where it goes
-// elsewhere (a credit memo applied as a deposit: "Deposit").
+// elsewhere (a credit memo applied as a deposit: "Deposit"). `more` are further parts of the sentence (what went back
+// by other tenders), said after the points; with any, the sentence is said even when no points went back.
 QString SayGivenBack(const QString &said, const TenderGivenBack &given,
-                     const QString &handOver = QStringLiteral("Hand over"));
+                     const QString &handOver = QStringLiteral("Hand over"), const QStringList &more = {});
 
 // Whether a receipt line is a loyalty redemption (a line of the code "VR" or "DL", worth minus its points): a
 // tender, not a good, which goes back only with the items it paid for.

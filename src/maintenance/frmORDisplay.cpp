@@ -291,17 +291,21 @@ void frmORDisplay::cmdCancel_Click(int Index)
     posting.Adjust = Index == 1;
     posting.Caption = windowTitle();
     cmdCancel[Index]->setEnabled(false);
+    CancellationGivenBack given;
     // A receipt no longer open (ReceiptNoLongerOpen) is refused with the check's own message.
     if (!ui::Attempt([&] {
             ui::Hourglass hourglass;
-            PostReceiptCancellation(posting);
+            given = PostReceiptCancellation(posting);
         })) {
         cmdCancel[Index]->setEnabled(true);
         return;
     }
 
-    ui::MsgBox(Index == 0 ? QStringLiteral("OR has been CANCELLED.") : QStringLiteral("OR has been ADJUSTED."),
-               ui::vbInformation);
+    // A receipt paid by anything but cash says what goes back by each tender.
+    ui::MsgBox(
+        SayCancelled(Index == 0 ? QStringLiteral("OR has been CANCELLED.") : QStringLiteral("OR has been ADJUSTED."),
+                     given),
+        ui::vbInformation);
     // Written: an audit line that cannot be written is reported, and the window closes all the same.
     ui::Attempt([&] {
         AppendAuditLine((Index == 0 ? QStringLiteral("CANCELLED ") : QStringLiteral("ADJUSTED ")) +

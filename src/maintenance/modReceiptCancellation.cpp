@@ -14,10 +14,13 @@
 #include "platform/text/Conversions.h"
 #include "platform/text/Currency.h"
 #include "platform/text/Dates.h"
+#include "platform/text/Format.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 using db::SqlQuote;
 
@@ -35,7 +38,64 @@ db::Connection &UserConnection()
 
 using db::HasRow;
 
+QString CancelledMoney(text::Currency amount)
+{
+    return text::Format(amount, QStringLiteral("#,##0.00"));
+}
+
+// The receipt's tenders as its master row holds them, and the temporary receipts it applied (read before the header
+// procedure frees them).
+void ReadCancelledTenders(db::Connection &connection, const QString &number, CancellationGivenBack &given,
+                          text::Currency &own)
+{
+    db::Recordset row = connection.OpenRecordset(
+        QStringLiteral(
+            "select isnull(Amount, 0) as Amount, isnull(CheckAmount, 0) as CheckAmount, isnull(CardAmount, "
+            "0) as CardAmount, isnull(CheckNum, '') as CheckNum from BILLING..tbCashORMaster where RefNum = ") +
+        SqlQuote(number));
+    if (!row.EOF_()) {
+        given.Cheque = text::Currency::FromText(row.Text(QStringLiteral("CheckAmount")));
+        given.Card = text::Currency::FromText(row.Text(QStringLiteral("CardAmount")));
+        given.CheckNum = text::Trim(row.Text(QStringLiteral("CheckNum")));
+        own = text::Currency::FromText(row.Text(QStringLiteral("Amount"))) - given.Cheque - given.Card;
+    }
+    row.Close();
+    db::Recordset applied = connection.OpenRecordset(
+        QStringLiteral("select RefNum, isnull(Amount, 0) as Amount from BILLING..tbCashORMaster where AppliedOR = ") +
+        SqlQuote(number) + QStringLiteral(" and Status = 'P' order by RefNum"));
+    for (; !applied.EOF_(); applied.MoveNext()) {
+        const TemporaryReceiptFreed freed{applied.Text(QStringLiteral("RefNum")),
+                                          text::Currency::FromText(applied.Text(QStringLiteral("Amount")))};
+        given.TemporaryReceipts << freed;
+        own -= freed.Amount;
+    }
+    applied.Close();
+}
+
 } // namespace
+
+QString SayCancelled(const QString &said, const CancellationGivenBack &given)
+{
+    QStringList more;
+    if (given.Cheque != text::Currency())
+        more << QStringLiteral("give back cheque ") +
+                    (given.CheckNum.isEmpty() ? QString() : given.CheckNum + QLatin1Char(' ')) + QStringLiteral("of ") +
+                    CancelledMoney(given.Cheque);
+    if (given.Card != text::Currency())
+        more << QStringLiteral("reverse ") + CancelledMoney(given.Card) + QStringLiteral(" on the credit card");
+    for (const DebitCardDeposit &card : given.DebitCards) {
+        const text::Currency amount(card.ReversalAmount);
+        more << (amount > text::Currency() ? CancelledMoney(amount) + QStringLiteral(" went back to debit card ")
+                                           : CancelledMoney(-amount) + QStringLiteral(" came off debit card ")) +
+                    card.CardNum;
+    }
+    for (const TemporaryReceiptFreed &freed : given.TemporaryReceipts)
+        more << freed.Number + QStringLiteral(" stands again for ") + CancelledMoney(freed.Amount);
+    // Cash alone: the window's own words.
+    if (more.isEmpty() && given.Points.isEmpty())
+        return said;
+    return SayGivenBack(said, TenderGivenBack{given.Cash, given.Points}, QStringLiteral("Hand over"), more);
+}
 
 CashierRights LoadCashierRights(db::Connection &connection, const QString &employeeCode)
 {
@@ -157,8 +217,9 @@ QString BuildCancelORDetailSlipCommand(const ui::GridModel &lines, int row, cons
     return QStringLiteral("billing..spCash_CancelORDetail_Slip ") + values.join(QLatin1Char(','));
 }
 
-void PostReceiptCancellation(const ReceiptCancellation &posting)
+CancellationGivenBack PostReceiptCancellation(const ReceiptCancellation &posting)
 {
+    CancellationGivenBack given;
     WorkstationState &state = WorkstationState::Instance();
     const QString number = text::Trim(posting.Number);
     const QString employee = CurrentUserEmployeeCode();
@@ -190,6 +251,10 @@ void PostReceiptCancellation(const ReceiptCancellation &posting)
             throw ReceiptNoLongerOpen{QStringLiteral("Sorry you are not allowed to cancel the receipt. ORNumber had "
                                                      "already been Credit Memo."),
                                       ui::vbCritical, QStringLiteral("Message Alert!")};
+
+        // What the receipt took by each tender, read before anything of it is undone.
+        text::Currency own;
+        ReadCancelledTenders(*connection, number, given, own);
 
         connection->Execute(BuildCancelledORCommand(number, employee, posting.Reason));
         connection->Execute(QStringLiteral("billing..spCash_CancelAssessReceipt ") + SqlQuote(number));
@@ -226,17 +291,22 @@ void PostReceiptCancellation(const ReceiptCancellation &posting)
                 for (const DebitCardDeposit &deposit : HasDebitCardDeposit(UserConnection(), number)) {
                     debitFlag = debitFlag || deposit.DebitFlag;
                     connection->Execute(BuildDebitCardReversalCommand(revenueID, deposit, number, employee));
+                    given.DebitCards << deposit;
+                    // A payment from the card goes back to it, not out of the drawer.
+                    own -= std::max(text::Currency(deposit.ReversalAmount), text::Currency());
                 }
             }
             firstLine = false;
             connection->Execute(BuildCancelORDetailSlipCommand(lines, row, number, debitFlag));
         }
 
-        ReturnLoyaltyPoints(*connection, number, employee);
+        given.Points = ReturnLoyaltyPoints(*connection, number, employee).Points;
+        given.Cash = own;
         // The number is released with the rest, so an adjusted receipt never keeps its number.
         if (posting.Adjust)
             connection->Execute(QStringLiteral("billing..spCash_AdjustORNumber ") + SqlQuote(number));
         transaction.Commit();
     }
     connection->Close();
+    return given;
 }

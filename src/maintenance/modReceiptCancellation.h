@@ -1,8 +1,10 @@
 #pragma once
 
 #include "main/modLockedReads.h"
+#include "main/modLoyaltyPoints.h"
 #include "maintenance/modReceiptDetails.h"
 #include "platform/db/Connection.h"
+#include "platform/text/Currency.h"
 
 #include <QList>
 #include <QString>
@@ -68,6 +70,35 @@ struct ReceiptCancellation
 // message, icon and title.
 using ReceiptNoLongerOpen = PostingRefused;
 
+// What a cancellation gave back, by the receipt's tenders, as the posting read and wrote it: the cash to hand over
+// (the receipt's amount less its cheque, its card, the temporary receipts it applied and what went back to a debit
+// card: what the day's summaries count as its cash, less what a debit card takes back), the cheque and the card
+// payment, the redeemed points that went back to their cards, the debit cards' movements reversed (the reversal
+// rows written: plus what went back to a card, minus what came off it) and the temporary receipts it freed, each
+// standing again with its money.
+struct TemporaryReceiptFreed
+{
+    QString Number;
+    text::Currency Amount;
+};
+struct CancellationGivenBack
+{
+    text::Currency Cash;
+    text::Currency Cheque;
+    QString CheckNum;
+    text::Currency Card;
+    QList<PointsGivenBack> Points;
+    QList<DebitCardDeposit> DebitCards;
+    QList<TemporaryReceiptFreed> TemporaryReceipts;
+};
+
+// What the cancellation window tells the cashier after its own words ("OR has been CANCELLED." or "OR has been
+// ADJUSTED."): where the cashier's cash alone paid the receipt, those words alone; otherwise they are followed by
+// one sentence of what goes back by each tender, e.g.
+//   "OR has been CANCELLED. Hand over 0.00; PR0000002A stands again for 400.00."
+//   "OR has been CANCELLED. Hand over 220.00; 300 points went back to card H0001."
+QString SayCancelled(const QString &said, const CancellationGivenBack &given);
+
 // Writes the cancellation or the adjustment of the receipt in one transaction on a connection of its own
 // (opened on the shared connection's connection string): whether the receipt may give money back at all is asked
 // first under an update lock (main/modMoneyBack.h: not on file, cancelled, a temporary receipt an OR applied or TR
@@ -77,8 +108,8 @@ using ReceiptNoLongerOpen = PostingRefused;
 // gives back its own money, and theirs is theirs again), per line the stock card (a revenue code with a location)
 // and the line reversal, once the debit-card reversal, and for an adjustment the number release; all roll back
 // together when any command fails. The connection the look-ups run on is the shared one, the user's rows are the
-// current user's. The message and the audit line are the caller's.
-void PostReceiptCancellation(const ReceiptCancellation &posting);
+// current user's. Gives what went back by the receipt's tenders; the message and the audit line are the caller's.
+CancellationGivenBack PostReceiptCancellation(const ReceiptCancellation &posting);
 
 // The command texts of the posting, by the values the window gives.
 QString BuildCancelledORCommand(const QString &number, const QString &employeeCode, const QString &reason);

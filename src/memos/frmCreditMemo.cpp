@@ -572,13 +572,14 @@ void frmCreditMemo::Post(MemoVariant variant)
         cmdCancel0->setEnabled(true);
         return;
     }
-    // A receipt paid partly with points says what went back by tender: the money (handed over, or applied as the
-    // patient's deposit) and the points.
+    // A receipt paid partly with points says what went back by tender: the points, and the money, which the memo's
+    // voucher pays (never the drawer) or which becomes the patient's deposit.
+    const MemoReport report = CreditMemoReport(posting.RefundVoucher, optOR->isChecked(), memo.Number);
     ui::MsgBox(SayGivenBack(QStringLiteral("Credit Memo Advise has been processed."), memo.Given,
-                            Deposit() ? QStringLiteral("Deposit") : QStringLiteral("Hand over")),
+                            Deposit() ? QStringLiteral("Deposit")
+                                      : report.Caption + QLatin1Char(' ') + memo.Number + QStringLiteral(" pays")),
                ui::vbInformation);
 
-    const MemoReport report = CreditMemoReport(posting.RefundVoucher, optOR->isChecked(), memo.Number);
     ui::Attempt([&] {
         {
             ui::Hourglass hourglass;

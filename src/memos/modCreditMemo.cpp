@@ -522,6 +522,18 @@ QString BuildRedeemedPointsMemoLine(const QString &memoNumber, const QString &re
            values.join(QStringLiteral(", ")) + QStringLiteral(", getdate() FROM Billing..tbCashCreditMemo");
 }
 
+// The sum of the lines written under the memo's number (the points lines count minus their points).
+text::Currency MemoLinesTotal(db::Connection &connection, const QString &memoNumber)
+{
+    db::Recordset total = connection.OpenRecordset(
+        QStringLiteral("select isnull(sum(Amount), 0) as Amount from BILLING..tbCashCreditMemo where CMNumber = ") +
+        SqlQuote(memoNumber));
+    const text::Currency amount =
+        total.EOF_() ? text::Currency() : text::Currency::FromText(total.Text(QStringLiteral("Amount")));
+    total.Close();
+    return amount;
+}
+
 } // namespace
 
 PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
@@ -648,7 +660,8 @@ PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
             }
             memo.Given.Points += given.Points;
         }
-        memo.Given.Money = text::Currency(memo.Credited);
+        // The money the memo pays, as its lines say it: what its voucher (or the deposit) advises.
+        memo.Given.Money = MemoLinesTotal(*connection, memo.Number);
         // In the posting's transaction: a memo that fails leaves no deposit behind, and the reverse.
         if (rules.depositLine)
             connection->Execute(BuildPostDepositToPatientCommand(posting, reference, memo.Credited, memo.Number));

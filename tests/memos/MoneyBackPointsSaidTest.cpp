@@ -1,13 +1,16 @@
 // What the roads that give money back tell the cashier, and the day's rows of it, on the demo hospital's cash
 // assessment AS0000110 (a blood count of 250.00, a blood sugar test of 150.00 and a urinalysis of 120.00, the first
-// two earning points). Paid with 300 points of Maria Santos's card H0001 and 220.00 in cash, a road that gives back
-// part of it names the money to hand over and the points that went back to the card, and the day lists each line
-// adjustment as the money that left the drawer, at the time it was made, its points apart. Paid in cash, every road
+// two earning points). Paid with 300 points of Maria Santos's card H0001 and 220.00 by cash, cheque or card, a road
+// that gives back part of it names how its money leaves (the cash to hand over, which every summary of the day takes
+// out of the drawer; the memo's voucher; the deposit) and the points that went back to the card, and the day lists
+// each line adjustment as the money that left the drawer, at the time it was made, its points apart. The cancellation
+// says what goes back by each tender, a temporary receipt it paid with standing again. Paid in cash alone, every road
 // keeps its own words.
 
 #include "cards/LoyaltyCardDialogs.h"
 #include "entry/linelookups/modLoyaltyRedeem.h"
 #include "entry/save/SaveHooks.h"
+#include "maintenance/frmORDisplay.h"
 #include "maintenance/frmReceiptAdjustment.h"
 #include "memos/MoneyBackDay.h"
 #include "platform/ui/Grid.h"
@@ -15,12 +18,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <ostream>
 #include <vector>
 
 namespace pointssaid {
@@ -256,10 +262,340 @@ TEST_F(WhatTheMemoSays, TheMemoNamesWhatWentBackByTender)
     const QString cash = SaveReceipt(kAS0000101Earning);
     ASSERT_FALSE(points.isEmpty());
     ASSERT_FALSE(cash.isEmpty());
-    CreditInTheWindow(points, QStringLiteral("Credit Memo Advise has been processed. Hand over 0.00; 250 points "
-                                             "went back to card H0001."));
+    // The memo pays by its refund voucher (RV501, the demo's first), never from the drawer.
+    CreditInTheWindow(points, QStringLiteral("Credit Memo Advise has been processed. Refund Voucher RV501 pays 0.00; "
+                                             "250 points went back to card H0001."));
     CreditInTheWindow(cash, QStringLiteral("Credit Memo Advise has been processed."));
     ExpectTheDayMovedWithTheDrawer();
+}
+
+// ---- Each road of a receipt paid by each tender, its words held against the day ----------------------------------
+
+enum class Road { Adjust, Refund, Memo, MemoAsDeposit, Cancel, AdjustWhole };
+enum class Tender { Cash, Cheque, Card };
+
+const char *RoadName(Road road)
+{
+    switch (road) {
+    case Road::Adjust: return "line adjustment";
+    case Road::Refund: return "item refund";
+    case Road::Memo: return "credit memo";
+    case Road::MemoAsDeposit: return "credit memo applied as a deposit";
+    case Road::Cancel: return "cancellation";
+    case Road::AdjustWhole: return "whole adjustment";
+    }
+    return "";
+}
+
+// A road of AS0000110 paid by the tender (with 300 points of H0001, or in cash alone, its points earned): the parts
+// roads give back the blood count and the blood sugar test (400.00), the whole roads all of it. What the window says,
+// and the cash every summary of the day takes out of the drawer for it.
+struct SaidCase
+{
+    Road road;
+    Tender tender;
+    bool points;
+    const char *said;
+    const char *drawer;
+};
+
+void PrintTo(const SaidCase &c, std::ostream *out)
+{
+    *out << RoadName(c.road)
+         << (c.tender == Tender::Cheque ? ", cheque"
+             : c.tender == Tender::Card ? ", card"
+                                        : "")
+         << (c.points ? ", 300 points" : ", cash alone");
+}
+
+const std::vector<SaidCase> &SaidCases()
+{
+    static const std::vector<SaidCase> cases{
+        // 300 points and 220.00 in cash: the 400.00 given back is the 300 points first and 100.00 of money.
+        {Road::Adjust, Tender::Cash, true,
+         "OR has been Adjusted. Hand over 100.00; 300 points went back to card H0001.", "100.00"},
+        {Road::Refund, Tender::Cash, true,
+         "Refund has been posted and receipt has been updated. Hand over 100.00; 300 points went back to card H0001.",
+         "100.00"},
+        // The memo's money is paid by its voucher: the drawer pays nothing.
+        {Road::Memo, Tender::Cash, true,
+         "Credit Memo Advise has been processed. Refund Voucher RV501 pays 100.00; 300 points went back to card H0001.",
+         "0.00"},
+        {Road::MemoAsDeposit, Tender::Cash, true,
+         "Credit Memo Advise has been processed. Deposit 100.00; 300 points went back to card H0001.", "0.00"},
+        {Road::Cancel, Tender::Cash, true,
+         "OR has been CANCELLED. Hand over 220.00; 300 points went back to card H0001.", "220.00"},
+        {Road::AdjustWhole, Tender::Cash, true,
+         "OR has been ADJUSTED. Hand over 220.00; 300 points went back to card H0001.", "220.00"},
+        // The 220.00 by cheque or card: the parts go back in cash, as the day gives them back; the cancellation
+        // gives back the cheque or reverses the card, and no cash.
+        {Road::Adjust, Tender::Cheque, true,
+         "OR has been Adjusted. Hand over 100.00; 300 points went back to card H0001.", "100.00"},
+        {Road::Memo, Tender::Cheque, true,
+         "Credit Memo Advise has been processed. Refund Voucher RV501 pays 100.00; 300 points went back to card H0001.",
+         "0.00"},
+        {Road::Cancel, Tender::Cheque, true,
+         "OR has been CANCELLED. Hand over 0.00; 300 points went back to card H0001; give back cheque CHK-0101 of "
+         "220.00.",
+         "0.00"},
+        {Road::Refund, Tender::Card, true,
+         "Refund has been posted and receipt has been updated. Hand over 100.00; 300 points went back to card H0001.",
+         "100.00"},
+        {Road::AdjustWhole, Tender::Card, true,
+         "OR has been ADJUSTED. Hand over 0.00; 300 points went back to card H0001; reverse 220.00 on the credit card.",
+         "0.00"},
+        // Paid in cash alone: each road's own words.
+        {Road::Adjust, Tender::Cash, false, "OR has been Adjusted.", "400.00"},
+        {Road::Refund, Tender::Cash, false, "Refund has been posted and receipt has been updated.", "400.00"},
+        {Road::Memo, Tender::Cash, false, "Credit Memo Advise has been processed.", "0.00"},
+        {Road::MemoAsDeposit, Tender::Cash, false, "Credit Memo Advise has been processed.", "0.00"},
+        {Road::Cancel, Tender::Cash, false, "OR has been CANCELLED.", "520.00"},
+    };
+    return cases;
+}
+
+class WhatEachRoadSays : public WhatTheMemoSays, public ::testing::WithParamInterface<SaidCase>
+{
+protected:
+    void SetUp() override
+    {
+        WhatTheMemoSays::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The cashier may adjust a receipt whole.
+        Exec(QStringLiteral("delete from BILLING..tbFinancialUserSettings where UserID = ") + Literal(m_collector));
+        Exec(QStringLiteral("insert into BILLING..tbFinancialUserSettings (UserID, FormType, AdjustReceipt, "
+                            "SupervisorRights) values (") +
+             Literal(m_collector) + QStringLiteral(", '1', 1, 0)"));
+    }
+
+    // The receipt of the kind saved in its window, its money paid by the tender.
+    QString SavePaidBy(const ReceiptKind &kind, Tender tender)
+    {
+        if (tender == Tender::Cash)
+            return SaveReceipt(kind);
+        std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(kind.kind);
+        kind.enter(*window);
+        const QString total = window->txtTotalAmount->text();
+        EXPECT_EQ(total, QString::fromLatin1(kind.taken));
+        if (tender == Tender::Cheque) {
+            window->txtCheckNum->setText(QStringLiteral("CHK-0101"));
+            window->txtDraweeBank->setText(QStringLiteral("METRO BANK"));
+            Type(window->txtCheckAmount, total);
+        } else {
+            window->cboCard->setCurrentIndex(window->cboCard->findText(QStringLiteral("AMERICAN EXPRESS")));
+            window->txtApproval->setText(QStringLiteral("A0101"));
+            Type(window->txtCardAmount, total);
+        }
+        Type(window->txtCashAmount, QStringLiteral("0"));
+        Type(window->txtCashTendered, QStringLiteral("0"));
+        const QString number = window->txtRefNum->text();
+        {
+            ui::ModalScript modals;
+            modals.On(QStringLiteral("frmReceiptsInfo"),
+                      [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
+            modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
+            ui::MessageScript messages;
+            window->cmdSave->click();
+            EXPECT_EQ(messages.Texts(), QStringList());
+        }
+        m_paidBy =
+            Money(tender == Tender::Cheque ? QStringLiteral("CheckAmount") : QStringLiteral("CardAmount"), number);
+        m_taken += m_paidBy;
+        return number;
+    }
+
+    // Every summary of the day: the receipts' cash less what went back in cash, their cheque or card as paid.
+    void ExpectTheDay(Tender tender)
+    {
+        const double paid = m_paidBy.toDouble();
+        const double cash = (m_taken - m_paidBy - m_back).toDouble();
+        daysummaries::ExpectFigures(daysummaries::ReadDay(UserConnection(), m_date, m_collector),
+                                    daysummaries::Moved(m_before, {cash, tender == Tender::Cheque ? paid : 0,
+                                                                   tender == Tender::Card ? paid : 0, cash + paid}));
+    }
+
+    // The items refunded at once in the Receipt Adjustment window; what the window said.
+    QString RefundInTheWindow(const QString &number, const QList<const char *> &items)
+    {
+        frmReceiptAdjustment window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        auto *box = window.findChild<QLineEdit *>(QStringLiteral("txtRefNum"));
+        box->setFocus();
+        box->setText(number);
+        {
+            ui::MessageScript none;
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        ui::GridModel &grid = *window.findChild<ui::Grid *>(QStringLiteral("flexDetails"))->Model();
+        for (const char *item : items) {
+            if (item == items.first()) {
+                ListRefundItem(UserConnection(), number, ItemOf(number, item), grid);
+                continue;
+            }
+            ui::GridModel one;
+            ListRefundItem(UserConnection(), number, ItemOf(number, item), one);
+            const int row = grid.Rows();
+            grid.SetRows(row + 1);
+            for (int col = 0; col < one.Cols(); ++col)
+                grid.SetTextMatrix(row, col, one.TextMatrix(1, col));
+        }
+        ui::MessageScript messages;
+        messages.Answer(ui::vbOK);
+        window.findChild<QPushButton *>(QStringLiteral("cmdSave"))->click();
+        EXPECT_FALSE(window.isVisible());
+        return messages.Texts().value(0);
+    }
+
+    // The blood count and the blood sugar test, the receipt's first two lines, each returned whole in the memo
+    // window (or the deposit window, for the in-patient 1002) and Process All; what the window said.
+    QString CreditBothInTheWindow(const QString &number, bool deposit)
+    {
+        std::unique_ptr<frmCreditMemo> window(deposit ? new frmCreditMemoDeposit : new frmCreditMemo);
+        if (!deposit)
+            MemoWindowDriving::ReadyToProcess(*window);
+        MemoWindowDriving::Number(*window, "optOR", qPrintable(number));
+        if (deposit) {
+            window->findChild<QLineEdit *>(QStringLiteral("txtIDNum"))->setText(QStringLiteral("1002"));
+            bool cancel = false;
+            window->txtIDNum_Validate(cancel);
+            EXPECT_FALSE(cancel);
+        }
+        ctlGrid &grid = MemoWindowDriving::Grid(*window);
+        for (int line : {1, 2}) {
+            if (grid.Rows() <= line)
+                grid.SetRows(qint16(line + 1));
+            grid.SetRow(qint16(line));
+            MemoWindowDriving::Pick(*window, line);
+            grid.SetCol(creditgrid::colQtyRet);
+            grid.SetText(qint16(line), creditgrid::colQtyRet, QStringLiteral("1"));
+            window->grdCreditMemo_AfterValidate();
+        }
+        EXPECT_EQ(grid.GetText(1, creditgrid::colItemID), QStringLiteral("CBC"));
+        EXPECT_EQ(grid.GetText(2, creditgrid::colItemID), QStringLiteral("FBS"));
+        ui::MessageScript messages;
+        messages.Answer(ui::vbYes).Answer(ui::vbOK);
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmReportViewervbModal"), [](QDialog &viewer) { viewer.close(); });
+        window->cmdCancel_Click(0);
+        EXPECT_EQ(window->result(), QDialog::Accepted);
+        return messages.Texts().value(1);
+    }
+
+public:
+    // The receipt cancelled (0) or adjusted (1) whole in the OR Cancellation window, a supervisor accepted; what the
+    // window said once it posted.
+    static QString CancelInTheWindow(const QString &number, int index)
+    {
+        frmORDisplay window;
+        window.PrepareForCancellation();
+        window.findChild<QLineEdit *>(QStringLiteral("txtORNumber"))->setText(number);
+        bool cancel = false;
+        {
+            ui::MessageScript none;
+            window.txtORNumber_Validate(cancel);
+            EXPECT_EQ(none.Texts(), QStringList());
+        }
+        EXPECT_FALSE(cancel);
+        window.findChild<QLineEdit *>(QStringLiteral("txtReasonForORCancellation"))
+            ->setText(QStringLiteral("RETURNED"));
+        ui::MessageScript messages;
+        messages.Answer(ui::vbYes).Answer(ui::vbOK);
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmTransaction_UserValidation"), [](QDialog &dialog) {
+            WorkstationState::Instance().ValidatedUserID = QStringLiteral("SUPERV1");
+            dialog.accept();
+        });
+        window.cmdCancel_Click(index);
+        EXPECT_EQ(window.result(), QDialog::Accepted);
+        return messages.Texts().value(1);
+    }
+
+protected:
+    Currency m_paidBy; // what the receipt took by cheque or card
+};
+
+// The words of a give-back say how its money leaves, and the cash they tell the cashier to hand over is what every
+// summary of the day takes out of the drawer for it.
+TEST_P(WhatEachRoadSays, HowItsMoneyLeavesAndTheDayAgrees)
+{
+    const SaidCase &c = GetParam();
+    const QString number = SavePaidBy(c.points ? kPoints : kCash, c.tender);
+    ASSERT_FALSE(number.isEmpty());
+    ExpectTheDay(c.tender);
+
+    QString said;
+    switch (c.road) {
+    case Road::Adjust: said = Adjust(number, {QStringLiteral("CBC"), QStringLiteral("FBS")}); break;
+    case Road::Refund: said = RefundInTheWindow(number, {"CBC", "FBS"}); break;
+    case Road::Memo:
+    case Road::MemoAsDeposit: said = CreditBothInTheWindow(number, c.road == Road::MemoAsDeposit); break;
+    case Road::Cancel:
+    case Road::AdjustWhole: said = CancelInTheWindow(number, c.road == Road::AdjustWhole ? 1 : 0); break;
+    }
+    EXPECT_EQ(said, QString::fromLatin1(c.said));
+
+    // The cash said to be handed over is the drawer's: the table's figure.
+    const QRegularExpression handOver(QStringLiteral("Hand over ([0-9,.]+);"));
+    if (const QRegularExpressionMatch match = handOver.match(said); match.hasMatch()) {
+        EXPECT_EQ(match.captured(1), QString::fromLatin1(c.drawer));
+    }
+    // A receipt given back whole leaves the day with its cheque or card.
+    if (c.road == Road::Cancel || c.road == Road::AdjustWhole) {
+        m_taken -= m_paidBy;
+        m_paidBy = Currency();
+    }
+    m_back += Currency::FromText(QString::fromLatin1(c.drawer));
+    ExpectTheDay(c.tender);
+}
+
+INSTANTIATE_TEST_SUITE_P(RoadsAndTenders, WhatEachRoadSays, ::testing::ValuesIn(SaidCases()));
+
+// ---- A receipt paid with a temporary receipt, cancelled ----------------------------------------------------------
+
+// The temporary receipt the next OR entered applies ("TR #" panel).
+QString g_applied;
+
+const ReceiptKind kTR{"a walk-in's cash assessment on a temporary receipt",
+                      Kind::Temporary,
+                      "DEMO",
+                      0,
+                      0,
+                      [](frmReceiptEntry &w) { LoadedSlip(w, QStringLiteral("AS0000101")); },
+                      "400.00",
+                      "",
+                      "",
+                      ""};
+const ReceiptKind kPaidByTheTR{"a cash assessment paid with the temporary receipt",
+                               Kind::Standard,
+                               "DEMO",
+                               0,
+                               0,
+                               [](frmReceiptEntry &w) {
+                                   LoadedSlip(w, QStringLiteral("AS0000103"));
+                                   for (const QString &typed : {g_applied, QString()})
+                                       Type(w.txtSearch, typed);
+                               },
+                               "1,800.00",
+                               "",
+                               "",
+                               ""};
+
+// The OR of 1,800.00 took 400.00 of it from the temporary receipt and 1,400.00 in cash: cancelled, it hands over its
+// own cash and says that the temporary receipt stands again, its money counted again on its own day.
+TEST_F(WhatTheMemoSays, ACancellationOfAReceiptPaidByATemporaryReceiptSaysItStandsAgain)
+{
+    const QString tr = SaveReceipt(kTR);
+    ASSERT_FALSE(tr.isEmpty());
+    g_applied = tr;
+    const QString number = SaveReceipt(kPaidByTheTR);
+    ASSERT_FALSE(number.isEmpty());
+    ExpectTheDayMovedWithTheDrawer();
+    EXPECT_EQ(WhatEachRoadSays::CancelInTheWindow(number, 0),
+              QStringLiteral("OR has been CANCELLED. Hand over 1,400.00; ") + tr +
+                  QStringLiteral(" stands again for 400.00."));
+    HandedBack(Currency(1400));
 }
 
 // The words, as one routine builds them for every road.
@@ -283,6 +619,37 @@ TEST(SayGivenBack, NamesTheMoneyAndEachCardsPoints)
                      {Currency(), {{QStringLiteral("VR"), QStringLiteral("H0001"), Currency(40)}}},
                      QStringLiteral("Deposit")),
         QStringLiteral("Credit Memo Advise has been processed. Deposit 0.00; 40 points went back to card H0001."));
+}
+
+// The cancellation's words: the window's own alone where cash alone paid; else what goes back by each tender, a debit
+// card's payment back to the card and a deposit on it taken off again.
+TEST(SayCancelled, NamesWhatGoesBackByEachTender)
+{
+    using text::Currency;
+    const QString said = QStringLiteral("OR has been CANCELLED.");
+    CancellationGivenBack cash;
+    cash.Cash = Currency(520);
+    EXPECT_EQ(SayCancelled(said, cash), said);
+
+    CancellationGivenBack paidFromCard;
+    paidFromCard.DebitCards << DebitCardDeposit{QStringLiteral("6001-0001-0001"), 400, true};
+    EXPECT_EQ(SayCancelled(said, paidFromCard),
+              QStringLiteral("OR has been CANCELLED. Hand over 0.00; 400.00 went back to debit card 6001-0001-0001."));
+
+    CancellationGivenBack depositOnCard;
+    depositOnCard.Cash = Currency(500);
+    depositOnCard.DebitCards << DebitCardDeposit{QStringLiteral("6001-0001-0001"), -500, false};
+    EXPECT_EQ(SayCancelled(QStringLiteral("OR has been ADJUSTED."), depositOnCard),
+              QStringLiteral("OR has been ADJUSTED. Hand over 500.00; 500.00 came off debit card 6001-0001-0001."));
+
+    CancellationGivenBack mixed;
+    mixed.Cash = Currency(100);
+    mixed.Cheque = Currency(1000);
+    mixed.Points = {{QStringLiteral("VR"), QStringLiteral("H0001"), Currency(300)}};
+    mixed.TemporaryReceipts = {{QStringLiteral("PR0000002A"), Currency(400)}};
+    EXPECT_EQ(SayCancelled(said, mixed),
+              QStringLiteral("OR has been CANCELLED. Hand over 100.00; 300 points went back to card H0001; give back "
+                             "cheque of 1,000.00; PR0000002A stands again for 400.00."));
 }
 
 } // namespace
