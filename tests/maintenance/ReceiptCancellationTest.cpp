@@ -79,9 +79,9 @@ protected:
         });
     }
 
-    // The click of "&Cancel OR" (0) or "&Adjust" (1) confirmed, a supervisor accepted and the posting told; the
-    // texts sent meanwhile. False when the trace could not start.
-    static bool Post(frmORDisplay &window, int index, QStringList &sent)
+    // The click of "&Cancel OR" (0) or "&Adjust" (1) confirmed, a supervisor accepted and the posting told (the
+    // window's own words, or `said`); the texts sent meanwhile. False when the trace could not start.
+    static bool Post(frmORDisplay &window, int index, QStringList &sent, const QString &said = QString())
     {
         SqlTrace trace;
         if (!trace.Start())
@@ -93,8 +93,9 @@ protected:
                         (index == 0 ? QStringLiteral("CANCEL") : QStringLiteral("ADJUST")) +
                         QStringLiteral(" the receipt. Do you want to proceed?"))
                 .Answer(ui::vbYes);
-            messages.Expect(index == 0 ? QStringLiteral("OR has been CANCELLED.")
-                                       : QStringLiteral("OR has been ADJUSTED."));
+            messages.Expect(!said.isEmpty() ? said
+                            : index == 0    ? QStringLiteral("OR has been CANCELLED.")
+                                            : QStringLiteral("OR has been ADJUSTED."));
             ui::ModalScript modals;
             Supervisor(modals, true);
             window.cmdCancel_Click(index);
@@ -362,7 +363,9 @@ TEST_F(ReceiptCancellation, CancelSendsItsTextsAndLeavesTheReceiptRefusedAndItsC
     ASSERT_TRUE(Enter(*window, kNumber));
     Box(*window, "txtReasonForORCancellation")->setText(QStringLiteral("payor's name wrong"));
     QStringList sent;
-    ASSERT_TRUE(Post(*window, 0, sent));
+    // Paid from the debit card: its money goes back to the card, none out of the drawer.
+    ASSERT_TRUE(Post(*window, 0, sent,
+                     QStringLiteral("OR has been CANCELLED. Hand over 0.00; 410.00 went back to debit card DC-5.")));
     QStringList writes;
     for (const QString &line : sent)
         if (!line.startsWith(QLatin1String("select"), Qt::CaseInsensitive) &&
