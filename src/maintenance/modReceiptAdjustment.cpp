@@ -607,6 +607,21 @@ RefundItemParts RefundedItems(const ui::GridModel &grid, const QList<ReceiptLine
     return parts;
 }
 
+namespace {
+
+// The receipt's recorded amount: what the day counts as its money.
+Currency ReceiptAmountOnFile(db::Connection &connection, const QString &number)
+{
+    Recordset row = connection.OpenRecordset(
+        QStringLiteral("select isnull(Amount, 0) as Amount from BILLING..tbCashORMaster where RefNum = ") +
+        SqlQuote(number));
+    const Currency amount = row.EOF_() ? Currency() : Currency::FromText(row.Text(QStringLiteral("Amount")));
+    row.Close();
+    return amount;
+}
+
+} // namespace
+
 QString PostRefund(const RefundPosting &posting, TenderGivenBack *givenBack)
 {
     if (!posting.Items || !HasRefundItems(*posting.Items))
@@ -623,11 +638,14 @@ QString PostRefund(const RefundPosting &posting, TenderGivenBack *givenBack)
             parts.append(
                 {grid.TextMatrix(row, C::ChargeSlip), Currency(text::ToDouble(grid.TextMatrix(row, C::NetAmount)))});
     }
-    const TenderGivenBack given = GiveBackByTender(connection, posting.Number, parts, CurrentUserEmployeeCode());
+    TenderGivenBack given = GiveBackByTender(connection, posting.Number, parts, CurrentUserEmployeeCode());
+    const Currency before = ReceiptAmountOnFile(connection, posting.Number);
     // Built inside the transaction: the stock-card revenue look-ups are part of the posting's reads.
     // Each row written names the posted item it takes back.
     for (const QString &command : RefundCommands(posting, given.PointsTotal(), RefundedItems(grid, balances)))
         connection.Execute(command);
+    // The money handed over is what the refund took off the receipt's amount, which the day gives back in cash.
+    given.Money = before - ReceiptAmountOnFile(connection, posting.Number);
     transaction.Commit();
     if (givenBack)
         *givenBack = given;
