@@ -132,52 +132,124 @@ void WriteReturn(db::Connection &posting, const LoyaltyBook &book, const CardMov
                     values.join(QStringLiteral(", ")) + QStringLiteral(")"));
 }
 
-// The earning amounts of the receipt's line records by reference (HospitalShare, what each line earned the card),
-// with their net: the share of the earned points that a part of a line takes back.
+// The two books a receipt's lines earn for, in the order GiveBack walks them: a patient's card, then the doctors'.
+enum Book { PatientBook, DoctorsBook, BookCount };
+
+// What a line of the receipt earned, as the save counted it: its earning amount in each book (the line record's
+// HospitalShare, DoctorShareTax), what its posted items paid (their net) and what of it the items that earn in each
+// book paid; the line records' own net for a line without items.
 struct LineEarning
 {
-    Currency Net;
-    Currency Share;
+    Currency Share[BookCount];
+    Currency Flagged[BookCount];
+    Currency ItemsNet;
+    Currency RecordNet;
+
+    // The net a part of the line is measured against when its items carry no flag.
+    Currency Net() const { return ItemsNet > Currency() ? ItemsNet : RecordNet; }
+};
+
+// A posted item of the receipt: its line (the reference of its line record) and whether it earns in each book.
+struct ItemEarning
+{
+    QString Line;
+    bool Earns[BookCount] = {false, false};
 };
 
 struct ReceiptEarnings
 {
-    QHash<QString, LineEarning> ByReference; // the reference as the database compares it
-    LineEarning Total;
+    QHash<QString, LineEarning> ByLine; // the line's reference as the database compares it
+    QHash<qint64, ItemEarning> ByItem;  // the posted item's TransID
+    Currency Share[BookCount];          // what the receipt's lines earned in each book
+    Currency Net;                       // what the receipt's lines were paid (their items' net), no redemption
 
-    // The weight of a part in the receipt's earnings: its line's share in proportion to its value; by value alone
-    // when the receipt's lines carry no share or the part names no line of the receipt.
-    double WeightOf(const LoyaltyPartGivenBack &part) const
+    // The part's weight in the book's earnings, in the book's earning amounts: an item's value when it earns (scaled
+    // to its line's earning amount, which the save summed from the same items), nothing when it does not; a line's
+    // share by value when its items carry no flag; by value alone when the receipt earned nothing in the book.
+    double WeightOf(const LoyaltyPartGivenBack &part, Book book) const
     {
-        if (Total.Share <= Currency() || Total.Net <= Currency())
+        if (Share[book] <= Currency() || Net <= Currency())
             return part.Value.toDouble();
-        const auto line = ByReference.constFind(part.Reference.trimmed().toUpper());
-        const LineEarning &of = line == ByReference.cend() || line->Net <= Currency() ? Total : *line;
-        return part.Value.toDouble() * of.Share.toDouble() / of.Net.toDouble();
+        const auto item = ByItem.constFind(part.TransID);
+        const QString reference = item != ByItem.cend() ? item->Line : part.Reference.trimmed().toUpper();
+        const auto line = ByLine.constFind(reference);
+        if (line == ByLine.cend() || line->Net() <= Currency())
+            return part.Value.toDouble() * Share[book].toDouble() / Net.toDouble();
+        if (item != ByItem.cend() && line->Flagged[book] > Currency())
+            return item->Earns[book]
+                       ? part.Value.toDouble() * line->Share[book].toDouble() / line->Flagged[book].toDouble()
+                       : 0;
+        return part.Value.toDouble() * line->Share[book].toDouble() / line->Net().toDouble();
     }
-    double Whole() const
+    double Whole(Book book) const
     {
-        return Total.Share > Currency() && Total.Net > Currency() ? Total.Share.toDouble() : Total.Net.toDouble();
+        return Share[book] > Currency() && Net > Currency() ? Share[book].toDouble() : Net.toDouble();
     }
 };
+
+QString LineKey(const QString &reference)
+{
+    return reference.trimmed().toUpper();
+}
 
 ReceiptEarnings EarningsOf(db::Connection &posting, const QString &number)
 {
     ReceiptEarnings earnings;
-    db::Recordset rows = posting.OpenRecordset(
+    // The line records as the save wrote them (a refund lowers a record's amounts, never its earning amounts).
+    db::Recordset lines = posting.OpenRecordset(
         QStringLiteral("select isnull(Reference, '') as Reference, isnull(NetAmount, Amount) as Net, "
-                       "isnull(HospitalShare, 0) as Share from BILLING..tbCashChargeSlips where RefNum = ") +
-        SqlQuote(number) + QStringLiteral(" and isnull(IsReversal, 0) = 0 and isnull(NetAmount, Amount) > 0"));
-    for (; !rows.EOF_(); rows.MoveNext()) {
-        const Currency net = Currency::FromText(rows.Text(QStringLiteral("Net")));
-        const Currency share = Currency::FromText(rows.Text(QStringLiteral("Share")));
-        LineEarning &line = earnings.ByReference[rows.Text(QStringLiteral("Reference")).trimmed().toUpper()];
-        line.Net += net;
-        line.Share += share;
-        earnings.Total.Net += net;
-        earnings.Total.Share += share;
+                       "isnull(HospitalShare, 0) as Share, isnull(DoctorShareTax, 0) as ShareDr from "
+                       "BILLING..tbCashChargeSlips where RefNum = ") +
+        SqlQuote(number) + QStringLiteral(" and isnull(IsReversal, 0) = 0"));
+    for (; !lines.EOF_(); lines.MoveNext()) {
+        LineEarning &line = earnings.ByLine[LineKey(lines.Text(QStringLiteral("Reference")))];
+        const Currency net = Currency::FromText(lines.Text(QStringLiteral("Net")));
+        const Currency shares[BookCount] = {Currency::FromText(lines.Text(QStringLiteral("Share"))),
+                                            Currency::FromText(lines.Text(QStringLiteral("ShareDr")))};
+        if (net > Currency())
+            line.RecordNet += net;
+        for (int book = 0; book < BookCount; ++book) {
+            if (shares[book] > Currency()) {
+                line.Share[book] += shares[book];
+                earnings.Share[book] += shares[book];
+            }
+        }
     }
-    rows.Close();
+    lines.Close();
+    // The posted items (neither a reversal nor a refund's own row), each with the earning flags its assessment item
+    // or charge-slip item carried into the save.
+    const auto flag = [](const QString &column) -> QString {
+        return QStringLiteral("isnull((select max(a.") + column +
+               QStringLiteral(") from BILLING..tbCashAssessment a where isnull(t.AssessID, '') <> '' and a.AssessID = "
+                              "t.AssessID), isnull((select max(d.") +
+               column +
+               QStringLiteral(") from BILLING..tbBillChargeSlipDetail d where d.ChargeSlip = t.ChargeSlip and "
+                              "d.RevenueID = t.RevenueID and d.ItemID = t.ItemID), ''))");
+    };
+    db::Recordset items = posting.OpenRecordset(
+        QStringLiteral("select t.TransID, case when t.ChargeSlip = t.RefNum then 'CASH' else isnull(t.ChargeSlip, '') "
+                       "end as Line, isnull(t.NetAmount, t.Amount) as Net, ") +
+        flag(QStringLiteral("WithLoyaltyPoints")) + QStringLiteral(" as Px, ") +
+        flag(QStringLiteral("WithLoyaltyPointsDr")) +
+        QStringLiteral(" as Dr from BILLING..tbCashTrans t where t.RefNum = ") + SqlQuote(number) +
+        QStringLiteral(" and isnull(t.IsReversal, 0) = 0 and isnull(t.Quantity, 0) >= 0 and isnull(t.Amount, 0) >= 0"));
+    for (; !items.EOF_(); items.MoveNext()) {
+        ItemEarning item;
+        item.Line = LineKey(items.Text(QStringLiteral("Line")));
+        item.Earns[PatientBook] = items.Text(QStringLiteral("Px")).trimmed() == QLatin1String("Y");
+        item.Earns[DoctorsBook] = items.Text(QStringLiteral("Dr")).trimmed() == QLatin1String("Y");
+        const Currency net = Currency::FromText(items.Text(QStringLiteral("Net")));
+        LineEarning &line = earnings.ByLine[item.Line];
+        line.ItemsNet += net;
+        for (int book = 0; book < BookCount; ++book) {
+            if (item.Earns[book])
+                line.Flagged[book] += net;
+        }
+        earnings.ByItem.insert(items.Value(QStringLiteral("TransID")).toLongLong(), item);
+    }
+    items.Close();
+    for (const LineEarning &line : std::as_const(earnings.ByLine))
+        earnings.Net += line.Net();
     return earnings;
 }
 
@@ -188,20 +260,23 @@ const QStringList &Codes()
 }
 
 // The points of the receipt that go back with parts worth `value` (or, whole, all that is left of them), and the
-// earned points that go with a `fraction` of the receipt's earnings: written card by card, patients' cards first.
-TenderGivenBack GiveBack(db::Connection &posting, const QString &number, Currency value, double fraction, bool whole,
-                         const QString &employeeCode)
+// earned points that go with a fraction of the receipt's earnings in each book: written card by card, patients'
+// cards first.
+TenderGivenBack GiveBack(db::Connection &posting, const QString &number, Currency value,
+                         const double (&fractions)[BookCount], bool whole, const QString &employeeCode)
 {
     TenderGivenBack given;
     Currency left = value;
-    for (const QString &code : Codes()) {
-        const LoyaltyBook &book = BookOf(code);
-        for (const CardMovement &movement : MovementsOf(posting, book, number)) {
+    for (int book = 0; book < BookCount; ++book) {
+        const QString &code = Codes()[book];
+        const double fraction = fractions[book];
+        const LoyaltyBook &of = BookOf(code);
+        for (const CardMovement &movement : MovementsOf(posting, of, number)) {
             // The redeemed points first, as far as the parts' value goes.
             const Currency open = std::max(movement.Redeemed - movement.Returned, Currency());
             const Currency back = whole ? open : std::min(open, std::max(left, Currency()));
             if (back > Currency()) {
-                WriteReturn(posting, book, movement, back, number, employeeCode);
+                WriteReturn(posting, of, movement, back, number, employeeCode);
                 given.Points << PointsGivenBack{code, movement.Card, back};
                 left -= back;
             }
@@ -214,7 +289,7 @@ TenderGivenBack GiveBack(db::Connection &posting, const QString &number, Currenc
                 due = std::min(due, held);
             }
             if (due > Currency())
-                WriteReturn(posting, book, movement, -due, number, employeeCode);
+                WriteReturn(posting, of, movement, -due, number, employeeCode);
         }
     }
     given.Money = std::max(left, Currency());
@@ -254,20 +329,25 @@ TenderGivenBack GiveBackByTender(db::Connection &posting, const QString &number,
                                  const QList<LoyaltyPartGivenBack> &parts, const QString &employeeCode)
 {
     Currency value;
-    double weight = 0;
+    double weights[BookCount] = {0, 0};
     const ReceiptEarnings earnings = EarningsOf(posting, number);
     for (const LoyaltyPartGivenBack &part : parts) {
         value += part.Value;
-        weight += earnings.WeightOf(part);
+        for (int book = 0; book < BookCount; ++book)
+            weights[book] += earnings.WeightOf(part, static_cast<Book>(book));
     }
-    const double whole = earnings.Whole();
-    const double fraction = whole > 0 ? std::min(weight / whole, 1.0) : 0;
-    return GiveBack(posting, number, value, fraction, false, employeeCode);
+    double fractions[BookCount] = {0, 0};
+    for (int book = 0; book < BookCount; ++book) {
+        const double whole = earnings.Whole(static_cast<Book>(book));
+        fractions[book] = whole > 0 ? std::clamp(weights[book] / whole, 0.0, 1.0) : 0;
+    }
+    return GiveBack(posting, number, value, fractions, false, employeeCode);
 }
 
 TenderGivenBack ReturnLoyaltyPoints(db::Connection &posting, const QString &number, const QString &employeeCode)
 {
-    return GiveBack(posting, number, Currency(), 1, true, employeeCode);
+    const double all[BookCount] = {1, 1};
+    return GiveBack(posting, number, Currency(), all, true, employeeCode);
 }
 
 QString SayGivenBack(const QString &said, const TenderGivenBack &given, const QString &handOver,

@@ -31,11 +31,13 @@ void RecheckLoyaltyRedemption(db::Connection &posting, const QString &loyaltyCod
                               text::Currency points);
 
 // A part of a receipt that a road gives back: the reference of the line record it belongs to (an item's charge
-// slip) and what the patient paid for it (its net).
+// slip), what the patient paid for it (its net), and the posted item it gives back (its TransID in
+// BILLING..tbCashTrans; 0 for a line that has no item to name).
 struct LoyaltyPartGivenBack
 {
     QString Reference;
     text::Currency Value;
+    qint64 TransID = 0;
 };
 
 // Redeemed points given back to a card: the redemption code of the line that spent them ("VR", "DL") and the card.
@@ -61,9 +63,14 @@ struct TenderGivenBack
 // in the order they were redeemed); only the rest is money. Nothing goes back twice: the points given back are
 // written as they go, and what is left of them read again each time.
 //
-// The points the receipt earned go back with the parts: each part takes back the share of them its line earned
-// (the line record's earning amount, HospitalShare, in proportion to the part's value; by value alone when the
-// receipt's lines carry none), never more than what is left of them nor than the card still holds.
+// The points the receipt earned go back with the items that earned them, as the save counted them: a line record's
+// earning amount (HospitalShare for a patient's card, DoctorShareTax for the doctors' programme) is what its earning
+// items (those whose assessment item or charge-slip item is flagged WithLoyaltyPoints, WithLoyaltyPointsDr) paid, so
+// a part of an earning item takes back of the receipt's earned points the share its value is of the receipt's
+// earning amounts, and a part of an item that earned nothing takes back nothing. A line whose items carry no flag
+// (a line typed without items) shares its earning amount by value; a receipt whose lines carry none, by value
+// alone. Whatever the roads and their order, the earning items given back take back what they earned (each
+// give-back rounded to the cent); never more than what is left of it nor than the card still holds.
 //
 // Written on the posting's connection inside its transaction, after its locked read of the receipt, one row per card
 // and movement under the receipt's number (a patient's card: TransType "R", plus points given back, minus points

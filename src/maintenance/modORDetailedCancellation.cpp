@@ -328,7 +328,8 @@ TenderGivenBack AdjustReceiptLines(db::Connection &windowConnection, db::Connect
     for (const DetailLine &line : goods) {
         const QString drcr = RevenueDrCr(userConnection, line.Value(DetailCol::RevenueID));
         windowConnection.Execute(BuildCancelORDetailDetailedCommand(line, number, employee, drcr, givenAt));
-        parts.append({line.Value(DetailCol::ChargeSlip), text::Currency::FromText(line.Value(DetailCol::Amount))});
+        parts.append({line.Value(DetailCol::ChargeSlip), text::Currency::FromText(line.Value(DetailCol::Amount)),
+                      line.Value(DetailCol::CashIDNum).toLongLong()});
     }
     // The lines given back by the receipt's tenders: the points it redeemed first, back to the cards, with the points
     // the lines earned; once no item or line of it is left, whatever is left of its points.

@@ -631,18 +631,26 @@ QString PostRefund(const RefundPosting &posting, TenderGivenBack *givenBack)
     const QList<ReceiptLineBalance> balances = CheckRefundStillOpen(connection, posting);
     // The items go back by the receipt's tenders: the points it redeemed first, back to the cards (with the points
     // the items earned), and only the rest as money off the receipt's total.
+    // Each item given back is named, so that it takes back what it earned.
     QList<LoyaltyPartGivenBack> parts;
     const ui::GridModel &grid = *posting.Items;
+    const RefundItemParts items = RefundedItems(grid, balances);
     for (int row = 1; row < grid.Rows(); ++row) {
-        if (!grid.TextMatrix(row, C::ChargeSlip).isEmpty())
-            parts.append(
-                {grid.TextMatrix(row, C::ChargeSlip), Currency(text::ToDouble(grid.TextMatrix(row, C::NetAmount)))});
+        const QString chargeSlip = grid.TextMatrix(row, C::ChargeSlip);
+        if (chargeSlip.isEmpty())
+            continue;
+        if (!items.contains(row)) {
+            parts.append({chargeSlip, Currency(text::ToDouble(grid.TextMatrix(row, C::NetAmount)))});
+            continue;
+        }
+        for (const ItemPart &item : items.value(row))
+            parts.append({chargeSlip, item.Amount, item.TransID});
     }
     TenderGivenBack given = GiveBackByTender(connection, posting.Number, parts, CurrentUserEmployeeCode());
     const Currency before = ReceiptAmountOnFile(connection, posting.Number);
     // Built inside the transaction: the stock-card revenue look-ups are part of the posting's reads.
     // Each row written names the posted item it takes back.
-    for (const QString &command : RefundCommands(posting, given.PointsTotal(), RefundedItems(grid, balances)))
+    for (const QString &command : RefundCommands(posting, given.PointsTotal(), items))
         connection.Execute(command);
     // The money handed over is what the refund took off the receipt's amount, which the day gives back in cash.
     given.Money = before - ReceiptAmountOnFile(connection, posting.Number);

@@ -645,7 +645,11 @@ PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
                 credited.append({receipt, row, {}});
                 of = credited.end() - 1;
             }
-            of->Parts.append({cell(colChargeSlip), text::Currency(credit.Net)});
+            // Each item the row takes back, named, so that it takes back what it earned.
+            if (parts.isEmpty())
+                of->Parts.append({cell(colChargeSlip), text::Currency(credit.Net)});
+            for (const MemoItemPart &part : parts)
+                of->Parts.append({cell(colChargeSlip), text::Currency(part.Credit.Net), part.Item.TransID});
         }
         // The memo's lines go back by their receipts' tenders: the points a receipt redeemed first, back to the cards
         // (with the points the lines earned), each as a memo line of minus its points; the memo advises the rest.

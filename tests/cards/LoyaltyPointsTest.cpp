@@ -368,6 +368,61 @@ TEST_F(LoyaltyPoints, ATakenBackEarningStopsAtWhatTheCardStillHolds)
               (QStringList{QStringLiteral("C|400"), QStringLiteral("R|-100")}));
 }
 
+// ---- Each book by its own items --------------------------------------------------------------------------------
+
+// AS0000110 earns H0001 its 400 points by the blood count and the blood sugar test, and (the billing side's row under
+// the receipt) Dr. Aquino's D001 150 points by the blood sugar test alone, the one item flagged for the doctors'
+// programme. Each item given back takes back what it earned in each book: the blood count 250 of the card's and none
+// of the doctor's, the blood sugar test 150 of each, the urinalysis nothing; each card's kept balance stays the sum
+// of its rows.
+TEST_F(LoyaltyPoints, EachBookTakesBackWhatTheItemsGivenBackEarnedInIt)
+{
+    Exec(QStringLiteral("update BILLING..tbCashAssessment set WithLoyaltyPointsDr = 'Y' where RefNum = 'AS0000110' "
+                        "and ItemID = 'FBS'"));
+    SetBalance(QStringLiteral("DL"), QStringLiteral("D001"), 1000);
+    const QString number = Save(*Enter(QStringLiteral("AS0000110"), {}));
+    ASSERT_FALSE(number.isEmpty());
+    EXPECT_EQ(
+        Rows(QStringLiteral("select HospitalShare, DoctorShareTax from BILLING..tbCashChargeSlips where RefNum = ") +
+             Literal(number)),
+        QStringList{QStringLiteral("400|150")});
+    Exec(QStringLiteral("INSERT INTO BILLING..DoctorsLoyaltyTrans (DoctorID, HospitalPoints, RefNum) VALUES ('D001', "
+                        "150, ") +
+         Literal(number) + QStringLiteral(")"));
+    const auto books = [this]() -> QString {
+        for (const auto &[book, table, card, points] :
+             {std::tuple{"VR", "CardTransaction", "CardNumber", "Points"},
+              std::tuple{"DL", "DoctorsLoyaltyTrans", "DoctorID", "HospitalPoints"}}) {
+            EXPECT_EQ(
+                Rows(QStringLiteral("select b.Points - (select sum(r.%1) from BILLING..%2 r where r.%3 = "
+                                    "b.CardNo) from BILLING..tbLoyaltyCardBalance b where b.Book = '%4' and "
+                                    "b.CardNo in ('H0001', 'D001')")
+                         .arg(QLatin1String(points), QLatin1String(table), QLatin1String(card), QLatin1String(book))),
+                QStringList{QStringLiteral("0")})
+                << book << ": the kept balance is the sum of the card's rows";
+        }
+        return Balance(QStringLiteral("VR"), QStringLiteral("H0001")) + QStringLiteral(" / ") +
+               Balance(QStringLiteral("DL"), QStringLiteral("D001"));
+    };
+    EXPECT_EQ(books(), QStringLiteral("1,900.00 / 1,150.00"));
+
+    const auto adjust = [&](const char *item) {
+        QList<DetailLine> ticked;
+        for (const DetailLine &line : LoadAdjustableLines(UserConnection(), number)) {
+            if (line.Value(DetailCol::ItemID) == QLatin1String(item))
+                ticked << line;
+        }
+        EXPECT_EQ(ticked.size(), 1) << item;
+        return moneyback::AdjustLines(UserConnection(), number, ticked);
+    };
+    EXPECT_EQ(adjust("CBC"), QString());
+    EXPECT_EQ(books(), QStringLiteral("1,650.00 / 1,150.00"));
+    EXPECT_EQ(adjust("UA"), QString());
+    EXPECT_EQ(books(), QStringLiteral("1,650.00 / 1,150.00"));
+    EXPECT_EQ(adjust("FBS"), QString());
+    EXPECT_EQ(books(), QStringLiteral("1,500.00 / 1,000.00"));
+}
+
 // ---- A number issued again -------------------------------------------------------------------------------------
 
 // Adjust in OR Cancellation gives the receipt's points back and frees its number, which the cashier issues again for

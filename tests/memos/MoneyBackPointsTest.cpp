@@ -42,6 +42,22 @@ const ReceiptKind kRedeemed{"AS0000101, 300 points redeemed",
                             "",
                             ""};
 
+// AS0000110 (a blood count of 250.00 and a blood sugar test of 150.00, which earn its 400 points, and a urinalysis of
+// 120.00, which earns none) with 300 of its 520.00 paid by points of H0001: 220.00 in cash.
+const ReceiptKind kSomeItemsEarn{"AS0000110, 300 points redeemed",
+                                 Kind::Standard,
+                                 "DEMO",
+                                 0,
+                                 0,
+                                 [](frmReceiptEntry &w) {
+                                     LoadedSlip(w, QStringLiteral("AS0000110"));
+                                     RedeemOnANewLine(w, "300");
+                                 },
+                                 "220.00",
+                                 "",
+                                 "",
+                                 ""};
+
 enum class Road {
     Adjust,      // Individual Adjustment of the lines named, ticked at once
     Refund,      // the item refund of each line named
@@ -160,6 +176,50 @@ const std::vector<Order> &Orders()
          "1,900.00",
          {{Road::Refund, {"CBC"}, "250.00", "1,650.00"}, {Road::Refund, {"FBS"}, "150.00", "1,500.00"}}},
         {"cancelled", &kAS0000101Earning, "1,900.00", {{Road::Cancel, {}, "400.00", "1,500.00"}}},
+        // ---- AS0000110: 300 points redeemed, 220.00 paid, 400 points earned by two of its three items ----
+        // Each earning item takes back what it earned (the blood count 250, the blood sugar test 150) and the
+        // urinalysis nothing, on every road and in every order: the card ends where it stood before the receipt.
+        {"credited item by item",
+         &kSomeItemsEarn,
+         "1,600.00",
+         {{Road::Memo, {"CBC"}, "0.00", "1,600.00"},
+          {Road::Memo, {"FBS"}, "100.00", "1,500.00"},
+          {Road::Memo, {"UA"}, "120.00", "1,500.00"}}},
+        {"adjusted item by item",
+         &kSomeItemsEarn,
+         "1,600.00",
+         {{Road::Adjust, {"CBC"}, "0.00", "1,600.00"},
+          {Road::Adjust, {"FBS"}, "100.00", "1,500.00"},
+          {Road::Adjust, {"UA"}, "120.00", "1,500.00"}}},
+        {"refunded item by item",
+         &kSomeItemsEarn,
+         "1,600.00",
+         {{Road::Refund, {"CBC"}, "0.00", "1,600.00"},
+          {Road::Refund, {"FBS"}, "100.00", "1,500.00"},
+          {Road::Refund, {"UA"}, "120.00", "1,500.00"}}},
+        {"cancelled", &kSomeItemsEarn, "1,600.00", {{Road::Cancel, {}, "220.00", "1,500.00"}}},
+        {"adjusted, refunded, then credited",
+         &kSomeItemsEarn,
+         "1,600.00",
+         {{Road::Adjust, {"CBC"}, "0.00", "1,600.00"},
+          {Road::Refund, {"FBS"}, "100.00", "1,500.00"},
+          {Road::Memo, {"UA"}, "120.00", "1,500.00"}}},
+        // The urinalysis first: the points go back first (120 of them), and it takes back nothing it did not earn.
+        {"the item that earned nothing first",
+         &kSomeItemsEarn,
+         "1,600.00",
+         {{Road::Memo, {"UA"}, "0.00", "1,720.00"},
+          {Road::Adjust, {"CBC"}, "70.00", "1,650.00"},
+          {Road::Refund, {"FBS"}, "150.00", "1,500.00"}}},
+        // One give-back of an earning item and the one that earned nothing together.
+        {"refunded, then the rest credited at once",
+         &kSomeItemsEarn,
+         "1,600.00",
+         {{Road::Refund, {"FBS"}, "0.00", "1,600.00"}, {Road::Memo, {"CBC", "UA"}, "220.00", "1,500.00"}}},
+        {"adjusted together, then the rest adjusted",
+         &kSomeItemsEarn,
+         "1,600.00",
+         {{Road::Adjust, {"FBS", "UA"}, "0.00", "1,720.00"}, {Road::Adjust, {"CBC"}, "220.00", "1,500.00"}}},
         // ---- The money paid by cheque or card: the same, and the day gives it back in cash ----
         {"adjusted item by item",
          &kRedeemed,

@@ -402,16 +402,16 @@ TEST_P(TRChargesFreed, IsNeitherAppliedNorPostedWhenAnotherReceiptPaidThem)
     GiveBackWhatIsLeft({orC});
 }
 
-// OR C paid AS0000101 while the OR held the TR's money, and gave it back after the TR was freed: nobody holds
-// AS0000101 any more. TR Posting posts the TR with its items, and the posted OR holds AS0000101 as it holds them, so
-// that no other receipt takes it again.
+// OR C paid AS0000101 while the OR held the TR's money, and gave it back after the TR was freed: AS0000101 is the
+// TR's again. TR Posting posts the TR with its items, and the posted OR holds AS0000101 as it holds them, so that no
+// other receipt takes it again.
 TEST_P(TRChargesFreed, PostedHoldsTheChargesNobodyHolds)
 {
     ApplyToTheOR();
     const QString orC = SaveReceipt(kPaysAgain);
     FreeTheTR();
     EXPECT_EQ(MoneyText(Walk("OR C cancelled", CancelAll(orC)).cash), QStringLiteral("400.00"));
-    EXPECT_EQ(HoldersOf(QStringLiteral("AS0000101")), (QStringList{QString(), QString()})) << "held by nobody";
+    EXPECT_EQ(HoldersOf(QStringLiteral("AS0000101")), (QStringList{m_tr, m_tr})) << "the TR's again";
     EXPECT_EQ(trposting::ChargesRefusal(UserConnection(), m_tr, false), QString());
     QString posted;
     EXPECT_EQ(PostTR(posted).Result, trposting::Outcome::Posted);
@@ -428,6 +428,75 @@ TEST_P(TRChargesFreed, PostedHoldsTheChargesNobodyHolds)
     EXPECT_EQ(window->txtTotalAmount->text(), QString()) << "nothing of it to pay";
     ExpectTheDayMovedWithTheDrawer();
 }
+
+// ---- The charges of a freed TR, when the receipt that paid them meanwhile gives them back ---------------------------
+
+class ChargesGivenBackAfterTheTRWasFreed : public TemporaryReceipt, public ::testing::WithParamInterface<Road>
+{
+protected:
+    bool ApplyAtOnce() const override { return false; }
+};
+
+// OR C paid AS0000101 while the OR held the TR's money; the OR cancelled frees the TR; then OR C gives AS0000101 back.
+// A road that undoes OR C's payment of it (its cancellation, its lines adjusted, its items refunded) leaves the charge
+// the TR's again, as it would be had nobody paid it meanwhile: TR Posting posts the TR with it and a new receipt is
+// refused it. A credit memo takes the goods back and leaves the charge paid by OR C: TR Posting refuses the TR naming
+// OR C, and the TR gives its money back.
+TEST_P(ChargesGivenBackAfterTheTRWasFreed, AreTheTRsAgainUnlessCreditedAndTRPostingSaysWhy)
+{
+    const Road road = GetParam();
+    ApplyToTheOR();
+    const QString orC = SaveReceipt(kPaysAgain);
+    ASSERT_EQ(Walk("the OR cancelled", CancelAll(m_or)).refusal, QString());
+    ASSERT_EQ(HoldersOf(QStringLiteral("AS0000101")), (QStringList{orC, orC}));
+
+    const Given back = Walk(RoadName(road), Give(road, orC));
+    EXPECT_EQ(back.refusal, QString());
+    EXPECT_EQ(MoneyText(back.Total()), QStringLiteral("400.00"));
+    ExpectTheDayMovedWithTheDrawer();
+
+    if (road == Road::CreditMemo) {
+        EXPECT_EQ(HoldersOf(QStringLiteral("AS0000101")), (QStringList{orC, orC}));
+        const QString paidByC = QStringLiteral("AS0000101 of ") + m_tr + QStringLiteral(" is already paid by ") + orC +
+                                QStringLiteral(". Cancel ") + m_tr + QStringLiteral(" to give its money back.");
+        EXPECT_EQ(trposting::ChargesRefusal(UserConnection(), m_tr, false), paidByC);
+        QString posted;
+        const trposting::Outcome outcome = PostTR(posted);
+        EXPECT_EQ(outcome.Result, trposting::Outcome::ChargesPaid);
+        EXPECT_EQ(trposting::RefusalMessage(outcome, m_tr, posted), paidByC);
+        EXPECT_EQ(MoneyText(Walk("the TR cancelled", CancelAll(m_tr)).cash), QStringLiteral("400.00"));
+        GiveBackWhatIsLeft({orC});
+        return;
+    }
+    EXPECT_EQ(HoldersOf(QStringLiteral("AS0000101")), (QStringList{m_tr, m_tr})) << "the TR's again";
+    // A new receipt of AS0000101: the assessment is refused as paid.
+    {
+        std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(Kind::Standard);
+        ChoosePaymentCodeOnFirstLine(*window, QStringLiteral("CA"));
+        ui::MessageScript messages;
+        messages.Answer(ui::vbOK);
+        Type(window->txtChargeSlip, QStringLiteral("AS0000101"));
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{QStringLiteral("This slip is already marked as paid. Please type another slip.")});
+    }
+    EXPECT_EQ(trposting::ChargesRefusal(UserConnection(), m_tr, false), QString());
+    QString posted;
+    EXPECT_EQ(PostTR(posted).Result, trposting::Outcome::Posted);
+    EXPECT_EQ(HoldersOf(QStringLiteral("AS0000101")), (QStringList{posted, posted}));
+    ExpectTheDayMovedWithTheDrawer();
+    GiveBackWhatIsLeft({posted});
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ChargesGivenBackAfterTheTRWasFreed, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<Road> &info) {
+                             switch (info.param) {
+                             case Road::Cancellation: return std::string("Cancelled");
+                             case Road::LineAdjustment: return std::string("LinesAdjusted");
+                             case Road::CreditMemo: return std::string("Credited");
+                             case Road::ItemRefund: return std::string("ItemsRefunded");
+                             }
+                             return std::string();
+                         });
 
 INSTANTIATE_TEST_SUITE_P(CancelledOrAdjusted, TRChargesFreed, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool> &info) {

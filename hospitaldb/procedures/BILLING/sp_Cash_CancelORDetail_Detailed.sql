@@ -6,9 +6,12 @@
 -- Reverses one line of a receipt as sp_Cash_OR_Detail listed it, in the tables spCash_CancelORDetail_Slip writes:
 -- the posted item (by its TransID when given, else the first unreversed item of the receipt with this revenue code,
 -- item and charge slip, the line's reference or the item's own) gets a reversal row in tbCashTrans dated
--- @TransDate; once no unreversed item of its line record (vwCashTransLine) is left, the line record gets its
--- reversal row in tbCashChargeSlips and the department's charge slip paid by this receipt is payable again. A line
--- record listed without items (no TransID) is reversed alone: the first open record (vwCashOpenLineRecords) of its
+-- @TransDate, and its cash-assessment item paid by this receipt is released (as the item refund and the whole
+-- cancellation release it) unless another unreversed item of the receipt carries the same key: the item of an open
+-- temporary receipt that holds it (freed by the OR that applied it while this receipt paid it) takes it back, else
+-- it is payable again; once no unreversed item of its line record (vwCashTransLine) is left, the line record gets
+-- its reversal row in tbCashChargeSlips and the department's charge slip paid by this receipt is payable again. A
+-- line record listed without items (no TransID) is reversed alone: the first open record (vwCashOpenLineRecords) of its
 -- reference, transaction code, item and amount, never another record of the same reference. A row already reversed
 -- is not reversed twice: a line of which nothing open is left to reverse (reversed since it was listed) is an error,
 -- raised as a failed conversion whose text says why, so that the caller's transaction writes nothing and no
@@ -36,6 +39,12 @@ SELECT norvane_convert('int', 'Nothing of ' || @RefNum || ' is left to reverse o
                              WHERE o.RefNum = @RefNum AND o.LineReference = @LineReference
                                AND COALESCE(o.IsReversal, 0) = 0
                                AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans r WHERE r.ReversedID = o.TransID)));
+DECLARE @Item int = (SELECT min(o.TransID) FROM BILLING.vwCashTransLine o
+                      WHERE o.RefNum = @RefNum AND COALESCE(o.IsReversal, 0) = 0
+                        AND ((@CashIDNum <> '' AND CAST(o.TransID AS TEXT) = @CashIDNum)
+                          OR (@CashIDNum = '' AND o.RevenueID = @RevenueID AND o.ItemID = @ItemID
+                              AND o.LineReference = @LineReference))
+                        AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans r WHERE r.ReversedID = o.TransID));
 INSERT INTO BILLING.tbCashTrans (TransID, RefNum, RevenueID, TransDate, PaymentFrom, Amount, Quantity, UserID,
        ItemID, LocationID, RequestDocID, AssessID, AccountCode, DiscountType, DiscountAmount, NetAmount, IDNum,
        Hospnum, WTax, InPatient, DebitCard, VatExempt, ChargeSlip, ExamName, SourceID, ReferenceCode, IsReversal,
@@ -45,12 +54,24 @@ SELECT (SELECT ifnull(max(TransID), 0) FROM BILLING.tbCashTrans) + 1, t.RefNum, 
        t.AccountCode, t.DiscountType, -t.DiscountAmount, -t.NetAmount, t.IDNum, t.Hospnum, t.WTax, t.InPatient,
        t.DebitCard, t.VatExempt, t.ChargeSlip, t.ExamName, t.SourceID, t.ReferenceCode, 1, t.TransID
   FROM BILLING.tbCashTrans t
- WHERE t.TransID = (SELECT min(o.TransID) FROM BILLING.vwCashTransLine o
-                     WHERE o.RefNum = @RefNum AND COALESCE(o.IsReversal, 0) = 0
-                       AND ((@CashIDNum <> '' AND CAST(o.TransID AS TEXT) = @CashIDNum)
-                         OR (@CashIDNum = '' AND o.RevenueID = @RevenueID AND o.ItemID = @ItemID
-                             AND o.LineReference = @LineReference))
-                       AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans r WHERE r.ReversedID = o.TransID));
+ WHERE t.TransID = @Item;
+UPDATE BILLING.tbCashAssessment
+   SET ORNumber = (SELECT min(c.RefNum) FROM BILLING.tbCashChargeSlips c
+                     JOIN BILLING.tbCashORMaster p ON p.RefNum = c.RefNum
+                    WHERE c.Reference = tbCashAssessment.RefNum AND c.RefNum LIKE 'PR%' AND c.RefNum <> @RefNum
+                      AND COALESCE(c.IsReversal, 0) = 0 AND COALESCE(p.Status, '') NOT IN ('C', 'P')
+                      AND EXISTS (SELECT 1 FROM BILLING.tbCashTrans t
+                                   WHERE t.RefNum = c.RefNum AND t.AssessID = tbCashAssessment.AssessID
+                                     AND COALESCE(t.IsReversal, 0) = 0 AND COALESCE(t.Refunded, 0) = 0
+                                     AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans r
+                                                      WHERE r.ReversedID = t.TransID)))
+ WHERE AssessID = (SELECT t.AssessID FROM BILLING.tbCashTrans t WHERE t.TransID = @Item) AND AssessID <> ''
+   AND ORNumber = @RefNum
+   AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans o
+                    WHERE o.RefNum = @RefNum AND o.AssessID = tbCashAssessment.AssessID AND o.TransID <> @Item
+                      AND COALESCE(o.IsReversal, 0) = 0 AND COALESCE(o.Quantity, 0) >= 0
+                      AND COALESCE(o.Amount, 0) >= 0 AND COALESCE(o.Refunded, 0) = 0
+                      AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans r WHERE r.ReversedID = o.TransID));
 INSERT INTO BILLING.tbCashChargeSlips (RefNum, Reference, TransCode, ItemID, Amount, DiscCode, DiscPercent,
        DiscAmount, NetAmount, AccountCode, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum,
        SourceID, CardDiscountAmount, CardDiscountBase, CardDiscount, HospitalShare, DoctorShareTax, TransDate,
