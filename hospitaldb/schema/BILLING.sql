@@ -1496,9 +1496,11 @@ ALTER TABLE tbCashORMaster ADD COLUMN CollectionDate datetime COLLATE NORVANE
     GENERATED ALWAYS AS (COALESCE(CutOffDate, TransDate)) VIRTUAL;
 CREATE INDEX ixCashORMasterCollectionDate ON tbCashORMaster (CollectionDate);
 CREATE INDEX ixCashORMasterTransDate ON tbCashORMaster (TransDate);
--- The reversal rows of a day (line adjustments and cancellations), by the date they were made.
-CREATE INDEX ixCashTransReversalDate ON tbCashTrans (TransDate) WHERE IsReversal = 1;
-CREATE INDEX ixCashChargeSlipsReversalDate ON tbCashChargeSlips (TransDate) WHERE IsReversal = 1;
+-- The reversal rows of a day (line adjustments, cancellations, adjusted receipts, posted temporary receipts), by the
+-- moment they were dated and their receipt. Many give-backs share one moment (a cancellation dates its rows with the
+-- day alone), so the day's money finds the rows of one give-back by both, never by the moment alone.
+CREATE INDEX ixCashTransReversalDateRefNum ON tbCashTrans (TransDate, RefNum) WHERE IsReversal = 1;
+CREATE INDEX ixCashChargeSlipsReversalDateRefNum ON tbCashChargeSlips (TransDate, RefNum) WHERE IsReversal = 1;
 -- The payment lines of a receipt (an item refund's lines under its "AS" number), and the memo rows of the daily
 -- table by the receipt they credit.
 CREATE INDEX ixCashPaymentDiscountRefNum ON tbCashPaymentDiscount (RefNum);
