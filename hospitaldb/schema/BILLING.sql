@@ -1622,15 +1622,17 @@ SELECT a.RefNum, 0, a.TransDate, a.TransDate, a.UserID, m.Shift, COALESCE(m.Rece
                                 WHERE c.IsReversal = 1 AND c.TransDate = g.TransDate AND c.RefNum = g.RefNum
                                   AND COALESCE(c.UserID, '') = COALESCE(g.UserID, '')
                                   AND c.TransCode IN ('VR', 'DL')), 0), 4) AS Points
-          -- Each adjustment by its first row: its first item's reversal, else its first line record's.
+          -- Each adjustment by its first row: its first item's reversal, else its first line record's. Only a
+          -- receipt whose money counts has adjustments to list: the rows of a cancelled or posted one (many of a
+          -- busy day's, all of one moment) are passed over before they are grouped and summed.
           FROM (SELECT t.RefNum, t.TransDate, t.UserID FROM tbCashTrans t
-                 WHERE t.IsReversal = 1
+                 WHERE t.IsReversal = 1 AND EXISTS (SELECT 1 FROM vwCashReceiptMoney r WHERE r.RefNum = t.RefNum)
                    AND NOT EXISTS (SELECT 1 FROM tbCashTrans e
                                     WHERE e.IsReversal = 1 AND e.TransDate = t.TransDate AND e.RefNum = t.RefNum
                                       AND COALESCE(e.UserID, '') = COALESCE(t.UserID, '') AND e.TransID < t.TransID)
                 UNION ALL
                 SELECT c.RefNum, c.TransDate, c.UserID FROM tbCashChargeSlips c
-                 WHERE c.IsReversal = 1
+                 WHERE c.IsReversal = 1 AND EXISTS (SELECT 1 FROM vwCashReceiptMoney r WHERE r.RefNum = c.RefNum)
                    AND NOT EXISTS (SELECT 1 FROM tbCashTrans e
                                     WHERE e.IsReversal = 1 AND e.TransDate = c.TransDate AND e.RefNum = c.RefNum
                                       AND COALESCE(e.UserID, '') = COALESCE(c.UserID, ''))
