@@ -26,8 +26,7 @@
 // demo hospital, made anew in a temporary folder, as the tests' books check reads it). Goal: the busy
 // day within 1.5 times the quiet one, and the day report within 40 ms at 100,000 receipts:
 //
-//   build/release/bin/norvane_collection_benchmark --benchmark_filter=GiveBackDay --benchmark_repetitions=3 \
-//       --benchmark_report_aggregates_only=true
+//   build/release/bin/norvane_collection_benchmark --benchmark_filter=GiveBackDay --benchmark_repetitions=5
 
 #include "BenchHospital.h"
 #include "BenchReports.h"
