@@ -7,11 +7,16 @@
 #include "main/ReceiptCommands.h"
 #include "main/StoredProcs.h"
 #include "main/WorkstationState.h"
+#include "main/modLockedReads.h"
+#include "maintenance/modORDetailedCancellation.h"
+#include "maintenance/modReceiptCancellation.h"
+#include "maintenance/modReceiptDetails.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/sqlite/StandinBackend.h"
 #include "platform/db/sqlite/StandinSchema.h"
+#include "platform/ui/GridModel.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -29,7 +34,7 @@ namespace {
 using db::SqlQuote;
 
 // Raised whenever what MakeHospital writes changes, so that a kept hospital made the old way is made again.
-const QString HospitalMake = QStringLiteral("hospital make 3");
+const QString HospitalMake = QStringLiteral("hospital make 4");
 
 // The surnames of the patients, by hospital number modulo ten.
 const QStringList Surnames{QStringLiteral("SANTOS"),   QStringLiteral("REYES"),  QStringLiteral("CRUZ"),
@@ -374,6 +379,90 @@ void MakeHospital(const QString &folder, int count)
 
     QDir(folder).removeRecursively();
     QDir().rename(building, folder);
+}
+
+// Whether receipt i is one the day of many give-backs may give back: a walk-in's paid in cash, with no doctor's fee
+// and nothing given back nor pending of it as the hospital was made (i % 100 of 13, 17, 29, 41, 50, 67), nor a
+// doctor's points redeemed (45).
+bool FreeToGiveBack(int i)
+{
+    static const QList<int> taken{13, 17, 29, 41, 45, 50, 67};
+    return i % 3 != 0 && i % 10 != 3 && i % 10 != 7 && i % 20 != 5 && !taken.contains(i % 100);
+}
+
+// Runs one give-back of receipt `number`; a refusal or an error stops the make, named.
+template <typename Road>
+void GiveBack(const char *road, const QString &number, Road run)
+{
+    try {
+        run();
+    } catch (const ui::Refusal &refused) {
+        qFatal("%s of %s refused: %s", road, qPrintable(number), qPrintable(refused.Message));
+    } catch (const db::DbError &error) {
+        qFatal("%s of %s failed: %s", road, qPrintable(number), qPrintable(error.Description));
+    }
+}
+
+// The day of many give-backs, written by the program's own postings as the cashier BENCH on that day: the first
+// GiveBackDayCancelled of the day's receipts free to give back cancelled whole, the next GiveBackDayAdjusted
+// adjusted (the "&Adjust" of the cancellation window: cancelled, the number released), the next
+// GiveBackDayLineAdjusted with their first adjustable line adjusted. The cancellations date their reversal rows with
+// the day alone, so that all of theirs share one moment; each line adjustment dates its own with the moment it is
+// made.
+void GiveBackManyOnOneDay(const QString &folder, int count)
+{
+    const QDate day = GiveBackDay(count);
+    LogInBenchCashier(folder);
+    WorkstationState &ws = WorkstationState::Instance();
+    ws.CollectorID = QStringLiteral("BENCH");
+    ws.ReceiptSeries.CollectionDate = day;
+    ws.ReceiptSeries.CurrentShift = QStringLiteral("1");
+    ws.ServerDate = day.toString(QStringLiteral("M/d/yyyy")) + QStringLiteral(" 9:00:00 AM");
+    db::ConnectionPtr window = OpenAdjustmentConnection();
+    const int first = static_cast<int>(FirstDay.daysTo(day)) * ReceiptsPerDay;
+    int given = 0;
+    for (int i = first;
+         i < first + ReceiptsPerDay && given < GiveBackDayCancelled + GiveBackDayAdjusted + GiveBackDayLineAdjusted;
+         ++i) {
+        if (!FreeToGiveBack(i))
+            continue;
+        const QString number = ReceiptNumber(i);
+        if (given < GiveBackDayCancelled + GiveBackDayAdjusted) {
+            const bool adjust = given >= GiveBackDayCancelled;
+            GiveBack(adjust ? "the adjustment" : "the cancellation", number, [&] {
+                db::Connection &connection = SharedConnection();
+                const std::optional<ReceiptHeader> header = LoadReceiptHeader(connection, number);
+                if (!header)
+                    throw db::DbError(0, QString(), QStringLiteral("not on file"));
+                ui::GridModel grid;
+                PrepareReceiptLinesGrid(grid);
+                LoadReceiptLines(connection, number, PatientKindOf(header->IDNum), grid);
+                ReceiptCancellation posting;
+                posting.Number = number;
+                posting.Reason = adjust ? QStringLiteral("WRONG AMOUNT") : QStringLiteral("WRONG PATIENT");
+                posting.Lines = &grid;
+                posting.Adjust = adjust;
+                posting.Caption = adjust ? QStringLiteral("OR Adjustment") : QStringLiteral("OR Cancellation");
+                PostReceiptCancellation(posting);
+            });
+        } else {
+            GiveBack("the line adjustment", number, [&] {
+                db::Connection &user = SharedConnection();
+                const QList<DetailLine> lines = LoadAdjustableLines(user, number);
+                if (!ReceiptMayBeAdjusted(user, number) || lines.isEmpty())
+                    throw db::DbError(0, QString(), QStringLiteral("no adjustable line"));
+                AdjustReceiptLines(*window, user, number, {lines.first()}, QStringLiteral("OR Adjustment"));
+            });
+        }
+        ++given;
+    }
+    if (given < GiveBackDayCancelled + GiveBackDayAdjusted + GiveBackDayLineAdjusted)
+        qFatal("the day of many give-backs found %d receipts to give back", given);
+    window->Close();
+}
+
+void MarkComplete(const QString &folder)
+{
     QFile file(folder + QStringLiteral("/complete"));
     if (!file.open(QIODevice::WriteOnly) || file.write(FreshMake().toUtf8()) < 0)
         qWarning("cannot mark the hospital complete: %s", qPrintable(folder));
@@ -408,11 +497,19 @@ QString PrincipalORNumber(int i)
     return QStringLiteral("P%1").arg((i / ReceiptsPerDay) * 6 + (i / 3) % 6, 6, 10, QLatin1Char('0'));
 }
 
+QDate GiveBackDay(int receipts)
+{
+    return DayOf(MiddleReceipt(receipts)).addDays(2);
+}
+
 QString KeptHospital(int receipts)
 {
     const QString folder = HospitalFolder(receipts);
-    if (!QFileInfo::exists(folder + QStringLiteral("/complete")) || MadeWith(folder) != FreshMake())
+    if (!QFileInfo::exists(folder + QStringLiteral("/complete")) || MadeWith(folder) != FreshMake()) {
         MakeHospital(folder, receipts);
+        GiveBackManyOnOneDay(folder, receipts);
+        MarkComplete(folder);
+    }
     return folder;
 }
 

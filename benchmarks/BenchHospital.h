@@ -27,7 +27,12 @@
 //     admission in four;
 //   - the loyalty points: each in-patient's receipt earns points to the patient's card (his hospital number), one
 //     in sixty redeems some; each doctor's fee earns the doctor points, and one receipt in a hundred redeems some of
-//     a doctor's.
+//     a doctor's;
+//   - and one day of many give-backs (GiveBackDay, two days after the middle receipt's, outside the days the other
+//     benchmarks read and upload): once the rows are in, the cashier BENCH cancels 100 of the day's walk-in receipts
+//     whole, adjusts 40 ("&Adjust": cancelled, the number released) and adjusts one line of 60 more, through the
+//     program's own postings. The cancellations date their reversal rows with the day alone: about 700 rows of one
+//     moment, where the hospital's other days hold 60 reversal rows each.
 
 #include "BenchmarkRun.h"
 
@@ -63,6 +68,12 @@ QString PayorIDNumber(int i, int receipts);
 QString PayorName(int i, int receipts);
 QString ChargeSlipNumber(int i);
 QString PrincipalORNumber(int i);
+
+// The day of many give-backs of a hospital of that many receipts, and how many receipts it gives back by each road.
+QDate GiveBackDay(int receipts);
+constexpr int GiveBackDayCancelled = 100;
+constexpr int GiveBackDayAdjusted = 40;
+constexpr int GiveBackDayLineAdjusted = 60;
 
 // The folder of the kept hospital of that many receipts, made when it is not there or out of date.
 QString KeptHospital(int receipts);

@@ -15,7 +15,21 @@
 // them: OR masters by collection date, collector and shift with their tenders, the card payments, the deposit
 // payment rows and the credit-memo lines) and kept in the folder NORVANE_BENCH_COLLECTION names, by default
 // bench-hospital-collection next to the program; a later run reuses it.
+//
+// A day of many give-backs (GiveBackDay/<read>/receipts:<n>/busy:<0 or 1>): the day's money read on the benchmark
+// hospitals of 100,000 and 1,000,000 receipts (BenchHospital.h, kept next to the program or in the folder
+// NORVANE_BENCH_HOSPITALS names) for their day of many give-backs (busy:1: 200 receipts cancelled, adjusted or
+// with a line adjusted by the program's own postings, over 700 reversal rows, most of one moment) and for the day
+// before it (busy:0: 60 reversal rows, as every other day): the daily cash collection report summary's queries,
+// the cashier's report's, the register summary and the summary by shift and collector, each read to its last row;
+// and the books check's read of the day view's give-backs over every day (GiveBackDay/BooksCheck, receipts:0 on the
+// demo hospital, made anew in a temporary folder, as the tests' books check reads it). Goal: the busy
+// day within 1.5 times the quiet one, and the day report within 40 ms at 100,000 receipts:
+//
+//   build/release/bin/norvane_collection_benchmark --benchmark_filter=GiveBackDay --benchmark_repetitions=5
 
+#include "BenchHospital.h"
+#include "BenchReports.h"
 #include "BenchmarkRun.h"
 #include "hospital/clsCurrentUser.h"
 #include "hospital/modHospitalConnection.h"
@@ -48,6 +62,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -355,6 +370,86 @@ BENCHMARK(BM_DailyCashSummaryWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TotalMonthlyCollectionWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TotalMonthlyCollectionPdfExport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// ---- A day of many give-backs -----------------------------------------------------------------------------------
+
+// The reads of the day's money, each its texts for one day; one benchmark per read, hospital and day.
+void GiveBackDayRead(benchmark::State &state, const std::function<QStringList(const QDate &)> &texts)
+{
+    const int receipts = static_cast<int>(state.range(0));
+    bench::On(state);
+    const QDate busy = bench::GiveBackDay(receipts);
+    const QStringList sql = texts(state.range(1) ? busy : busy.addDays(-1));
+    int rows = 0;
+    for (auto _ : state) {
+        const bool read = bench::Through(state, [&] {
+            rows = 0;
+            for (const QString &text : sql)
+                rows += bench::ReadAll(text);
+        });
+        if (!read)
+            break;
+    }
+    state.counters["rows"] = rows;
+}
+
+// The books check's read of the day view: every line adjustment of the hospital, by receipt.
+void GiveBackDayBooksCheck(benchmark::State &state)
+{
+    bench::On(state);
+    int rows = 0;
+    for (auto _ : state) {
+        const bool read = bench::Through(state, [&] {
+            rows =
+                bench::ReadAll(QStringLiteral("SELECT RefNum, sum(Collected) AS Given FROM BILLING..vwCashCollection "
+                                              "WHERE Receipts = 0 GROUP BY RefNum"));
+        });
+        if (!read)
+            break;
+    }
+    state.counters["rows"] = rows;
+}
+
+void RegisterGiveBackDay()
+{
+    using bench::Day;
+    using bench::TemplateQueries;
+    const struct
+    {
+        const char *name;
+        std::function<QStringList(const QDate &)> texts;
+    } reads[] = {
+        {"DailyCashCollectionReportSummary.rpt",
+         [](const QDate &d) { return TemplateQueries(QStringLiteral("DailyCashCollectionReportSummary.rpt"), d); }},
+        {"CashierReport.rpt", [](const QDate &d) { return TemplateQueries(QStringLiteral("CashierReport.rpt"), d); }},
+        {"DailyRegisterSummary",
+         [](const QDate &d) {
+             return QStringList{QStringLiteral("Billing..spCash_ReportDailyRegisterSummary ") + Day(d) +
+                                QStringLiteral(", ") + Day(d) + QStringLiteral(", '', ''")};
+         }},
+        {"DailySummaryByShiftUser",
+         [](const QDate &d) {
+             return QStringList{QStringLiteral("Billing..sp_Cash_DailySummary_ByShift_User ") + Day(d) +
+                                QStringLiteral(", ") + Day(d) + QStringLiteral(", ''")};
+         }},
+    };
+    for (const auto &read : reads) {
+        auto texts = read.texts;
+        benchmark::RegisterBenchmark((std::string("GiveBackDay/") + read.name).c_str(),
+                                     [texts](benchmark::State &state) { GiveBackDayRead(state, texts); })
+            ->ArgNames({"receipts", "busy"})
+            ->ArgsProduct({{100000, 1000000}, {0, 1}})
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+    }
+    benchmark::RegisterBenchmark("GiveBackDay/BooksCheck", GiveBackDayBooksCheck)
+        ->ArgName("receipts")
+        ->Arg(0)
+        ->Arg(100000)
+        ->Arg(1000000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+}
+
 // The month's export alone in this process, so that the peak resident memory is the export's.
 int PeakRss()
 {
@@ -386,6 +481,7 @@ int main(int argc, char **argv)
         if (std::strcmp(argv[i], "--peak-rss") == 0)
             return PeakRss();
     }
+    RegisterGiveBackDay();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1496,9 +1496,11 @@ ALTER TABLE tbCashORMaster ADD COLUMN CollectionDate datetime COLLATE NORVANE
     GENERATED ALWAYS AS (COALESCE(CutOffDate, TransDate)) VIRTUAL;
 CREATE INDEX ixCashORMasterCollectionDate ON tbCashORMaster (CollectionDate);
 CREATE INDEX ixCashORMasterTransDate ON tbCashORMaster (TransDate);
--- The reversal rows of a day (line adjustments and cancellations), by the date they were made.
-CREATE INDEX ixCashTransReversalDate ON tbCashTrans (TransDate) WHERE IsReversal = 1;
-CREATE INDEX ixCashChargeSlipsReversalDate ON tbCashChargeSlips (TransDate) WHERE IsReversal = 1;
+-- The reversal rows of a day (line adjustments, cancellations, adjusted receipts, posted temporary receipts), by the
+-- moment they were dated and their receipt. Many give-backs share one moment (a cancellation dates its rows with the
+-- day alone), so the day's money finds the rows of one give-back by both, never by the moment alone.
+CREATE INDEX ixCashTransReversalDateRefNum ON tbCashTrans (TransDate, RefNum) WHERE IsReversal = 1;
+CREATE INDEX ixCashChargeSlipsReversalDateRefNum ON tbCashChargeSlips (TransDate, RefNum) WHERE IsReversal = 1;
 -- The payment lines of a receipt (an item refund's lines under its "AS" number), and the memo rows of the daily
 -- table by the receipt they credit.
 CREATE INDEX ixCashPaymentDiscountRefNum ON tbCashPaymentDiscount (RefNum);
@@ -1620,15 +1622,17 @@ SELECT a.RefNum, 0, a.TransDate, a.TransDate, a.UserID, m.Shift, COALESCE(m.Rece
                                 WHERE c.IsReversal = 1 AND c.TransDate = g.TransDate AND c.RefNum = g.RefNum
                                   AND COALESCE(c.UserID, '') = COALESCE(g.UserID, '')
                                   AND c.TransCode IN ('VR', 'DL')), 0), 4) AS Points
-          -- Each adjustment by its first row: its first item's reversal, else its first line record's.
+          -- Each adjustment by its first row: its first item's reversal, else its first line record's. Only a
+          -- receipt whose money counts has adjustments to list: the rows of a cancelled or posted one (many of a
+          -- busy day's, all of one moment) are passed over before they are grouped and summed.
           FROM (SELECT t.RefNum, t.TransDate, t.UserID FROM tbCashTrans t
-                 WHERE t.IsReversal = 1
+                 WHERE t.IsReversal = 1 AND EXISTS (SELECT 1 FROM vwCashReceiptMoney r WHERE r.RefNum = t.RefNum)
                    AND NOT EXISTS (SELECT 1 FROM tbCashTrans e
                                     WHERE e.IsReversal = 1 AND e.TransDate = t.TransDate AND e.RefNum = t.RefNum
                                       AND COALESCE(e.UserID, '') = COALESCE(t.UserID, '') AND e.TransID < t.TransID)
                 UNION ALL
                 SELECT c.RefNum, c.TransDate, c.UserID FROM tbCashChargeSlips c
-                 WHERE c.IsReversal = 1
+                 WHERE c.IsReversal = 1 AND EXISTS (SELECT 1 FROM vwCashReceiptMoney r WHERE r.RefNum = c.RefNum)
                    AND NOT EXISTS (SELECT 1 FROM tbCashTrans e
                                     WHERE e.IsReversal = 1 AND e.TransDate = c.TransDate AND e.RefNum = c.RefNum
                                       AND COALESCE(e.UserID, '') = COALESCE(c.UserID, ''))

@@ -6,6 +6,8 @@
 #include "fixtures/QueryPlans.h"
 #include "fixtures/HospitalTest.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -85,5 +87,43 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"BILLING..spCash_InquiryList '01/07/2024','OR','1'", ""},
         Case{"Billing..spCash_SearchDepositPatient 'SANTOS', '0'", ""},
         Case{"select RefNum from BILLING..tbCashORMaster where PaymentFrom like '%OR%'", "BILLING.tbCashORMaster"}));
+
+// The day's money finds the rows of each give-back by its receipt beside its moment, never by the moment alone:
+// a cancellation dates its rows with the day alone, so on a busy day hundreds of rows share one moment, and a
+// look-up by the moment alone would read all of them for each give-back of the day. Both the day's read and the
+// books check's read of every day.
+class DayViewPlan : public HospitalTest
+{};
+
+TEST_F(DayViewPlan, FindsEachGiveBackByItsReceiptBesideTheMoment)
+{
+    Db();
+    const std::shared_ptr<db::standin::StandinServer> server = db::standin::StandinServer::ForFolder(Folder());
+    static const QRegularExpression byMomentAlone(
+        QStringLiteral("USING (?:COVERING )?INDEX \\S+ \\((?:\\w*Date)=\\?\\)$"));
+    for (const char *text : {"select * from BILLING..vwCashCollection where CollectionDate >= '01/07/2024' and "
+                             "CollectionDate < '01/08/2024'",
+                             "SELECT RefNum, sum(Collected) AS Given FROM BILLING..vwCashCollection WHERE Receipts = 0 "
+                             "GROUP BY RefNum"}) {
+        std::vector<QVariant> literals;
+        const auto translation = server->Translate(QString::fromLatin1(text), QStringLiteral("BILLING"), &literals);
+        QStringList plan, byMoment;
+        for (const db::standin::BatchItem &item : translation->items) {
+            sqlite3_stmt *statement = nullptr;
+            const QByteArray explain = (QStringLiteral("EXPLAIN QUERY PLAN ") + item.statement.sql).toUtf8();
+            ASSERT_EQ(sqlite3_prepare_v2(server->Handle(), explain.constData(), -1, &statement, nullptr), SQLITE_OK)
+                << sqlite3_errmsg(server->Handle());
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                plan << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 3)));
+            sqlite3_finalize(statement);
+        }
+        for (const QString &line : plan) {
+            if (byMomentAlone.match(line).hasMatch())
+                byMoment << line;
+        }
+        EXPECT_TRUE(byMoment.isEmpty()) << text << "\n" << qPrintable(byMoment.join(QLatin1Char('\n')));
+        EXPECT_FALSE(plan.isEmpty()) << text;
+    }
+}
 
 } // namespace
