@@ -93,6 +93,16 @@ int KeyOfCharacter(int character, int originalKey)
     return originalKey;
 }
 
+// What a control holds, as far as a check reads it.
+QString ValueOf(const QWidget *control)
+{
+    if (const auto *box = qobject_cast<const QLineEdit *>(control))
+        return box->text();
+    if (const auto *list = qobject_cast<const QComboBox *>(control))
+        return list->currentText();
+    return {};
+}
+
 bool IsEditLike(const QWidget *widget)
 {
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
@@ -237,6 +247,31 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
     if (!root || root != FocusRoot(now) || m_busyRoots.contains(root))
         return;
     m_refused = nullptr;
+    // A click on a greyed box, a caption or the border of a child window gives the window's frame the focus, and
+    // the frame hands it on at once to the control that had it. The frame is no control: the keyboard has not left
+    // the control, so nothing is asked of it, and the focus coming back to it from the frame is no move at all.
+    if (now == root) {
+        if (old != root)
+            m_parkedFrom = old;
+        return;
+    }
+    if (old == root) {
+        const QPointer<QWidget> parked = std::exchange(m_parkedFrom, nullptr);
+        if (parked == now)
+            return;
+        // Sent on from the frame to another control: it is the parked control that the focus leaves.
+        if (parked && FocusRoot(parked) == root)
+            old = parked;
+    }
+    m_parkedFrom = nullptr;
+    // The move that a refusal has just undone, made again before the cashier did anything else: something takes the
+    // focus there on every focus change. The check has answered; asking it again and sending the focus back again
+    // would chase that without end. The focus stays where it was taken, and the click that took it goes no further.
+    const SentBack sentBack = std::exchange(m_sentBack, {});
+    if (sentBack.from == old && sentBack.to == now && ValueOf(old) == sentBack.value) {
+        m_refused = now;
+        return;
+    }
     m_kept = {};
     // A focus change is a dispatch of its own, also when code inside another handler moved the focus: Qt's code
     // lies between, and a check that failed must keep the focus in its control rather than travel on.
@@ -289,8 +324,11 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
                 const bool sentElsewhere =
                     current && current != to.data() && current != from.data() && FocusRoot(current) == root;
                 if (!sentElsewhere) {
-                    if (QWidget *back = from ? from.data() : control.data())
+                    if (QWidget *back = from ? from.data() : control.data()) {
                         back->setFocus(Qt::OtherFocusReason);
+                        if (QApplication::focusWidget() == back)
+                            m_sentBack = {back, to, ValueOf(back)};
+                    }
                 }
                 m_refused = to;
                 return;
@@ -376,6 +414,17 @@ void ControlEvents::KeepSelectionThroughClick(QWidget *receiver, QEvent::Type ty
         m_kept = {m_kept.box, m_kept.box->selectionStart(), int(m_kept.box->selectedText().size()), true};
     else
         m_kept = {};
+}
+
+void ControlEvents::InputBegins(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin: Instance().m_sentBack = {}; break;
+    default: break;
+    }
 }
 
 bool ControlEvents::HoldsMove(QWidget *control)
