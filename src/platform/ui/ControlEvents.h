@@ -12,6 +12,8 @@
 #include <QString>
 #include <Qt>
 
+#include <cstdint>
+
 class QKeyEvent;
 class QLineEdit;
 class QMouseEvent;
@@ -91,15 +93,17 @@ private:
     QSet<QWidget *> m_busyRoots;
     // The widget refused by the last validation, whose click or access key must not go through.
     QPointer<QWidget> m_refused;
-    // The move the last refusal undid by sending the focus back, and what the refusing control held then; kept until
-    // the cashier presses a key or the mouse, or the focus makes another move. The same move made again meanwhile,
-    // the control holding the same, is something taking the focus on every focus change: it is not asked again, so
-    // that a focus move chasing another never recurses without end.
+    // The move the last refusal undid by sending the focus back, what the refusing control held then, and where the
+    // call stack stood in that focus change; kept until the cashier presses a key or the mouse, or the focus makes
+    // another move. The same move made again from inside that focus change, the control holding the same, is
+    // something taking the focus on every focus change: it is not asked again, so that a focus move chasing another
+    // never recurses without end.
     struct SentBack
     {
         QPointer<QWidget> from;
         QPointer<QWidget> to;
         QString value;
+        std::uintptr_t stack = 0;
     };
     SentBack m_sentBack;
     // The control the focus left for its window's own frame, which hands it back.

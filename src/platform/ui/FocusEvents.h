@@ -34,10 +34,11 @@ namespace ui {
 // caption or the frame of a child window, which Qt answers by giving the frame the focus and the frame by handing it
 // back, raises nothing either: the keyboard stays where it was.
 //
-// A move that a refusal has just undone, made again at once by something that takes the focus on every focus change
-// (the control refusing still holding what it held, and no key or press of the cashier's between), is not asked
-// again: the focus stays where it was taken and the click that took it goes no further. One refusal never turns into
-// a chase without end.
+// A move that a refusal has just undone, made again at once from inside that focus change by something that takes
+// the focus on every focus change (the refusing control still holding what it held, and no key or press of the
+// cashier's between), is not asked again: the refusal stands, the focus stays where it was taken and the click that
+// took it goes no further. A refusal never turns into a chase without end; the same move made again afterwards, by
+// the cashier or by code, is asked as any other.
 //
 // A click into a control puts the keyboard there. While the control the cashier clicked is taking the focus,
 // the Validate and LostFocus handlers of the control being left may not send the focus on elsewhere (as they do
