@@ -15,7 +15,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
+
+#if defined(_MSC_VER)
+#include <intrin.h>
+#endif
 
 namespace ui {
 
@@ -27,6 +33,22 @@ struct FocusChain : QWidget
 {
     static bool Next(QWidget *root) { return (root->*(&FocusChain::focusNextPrevChild))(true); }
 };
+
+// Where the call stack stands now: a call made from inside another stands deeper, at a lower address, on every
+// platform the program runs on.
+std::uintptr_t StackPosition()
+{
+#if defined(_MSC_VER)
+    return reinterpret_cast<std::uintptr_t>(_AddressOfReturnAddress());
+#else
+    return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+#endif
+}
+
+// How much deeper than the focus change that refused a move the same move must come again to have been made from
+// inside that change: more than the calls of a test or a handler that makes it again after the change ended differ
+// by, less than a few focus changes nested in one another take.
+constexpr std::uintptr_t kNestedFocusChange = 2048;
 
 int KeyCodeOf(const QKeyEvent &event)
 {
@@ -91,6 +113,16 @@ int KeyOfCharacter(int character, int originalKey)
     if (character >= 0x20 && character < 0x7f)
         return QChar(character).toUpper().unicode();
     return originalKey;
+}
+
+// What a control holds, as far as a check reads it.
+QString ValueOf(const QWidget *control)
+{
+    if (const auto *box = qobject_cast<const QLineEdit *>(control))
+        return box->text();
+    if (const auto *list = qobject_cast<const QComboBox *>(control))
+        return list->currentText();
+    return {};
 }
 
 bool IsEditLike(const QWidget *widget)
@@ -237,6 +269,34 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
     if (!root || root != FocusRoot(now) || m_busyRoots.contains(root))
         return;
     m_refused = nullptr;
+    // A click on a greyed box, a caption or the border of a child window gives the window's frame the focus, and
+    // the frame hands it on at once to the control that had it. The frame is no control: the keyboard has not left
+    // the control, so nothing is asked of it, and the focus coming back to it from the frame is no move at all.
+    if (now == root) {
+        m_parkedFrom = old;
+        return;
+    }
+    if (old == root) {
+        const QPointer<QWidget> parked = std::exchange(m_parkedFrom, nullptr);
+        if (parked == now)
+            return;
+        // Sent on from the frame to another control: it is the parked control that the focus leaves.
+        if (parked && FocusRoot(parked) == root)
+            old = parked;
+    }
+    m_parkedFrom = nullptr;
+    // The move that a refusal has just undone, made again from inside the focus change that undid it (something takes
+    // the focus there on every focus change), before the cashier pressed anything and with the refusing control
+    // holding what it held then: the check has answered. Asking it again and sending the focus back again would chase
+    // that without end; the focus stays where it was taken, and the click that took it goes no further.
+    const SentBack sentBack = std::exchange(m_sentBack, {});
+    const bool again = sentBack.from == old && sentBack.to == now && ValueOf(old) == sentBack.value;
+    if (again && StackPosition() + kNestedFocusChange < sentBack.stack) {
+        m_refused = now;
+        return;
+    }
+    // Where the first of these refusals stood: each time the move comes again from inside, it stands deeper.
+    const std::uintptr_t refusedAt = again ? std::max(sentBack.stack, StackPosition()) : StackPosition();
     m_kept = {};
     // A focus change is a dispatch of its own, also when code inside another handler moved the focus: Qt's code
     // lies between, and a check that failed must keep the focus in its control rather than travel on.
@@ -289,8 +349,11 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
                 const bool sentElsewhere =
                     current && current != to.data() && current != from.data() && FocusRoot(current) == root;
                 if (!sentElsewhere) {
-                    if (QWidget *back = from ? from.data() : control.data())
+                    if (QWidget *back = from ? from.data() : control.data()) {
                         back->setFocus(Qt::OtherFocusReason);
+                        if (QApplication::focusWidget() == back)
+                            m_sentBack = {back, to, ValueOf(back), refusedAt};
+                    }
                 }
                 m_refused = to;
                 return;
@@ -376,6 +439,17 @@ void ControlEvents::KeepSelectionThroughClick(QWidget *receiver, QEvent::Type ty
         m_kept = {m_kept.box, m_kept.box->selectionStart(), int(m_kept.box->selectedText().size()), true};
     else
         m_kept = {};
+}
+
+void ControlEvents::InputBegins(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin: Instance().m_sentBack = {}; break;
+    default: break;
+    }
 }
 
 bool ControlEvents::HoldsMove(QWidget *control)

@@ -9,7 +9,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QString>
 #include <Qt>
+
+#include <cstdint>
 
 class QKeyEvent;
 class QLineEdit;
@@ -53,6 +56,9 @@ public:
     // A marked box whose text changed: when it has the focus and code wrote the text, the text is selected as on
     // entry.
     void SelectWritten(QLineEdit *box);
+    // An event on its way to its receiver, before Qt acts on it (a press gives the focus before anything sees the
+    // press): a key or a press of the cashier's starts afresh what the last refusal held.
+    static void InputBegins(QEvent::Type type);
     // MoveFocus: true when the move is held back because the cashier has just clicked another control (FocusEvents.h).
     bool HoldsMove(QWidget *control);
     // ClickByKey: gives the control the focus as a click does; false when the control being left refused it.
@@ -87,6 +93,21 @@ private:
     QSet<QWidget *> m_busyRoots;
     // The widget refused by the last validation, whose click or access key must not go through.
     QPointer<QWidget> m_refused;
+    // The move the last refusal undid by sending the focus back, what the refusing control held then, and where the
+    // call stack stood in that focus change; kept until the cashier presses a key or the mouse, or the focus makes
+    // another move. The same move made again from inside that focus change, the control holding the same, is
+    // something taking the focus on every focus change: it is not asked again, so that a focus move chasing another
+    // never recurses without end.
+    struct SentBack
+    {
+        QPointer<QWidget> from;
+        QPointer<QWidget> to;
+        QString value;
+        std::uintptr_t stack = 0;
+    };
+    SentBack m_sentBack;
+    // The control the focus left for its window's own frame, which hands it back.
+    QPointer<QWidget> m_parkedFrom;
     // The widget that received the focus last, and why: a mouse click, Tab, code.
     QPointer<QWidget> m_focusedIn;
     Qt::FocusReason m_focusInReason = Qt::OtherFocusReason;

@@ -30,7 +30,15 @@ namespace ui {
 // Focus moved by Tab, by a click, by an access key, by SendTab and by code (setFocus) all count; focus pushed
 // away because code hid or disabled the control raises LostFocus and GotFocus but no Validate. Focus moving to
 // another window (a message box, another window of the program, another program) raises none of them, nor
-// does its coming back. Focus changes made by a Validate handler itself raise nothing.
+// does its coming back. Focus changes made by a Validate handler itself raise nothing. A click on a greyed box, a
+// caption or the frame of a child window, which Qt answers by giving the frame the focus and the frame by handing it
+// back, raises nothing either: the keyboard stays where it was.
+//
+// A move that a refusal has just undone, made again at once from inside that focus change by something that takes
+// the focus on every focus change (the refusing control still holding what it held, and no key or press of the
+// cashier's between), is not asked again: the refusal stands, the focus stays where it was taken and the click that
+// took it goes no further. A refusal never turns into a chase without end; the same move made again afterwards, by
+// the cashier or by code, is asked as any other.
 //
 // A click into a control puts the keyboard there. While the control the cashier clicked is taking the focus,
 // the Validate and LostFocus handlers of the control being left may not send the focus on elsewhere (as they do

@@ -1,6 +1,7 @@
 #include "platform/ui/LastResort.h"
 
 #include "platform/db/LockWait.h"
+#include "platform/ui/ControlEvents.h"
 #include "platform/ui/Failures.h"
 
 #include <QGuiApplication>
@@ -116,6 +117,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
     // Windows live on the program's one thread; other threads' events are theirs to handle.
     if (!OnGuiThread())
         return QApplication::notify(receiver, event);
+    ControlEvents::InputBegins(event->type());
     // Each event is a dispatch of its own: Qt's code lies between it and whatever code sent it, and a failure must
     // not travel through that code.
     std::exception_ptr failure;

@@ -4,7 +4,10 @@
 #include "platform/ui/MsgBox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -186,6 +189,96 @@ TEST_F(FocusWindow, FocusGoingToAnotherWindowRaisesNothing)
 
     EXPECT_EQ(Focused(), txtPatientName);
     EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
+}
+
+// A child window of a multiple-document area, as the receipt windows are shown: its line's code must not be left
+// blank, its charge-slip box is greyed, a caption stands above. A click on the greyed box or the caption gives the
+// child window's frame the focus, which hands it back to the box that had it.
+class FocusInChildWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto *form = new QWidget;
+        auto *layout = new QVBoxLayout(form);
+        layout->addWidget(lblChargeSlip);
+        for (QLineEdit *box : {txtChargeSlip, txtTransCode, txtParticulars})
+            layout->addWidget(box);
+        txtChargeSlip->setText("CASH");
+        txtChargeSlip->setEnabled(false);
+        OnValidate(txtTransCode, [this](bool &cancel) {
+            log << "Validate";
+            cancel = txtTransCode->text().isEmpty();
+        });
+        OnLostFocus(txtTransCode, [this] { log << "LostFocus"; });
+        OnGotFocus(txtTransCode, [this] { log << "GotFocus txtTransCode"; });
+        area.addSubWindow(form)->resize(300, 200);
+        area.resize(400, 300);
+        area.show();
+        QApplication::setActiveWindow(&area);
+        txtTransCode->setFocus();
+        log.clear();
+    }
+
+    QMdiArea area;
+    QLabel *lblChargeSlip = new QLabel("Charge Slip");
+    QLineEdit *txtChargeSlip = new QLineEdit;
+    QLineEdit *txtTransCode = new QLineEdit;
+    QLineEdit *txtParticulars = new QLineEdit;
+    QStringList log;
+};
+
+TEST_F(FocusInChildWindow, AClickOnAGreyedBoxOrACaptionLeavesTheKeyboardWhereItWasAndAsksNothing)
+{
+    for (const bool typed : {false, true}) {
+        txtTransCode->setText(typed ? QStringLiteral("LB") : QString());
+        for (QWidget *clicked : {static_cast<QWidget *>(txtChargeSlip), static_cast<QWidget *>(lblChargeSlip)}) {
+            SCOPED_TRACE(std::string(clicked->metaObject()->className()) + (typed ? ", code typed" : ", code blank"));
+            log.clear();
+            QTest::mouseClick(clicked, Qt::LeftButton);
+            EXPECT_EQ(QApplication::focusWidget(), txtTransCode);
+            EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
+            EXPECT_EQ(txtChargeSlip->text(), "CASH");
+        }
+    }
+    // A box that can be entered is still asked for, and a blank code refused.
+    txtTransCode->clear();
+    log.clear();
+    QTest::mouseClick(txtParticulars, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), txtTransCode);
+    EXPECT_EQ(log, QStringList{"Validate"});
+}
+
+// Something that takes the focus again on every focus change that names it (as a child window's frame does) meets a
+// box whose check refuses the move: the focus sent back and the focus taken again do not chase each other. The check
+// is asked once or a few times, the focus ends in one box, and the next move the cashier makes is asked afresh; the
+// same move made again by code is asked again.
+TEST_F(FocusWindow, AFocusTakenAgainAfterARefusalSentItBackEndsInOneBox)
+{
+    OnValidate(txtPatientName, [this](bool &cancel) {
+        log << "Validate";
+        cancel = txtPatientName->text().trimmed().isEmpty();
+    });
+    const QMetaObject::Connection insisting =
+        QObject::connect(qApp, &QApplication::focusChanged, &window, [this](QWidget *, QWidget *now) {
+            if (now == txtAmount && QApplication::focusWidget() != txtAmount)
+                txtAmount->setFocus();
+        });
+
+    txtAmount->setFocus();
+    EXPECT_TRUE(Focused() == txtAmount || Focused() == txtPatientName);
+    EXPECT_GE(log.size(), 1);
+    EXPECT_LE(log.size(), 8) << log.join(", ").toStdString();
+
+    QObject::disconnect(insisting);
+    txtPatientName->setFocus();
+    log.clear();
+    QTest::keyClick(txtPatientName, Qt::Key_Tab);
+    EXPECT_EQ(Focused(), txtPatientName);
+    txtAmount->setFocus();
+    txtAmount->setFocus();
+    EXPECT_EQ(Focused(), txtPatientName);
+    EXPECT_EQ(log, (QStringList{"Validate", "Validate", "Validate"}));
 }
 
 // A box whose handlers send the focus on to the cash box, as the receipt-entry boxes do when they are left: by Tab
