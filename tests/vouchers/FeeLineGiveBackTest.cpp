@@ -11,6 +11,7 @@
 #include "vouchers/clsUnionBank.h"
 
 #include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -280,6 +281,72 @@ TEST_P(FeeLineGiveBackOrder, AFeePaidByATRPostedAsAnORIsPaidOnceByTheOR)
 
 INSTANTIATE_TEST_SUITE_P(Uploads, FeeLineGiveBackOrder,
                          ::testing::Values(Uploads::Before, Uploads::After, Uploads::BeforeAndAfter));
+
+// The TR that paid the two fees applied to another patient's OR after its fees were uploaded (deducted), then freed
+// by that OR's cancellation or its "&Adjust": the TR's money stands for the fees again, and the next upload pays them
+// back, once. Then the TR posted as an OR, or applied again: the fees are paid by the posted OR, or by nobody while
+// the TR's money pays another receipt; never a third time. Uploads between every step.
+enum class Freed { Cancelled, Adjusted };
+enum class Then { Posted, AppliedAgain };
+
+class FreedTR : public FeeLineGiveBack, public ::testing::WithParamInterface<std::tuple<Freed, Then>>
+{};
+
+TEST_P(FreedTR, IsPaidWhileItsMoneyStandsOnce)
+{
+    const auto [freed, then] = GetParam();
+    const QString tr = SaveReceipt(kTRForTheFees);
+    const int three = FeeLine(tr, 300);
+    const int five = FeeLine(tr, 500);
+    Upload();
+    ASSERT_DOUBLE_EQ(PaidToTheDoctor(), 800);
+    g_applied = tr;
+    const QString applying = SaveReceipt(kORApplyingTheTR);
+    Upload();
+    ASSERT_DOUBLE_EQ(PaidFor(three) + PaidFor(five), 0) << "deducted once the TR was applied";
+    ASSERT_EQ(CancelReceipt(UserConnection(), applying, QStringLiteral("O"), freed == Freed::Adjusted), QString());
+    ASSERT_EQ(
+        Scalar(QStringLiteral("SELECT isnull(Status, '') FROM BILLING..tbCashORMaster WHERE RefNum = ") + Literal(tr))
+            .toString(),
+        QString())
+        << "the TR is freed";
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidFor(three), 300) << "the TR's money stands again";
+    EXPECT_DOUBLE_EQ(PaidFor(five), 500);
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 800) << "paid back once";
+    QString posted;
+    if (then == Then::Posted) {
+        ui::GridModel lines;
+        PrepareReceiptLinesGrid(lines);
+        LoadReceiptLines(UserConnection(), tr, QStringLiteral("O"), lines);
+        clsReceiptPrinting printer;
+        posted = trposting::NextFreeORNumber();
+        ASSERT_EQ(trposting::PostTemporaryReceipt(printer, tr, posted, lines).Result, trposting::Outcome::Posted);
+    } else {
+        g_applied = tr;
+        SaveReceipt(kORApplyingTheTR);
+    }
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidFor(three) + PaidFor(five), 0) << "the TR's money pays another receipt";
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), then == Then::Posted ? 800 : 0);
+    if (then == Then::Posted) {
+        EXPECT_DOUBLE_EQ(PaidFor(FeeLine(posted, 300)), 300);
+        EXPECT_DOUBLE_EQ(PaidFor(FeeLine(posted, 500)), 500);
+    }
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), then == Then::Posted ? 800 : 0) << "nothing more";
+}
+
+void PrintTo(const std::tuple<Freed, Then> &c, std::ostream *out)
+{
+    *out << (std::get<0>(c) == Freed::Cancelled ? "cancelled, " : "adjusted, ")
+         << (std::get<1>(c) == Then::Posted ? "then posted" : "then applied again");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, FreedTR,
+                         ::testing::Combine(::testing::Values(Freed::Cancelled, Freed::Adjusted),
+                                            ::testing::Values(Then::Posted, Then::AppliedAgain)));
 
 // The first upload for every encoder after the cashier's own upload: no earlier upload is recorded for it, and it
 // deducts what went back of the lines the cashier's batch paid (the 500.00 fee adjusted), once.

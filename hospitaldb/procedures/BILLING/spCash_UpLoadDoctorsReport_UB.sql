@@ -16,7 +16,11 @@
 --    - an item refund's cash row ("RC" and its TransID), a credit memo line ("CM" and its LineID) and a refund
 --      payment row ("RP" and its PaymentID), by LineTransID, for the row's own amount (net where it has one);
 --    - the receipt cancelled whole ("CN", also an adjusted receipt moved aside), and the temporary receipt applied
---      to an OR or posted after its fees were paid ("AP"): the line's whole fee.
+--      to an OR or posted after its fees were paid ("AP", then "AP2", ... each time it is applied again, naming the
+--      OR that applied it in HeldBy): the line's whole fee.
+--    A temporary receipt freed again after that (the OR that applied it cancelled, or adjusted and moved aside) has
+--    its money standing for its fees again: the next upload pays back what its "AP" deduction took ("FR", "FR2", ...
+--    of the same count), once; applied or posted again later, it is deducted again.
 --    Rows written before give-backs named their line (LineTransID empty) are matched as they were then: a memo line
 --    and a refund payment row naming a slip by the line's slip, a refund naming none (a cash payor's item row, a
 --    payment row without reference) by position, the receipt's refunded quantities of the doctor in the order
@@ -86,11 +90,30 @@ SELECT @Key, f.TransID, '', f.ItemID,
            AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB u
                             WHERE u.TransID = t.TransID AND u.GivenBackBy = '')) f
   LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = f.ItemID;
+-- A temporary receipt applied to an OR after its fees were paid had them deducted; freed since (that OR cancelled, or
+-- adjusted and moved aside), its money stands for them again: each such deduction is paid back, once. Its deductions
+-- name the OR (HeldBy), found among the ORs cancelled since the last upload (without one, among every held fee).
+INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, DoctorName, BankAccount, RefNum,
+                                       TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID,
+                                       UploadDate)
+SELECT @Key, a.TransID, 'FR' || substr(a.GivenBackBy, 3), a.DoctorID, a.DoctorName, a.BankAccount, a.RefNum,
+       a.TransDate, a.PatientName, -a.Amount, -a.WithheldTax, -a.NetAmount, a.TaxType, a.EmployeeID, getdate()
+  FROM (SELECT o.RefNum FROM BILLING.tbCashORMaster o WHERE o.CancelDate >= @FromCancel AND o.Status = 'C'
+        UNION
+        SELECT h.HeldBy FROM BILLING.tbDoctorsReportUB h WHERE @First = 1 AND h.HeldBy IS NOT NULL) c
+ CROSS JOIN BILLING.tbDoctorsReportUB a
+ CROSS JOIN BILLING.tbCashTrans t
+ CROSS JOIN BILLING.tbCashORMaster r
+ WHERE a.HeldBy = c.RefNum AND a.GivenBackBy LIKE 'AP%' AND (@Encoder = '' OR a.EmployeeID = @Encoder)
+   AND t.TransID = a.TransID AND r.RefNum = t.RefNum
+   AND NOT (COALESCE(r.Status, '') = 'P' AND COALESCE(r.AppliedOR, '') = a.HeldBy)
+   AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB f
+                    WHERE f.TransID = a.TransID AND f.GivenBackBy = 'FR' || substr(a.GivenBackBy, 3));
 -- The give-backs to deduct: every one of the lines this batch paid, and of the paid lines given back since the last
 -- upload (without one, of every line the bank table pays for these receipts).
 INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, DoctorName, BankAccount, RefNum,
                                        TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID,
-                                       UploadDate)
+                                       UploadDate, HeldBy)
 WITH touched AS (
     SELECT u.TransID FROM BILLING.tbDoctorsReportUB u WHERE u.Batch = @Key AND u.GivenBackBy = ''
     UNION
@@ -158,47 +181,60 @@ lines AS (
      WHERE t.TransID = l.TransID AND t.RevenueID = 'MD'
 ),
 back AS (
-    SELECT l.TransID, 'RV' || r.TransID AS GivenBackBy, r.TransDate AS Day, -COALESCE(r.NetAmount, r.Amount) AS Amount
+    SELECT l.TransID, 'RV' || r.TransID AS GivenBackBy, r.TransDate AS Day, -COALESCE(r.NetAmount, r.Amount) AS Amount,
+           NULL AS HeldBy
       FROM lines l
      CROSS JOIN BILLING.tbCashTrans r
      WHERE r.ReversedID = l.TransID AND r.IsReversal = 1
     UNION ALL
-    SELECT l.TransID, CASE WHEN o.Status = 'C' THEN 'CN' ELSE 'AP' END, COALESCE(o.CancelDate, l.TransDate), l.Fee
-      FROM lines l
-     CROSS JOIN BILLING.tbCashORMaster o
-     WHERE o.RefNum = l.RefNum AND o.Status IN ('C', 'P')
+    -- A temporary receipt applied or posted: once each time it was, while no earlier deduction of it stands unpaid
+    -- back ("AP", then "AP2", ...), naming the OR that applied it.
+    SELECT x.TransID,
+           CASE WHEN x.Status = 'C' THEN 'CN' WHEN x.Applied = 0 THEN 'AP' ELSE 'AP' || (x.Applied + 1) END, x.Day,
+           x.Fee, x.HeldBy
+      FROM (SELECT l.TransID, o.Status, COALESCE(o.CancelDate, l.TransDate) AS Day, l.Fee,
+                   CASE WHEN o.Status = 'P' THEN o.AppliedOR END AS HeldBy,
+                   (SELECT count(*) FROM BILLING.tbDoctorsReportUB k
+                     WHERE k.TransID = l.TransID AND k.GivenBackBy LIKE 'AP%') AS Applied,
+                   (SELECT count(*) FROM BILLING.tbDoctorsReportUB k
+                     WHERE k.TransID = l.TransID AND k.GivenBackBy LIKE 'FR%') AS Freed
+              FROM lines l
+             CROSS JOIN BILLING.tbCashORMaster o
+             WHERE o.RefNum = l.RefNum AND o.Status IN ('C', 'P')) x
+     WHERE x.Status = 'C' OR x.Applied = x.Freed
     -- The rows that name the line they give back, each for its own amount.
     UNION ALL
-    SELECT l.TransID, 'RC' || x.TransID, x.TransDate, -COALESCE(x.NetAmount, x.Amount)
+    SELECT l.TransID, 'RC' || x.TransID, x.TransDate, -COALESCE(x.NetAmount, x.Amount), NULL
       FROM lines l
      CROSS JOIN BILLING.tbCashTrans x
      WHERE x.LineTransID = l.TransID AND COALESCE(x.IsReversal, 0) = 0
     UNION ALL
-    SELECT l.TransID, 'CM' || c.LineID, c.CollectionDate, c.Amount
+    SELECT l.TransID, 'CM' || c.LineID, c.CollectionDate, c.Amount, NULL
       FROM lines l
      CROSS JOIN BILLING.tbCashCreditMemo c
      WHERE c.LineTransID = l.TransID
     UNION ALL
-    SELECT l.TransID, 'RP' || p.PaymentID, p.TransDate, -COALESCE(p.NetAmount, p.Amount)
+    SELECT l.TransID, 'RP' || p.PaymentID, p.TransDate, -COALESCE(p.NetAmount, p.Amount), NULL
       FROM lines l
      CROSS JOIN BILLING.tbCashPaymentDiscount p
      WHERE p.LineTransID = l.TransID
     -- The rows written before give-backs named their line.
     UNION ALL
-    SELECT l.TransID, 'CM' || c.LineID, c.CollectionDate, c.Amount
+    SELECT l.TransID, 'CM' || c.LineID, c.CollectionDate, c.Amount, NULL
       FROM lines l
      CROSS JOIN BILLING.tbCashCreditMemo c
      WHERE c.ORNumber = l.RefNum AND c.RevenueID = l.RevenueID AND c.ItemID = l.ItemID
        AND COALESCE(c.ChargeSlip, '') = COALESCE(l.ChargeSlip, '') AND c.LineTransID IS NULL
     UNION ALL
-    SELECT l.TransID, 'RP' || p.PaymentID, l.TransDate, l.Fee * min(1, -p.Quantity / l.Held)
+    SELECT l.TransID, 'RP' || p.PaymentID, l.TransDate, l.Fee * min(1, -p.Quantity / l.Held), NULL
       FROM lines l
      CROSS JOIN BILLING.tbCashPaymentDiscount p
      WHERE p.RefNum = replace(l.RefNum, 'OR', 'AS') AND p.TransCode = l.RevenueID AND p.ItemID = l.ItemID
        AND p.Quantity < 0 AND COALESCE(p.Reference, '') <> '' AND p.Reference = l.ChargeSlip AND p.LineTransID IS NULL
     UNION ALL
     SELECT v.TransID, v.GivenBackBy, v.TransDate,
-           v.Fee / v.Held * (min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) - max(v.HeldBefore, v.TakenBefore))
+           v.Fee / v.Held * (min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) - max(v.HeldBefore, v.TakenBefore)),
+           NULL
       FROM (SELECT l.*, 'RC' || x.TransID AS GivenBackBy, -x.Quantity AS Taken,
                    (SELECT COALESCE(sum(CASE WHEN COALESCE(e.Quantity, 0) > 0 THEN e.Quantity ELSE 1 END), 0)
                       FROM BILLING.tbCashTrans e
@@ -216,7 +252,8 @@ back AS (
      WHERE min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) > max(v.HeldBefore, v.TakenBefore)
     UNION ALL
     SELECT v.TransID, v.GivenBackBy, v.TransDate,
-           v.Fee / v.Held * (min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) - max(v.HeldBefore, v.TakenBefore))
+           v.Fee / v.Held * (min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) - max(v.HeldBefore, v.TakenBefore)),
+           NULL
       FROM (SELECT l.*, 'RP' || p.PaymentID AS GivenBackBy, -p.Quantity AS Taken,
                    (SELECT COALESCE(sum(CASE WHEN COALESCE(e.Quantity, 0) > 0 THEN e.Quantity ELSE 1 END), 0)
                       FROM BILLING.tbCashTrans e
@@ -236,7 +273,7 @@ back AS (
 due AS (
     -- Each give-back not yet deducted of a line the bank table pays, of the encoder's receipts, with what the
     -- table still pays and withholds for the line, and what the line's give-backs up to this one come to.
-    SELECT b.TransID, b.GivenBackBy, pay.DoctorID, pay.DoctorName, pay.BankAccount, pay.RefNum, pay.TransDate,
+    SELECT b.TransID, b.GivenBackBy, b.HeldBy, pay.DoctorID, pay.DoctorName, pay.BankAccount, pay.RefNum, pay.TransDate,
            pay.PatientName, pay.TaxType, pay.EmployeeID,
            (SELECT sum(a.Amount) FROM BILLING.tbDoctorsReportUB a WHERE a.TransID = b.TransID) AS Paid,
            COALESCE((SELECT sum(a.WithheldTax) FROM BILLING.tbDoctorsReportUB a WHERE a.TransID = b.TransID), 0)
@@ -263,7 +300,7 @@ deducted AS (
       FROM taken t
 )
 SELECT @Key, d.TransID, d.GivenBackBy, d.DoctorID, d.DoctorName, d.BankAccount, d.RefNum, d.TransDate,
-       d.PatientName, -d.Deduction, -d.Tax, -(d.Deduction - d.Tax), d.TaxType, d.EmployeeID, getdate()
+       d.PatientName, -d.Deduction, -d.Tax, -(d.Deduction - d.Tax), d.TaxType, d.EmployeeID, getdate(), d.HeldBy
   FROM deducted d
  WHERE d.Deduction > 0.004;
 -- A line this batch paid that went back whole before nets to nothing: left out.
