@@ -5,11 +5,13 @@
 // on AS0000101 (a walk-in, whose item refund writes a cash row) and on AS0000113 (registered patient 5001B, whose
 // item refund writes a payment row under the assessment's number).
 
+#include "main/modReceiptLineBalance.h"
 #include "maintenance/modTRPosting.h"
 #include "memos/MoneyBackDay.h"
 #include "printing/clsReceiptPrinting.h"
 #include "vouchers/clsUnionBank.h"
 
+#include <functional>
 #include <ostream>
 #include <tuple>
 
@@ -347,6 +349,98 @@ void PrintTo(const std::tuple<Freed, Then> &c, std::ostream *out)
 INSTANTIATE_TEST_SUITE_P(Roads, FreedTR,
                          ::testing::Combine(::testing::Values(Freed::Cancelled, Freed::Adjusted),
                                             ::testing::Values(Then::Posted, Then::AppliedAgain)));
+
+// A give-back written before give-backs named their line (no LineTransID, as every refund and memo was written then)
+// beside a keyed one of the other fee, uploads between: the old row meets its own line by what it carries (the
+// assessment key; the item, quantity and amount), never the other line by position, and never takes the place of
+// the keyed give-back. Each step: the fees the bank table pays for the 300.00 and the 500.00 line after it.
+// The mixes: each road as its window posts it, the first written as the version before wrote it.
+enum class Mix { OldRefundBesideKeyedAdjustment, OldMemoBesideKeyedRefund, OldRefundOfTheFirstBesideKeyedAdjustment };
+
+void PrintTo(Mix mix, std::ostream *out)
+{
+    switch (mix) {
+    case Mix::OldRefundBesideKeyedAdjustment:
+        *out << "an old refund of the 500.00 beside a keyed adjustment of the 300.00";
+        break;
+    case Mix::OldMemoBesideKeyedRefund: *out << "an old memo of the 300.00 beside a keyed refund of the 500.00"; break;
+    case Mix::OldRefundOfTheFirstBesideKeyedAdjustment:
+        *out << "a registered patient's old refund of the first fee beside a keyed adjustment of the second";
+        break;
+    }
+}
+
+class OldGiveBackRow : public FeeLineGiveBack, public ::testing::WithParamInterface<Mix>
+{
+protected:
+    // The give-back rows of the receipt as the version before wrote them: naming no line.
+    void AsWrittenBefore(const QString &receipt)
+    {
+        Exec(QStringLiteral("UPDATE BILLING..tbCashTrans SET LineTransID = NULL WHERE RefNum = ") + Literal(receipt) +
+             QStringLiteral(" AND isnull(IsReversal, 0) = 0 AND Quantity < 0"));
+        Exec(QStringLiteral("UPDATE BILLING..tbCashPaymentDiscount SET LineTransID = NULL WHERE RefNum = ") +
+             Literal(RefundLineNumber(receipt)));
+        Exec(QStringLiteral("UPDATE BILLING..tbCashCreditMemo SET LineTransID = NULL WHERE ORNumber = ") +
+             Literal(receipt));
+    }
+
+    // A credit memo of one of D002's fees: the first still open.
+    void CreditOneFee(const QString &receipt)
+    {
+        ui::GridModel grid;
+        MemoWindowDriving::ReturnedLine(UserConnection(), grid, receipt, QStringLiteral("D002"), QStringLiteral("1"));
+        ASSERT_EQ(Refusal([&] { PostCreditMemoAdvise(MemoWindowDriving::Posting(MemoVariant::MemoAll, grid)); }),
+                  QString());
+    }
+};
+
+TEST_P(OldGiveBackRow, MeetsItsOwnLineBesideAKeyedGiveBackOfTheOther)
+{
+    struct Step
+    {
+        std::function<void(const QString &)> walk;
+        bool old;
+        double three, five; // what the bank table pays for the 300.00 and the 500.00 line after the step
+    };
+    const ReceiptKind *kind = &kWalkIn;
+    QList<Step> steps;
+    switch (GetParam()) {
+    case Mix::OldRefundBesideKeyedAdjustment:
+        steps = {{[this](const QString &r) { RefundTheFee(r, 500); }, true, 300, 0},
+                 {[this](const QString &r) { AdjustTheFee(r, 300); }, false, 0, 0}};
+        break;
+    case Mix::OldMemoBesideKeyedRefund:
+        steps = {{[this](const QString &r) { CreditOneFee(r); }, true, 0, 500},
+                 {[this](const QString &r) { RefundTheFee(r, 500); }, false, 0, 0}};
+        break;
+    case Mix::OldRefundOfTheFirstBesideKeyedAdjustment:
+        kind = &kRegistered;
+        steps = {{[this](const QString &r) { RefundTheFee(r, 300); }, true, 0, 500},
+                 {[this](const QString &r) { AdjustTheFee(r, 500); }, false, 0, 0}};
+        break;
+    }
+    const QString receipt = SaveReceipt(*kind);
+    const int three = FeeLine(receipt, 300);
+    const int five = FeeLine(receipt, 500);
+    Upload();
+    ASSERT_DOUBLE_EQ(PaidFor(three) + PaidFor(five), 800);
+    for (const Step &step : steps) {
+        step.walk(receipt);
+        if (HasFatalFailure())
+            return;
+        if (step.old)
+            AsWrittenBefore(receipt);
+        Upload();
+        EXPECT_DOUBLE_EQ(PaidFor(three), step.three);
+        EXPECT_DOUBLE_EQ(PaidFor(five), step.five);
+    }
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidFor(three) + PaidFor(five), 0) << "nothing more";
+}
+
+INSTANTIATE_TEST_SUITE_P(Mixes, OldGiveBackRow,
+                         ::testing::Values(Mix::OldRefundBesideKeyedAdjustment, Mix::OldMemoBesideKeyedRefund,
+                                           Mix::OldRefundOfTheFirstBesideKeyedAdjustment));
 
 // The first upload for every encoder after the cashier's own upload: no earlier upload is recorded for it, and it
 // deducts what went back of the lines the cashier's batch paid (the 500.00 fee adjusted), once.

@@ -21,10 +21,12 @@
 --    A temporary receipt freed again after that (the OR that applied it cancelled, or adjusted and moved aside) has
 --    its money standing for its fees again: the next upload pays back what its "AP" deduction took ("FR", "FR2", ...
 --    of the same count), once; applied or posted again later, it is deducted again.
---    Rows written before give-backs named their line (LineTransID empty) are matched as they were then: a memo line
---    and a refund payment row naming a slip by the line's slip, a refund naming none (a cash payor's item row, a
---    payment row without reference) by position, the receipt's refunded quantities of the doctor in the order
---    written taken off his fee lines in the order posted, each up to its quantity.
+--    Rows written before give-backs named their line (LineTransID empty) are matched by what they carry first: an
+--    item refund's cash row by the assessment key it carries, then each such row by the item, quantity and amount it
+--    took (of its slip, when it names one: a memo line, a refund payment row naming a slip), the n-th alike row the
+--    n-th alike line; what is left by position, the doctor's rows of the receipt in the order written taken off his
+--    fee lines left (of the slip, when they name one) in the order posted, each up to its quantity. An old row
+--    matched to one line never takes another line's place.
 --    The lines whose give-backs are read: those this batch pays, and those some batch paid that something gave
 --    back since the last upload for the same receipts (tbDoctorsReportUBUpload: the items, memo lines and payment
 --    rows written after the last ones it saw, the receipts cancelled since it ran, the temporary receipts applied
@@ -180,6 +182,106 @@ lines AS (
      CROSS JOIN BILLING.tbCashTrans t
      WHERE t.TransID = l.TransID AND t.RevenueID = 'MD'
 ),
+groups AS (
+    -- The receipts and doctors of the touched lines.
+    SELECT DISTINCT l.RefNum, l.RevenueID, l.ItemID FROM lines l
+),
+fees AS MATERIALIZED (
+    -- Every fee line of those receipts' doctors, in the order posted.
+    SELECT e.TransID, g.RefNum, g.RevenueID, g.ItemID, COALESCE(e.ChargeSlip, '') AS Slip,
+           COALESCE(e.AssessID, '') AS AssessID, COALESCE(e.NetAmount, e.Amount) AS Fee,
+           CASE WHEN COALESCE(e.Quantity, 0) > 0 THEN e.Quantity ELSE 1 END AS Held
+      FROM groups g
+     CROSS JOIN BILLING.tbCashTrans e
+     WHERE e.RefNum = g.RefNum AND e.RevenueID = g.RevenueID AND e.ItemID = g.ItemID
+       AND COALESCE(e.IsReversal, 0) = 0 AND e.Amount > 0 AND COALESCE(e.Quantity, 0) >= 0
+),
+old AS MATERIALIZED (
+    -- The give-backs of those written before give-backs named their line (LineTransID empty): an item refund's cash
+    -- row (Kind 1, with the assessment key it carries), a refund payment row naming no slip (2) or a slip (3), a credit
+    -- memo line (4, of its slip); what each took (a quantity, else an amount) in the order written.
+    SELECT g.RefNum, g.RevenueID, g.ItemID, 'RC' || x.TransID AS GivenBackBy, 1 AS Kind, '' AS Slip,
+           x.TransID AS Ord, NULL AS Day, -COALESCE(x.Quantity, 0) AS Taken, -COALESCE(x.NetAmount, x.Amount) AS Amount,
+           COALESCE(x.AssessID, '') AS AssessID
+      FROM groups g
+     CROSS JOIN BILLING.tbCashTrans x
+     WHERE x.RefNum = g.RefNum AND x.RevenueID = g.RevenueID AND x.ItemID = g.ItemID
+       AND COALESCE(x.IsReversal, 0) = 0 AND x.Quantity < 0 AND x.LineTransID IS NULL
+    UNION ALL
+    SELECT g.RefNum, g.RevenueID, g.ItemID, 'RP' || p.PaymentID,
+           CASE WHEN COALESCE(p.Reference, '') = '' THEN 2 ELSE 3 END, COALESCE(p.Reference, ''), p.PaymentID, NULL,
+           -p.Quantity, -COALESCE(p.NetAmount, p.Amount), ''
+      FROM groups g
+     CROSS JOIN BILLING.tbCashPaymentDiscount p
+     WHERE p.RefNum = replace(g.RefNum, 'OR', 'AS') AND p.TransCode = g.RevenueID AND p.ItemID = g.ItemID
+       AND p.Quantity < 0 AND p.LineTransID IS NULL
+    UNION ALL
+    SELECT g.RefNum, g.RevenueID, g.ItemID, 'CM' || c.LineID, 4, COALESCE(c.ChargeSlip, ''), c.LineID,
+           c.CollectionDate, abs(COALESCE(c.Quantity, 0)), c.Amount, ''
+      FROM groups g
+     CROSS JOIN BILLING.tbCashCreditMemo c
+     WHERE c.ORNumber = g.RefNum AND c.RevenueID = g.RevenueID AND c.ItemID = g.ItemID AND c.LineTransID IS NULL
+),
+keyed AS MATERIALIZED (
+    -- An old row placed by what it carries: first the fee line of its assessment key...
+    SELECT o.GivenBackBy, f.TransID
+      FROM old o
+      JOIN fees f ON f.RefNum = o.RefNum AND f.RevenueID = o.RevenueID AND f.ItemID = o.ItemID
+     WHERE o.AssessID <> '' AND f.AssessID = o.AssessID
+),
+alike AS MATERIALIZED (
+    -- ... then, of the others, the fee line (of its slip, when it names one) of the quantity and amount it took, the
+    -- n-th such row the n-th such line.
+    SELECT o.GivenBackBy, f.TransID
+      FROM (SELECT o.*, row_number() OVER (PARTITION BY o.RefNum, o.RevenueID, o.ItemID, o.Kind,
+                                                          CASE WHEN o.Kind >= 3 THEN o.Slip END, o.Taken,
+                                                          round(o.Amount, 2) ORDER BY o.Ord) AS Nth
+              FROM old o WHERE o.GivenBackBy NOT IN (SELECT k.GivenBackBy FROM keyed k)) o
+      JOIN (SELECT f.*,
+                   row_number() OVER (PARTITION BY f.RefNum, f.RevenueID, f.ItemID, f.Held, round(f.Fee, 2)
+                                      ORDER BY f.TransID) AS NthOfAll,
+                   row_number() OVER (PARTITION BY f.RefNum, f.RevenueID, f.ItemID, f.Slip, f.Held, round(f.Fee, 2)
+                                      ORDER BY f.TransID) AS NthOfSlip
+              FROM fees f WHERE f.TransID NOT IN (SELECT k.TransID FROM keyed k)) f
+        ON f.RefNum = o.RefNum AND f.RevenueID = o.RevenueID AND f.ItemID = o.ItemID AND o.Taken > 0
+       AND f.Held = o.Taken AND round(f.Fee, 2) = round(o.Amount, 2)
+       AND ((o.Kind <= 2 AND f.NthOfAll = o.Nth) OR (o.Kind >= 3 AND f.Slip = o.Slip AND f.NthOfSlip = o.Nth))
+),
+rest AS MATERIALIZED (
+    -- The old rows left, taken off the fee lines left (of their slip, when they name one) in the order posted, each up
+    -- to what it holds: by quantity, or by amount for a row that took none.
+    SELECT o.*, CASE WHEN o.Taken > 0 THEN o.Taken ELSE o.Amount END AS Units
+      FROM old o
+     WHERE o.GivenBackBy NOT IN (SELECT k.GivenBackBy FROM keyed k)
+       AND o.GivenBackBy NOT IN (SELECT a.GivenBackBy FROM alike a)
+),
+free AS MATERIALIZED (
+    SELECT f.* FROM fees f
+     WHERE f.TransID NOT IN (SELECT k.TransID FROM keyed k) AND f.TransID NOT IN (SELECT a.TransID FROM alike a)
+),
+placed AS (
+    SELECT o.GivenBackBy, k.TransID, o.Kind, o.Day, o.Taken, o.Amount, 0 AS ByPosition, 0 AS Share
+      FROM keyed k JOIN old o ON o.GivenBackBy = k.GivenBackBy
+    UNION ALL
+    SELECT o.GivenBackBy, a.TransID, o.Kind, o.Day, o.Taken, o.Amount, 0, 0
+      FROM alike a JOIN old o ON o.GivenBackBy = a.GivenBackBy
+    UNION ALL
+    SELECT v.GivenBackBy, v.TransID, v.Kind, v.Day, v.Taken, v.Amount, 1,
+           v.Fee / v.Size * (min(v.SizeBefore + v.Size, v.UnitsBefore + v.Units) - max(v.SizeBefore, v.UnitsBefore))
+      FROM (SELECT r.GivenBackBy, r.Kind, r.Day, r.Taken, r.Amount, r.Units, f.TransID, f.Fee,
+                   CASE WHEN r.Taken > 0 THEN f.Held ELSE f.Fee END AS Size,
+                   (SELECT COALESCE(sum(CASE WHEN r.Taken > 0 THEN e.Held ELSE e.Fee END), 0) FROM free e
+                     WHERE e.RefNum = f.RefNum AND e.RevenueID = f.RevenueID AND e.ItemID = f.ItemID
+                       AND (r.Kind <= 2 OR e.Slip = r.Slip) AND e.TransID < f.TransID) AS SizeBefore,
+                   (SELECT COALESCE(sum(y.Units), 0) FROM rest y
+                     WHERE y.RefNum = r.RefNum AND y.RevenueID = r.RevenueID AND y.ItemID = r.ItemID
+                       AND y.Kind = r.Kind AND y.Slip = r.Slip AND (y.Taken > 0) = (r.Taken > 0)
+                       AND y.Ord < r.Ord) AS UnitsBefore
+              FROM rest r
+              JOIN free f ON f.RefNum = r.RefNum AND f.RevenueID = r.RevenueID AND f.ItemID = r.ItemID
+                         AND (r.Kind <= 2 OR f.Slip = r.Slip)) v
+     WHERE min(v.SizeBefore + v.Size, v.UnitsBefore + v.Units) > max(v.SizeBefore, v.UnitsBefore)
+),
 back AS (
     SELECT l.TransID, 'RV' || r.TransID AS GivenBackBy, r.TransDate AS Day, -COALESCE(r.NetAmount, r.Amount) AS Amount,
            NULL AS HeldBy
@@ -218,57 +320,17 @@ back AS (
       FROM lines l
      CROSS JOIN BILLING.tbCashPaymentDiscount p
      WHERE p.LineTransID = l.TransID
-    -- The rows written before give-backs named their line.
+    -- The rows written before give-backs named their line, each where it was placed (below).
     UNION ALL
-    SELECT l.TransID, 'CM' || c.LineID, c.CollectionDate, c.Amount, NULL
-      FROM lines l
-     CROSS JOIN BILLING.tbCashCreditMemo c
-     WHERE c.ORNumber = l.RefNum AND c.RevenueID = l.RevenueID AND c.ItemID = l.ItemID
-       AND COALESCE(c.ChargeSlip, '') = COALESCE(l.ChargeSlip, '') AND c.LineTransID IS NULL
-    UNION ALL
-    SELECT l.TransID, 'RP' || p.PaymentID, l.TransDate, l.Fee * min(1, -p.Quantity / l.Held), NULL
-      FROM lines l
-     CROSS JOIN BILLING.tbCashPaymentDiscount p
-     WHERE p.RefNum = replace(l.RefNum, 'OR', 'AS') AND p.TransCode = l.RevenueID AND p.ItemID = l.ItemID
-       AND p.Quantity < 0 AND COALESCE(p.Reference, '') <> '' AND p.Reference = l.ChargeSlip AND p.LineTransID IS NULL
-    UNION ALL
-    SELECT v.TransID, v.GivenBackBy, v.TransDate,
-           v.Fee / v.Held * (min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) - max(v.HeldBefore, v.TakenBefore)),
+    SELECT l.TransID, o.GivenBackBy, COALESCE(o.Day, l.TransDate),
+           CASE WHEN o.ByPosition = 1 THEN o.Share
+                WHEN o.Kind = 4 THEN o.Amount
+                WHEN o.Taken > 0 THEN l.Fee * min(1, o.Taken / l.Held)
+                ELSE min(l.Fee, o.Amount) END,
            NULL
-      FROM (SELECT l.*, 'RC' || x.TransID AS GivenBackBy, -x.Quantity AS Taken,
-                   (SELECT COALESCE(sum(CASE WHEN COALESCE(e.Quantity, 0) > 0 THEN e.Quantity ELSE 1 END), 0)
-                      FROM BILLING.tbCashTrans e
-                     WHERE e.RefNum = l.RefNum AND e.RevenueID = l.RevenueID AND e.ItemID = l.ItemID
-                       AND COALESCE(e.IsReversal, 0) = 0 AND e.Amount > 0 AND COALESCE(e.Quantity, 0) >= 0
-                       AND e.TransID < l.TransID) AS HeldBefore,
-                   (SELECT COALESCE(sum(-y.Quantity), 0) FROM BILLING.tbCashTrans y
-                     WHERE y.RefNum = x.RefNum AND y.RevenueID = x.RevenueID AND y.ItemID = x.ItemID
-                       AND COALESCE(y.IsReversal, 0) = 0 AND y.Quantity < 0 AND y.LineTransID IS NULL
-                       AND y.TransID < x.TransID) AS TakenBefore
-              FROM lines l
-             CROSS JOIN BILLING.tbCashTrans x
-             WHERE x.RefNum = l.RefNum AND x.RevenueID = l.RevenueID AND x.ItemID = l.ItemID
-               AND COALESCE(x.IsReversal, 0) = 0 AND x.Quantity < 0 AND x.LineTransID IS NULL) v
-     WHERE min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) > max(v.HeldBefore, v.TakenBefore)
-    UNION ALL
-    SELECT v.TransID, v.GivenBackBy, v.TransDate,
-           v.Fee / v.Held * (min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) - max(v.HeldBefore, v.TakenBefore)),
-           NULL
-      FROM (SELECT l.*, 'RP' || p.PaymentID AS GivenBackBy, -p.Quantity AS Taken,
-                   (SELECT COALESCE(sum(CASE WHEN COALESCE(e.Quantity, 0) > 0 THEN e.Quantity ELSE 1 END), 0)
-                      FROM BILLING.tbCashTrans e
-                     WHERE e.RefNum = l.RefNum AND e.RevenueID = l.RevenueID AND e.ItemID = l.ItemID
-                       AND COALESCE(e.IsReversal, 0) = 0 AND e.Amount > 0 AND COALESCE(e.Quantity, 0) >= 0
-                       AND e.TransID < l.TransID) AS HeldBefore,
-                   (SELECT COALESCE(sum(-q.Quantity), 0) FROM BILLING.tbCashPaymentDiscount q
-                     WHERE q.RefNum = p.RefNum AND q.TransCode = p.TransCode AND q.ItemID = p.ItemID
-                       AND q.Quantity < 0 AND COALESCE(q.Reference, '') = '' AND q.LineTransID IS NULL
-                       AND q.PaymentID < p.PaymentID) AS TakenBefore
-              FROM lines l
-             CROSS JOIN BILLING.tbCashPaymentDiscount p
-             WHERE p.RefNum = replace(l.RefNum, 'OR', 'AS') AND p.TransCode = l.RevenueID AND p.ItemID = l.ItemID
-               AND p.Quantity < 0 AND COALESCE(p.Reference, '') = '' AND p.LineTransID IS NULL) v
-     WHERE min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) > max(v.HeldBefore, v.TakenBefore)
+      FROM lines l
+     CROSS JOIN placed o
+     WHERE o.TransID = l.TransID
 ),
 due AS (
     -- Each give-back not yet deducted of a line the bank table pays, of the encoder's receipts, with what the
