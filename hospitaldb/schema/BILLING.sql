@@ -1750,6 +1750,11 @@ CREATE INDEX ixDoctorsReportUBTransDate ON tbDoctorsReportUB (TransDate);
 -- the ORs cancelled since the last upload.
 ALTER TABLE tbDoctorsReportUB ADD COLUMN HeldBy varchar(20) NULL COLLATE NORVANE;
 CREATE INDEX ixDoctorsReportUBHeldBy ON tbDoctorsReportUB (HeldBy) WHERE HeldBy IS NOT NULL;
+-- A department's charge slip paid by a receipt records each of its professional fees as a payment row ("FP",
+-- tbCashPaymentDiscount); the bank table pays and deducts such a fee as a fee line, keyed by that row (PaymentID)
+-- rather than a posted item, once.
+ALTER TABLE tbDoctorsReportUB ADD COLUMN PaymentID int NULL;
+CREATE UNIQUE INDEX ixDoctorsReportUBSlipFee ON tbDoctorsReportUB (PaymentID, GivenBackBy) WHERE PaymentID IS NOT NULL;
 -- ---- end of the reads by a receipt, a card and a number --------------------------------------------------------
 -- ---- Give-backs name their line ------------------------------------------------------------------------------
 -- A row that gives back part of a receipt names, when it is written, the line it gives back: LineTransID is the

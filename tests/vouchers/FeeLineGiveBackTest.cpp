@@ -340,6 +340,11 @@ TEST_P(FreedTR, IsPaidWhileItsMoneyStandsOnce)
     EXPECT_DOUBLE_EQ(PaidToTheDoctor(), then == Then::Posted ? 800 : 0) << "nothing more";
 }
 
+void PrintTo(Freed freed, std::ostream *out)
+{
+    *out << (freed == Freed::Cancelled ? "cancelled" : "adjusted");
+}
+
 void PrintTo(const std::tuple<Freed, Then> &c, std::ostream *out)
 {
     *out << (std::get<0>(c) == Freed::Cancelled ? "cancelled, " : "adjusted, ")
@@ -441,6 +446,40 @@ TEST_P(OldGiveBackRow, MeetsItsOwnLineBesideAKeyedGiveBackOfTheOther)
 INSTANTIATE_TEST_SUITE_P(Mixes, OldGiveBackRow,
                          ::testing::Values(Mix::OldRefundBesideKeyedAdjustment, Mix::OldMemoBesideKeyedRefund,
                                            Mix::OldRefundOfTheFirstBesideKeyedAdjustment));
+
+// The demo's laboratory slip CS0000601: two examinations and D002's reading fee (300.00, revenue group F), which the
+// slip's payment records as a payment row of its own, not as a posted item.
+const ReceiptKind kLaboratorySlip{"the laboratory slip with D002's reading fee",
+                                  Kind::Standard,
+                                  "DEMO",
+                                  0,
+                                  0,
+                                  [](frmReceiptEntry &w) { LoadedSlip(w, QStringLiteral("CS0000601")); },
+                                  "620.00",
+                                  "",
+                                  "",
+                                  "620.00 0.00 620.00"};
+
+// A charge slip's professional fee collected by an OR is paid to the doctor once by the upload, and deducted once the
+// receipt is cancelled, or adjusted whole; uploads between the steps, the books check on.
+class SlipFee : public FeeLineGiveBack, public ::testing::WithParamInterface<Freed>
+{};
+
+TEST_P(SlipFee, IsPaidOnceAndDeductedWhenItsReceiptGoesBack)
+{
+    const QString receipt = SaveReceipt(kLaboratorySlip);
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 300);
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 300) << "paid once";
+    ASSERT_EQ(CancelReceipt(UserConnection(), receipt, QStringLiteral("O"), GetParam() == Freed::Adjusted), QString());
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 0);
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 0) << "deducted once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SlipFee, ::testing::Values(Freed::Cancelled, Freed::Adjusted));
 
 // The first upload for every encoder after the cashier's own upload: no earlier upload is recorded for it, and it
 // deducts what went back of the lines the cashier's batch paid (the 500.00 fee adjusted), once.

@@ -8,6 +8,10 @@
 --    a temporary receipt applied to an OR or posted ("P"; the OR it was applied to, or posted as, pays its own
 --    lines). Its give-backs are deducted in the same batch (2.), so that it nets to what is left; a line that went
 --    back whole before nets to nothing and is left out.
+--    A department's charge slip paid by a receipt records each of its professional fees as a payment row ("FP",
+--    the doctor as its item) rather than a posted item: such a fee is paid as a fee line of its own, keyed by the
+--    payment row (PaymentID), and goes back whole with its receipt (cancelled or adjusted: "CN"; a temporary
+--    receipt applied or posted: "AP", paid back "FR" when freed, as a fee line).
 -- 2. Every give-back of a paid line that no batch has deducted yet is deducted, with its share of what the line's
 --    rows withhold, never beyond what the bank table still pays for the line. A give-back is deducted from its own
 --    line, for what it gave back of that line:
@@ -65,15 +69,15 @@ VALUES ((SELECT COALESCE(max(UploadID), 0) + 1 FROM BILLING.tbDoctorsReportUBUpl
         COALESCE((SELECT max(TransID) FROM BILLING.tbCashTrans), 0),
         COALESCE((SELECT max(LineID) FROM BILLING.tbCashCreditMemo), 0),
         COALESCE((SELECT max(PaymentID) FROM BILLING.tbCashPaymentDiscount), 0));
-INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, DoctorName, BankAccount, RefNum,
-                                       TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID,
-                                       UploadDate)
-SELECT @Key, f.TransID, '', f.ItemID,
+INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, PaymentID, GivenBackBy, DoctorID, DoctorName, BankAccount,
+                                       RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType,
+                                       EmployeeID, UploadDate)
+SELECT @Key, f.TransID, f.PaymentID, '', f.ItemID,
        COALESCE(d.LastName, '') || ', ' || COALESCE(d.FirstName, '') ||
            CASE WHEN COALESCE(d.MiddleName, '') = '' THEN '' ELSE ' ' || substr(d.MiddleName, 1, 1) || '.' END,
        COALESCE(d.BankAccount, ''), f.RefNum, f.ReceiptDate, f.PaymentFrom, f.Fee, f.Tax, f.Fee - f.Tax, @TaxType,
        f.UserID, getdate()
-  FROM (SELECT t.TransID, t.ItemID, o.RefNum, o.TransDate AS ReceiptDate, o.PaymentFrom, o.UserID,
+  FROM (SELECT t.TransID, NULL AS PaymentID, t.ItemID, o.RefNum, o.TransDate AS ReceiptDate, o.PaymentFrom, o.UserID,
                COALESCE(t.NetAmount, t.Amount) AS Fee,
                CASE WHEN @TaxType = 'W' AND COALESCE(t.WTax, '') <> ''
                          AND NOT EXISTS (SELECT 1 FROM BILLING.tbBillDailyBill b
@@ -90,27 +94,46 @@ SELECT @Key, f.TransID, '', f.ItemID,
            AND t.RefNum = o.RefNum AND t.RevenueID = 'MD'
            AND COALESCE(t.IsReversal, 0) = 0 AND t.Amount > 0 AND COALESCE(t.Quantity, 0) >= 0
            AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB u
-                            WHERE u.TransID = t.TransID AND u.GivenBackBy = '')) f
+                            WHERE u.TransID = t.TransID AND u.GivenBackBy = '')
+        -- A department's charge slip paid by the receipt records each professional fee of the slip as a payment row
+        -- of its own ("FP", the doctor as its item): paid as a fee line, keyed by the payment row.
+        UNION ALL
+        SELECT NULL, p.PaymentID, p.ItemID, o.RefNum, o.TransDate, o.PaymentFrom, o.UserID, p.Amount,
+               CASE WHEN @TaxType = 'W' AND COALESCE(p.WTax, '') <> ''
+                         AND NOT EXISTS (SELECT 1 FROM BILLING.tbBillDailyBill b
+                                          WHERE b.RefNum = o.RefNum AND +b.IDNum = o.IDNum AND b.ItemID = p.ItemID
+                                            AND b.WTaxYN = 1)
+                         AND NOT EXISTS (SELECT 1 FROM BILLING.tbBillOPDailyOut b
+                                          WHERE b.RefNum = o.RefNum AND +b.IDNum = o.IDNum AND b.ItemID = p.ItemID
+                                            AND b.WTaxYN = 1)
+                    THEN min(CAST(p.WTax AS REAL), p.Amount) ELSE 0 END
+          FROM BILLING.tbCashORMaster o
+         CROSS JOIN BILLING.tbCashPaymentDiscount p
+         WHERE o.TransDate >= @StartDate AND o.TransDate < @Before AND (@Encoder = '' OR o.UserID = @Encoder)
+           AND COALESCE(o.Status, '') NOT IN ('C', 'P')
+           AND p.RefNum = o.RefNum AND p.TransCode = 'FP' AND p.RowType = 'P' AND p.Amount > 0
+           AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB u
+                            WHERE u.PaymentID = p.PaymentID AND u.GivenBackBy = '')) f
   LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = f.ItemID;
 -- A temporary receipt applied to an OR after its fees were paid had them deducted; freed since (that OR cancelled, or
 -- adjusted and moved aside), its money stands for them again: each such deduction is paid back, once. Its deductions
 -- name the OR (HeldBy), found among the ORs cancelled since the last upload (without one, among every held fee).
-INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, DoctorName, BankAccount, RefNum,
-                                       TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID,
-                                       UploadDate)
-SELECT @Key, a.TransID, 'FR' || substr(a.GivenBackBy, 3), a.DoctorID, a.DoctorName, a.BankAccount, a.RefNum,
+INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, PaymentID, GivenBackBy, DoctorID, DoctorName, BankAccount,
+                                       RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType,
+                                       EmployeeID, UploadDate)
+SELECT @Key, a.TransID, a.PaymentID, 'FR' || substr(a.GivenBackBy, 3), a.DoctorID, a.DoctorName, a.BankAccount, a.RefNum,
        a.TransDate, a.PatientName, -a.Amount, -a.WithheldTax, -a.NetAmount, a.TaxType, a.EmployeeID, getdate()
   FROM (SELECT o.RefNum FROM BILLING.tbCashORMaster o WHERE o.CancelDate >= @FromCancel AND o.Status = 'C'
         UNION
         SELECT h.HeldBy FROM BILLING.tbDoctorsReportUB h WHERE @First = 1 AND h.HeldBy IS NOT NULL) c
  CROSS JOIN BILLING.tbDoctorsReportUB a
- CROSS JOIN BILLING.tbCashTrans t
  CROSS JOIN BILLING.tbCashORMaster r
  WHERE a.HeldBy = c.RefNum AND a.GivenBackBy LIKE 'AP%' AND (@Encoder = '' OR a.EmployeeID = @Encoder)
-   AND t.TransID = a.TransID AND r.RefNum = t.RefNum
+   AND r.RefNum = a.RefNum
    AND NOT (COALESCE(r.Status, '') = 'P' AND COALESCE(r.AppliedOR, '') = a.HeldBy)
    AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB f
-                    WHERE f.TransID = a.TransID AND f.GivenBackBy = 'FR' || substr(a.GivenBackBy, 3));
+                    WHERE (f.TransID = a.TransID OR f.PaymentID = a.PaymentID)
+                      AND f.GivenBackBy = 'FR' || substr(a.GivenBackBy, 3));
 -- The give-backs to deduct: every one of the lines this batch paid, and of the paid lines given back since the last
 -- upload (without one, of every line the bank table pays for these receipts).
 INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, DoctorName, BankAccount, RefNum,
@@ -365,6 +388,51 @@ SELECT @Key, d.TransID, d.GivenBackBy, d.DoctorID, d.DoctorName, d.BankAccount, 
        d.PatientName, -d.Deduction, -d.Tax, -(d.Deduction - d.Tax), d.TaxType, d.EmployeeID, getdate(), d.HeldBy
   FROM deducted d
  WHERE d.Deduction > 0.004;
+-- A charge slip's professional fee goes back with its receipt: deducted, for what the bank table still pays for it,
+-- when the receipt is cancelled or adjusted ("CN"), or is a temporary receipt applied to an OR or posted ("AP", then
+-- "AP2", ... as for a fee line, naming the OR that applied it). The fees read: those this batch pays, those of the
+-- receipts cancelled since the last upload, and of the temporary receipts applied or posted since.
+INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, PaymentID, GivenBackBy, DoctorID, DoctorName, BankAccount,
+                                       RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType,
+                                       EmployeeID, UploadDate, HeldBy)
+SELECT @Key, NULL, x.PaymentID,
+       CASE WHEN x.Status = 'C' THEN 'CN' WHEN x.Applied = 0 THEN 'AP' ELSE 'AP' || (x.Applied + 1) END,
+       x.DoctorID, x.DoctorName, x.BankAccount, x.RefNum, x.TransDate, x.PatientName, -x.Paid, -x.Withheld,
+       -(x.Paid - x.Withheld), x.TaxType, x.EmployeeID, getdate(), CASE WHEN x.Status = 'P' THEN x.AppliedOR END
+  FROM (SELECT pay.*, o.Status, o.AppliedOR,
+               (SELECT sum(a.Amount) FROM BILLING.tbDoctorsReportUB a WHERE a.PaymentID = s.PaymentID) AS Paid,
+               COALESCE((SELECT sum(a.WithheldTax) FROM BILLING.tbDoctorsReportUB a WHERE a.PaymentID = s.PaymentID),
+                        0) AS Withheld,
+               (SELECT count(*) FROM BILLING.tbDoctorsReportUB k
+                 WHERE k.PaymentID = s.PaymentID AND k.GivenBackBy LIKE 'AP%') AS Applied,
+               (SELECT count(*) FROM BILLING.tbDoctorsReportUB k
+                 WHERE k.PaymentID = s.PaymentID AND k.GivenBackBy LIKE 'FR%') AS Freed
+          FROM (SELECT u.PaymentID FROM BILLING.tbDoctorsReportUB u
+                 WHERE u.Batch = @Key AND u.GivenBackBy = '' AND u.PaymentID IS NOT NULL
+                UNION
+                SELECT p.PaymentID
+                  FROM BILLING.tbCashORMaster o
+                 CROSS JOIN BILLING.tbCashPaymentDiscount p
+                 WHERE o.CancelDate >= @FromCancel AND o.Status = 'C' AND p.RefNum = o.RefNum AND p.TransCode = 'FP'
+                UNION
+                SELECT p.PaymentID
+                  FROM (SELECT x.RefNum FROM BILLING.tbCashTrans x WHERE x.TransID > @FromTransID
+                        UNION
+                        SELECT q.RefNum FROM BILLING.tbCashPaymentDiscount q WHERE q.PaymentID > @FromPaymentID) w
+                 CROSS JOIN BILLING.tbCashORMaster a
+                 CROSS JOIN BILLING.tbCashPaymentDiscount p
+                 WHERE ((a.AppliedOR = w.RefNum AND a.Status = 'P')
+                        OR a.RefNum = (SELECT n.PRNumber FROM BILLING.tbCashORMaster n WHERE n.RefNum = w.RefNum))
+                   AND p.RefNum = a.RefNum AND p.TransCode = 'FP') s
+         CROSS JOIN BILLING.tbDoctorsReportUB pay
+         CROSS JOIN BILLING.tbCashORMaster o
+         WHERE pay.PaymentID = s.PaymentID AND pay.GivenBackBy = '' AND o.RefNum = pay.RefNum
+           AND (@Encoder = '' OR pay.EmployeeID = @Encoder)) x
+ WHERE x.Paid > 0.004 AND (x.Status = 'C' OR (x.Status = 'P' AND x.Applied = x.Freed))
+   AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB k
+                    WHERE k.PaymentID = x.PaymentID
+                      AND k.GivenBackBy = CASE WHEN x.Status = 'C' THEN 'CN' WHEN x.Applied = 0 THEN 'AP'
+                                               ELSE 'AP' || (x.Applied + 1) END);
 -- A line this batch paid that went back whole before nets to nothing: left out.
 DELETE FROM BILLING.tbDoctorsReportUB
  WHERE Batch = @Key
@@ -373,6 +441,14 @@ DELETE FROM BILLING.tbDoctorsReportUB
                       AND EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB p
                                    WHERE p.TransID = d.TransID AND p.GivenBackBy = '' AND p.Batch = @Key)
                       AND (SELECT sum(a.Amount) FROM BILLING.tbDoctorsReportUB a WHERE a.TransID = d.TransID) < 0.005);
+DELETE FROM BILLING.tbDoctorsReportUB
+ WHERE Batch = @Key
+   AND PaymentID IN (SELECT d.PaymentID FROM BILLING.tbDoctorsReportUB d
+                      WHERE d.Batch = @Key AND d.GivenBackBy <> '' AND d.PaymentID IS NOT NULL
+                        AND EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB p
+                                     WHERE p.PaymentID = d.PaymentID AND p.GivenBackBy = '' AND p.Batch = @Key)
+                        AND (SELECT sum(a.Amount) FROM BILLING.tbDoctorsReportUB a
+                              WHERE a.PaymentID = d.PaymentID) < 0.005);
 SELECT (SELECT count(*) FROM BILLING.tbDoctorsReportUB WHERE Batch = @Key AND GivenBackBy = '') AS Paid,
        (SELECT count(*) FROM BILLING.tbDoctorsReportUB WHERE Batch = @Key AND GivenBackBy <> '') AS Deducted,
        -- The period's fee lines other batches paid, by their payment rows (which keep the receipt's date and
@@ -380,4 +456,5 @@ SELECT (SELECT count(*) FROM BILLING.tbDoctorsReportUB WHERE Batch = @Key AND Gi
        (SELECT count(*)
           FROM BILLING.tbDoctorsReportUB u
          WHERE u.TransDate >= @StartDate AND u.TransDate < @Before AND u.GivenBackBy = '' AND u.Batch <> @Key
-           AND COALESCE(u.TransID, 0) > 0 AND (@Encoder = '' OR u.EmployeeID = @Encoder)) AS AlreadyUploaded;
+           AND COALESCE(u.TransID, u.PaymentID, 0) > 0 AND (@Encoder = '' OR u.EmployeeID = @Encoder))
+           AS AlreadyUploaded;
