@@ -34,9 +34,12 @@
 --    The lines whose give-backs are read: those this batch pays, and those some batch paid that something gave
 --    back since the last upload for the same receipts (tbDoctorsReportUBUpload: the items, memo lines and payment
 --    rows written after the last ones it saw, the receipts cancelled since it ran, the temporary receipts applied
---    to a receipt that wrote its rows since). With no earlier upload for these receipts (the first upload, the
---    first for an encoder, an every-encoder upload after per-encoder ones, an overwrite of the only batch), every
---    line the bank table pays for these receipts instead, never the history of the give-back tables.
+--    to a receipt that wrote its rows since). The last upload for these receipts is the last one of the encoder or of
+--    every encoder; for an every-encoder upload made only after per-encoder ones, the earliest of each encoder's last
+--    uploads (each encoder's lines were paid by his own uploads, which deducted what went back before them). With
+--    no earlier upload for these receipts at all (the first upload of an encoder, of a hospital, an overwrite of the
+--    only batch) no batch paid a line of them that could have gone back since: only this batch's lines are read.
+--    No upload reads the bank table's history or every give-back on file.
 -- The upload is recorded for the next one; an overwrite (the batch's rows deleted by the caller) replaces the
 -- batch's record, and reads from the upload before it.
 -- The recordset is one row: the fee lines paid, the deductions made and the fee lines of the period left out for
@@ -47,10 +50,14 @@
 -- every give-back, which would be read whole.
 DECLARE @Key varchar(10) = @Year || @Month || @Batch;
 DECLARE @Before datetime = dateadd('day', 1, @EndDate);
-DECLARE @Since int = (SELECT max(u.UploadID) FROM BILLING.tbDoctorsReportUBUpload u
-                       WHERE u.Batch <> @Key AND (COALESCE(u.Encoder, '') = '' OR u.Encoder = @Encoder));
-DECLARE @First int = CASE WHEN @Since IS NULL THEN 1 ELSE 0 END;
--- Without an earlier upload nothing counts as written since: the lines the bank table pays are read instead.
+DECLARE @Since int =
+    COALESCE((SELECT max(u.UploadID) FROM BILLING.tbDoctorsReportUBUpload u
+               WHERE u.Batch <> @Key AND (COALESCE(u.Encoder, '') = '' OR u.Encoder = @Encoder)),
+             (SELECT min(e.LastUploadID)
+                FROM (SELECT max(u.UploadID) AS LastUploadID FROM BILLING.tbDoctorsReportUBUpload u
+                       WHERE u.Batch <> @Key GROUP BY COALESCE(u.Encoder, '')) e
+               WHERE @Encoder = ''));
+-- Without an earlier upload nothing counts as written since.
 DECLARE @FromTransID int =
     COALESCE((SELECT LastTransID FROM BILLING.tbDoctorsReportUBUpload WHERE UploadID = @Since),
              (SELECT max(TransID) FROM BILLING.tbCashTrans), 0);
@@ -117,15 +124,13 @@ SELECT @Key, f.TransID, f.PaymentID, '', f.ItemID,
   LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = f.ItemID;
 -- A temporary receipt applied to an OR after its fees were paid had them deducted; freed since (that OR cancelled, or
 -- adjusted and moved aside), its money stands for them again: each such deduction is paid back, once. Its deductions
--- name the OR (HeldBy), found among the ORs cancelled since the last upload (without one, among every held fee).
+-- name the OR (HeldBy), found among the ORs cancelled since the last upload.
 INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, PaymentID, GivenBackBy, DoctorID, DoctorName, BankAccount,
                                        RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType,
                                        EmployeeID, UploadDate)
 SELECT @Key, a.TransID, a.PaymentID, 'FR' || substr(a.GivenBackBy, 3), a.DoctorID, a.DoctorName, a.BankAccount, a.RefNum,
        a.TransDate, a.PatientName, -a.Amount, -a.WithheldTax, -a.NetAmount, a.TaxType, a.EmployeeID, getdate()
-  FROM (SELECT o.RefNum FROM BILLING.tbCashORMaster o WHERE o.CancelDate >= @FromCancel AND o.Status = 'C'
-        UNION
-        SELECT h.HeldBy FROM BILLING.tbDoctorsReportUB h WHERE @First = 1 AND h.HeldBy IS NOT NULL) c
+  FROM (SELECT o.RefNum FROM BILLING.tbCashORMaster o WHERE o.CancelDate >= @FromCancel AND o.Status = 'C') c
  CROSS JOIN BILLING.tbDoctorsReportUB a
  CROSS JOIN BILLING.tbCashORMaster r
  WHERE a.HeldBy = c.RefNum AND a.GivenBackBy LIKE 'AP%' AND (@Encoder = '' OR a.EmployeeID = @Encoder)
@@ -135,16 +140,12 @@ SELECT @Key, a.TransID, a.PaymentID, 'FR' || substr(a.GivenBackBy, 3), a.DoctorI
                     WHERE (f.TransID = a.TransID OR f.PaymentID = a.PaymentID)
                       AND f.GivenBackBy = 'FR' || substr(a.GivenBackBy, 3));
 -- The give-backs to deduct: every one of the lines this batch paid, and of the paid lines given back since the last
--- upload (without one, of every line the bank table pays for these receipts).
+-- upload.
 INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, DoctorName, BankAccount, RefNum,
                                        TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID,
                                        UploadDate, HeldBy)
 WITH touched AS (
     SELECT u.TransID FROM BILLING.tbDoctorsReportUB u WHERE u.Batch = @Key AND u.GivenBackBy = ''
-    UNION
-    SELECT u.TransID
-      FROM BILLING.tbDoctorsReportUB u
-     WHERE @First = 1 AND u.GivenBackBy = '' AND u.TransID IS NOT NULL AND (@Encoder = '' OR u.EmployeeID = @Encoder)
     -- What gave back a line some batch pays since the last upload.
     UNION
     SELECT s.TransID
@@ -209,16 +210,6 @@ groups AS (
     -- The receipts and doctors of the touched lines.
     SELECT DISTINCT l.RefNum, l.RevenueID, l.ItemID FROM lines l
 ),
-fees AS MATERIALIZED (
-    -- Every fee line of those receipts' doctors, in the order posted.
-    SELECT e.TransID, g.RefNum, g.RevenueID, g.ItemID, COALESCE(e.ChargeSlip, '') AS Slip,
-           COALESCE(e.AssessID, '') AS AssessID, COALESCE(e.NetAmount, e.Amount) AS Fee,
-           CASE WHEN COALESCE(e.Quantity, 0) > 0 THEN e.Quantity ELSE 1 END AS Held
-      FROM groups g
-     CROSS JOIN BILLING.tbCashTrans e
-     WHERE e.RefNum = g.RefNum AND e.RevenueID = g.RevenueID AND e.ItemID = g.ItemID
-       AND COALESCE(e.IsReversal, 0) = 0 AND e.Amount > 0 AND COALESCE(e.Quantity, 0) >= 0
-),
 old AS MATERIALIZED (
     -- The give-backs of those written before give-backs named their line (LineTransID empty): an item refund's cash
     -- row (Kind 1, with the assessment key it carries), a refund payment row naming no slip (2) or a slip (3), a credit
@@ -244,6 +235,16 @@ old AS MATERIALIZED (
       FROM groups g
      CROSS JOIN BILLING.tbCashCreditMemo c
      WHERE c.ORNumber = g.RefNum AND c.RevenueID = g.RevenueID AND c.ItemID = g.ItemID AND c.LineTransID IS NULL
+),
+fees AS MATERIALIZED (
+    -- Every fee line of the receipts' doctors that have such rows, in the order posted.
+    SELECT e.TransID, g.RefNum, g.RevenueID, g.ItemID, COALESCE(e.ChargeSlip, '') AS Slip,
+           COALESCE(e.AssessID, '') AS AssessID, COALESCE(e.NetAmount, e.Amount) AS Fee,
+           CASE WHEN COALESCE(e.Quantity, 0) > 0 THEN e.Quantity ELSE 1 END AS Held
+      FROM (SELECT DISTINCT o.RefNum, o.RevenueID, o.ItemID FROM old o) g
+     CROSS JOIN BILLING.tbCashTrans e
+     WHERE e.RefNum = g.RefNum AND e.RevenueID = g.RevenueID AND e.ItemID = g.ItemID
+       AND COALESCE(e.IsReversal, 0) = 0 AND e.Amount > 0 AND COALESCE(e.Quantity, 0) >= 0
 ),
 keyed AS MATERIALIZED (
     -- An old row placed by what it carries: first the fee line of its assessment key...
@@ -421,9 +422,16 @@ SELECT @Key, NULL, x.PaymentID,
                         SELECT q.RefNum FROM BILLING.tbCashPaymentDiscount q WHERE q.PaymentID > @FromPaymentID) w
                  CROSS JOIN BILLING.tbCashORMaster a
                  CROSS JOIN BILLING.tbCashPaymentDiscount p
-                 WHERE ((a.AppliedOR = w.RefNum AND a.Status = 'P')
-                        OR a.RefNum = (SELECT n.PRNumber FROM BILLING.tbCashORMaster n WHERE n.RefNum = w.RefNum))
-                   AND p.RefNum = a.RefNum AND p.TransCode = 'FP') s
+                 WHERE a.AppliedOR = w.RefNum AND a.Status = 'P' AND p.RefNum = a.RefNum AND p.TransCode = 'FP'
+                UNION
+                SELECT p.PaymentID
+                  FROM (SELECT x.RefNum FROM BILLING.tbCashTrans x WHERE x.TransID > @FromTransID
+                        UNION
+                        SELECT q.RefNum FROM BILLING.tbCashPaymentDiscount q WHERE q.PaymentID > @FromPaymentID) w
+                 CROSS JOIN BILLING.tbCashORMaster n
+                 CROSS JOIN BILLING.tbCashPaymentDiscount p
+                 WHERE n.RefNum = w.RefNum AND n.PRNumber IS NOT NULL AND p.RefNum = n.PRNumber
+                   AND p.TransCode = 'FP') s
          CROSS JOIN BILLING.tbDoctorsReportUB pay
          CROSS JOIN BILLING.tbCashORMaster o
          WHERE pay.PaymentID = s.PaymentID AND pay.GivenBackBy = '' AND o.RefNum = pay.RefNum
