@@ -21,8 +21,9 @@
 //     window uploads it (UploadDoctorsReport: its batch read under the lock, the procedure, the commit), for the day
 //     of the middle of the hospital and for the thirty days up to it, all encoders, a day's writes after the upload
 //     before it (the bank table and its uploads emptied again with the clock stopped); DoctorsReportUploadFirst:
-//     the thirty days' upload for every encoder with no such upload recorded before it, three of the six
-//     collectors' fees of the thirty days uploaded encoder by encoder before it;
+//     the thirty days' upload for every encoder with no such upload recorded before it, on a bank table holding
+//     every collector's earlier batch (his fees before the thirty days) and three of the six collectors' fees of
+//     the thirty days uploaded encoder by encoder before it (counter bank_rows);
 //   - Inquiry: a receipt number searched among the receipts of its collection day (SearchReceipts); InquiryPast:
 //     among every receipt ("with past issuances");
 //   - OverDepositRefundSave: a refund of 100 out of an admission's excess deposit saved (SaveOverDepositRefund: the
@@ -353,10 +354,12 @@ void DoctorsReportUpload(benchmark::State &state, int days)
     state.counters["deducted"] = result.Deducted;
 }
 
-// The month's doctors' report uploaded for every encoder as the first such upload: three of the six collectors' fees
-// of the month were uploaded encoder by encoder before (three batches, made once with the clock stopped), so that no
-// upload is recorded for every encoder; the upload pays the other three's and reads the give-backs of the lines
-// those batches paid, by the line.
+// The month's doctors' report uploaded for every encoder as the first such upload, on a bank table that holds the
+// hospital's earlier batches: every collector's fees before the month paid by a batch of his own (recorded as
+// uploaded a day's writes ago), and three of the six collectors' fees of the month uploaded encoder by encoder
+// (three batches), all made with the clock stopped, so that no upload is recorded for every encoder. The upload
+// pays the other three's and reads what went back since the collectors' last uploads; the bank table's rows are
+// the counter bank_rows.
 void DoctorsReportUploadFirst(benchmark::State &state)
 {
     On(state);
@@ -376,11 +379,31 @@ void DoctorsReportUploadFirst(benchmark::State &state)
         connection.Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUBUpload"));
     };
     empty();
+    const QString monthStart = end.addDays(-29).toString(QStringLiteral("yyyy-MM-dd"));
+    connection.Execute(
+        QStringLiteral("insert into BILLING..tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, DoctorName, "
+                       "BankAccount, RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, "
+                       "EmployeeID, UploadDate) select 'H' + o.UserID, t.TransID, '', t.ItemID, '', '', o.RefNum, "
+                       "o.TransDate, o.PaymentFrom, isnull(t.NetAmount, t.Amount), 0, isnull(t.NetAmount, t.Amount), "
+                       "'W', o.UserID, o.TransDate from BILLING..tbCashTrans t join BILLING..tbCashORMaster o on "
+                       "o.RefNum = t.RefNum where t.RevenueID = 'MD' and isnull(t.IsReversal, 0) = 0 and t.Amount > 0 "
+                       "and isnull(o.Status, '') not in ('C', 'P') and o.TransDate < ") +
+        SqlQuote(monthStart));
+    connection.Execute(
+        QStringLiteral("insert into BILLING..tbDoctorsReportUBUpload (UploadID, Batch, Encoder, UploadDate, "
+                       "LastTransID, LastLineID, LastPaymentID) select row_number() over (order by EmployeeID), 'H' + "
+                       "EmployeeID, EmployeeID, ") +
+        SqlQuote(monthStart) +
+        QStringLiteral(", isnull((select max(TransID) from BILLING..tbCashTrans), 0) - 6000, isnull((select "
+                       "max(LineID) from BILLING..tbCashCreditMemo), 0) - 20, isnull((select max(PaymentID) from "
+                       "BILLING..tbCashPaymentDiscount), 0) - 700 from (select distinct EmployeeID from "
+                       "BILLING..tbDoctorsReportUB) e"));
     int earlier = 0;
     for (int collector = 1; collector <= 3; ++collector)
         earlier += clsUnionBank::UploadDoctorsReport(
                        values(QStringLiteral("C00%1").arg(collector), QStringLiteral("E%1").arg(collector)), false)
                        .Paid;
+    const qint64 bankRows = db::CountOf(connection, QStringLiteral("select count(*) from BILLING..tbDoctorsReportUB"));
     clsUnionBank::UploadResult result;
     for (auto _ : state) {
         if (!bench::Through(state, [&] {
@@ -398,6 +421,7 @@ void DoctorsReportUploadFirst(benchmark::State &state)
                         .arg(earlier)
                         .arg(result.Paid));
     state.counters["earlier"] = earlier;
+    state.counters["bank_rows"] = double(bankRows);
     state.counters["paid"] = result.Paid;
     state.counters["deducted"] = result.Deducted;
 }

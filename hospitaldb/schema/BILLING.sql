@@ -1748,6 +1748,17 @@ CREATE TABLE tbDoctorsReportUBUpload (
 );
 -- The bank's payments of a period's receipts (the fee lines other batches paid, which an upload leaves out).
 CREATE INDEX ixDoctorsReportUBTransDate ON tbDoctorsReportUB (TransDate);
+-- A temporary receipt applied to an OR after its fees were paid has them deducted ("AP", then "AP2", ... each time it
+-- is applied again); HeldBy names the OR that applied it. Freed again (that OR cancelled or adjusted), its fees stand
+-- again and the next upload pays back the deduction ("FR", "FR2", ... of the same count); the upload finds them by
+-- the ORs cancelled since the last upload.
+ALTER TABLE tbDoctorsReportUB ADD COLUMN HeldBy varchar(20) NULL COLLATE NORVANE;
+CREATE INDEX ixDoctorsReportUBHeldBy ON tbDoctorsReportUB (HeldBy) WHERE HeldBy IS NOT NULL;
+-- A department's charge slip paid by a receipt records each of its professional fees as a payment row ("FP",
+-- tbCashPaymentDiscount); the bank table pays and deducts such a fee as a fee line, keyed by that row (PaymentID)
+-- rather than a posted item, once.
+ALTER TABLE tbDoctorsReportUB ADD COLUMN PaymentID int NULL;
+CREATE UNIQUE INDEX ixDoctorsReportUBSlipFee ON tbDoctorsReportUB (PaymentID, GivenBackBy) WHERE PaymentID IS NOT NULL;
 -- ---- end of the reads by a receipt, a card and a number --------------------------------------------------------
 -- ---- Give-backs name their line ------------------------------------------------------------------------------
 -- A row that gives back part of a receipt names, when it is written, the line it gives back: LineTransID is the

@@ -139,6 +139,21 @@ QList<ItemPart> TakeOffItems(QList<ReceiptItemBalance> &items, double quantity, 
     return parts;
 }
 
+// The first of the items that is what a row naming none of them gave back: the quantity (when it gave one) and the
+// amount it took, and still holds all of it; 0 when none is. Such a row is taken off that item before position.
+qint64 AlikeItem(const QList<ReceiptItemBalance> &items, double quantity, Currency amount)
+{
+    for (const ReceiptItemBalance &item : items) {
+        const bool whole =
+            item.LeftAmount() == item.PaidAmount && std::abs(item.LeftQuantity() - item.PaidQuantity) <= kRoundingTrace;
+        const bool sameQuantity =
+            quantity <= kRoundingTrace || std::abs(item.PaidQuantity - quantity) <= kRoundingTrace;
+        if (whole && sameQuantity && item.PaidAmount == amount && amount > Currency())
+            return item.TransID;
+    }
+    return 0;
+}
+
 // The key of the posted item a give-back row names, or 0 when it names none.
 qint64 NamedItem(const db::Recordset &rows)
 {
@@ -192,6 +207,35 @@ QString RefundLineNumber(const QString &receipt)
 }
 
 namespace {
+
+// The rows of refunds of a receipt's item without an assessment key that name no posted item of `namedOf`, each as
+// the quantity and amount it took back (positive), in the order written: the cash rows, then the payment lines.
+QList<std::pair<double, Currency>> RefundRowsWithoutKey(db::Connection &connection, const QString &receipt,
+                                                        const QString &revenueID, const QString &itemID,
+                                                        const QString &namedOf)
+{
+    const auto unnamed = [&](const char *row) -> QString {
+        return QStringLiteral(" and not exists (select 1 from BILLING..tbCashTrans i where i.TransID = ") +
+               QLatin1String(row) + QStringLiteral(".LineTransID and i.RefNum = ") + SqlQuote(namedOf) +
+               QStringLiteral(")");
+    };
+    db::Recordset rs = connection.OpenRecordset(
+        QStringLiteral("select 1 as Kind, t.TransID as Ord, t.Quantity, isnull(t.NetAmount, t.Amount) as Amount from "
+                       "BILLING..tbCashTrans t where t.RefNum = ") +
+        SqlQuote(receipt) + QStringLiteral(" and isnull(t.AssessID, '') = '' and isnull(t.RevenueID, '') = ") +
+        SqlQuote(revenueID) + QStringLiteral(" and isnull(t.ItemID, '') = ") + SqlQuote(itemID) +
+        QStringLiteral(" and isnull(t.IsReversal, 0) = 0 and t.Quantity < 0") + unnamed("t") +
+        QStringLiteral(" union all select 2, p.PaymentID, p.Quantity, isnull(p.NetAmount, p.Amount) from "
+                       "BILLING..tbCashPaymentDiscount p where p.RefNum = ") +
+        SqlQuote(RefundLineNumber(receipt)) + QStringLiteral(" and isnull(p.TransCode, '') = ") + SqlQuote(revenueID) +
+        QStringLiteral(" and isnull(p.ItemID, '') = ") + SqlQuote(itemID) + QStringLiteral(" and p.Quantity < 0") +
+        unnamed("p") + QStringLiteral(" order by 1, 2"));
+    QList<std::pair<double, Currency>> rows;
+    for (; !rs.EOF_(); rs.MoveNext())
+        rows.append({-Number(rs, QStringLiteral("Quantity")), -Amount(rs, QStringLiteral("Amount"))});
+    rs.Close();
+    return rows;
+}
 
 // What refunds took back of a receipt's item without an assessment key (see QuantityRefundedWithoutKey); with
 // `namedOf`, only the rows that name no posted item of that receipt (taken off their own item instead).
@@ -397,7 +441,8 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
     for (const Unnamed &memo : std::as_const(unnamed)) {
         memo.line->CreditedQuantity += memo.quantity;
         memo.line->CreditedAmount += memo.amount;
-        TakeOffItems(memo.line->Items, memo.quantity, memo.amount, &R::CreditedQuantity, &R::CreditedAmount);
+        TakeOffItems(memo.line->Items, memo.quantity, memo.amount, &R::CreditedQuantity, &R::CreditedAmount, QString(),
+                     AlikeItem(memo.line->Items, memo.quantity, memo.amount));
     }
 
     // What refunds took back of each item without an assessment key, taken off its keyless lines in the order
@@ -412,14 +457,54 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
         double refunded = 0;
         for (const QString &number : numbers)
             refunded += RefundedWithoutKey(connection, number, line.RevenueID, line.ItemID, receipt);
+        // Which keyless line such a refund took back is not known for sure: every one of them counts as returned.
         const bool anyRefunded = refunded > kRoundingTrace;
+        // A refund row that took what one keyless item holds (its quantity and amount) took that item: it is taken
+        // off it before the others are taken off in the order posted.
+        for (const QString &number : numbers) {
+            if (refunded <= kRoundingTrace)
+                break;
+            for (const auto &[quantity, amount] :
+                 RefundRowsWithoutKey(connection, number, line.RevenueID, line.ItemID, receipt)) {
+                for (Summing &other : lines) {
+                    ReceiptLineBalance &taken = other.line;
+                    if (ItemKeyOf(taken.RevenueID, taken.ItemID) != item)
+                        continue;
+                    QList<ReceiptItemBalance> keylessOfLine;
+                    for (qsizetype n = 0; n < taken.Items.size(); ++n) {
+                        if (other.keyless[n])
+                            keylessOfLine << taken.Items[n];
+                    }
+                    const qint64 alike = AlikeItem(keylessOfLine, quantity, amount);
+                    if (alike == 0)
+                        continue;
+                    for (qsizetype n = 0; n < taken.Items.size(); ++n) {
+                        ReceiptItemBalance &whole = taken.Items[n];
+                        if (whole.TransID != alike)
+                            continue;
+                        whole.RefundedQuantity += whole.PaidQuantity;
+                        whole.RefundedAmount += whole.PaidAmount;
+                        taken.RefundedQuantity += whole.PaidQuantity;
+                        taken.RefundedAmount += whole.PaidAmount;
+                        whole.RefundedWithoutKey = true;
+                        other.keyless[n] = false;
+                        other.keylessQuantity -= whole.PaidQuantity;
+                        other.keylessAmount -= whole.PaidAmount;
+                    }
+                    refunded -= quantity;
+                    break;
+                }
+            }
+        }
         for (Summing &other : lines) {
             ReceiptLineBalance &taken = other.line;
             if (other.keylessQuantity <= kRoundingTrace || ItemKeyOf(taken.RevenueID, taken.ItemID) != item)
                 continue;
             taken.RefundedWithoutKey = anyRefunded;
-            for (qsizetype n = 0; n < taken.Items.size(); ++n)
-                taken.Items[n].RefundedWithoutKey = anyRefunded && other.keyless[n];
+            for (qsizetype n = 0; n < taken.Items.size(); ++n) {
+                if (anyRefunded && other.keyless[n])
+                    taken.Items[n].RefundedWithoutKey = true;
+            }
             if (refunded <= kRoundingTrace)
                 continue;
             const double holds = std::min(other.keylessQuantity, taken.LeftQuantity());

@@ -142,9 +142,14 @@ QString LaterBatch(db::Connection &connection, const QString &key)
     const QString quoted = db::SqlQuote(key);
     // A later batch that deducted what went back of a fee this batch paid.
     db::Recordset deducting = connection.OpenRecordset(
-        QStringLiteral("select top 1 k.Batch from BILLING..tbDoctorsReportUB p join BILLING..tbDoctorsReportUB k "
-                       "on k.TransID = p.TransID and k.GivenBackBy <> '' and k.Batch <> p.Batch where p.Batch = ") +
-        quoted + QStringLiteral(" and p.GivenBackBy = '' order by k.UploadDate"));
+        QStringLiteral("select top 1 A.Batch from (select k.Batch, k.UploadDate from BILLING..tbDoctorsReportUB p join "
+                       "BILLING..tbDoctorsReportUB k on k.TransID = p.TransID and k.GivenBackBy <> '' and k.Batch <> "
+                       "p.Batch where p.Batch = ") +
+        quoted +
+        QStringLiteral(" and p.GivenBackBy = '' union all select k.Batch, k.UploadDate from BILLING..tbDoctorsReportUB "
+                       "p join BILLING..tbDoctorsReportUB k on k.PaymentID = p.PaymentID and k.GivenBackBy <> '' and "
+                       "k.Batch <> p.Batch where p.Batch = ") +
+        quoted + QStringLiteral(" and p.GivenBackBy = '') A order by A.UploadDate"));
     QString later = deducting.EOF_() ? QString() : deducting.Text(0);
     deducting.Close();
     if (!later.isEmpty())
@@ -157,7 +162,8 @@ QString LaterBatch(db::Connection &connection, const QString &key)
                        "where m.Batch = ") +
         quoted +
         QStringLiteral("), 0) and exists (select 1 from BILLING..tbDoctorsReportUB d join BILLING..tbDoctorsReportUB p "
-                       "on p.TransID = d.TransID and p.GivenBackBy = '' and p.Batch <> d.Batch where d.Batch = ") +
+                       "on (p.TransID = d.TransID or p.PaymentID = d.PaymentID) and p.GivenBackBy = '' and p.Batch "
+                       "<> d.Batch where d.Batch = ") +
         quoted + QStringLiteral(" and d.GivenBackBy <> '') order by u.UploadID"));
     later = after.EOF_() ? QString() : after.Text(0);
     after.Close();

@@ -222,6 +222,51 @@ TEST_F(LineBalance, EachOfTwoIdenticalItemsIsARecordOfItsOwn)
     }
 }
 
+// Two fees of one doctor on one slip, 300.00 and 500.00, without keys: a memo line or a refund row written before
+// the rows named their item is taken off the item whose quantity and amount it took, before position (a refund
+// without a key still bars every keyless item of its doctor: which one it was is not known for sure).
+TEST_F(LineBalance, ARowNamingNoItemIsTakenOffTheItemItsQuantityAndAmountMatch)
+{
+    WaiveBooksRule(books::Rule::ReceiptMoney, "the receipt is written with its lines, not its money");
+    Item(5, "OR0000500", "MD", "D002", "CS-9", "", 1, 300, 300);
+    Item(6, "OR0000500", "MD", "D002", "CS-9", "", 1, 500, 500);
+    const struct
+    {
+        const char *name;
+        const char *row;
+        QStringList items; // "TransID: left quantity, left amount, open or returned"
+    } cases[] = {
+        {"a memo of the 500.00",
+         "insert into BILLING..tbCashCreditMemo (LineID, ORNumber, RevenueID, ItemID, ChargeSlip, Quantity, Amount) "
+         "values (1, 'OR0000500', 'MD', 'D002', 'CS-9', 1, 500)",
+         {"5: 1, 300, open", "6: 0, 0, returned"}},
+        {"a walk-in's refund of the 500.00",
+         "insert into BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, ChargeSlip, Quantity, Amount, "
+         "NetAmount) values (7, 'OR0000500', 'MD', 'D002', 'CS-9', -1, -500, -500)",
+         {"5: 1, 300, returned", "6: 0, 0, returned"}},
+        {"a refund of one whose amount matches neither: the first, by position",
+         "insert into BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, ChargeSlip, Quantity, Amount, "
+         "NetAmount) values (7, 'OR0000500', 'MD', 'D002', 'CS-9', -1, -450, -450)",
+         {"5: 0, 0, returned", "6: 1, 500, returned"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(QStringLiteral("delete from BILLING..tbCashTrans where TransID > 6"));
+        Exec(QStringLiteral("delete from BILLING..tbCashCreditMemo"));
+        Exec(QString::fromLatin1(c.row));
+        const QList<ReceiptLineBalance> lines = ReceiptLineBalances(*Db(), QStringLiteral("OR0000500"));
+        QStringList items;
+        for (qint64 transID : {5, 6}) {
+            const std::optional<ReceiptItemBalance> item = ItemBalanceOf(lines, transID);
+            ASSERT_TRUE(item);
+            items << QString::number(transID) + QStringLiteral(": ") + QString::number(item->LeftQuantity()) +
+                         QStringLiteral(", ") + item->LeftAmount().toString() + QStringLiteral(", ") +
+                         (item->AnythingReturned() ? QStringLiteral("returned") : QStringLiteral("open"));
+        }
+        EXPECT_EQ(items, c.items);
+    }
+}
+
 // A row that names the posted item it gives back (a memo line, a refund's cash row or payment line, by LineTransID)
 // is taken off exactly that item, whatever the line's order; a row that names none (written before the rows named
 // their item, or naming an item of another receipt) falls back to the line's items in the order posted.

@@ -5,12 +5,15 @@
 // on AS0000101 (a walk-in, whose item refund writes a cash row) and on AS0000113 (registered patient 5001B, whose
 // item refund writes a payment row under the assessment's number).
 
+#include "main/modReceiptLineBalance.h"
 #include "maintenance/modTRPosting.h"
 #include "memos/MoneyBackDay.h"
 #include "printing/clsReceiptPrinting.h"
 #include "vouchers/clsUnionBank.h"
 
+#include <functional>
 #include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -280,6 +283,203 @@ TEST_P(FeeLineGiveBackOrder, AFeePaidByATRPostedAsAnORIsPaidOnceByTheOR)
 
 INSTANTIATE_TEST_SUITE_P(Uploads, FeeLineGiveBackOrder,
                          ::testing::Values(Uploads::Before, Uploads::After, Uploads::BeforeAndAfter));
+
+// The TR that paid the two fees applied to another patient's OR after its fees were uploaded (deducted), then freed
+// by that OR's cancellation or its "&Adjust": the TR's money stands for the fees again, and the next upload pays them
+// back, once. Then the TR posted as an OR, or applied again: the fees are paid by the posted OR, or by nobody while
+// the TR's money pays another receipt; never a third time. Uploads between every step.
+enum class Freed { Cancelled, Adjusted };
+enum class Then { Posted, AppliedAgain };
+
+class FreedTR : public FeeLineGiveBack, public ::testing::WithParamInterface<std::tuple<Freed, Then>>
+{};
+
+TEST_P(FreedTR, IsPaidWhileItsMoneyStandsOnce)
+{
+    const auto [freed, then] = GetParam();
+    const QString tr = SaveReceipt(kTRForTheFees);
+    const int three = FeeLine(tr, 300);
+    const int five = FeeLine(tr, 500);
+    Upload();
+    ASSERT_DOUBLE_EQ(PaidToTheDoctor(), 800);
+    g_applied = tr;
+    const QString applying = SaveReceipt(kORApplyingTheTR);
+    Upload();
+    ASSERT_DOUBLE_EQ(PaidFor(three) + PaidFor(five), 0) << "deducted once the TR was applied";
+    ASSERT_EQ(CancelReceipt(UserConnection(), applying, QStringLiteral("O"), freed == Freed::Adjusted), QString());
+    ASSERT_EQ(
+        Scalar(QStringLiteral("SELECT isnull(Status, '') FROM BILLING..tbCashORMaster WHERE RefNum = ") + Literal(tr))
+            .toString(),
+        QString())
+        << "the TR is freed";
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidFor(three), 300) << "the TR's money stands again";
+    EXPECT_DOUBLE_EQ(PaidFor(five), 500);
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 800) << "paid back once";
+    QString posted;
+    if (then == Then::Posted) {
+        ui::GridModel lines;
+        PrepareReceiptLinesGrid(lines);
+        LoadReceiptLines(UserConnection(), tr, QStringLiteral("O"), lines);
+        clsReceiptPrinting printer;
+        posted = trposting::NextFreeORNumber();
+        ASSERT_EQ(trposting::PostTemporaryReceipt(printer, tr, posted, lines).Result, trposting::Outcome::Posted);
+    } else {
+        g_applied = tr;
+        SaveReceipt(kORApplyingTheTR);
+    }
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidFor(three) + PaidFor(five), 0) << "the TR's money pays another receipt";
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), then == Then::Posted ? 800 : 0);
+    if (then == Then::Posted) {
+        EXPECT_DOUBLE_EQ(PaidFor(FeeLine(posted, 300)), 300);
+        EXPECT_DOUBLE_EQ(PaidFor(FeeLine(posted, 500)), 500);
+    }
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), then == Then::Posted ? 800 : 0) << "nothing more";
+}
+
+void PrintTo(Freed freed, std::ostream *out)
+{
+    *out << (freed == Freed::Cancelled ? "cancelled" : "adjusted");
+}
+
+void PrintTo(const std::tuple<Freed, Then> &c, std::ostream *out)
+{
+    *out << (std::get<0>(c) == Freed::Cancelled ? "cancelled, " : "adjusted, ")
+         << (std::get<1>(c) == Then::Posted ? "then posted" : "then applied again");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, FreedTR,
+                         ::testing::Combine(::testing::Values(Freed::Cancelled, Freed::Adjusted),
+                                            ::testing::Values(Then::Posted, Then::AppliedAgain)));
+
+// A give-back written before give-backs named their line (no LineTransID, as every refund and memo was written then)
+// beside a keyed one of the other fee, uploads between: the old row meets its own line by what it carries (the
+// assessment key; the item, quantity and amount), never the other line by position, and never takes the place of
+// the keyed give-back. Each step: the fees the bank table pays for the 300.00 and the 500.00 line after it.
+// The mixes: each road as its window posts it, the first written as the version before wrote it.
+enum class Mix { OldRefundBesideKeyedAdjustment, OldMemoBesideKeyedRefund, OldRefundOfTheFirstBesideKeyedAdjustment };
+
+void PrintTo(Mix mix, std::ostream *out)
+{
+    switch (mix) {
+    case Mix::OldRefundBesideKeyedAdjustment:
+        *out << "an old refund of the 500.00 beside a keyed adjustment of the 300.00";
+        break;
+    case Mix::OldMemoBesideKeyedRefund: *out << "an old memo of the 300.00 beside a keyed refund of the 500.00"; break;
+    case Mix::OldRefundOfTheFirstBesideKeyedAdjustment:
+        *out << "a registered patient's old refund of the first fee beside a keyed adjustment of the second";
+        break;
+    }
+}
+
+class OldGiveBackRow : public FeeLineGiveBack, public ::testing::WithParamInterface<Mix>
+{
+protected:
+    // The give-back rows of the receipt as the version before wrote them: naming no line.
+    void AsWrittenBefore(const QString &receipt)
+    {
+        Exec(QStringLiteral("UPDATE BILLING..tbCashTrans SET LineTransID = NULL WHERE RefNum = ") + Literal(receipt) +
+             QStringLiteral(" AND isnull(IsReversal, 0) = 0 AND Quantity < 0"));
+        Exec(QStringLiteral("UPDATE BILLING..tbCashPaymentDiscount SET LineTransID = NULL WHERE RefNum = ") +
+             Literal(RefundLineNumber(receipt)));
+        Exec(QStringLiteral("UPDATE BILLING..tbCashCreditMemo SET LineTransID = NULL WHERE ORNumber = ") +
+             Literal(receipt));
+    }
+
+    // A credit memo of one of D002's fees: the first still open.
+    void CreditOneFee(const QString &receipt)
+    {
+        ui::GridModel grid;
+        MemoWindowDriving::ReturnedLine(UserConnection(), grid, receipt, QStringLiteral("D002"), QStringLiteral("1"));
+        ASSERT_EQ(Refusal([&] { PostCreditMemoAdvise(MemoWindowDriving::Posting(MemoVariant::MemoAll, grid)); }),
+                  QString());
+    }
+};
+
+TEST_P(OldGiveBackRow, MeetsItsOwnLineBesideAKeyedGiveBackOfTheOther)
+{
+    struct Step
+    {
+        std::function<void(const QString &)> walk;
+        bool old;
+        double three, five; // what the bank table pays for the 300.00 and the 500.00 line after the step
+    };
+    const ReceiptKind *kind = &kWalkIn;
+    QList<Step> steps;
+    switch (GetParam()) {
+    case Mix::OldRefundBesideKeyedAdjustment:
+        steps = {{[this](const QString &r) { RefundTheFee(r, 500); }, true, 300, 0},
+                 {[this](const QString &r) { AdjustTheFee(r, 300); }, false, 0, 0}};
+        break;
+    case Mix::OldMemoBesideKeyedRefund:
+        steps = {{[this](const QString &r) { CreditOneFee(r); }, true, 0, 500},
+                 {[this](const QString &r) { RefundTheFee(r, 500); }, false, 0, 0}};
+        break;
+    case Mix::OldRefundOfTheFirstBesideKeyedAdjustment:
+        kind = &kRegistered;
+        steps = {{[this](const QString &r) { RefundTheFee(r, 300); }, true, 0, 500},
+                 {[this](const QString &r) { AdjustTheFee(r, 500); }, false, 0, 0}};
+        break;
+    }
+    const QString receipt = SaveReceipt(*kind);
+    const int three = FeeLine(receipt, 300);
+    const int five = FeeLine(receipt, 500);
+    Upload();
+    ASSERT_DOUBLE_EQ(PaidFor(three) + PaidFor(five), 800);
+    for (const Step &step : steps) {
+        step.walk(receipt);
+        if (HasFatalFailure())
+            return;
+        if (step.old)
+            AsWrittenBefore(receipt);
+        Upload();
+        EXPECT_DOUBLE_EQ(PaidFor(three), step.three);
+        EXPECT_DOUBLE_EQ(PaidFor(five), step.five);
+    }
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidFor(three) + PaidFor(five), 0) << "nothing more";
+}
+
+INSTANTIATE_TEST_SUITE_P(Mixes, OldGiveBackRow,
+                         ::testing::Values(Mix::OldRefundBesideKeyedAdjustment, Mix::OldMemoBesideKeyedRefund,
+                                           Mix::OldRefundOfTheFirstBesideKeyedAdjustment));
+
+// The demo's laboratory slip CS0000601: two examinations and D002's reading fee (300.00, revenue group F), which the
+// slip's payment records as a payment row of its own, not as a posted item.
+const ReceiptKind kLaboratorySlip{"the laboratory slip with D002's reading fee",
+                                  Kind::Standard,
+                                  "DEMO",
+                                  0,
+                                  0,
+                                  [](frmReceiptEntry &w) { LoadedSlip(w, QStringLiteral("CS0000601")); },
+                                  "620.00",
+                                  "",
+                                  "",
+                                  "620.00 0.00 620.00"};
+
+// A charge slip's professional fee collected by an OR is paid to the doctor once by the upload, and deducted once the
+// receipt is cancelled, or adjusted whole; uploads between the steps, the books check on.
+class SlipFee : public FeeLineGiveBack, public ::testing::WithParamInterface<Freed>
+{};
+
+TEST_P(SlipFee, IsPaidOnceAndDeductedWhenItsReceiptGoesBack)
+{
+    const QString receipt = SaveReceipt(kLaboratorySlip);
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 300);
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 300) << "paid once";
+    ASSERT_EQ(CancelReceipt(UserConnection(), receipt, QStringLiteral("O"), GetParam() == Freed::Adjusted), QString());
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 0);
+    Upload();
+    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 0) << "deducted once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SlipFee, ::testing::Values(Freed::Cancelled, Freed::Adjusted));
 
 // The first upload for every encoder after the cashier's own upload: no earlier upload is recorded for it, and it
 // deducts what went back of the lines the cashier's batch paid (the 500.00 fee adjusted), once.

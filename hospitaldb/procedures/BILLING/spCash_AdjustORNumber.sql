@@ -62,6 +62,10 @@ UPDATE BILLING.tbCashCreditAdviseDetail SET ORNumber = @Aside WHERE ORNumber = @
 UPDATE BILLING.tbCashCreditMemo SET ORNumber = @Aside WHERE ORNumber = @RefNum;
 UPDATE BILLING.tbDoctorsReportUB SET RefNum = @Aside
  WHERE TransID IN (SELECT t.TransID FROM BILLING.tbCashTrans t WHERE t.RefNum = @Aside) AND RefNum = @RefNum;
+UPDATE BILLING.tbDoctorsReportUB SET RefNum = @Aside
+ WHERE PaymentID IN (SELECT p.PaymentID FROM BILLING.tbCashPaymentDiscount p WHERE p.RefNum = @Aside)
+   AND RefNum = @RefNum;
+UPDATE BILLING.tbDoctorsReportUB SET HeldBy = @Aside WHERE HeldBy = @RefNum;
 -- Its history and the receipts that name it.
 UPDATE BILLING.tbCashUpdateORLogs SET Refnum = @Aside WHERE Refnum = @RefNum;
 UPDATE BILLING.tbCashCancelledOR SET Refnum = @Aside WHERE Refnum = @RefNum;

@@ -8,6 +8,10 @@
 --    a temporary receipt applied to an OR or posted ("P"; the OR it was applied to, or posted as, pays its own
 --    lines). Its give-backs are deducted in the same batch (2.), so that it nets to what is left; a line that went
 --    back whole before nets to nothing and is left out.
+--    A department's charge slip paid by a receipt records each of its professional fees as a payment row ("FP",
+--    the doctor as its item) rather than a posted item: such a fee is paid as a fee line of its own, keyed by the
+--    payment row (PaymentID), and goes back whole with its receipt (cancelled or adjusted: "CN"; a temporary
+--    receipt applied or posted: "AP", paid back "FR" when freed, as a fee line).
 -- 2. Every give-back of a paid line that no batch has deducted yet is deducted, with its share of what the line's
 --    rows withhold, never beyond what the bank table still pays for the line. A give-back is deducted from its own
 --    line, for what it gave back of that line:
@@ -16,17 +20,26 @@
 --    - an item refund's cash row ("RC" and its TransID), a credit memo line ("CM" and its LineID) and a refund
 --      payment row ("RP" and its PaymentID), by LineTransID, for the row's own amount (net where it has one);
 --    - the receipt cancelled whole ("CN", also an adjusted receipt moved aside), and the temporary receipt applied
---      to an OR or posted after its fees were paid ("AP"): the line's whole fee.
---    Rows written before give-backs named their line (LineTransID empty) are matched as they were then: a memo line
---    and a refund payment row naming a slip by the line's slip, a refund naming none (a cash payor's item row, a
---    payment row without reference) by position, the receipt's refunded quantities of the doctor in the order
---    written taken off his fee lines in the order posted, each up to its quantity.
+--      to an OR or posted after its fees were paid ("AP", then "AP2", ... each time it is applied again, naming the
+--      OR that applied it in HeldBy): the line's whole fee.
+--    A temporary receipt freed again after that (the OR that applied it cancelled, or adjusted and moved aside) has
+--    its money standing for its fees again: the next upload pays back what its "AP" deduction took ("FR", "FR2", ...
+--    of the same count), once; applied or posted again later, it is deducted again.
+--    Rows written before give-backs named their line (LineTransID empty) are matched by what they carry first: an
+--    item refund's cash row by the assessment key it carries, then each such row by the item, quantity and amount it
+--    took (of its slip, when it names one: a memo line, a refund payment row naming a slip), the n-th alike row the
+--    n-th alike line; what is left by position, the doctor's rows of the receipt in the order written taken off his
+--    fee lines left (of the slip, when they name one) in the order posted, each up to its quantity. An old row
+--    matched to one line never takes another line's place.
 --    The lines whose give-backs are read: those this batch pays, and those some batch paid that something gave
 --    back since the last upload for the same receipts (tbDoctorsReportUBUpload: the items, memo lines and payment
 --    rows written after the last ones it saw, the receipts cancelled since it ran, the temporary receipts applied
---    to a receipt that wrote its rows since). With no earlier upload for these receipts (the first upload, the
---    first for an encoder, an every-encoder upload after per-encoder ones, an overwrite of the only batch), every
---    line the bank table pays for these receipts instead, never the history of the give-back tables.
+--    to a receipt that wrote its rows since). The last upload for these receipts is the last one of the encoder or of
+--    every encoder; for an every-encoder upload made only after per-encoder ones, the earliest of each encoder's last
+--    uploads (each encoder's lines were paid by his own uploads, which deducted what went back before them). With
+--    no earlier upload for these receipts at all (the first upload of an encoder, of a hospital, an overwrite of the
+--    only batch) no batch paid a line of them that could have gone back since: only this batch's lines are read.
+--    No upload reads the bank table's history or every give-back on file.
 -- The upload is recorded for the next one; an overwrite (the batch's rows deleted by the caller) replaces the
 -- batch's record, and reads from the upload before it.
 -- The recordset is one row: the fee lines paid, the deductions made and the fee lines of the period left out for
@@ -37,10 +50,14 @@
 -- every give-back, which would be read whole.
 DECLARE @Key varchar(10) = @Year || @Month || @Batch;
 DECLARE @Before datetime = dateadd('day', 1, @EndDate);
-DECLARE @Since int = (SELECT max(u.UploadID) FROM BILLING.tbDoctorsReportUBUpload u
-                       WHERE u.Batch <> @Key AND (COALESCE(u.Encoder, '') = '' OR u.Encoder = @Encoder));
-DECLARE @First int = CASE WHEN @Since IS NULL THEN 1 ELSE 0 END;
--- Without an earlier upload nothing counts as written since: the lines the bank table pays are read instead.
+DECLARE @Since int =
+    COALESCE((SELECT max(u.UploadID) FROM BILLING.tbDoctorsReportUBUpload u
+               WHERE u.Batch <> @Key AND (COALESCE(u.Encoder, '') = '' OR u.Encoder = @Encoder)),
+             (SELECT min(e.LastUploadID)
+                FROM (SELECT max(u.UploadID) AS LastUploadID FROM BILLING.tbDoctorsReportUBUpload u
+                       WHERE u.Batch <> @Key GROUP BY COALESCE(u.Encoder, '')) e
+               WHERE @Encoder = ''));
+-- Without an earlier upload nothing counts as written since.
 DECLARE @FromTransID int =
     COALESCE((SELECT LastTransID FROM BILLING.tbDoctorsReportUBUpload WHERE UploadID = @Since),
              (SELECT max(TransID) FROM BILLING.tbCashTrans), 0);
@@ -59,15 +76,15 @@ VALUES ((SELECT COALESCE(max(UploadID), 0) + 1 FROM BILLING.tbDoctorsReportUBUpl
         COALESCE((SELECT max(TransID) FROM BILLING.tbCashTrans), 0),
         COALESCE((SELECT max(LineID) FROM BILLING.tbCashCreditMemo), 0),
         COALESCE((SELECT max(PaymentID) FROM BILLING.tbCashPaymentDiscount), 0));
-INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, DoctorName, BankAccount, RefNum,
-                                       TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID,
-                                       UploadDate)
-SELECT @Key, f.TransID, '', f.ItemID,
+INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, PaymentID, GivenBackBy, DoctorID, DoctorName, BankAccount,
+                                       RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType,
+                                       EmployeeID, UploadDate)
+SELECT @Key, f.TransID, f.PaymentID, '', f.ItemID,
        COALESCE(d.LastName, '') || ', ' || COALESCE(d.FirstName, '') ||
            CASE WHEN COALESCE(d.MiddleName, '') = '' THEN '' ELSE ' ' || substr(d.MiddleName, 1, 1) || '.' END,
        COALESCE(d.BankAccount, ''), f.RefNum, f.ReceiptDate, f.PaymentFrom, f.Fee, f.Tax, f.Fee - f.Tax, @TaxType,
        f.UserID, getdate()
-  FROM (SELECT t.TransID, t.ItemID, o.RefNum, o.TransDate AS ReceiptDate, o.PaymentFrom, o.UserID,
+  FROM (SELECT t.TransID, NULL AS PaymentID, t.ItemID, o.RefNum, o.TransDate AS ReceiptDate, o.PaymentFrom, o.UserID,
                COALESCE(t.NetAmount, t.Amount) AS Fee,
                CASE WHEN @TaxType = 'W' AND COALESCE(t.WTax, '') <> ''
                          AND NOT EXISTS (SELECT 1 FROM BILLING.tbBillDailyBill b
@@ -84,19 +101,51 @@ SELECT @Key, f.TransID, '', f.ItemID,
            AND t.RefNum = o.RefNum AND t.RevenueID = 'MD'
            AND COALESCE(t.IsReversal, 0) = 0 AND t.Amount > 0 AND COALESCE(t.Quantity, 0) >= 0
            AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB u
-                            WHERE u.TransID = t.TransID AND u.GivenBackBy = '')) f
+                            WHERE u.TransID = t.TransID AND u.GivenBackBy = '')
+        -- A department's charge slip paid by the receipt records each professional fee of the slip as a payment row
+        -- of its own ("FP", the doctor as its item): paid as a fee line, keyed by the payment row.
+        UNION ALL
+        SELECT NULL, p.PaymentID, p.ItemID, o.RefNum, o.TransDate, o.PaymentFrom, o.UserID, p.Amount,
+               CASE WHEN @TaxType = 'W' AND COALESCE(p.WTax, '') <> ''
+                         AND NOT EXISTS (SELECT 1 FROM BILLING.tbBillDailyBill b
+                                          WHERE b.RefNum = o.RefNum AND +b.IDNum = o.IDNum AND b.ItemID = p.ItemID
+                                            AND b.WTaxYN = 1)
+                         AND NOT EXISTS (SELECT 1 FROM BILLING.tbBillOPDailyOut b
+                                          WHERE b.RefNum = o.RefNum AND +b.IDNum = o.IDNum AND b.ItemID = p.ItemID
+                                            AND b.WTaxYN = 1)
+                    THEN min(CAST(p.WTax AS REAL), p.Amount) ELSE 0 END
+          FROM BILLING.tbCashORMaster o
+         CROSS JOIN BILLING.tbCashPaymentDiscount p
+         WHERE o.TransDate >= @StartDate AND o.TransDate < @Before AND (@Encoder = '' OR o.UserID = @Encoder)
+           AND COALESCE(o.Status, '') NOT IN ('C', 'P')
+           AND p.RefNum = o.RefNum AND p.TransCode = 'FP' AND p.RowType = 'P' AND p.Amount > 0
+           AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB u
+                            WHERE u.PaymentID = p.PaymentID AND u.GivenBackBy = '')) f
   LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = f.ItemID;
+-- A temporary receipt applied to an OR after its fees were paid had them deducted; freed since (that OR cancelled, or
+-- adjusted and moved aside), its money stands for them again: each such deduction is paid back, once. Its deductions
+-- name the OR (HeldBy), found among the ORs cancelled since the last upload.
+INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, PaymentID, GivenBackBy, DoctorID, DoctorName, BankAccount,
+                                       RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType,
+                                       EmployeeID, UploadDate)
+SELECT @Key, a.TransID, a.PaymentID, 'FR' || substr(a.GivenBackBy, 3), a.DoctorID, a.DoctorName, a.BankAccount, a.RefNum,
+       a.TransDate, a.PatientName, -a.Amount, -a.WithheldTax, -a.NetAmount, a.TaxType, a.EmployeeID, getdate()
+  FROM (SELECT o.RefNum FROM BILLING.tbCashORMaster o WHERE o.CancelDate >= @FromCancel AND o.Status = 'C') c
+ CROSS JOIN BILLING.tbDoctorsReportUB a
+ CROSS JOIN BILLING.tbCashORMaster r
+ WHERE a.HeldBy = c.RefNum AND a.GivenBackBy LIKE 'AP%' AND (@Encoder = '' OR a.EmployeeID = @Encoder)
+   AND r.RefNum = a.RefNum
+   AND NOT (COALESCE(r.Status, '') = 'P' AND COALESCE(r.AppliedOR, '') = a.HeldBy)
+   AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB f
+                    WHERE (f.TransID = a.TransID OR f.PaymentID = a.PaymentID)
+                      AND f.GivenBackBy = 'FR' || substr(a.GivenBackBy, 3));
 -- The give-backs to deduct: every one of the lines this batch paid, and of the paid lines given back since the last
--- upload (without one, of every line the bank table pays for these receipts).
+-- upload.
 INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, DoctorName, BankAccount, RefNum,
                                        TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID,
-                                       UploadDate)
+                                       UploadDate, HeldBy)
 WITH touched AS (
     SELECT u.TransID FROM BILLING.tbDoctorsReportUB u WHERE u.Batch = @Key AND u.GivenBackBy = ''
-    UNION
-    SELECT u.TransID
-      FROM BILLING.tbDoctorsReportUB u
-     WHERE @First = 1 AND u.GivenBackBy = '' AND u.TransID IS NOT NULL AND (@Encoder = '' OR u.EmployeeID = @Encoder)
     -- What gave back a line some batch pays since the last upload.
     UNION
     SELECT s.TransID
@@ -157,86 +206,160 @@ lines AS (
      CROSS JOIN BILLING.tbCashTrans t
      WHERE t.TransID = l.TransID AND t.RevenueID = 'MD'
 ),
+groups AS (
+    -- The receipts and doctors of the touched lines.
+    SELECT DISTINCT l.RefNum, l.RevenueID, l.ItemID FROM lines l
+),
+old AS MATERIALIZED (
+    -- The give-backs of those written before give-backs named their line (LineTransID empty): an item refund's cash
+    -- row (Kind 1, with the assessment key it carries), a refund payment row naming no slip (2) or a slip (3), a credit
+    -- memo line (4, of its slip); what each took (a quantity, else an amount) in the order written.
+    SELECT g.RefNum, g.RevenueID, g.ItemID, 'RC' || x.TransID AS GivenBackBy, 1 AS Kind, '' AS Slip,
+           x.TransID AS Ord, NULL AS Day, -COALESCE(x.Quantity, 0) AS Taken, -COALESCE(x.NetAmount, x.Amount) AS Amount,
+           COALESCE(x.AssessID, '') AS AssessID
+      FROM groups g
+     CROSS JOIN BILLING.tbCashTrans x
+     WHERE x.RefNum = g.RefNum AND x.RevenueID = g.RevenueID AND x.ItemID = g.ItemID
+       AND COALESCE(x.IsReversal, 0) = 0 AND x.Quantity < 0 AND x.LineTransID IS NULL
+    UNION ALL
+    SELECT g.RefNum, g.RevenueID, g.ItemID, 'RP' || p.PaymentID,
+           CASE WHEN COALESCE(p.Reference, '') = '' THEN 2 ELSE 3 END, COALESCE(p.Reference, ''), p.PaymentID, NULL,
+           -p.Quantity, -COALESCE(p.NetAmount, p.Amount), ''
+      FROM groups g
+     CROSS JOIN BILLING.tbCashPaymentDiscount p
+     WHERE p.RefNum = replace(g.RefNum, 'OR', 'AS') AND p.TransCode = g.RevenueID AND p.ItemID = g.ItemID
+       AND p.Quantity < 0 AND p.LineTransID IS NULL
+    UNION ALL
+    SELECT g.RefNum, g.RevenueID, g.ItemID, 'CM' || c.LineID, 4, COALESCE(c.ChargeSlip, ''), c.LineID,
+           c.CollectionDate, abs(COALESCE(c.Quantity, 0)), c.Amount, ''
+      FROM groups g
+     CROSS JOIN BILLING.tbCashCreditMemo c
+     WHERE c.ORNumber = g.RefNum AND c.RevenueID = g.RevenueID AND c.ItemID = g.ItemID AND c.LineTransID IS NULL
+),
+fees AS MATERIALIZED (
+    -- Every fee line of the receipts' doctors that have such rows, in the order posted.
+    SELECT e.TransID, g.RefNum, g.RevenueID, g.ItemID, COALESCE(e.ChargeSlip, '') AS Slip,
+           COALESCE(e.AssessID, '') AS AssessID, COALESCE(e.NetAmount, e.Amount) AS Fee,
+           CASE WHEN COALESCE(e.Quantity, 0) > 0 THEN e.Quantity ELSE 1 END AS Held
+      FROM (SELECT DISTINCT o.RefNum, o.RevenueID, o.ItemID FROM old o) g
+     CROSS JOIN BILLING.tbCashTrans e
+     WHERE e.RefNum = g.RefNum AND e.RevenueID = g.RevenueID AND e.ItemID = g.ItemID
+       AND COALESCE(e.IsReversal, 0) = 0 AND e.Amount > 0 AND COALESCE(e.Quantity, 0) >= 0
+),
+keyed AS MATERIALIZED (
+    -- An old row placed by what it carries: first the fee line of its assessment key...
+    SELECT o.GivenBackBy, f.TransID
+      FROM old o
+      JOIN fees f ON f.RefNum = o.RefNum AND f.RevenueID = o.RevenueID AND f.ItemID = o.ItemID
+     WHERE o.AssessID <> '' AND f.AssessID = o.AssessID
+),
+alike AS MATERIALIZED (
+    -- ... then, of the others, the fee line (of its slip, when it names one) of the quantity and amount it took, the
+    -- n-th such row the n-th such line.
+    SELECT o.GivenBackBy, f.TransID
+      FROM (SELECT o.*, row_number() OVER (PARTITION BY o.RefNum, o.RevenueID, o.ItemID, o.Kind,
+                                                          CASE WHEN o.Kind >= 3 THEN o.Slip END, o.Taken,
+                                                          round(o.Amount, 2) ORDER BY o.Ord) AS Nth
+              FROM old o WHERE o.GivenBackBy NOT IN (SELECT k.GivenBackBy FROM keyed k)) o
+      JOIN (SELECT f.*,
+                   row_number() OVER (PARTITION BY f.RefNum, f.RevenueID, f.ItemID, f.Held, round(f.Fee, 2)
+                                      ORDER BY f.TransID) AS NthOfAll,
+                   row_number() OVER (PARTITION BY f.RefNum, f.RevenueID, f.ItemID, f.Slip, f.Held, round(f.Fee, 2)
+                                      ORDER BY f.TransID) AS NthOfSlip
+              FROM fees f WHERE f.TransID NOT IN (SELECT k.TransID FROM keyed k)) f
+        ON f.RefNum = o.RefNum AND f.RevenueID = o.RevenueID AND f.ItemID = o.ItemID AND o.Taken > 0
+       AND f.Held = o.Taken AND round(f.Fee, 2) = round(o.Amount, 2)
+       AND ((o.Kind <= 2 AND f.NthOfAll = o.Nth) OR (o.Kind >= 3 AND f.Slip = o.Slip AND f.NthOfSlip = o.Nth))
+),
+rest AS MATERIALIZED (
+    -- The old rows left, taken off the fee lines left (of their slip, when they name one) in the order posted, each up
+    -- to what it holds: by quantity, or by amount for a row that took none.
+    SELECT o.*, CASE WHEN o.Taken > 0 THEN o.Taken ELSE o.Amount END AS Units
+      FROM old o
+     WHERE o.GivenBackBy NOT IN (SELECT k.GivenBackBy FROM keyed k)
+       AND o.GivenBackBy NOT IN (SELECT a.GivenBackBy FROM alike a)
+),
+free AS MATERIALIZED (
+    SELECT f.* FROM fees f
+     WHERE f.TransID NOT IN (SELECT k.TransID FROM keyed k) AND f.TransID NOT IN (SELECT a.TransID FROM alike a)
+),
+placed AS (
+    SELECT o.GivenBackBy, k.TransID, o.Kind, o.Day, o.Taken, o.Amount, 0 AS ByPosition, 0 AS Share
+      FROM keyed k JOIN old o ON o.GivenBackBy = k.GivenBackBy
+    UNION ALL
+    SELECT o.GivenBackBy, a.TransID, o.Kind, o.Day, o.Taken, o.Amount, 0, 0
+      FROM alike a JOIN old o ON o.GivenBackBy = a.GivenBackBy
+    UNION ALL
+    SELECT v.GivenBackBy, v.TransID, v.Kind, v.Day, v.Taken, v.Amount, 1,
+           v.Fee / v.Size * (min(v.SizeBefore + v.Size, v.UnitsBefore + v.Units) - max(v.SizeBefore, v.UnitsBefore))
+      FROM (SELECT r.GivenBackBy, r.Kind, r.Day, r.Taken, r.Amount, r.Units, f.TransID, f.Fee,
+                   CASE WHEN r.Taken > 0 THEN f.Held ELSE f.Fee END AS Size,
+                   (SELECT COALESCE(sum(CASE WHEN r.Taken > 0 THEN e.Held ELSE e.Fee END), 0) FROM free e
+                     WHERE e.RefNum = f.RefNum AND e.RevenueID = f.RevenueID AND e.ItemID = f.ItemID
+                       AND (r.Kind <= 2 OR e.Slip = r.Slip) AND e.TransID < f.TransID) AS SizeBefore,
+                   (SELECT COALESCE(sum(y.Units), 0) FROM rest y
+                     WHERE y.RefNum = r.RefNum AND y.RevenueID = r.RevenueID AND y.ItemID = r.ItemID
+                       AND y.Kind = r.Kind AND y.Slip = r.Slip AND (y.Taken > 0) = (r.Taken > 0)
+                       AND y.Ord < r.Ord) AS UnitsBefore
+              FROM rest r
+              JOIN free f ON f.RefNum = r.RefNum AND f.RevenueID = r.RevenueID AND f.ItemID = r.ItemID
+                         AND (r.Kind <= 2 OR f.Slip = r.Slip)) v
+     WHERE min(v.SizeBefore + v.Size, v.UnitsBefore + v.Units) > max(v.SizeBefore, v.UnitsBefore)
+),
 back AS (
-    SELECT l.TransID, 'RV' || r.TransID AS GivenBackBy, r.TransDate AS Day, -COALESCE(r.NetAmount, r.Amount) AS Amount
+    SELECT l.TransID, 'RV' || r.TransID AS GivenBackBy, r.TransDate AS Day, -COALESCE(r.NetAmount, r.Amount) AS Amount,
+           NULL AS HeldBy
       FROM lines l
      CROSS JOIN BILLING.tbCashTrans r
      WHERE r.ReversedID = l.TransID AND r.IsReversal = 1
     UNION ALL
-    SELECT l.TransID, CASE WHEN o.Status = 'C' THEN 'CN' ELSE 'AP' END, COALESCE(o.CancelDate, l.TransDate), l.Fee
-      FROM lines l
-     CROSS JOIN BILLING.tbCashORMaster o
-     WHERE o.RefNum = l.RefNum AND o.Status IN ('C', 'P')
+    -- A temporary receipt applied or posted: once each time it was, while no earlier deduction of it stands unpaid
+    -- back ("AP", then "AP2", ...), naming the OR that applied it.
+    SELECT x.TransID,
+           CASE WHEN x.Status = 'C' THEN 'CN' WHEN x.Applied = 0 THEN 'AP' ELSE 'AP' || (x.Applied + 1) END, x.Day,
+           x.Fee, x.HeldBy
+      FROM (SELECT l.TransID, o.Status, COALESCE(o.CancelDate, l.TransDate) AS Day, l.Fee,
+                   CASE WHEN o.Status = 'P' THEN o.AppliedOR END AS HeldBy,
+                   (SELECT count(*) FROM BILLING.tbDoctorsReportUB k
+                     WHERE k.TransID = l.TransID AND k.GivenBackBy LIKE 'AP%') AS Applied,
+                   (SELECT count(*) FROM BILLING.tbDoctorsReportUB k
+                     WHERE k.TransID = l.TransID AND k.GivenBackBy LIKE 'FR%') AS Freed
+              FROM lines l
+             CROSS JOIN BILLING.tbCashORMaster o
+             WHERE o.RefNum = l.RefNum AND o.Status IN ('C', 'P')) x
+     WHERE x.Status = 'C' OR x.Applied = x.Freed
     -- The rows that name the line they give back, each for its own amount.
     UNION ALL
-    SELECT l.TransID, 'RC' || x.TransID, x.TransDate, -COALESCE(x.NetAmount, x.Amount)
+    SELECT l.TransID, 'RC' || x.TransID, x.TransDate, -COALESCE(x.NetAmount, x.Amount), NULL
       FROM lines l
      CROSS JOIN BILLING.tbCashTrans x
      WHERE x.LineTransID = l.TransID AND COALESCE(x.IsReversal, 0) = 0
     UNION ALL
-    SELECT l.TransID, 'CM' || c.LineID, c.CollectionDate, c.Amount
+    SELECT l.TransID, 'CM' || c.LineID, c.CollectionDate, c.Amount, NULL
       FROM lines l
      CROSS JOIN BILLING.tbCashCreditMemo c
      WHERE c.LineTransID = l.TransID
     UNION ALL
-    SELECT l.TransID, 'RP' || p.PaymentID, p.TransDate, -COALESCE(p.NetAmount, p.Amount)
+    SELECT l.TransID, 'RP' || p.PaymentID, p.TransDate, -COALESCE(p.NetAmount, p.Amount), NULL
       FROM lines l
      CROSS JOIN BILLING.tbCashPaymentDiscount p
      WHERE p.LineTransID = l.TransID
-    -- The rows written before give-backs named their line.
+    -- The rows written before give-backs named their line, each where it was placed (below).
     UNION ALL
-    SELECT l.TransID, 'CM' || c.LineID, c.CollectionDate, c.Amount
+    SELECT l.TransID, o.GivenBackBy, COALESCE(o.Day, l.TransDate),
+           CASE WHEN o.ByPosition = 1 THEN o.Share
+                WHEN o.Kind = 4 THEN o.Amount
+                WHEN o.Taken > 0 THEN l.Fee * min(1, o.Taken / l.Held)
+                ELSE min(l.Fee, o.Amount) END,
+           NULL
       FROM lines l
-     CROSS JOIN BILLING.tbCashCreditMemo c
-     WHERE c.ORNumber = l.RefNum AND c.RevenueID = l.RevenueID AND c.ItemID = l.ItemID
-       AND COALESCE(c.ChargeSlip, '') = COALESCE(l.ChargeSlip, '') AND c.LineTransID IS NULL
-    UNION ALL
-    SELECT l.TransID, 'RP' || p.PaymentID, l.TransDate, l.Fee * min(1, -p.Quantity / l.Held)
-      FROM lines l
-     CROSS JOIN BILLING.tbCashPaymentDiscount p
-     WHERE p.RefNum = replace(l.RefNum, 'OR', 'AS') AND p.TransCode = l.RevenueID AND p.ItemID = l.ItemID
-       AND p.Quantity < 0 AND COALESCE(p.Reference, '') <> '' AND p.Reference = l.ChargeSlip AND p.LineTransID IS NULL
-    UNION ALL
-    SELECT v.TransID, v.GivenBackBy, v.TransDate,
-           v.Fee / v.Held * (min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) - max(v.HeldBefore, v.TakenBefore))
-      FROM (SELECT l.*, 'RC' || x.TransID AS GivenBackBy, -x.Quantity AS Taken,
-                   (SELECT COALESCE(sum(CASE WHEN COALESCE(e.Quantity, 0) > 0 THEN e.Quantity ELSE 1 END), 0)
-                      FROM BILLING.tbCashTrans e
-                     WHERE e.RefNum = l.RefNum AND e.RevenueID = l.RevenueID AND e.ItemID = l.ItemID
-                       AND COALESCE(e.IsReversal, 0) = 0 AND e.Amount > 0 AND COALESCE(e.Quantity, 0) >= 0
-                       AND e.TransID < l.TransID) AS HeldBefore,
-                   (SELECT COALESCE(sum(-y.Quantity), 0) FROM BILLING.tbCashTrans y
-                     WHERE y.RefNum = x.RefNum AND y.RevenueID = x.RevenueID AND y.ItemID = x.ItemID
-                       AND COALESCE(y.IsReversal, 0) = 0 AND y.Quantity < 0 AND y.LineTransID IS NULL
-                       AND y.TransID < x.TransID) AS TakenBefore
-              FROM lines l
-             CROSS JOIN BILLING.tbCashTrans x
-             WHERE x.RefNum = l.RefNum AND x.RevenueID = l.RevenueID AND x.ItemID = l.ItemID
-               AND COALESCE(x.IsReversal, 0) = 0 AND x.Quantity < 0 AND x.LineTransID IS NULL) v
-     WHERE min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) > max(v.HeldBefore, v.TakenBefore)
-    UNION ALL
-    SELECT v.TransID, v.GivenBackBy, v.TransDate,
-           v.Fee / v.Held * (min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) - max(v.HeldBefore, v.TakenBefore))
-      FROM (SELECT l.*, 'RP' || p.PaymentID AS GivenBackBy, -p.Quantity AS Taken,
-                   (SELECT COALESCE(sum(CASE WHEN COALESCE(e.Quantity, 0) > 0 THEN e.Quantity ELSE 1 END), 0)
-                      FROM BILLING.tbCashTrans e
-                     WHERE e.RefNum = l.RefNum AND e.RevenueID = l.RevenueID AND e.ItemID = l.ItemID
-                       AND COALESCE(e.IsReversal, 0) = 0 AND e.Amount > 0 AND COALESCE(e.Quantity, 0) >= 0
-                       AND e.TransID < l.TransID) AS HeldBefore,
-                   (SELECT COALESCE(sum(-q.Quantity), 0) FROM BILLING.tbCashPaymentDiscount q
-                     WHERE q.RefNum = p.RefNum AND q.TransCode = p.TransCode AND q.ItemID = p.ItemID
-                       AND q.Quantity < 0 AND COALESCE(q.Reference, '') = '' AND q.LineTransID IS NULL
-                       AND q.PaymentID < p.PaymentID) AS TakenBefore
-              FROM lines l
-             CROSS JOIN BILLING.tbCashPaymentDiscount p
-             WHERE p.RefNum = replace(l.RefNum, 'OR', 'AS') AND p.TransCode = l.RevenueID AND p.ItemID = l.ItemID
-               AND p.Quantity < 0 AND COALESCE(p.Reference, '') = '' AND p.LineTransID IS NULL) v
-     WHERE min(v.HeldBefore + v.Held, v.TakenBefore + v.Taken) > max(v.HeldBefore, v.TakenBefore)
+     CROSS JOIN placed o
+     WHERE o.TransID = l.TransID
 ),
 due AS (
     -- Each give-back not yet deducted of a line the bank table pays, of the encoder's receipts, with what the
     -- table still pays and withholds for the line, and what the line's give-backs up to this one come to.
-    SELECT b.TransID, b.GivenBackBy, pay.DoctorID, pay.DoctorName, pay.BankAccount, pay.RefNum, pay.TransDate,
+    SELECT b.TransID, b.GivenBackBy, b.HeldBy, pay.DoctorID, pay.DoctorName, pay.BankAccount, pay.RefNum, pay.TransDate,
            pay.PatientName, pay.TaxType, pay.EmployeeID,
            (SELECT sum(a.Amount) FROM BILLING.tbDoctorsReportUB a WHERE a.TransID = b.TransID) AS Paid,
            COALESCE((SELECT sum(a.WithheldTax) FROM BILLING.tbDoctorsReportUB a WHERE a.TransID = b.TransID), 0)
@@ -263,9 +386,61 @@ deducted AS (
       FROM taken t
 )
 SELECT @Key, d.TransID, d.GivenBackBy, d.DoctorID, d.DoctorName, d.BankAccount, d.RefNum, d.TransDate,
-       d.PatientName, -d.Deduction, -d.Tax, -(d.Deduction - d.Tax), d.TaxType, d.EmployeeID, getdate()
+       d.PatientName, -d.Deduction, -d.Tax, -(d.Deduction - d.Tax), d.TaxType, d.EmployeeID, getdate(), d.HeldBy
   FROM deducted d
  WHERE d.Deduction > 0.004;
+-- A charge slip's professional fee goes back with its receipt: deducted, for what the bank table still pays for it,
+-- when the receipt is cancelled or adjusted ("CN"), or is a temporary receipt applied to an OR or posted ("AP", then
+-- "AP2", ... as for a fee line, naming the OR that applied it). The fees read: those this batch pays, those of the
+-- receipts cancelled since the last upload, and of the temporary receipts applied or posted since.
+INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, PaymentID, GivenBackBy, DoctorID, DoctorName, BankAccount,
+                                       RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType,
+                                       EmployeeID, UploadDate, HeldBy)
+SELECT @Key, NULL, x.PaymentID,
+       CASE WHEN x.Status = 'C' THEN 'CN' WHEN x.Applied = 0 THEN 'AP' ELSE 'AP' || (x.Applied + 1) END,
+       x.DoctorID, x.DoctorName, x.BankAccount, x.RefNum, x.TransDate, x.PatientName, -x.Paid, -x.Withheld,
+       -(x.Paid - x.Withheld), x.TaxType, x.EmployeeID, getdate(), CASE WHEN x.Status = 'P' THEN x.AppliedOR END
+  FROM (SELECT pay.*, o.Status, o.AppliedOR,
+               (SELECT sum(a.Amount) FROM BILLING.tbDoctorsReportUB a WHERE a.PaymentID = s.PaymentID) AS Paid,
+               COALESCE((SELECT sum(a.WithheldTax) FROM BILLING.tbDoctorsReportUB a WHERE a.PaymentID = s.PaymentID),
+                        0) AS Withheld,
+               (SELECT count(*) FROM BILLING.tbDoctorsReportUB k
+                 WHERE k.PaymentID = s.PaymentID AND k.GivenBackBy LIKE 'AP%') AS Applied,
+               (SELECT count(*) FROM BILLING.tbDoctorsReportUB k
+                 WHERE k.PaymentID = s.PaymentID AND k.GivenBackBy LIKE 'FR%') AS Freed
+          FROM (SELECT u.PaymentID FROM BILLING.tbDoctorsReportUB u
+                 WHERE u.Batch = @Key AND u.GivenBackBy = '' AND u.PaymentID IS NOT NULL
+                UNION
+                SELECT p.PaymentID
+                  FROM BILLING.tbCashORMaster o
+                 CROSS JOIN BILLING.tbCashPaymentDiscount p
+                 WHERE o.CancelDate >= @FromCancel AND o.Status = 'C' AND p.RefNum = o.RefNum AND p.TransCode = 'FP'
+                UNION
+                SELECT p.PaymentID
+                  FROM (SELECT x.RefNum FROM BILLING.tbCashTrans x WHERE x.TransID > @FromTransID
+                        UNION
+                        SELECT q.RefNum FROM BILLING.tbCashPaymentDiscount q WHERE q.PaymentID > @FromPaymentID) w
+                 CROSS JOIN BILLING.tbCashORMaster a
+                 CROSS JOIN BILLING.tbCashPaymentDiscount p
+                 WHERE a.AppliedOR = w.RefNum AND a.Status = 'P' AND p.RefNum = a.RefNum AND p.TransCode = 'FP'
+                UNION
+                SELECT p.PaymentID
+                  FROM (SELECT x.RefNum FROM BILLING.tbCashTrans x WHERE x.TransID > @FromTransID
+                        UNION
+                        SELECT q.RefNum FROM BILLING.tbCashPaymentDiscount q WHERE q.PaymentID > @FromPaymentID) w
+                 CROSS JOIN BILLING.tbCashORMaster n
+                 CROSS JOIN BILLING.tbCashPaymentDiscount p
+                 WHERE n.RefNum = w.RefNum AND n.PRNumber IS NOT NULL AND p.RefNum = n.PRNumber
+                   AND p.TransCode = 'FP') s
+         CROSS JOIN BILLING.tbDoctorsReportUB pay
+         CROSS JOIN BILLING.tbCashORMaster o
+         WHERE pay.PaymentID = s.PaymentID AND pay.GivenBackBy = '' AND o.RefNum = pay.RefNum
+           AND (@Encoder = '' OR pay.EmployeeID = @Encoder)) x
+ WHERE x.Paid > 0.004 AND (x.Status = 'C' OR (x.Status = 'P' AND x.Applied = x.Freed))
+   AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB k
+                    WHERE k.PaymentID = x.PaymentID
+                      AND k.GivenBackBy = CASE WHEN x.Status = 'C' THEN 'CN' WHEN x.Applied = 0 THEN 'AP'
+                                               ELSE 'AP' || (x.Applied + 1) END);
 -- A line this batch paid that went back whole before nets to nothing: left out.
 DELETE FROM BILLING.tbDoctorsReportUB
  WHERE Batch = @Key
@@ -274,6 +449,14 @@ DELETE FROM BILLING.tbDoctorsReportUB
                       AND EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB p
                                    WHERE p.TransID = d.TransID AND p.GivenBackBy = '' AND p.Batch = @Key)
                       AND (SELECT sum(a.Amount) FROM BILLING.tbDoctorsReportUB a WHERE a.TransID = d.TransID) < 0.005);
+DELETE FROM BILLING.tbDoctorsReportUB
+ WHERE Batch = @Key
+   AND PaymentID IN (SELECT d.PaymentID FROM BILLING.tbDoctorsReportUB d
+                      WHERE d.Batch = @Key AND d.GivenBackBy <> '' AND d.PaymentID IS NOT NULL
+                        AND EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB p
+                                     WHERE p.PaymentID = d.PaymentID AND p.GivenBackBy = '' AND p.Batch = @Key)
+                        AND (SELECT sum(a.Amount) FROM BILLING.tbDoctorsReportUB a
+                              WHERE a.PaymentID = d.PaymentID) < 0.005);
 SELECT (SELECT count(*) FROM BILLING.tbDoctorsReportUB WHERE Batch = @Key AND GivenBackBy = '') AS Paid,
        (SELECT count(*) FROM BILLING.tbDoctorsReportUB WHERE Batch = @Key AND GivenBackBy <> '') AS Deducted,
        -- The period's fee lines other batches paid, by their payment rows (which keep the receipt's date and
@@ -281,4 +464,5 @@ SELECT (SELECT count(*) FROM BILLING.tbDoctorsReportUB WHERE Batch = @Key AND Gi
        (SELECT count(*)
           FROM BILLING.tbDoctorsReportUB u
          WHERE u.TransDate >= @StartDate AND u.TransDate < @Before AND u.GivenBackBy = '' AND u.Batch <> @Key
-           AND COALESCE(u.TransID, 0) > 0 AND (@Encoder = '' OR u.EmployeeID = @Encoder)) AS AlreadyUploaded;
+           AND COALESCE(u.TransID, u.PaymentID, 0) > 0 AND (@Encoder = '' OR u.EmployeeID = @Encoder))
+           AS AlreadyUploaded;
