@@ -1177,6 +1177,20 @@ CREATE INDEX ixCashCardTransactionDetailTransNum ON tbCashCardTransactionDetail 
 -- A receipt line refunded by the receipt adjustment (spCash_RevokePaidItem): the line and its refund rows carry 1
 -- and are offered for refund no more.
 ALTER TABLE tbCashTrans ADD COLUMN Refunded bit NULL;
+-- The cash-assessment items that each open temporary receipt holds: the temporary receipt (RefNum), its line
+-- record of the assessment (Reference) and the assessment item (AssessID) of an item of it that stands, neither
+-- reversed nor refunded. A temporary receipt is open while it is neither cancelled ("C") nor applied to an OR or
+-- posted ("P"). A receipt that gives an assessment item back (the cancellation, the line adjustment, the item
+-- refund) hands it to the first open temporary receipt other than itself that holds it, as it would stand had
+-- nobody paid it meanwhile.
+CREATE VIEW vwCashOpenTRAssessItems AS
+SELECT c.RefNum, c.Reference, t.AssessID
+  FROM tbCashChargeSlips c
+  JOIN tbCashORMaster p ON p.RefNum = c.RefNum
+  JOIN tbCashTrans t ON t.RefNum = c.RefNum
+ WHERE c.RefNum LIKE 'PR%' AND COALESCE(c.IsReversal, 0) = 0 AND COALESCE(p.Status, '') NOT IN ('C', 'P')
+   AND COALESCE(t.IsReversal, 0) = 0 AND COALESCE(t.Refunded, 0) = 0
+   AND NOT EXISTS (SELECT 1 FROM tbCashTrans r WHERE r.ReversedID = t.TransID);
 -- ---- end of the card transactions block ------------------------------------------------------------------------
 -- ---- Advance deposit requests -------------------------------------------------------------------------------------
 -- One row per request for an advance deposit: pending (Status 0) when saved, paid (Status 1) once given the OR

@@ -39,6 +39,9 @@ inline QString MoneyText(Currency amount)
     return text::Format(amount, QStringLiteral("#,##0.00"));
 }
 
+// How a receipt's money was paid: the day counts it in that column, and gives back in cash.
+enum class Tender { Cash, Cheque, Card };
+
 class MoneyBackDay : public receiptkinds::ReceiptKindTest
 {
 protected:
@@ -65,6 +68,63 @@ protected:
                                         "p.AppliedOR = m.RefNum), 0)"),
                          number);
         return number;
+    }
+
+    // The receipt of the kind saved in its window, its money paid by the tender (a cheque of METRO BANK or an
+    // AMERICAN EXPRESS card, for the whole); the receipt's number.
+    QString SavePaidBy(const receiptkinds::ReceiptKind &kind, Tender tender)
+    {
+        if (tender == Tender::Cash)
+            return SaveReceipt(kind);
+        std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(kind.kind);
+        kind.enter(*window);
+        const QString total = window->txtTotalAmount->text();
+        EXPECT_EQ(total, QString::fromLatin1(kind.taken));
+        if (tender == Tender::Cheque) {
+            window->txtCheckNum->setText(QStringLiteral("CHK-0101"));
+            window->txtDraweeBank->setText(QStringLiteral("METRO BANK"));
+            receiptkinds::Type(window->txtCheckAmount, total);
+        } else {
+            window->cboCard->setCurrentIndex(window->cboCard->findText(QStringLiteral("AMERICAN EXPRESS")));
+            window->txtApproval->setText(QStringLiteral("A0101"));
+            receiptkinds::Type(window->txtCardAmount, total);
+        }
+        receiptkinds::Type(window->txtCashAmount, QStringLiteral("0"));
+        receiptkinds::Type(window->txtCashTendered, QStringLiteral("0"));
+        EXPECT_EQ(window->txtTotalPayment->text(), total);
+        const QString number = window->txtRefNum->text();
+        {
+            ui::ModalScript modals;
+            modals.On(QStringLiteral("frmReceiptsInfo"),
+                      [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
+            modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
+            ui::MessageScript messages;
+            window->cmdSave->click();
+            EXPECT_EQ(messages.Texts(), QStringList());
+        }
+        m_paidBy =
+            Money(tender == Tender::Cheque ? QStringLiteral("CheckAmount") : QStringLiteral("CardAmount"), number);
+        m_taken += m_paidBy;
+        return number;
+    }
+
+    // Every summary of the day: the receipts' cash less what went back in cash, their cheque or card as paid.
+    void ExpectTheDay(Tender tender)
+    {
+        const double paid = m_paidBy.toDouble();
+        const double cash = (m_taken - m_paidBy - m_back).toDouble();
+        daysummaries::ExpectFigures(daysummaries::ReadDay(UserConnection(), m_date, m_collector),
+                                    daysummaries::Moved(m_before, {cash, tender == Tender::Cheque ? paid : 0,
+                                                                   tender == Tender::Card ? paid : 0, cash + paid}));
+    }
+
+    // The receipt's item, as its posted row.
+    int ItemOf(const QString &number, const char *item)
+    {
+        return Scalar(QStringLiteral("select TransID from BILLING..tbCashTrans where RefNum = ") + Literal(number) +
+                      QStringLiteral(" and ItemID = ") + Literal(QString::fromLatin1(item)) +
+                      QStringLiteral(" and isnull(IsReversal, 0) = 0 and Quantity > 0"))
+            .toInt();
     }
 
     // A figure of the receipt's master row (m), as money.
@@ -311,6 +371,7 @@ protected:
 
     QString m_date, m_collector;
     Currency m_taken, m_back, m_memo;
+    Currency m_paidBy; // what the receipt paid by cheque or card took (SavePaidBy)
     daysummaries::DayFigures m_before;
     QStringList m_listedWith; // the messages the last listing of the line adjustment showed
 };

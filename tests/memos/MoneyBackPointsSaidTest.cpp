@@ -13,6 +13,7 @@
 #include "maintenance/frmORDisplay.h"
 #include "maintenance/frmReceiptAdjustment.h"
 #include "memos/MoneyBackDay.h"
+#include "memos/MoneyBackTRKinds.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ModalScript.h"
 
@@ -34,21 +35,6 @@ namespace {
 
 using namespace moneyback;
 using namespace receiptkinds;
-
-// AS0000110 with 300 of its 520.00 paid by points of H0001: 220.00 in cash.
-const ReceiptKind kPoints{"AS0000110, 300 points redeemed",
-                          Kind::Standard,
-                          "DEMO",
-                          0,
-                          0,
-                          [](frmReceiptEntry &w) {
-                              LoadedSlip(w, QStringLiteral("AS0000110"));
-                              RedeemOnANewLine(w, "300");
-                          },
-                          "220.00",
-                          "",
-                          "",
-                          ""};
 
 // AS0000110 paid whole in cash, its points earned to H0001 (earned points taken back are no tender).
 const ReceiptKind kCash{"AS0000110, cash",
@@ -134,15 +120,6 @@ protected:
         return QTime::fromMSecsSinceStartOfDay(QTime::currentTime().msecsSinceStartOfDay() / 1000 * 1000);
     }
 
-    // The receipt's posted item.
-    int ItemOf(const QString &number, const char *item)
-    {
-        return Scalar(QStringLiteral("select TransID from BILLING..tbCashTrans where RefNum = ") + Literal(number) +
-                      QStringLiteral(" and ItemID = ") + Literal(QString::fromLatin1(item)) +
-                      QStringLiteral(" and isnull(IsReversal, 0) = 0 and Quantity > 0"))
-            .toInt();
-    }
-
     // The item refunded in the Receipt Adjustment window: the receipt accepted, the item listed, Save Changes;
     // what the window said.
     QString RefundInTheWindow(const QString &number, const char *item)
@@ -188,7 +165,7 @@ protected:
 // so, and the day lists each adjustment once, as what left the drawer, at its time.
 TEST_F(WhatGoesBackIsSaid, AnAdjustmentOfAPointsPaidReceiptNamesTheMoneyAndThePointsAndTheDayListsTheDrawer)
 {
-    const QString number = SaveReceipt(kPoints);
+    const QString number = SaveReceipt(kAS0000110Redeeming);
     ASSERT_FALSE(number.isEmpty());
     const QTime from = Now();
     EXPECT_EQ(Adjust(number, {QStringLiteral("CBC")}),
@@ -223,7 +200,7 @@ TEST_F(WhatGoesBackIsSaid, AnAdjustmentOfACashReceiptKeepsItsWords)
 // went back and no money; on a cash receipt they keep their own words.
 TEST_F(WhatGoesBackIsSaid, TheRefundNamesWhatWentBackByTender)
 {
-    const QString points = SaveReceipt(kPoints);
+    const QString points = SaveReceipt(kAS0000110Redeeming);
     const QString cash = SaveReceipt(kAS0000101Earning);
     ASSERT_FALSE(points.isEmpty());
     ASSERT_FALSE(cash.isEmpty());
@@ -258,7 +235,7 @@ protected:
 
 TEST_F(WhatTheMemoSays, TheMemoNamesWhatWentBackByTender)
 {
-    const QString points = SaveReceipt(kPoints);
+    const QString points = SaveReceipt(kAS0000110Redeeming);
     const QString cash = SaveReceipt(kAS0000101Earning);
     ASSERT_FALSE(points.isEmpty());
     ASSERT_FALSE(cash.isEmpty());
@@ -272,7 +249,6 @@ TEST_F(WhatTheMemoSays, TheMemoNamesWhatWentBackByTender)
 // ---- Each road of a receipt paid by each tender, its words held against the day ----------------------------------
 
 enum class Road { Adjust, Refund, Memo, MemoAsDeposit, Cancel, AdjustWhole };
-enum class Tender { Cash, Cheque, Card };
 
 const char *RoadName(Road road)
 {
@@ -367,52 +343,6 @@ protected:
         Exec(QStringLiteral("insert into BILLING..tbFinancialUserSettings (UserID, FormType, AdjustReceipt, "
                             "SupervisorRights) values (") +
              Literal(m_collector) + QStringLiteral(", '1', 1, 0)"));
-    }
-
-    // The receipt of the kind saved in its window, its money paid by the tender.
-    QString SavePaidBy(const ReceiptKind &kind, Tender tender)
-    {
-        if (tender == Tender::Cash)
-            return SaveReceipt(kind);
-        std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(kind.kind);
-        kind.enter(*window);
-        const QString total = window->txtTotalAmount->text();
-        EXPECT_EQ(total, QString::fromLatin1(kind.taken));
-        if (tender == Tender::Cheque) {
-            window->txtCheckNum->setText(QStringLiteral("CHK-0101"));
-            window->txtDraweeBank->setText(QStringLiteral("METRO BANK"));
-            Type(window->txtCheckAmount, total);
-        } else {
-            window->cboCard->setCurrentIndex(window->cboCard->findText(QStringLiteral("AMERICAN EXPRESS")));
-            window->txtApproval->setText(QStringLiteral("A0101"));
-            Type(window->txtCardAmount, total);
-        }
-        Type(window->txtCashAmount, QStringLiteral("0"));
-        Type(window->txtCashTendered, QStringLiteral("0"));
-        const QString number = window->txtRefNum->text();
-        {
-            ui::ModalScript modals;
-            modals.On(QStringLiteral("frmReceiptsInfo"),
-                      [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
-            modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
-            ui::MessageScript messages;
-            window->cmdSave->click();
-            EXPECT_EQ(messages.Texts(), QStringList());
-        }
-        m_paidBy =
-            Money(tender == Tender::Cheque ? QStringLiteral("CheckAmount") : QStringLiteral("CardAmount"), number);
-        m_taken += m_paidBy;
-        return number;
-    }
-
-    // Every summary of the day: the receipts' cash less what went back in cash, their cheque or card as paid.
-    void ExpectTheDay(Tender tender)
-    {
-        const double paid = m_paidBy.toDouble();
-        const double cash = (m_taken - m_paidBy - m_back).toDouble();
-        daysummaries::ExpectFigures(daysummaries::ReadDay(UserConnection(), m_date, m_collector),
-                                    daysummaries::Moved(m_before, {cash, tender == Tender::Cheque ? paid : 0,
-                                                                   tender == Tender::Card ? paid : 0, cash + paid}));
     }
 
     // The items refunded at once in the Receipt Adjustment window; what the window said.
@@ -511,9 +441,6 @@ public:
         EXPECT_EQ(window.result(), QDialog::Accepted);
         return messages.Texts().value(1);
     }
-
-protected:
-    Currency m_paidBy; // what the receipt took by cheque or card
 };
 
 // The words of a give-back say how its money leaves, and the cash they tell the cashier to hand over is what every
@@ -521,7 +448,7 @@ protected:
 TEST_P(WhatEachRoadSays, HowItsMoneyLeavesAndTheDayAgrees)
 {
     const SaidCase &c = GetParam();
-    const QString number = SavePaidBy(c.points ? kPoints : kCash, c.tender);
+    const QString number = SavePaidBy(c.points ? kAS0000110Redeeming : kCash, c.tender);
     ASSERT_FALSE(number.isEmpty());
     ExpectTheDay(c.tender);
 
@@ -554,34 +481,6 @@ INSTANTIATE_TEST_SUITE_P(RoadsAndTenders, WhatEachRoadSays, ::testing::ValuesIn(
 
 // ---- A receipt paid with a temporary receipt, cancelled ----------------------------------------------------------
 
-// The temporary receipt the next OR entered applies ("TR #" panel).
-QString g_applied;
-
-const ReceiptKind kTR{"a walk-in's cash assessment on a temporary receipt",
-                      Kind::Temporary,
-                      "DEMO",
-                      0,
-                      0,
-                      [](frmReceiptEntry &w) { LoadedSlip(w, QStringLiteral("AS0000101")); },
-                      "400.00",
-                      "",
-                      "",
-                      ""};
-const ReceiptKind kPaidByTheTR{"a cash assessment paid with the temporary receipt",
-                               Kind::Standard,
-                               "DEMO",
-                               0,
-                               0,
-                               [](frmReceiptEntry &w) {
-                                   LoadedSlip(w, QStringLiteral("AS0000103"));
-                                   for (const QString &typed : {g_applied, QString()})
-                                       Type(w.txtSearch, typed);
-                               },
-                               "1,800.00",
-                               "",
-                               "",
-                               ""};
-
 // The OR of 1,800.00 took 400.00 of it from the temporary receipt and 1,400.00 in cash: cancelled, it hands over its
 // own cash and says that the temporary receipt stands again, its money counted again on its own day.
 TEST_F(WhatTheMemoSays, ACancellationOfAReceiptPaidByATemporaryReceiptSaysItStandsAgain)
@@ -589,7 +488,7 @@ TEST_F(WhatTheMemoSays, ACancellationOfAReceiptPaidByATemporaryReceiptSaysItStan
     const QString tr = SaveReceipt(kTR);
     ASSERT_FALSE(tr.isEmpty());
     g_applied = tr;
-    const QString number = SaveReceipt(kPaidByTheTR);
+    const QString number = SaveReceipt(kOR);
     ASSERT_FALSE(number.isEmpty());
     ExpectTheDayMovedWithTheDrawer();
     EXPECT_EQ(WhatEachRoadSays::CancelInTheWindow(number, 0),

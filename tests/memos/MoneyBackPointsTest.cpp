@@ -42,22 +42,6 @@ const ReceiptKind kRedeemed{"AS0000101, 300 points redeemed",
                             "",
                             ""};
 
-// AS0000110 (a blood count of 250.00 and a blood sugar test of 150.00, which earn its 400 points, and a urinalysis of
-// 120.00, which earns none) with 300 of its 520.00 paid by points of H0001: 220.00 in cash.
-const ReceiptKind kSomeItemsEarn{"AS0000110, 300 points redeemed",
-                                 Kind::Standard,
-                                 "DEMO",
-                                 0,
-                                 0,
-                                 [](frmReceiptEntry &w) {
-                                     LoadedSlip(w, QStringLiteral("AS0000110"));
-                                     RedeemOnANewLine(w, "300");
-                                 },
-                                 "220.00",
-                                 "",
-                                 "",
-                                 ""};
-
 enum class Road {
     Adjust,      // Individual Adjustment of the lines named, ticked at once
     Refund,      // the item refund of each line named
@@ -89,9 +73,6 @@ struct Step
     const char *card;
     const char *refusal = "";
 };
-
-// How the receipt's money was paid: the day counts it in that column, and gives back in cash.
-enum class Tender { Cash, Cheque, Card };
 
 struct Order
 {
@@ -180,44 +161,44 @@ const std::vector<Order> &Orders()
         // Each earning item takes back what it earned (the blood count 250, the blood sugar test 150) and the
         // urinalysis nothing, on every road and in every order: the card ends where it stood before the receipt.
         {"credited item by item",
-         &kSomeItemsEarn,
+         &kAS0000110Redeeming,
          "1,600.00",
          {{Road::Memo, {"CBC"}, "0.00", "1,600.00"},
           {Road::Memo, {"FBS"}, "100.00", "1,500.00"},
           {Road::Memo, {"UA"}, "120.00", "1,500.00"}}},
         {"adjusted item by item",
-         &kSomeItemsEarn,
+         &kAS0000110Redeeming,
          "1,600.00",
          {{Road::Adjust, {"CBC"}, "0.00", "1,600.00"},
           {Road::Adjust, {"FBS"}, "100.00", "1,500.00"},
           {Road::Adjust, {"UA"}, "120.00", "1,500.00"}}},
         {"refunded item by item",
-         &kSomeItemsEarn,
+         &kAS0000110Redeeming,
          "1,600.00",
          {{Road::Refund, {"CBC"}, "0.00", "1,600.00"},
           {Road::Refund, {"FBS"}, "100.00", "1,500.00"},
           {Road::Refund, {"UA"}, "120.00", "1,500.00"}}},
-        {"cancelled", &kSomeItemsEarn, "1,600.00", {{Road::Cancel, {}, "220.00", "1,500.00"}}},
+        {"cancelled", &kAS0000110Redeeming, "1,600.00", {{Road::Cancel, {}, "220.00", "1,500.00"}}},
         {"adjusted, refunded, then credited",
-         &kSomeItemsEarn,
+         &kAS0000110Redeeming,
          "1,600.00",
          {{Road::Adjust, {"CBC"}, "0.00", "1,600.00"},
           {Road::Refund, {"FBS"}, "100.00", "1,500.00"},
           {Road::Memo, {"UA"}, "120.00", "1,500.00"}}},
         // The urinalysis first: the points go back first (120 of them), and it takes back nothing it did not earn.
         {"the item that earned nothing first",
-         &kSomeItemsEarn,
+         &kAS0000110Redeeming,
          "1,600.00",
          {{Road::Memo, {"UA"}, "0.00", "1,720.00"},
           {Road::Adjust, {"CBC"}, "70.00", "1,650.00"},
           {Road::Refund, {"FBS"}, "150.00", "1,500.00"}}},
         // One give-back of an earning item and the one that earned nothing together.
         {"refunded, then the rest credited at once",
-         &kSomeItemsEarn,
+         &kAS0000110Redeeming,
          "1,600.00",
          {{Road::Refund, {"FBS"}, "0.00", "1,600.00"}, {Road::Memo, {"CBC", "UA"}, "220.00", "1,500.00"}}},
         {"adjusted together, then the rest adjusted",
-         &kSomeItemsEarn,
+         &kAS0000110Redeeming,
          "1,600.00",
          {{Road::Adjust, {"FBS", "UA"}, "0.00", "1,720.00"}, {Road::Adjust, {"CBC"}, "220.00", "1,500.00"}}},
         // ---- The money paid by cheque or card: the same, and the day gives it back in cash ----
@@ -274,62 +255,6 @@ protected:
         return MoneyText(Currency::FromText(sum));
     }
 
-    // The receipt of the kind saved in its window, its money paid by the tender; the receipt's number.
-    QString SavePaidBy(const ReceiptKind &kind, Tender tender)
-    {
-        if (tender == Tender::Cash)
-            return SaveReceipt(kind);
-        std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(kind.kind);
-        kind.enter(*window);
-        const QString total = window->txtTotalAmount->text();
-        EXPECT_EQ(total, QString::fromLatin1(kind.taken));
-        if (tender == Tender::Cheque) {
-            window->txtCheckNum->setText(QStringLiteral("CHK-0101"));
-            window->txtDraweeBank->setText(QStringLiteral("METRO BANK"));
-            Type(window->txtCheckAmount, total);
-        } else {
-            window->cboCard->setCurrentIndex(window->cboCard->findText(QStringLiteral("AMERICAN EXPRESS")));
-            window->txtApproval->setText(QStringLiteral("A0101"));
-            Type(window->txtCardAmount, total);
-        }
-        Type(window->txtCashAmount, QStringLiteral("0"));
-        Type(window->txtCashTendered, QStringLiteral("0"));
-        EXPECT_EQ(window->txtTotalPayment->text(), total);
-        const QString number = window->txtRefNum->text();
-        {
-            ui::ModalScript modals;
-            modals.On(QStringLiteral("frmReceiptsInfo"),
-                      [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click(); });
-            modals.On(QStringLiteral("frmChange"), [](QDialog &dialog) { dialog.accept(); });
-            ui::MessageScript messages;
-            window->cmdSave->click();
-            EXPECT_EQ(messages.Texts(), QStringList());
-        }
-        m_paidBy =
-            Money(tender == Tender::Cheque ? QStringLiteral("CheckAmount") : QStringLiteral("CardAmount"), number);
-        m_taken += m_paidBy;
-        return number;
-    }
-
-    // Every summary of the day moved by what the receipt took by its tender less what went back in cash.
-    void ExpectTheDay(Tender tender)
-    {
-        const double paid = m_paidBy.toDouble();
-        const double cash = (m_taken - m_paidBy - m_back).toDouble();
-        daysummaries::ExpectFigures(daysummaries::ReadDay(UserConnection(), m_date, m_collector),
-                                    daysummaries::Moved(m_before, {cash, tender == Tender::Cheque ? paid : 0,
-                                                                   tender == Tender::Card ? paid : 0, cash + paid}));
-    }
-
-    // The receipt's item, as its posted row.
-    int ItemOf(const QString &number, const char *item)
-    {
-        return Scalar(QStringLiteral("select TransID from BILLING..tbCashTrans where RefNum = ") + Literal(number) +
-                      QStringLiteral(" and ItemID = ") + Literal(QString::fromLatin1(item)) +
-                      QStringLiteral(" and isnull(IsReversal, 0) = 0 and Quantity > 0"))
-            .toInt();
-    }
-
     // The day's money of the receipt: what it took less what the day gave back of it.
     Currency DayMoney(const QString &number)
     {
@@ -338,8 +263,6 @@ protected:
                                          Literal(number))
                                       .toString());
     }
-
-    Currency m_paidBy; // what the receipt took by cheque or card
 
     // The step's road walked: the money it gave back (drawer or memo) and its refusal.
     Given Walk(const QString &number, const Step &step)

@@ -8,6 +8,7 @@
 #include "entry/save/modNextORNumber.h"
 #include "maintenance/modTRPosting.h"
 #include "memos/MoneyBackDay.h"
+#include "memos/MoneyBackTRKinds.h"
 
 #include <ostream>
 
@@ -16,40 +17,6 @@ namespace {
 using namespace moneyback;
 using namespace receiptkinds;
 
-// The temporary receipt the next OR entered applies ("TR #" panel).
-QString g_applied;
-
-// The temporary receipt listed in the "TR #" panel, the panel then left empty.
-void ApplyTR(frmReceiptEntry &window)
-{
-    for (const QString &typed : {g_applied, QString()})
-        Type(window.txtSearch, typed);
-    EXPECT_EQ(window.Engine().grdTR.TextMatrix(0, AppliedTRCol::RefNum), g_applied);
-}
-
-const ReceiptKind kTR{"a walk-in's cash assessment on a temporary receipt",
-                      Kind::Temporary,
-                      "DEMO",
-                      0,
-                      0,
-                      [](frmReceiptEntry &w) { LoadedSlip(w, QStringLiteral("AS0000101")); },
-                      "400.00",
-                      "",
-                      "",
-                      "400.00 0.00 400.00"};
-const ReceiptKind kOR{"a cash assessment paid with the temporary receipt",
-                      Kind::Standard,
-                      "DEMO",
-                      0,
-                      0,
-                      [](frmReceiptEntry &w) {
-                          LoadedSlip(w, QStringLiteral("AS0000103"));
-                          ApplyTR(w);
-                      },
-                      "1,800.00",
-                      "",
-                      "",
-                      "1800.00 0.00 1800.00"};
 const ReceiptKind kOtherOR{"another cash assessment paid with the temporary receipt",
                            Kind::Standard,
                            "DEMO",

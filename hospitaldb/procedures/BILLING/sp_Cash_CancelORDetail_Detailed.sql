@@ -3,19 +3,19 @@
 -- , @RoomID varchar(10), @DiscountType varchar(10), @TransDate datetime, @ItemID varchar(20), @DoctorID varchar(10)
 -- , @Reserved15 varchar(20), @GroupCode varchar(10), @Reserved17 varchar(20), @Quantity float
 -- , @ChargeSlip varchar(20), @CashIDNum varchar(20), @TaxWithHeld varchar(20), @PFTaken varchar(20), @VTax money
--- Reverses one line of a receipt as sp_Cash_OR_Detail listed it, in the tables spCash_CancelORDetail_Slip writes:
--- the posted item (by its TransID when given, else the first unreversed item of the receipt with this revenue code,
--- item and charge slip, the line's reference or the item's own) gets a reversal row in tbCashTrans dated
--- @TransDate, and its cash-assessment item paid by this receipt is released (as the item refund and the whole
--- cancellation release it) unless another unreversed item of the receipt carries the same key: the item of an open
--- temporary receipt that holds it (freed by the OR that applied it while this receipt paid it) takes it back, else
--- it is payable again; once no unreversed item of its line record (vwCashTransLine) is left, the line record gets
--- its reversal row in tbCashChargeSlips and the department's charge slip paid by this receipt is payable again. A
--- line record listed without items (no TransID) is reversed alone: the first open record (vwCashOpenLineRecords) of its
--- reference, transaction code, item and amount, never another record of the same reference. A row already reversed
--- is not reversed twice: a line of which nothing open is left to reverse (reversed since it was listed) is an error,
--- raised as a failed conversion whose text says why, so that the caller's transaction writes nothing and no
--- adjustment is reported that gave nothing back.
+-- Reverses one line of a receipt as sp_Cash_OR_Detail listed it, in the tables spCash_CancelORDetail_Slip writes: the
+-- posted item (by its TransID when given, else the first unreversed item of the receipt with this revenue code, item
+-- and charge slip, the line's reference or the item's own) gets a reversal row in tbCashTrans dated @TransDate, and its
+-- cash-assessment item paid by this receipt is released (as the item refund and the whole cancellation release it)
+-- unless another unreversed item of the receipt carries the same key: the item of an open temporary receipt that holds
+-- it (vwCashOpenTRAssessItems; freed by the OR that applied it while this receipt paid it) takes it back, else it is
+-- payable again; once no unreversed item of its line record (vwCashTransLine) is left, the line record gets its
+-- reversal row in tbCashChargeSlips and the department's charge slip paid by this receipt is payable again. A line
+-- record listed without items (no TransID) is reversed alone: the first open record (vwCashOpenLineRecords) of its
+-- reference, transaction code, item and amount, never another record of the same reference. A row already reversed is
+-- not reversed twice: a line of which nothing open is left to reverse (reversed since it was listed) is an error,
+-- raised as a failed conversion whose text says why, so that the caller's transaction writes nothing and no adjustment
+-- is reported that gave nothing back.
 DECLARE @LineReference varchar(20) =
     COALESCE((SELECT o.LineReference FROM BILLING.vwCashTransLine o
                WHERE o.RefNum = @RefNum AND COALESCE(o.IsReversal, 0) = 0
@@ -56,15 +56,9 @@ SELECT (SELECT ifnull(max(TransID), 0) FROM BILLING.tbCashTrans) + 1, t.RefNum, 
   FROM BILLING.tbCashTrans t
  WHERE t.TransID = @Item;
 UPDATE BILLING.tbCashAssessment
-   SET ORNumber = (SELECT min(c.RefNum) FROM BILLING.tbCashChargeSlips c
-                     JOIN BILLING.tbCashORMaster p ON p.RefNum = c.RefNum
-                    WHERE c.Reference = tbCashAssessment.RefNum AND c.RefNum LIKE 'PR%' AND c.RefNum <> @RefNum
-                      AND COALESCE(c.IsReversal, 0) = 0 AND COALESCE(p.Status, '') NOT IN ('C', 'P')
-                      AND EXISTS (SELECT 1 FROM BILLING.tbCashTrans t
-                                   WHERE t.RefNum = c.RefNum AND t.AssessID = tbCashAssessment.AssessID
-                                     AND COALESCE(t.IsReversal, 0) = 0 AND COALESCE(t.Refunded, 0) = 0
-                                     AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans r
-                                                      WHERE r.ReversedID = t.TransID)))
+   SET ORNumber = (SELECT min(h.RefNum) FROM BILLING.vwCashOpenTRAssessItems h
+                    WHERE h.Reference = tbCashAssessment.RefNum AND h.AssessID = tbCashAssessment.AssessID
+                      AND h.RefNum <> @RefNum)
  WHERE AssessID = (SELECT t.AssessID FROM BILLING.tbCashTrans t WHERE t.TransID = @Item) AND AssessID <> ''
    AND ORNumber = @RefNum
    AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans o

@@ -203,6 +203,22 @@ inline const ReceiptKind kAS0000101Earning{"AS0000101, cash earning points",
                                            "",
                                            ""};
 
+// AS0000110 (a blood count of 250.00 and a blood sugar test of 150.00, which earn its 400 points, and a urinalysis of
+// 120.00, which earns none) with 300 of its 520.00 paid by points of H0001: 220.00 in cash.
+inline const ReceiptKind kAS0000110Redeeming{"AS0000110, 300 points redeemed",
+                                             Kind::Standard,
+                                             "DEMO",
+                                             0,
+                                             0,
+                                             [](frmReceiptEntry &w) {
+                                                 LoadedSlip(w, QStringLiteral("AS0000110"));
+                                                 RedeemOnANewLine(w, "300");
+                                             },
+                                             "220.00",
+                                             "",
+                                             "",
+                                             ""};
+
 // A walk-in's typed line of 1,000.00 under the transaction code, a withholding tax typed on it where one is given
 // (the temporary receipt has no box for it), and the discount type chosen by its code, with a percent typed, where
 // one is given.
