@@ -124,6 +124,12 @@ protected:
     // what the window said.
     QString RefundInTheWindow(const QString &number, const char *item)
     {
+        return RefundInTheWindow(number, QList<const char *>{item});
+    }
+
+    // The items refunded at once in the Receipt Adjustment window; what the window said.
+    QString RefundInTheWindow(const QString &number, const QList<const char *> &items)
+    {
         frmReceiptAdjustment window;
         window.show();
         QApplication::setActiveWindow(&window);
@@ -134,8 +140,19 @@ protected:
             ui::MessageScript none;
             QTest::keyClick(box, Qt::Key_Return);
         }
-        ListRefundItem(UserConnection(), number, ItemOf(number, item),
-                       *window.findChild<ui::Grid *>(QStringLiteral("flexDetails"))->Model());
+        ui::GridModel &grid = *window.findChild<ui::Grid *>(QStringLiteral("flexDetails"))->Model();
+        for (const char *item : items) {
+            if (item == items.first()) {
+                ListRefundItem(UserConnection(), number, ItemOf(number, item), grid);
+                continue;
+            }
+            ui::GridModel one;
+            ListRefundItem(UserConnection(), number, ItemOf(number, item), one);
+            const int row = grid.Rows();
+            grid.SetRows(row + 1);
+            for (int col = 0; col < one.Cols(); ++col)
+                grid.SetTextMatrix(row, col, one.TextMatrix(1, col));
+        }
         ui::MessageScript messages;
         messages.Answer(ui::vbOK);
         window.findChild<QPushButton *>(QStringLiteral("cmdSave"))->click();
@@ -343,39 +360,6 @@ protected:
         Exec(QStringLiteral("insert into BILLING..tbFinancialUserSettings (UserID, FormType, AdjustReceipt, "
                             "SupervisorRights) values (") +
              Literal(m_collector) + QStringLiteral(", '1', 1, 0)"));
-    }
-
-    // The items refunded at once in the Receipt Adjustment window; what the window said.
-    QString RefundInTheWindow(const QString &number, const QList<const char *> &items)
-    {
-        frmReceiptAdjustment window;
-        window.show();
-        QApplication::setActiveWindow(&window);
-        auto *box = window.findChild<QLineEdit *>(QStringLiteral("txtRefNum"));
-        box->setFocus();
-        box->setText(number);
-        {
-            ui::MessageScript none;
-            QTest::keyClick(box, Qt::Key_Return);
-        }
-        ui::GridModel &grid = *window.findChild<ui::Grid *>(QStringLiteral("flexDetails"))->Model();
-        for (const char *item : items) {
-            if (item == items.first()) {
-                ListRefundItem(UserConnection(), number, ItemOf(number, item), grid);
-                continue;
-            }
-            ui::GridModel one;
-            ListRefundItem(UserConnection(), number, ItemOf(number, item), one);
-            const int row = grid.Rows();
-            grid.SetRows(row + 1);
-            for (int col = 0; col < one.Cols(); ++col)
-                grid.SetTextMatrix(row, col, one.TextMatrix(1, col));
-        }
-        ui::MessageScript messages;
-        messages.Answer(ui::vbOK);
-        window.findChild<QPushButton *>(QStringLiteral("cmdSave"))->click();
-        EXPECT_FALSE(window.isVisible());
-        return messages.Texts().value(0);
     }
 
     // The blood count and the blood sugar test, the receipt's first two lines, each returned whole in the memo
