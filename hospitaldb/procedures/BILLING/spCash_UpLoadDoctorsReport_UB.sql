@@ -84,16 +84,18 @@ SELECT @Key, f.TransID, f.PaymentID, '', f.ItemID,
            CASE WHEN COALESCE(d.MiddleName, '') = '' THEN '' ELSE ' ' || substr(d.MiddleName, 1, 1) || '.' END,
        COALESCE(d.BankAccount, ''), f.RefNum, f.ReceiptDate, f.PaymentFrom, f.Fee, f.Tax, f.Fee - f.Tax, @TaxType,
        f.UserID, getdate()
-  FROM (SELECT t.TransID, NULL AS PaymentID, t.ItemID, o.RefNum, o.TransDate AS ReceiptDate, o.PaymentFrom, o.UserID,
-               COALESCE(t.NetAmount, t.Amount) AS Fee,
-               CASE WHEN @TaxType = 'W' AND COALESCE(t.WTax, '') <> ''
+  -- What each fee line withholds: its tax, up to its fee, unless the bill marked the doctor's item as excluded.
+  FROM (SELECT l.*,
+               CASE WHEN @TaxType = 'W' AND COALESCE(l.WTax, '') <> ''
                          AND NOT EXISTS (SELECT 1 FROM BILLING.tbBillDailyBill b
-                                          WHERE b.RefNum = o.RefNum AND +b.IDNum = o.IDNum AND b.ItemID = t.ItemID
+                                          WHERE b.RefNum = l.RefNum AND +b.IDNum = l.IDNum AND b.ItemID = l.ItemID
                                             AND b.WTaxYN = 1)
                          AND NOT EXISTS (SELECT 1 FROM BILLING.tbBillOPDailyOut b
-                                          WHERE b.RefNum = o.RefNum AND +b.IDNum = o.IDNum AND b.ItemID = t.ItemID
+                                          WHERE b.RefNum = l.RefNum AND +b.IDNum = l.IDNum AND b.ItemID = l.ItemID
                                             AND b.WTaxYN = 1)
-                    THEN min(CAST(t.WTax AS REAL), COALESCE(t.NetAmount, t.Amount)) ELSE 0 END AS Tax
+                    THEN min(CAST(l.WTax AS REAL), l.Fee) ELSE 0 END AS Tax
+  FROM (SELECT t.TransID, NULL AS PaymentID, t.ItemID, o.RefNum, o.IDNum, o.TransDate AS ReceiptDate, o.PaymentFrom,
+               o.UserID, COALESCE(t.NetAmount, t.Amount) AS Fee, t.WTax
           FROM BILLING.tbCashORMaster o
          CROSS JOIN BILLING.tbCashTrans t
          WHERE o.TransDate >= @StartDate AND o.TransDate < @Before AND (@Encoder = '' OR o.UserID = @Encoder)
@@ -105,22 +107,14 @@ SELECT @Key, f.TransID, f.PaymentID, '', f.ItemID,
         -- A department's charge slip paid by the receipt records each professional fee of the slip as a payment row
         -- of its own ("FP", the doctor as its item): paid as a fee line, keyed by the payment row.
         UNION ALL
-        SELECT NULL, p.PaymentID, p.ItemID, o.RefNum, o.TransDate, o.PaymentFrom, o.UserID, p.Amount,
-               CASE WHEN @TaxType = 'W' AND COALESCE(p.WTax, '') <> ''
-                         AND NOT EXISTS (SELECT 1 FROM BILLING.tbBillDailyBill b
-                                          WHERE b.RefNum = o.RefNum AND +b.IDNum = o.IDNum AND b.ItemID = p.ItemID
-                                            AND b.WTaxYN = 1)
-                         AND NOT EXISTS (SELECT 1 FROM BILLING.tbBillOPDailyOut b
-                                          WHERE b.RefNum = o.RefNum AND +b.IDNum = o.IDNum AND b.ItemID = p.ItemID
-                                            AND b.WTaxYN = 1)
-                    THEN min(CAST(p.WTax AS REAL), p.Amount) ELSE 0 END
+        SELECT NULL, p.PaymentID, p.ItemID, o.RefNum, o.IDNum, o.TransDate, o.PaymentFrom, o.UserID, p.Amount, p.WTax
           FROM BILLING.tbCashORMaster o
          CROSS JOIN BILLING.tbCashPaymentDiscount p
          WHERE o.TransDate >= @StartDate AND o.TransDate < @Before AND (@Encoder = '' OR o.UserID = @Encoder)
            AND COALESCE(o.Status, '') NOT IN ('C', 'P')
            AND p.RefNum = o.RefNum AND p.TransCode = 'FP' AND p.RowType = 'P' AND p.Amount > 0
            AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB u
-                            WHERE u.PaymentID = p.PaymentID AND u.GivenBackBy = '')) f
+                            WHERE u.PaymentID = p.PaymentID AND u.GivenBackBy = '')) l) f
   LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = f.ItemID;
 -- A temporary receipt applied to an OR after its fees were paid had them deducted; freed since (that OR cancelled, or
 -- adjusted and moved aside), its money stands for them again: each such deduction is paid back, once. Its deductions
