@@ -1788,3 +1788,59 @@ CREATE INDEX ixCashTransLineTransID ON tbCashTrans (LineTransID) WHERE LineTrans
 CREATE INDEX ixCashCreditMemoLineTransID ON tbCashCreditMemo (LineTransID) WHERE LineTransID IS NOT NULL;
 CREATE INDEX ixCashPaymentDiscountLineTransID ON tbCashPaymentDiscount (LineTransID) WHERE LineTransID IS NOT NULL;
 -- ---- end of the give-backs' lines -----------------------------------------------------------------------------
+-- ---- The doctors' fee lines of a period -------------------------------------------------------------------------
+-- The doctors' report and its upload count a fee line in the period its receipt was written in (tbCashORMaster's
+-- TransDate), while the line itself carries the collection date. Each doctor's fee line (tbCashTrans, revenue code
+-- MD) and each professional fee a charge slip's payment recorded (tbCashPaymentDiscount, "FP") keeps its receipt's
+-- TransDate as ReceiptDate, so that a period's fee lines are read by their own index rather than through every
+-- receipt of the period. The triggers below keep it, whoever writes the rows: a fee row takes its receipt's date
+-- when it is written or moved to another receipt or code, and a receipt hands its date to its fee rows when it is
+-- written, dated again or renumbered (the rows left under the old number take that number's receipt, if any) and
+-- takes it back when it is deleted.
+ALTER TABLE tbCashTrans ADD COLUMN ReceiptDate datetime NULL COLLATE NORVANE;
+ALTER TABLE tbCashPaymentDiscount ADD COLUMN ReceiptDate datetime NULL COLLATE NORVANE;
+CREATE INDEX ixCashTransFeeReceiptDate ON tbCashTrans (ReceiptDate) WHERE RevenueID = 'MD';
+CREATE INDEX ixCashPaymentDiscountFeeReceiptDate ON tbCashPaymentDiscount (ReceiptDate) WHERE TransCode = 'FP';
+CREATE TRIGGER tbCashTransFeeDateInsert AFTER INSERT ON tbCashTrans WHEN NEW.RevenueID = 'MD' BEGIN
+    UPDATE tbCashTrans SET ReceiptDate = (SELECT o.TransDate FROM tbCashORMaster o WHERE o.RefNum = NEW.RefNum)
+     WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER tbCashTransFeeDateUpdate AFTER UPDATE OF RefNum, RevenueID ON tbCashTrans WHEN NEW.RevenueID = 'MD'
+BEGIN
+    UPDATE tbCashTrans SET ReceiptDate = (SELECT o.TransDate FROM tbCashORMaster o WHERE o.RefNum = NEW.RefNum)
+     WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER tbCashPaymentDiscountFeeDateInsert AFTER INSERT ON tbCashPaymentDiscount WHEN NEW.TransCode = 'FP'
+BEGIN
+    UPDATE tbCashPaymentDiscount
+       SET ReceiptDate = (SELECT o.TransDate FROM tbCashORMaster o WHERE o.RefNum = NEW.RefNum)
+     WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER tbCashPaymentDiscountFeeDateUpdate AFTER UPDATE OF RefNum, TransCode ON tbCashPaymentDiscount
+ WHEN NEW.TransCode = 'FP' BEGIN
+    UPDATE tbCashPaymentDiscount
+       SET ReceiptDate = (SELECT o.TransDate FROM tbCashORMaster o WHERE o.RefNum = NEW.RefNum)
+     WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER tbCashORMasterFeeDateInsert AFTER INSERT ON tbCashORMaster BEGIN
+    UPDATE tbCashTrans SET ReceiptDate = NEW.TransDate
+     WHERE RefNum = NEW.RefNum AND RevenueID = 'MD' AND ReceiptDate IS NOT NEW.TransDate;
+    UPDATE tbCashPaymentDiscount SET ReceiptDate = NEW.TransDate
+     WHERE RefNum = NEW.RefNum AND TransCode = 'FP' AND ReceiptDate IS NOT NEW.TransDate;
+END;
+CREATE TRIGGER tbCashORMasterFeeDateUpdate AFTER UPDATE OF RefNum, TransDate ON tbCashORMaster BEGIN
+    UPDATE tbCashTrans SET ReceiptDate = (SELECT o.TransDate FROM tbCashORMaster o WHERE o.RefNum = OLD.RefNum)
+     WHERE OLD.RefNum IS NOT NEW.RefNum AND RefNum = OLD.RefNum AND RevenueID = 'MD';
+    UPDATE tbCashPaymentDiscount
+       SET ReceiptDate = (SELECT o.TransDate FROM tbCashORMaster o WHERE o.RefNum = OLD.RefNum)
+     WHERE OLD.RefNum IS NOT NEW.RefNum AND RefNum = OLD.RefNum AND TransCode = 'FP';
+    UPDATE tbCashTrans SET ReceiptDate = NEW.TransDate
+     WHERE RefNum = NEW.RefNum AND RevenueID = 'MD' AND ReceiptDate IS NOT NEW.TransDate;
+    UPDATE tbCashPaymentDiscount SET ReceiptDate = NEW.TransDate
+     WHERE RefNum = NEW.RefNum AND TransCode = 'FP' AND ReceiptDate IS NOT NEW.TransDate;
+END;
+CREATE TRIGGER tbCashORMasterFeeDateDelete AFTER DELETE ON tbCashORMaster BEGIN
+    UPDATE tbCashTrans SET ReceiptDate = NULL WHERE RefNum = OLD.RefNum AND RevenueID = 'MD';
+    UPDATE tbCashPaymentDiscount SET ReceiptDate = NULL WHERE RefNum = OLD.RefNum AND TransCode = 'FP';
+END;
+-- ---- end of the doctors' fee lines of a period ------------------------------------------------------------------

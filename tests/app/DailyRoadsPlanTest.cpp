@@ -758,6 +758,12 @@ const std::map<QString, const char *> &IndexesNoRoadNeeds()
 {
     static const std::map<QString, const char *> indexes{
         {QStringLiteral("BILLING.ixCashRegisterKey"), "a key: one register row per date, cashier and shift"},
+        {QStringLiteral("BILLING.ixCardTransactionCardNumber"),
+         "a patient card's movements by the card: the workstation reads the card's kept balance by its key and a "
+         "receipt's movements by the receipt"},
+        {QStringLiteral("BILLING.ixDoctorsLoyaltyTransDoctorID"),
+         "a doctor's loyalty movements by the doctor: the workstation reads the kept balance by its key and a "
+         "receipt's movements by the receipt"},
     };
     return indexes;
 }

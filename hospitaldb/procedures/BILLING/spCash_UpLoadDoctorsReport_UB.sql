@@ -44,10 +44,10 @@
 -- batch's record, and reads from the upload before it.
 -- The recordset is one row: the fee lines paid, the deductions made and the fee lines of the period left out for
 -- having been paid by another batch (AlreadyUploaded).
--- The period's receipts are read by their date and each one's fee lines by the receipt (ixCashTransFeeRefNum); what
--- gave a fee back since the last upload by the tables' keys and the cancellations by their time; a line's
--- give-backs by the line (LineTransID, ReversedID, the receipt), each read joined to the lines, never as a view of
--- every give-back, which would be read whole.
+-- The period's fee lines are read by their receipt's date (ReceiptDate, kept on each fee row by the schema's
+-- triggers), each one's receipt by its number; what gave a fee back since the last upload by the tables' keys and
+-- the cancellations by their time; a line's give-backs by the line (LineTransID, ReversedID, the receipt), each read
+-- joined to the lines, never as a view of every give-back, which would be read whole.
 DECLARE @Key varchar(10) = @Year || @Month || @Batch;
 DECLARE @Before datetime = dateadd('day', 1, @EndDate);
 DECLARE @Since int =
@@ -96,11 +96,11 @@ SELECT @Key, f.TransID, f.PaymentID, '', f.ItemID,
                     THEN min(CAST(l.WTax AS REAL), l.Fee) ELSE 0 END AS Tax
   FROM (SELECT t.TransID, NULL AS PaymentID, t.ItemID, o.RefNum, o.IDNum, o.TransDate AS ReceiptDate, o.PaymentFrom,
                o.UserID, COALESCE(t.NetAmount, t.Amount) AS Fee, t.WTax
-          FROM BILLING.tbCashORMaster o
-         CROSS JOIN BILLING.tbCashTrans t
-         WHERE o.TransDate >= @StartDate AND o.TransDate < @Before AND (@Encoder = '' OR o.UserID = @Encoder)
-           AND COALESCE(o.Status, '') NOT IN ('C', 'P')
-           AND t.RefNum = o.RefNum AND t.RevenueID = 'MD'
+          FROM BILLING.tbCashTrans t
+         CROSS JOIN BILLING.tbCashORMaster o
+         WHERE t.ReceiptDate >= @StartDate AND t.ReceiptDate < @Before AND t.RevenueID = 'MD'
+           AND o.RefNum = t.RefNum AND o.TransDate >= @StartDate AND o.TransDate < @Before
+           AND (@Encoder = '' OR o.UserID = @Encoder) AND COALESCE(o.Status, '') NOT IN ('C', 'P')
            AND COALESCE(t.IsReversal, 0) = 0 AND t.Amount > 0 AND COALESCE(t.Quantity, 0) >= 0
            AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB u
                             WHERE u.TransID = t.TransID AND u.GivenBackBy = '')
@@ -108,11 +108,12 @@ SELECT @Key, f.TransID, f.PaymentID, '', f.ItemID,
         -- of its own ("FP", the doctor as its item): paid as a fee line, keyed by the payment row.
         UNION ALL
         SELECT NULL, p.PaymentID, p.ItemID, o.RefNum, o.IDNum, o.TransDate, o.PaymentFrom, o.UserID, p.Amount, p.WTax
-          FROM BILLING.tbCashORMaster o
-         CROSS JOIN BILLING.tbCashPaymentDiscount p
-         WHERE o.TransDate >= @StartDate AND o.TransDate < @Before AND (@Encoder = '' OR o.UserID = @Encoder)
-           AND COALESCE(o.Status, '') NOT IN ('C', 'P')
-           AND p.RefNum = o.RefNum AND p.TransCode = 'FP' AND p.RowType = 'P' AND p.Amount > 0
+          FROM BILLING.tbCashPaymentDiscount p
+         CROSS JOIN BILLING.tbCashORMaster o
+         WHERE p.ReceiptDate >= @StartDate AND p.ReceiptDate < @Before AND p.TransCode = 'FP'
+           AND o.RefNum = p.RefNum AND o.TransDate >= @StartDate AND o.TransDate < @Before
+           AND (@Encoder = '' OR o.UserID = @Encoder) AND COALESCE(o.Status, '') NOT IN ('C', 'P')
+           AND p.RowType = 'P' AND p.Amount > 0
            AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB u
                             WHERE u.PaymentID = p.PaymentID AND u.GivenBackBy = '')) l) f
   LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = f.ItemID;
@@ -213,7 +214,7 @@ old AS MATERIALIZED (
            COALESCE(x.AssessID, '') AS AssessID
       FROM groups g
      CROSS JOIN BILLING.tbCashTrans x
-     WHERE x.RefNum = g.RefNum AND x.RevenueID = g.RevenueID AND x.ItemID = g.ItemID
+     WHERE x.RefNum = g.RefNum AND x.RevenueID = 'MD' AND x.RevenueID = g.RevenueID AND x.ItemID = g.ItemID
        AND COALESCE(x.IsReversal, 0) = 0 AND x.Quantity < 0 AND x.LineTransID IS NULL
     UNION ALL
     SELECT g.RefNum, g.RevenueID, g.ItemID, 'RP' || p.PaymentID,
@@ -237,7 +238,7 @@ fees AS MATERIALIZED (
            CASE WHEN COALESCE(e.Quantity, 0) > 0 THEN e.Quantity ELSE 1 END AS Held
       FROM (SELECT DISTINCT o.RefNum, o.RevenueID, o.ItemID FROM old o) g
      CROSS JOIN BILLING.tbCashTrans e
-     WHERE e.RefNum = g.RefNum AND e.RevenueID = g.RevenueID AND e.ItemID = g.ItemID
+     WHERE e.RefNum = g.RefNum AND e.RevenueID = 'MD' AND e.RevenueID = g.RevenueID AND e.ItemID = g.ItemID
        AND COALESCE(e.IsReversal, 0) = 0 AND e.Amount > 0 AND COALESCE(e.Quantity, 0) >= 0
 ),
 keyed AS MATERIALIZED (
