@@ -1618,10 +1618,12 @@ SELECT a.RefNum, 0, a.TransDate, a.TransDate, a.UserID, m.Shift, COALESCE(m.Rece
                  CASE WHEN a.Points = CAST(a.Points AS INTEGER) THEN printf('%,d', CAST(a.Points AS INTEGER))
                       ELSE printf('%.2f', a.Points) END || ' POINTS BACK' END,
        '', '', a.Given, 0, 0, a.Given
-  FROM (SELECT g.RefNum, g.TransDate, g.UserID,
-               round(COALESCE((SELECT sum(round(COALESCE(t.NetAmount, t.Amount, 0), 4)) FROM tbCashTrans t
-                                WHERE t.IsReversal = 1 AND t.TransDate = g.TransDate AND t.RefNum = g.RefNum
-                                  AND COALESCE(t.UserID, '') = COALESCE(g.UserID, '')), 0) +
+  -- Each adjustment once, grouped by its moment, receipt and cashier straight off the reversal rows: by its items'
+  -- reversal rows (with the line records it reversed beside them), else by its line records' alone. The moment is
+  -- grouped as stored: a datetime is kept in one canonical text, so its binary order is its order as a date, and a
+  -- read of a period reaches the reversal rows by their date's index rather than reading them all before grouping.
+  FROM (SELECT t.RefNum, t.TransDate, min(t.UserID) AS UserID,
+               round(sum(round(COALESCE(t.NetAmount, t.Amount, 0), 4)) +
                      COALESCE((SELECT sum(COALESCE(c.NetAmount, c.Amount, 0) +
                                           COALESCE((SELECT sum(COALESCE(i.NetAmount, i.Amount, 0))
                                                       FROM vwCashTransLine i
@@ -1630,29 +1632,29 @@ SELECT a.RefNum, 0, a.TransDate, a.TransDate, a.UserID, m.Shift, COALESCE(m.Rece
                                                        AND COALESCE(i.IsReversal, 0) = 0
                                                        AND COALESCE(i.Amount, 0) > 0), 0))
                                  FROM tbCashChargeSlips c
-                                WHERE c.IsReversal = 1 AND c.TransDate = g.TransDate AND c.RefNum = g.RefNum
-                                  AND COALESCE(c.UserID, '') = COALESCE(g.UserID, '')), 0), 4) AS Given,
+                                WHERE c.IsReversal = 1 AND c.TransDate = t.TransDate AND c.RefNum = t.RefNum
+                                  AND COALESCE(c.UserID, '') = COALESCE(t.UserID, '')), 0), 4) AS Given,
                round(COALESCE((SELECT sum(COALESCE(c.NetAmount, c.Amount, 0)) FROM tbCashChargeSlips c
-                                WHERE c.IsReversal = 1 AND c.TransDate = g.TransDate AND c.RefNum = g.RefNum
-                                  AND COALESCE(c.UserID, '') = COALESCE(g.UserID, '')
+                                WHERE c.IsReversal = 1 AND c.TransDate = t.TransDate AND c.RefNum = t.RefNum
+                                  AND COALESCE(c.UserID, '') = COALESCE(t.UserID, '')
                                   AND c.TransCode IN ('VR', 'DL')), 0), 4) AS Points
-          -- Each adjustment by its first row: its first item's reversal, else its first line record's. Only a
-          -- receipt whose money counts has adjustments to list: the rows of a cancelled or posted one (many of a
-          -- busy day's, all of one moment) are passed over before they are grouped and summed.
-          FROM (SELECT t.RefNum, t.TransDate, t.UserID FROM tbCashTrans t
-                 WHERE t.IsReversal = 1 AND EXISTS (SELECT 1 FROM vwCashReceiptMoney r WHERE r.RefNum = t.RefNum)
-                   AND NOT EXISTS (SELECT 1 FROM tbCashTrans e
-                                    WHERE e.IsReversal = 1 AND e.TransDate = t.TransDate AND e.RefNum = t.RefNum
-                                      AND COALESCE(e.UserID, '') = COALESCE(t.UserID, '') AND e.TransID < t.TransID)
-                UNION ALL
-                SELECT c.RefNum, c.TransDate, c.UserID FROM tbCashChargeSlips c
-                 WHERE c.IsReversal = 1 AND EXISTS (SELECT 1 FROM vwCashReceiptMoney r WHERE r.RefNum = c.RefNum)
-                   AND NOT EXISTS (SELECT 1 FROM tbCashTrans e
-                                    WHERE e.IsReversal = 1 AND e.TransDate = c.TransDate AND e.RefNum = c.RefNum
-                                      AND COALESCE(e.UserID, '') = COALESCE(c.UserID, ''))
-                   AND NOT EXISTS (SELECT 1 FROM tbCashChargeSlips e
-                                    WHERE e.IsReversal = 1 AND e.TransDate = c.TransDate AND e.RefNum = c.RefNum
-                                      AND COALESCE(e.UserID, '') = COALESCE(c.UserID, '') AND e.rowid < c.rowid)) g
+          FROM tbCashTrans t
+         WHERE t.IsReversal = 1
+         GROUP BY t.TransDate COLLATE BINARY, t.RefNum, COALESCE(t.UserID, '')
+        UNION ALL
+        SELECT c.RefNum, c.TransDate, min(c.UserID),
+               round(sum(COALESCE(c.NetAmount, c.Amount, 0) +
+                         COALESCE((SELECT sum(COALESCE(i.NetAmount, i.Amount, 0))
+                                     FROM vwCashTransLine i
+                                    WHERE i.RefNum = c.RefNum AND i.LineReference = COALESCE(c.Reference, '')
+                                      AND COALESCE(i.IsReversal, 0) = 0 AND COALESCE(i.Amount, 0) > 0), 0)), 4),
+               round(sum(CASE WHEN c.TransCode IN ('VR', 'DL') THEN COALESCE(c.NetAmount, c.Amount, 0) ELSE 0 END), 4)
+          FROM tbCashChargeSlips c
+         WHERE c.IsReversal = 1
+           AND NOT EXISTS (SELECT 1 FROM tbCashTrans e
+                            WHERE e.IsReversal = 1 AND e.TransDate = c.TransDate AND e.RefNum = c.RefNum
+                              AND COALESCE(e.UserID, '') = COALESCE(c.UserID, ''))
+         GROUP BY c.TransDate COLLATE BINARY, c.RefNum, COALESCE(c.UserID, '')
        ) a
   JOIN vwCashReceiptMoney m ON m.RefNum = a.RefNum
  WHERE a.Given <> 0 OR a.Points <> 0;
