@@ -1622,6 +1622,8 @@ SELECT a.RefNum, 0, a.TransDate, a.TransDate, a.UserID, m.Shift, COALESCE(m.Rece
   -- reversal rows (with the line records it reversed beside them), else by its line records' alone. The moment is
   -- grouped as stored: a datetime is kept in one canonical text, so its binary order is its order as a date, and a
   -- read of a period reaches the reversal rows by their date's index rather than reading them all before grouping.
+  -- Only a receipt whose money counts has adjustments to list: the groups of a cancelled or posted one (many of a
+  -- busy day's, all of one moment) are passed over before their line records are summed.
   FROM (SELECT t.RefNum, t.TransDate, min(t.UserID) AS UserID,
                round(sum(round(COALESCE(t.NetAmount, t.Amount, 0), 4)) +
                      COALESCE((SELECT sum(COALESCE(c.NetAmount, c.Amount, 0) +
@@ -1641,6 +1643,7 @@ SELECT a.RefNum, 0, a.TransDate, a.TransDate, a.UserID, m.Shift, COALESCE(m.Rece
           FROM tbCashTrans t
          WHERE t.IsReversal = 1
          GROUP BY t.TransDate COLLATE BINARY, t.RefNum, COALESCE(t.UserID, '')
+        HAVING EXISTS (SELECT 1 FROM vwCashReceiptMoney r WHERE r.RefNum = t.RefNum)
         UNION ALL
         SELECT c.RefNum, c.TransDate, min(c.UserID),
                round(sum(COALESCE(c.NetAmount, c.Amount, 0) +
@@ -1655,6 +1658,7 @@ SELECT a.RefNum, 0, a.TransDate, a.TransDate, a.UserID, m.Shift, COALESCE(m.Rece
                             WHERE e.IsReversal = 1 AND e.TransDate = c.TransDate AND e.RefNum = c.RefNum
                               AND COALESCE(e.UserID, '') = COALESCE(c.UserID, ''))
          GROUP BY c.TransDate COLLATE BINARY, c.RefNum, COALESCE(c.UserID, '')
+        HAVING EXISTS (SELECT 1 FROM vwCashReceiptMoney r WHERE r.RefNum = c.RefNum)
        ) a
   JOIN vwCashReceiptMoney m ON m.RefNum = a.RefNum
  WHERE a.Given <> 0 OR a.Points <> 0;
