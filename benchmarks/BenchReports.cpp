@@ -34,6 +34,18 @@ QString Day(const QDate &date)
     return db::SqlQuote(date.toString(QStringLiteral("MM/dd/yyyy")));
 }
 
+QStringList DailyRegisterSummary(const QDate &date)
+{
+    return {QStringLiteral("Billing..spCash_ReportDailyRegisterSummary ") + Day(date) + QStringLiteral(", ") + Day(date) +
+            QStringLiteral(", '', ''")};
+}
+
+QStringList DailySummaryByShiftUser(const QDate &date)
+{
+    return {QStringLiteral("Billing..sp_Cash_DailySummary_ByShift_User ") + Day(date) + QStringLiteral(", ") +
+            Day(date) + QStringLiteral(", ''")};
+}
+
 QStringList TemplateQueries(const QString &file, const QDate &date, const QString &collector)
 {
     QStringList texts;

@@ -21,6 +21,10 @@ QStringList TemplateQueries(const QString &file, const QDate &date, const QStrin
 // which is no receipt's (the receipt templates' transaction and discharge dates).
 bool ReportsAPeriod(const QString &file);
 
+// The day's register summary and summary by shift and collector, every collector, as their windows send them.
+QStringList DailyRegisterSummary(const QDate &date);
+QStringList DailySummaryByShiftUser(const QDate &date);
+
 // Every row of the text, every field read, on the shared connection; the rows read.
 int ReadAll(const QString &sql);
 

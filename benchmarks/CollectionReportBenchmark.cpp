@@ -421,16 +421,8 @@ void RegisterGiveBackDay()
         {"DailyCashCollectionReportSummary.rpt",
          [](const QDate &d) { return TemplateQueries(QStringLiteral("DailyCashCollectionReportSummary.rpt"), d); }},
         {"CashierReport.rpt", [](const QDate &d) { return TemplateQueries(QStringLiteral("CashierReport.rpt"), d); }},
-        {"DailyRegisterSummary",
-         [](const QDate &d) {
-             return QStringList{QStringLiteral("Billing..spCash_ReportDailyRegisterSummary ") + Day(d) +
-                                QStringLiteral(", ") + Day(d) + QStringLiteral(", '', ''")};
-         }},
-        {"DailySummaryByShiftUser",
-         [](const QDate &d) {
-             return QStringList{QStringLiteral("Billing..sp_Cash_DailySummary_ByShift_User ") + Day(d) +
-                                QStringLiteral(", ") + Day(d) + QStringLiteral(", ''")};
-         }},
+        {"DailyRegisterSummary", bench::DailyRegisterSummary},
+        {"DailySummaryByShiftUser", bench::DailySummaryByShiftUser},
     };
     for (const auto &read : reads) {
         auto texts = read.texts;

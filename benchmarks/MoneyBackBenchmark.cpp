@@ -272,22 +272,14 @@ void RegisterSummaries()
         const char *name;
         std::function<QStringList(const QDate &)> texts;
     } days[] = {
-        {"DailyRegisterSummary",
-         [](const QDate &d) {
-             return QStringList{QStringLiteral("Billing..spCash_ReportDailyRegisterSummary ") + Day(d) +
-                                QStringLiteral(", ") + Day(d) + QStringLiteral(", '', ''")};
-         }},
+        {"DailyRegisterSummary", bench::DailyRegisterSummary},
         {"CashPositionReceiptSeries",
          [](const QDate &d) {
              return QStringList{QStringLiteral("Billing..spCash_CashPositionReceiptSeries ") + Day(d)};
          }},
         {"DailyInpatient",
          [](const QDate &d) { return QStringList{QStringLiteral("Billing..sp_Cash_DailyInpatient ") + Day(d)}; }},
-        {"DailySummaryByShiftUser",
-         [](const QDate &d) {
-             return QStringList{QStringLiteral("Billing..sp_Cash_DailySummary_ByShift_User ") + Day(d) +
-                                QStringLiteral(", ") + Day(d) + QStringLiteral(", ''")};
-         }},
+        {"DailySummaryByShiftUser", bench::DailySummaryByShiftUser},
         {"CreditCardDaily",
          [](const QDate &d) {
              return QStringList{QStringLiteral("Billing..spCash_ReportCreditCard_Daily ") + Day(d) +

@@ -208,13 +208,16 @@ QString RefundLineNumber(const QString &receipt)
 
 namespace {
 
-// The rows of refunds of a receipt's item without an assessment key that name no posted item of `namedOf`, each as
-// the quantity and amount it took back (positive), in the order written: the cash rows, then the payment lines.
+// The rows of refunds of a receipt's item without an assessment key, each as the quantity and amount it took back
+// (positive), in the order written: the cash rows, then the payment lines. With `namedOf`, only the rows that name no
+// posted item of that receipt (taken off their own item instead).
 QList<std::pair<double, Currency>> RefundRowsWithoutKey(db::Connection &connection, const QString &receipt,
                                                         const QString &revenueID, const QString &itemID,
-                                                        const QString &namedOf)
+                                                        const QString &namedOf = QString())
 {
     const auto unnamed = [&](const char *row) -> QString {
+        if (namedOf.isEmpty())
+            return QString();
         return QStringLiteral(" and not exists (select 1 from BILLING..tbCashTrans i where i.TransID = ") +
                QLatin1String(row) + QStringLiteral(".LineTransID and i.RefNum = ") + SqlQuote(namedOf) +
                QStringLiteral(")");
@@ -237,31 +240,13 @@ QList<std::pair<double, Currency>> RefundRowsWithoutKey(db::Connection &connecti
     return rows;
 }
 
-// What refunds took back of a receipt's item without an assessment key (see QuantityRefundedWithoutKey); with
-// `namedOf`, only the rows that name no posted item of that receipt (taken off their own item instead).
-double RefundedWithoutKey(db::Connection &connection, const QString &receipt, const QString &revenueID,
-                          const QString &itemID, const QString &namedOf = QString())
+// The quantity refund rows took back, together.
+double QuantityOf(const QList<std::pair<double, Currency>> &rows)
 {
-    const auto unnamed = [&](const char *row) -> QString {
-        if (namedOf.isEmpty())
-            return QString();
-        return QStringLiteral(" and not exists (select 1 from BILLING..tbCashTrans i where i.TransID = ") +
-               QLatin1String(row) + QStringLiteral(".LineTransID and i.RefNum = ") + SqlQuote(namedOf) +
-               QStringLiteral(")");
-    };
-    db::Recordset rs = connection.OpenRecordset(
-        QStringLiteral("select isnull((select sum(t.Quantity) from BILLING..tbCashTrans t where t.RefNum = ") +
-        SqlQuote(receipt) + QStringLiteral(" and isnull(t.AssessID, '') = '' and isnull(t.RevenueID, '') = ") +
-        SqlQuote(revenueID) + QStringLiteral(" and isnull(t.ItemID, '') = ") + SqlQuote(itemID) +
-        QStringLiteral(" and isnull(t.IsReversal, 0) = 0 and t.Quantity < 0") + unnamed("t") +
-        QStringLiteral("), 0) as ByCash, isnull((select sum(p.Quantity) from BILLING..tbCashPaymentDiscount p where "
-                       "p.RefNum = ") +
-        SqlQuote(RefundLineNumber(receipt)) + QStringLiteral(" and isnull(p.TransCode, '') = ") + SqlQuote(revenueID) +
-        QStringLiteral(" and isnull(p.ItemID, '') = ") + SqlQuote(itemID) + QStringLiteral(" and p.Quantity < 0") +
-        unnamed("p") + QStringLiteral("), 0) as ByLines"));
-    const double refunded = -(Number(rs, QStringLiteral("ByCash")) + Number(rs, QStringLiteral("ByLines")));
-    rs.Close();
-    return refunded;
+    double quantity = 0;
+    for (const auto &row : rows)
+        quantity += row.first;
+    return quantity;
 }
 
 } // namespace
@@ -269,7 +254,7 @@ double RefundedWithoutKey(db::Connection &connection, const QString &receipt, co
 double QuantityRefundedWithoutKey(db::Connection &connection, const QString &receipt, const QString &revenueID,
                                   const QString &itemID)
 {
-    return RefundedWithoutKey(connection, receipt, revenueID, itemID);
+    return QuantityOf(RefundRowsWithoutKey(connection, receipt, revenueID, itemID));
 }
 
 QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const QString &receipt)
@@ -454,46 +439,44 @@ QList<ReceiptLineBalance> ReceiptLineBalances(db::Connection &connection, const 
         if (summing.keylessQuantity <= kRoundingTrace || keylessItems.contains(item))
             continue;
         keylessItems.insert(item);
-        double refunded = 0;
+        QList<std::pair<double, Currency>> refundRows;
         for (const QString &number : numbers)
-            refunded += RefundedWithoutKey(connection, number, line.RevenueID, line.ItemID, receipt);
+            refundRows += RefundRowsWithoutKey(connection, number, line.RevenueID, line.ItemID, receipt);
+        double refunded = QuantityOf(refundRows);
         // Which keyless line such a refund took back is not known for sure: every one of them counts as returned.
         const bool anyRefunded = refunded > kRoundingTrace;
         // A refund row that took what one keyless item holds (its quantity and amount) took that item: it is taken
         // off it before the others are taken off in the order posted.
-        for (const QString &number : numbers) {
+        for (const auto &[quantity, amount] : std::as_const(refundRows)) {
             if (refunded <= kRoundingTrace)
                 break;
-            for (const auto &[quantity, amount] :
-                 RefundRowsWithoutKey(connection, number, line.RevenueID, line.ItemID, receipt)) {
-                for (Summing &other : lines) {
-                    ReceiptLineBalance &taken = other.line;
-                    if (ItemKeyOf(taken.RevenueID, taken.ItemID) != item)
-                        continue;
-                    QList<ReceiptItemBalance> keylessOfLine;
-                    for (qsizetype n = 0; n < taken.Items.size(); ++n) {
-                        if (other.keyless[n])
-                            keylessOfLine << taken.Items[n];
-                    }
-                    const qint64 alike = AlikeItem(keylessOfLine, quantity, amount);
-                    if (alike == 0)
-                        continue;
-                    for (qsizetype n = 0; n < taken.Items.size(); ++n) {
-                        ReceiptItemBalance &whole = taken.Items[n];
-                        if (whole.TransID != alike)
-                            continue;
-                        whole.RefundedQuantity += whole.PaidQuantity;
-                        whole.RefundedAmount += whole.PaidAmount;
-                        taken.RefundedQuantity += whole.PaidQuantity;
-                        taken.RefundedAmount += whole.PaidAmount;
-                        whole.RefundedWithoutKey = true;
-                        other.keyless[n] = false;
-                        other.keylessQuantity -= whole.PaidQuantity;
-                        other.keylessAmount -= whole.PaidAmount;
-                    }
-                    refunded -= quantity;
-                    break;
+            for (Summing &other : lines) {
+                ReceiptLineBalance &taken = other.line;
+                if (ItemKeyOf(taken.RevenueID, taken.ItemID) != item)
+                    continue;
+                QList<ReceiptItemBalance> keylessOfLine;
+                for (qsizetype n = 0; n < taken.Items.size(); ++n) {
+                    if (other.keyless[n])
+                        keylessOfLine << taken.Items[n];
                 }
+                const qint64 alike = AlikeItem(keylessOfLine, quantity, amount);
+                if (alike == 0)
+                    continue;
+                for (qsizetype n = 0; n < taken.Items.size(); ++n) {
+                    ReceiptItemBalance &whole = taken.Items[n];
+                    if (whole.TransID != alike)
+                        continue;
+                    whole.RefundedQuantity += whole.PaidQuantity;
+                    whole.RefundedAmount += whole.PaidAmount;
+                    taken.RefundedQuantity += whole.PaidQuantity;
+                    taken.RefundedAmount += whole.PaidAmount;
+                    whole.RefundedWithoutKey = true;
+                    other.keyless[n] = false;
+                    other.keylessQuantity -= whole.PaidQuantity;
+                    other.keylessAmount -= whole.PaidAmount;
+                }
+                refunded -= quantity;
+                break;
             }
         }
         for (Summing &other : lines) {

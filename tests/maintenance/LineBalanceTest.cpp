@@ -9,6 +9,8 @@
 #include "platform/ui/GridModel.h"
 
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -30,6 +32,25 @@ protected:
     }
 
 public:
+    // What is left of OR0000500's items, each as "TransID: left quantity, left amount, open or returned".
+    QStringList ItemsLeft(std::initializer_list<qint64> transIDs)
+    {
+        const QList<ReceiptLineBalance> lines = ReceiptLineBalances(*Db(), QStringLiteral("OR0000500"));
+        QStringList items;
+        for (qint64 transID : transIDs) {
+            const std::optional<ReceiptItemBalance> item = ItemBalanceOf(lines, transID);
+            EXPECT_TRUE(item) << transID;
+            if (!item) {
+                items << QString::number(transID) + QStringLiteral(": not listed");
+                continue;
+            }
+            items << QString::number(transID) + QStringLiteral(": ") + QString::number(item->LeftQuantity()) +
+                         QStringLiteral(", ") + item->LeftAmount().toString() + QStringLiteral(", ") +
+                         (item->AnythingReturned() ? QStringLiteral("returned") : QStringLiteral("open"));
+        }
+        return items;
+    }
+
     void Item(int id, const char *receipt, const char *revenue, const char *item, const char *slip,
               const char *assessID, double quantity, double amount, double net)
     {
@@ -209,16 +230,7 @@ TEST_F(LineBalance, EachOfTwoIdenticalItemsIsARecordOfItsOwn)
         Exec(QStringLiteral("update BILLING..tbCashORMaster set PRNumber = NULL"));
         Exec(QStringLiteral("delete from BILLING..tbCashCreditMemo"));
         c.returns(*this);
-        const QList<ReceiptLineBalance> lines = ReceiptLineBalances(*Db(), QStringLiteral("OR0000500"));
-        QStringList items;
-        for (qint64 transID : {2, 5}) {
-            const std::optional<ReceiptItemBalance> item = ItemBalanceOf(lines, transID);
-            ASSERT_TRUE(item);
-            items << QString::number(transID) + QStringLiteral(": ") + QString::number(item->LeftQuantity()) +
-                         QStringLiteral(", ") + item->LeftAmount().toString() + QStringLiteral(", ") +
-                         (item->AnythingReturned() ? QStringLiteral("returned") : QStringLiteral("open"));
-        }
-        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(ItemsLeft({2, 5}), c.items);
     }
 }
 
@@ -254,16 +266,7 @@ TEST_F(LineBalance, ARowNamingNoItemIsTakenOffTheItemItsQuantityAndAmountMatch)
         Exec(QStringLiteral("delete from BILLING..tbCashTrans where TransID > 6"));
         Exec(QStringLiteral("delete from BILLING..tbCashCreditMemo"));
         Exec(QString::fromLatin1(c.row));
-        const QList<ReceiptLineBalance> lines = ReceiptLineBalances(*Db(), QStringLiteral("OR0000500"));
-        QStringList items;
-        for (qint64 transID : {5, 6}) {
-            const std::optional<ReceiptItemBalance> item = ItemBalanceOf(lines, transID);
-            ASSERT_TRUE(item);
-            items << QString::number(transID) + QStringLiteral(": ") + QString::number(item->LeftQuantity()) +
-                         QStringLiteral(", ") + item->LeftAmount().toString() + QStringLiteral(", ") +
-                         (item->AnythingReturned() ? QStringLiteral("returned") : QStringLiteral("open"));
-        }
-        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(ItemsLeft({5, 6}), c.items);
     }
 }
 
@@ -346,16 +349,7 @@ TEST_F(LineBalance, ARowThatNamesItsItemIsTakenOffThatItemAlone)
         Exec(QStringLiteral("delete from BILLING..tbCashCreditMemo"));
         Exec(QStringLiteral("delete from BILLING..tbCashPaymentDiscount"));
         c.returns(*this);
-        const QList<ReceiptLineBalance> lines = ReceiptLineBalances(*Db(), QStringLiteral("OR0000500"));
-        QStringList items;
-        for (qint64 transID : {2, 5, 4, 6}) {
-            const std::optional<ReceiptItemBalance> item = ItemBalanceOf(lines, transID);
-            ASSERT_TRUE(item);
-            items << QString::number(transID) + QStringLiteral(": ") + QString::number(item->LeftQuantity()) +
-                         QStringLiteral(", ") + item->LeftAmount().toString() + QStringLiteral(", ") +
-                         (item->AnythingReturned() ? QStringLiteral("returned") : QStringLiteral("open"));
-        }
-        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(ItemsLeft({2, 5, 4, 6}), c.items);
     }
 }
 

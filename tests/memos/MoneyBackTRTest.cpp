@@ -70,6 +70,19 @@ protected:
         ASSERT_EQ(StateOf(m_tr), QStringLiteral("P|") + m_or);
     }
 
+    // A new OR of the slip, in the standard window: the slip is refused as paid. The window, for what it shows then.
+    std::unique_ptr<frmReceiptEntry> NewReceiptRefusedAsPaid(const QString &slip)
+    {
+        std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(Kind::Standard);
+        ChoosePaymentCodeOnFirstLine(*window, QStringLiteral("CA"));
+        ui::MessageScript messages;
+        messages.Answer(ui::vbOK);
+        Type(window->txtChargeSlip, slip);
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{QStringLiteral("This slip is already marked as paid. Please type another slip.")});
+        return window;
+    }
+
     // The TR's status and the OR that applied it.
     QString StateOf(const QString &tr)
     {
@@ -385,13 +398,7 @@ TEST_P(TRChargesFreed, PostedHoldsTheChargesNobodyHolds)
     EXPECT_EQ(HoldersOf(QStringLiteral("AS0000101")), (QStringList{posted, posted}));
 
     // A new OR of AS0000101: the assessment is refused as paid.
-    std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(Kind::Standard);
-    ChoosePaymentCodeOnFirstLine(*window, QStringLiteral("CA"));
-    ui::MessageScript messages;
-    messages.Answer(ui::vbOK);
-    Type(window->txtChargeSlip, QStringLiteral("AS0000101"));
-    EXPECT_EQ(messages.Texts(),
-              QStringList{QStringLiteral("This slip is already marked as paid. Please type another slip.")});
+    const std::unique_ptr<frmReceiptEntry> window = NewReceiptRefusedAsPaid(QStringLiteral("AS0000101"));
     EXPECT_EQ(window->txtTotalAmount->text(), QString()) << "nothing of it to pay";
     ExpectTheDayMovedWithTheDrawer();
 }
@@ -437,15 +444,7 @@ TEST_P(ChargesGivenBackAfterTheTRWasFreed, AreTheTRsAgainUnlessCreditedAndTRPost
     }
     EXPECT_EQ(HoldersOf(QStringLiteral("AS0000101")), (QStringList{m_tr, m_tr})) << "the TR's again";
     // A new receipt of AS0000101: the assessment is refused as paid.
-    {
-        std::unique_ptr<frmReceiptEntry> window = OpenEntryWindow(Kind::Standard);
-        ChoosePaymentCodeOnFirstLine(*window, QStringLiteral("CA"));
-        ui::MessageScript messages;
-        messages.Answer(ui::vbOK);
-        Type(window->txtChargeSlip, QStringLiteral("AS0000101"));
-        EXPECT_EQ(messages.Texts(),
-                  QStringList{QStringLiteral("This slip is already marked as paid. Please type another slip.")});
-    }
+    NewReceiptRefusedAsPaid(QStringLiteral("AS0000101"));
     EXPECT_EQ(trposting::ChargesRefusal(UserConnection(), m_tr, false), QString());
     QString posted;
     EXPECT_EQ(PostTR(posted).Result, trposting::Outcome::Posted);

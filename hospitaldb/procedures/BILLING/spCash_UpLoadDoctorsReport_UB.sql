@@ -391,6 +391,12 @@ SELECT @Key, d.TransID, d.GivenBackBy, d.DoctorID, d.DoctorName, d.BankAccount, 
 INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, PaymentID, GivenBackBy, DoctorID, DoctorName, BankAccount,
                                        RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType,
                                        EmployeeID, UploadDate, HeldBy)
+WITH written AS (
+    -- The receipts that wrote items or payment rows since the last upload.
+    SELECT x.RefNum FROM BILLING.tbCashTrans x WHERE x.TransID > @FromTransID
+    UNION
+    SELECT q.RefNum FROM BILLING.tbCashPaymentDiscount q WHERE q.PaymentID > @FromPaymentID
+)
 SELECT @Key, NULL, x.PaymentID,
        CASE WHEN x.Status = 'C' THEN 'CN' WHEN x.Applied = 0 THEN 'AP' ELSE 'AP' || (x.Applied + 1) END,
        x.DoctorID, x.DoctorName, x.BankAccount, x.RefNum, x.TransDate, x.PatientName, -x.Paid, -x.Withheld,
@@ -412,17 +418,13 @@ SELECT @Key, NULL, x.PaymentID,
                  WHERE o.CancelDate >= @FromCancel AND o.Status = 'C' AND p.RefNum = o.RefNum AND p.TransCode = 'FP'
                 UNION
                 SELECT p.PaymentID
-                  FROM (SELECT x.RefNum FROM BILLING.tbCashTrans x WHERE x.TransID > @FromTransID
-                        UNION
-                        SELECT q.RefNum FROM BILLING.tbCashPaymentDiscount q WHERE q.PaymentID > @FromPaymentID) w
+                  FROM written w
                  CROSS JOIN BILLING.tbCashORMaster a
                  CROSS JOIN BILLING.tbCashPaymentDiscount p
                  WHERE a.AppliedOR = w.RefNum AND a.Status = 'P' AND p.RefNum = a.RefNum AND p.TransCode = 'FP'
                 UNION
                 SELECT p.PaymentID
-                  FROM (SELECT x.RefNum FROM BILLING.tbCashTrans x WHERE x.TransID > @FromTransID
-                        UNION
-                        SELECT q.RefNum FROM BILLING.tbCashPaymentDiscount q WHERE q.PaymentID > @FromPaymentID) w
+                  FROM written w
                  CROSS JOIN BILLING.tbCashORMaster n
                  CROSS JOIN BILLING.tbCashPaymentDiscount p
                  WHERE n.RefNum = w.RefNum AND n.PRNumber IS NOT NULL AND p.RefNum = n.PRNumber
