@@ -36,8 +36,8 @@ QString Day(const QDate &date)
 
 QStringList DailyRegisterSummary(const QDate &date)
 {
-    return {QStringLiteral("Billing..spCash_ReportDailyRegisterSummary ") + Day(date) + QStringLiteral(", ") + Day(date) +
-            QStringLiteral(", '', ''")};
+    return {QStringLiteral("Billing..spCash_ReportDailyRegisterSummary ") + Day(date) + QStringLiteral(", ") +
+            Day(date) + QStringLiteral(", '', ''")};
 }
 
 QStringList DailySummaryByShiftUser(const QDate &date)

@@ -130,7 +130,8 @@ TEST_F(FeeLinesOfAPeriod, TheIndexFindsTheFeeRowsOfThePeriodsReceiptsWhateverWri
          },
          {"T3"},
          {"T1", "T2", "P1"}},
-        {"a receipt deleted", [&] { Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster WHERE RefNum = 'OR3'")); },
+        {"a receipt deleted",
+         [&] { Exec(QStringLiteral("DELETE FROM BILLING..tbCashORMaster WHERE RefNum = 'OR3'")); },
          {"T3"},
          {"T1"}},
     };
