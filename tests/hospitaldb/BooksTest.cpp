@@ -392,6 +392,20 @@ TEST_F(BooksTest, FeeGivenBackSinceTheLastUploadWaitsForTheNext)
          "FeeLinePaid: fee line 30 of OR000008A (D002): its batches pay 300.00 and 0.00 of it stands (its receipt "
          "cancelled)\nFeeLinePaid: fee line 31 of OR000008A (D002): its batches pay 500.00 and 0.00 of it stands (its "
          "receipt cancelled)"},
+        // A charge slip's professional fee: its payment row paid by the batch, its receipt cancelled since.
+        {"charge slip's professional fee, its receipt cancelled",
+         {"INSERT INTO BILLING..tbCashPaymentDiscount (PaymentID, RefNum, IDNum, TransCode, RowType, ItemID, Amount) "
+          "VALUES (60, 'OR000008A', 'CASH', 'FP', 'P', 'D002', 200)",
+          "INSERT INTO BILLING..tbDoctorsReportUB (Batch, PaymentID, GivenBackBy, DoctorID, RefNum, Amount, "
+          "WithheldTax, NetAmount) VALUES ('2024011', 60, '', 'D002', 'OR000008A', 200, 0, 200)",
+          "UPDATE BILLING..tbCashORMaster SET Status = 'C', CancelDate = '01/05/2026 11:00:00' WHERE RefNum = "
+          "'OR000008A'"},
+         33,
+         0,
+         "FeeLinePaid: slip fee payment row 60 of OR000008A (D002): its batches pay 200.00 and 0.00 of it stands (its "
+         "receipt cancelled)\nFeeLinePaid: fee line 30 of OR000008A (D002): its batches pay 300.00 and 0.00 of it "
+         "stands (its receipt cancelled)\nFeeLinePaid: fee line 31 of OR000008A (D002): its batches pay 500.00 and "
+         "0.00 of it stands (its receipt cancelled)"},
         {"temporary receipt applied",
          {"INSERT INTO BILLING..tbCashORMaster (RefNum, TransDate, Amount, CashAmount, PaymentType, IDNum, Status, "
           "AppliedOR, CutOffDate) VALUES ('PR0000004A', '01/04/2026 09:00:00', 800, 800, 'C', 'CASH', 'P', "

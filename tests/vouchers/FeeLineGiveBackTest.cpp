@@ -8,6 +8,7 @@
 #include "main/modReceiptLineBalance.h"
 #include "maintenance/modTRPosting.h"
 #include "memos/MoneyBackDay.h"
+#include "memos/MoneyBackTRKinds.h"
 #include "printing/clsReceiptPrinting.h"
 #include "vouchers/clsUnionBank.h"
 
@@ -41,9 +42,7 @@ const ReceiptKind kRegistered{"a registered patient's assessment with two fees o
                               "",
                               "5750.00 0.00 5750.00"};
 
-// The temporary receipt the next OR applies ("TR #" panel).
-QString g_applied;
-
+// The walk-in's assessment with the two fees on a temporary receipt, which kOR (MoneyBackTRKinds.h) applies.
 const ReceiptKind kTRForTheFees{"the walk-in's assessment on a temporary receipt",
                                 Kind::Temporary,
                                 "DEMO",
@@ -54,20 +53,6 @@ const ReceiptKind kTRForTheFees{"the walk-in's assessment on a temporary receipt
                                 "",
                                 "",
                                 "1200.00 0.00 1200.00"};
-const ReceiptKind kORApplyingTheTR{"another assessment paid with the temporary receipt",
-                                   Kind::Standard,
-                                   "DEMO",
-                                   0,
-                                   0,
-                                   [](frmReceiptEntry &w) {
-                                       LoadedSlip(w, QStringLiteral("AS0000103"));
-                                       for (const QString &typed : {g_applied, QString()})
-                                           Type(w.txtSearch, typed);
-                                   },
-                                   "1,800.00",
-                                   "",
-                                   "",
-                                   "1800.00 0.00 1800.00"};
 
 class FeeLineGiveBack : public MoneyBackDay
 {
@@ -248,7 +233,7 @@ TEST_P(FeeLineGiveBackOrder, AFeePaidByATRAppliedElsewhereIsPaidByTheReceiptThat
     QString paidAgain;
     Walk([&] {
         g_applied = tr;
-        SaveReceipt(kORApplyingTheTR);
+        SaveReceipt(kOR);
         ASSERT_EQ(Scalar(QStringLiteral("SELECT Status FROM BILLING..tbCashORMaster WHERE RefNum = ") + Literal(tr))
                       .toString(),
                   QStringLiteral("P"));
@@ -303,7 +288,7 @@ TEST_P(FreedTR, IsPaidWhileItsMoneyStandsOnce)
     Upload();
     ASSERT_DOUBLE_EQ(PaidToTheDoctor(), 800);
     g_applied = tr;
-    const QString applying = SaveReceipt(kORApplyingTheTR);
+    const QString applying = SaveReceipt(kOR);
     Upload();
     ASSERT_DOUBLE_EQ(PaidFor(three) + PaidFor(five), 0) << "deducted once the TR was applied";
     ASSERT_EQ(CancelReceipt(UserConnection(), applying, QStringLiteral("O"), freed == Freed::Adjusted), QString());
@@ -327,7 +312,7 @@ TEST_P(FreedTR, IsPaidWhileItsMoneyStandsOnce)
         ASSERT_EQ(trposting::PostTemporaryReceipt(printer, tr, posted, lines).Result, trposting::Outcome::Posted);
     } else {
         g_applied = tr;
-        SaveReceipt(kORApplyingTheTR);
+        SaveReceipt(kOR);
     }
     Upload();
     EXPECT_DOUBLE_EQ(PaidFor(three) + PaidFor(five), 0) << "the TR's money pays another receipt";
