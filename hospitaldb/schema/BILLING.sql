@@ -1850,3 +1850,79 @@ CREATE TRIGGER tbCashORMasterFeeDateDelete AFTER DELETE ON tbCashORMaster BEGIN
     UPDATE tbCashPaymentDiscount SET ReceiptDate = NULL WHERE RefNum = OLD.RefNum AND TransCode = 'FP';
 END;
 -- ---- end of the doctors' fee lines of a period ------------------------------------------------------------------
+-- ---- The doctors' fees the bank is paid ---------------------------------------------------------------------------
+-- A department's charge slip paid by a receipt records each of its professional fees as a payment row of its own:
+-- "FP" of type P with no account type, the slip as its reference and the slip's doctor (an item of the slip in revenue
+-- group F) as its item. Other postings write "FP" rows too, some as a pair: a company's payment of a doctor's fee its
+-- cash row and its receivable ("AR"), a bill's fee its gross row and, discounted, its net ("AR") row, an in-patient's
+-- bill its doctors' fees, which the doctors are paid through their refund vouchers. None of them names a department's
+-- slip of that doctor, so this view holds the slips' fees alone.
+-- A slip's fee stands while a live receipt holds the slip's money, its holder: its own receipt, or the OR a temporary
+-- receipt was posted as (PRNumber), while the holder is neither cancelled nor a temporary receipt applied to an OR and
+-- its line record of the slip is open (not reversed by a line adjustment); a temporary receipt holds the slip only
+-- while the slip is marked paid by it (freed after another receipt paid the slip meanwhile, it holds its money alone).
+-- The holder's date (HolderDate) is the fee's date in a period, its collector (HolderUser) the fee's encoder.
+CREATE VIEW vwCashSlipFees AS
+SELECT f.PaymentID, f.RefNum, f.ChargeSlip, f.DoctorID, f.Fee, f.WTax, f.ReceiptDate, h.RefNum AS Holder,
+       h.TransDate AS HolderDate, h.UserID AS HolderUser, h.IDNum AS HolderIDNum, h.PaymentFrom AS HolderPayor,
+       CASE WHEN h.RefNum IS NOT NULL AND COALESCE(h.Status, '') NOT IN ('C', 'P')
+                 AND (SELECT sum(CASE WHEN c.IsReversal = 1 THEN -1 ELSE 1 END) FROM tbCashChargeSlips c
+                       WHERE c.Reference = f.ChargeSlip AND c.RefNum = h.RefNum) > 0
+                 AND (h.RefNum NOT LIKE 'PR%'
+                      OR EXISTS (SELECT 1 FROM tbBillChargeSlipHeader s
+                                  WHERE s.ChargeSlip = f.ChargeSlip AND s.PaidORNumber = h.RefNum))
+            THEN 1 ELSE 0 END AS Stands
+  FROM (SELECT p.PaymentID, p.RefNum, p.Reference AS ChargeSlip, p.ItemID AS DoctorID, p.Amount AS Fee, p.WTax,
+               p.ReceiptDate,
+               CASE WHEN COALESCE(o.Status, '') <> 'P' THEN o.RefNum
+                    WHEN COALESCE(o.AppliedOR, '') = ''
+                         THEN (SELECT n.RefNum FROM tbCashORMaster n WHERE n.PRNumber = o.RefNum
+                                ORDER BY CASE WHEN COALESCE(n.Status, '') = 'C' THEN 1 ELSE 0 END, n.RefNum LIMIT 1)
+               END AS HeldBy
+          FROM tbCashPaymentDiscount p
+          JOIN tbCashORMaster o ON o.RefNum = p.RefNum
+         WHERE p.TransCode = 'FP' AND p.RowType = 'P' AND COALESCE(p.AccountType, '') = '' AND p.Amount > 0
+           AND COALESCE(p.ItemID, '') <> ''
+           AND EXISTS (SELECT 1 FROM tbBillChargeSlipDetail d
+                        WHERE d.ChargeSlip = p.Reference AND d.LGRP = 'F' AND d.ItemID = p.ItemID)) f
+  LEFT JOIN tbCashORMaster h ON h.RefNum = f.HeldBy;
+-- The OR a temporary receipt was posted as, found by the temporary receipt's number.
+CREATE INDEX ixCashORMasterPRNumber ON tbCashORMaster (PRNumber) WHERE PRNumber IS NOT NULL;
+-- A period's doctors' fee lines, one definition for the report the bank window shows and for the rows its upload
+-- sends: each doctor's fee line (tbCashTrans, revenue code MD, neither a reversal nor a refund's row) of a receipt
+-- whose money stands (neither cancelled nor a temporary receipt applied or posted: the OR pays its own lines), dated
+-- by its receipt's date (ReceiptDate); and each department's charge slip's fee that stands, dated by its holder: on
+-- its own receipt by the fee row's ReceiptDate, on the OR a temporary receipt was posted as by that OR's date. Tax is
+-- what the line withholds when tax is withheld: its tax, up to its fee, unless the bill marked the doctor's item as
+-- excluded (WTaxYN of its line in the daily tables).
+CREATE VIEW vwCashDoctorsFeeLines AS
+SELECT l.TransID, l.PaymentID, l.DoctorID, l.RefNum, l.ReceiptDate, l.PaymentFrom, l.UserID, l.Fee,
+       CASE WHEN COALESCE(l.WTax, '') <> ''
+                 AND NOT EXISTS (SELECT 1 FROM tbBillDailyBill b
+                                  WHERE b.RefNum = l.RefNum AND +b.IDNum = l.IDNum AND b.ItemID = l.DoctorID
+                                    AND b.WTaxYN = 1)
+                 AND NOT EXISTS (SELECT 1 FROM tbBillOPDailyOut b
+                                  WHERE b.RefNum = l.RefNum AND +b.IDNum = l.IDNum AND b.ItemID = l.DoctorID
+                                    AND b.WTaxYN = 1)
+            THEN min(CAST(l.WTax AS REAL), l.Fee) ELSE 0 END AS Tax
+  FROM (SELECT t.TransID, NULL AS PaymentID, t.ItemID AS DoctorID, o.RefNum, o.IDNum, t.ReceiptDate, o.PaymentFrom,
+               o.UserID, COALESCE(t.NetAmount, t.Amount) AS Fee, t.WTax
+          FROM tbCashTrans t
+          JOIN tbCashORMaster o ON o.RefNum = t.RefNum
+         WHERE t.RevenueID = 'MD' AND COALESCE(o.Status, '') NOT IN ('C', 'P') AND COALESCE(t.IsReversal, 0) = 0
+           AND t.Amount > 0 AND COALESCE(t.Quantity, 0) >= 0
+        UNION ALL
+        SELECT NULL, f.PaymentID, f.DoctorID, f.Holder, f.HolderIDNum, f.ReceiptDate, f.HolderPayor, f.HolderUser, f.Fee,
+               f.WTax
+          FROM vwCashSlipFees f
+         WHERE f.Stands = 1 AND f.Holder = f.RefNum
+        UNION ALL
+        SELECT NULL, f.PaymentID, f.DoctorID, f.Holder, f.HolderIDNum, n.TransDate, f.HolderPayor, f.HolderUser, f.Fee,
+               f.WTax
+          FROM tbCashORMaster n
+          JOIN vwCashSlipFees f ON f.RefNum = n.PRNumber
+         WHERE n.PRNumber IS NOT NULL AND f.Stands = 1 AND f.Holder = n.RefNum) l;
+-- What an upload saw of the receipts' line records (their last rowid): a slip's line reversed since is the next
+-- upload's to take off its fee.
+ALTER TABLE tbDoctorsReportUBUpload ADD COLUMN LastSlipLineID int NULL;
+-- ---- end of the doctors' fees the bank is paid ----------------------------------------------------------------------

@@ -8,10 +8,10 @@
 --    a temporary receipt applied to an OR or posted ("P"; the OR it was applied to, or posted as, pays its own
 --    lines). Its give-backs are deducted in the same batch (2.), so that it nets to what is left; a line that went
 --    back whole before nets to nothing and is left out.
---    A department's charge slip paid by a receipt records each of its professional fees as a payment row ("FP",
---    the doctor as its item) rather than a posted item: such a fee is paid as a fee line of its own, keyed by the
---    payment row (PaymentID), and goes back whole with its receipt (cancelled or adjusted: "CN"; a temporary
---    receipt applied or posted: "AP", paid back "FR" when freed, as a fee line).
+--    The period's fee lines are those of vwCashDoctorsFeeLines, the one definition the bank window's report reads too:
+--    the doctors' fee lines of the receipts, and the professional fees of the departments' charge slips
+--    (vwCashSlipFees: the payment row ("FP") a slip's payment writes for each of its doctors, never another posting's
+--    "FP" row), each paid as a fee line of its own, keyed by the payment row (PaymentID), while it stands.
 -- 2. Every give-back of a paid line that no batch has deducted yet is deducted, with its share of what the line's
 --    rows withhold, never beyond what the bank table still pays for the line. A give-back is deducted from its own
 --    line, for what it gave back of that line:
@@ -23,8 +23,16 @@
 --      to an OR or posted after its fees were paid ("AP", then "AP2", ... each time it is applied again, naming the
 --      OR that applied it in HeldBy): the line's whole fee.
 --    A temporary receipt freed again after that (the OR that applied it cancelled, or adjusted and moved aside) has
---    its money standing for its fees again: the next upload pays back what its "AP" deduction took ("FR", "FR2", ...
---    of the same count), once; applied or posted again later, it is deducted again.
+--    its money standing for its fees again, for the charges it holds again: the next upload pays back what its "AP"
+--    deduction took of such a line ("FR", "FR2", ... of the same count), once; applied or posted again later, it is
+--    deducted again. A charge another receipt paid meanwhile stays that receipt's, and its fee is paid back to the
+--    temporary receipt only when the charge comes back to it (that receipt cancelled or its line adjusted).
+-- 3. A charge slip's fee the bank table pays is held to what stands of it (vwCashSlipFees): what it pays less what
+--    stands is deducted, by the road that took the fee off ("CN" its holder cancelled or adjusted, "AP" its temporary
+--    receipt applied to an OR, naming that OR in HeldBy, "LA" the slip's line adjusted or the slip held by another
+--    receipt), and what stands again beyond what it pays is paid back ("FR"); each code counted on ("AP2", ...) when
+--    it comes again. The fees read: those of the receipts cancelled, adjusted or written since the last upload, of
+--    the temporary receipts applied, posted or freed since, and of the slips whose line records were reversed since.
 --    Rows written before give-backs named their line (LineTransID empty) are matched by what they carry first: an
 --    item refund's cash row by the assessment key it carries, then each such row by the item, quantity and amount it
 --    took (of its slip, when it names one: a memo line, a refund payment row naming a slip), the n-th alike row the
@@ -67,73 +75,85 @@ DECLARE @FromLineID int =
 DECLARE @FromPaymentID int =
     COALESCE((SELECT LastPaymentID FROM BILLING.tbDoctorsReportUBUpload WHERE UploadID = @Since),
              (SELECT max(PaymentID) FROM BILLING.tbCashPaymentDiscount), 0);
+DECLARE @FromSlipLine int =
+    COALESCE((SELECT LastSlipLineID FROM BILLING.tbDoctorsReportUBUpload WHERE UploadID = @Since),
+             (SELECT max(rowid) FROM BILLING.tbCashChargeSlips), 0);
 DECLARE @FromCancel datetime =
     COALESCE((SELECT UploadDate FROM BILLING.tbDoctorsReportUBUpload WHERE UploadID = @Since), '9999-12-31');
 DELETE FROM BILLING.tbDoctorsReportUBUpload WHERE Batch = @Key;
 INSERT INTO BILLING.tbDoctorsReportUBUpload (UploadID, Batch, Encoder, UploadDate, LastTransID, LastLineID,
-                                             LastPaymentID)
+                                             LastPaymentID, LastSlipLineID)
 VALUES ((SELECT COALESCE(max(UploadID), 0) + 1 FROM BILLING.tbDoctorsReportUBUpload), @Key, @Encoder, getdate(),
         COALESCE((SELECT max(TransID) FROM BILLING.tbCashTrans), 0),
         COALESCE((SELECT max(LineID) FROM BILLING.tbCashCreditMemo), 0),
-        COALESCE((SELECT max(PaymentID) FROM BILLING.tbCashPaymentDiscount), 0));
+        COALESCE((SELECT max(PaymentID) FROM BILLING.tbCashPaymentDiscount), 0),
+        COALESCE((SELECT max(rowid) FROM BILLING.tbCashChargeSlips), 0));
 INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, PaymentID, GivenBackBy, DoctorID, DoctorName, BankAccount,
                                        RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType,
                                        EmployeeID, UploadDate)
-SELECT @Key, f.TransID, f.PaymentID, '', f.ItemID,
+SELECT @Key, f.TransID, f.PaymentID, '', f.DoctorID,
        COALESCE(d.LastName, '') || ', ' || COALESCE(d.FirstName, '') ||
            CASE WHEN COALESCE(d.MiddleName, '') = '' THEN '' ELSE ' ' || substr(d.MiddleName, 1, 1) || '.' END,
-       COALESCE(d.BankAccount, ''), f.RefNum, f.ReceiptDate, f.PaymentFrom, f.Fee, f.Tax, f.Fee - f.Tax, @TaxType,
-       f.UserID, getdate()
-  -- What each fee line withholds: its tax, up to its fee, unless the bill marked the doctor's item as excluded.
-  FROM (SELECT l.*,
-               CASE WHEN @TaxType = 'W' AND COALESCE(l.WTax, '') <> ''
-                         AND NOT EXISTS (SELECT 1 FROM BILLING.tbBillDailyBill b
-                                          WHERE b.RefNum = l.RefNum AND +b.IDNum = l.IDNum AND b.ItemID = l.ItemID
-                                            AND b.WTaxYN = 1)
-                         AND NOT EXISTS (SELECT 1 FROM BILLING.tbBillOPDailyOut b
-                                          WHERE b.RefNum = l.RefNum AND +b.IDNum = l.IDNum AND b.ItemID = l.ItemID
-                                            AND b.WTaxYN = 1)
-                    THEN min(CAST(l.WTax AS REAL), l.Fee) ELSE 0 END AS Tax
-  FROM (SELECT t.TransID, NULL AS PaymentID, t.ItemID, o.RefNum, o.IDNum, o.TransDate AS ReceiptDate, o.PaymentFrom,
-               o.UserID, COALESCE(t.NetAmount, t.Amount) AS Fee, t.WTax
-          FROM BILLING.tbCashTrans t
-         CROSS JOIN BILLING.tbCashORMaster o
-         WHERE t.ReceiptDate >= @StartDate AND t.ReceiptDate < @Before AND t.RevenueID = 'MD'
-           AND o.RefNum = t.RefNum AND o.TransDate >= @StartDate AND o.TransDate < @Before
-           AND (@Encoder = '' OR o.UserID = @Encoder) AND COALESCE(o.Status, '') NOT IN ('C', 'P')
-           AND COALESCE(t.IsReversal, 0) = 0 AND t.Amount > 0 AND COALESCE(t.Quantity, 0) >= 0
+       COALESCE(d.BankAccount, ''), f.RefNum, f.ReceiptDate, f.PaymentFrom, f.Fee, f.Withheld, f.Fee - f.Withheld,
+       @TaxType, f.UserID, getdate()
+  FROM (SELECT l.*, CASE WHEN @TaxType = 'W' THEN l.Tax ELSE 0 END AS Withheld
+          FROM BILLING.vwCashDoctorsFeeLines l
+         WHERE l.ReceiptDate >= @StartDate AND l.ReceiptDate < @Before AND (@Encoder = '' OR l.UserID = @Encoder)
            AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB u
-                            WHERE u.TransID = t.TransID AND u.GivenBackBy = '')
-        -- A department's charge slip paid by the receipt records each professional fee of the slip as a payment row
-        -- of its own ("FP", the doctor as its item): paid as a fee line, keyed by the payment row.
-        UNION ALL
-        SELECT NULL, p.PaymentID, p.ItemID, o.RefNum, o.IDNum, o.TransDate, o.PaymentFrom, o.UserID, p.Amount, p.WTax
-          FROM BILLING.tbCashPaymentDiscount p
-         CROSS JOIN BILLING.tbCashORMaster o
-         WHERE p.ReceiptDate >= @StartDate AND p.ReceiptDate < @Before AND p.TransCode = 'FP'
-           AND o.RefNum = p.RefNum AND o.TransDate >= @StartDate AND o.TransDate < @Before
-           AND (@Encoder = '' OR o.UserID = @Encoder) AND COALESCE(o.Status, '') NOT IN ('C', 'P')
-           AND p.RowType = 'P' AND p.Amount > 0
+                            WHERE u.TransID = l.TransID AND u.GivenBackBy = '')
            AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB u
-                            WHERE u.PaymentID = p.PaymentID AND u.GivenBackBy = '')) l) f
-  LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = f.ItemID;
+                            WHERE u.PaymentID = l.PaymentID AND u.GivenBackBy = '')) f
+  LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = f.DoctorID;
 -- A temporary receipt applied to an OR after its fees were paid had them deducted; freed since (that OR cancelled, or
--- adjusted and moved aside), its money stands for them again: each such deduction is paid back, once. Its deductions
--- name the OR (HeldBy), found among the ORs cancelled since the last upload.
+-- adjusted and moved aside), its money stands for them again: each such deduction is paid back, once, for a line
+-- whose charge the temporary receipt holds (an assessment item marked paid by it, or no assessment item at all). Its
+-- deductions name the OR (HeldBy), found among the ORs cancelled since the last upload; a charge that another receipt
+-- paid meanwhile and that came back to the temporary receipt since (that receipt cancelled, or its line adjusted) is
+-- found by the assessment item the receipt gave back.
 INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, PaymentID, GivenBackBy, DoctorID, DoctorName, BankAccount,
                                        RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType,
                                        EmployeeID, UploadDate)
-SELECT @Key, a.TransID, a.PaymentID, 'FR' || substr(a.GivenBackBy, 3), a.DoctorID, a.DoctorName, a.BankAccount, a.RefNum,
+WITH cancelled AS (
+    SELECT o.RefNum FROM BILLING.tbCashORMaster o WHERE o.CancelDate >= @FromCancel AND o.Status = 'C'
+),
+handed AS (
+    -- The assessment items given back since by a cancellation or a line adjustment.
+    SELECT x.AssessID
+      FROM cancelled c
+     CROSS JOIN BILLING.tbCashTrans x
+     WHERE x.RefNum = c.RefNum AND COALESCE(x.AssessID, '') <> ''
+    UNION
+    SELECT x.AssessID
+      FROM BILLING.tbCashTrans r
+     CROSS JOIN BILLING.tbCashTrans x
+     WHERE r.TransID > @FromTransID AND r.IsReversal = 1 AND x.TransID = r.ReversedID AND COALESCE(x.AssessID, '') <> ''
+),
+freed AS (
+    SELECT a.*
+      FROM cancelled c
+     CROSS JOIN BILLING.tbDoctorsReportUB a
+     WHERE a.HeldBy = c.RefNum AND a.GivenBackBy LIKE 'AP%' AND a.TransID IS NOT NULL
+    UNION
+    SELECT a.*
+      FROM handed g
+     CROSS JOIN BILLING.tbCashAssessment s
+     CROSS JOIN BILLING.tbCashTrans t
+     CROSS JOIN BILLING.tbDoctorsReportUB a
+     WHERE s.AssessID = g.AssessID AND s.ORNumber LIKE 'PR%' AND t.RefNum = s.ORNumber AND t.AssessID = g.AssessID
+       AND t.RevenueID = 'MD' AND a.TransID = t.TransID AND a.GivenBackBy LIKE 'AP%'
+)
+SELECT @Key, a.TransID, NULL, 'FR' || substr(a.GivenBackBy, 3), a.DoctorID, a.DoctorName, a.BankAccount, a.RefNum,
        a.TransDate, a.PatientName, -a.Amount, -a.WithheldTax, -a.NetAmount, a.TaxType, a.EmployeeID, getdate()
-  FROM (SELECT o.RefNum FROM BILLING.tbCashORMaster o WHERE o.CancelDate >= @FromCancel AND o.Status = 'C') c
- CROSS JOIN BILLING.tbDoctorsReportUB a
+  FROM freed a
  CROSS JOIN BILLING.tbCashORMaster r
- WHERE a.HeldBy = c.RefNum AND a.GivenBackBy LIKE 'AP%' AND (@Encoder = '' OR a.EmployeeID = @Encoder)
-   AND r.RefNum = a.RefNum
+ WHERE (@Encoder = '' OR a.EmployeeID = @Encoder) AND r.RefNum = a.RefNum
    AND NOT (COALESCE(r.Status, '') = 'P' AND COALESCE(r.AppliedOR, '') = a.HeldBy)
+   AND NOT EXISTS (SELECT 1 FROM BILLING.tbCashTrans t
+                    CROSS JOIN BILLING.tbCashAssessment s
+                    WHERE t.TransID = a.TransID AND COALESCE(t.AssessID, '') <> '' AND s.AssessID = t.AssessID
+                      AND COALESCE(s.ORNumber, '') <> a.RefNum)
    AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB f
-                    WHERE (f.TransID = a.TransID OR f.PaymentID = a.PaymentID)
-                      AND f.GivenBackBy = 'FR' || substr(a.GivenBackBy, 3));
+                    WHERE f.TransID = a.TransID AND f.GivenBackBy = 'FR' || substr(a.GivenBackBy, 3));
 -- The give-backs to deduct: every one of the lines this batch paid, and of the paid lines given back since the last
 -- upload.
 INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, DoctorName, BankAccount, RefNum,
@@ -384,60 +404,122 @@ SELECT @Key, d.TransID, d.GivenBackBy, d.DoctorID, d.DoctorName, d.BankAccount, 
        d.PatientName, -d.Deduction, -d.Tax, -(d.Deduction - d.Tax), d.TaxType, d.EmployeeID, getdate(), d.HeldBy
   FROM deducted d
  WHERE d.Deduction > 0.004;
--- A charge slip's professional fee goes back with its receipt: deducted, for what the bank table still pays for it,
--- when the receipt is cancelled or adjusted ("CN"), or is a temporary receipt applied to an OR or posted ("AP", then
--- "AP2", ... as for a fee line, naming the OR that applied it). The fees read: those this batch pays, those of the
--- receipts cancelled since the last upload, and of the temporary receipts applied or posted since.
+-- A charge slip's fee the bank table pays is held to what stands of it (vwCashSlipFees): the difference is written as
+-- a deduction named by the road that took the fee off, or a payment back ("FR") of what stands again. The fees read:
+-- those of the receipts cancelled or adjusted since the last upload (and of the temporary receipt such an OR was
+-- posted from), of the temporary receipts applied to or posted as a receipt written since, of the temporary receipts
+-- freed since (their "AP" deductions name the cancelled OR), and of the slips whose line records were reversed since
+-- or whose receipt was cancelled since (on that receipt, on the OR posted from it and on any temporary receipt
+-- holding the slip, to which it came back).
 INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, PaymentID, GivenBackBy, DoctorID, DoctorName, BankAccount,
                                        RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType,
                                        EmployeeID, UploadDate, HeldBy)
-WITH written AS (
+WITH cancelled AS (
+    SELECT o.RefNum, o.PRNumber FROM BILLING.tbCashORMaster o WHERE o.CancelDate >= @FromCancel AND o.Status = 'C'
+),
+written AS (
     -- The receipts that wrote items or payment rows since the last upload.
     SELECT x.RefNum FROM BILLING.tbCashTrans x WHERE x.TransID > @FromTransID
     UNION
     SELECT q.RefNum FROM BILLING.tbCashPaymentDiscount q WHERE q.PaymentID > @FromPaymentID
+),
+slips AS (
+    -- The slips whose line records were reversed since, or that a receipt cancelled since had paid.
+    SELECT k.RefNum, k.Reference FROM BILLING.tbCashChargeSlips k
+     WHERE k.rowid > @FromSlipLine AND k.IsReversal = 1 AND COALESCE(k.Reference, '') <> ''
+    UNION
+    SELECT k.RefNum, k.Reference
+      FROM cancelled c
+     CROSS JOIN BILLING.tbCashChargeSlips k
+     WHERE k.RefNum = c.RefNum AND COALESCE(k.Reference, '') <> ''
+),
+receipts AS (
+    -- The receipts whose every slip fee is read.
+    SELECT c.RefNum FROM cancelled c
+    UNION
+    SELECT c.PRNumber FROM cancelled c WHERE c.PRNumber IS NOT NULL
+    UNION
+    SELECT a.RefNum
+      FROM written w
+     CROSS JOIN BILLING.tbCashORMaster a
+     WHERE a.AppliedOR = w.RefNum AND a.Status = 'P'
+    UNION
+    SELECT n.PRNumber
+      FROM written w
+     CROSS JOIN BILLING.tbCashORMaster n
+     WHERE n.RefNum = w.RefNum AND n.PRNumber IS NOT NULL
+),
+fees AS (
+    SELECT p.PaymentID
+      FROM receipts r
+     CROSS JOIN BILLING.tbCashPaymentDiscount p
+     WHERE p.RefNum = r.RefNum AND p.TransCode = 'FP'
+    UNION
+    SELECT a.PaymentID
+      FROM cancelled c
+     CROSS JOIN BILLING.tbDoctorsReportUB a
+     WHERE a.HeldBy = c.RefNum AND a.PaymentID IS NOT NULL
+    UNION
+    -- A slip's fee on the receipt whose line record of it was reversed, on the temporary receipt that receipt was
+    -- posted from, and on a temporary receipt that holds the slip.
+    SELECT p.PaymentID
+      FROM slips k
+     CROSS JOIN BILLING.tbCashPaymentDiscount p
+     WHERE p.RefNum = k.RefNum AND p.TransCode = 'FP' AND p.Reference = k.Reference
+    UNION
+    SELECT p.PaymentID
+      FROM slips k
+     CROSS JOIN BILLING.tbCashORMaster n
+     CROSS JOIN BILLING.tbCashPaymentDiscount p
+     WHERE n.RefNum = k.RefNum AND n.PRNumber IS NOT NULL AND p.RefNum = n.PRNumber AND p.TransCode = 'FP'
+       AND p.Reference = k.Reference
+    UNION
+    SELECT p.PaymentID
+      FROM slips k
+     CROSS JOIN BILLING.tbCashChargeSlips t
+     CROSS JOIN BILLING.tbCashPaymentDiscount p
+     WHERE t.Reference = k.Reference AND t.RefNum LIKE 'PR%' AND t.RefNum <> k.RefNum AND p.RefNum = t.RefNum
+       AND p.TransCode = 'FP' AND p.Reference = k.Reference
+),
+held AS (
+    -- What the bank table pays and withholds for each fee, against what stands of it.
+    SELECT pay.*, f.Stands, f.Holder, o.Status AS OwnStatus, o.AppliedOR, h.Status AS HolderStatus,
+           (SELECT sum(a.Amount) FROM BILLING.tbDoctorsReportUB a WHERE a.PaymentID = pay.PaymentID) AS Paid,
+           COALESCE((SELECT sum(a.WithheldTax) FROM BILLING.tbDoctorsReportUB a WHERE a.PaymentID = pay.PaymentID), 0)
+               AS Withheld
+      FROM (SELECT DISTINCT PaymentID FROM fees) s
+     CROSS JOIN BILLING.vwCashSlipFees f
+     CROSS JOIN BILLING.tbDoctorsReportUB pay
+     CROSS JOIN BILLING.tbCashORMaster o
+      LEFT JOIN BILLING.tbCashORMaster h ON h.RefNum = f.Holder
+     WHERE f.PaymentID = s.PaymentID AND pay.PaymentID = s.PaymentID AND pay.GivenBackBy = ''
+       AND o.RefNum = f.RefNum AND (@Encoder = '' OR pay.EmployeeID = @Encoder)
+),
+moved AS (
+    SELECT x.*,
+           CASE WHEN x.Stands = 1 THEN x.Amount ELSE 0 END - x.Paid AS Due,
+           CASE WHEN x.Stands = 1 THEN x.WithheldTax ELSE 0 END - x.Withheld AS DueTax,
+           CASE WHEN x.Stands = 1 THEN 'FR'
+                WHEN COALESCE(x.OwnStatus, '') = 'C' OR COALESCE(x.HolderStatus, '') = 'C' THEN 'CN'
+                WHEN COALESCE(x.OwnStatus, '') = 'P' AND COALESCE(x.AppliedOR, '') <> '' THEN 'AP'
+                WHEN COALESCE(x.OwnStatus, '') = 'P' AND x.Holder IS NULL THEN 'AP'
+                ELSE 'LA' END AS Road
+      FROM held x
+),
+named AS (
+    SELECT m.*,
+           m.Road || CASE WHEN n.Times = 0 THEN '' ELSE CAST(n.Times + 1 AS TEXT) END AS Code
+      FROM moved m
+     CROSS JOIN (SELECT y.PaymentID,
+                        (SELECT count(*) FROM BILLING.tbDoctorsReportUB k
+                          WHERE k.PaymentID = y.PaymentID AND k.GivenBackBy LIKE y.Road || '%') AS Times
+                   FROM moved y) n
+     WHERE n.PaymentID = m.PaymentID AND abs(m.Due) > 0.004
 )
-SELECT @Key, NULL, x.PaymentID,
-       CASE WHEN x.Status = 'C' THEN 'CN' WHEN x.Applied = 0 THEN 'AP' ELSE 'AP' || (x.Applied + 1) END,
-       x.DoctorID, x.DoctorName, x.BankAccount, x.RefNum, x.TransDate, x.PatientName, -x.Paid, -x.Withheld,
-       -(x.Paid - x.Withheld), x.TaxType, x.EmployeeID, getdate(), CASE WHEN x.Status = 'P' THEN x.AppliedOR END
-  FROM (SELECT pay.*, o.Status, o.AppliedOR,
-               (SELECT sum(a.Amount) FROM BILLING.tbDoctorsReportUB a WHERE a.PaymentID = s.PaymentID) AS Paid,
-               COALESCE((SELECT sum(a.WithheldTax) FROM BILLING.tbDoctorsReportUB a WHERE a.PaymentID = s.PaymentID),
-                        0) AS Withheld,
-               (SELECT count(*) FROM BILLING.tbDoctorsReportUB k
-                 WHERE k.PaymentID = s.PaymentID AND k.GivenBackBy LIKE 'AP%') AS Applied,
-               (SELECT count(*) FROM BILLING.tbDoctorsReportUB k
-                 WHERE k.PaymentID = s.PaymentID AND k.GivenBackBy LIKE 'FR%') AS Freed
-          FROM (SELECT u.PaymentID FROM BILLING.tbDoctorsReportUB u
-                 WHERE u.Batch = @Key AND u.GivenBackBy = '' AND u.PaymentID IS NOT NULL
-                UNION
-                SELECT p.PaymentID
-                  FROM BILLING.tbCashORMaster o
-                 CROSS JOIN BILLING.tbCashPaymentDiscount p
-                 WHERE o.CancelDate >= @FromCancel AND o.Status = 'C' AND p.RefNum = o.RefNum AND p.TransCode = 'FP'
-                UNION
-                SELECT p.PaymentID
-                  FROM written w
-                 CROSS JOIN BILLING.tbCashORMaster a
-                 CROSS JOIN BILLING.tbCashPaymentDiscount p
-                 WHERE a.AppliedOR = w.RefNum AND a.Status = 'P' AND p.RefNum = a.RefNum AND p.TransCode = 'FP'
-                UNION
-                SELECT p.PaymentID
-                  FROM written w
-                 CROSS JOIN BILLING.tbCashORMaster n
-                 CROSS JOIN BILLING.tbCashPaymentDiscount p
-                 WHERE n.RefNum = w.RefNum AND n.PRNumber IS NOT NULL AND p.RefNum = n.PRNumber
-                   AND p.TransCode = 'FP') s
-         CROSS JOIN BILLING.tbDoctorsReportUB pay
-         CROSS JOIN BILLING.tbCashORMaster o
-         WHERE pay.PaymentID = s.PaymentID AND pay.GivenBackBy = '' AND o.RefNum = pay.RefNum
-           AND (@Encoder = '' OR pay.EmployeeID = @Encoder)) x
- WHERE x.Paid > 0.004 AND (x.Status = 'C' OR (x.Status = 'P' AND x.Applied = x.Freed))
-   AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB k
-                    WHERE k.PaymentID = x.PaymentID
-                      AND k.GivenBackBy = CASE WHEN x.Status = 'C' THEN 'CN' WHEN x.Applied = 0 THEN 'AP'
-                                               ELSE 'AP' || (x.Applied + 1) END);
+SELECT @Key, NULL, x.PaymentID, x.Code, x.DoctorID, x.DoctorName, x.BankAccount, x.RefNum, x.TransDate,
+       x.PatientName, x.Due, x.DueTax, x.Due - x.DueTax, x.TaxType, x.EmployeeID, getdate(),
+       CASE WHEN x.Road = 'AP' THEN x.AppliedOR END
+  FROM named x;
 -- A line this batch paid that went back whole before nets to nothing: left out.
 DELETE FROM BILLING.tbDoctorsReportUB
  WHERE Batch = @Key
