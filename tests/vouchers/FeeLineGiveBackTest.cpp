@@ -5,10 +5,13 @@
 // on AS0000101 (a walk-in, whose item refund writes a cash row) and on AS0000113 (registered patient 5001B, whose
 // item refund writes a payment row under the assessment's number).
 
+#include "controls/frmPF.h"
+#include "main/WorkstationState.h"
 #include "main/modReceiptLineBalance.h"
 #include "maintenance/modTRPosting.h"
 #include "memos/MoneyBackDay.h"
 #include "memos/MoneyBackTRKinds.h"
+#include "platform/ui/ModalScript.h"
 #include "printing/clsReceiptPrinting.h"
 #include "vouchers/clsUnionBank.h"
 
@@ -145,6 +148,18 @@ protected:
         ASSERT_EQ(AdjustLines(UserConnection(), receipt, ticked), QString());
     }
 
+    // The temporary receipt posted as the next free OR by TR Posting, its lines as the window lists them; the OR.
+    QString PostAsOR(const QString &tr)
+    {
+        ui::GridModel lines;
+        PrepareReceiptLinesGrid(lines);
+        LoadReceiptLines(UserConnection(), tr, QStringLiteral("O"), lines);
+        clsReceiptPrinting printer;
+        const QString posted = trposting::NextFreeORNumber();
+        EXPECT_EQ(trposting::PostTemporaryReceipt(printer, tr, posted, lines).Result, trposting::Outcome::Posted);
+        return posted;
+    }
+
     int m_batch = 0;
 };
 
@@ -251,14 +266,7 @@ TEST_P(FeeLineGiveBackOrder, AFeePaidByATRPostedAsAnORIsPaidOnceByTheOR)
 {
     const QString tr = SaveReceipt(kTRForTheFees);
     QString posted;
-    Walk([&] {
-        ui::GridModel lines;
-        PrepareReceiptLinesGrid(lines);
-        LoadReceiptLines(UserConnection(), tr, QStringLiteral("O"), lines);
-        clsReceiptPrinting printer;
-        posted = trposting::NextFreeORNumber();
-        ASSERT_EQ(trposting::PostTemporaryReceipt(printer, tr, posted, lines).Result, trposting::Outcome::Posted);
-    });
+    Walk([&] { posted = PostAsOR(tr); });
     EXPECT_DOUBLE_EQ(PaidFor(FeeLine(tr, 300)), 0);
     EXPECT_DOUBLE_EQ(PaidFor(FeeLine(tr, 500)), 0);
     EXPECT_DOUBLE_EQ(PaidFor(FeeLine(posted, 300)), 300);
@@ -304,12 +312,7 @@ TEST_P(FreedTR, IsPaidWhileItsMoneyStandsOnce)
     EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 800) << "paid back once";
     QString posted;
     if (then == Then::Posted) {
-        ui::GridModel lines;
-        PrepareReceiptLinesGrid(lines);
-        LoadReceiptLines(UserConnection(), tr, QStringLiteral("O"), lines);
-        clsReceiptPrinting printer;
-        posted = trposting::NextFreeORNumber();
-        ASSERT_EQ(trposting::PostTemporaryReceipt(printer, tr, posted, lines).Result, trposting::Outcome::Posted);
+        posted = PostAsOR(tr);
     } else {
         g_applied = tr;
         SaveReceipt(kOR);
@@ -323,11 +326,6 @@ TEST_P(FreedTR, IsPaidWhileItsMoneyStandsOnce)
     }
     Upload();
     EXPECT_DOUBLE_EQ(PaidToTheDoctor(), then == Then::Posted ? 800 : 0) << "nothing more";
-}
-
-void PrintTo(Freed freed, std::ostream *out)
-{
-    *out << (freed == Freed::Cancelled ? "cancelled" : "adjusted");
 }
 
 void PrintTo(const std::tuple<Freed, Then> &c, std::ostream *out)
@@ -445,26 +443,203 @@ const ReceiptKind kLaboratorySlip{"the laboratory slip with D002's reading fee",
                                   "",
                                   "620.00 0.00 620.00"};
 
-// A charge slip's professional fee collected by an OR is paid to the doctor once by the upload, and deducted once the
-// receipt is cancelled, or adjusted whole; uploads between the steps, the books check on.
-class SlipFee : public FeeLineGiveBack, public ::testing::WithParamInterface<Freed>
-{};
+// The roads that give a charge slip's money back: the whole cancellation, "&Adjust", and the slip's line adjusted
+// alone (Individual Adjustment), each of which makes the slip payable again.
+enum class SlipRoad { Cancelled, Adjusted, LineAdjusted };
 
-TEST_P(SlipFee, IsPaidOnceAndDeductedWhenItsReceiptGoesBack)
+void PrintTo(SlipRoad road, std::ostream *out)
 {
-    const QString receipt = SaveReceipt(kLaboratorySlip);
-    Upload();
-    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 300);
-    Upload();
-    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 300) << "paid once";
-    ASSERT_EQ(CancelReceipt(UserConnection(), receipt, QStringLiteral("O"), GetParam() == Freed::Adjusted), QString());
-    Upload();
-    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 0);
-    Upload();
-    EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 0) << "deducted once";
+    *out << (road == SlipRoad::Cancelled  ? "cancelled"
+             : road == SlipRoad::Adjusted ? "adjusted"
+                                          : "its line adjusted alone");
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, SlipFee, ::testing::Values(Freed::Cancelled, Freed::Adjusted));
+// A charge slip's professional fee collected by an OR is paid to the doctor once by the upload, and deducted once the
+// receipt gives the slip's money back; the slip paid again by a new OR, the doctor is paid again, once, and the same
+// road deducts it again. Uploads between the steps, the books check on.
+class SlipFee : public FeeLineGiveBack, public ::testing::WithParamInterface<SlipRoad>
+{};
+
+TEST_P(SlipFee, IsPaidOnceForEachPaymentThatStands)
+{
+    for (int payment = 1; payment <= 2; ++payment) {
+        SCOPED_TRACE(payment);
+        const QString receipt = SaveReceipt(kLaboratorySlip);
+        Upload();
+        EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 300);
+        Upload();
+        EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 300) << "paid once";
+        if (GetParam() == SlipRoad::LineAdjusted)
+            ASSERT_EQ(AdjustLines(UserConnection(), receipt, LoadDetailLines(UserConnection(), receipt)), QString());
+        else
+            ASSERT_EQ(CancelReceipt(UserConnection(), receipt, QStringLiteral("O"), GetParam() == SlipRoad::Adjusted),
+                      QString());
+        Upload();
+        EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 0);
+        Upload();
+        EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 0) << "deducted once";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SlipFee,
+                         ::testing::Values(SlipRoad::Cancelled, SlipRoad::Adjusted, SlipRoad::LineAdjusted));
+
+// The laboratory slip on a temporary receipt, alone or beside the chest X-ray of AS0000102.
+const ReceiptKind kTRForTheSlip{"the laboratory slip on a temporary receipt",
+                                Kind::Temporary,
+                                "DEMO",
+                                0,
+                                0,
+                                [](frmReceiptEntry &w) { LoadedSlip(w, QStringLiteral("CS0000601")); },
+                                "700.00",
+                                "",
+                                "",
+                                ""};
+const ReceiptKind kTRForTheSlipAndAnXRay{"the laboratory slip and an X-ray on a temporary receipt",
+                                         Kind::Temporary,
+                                         "DEMO",
+                                         0,
+                                         0,
+                                         [](frmReceiptEntry &w) {
+                                             LoadedSlip(w, QStringLiteral("CS0000601"));
+                                             w.cmdNext->click();
+                                             ui::MessageScript messages;
+                                             messages.Answer(ui::vbYes);
+                                             Type(w.txtChargeSlip, QStringLiteral("AS0000102"));
+                                         },
+                                         "1,150.00",
+                                         "",
+                                         "",
+                                         ""};
+
+// A temporary receipt's slip fee follows it through TR Posting: posted before the day's upload or after it, alone or
+// beside other charges, the doctor is paid the fee once while the posted OR stands, and nothing once it is cancelled.
+enum class PostedWhen { BeforeTheUpload, AfterTheUpload };
+
+class SlipFeeOfATR : public FeeLineGiveBack,
+                     public ::testing::WithParamInterface<std::tuple<PostedWhen, const ReceiptKind *>>
+{};
+
+TEST_P(SlipFeeOfATR, IsPaidOnceWhileThePostedORStands)
+{
+    const auto [when, kind] = GetParam();
+    const QString tr = SaveReceipt(*kind);
+    if (when == PostedWhen::AfterTheUpload) {
+        Upload();
+        EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 300);
+    }
+    const QString posted = PostAsOR(tr);
+    for (int upload = 1; upload <= 2; ++upload) {
+        Upload();
+        EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 300) << "upload " << upload << " after the posting";
+    }
+    ASSERT_EQ(CancelReceipt(UserConnection(), posted, QStringLiteral("O"), false), QString());
+    for (int upload = 1; upload <= 2; ++upload) {
+        Upload();
+        EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 0) << "upload " << upload << " after the posted OR's cancellation";
+    }
+}
+
+void PrintTo(const std::tuple<PostedWhen, const ReceiptKind *> &c, std::ostream *out)
+{
+    *out << (std::get<0>(c) == PostedWhen::BeforeTheUpload ? "posted before the upload, " : "posted after it, ")
+         << std::get<1>(c)->name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SlipFeeOfATR,
+                         ::testing::Combine(::testing::Values(PostedWhen::BeforeTheUpload, PostedWhen::AfterTheUpload),
+                                            ::testing::Values(&kTRForTheSlip, &kTRForTheSlipAndAnXRay)));
+
+// Company C003 pays D002's fee of 1,000.00 on admission 2001: Trans. Code MD, the fee picker's line accepted. The
+// company posting writes the fee as two "FP" payment rows, its cash row and its receivable; neither is a department's
+// slip fee, and the doctor is paid through his refund vouchers: the upload pays nothing of it, and no row without a
+// doctor.
+const ReceiptKind kCompanyFee{"company C003's payment of D002's fee on admission 2001",
+                              Kind::Standard,
+                              "DEMO",
+                              0,
+                              0,
+                              [](frmReceiptEntry &w) {
+                                  ChoosePaymentCodeOnFirstLine(w, QStringLiteral("CO"));
+                                  Type(w.txtIDNum, QStringLiteral("C003"));
+                                  Type(w.txtChargeSlip, QStringLiteral("2001"));
+                                  ui::ModalScript modals;
+                                  modals.On<frmPF>([](frmPF &dialog) {
+                                      PFLine fee;
+                                      fee.DeptCode = QStringLiteral("MD");
+                                      fee.ItemCode = QStringLiteral("D002");
+                                      fee.Description = QStringLiteral("PROFESSIONAL FEE - DR. BAUTISTA");
+                                      fee.Amount = Currency(1000);
+                                      fee.TaxWithheld = QStringLiteral("N");
+                                      WorkstationState::Instance().PFLines = {fee};
+                                      dialog.Valid = true;
+                                      dialog.accept();
+                                  });
+                                  Type(w.txtTransCode, QStringLiteral("MD"));
+                              },
+                              "1,000.00",
+                              "",
+                              "",
+                              ""};
+
+TEST_F(FeeLineGiveBack, ACompanysPaymentOfADoctorsFeeIsNoSlipFee)
+{
+    Insert(QStringLiteral("BILLING..tbBillDailyBill"),
+           {{QStringLiteral("RefNum"), QStringLiteral("MD0002001")},
+            {QStringLiteral("IDNum"), QStringLiteral("2001")},
+            {QStringLiteral("RevenueID"), QStringLiteral("MD")},
+            {QStringLiteral("ItemID"), QStringLiteral("D002")},
+            {QStringLiteral("Description"), QStringLiteral("PROFESSIONAL FEE")},
+            {QStringLiteral("Quantity"), 1},
+            {QStringLiteral("Amount"), 1000},
+            {QStringLiteral("TransDate"), QStringLiteral("12/20/2023 10:00:00")}});
+    const QString receipt = SaveReceipt(kCompanyFee);
+    ASSERT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbCashPaymentDiscount WHERE RefNum = ") +
+                     Literal(receipt) + QStringLiteral(" AND TransCode = 'FP' AND ItemID = 'D002'"))
+                  .toInt(),
+              2)
+        << "the cash row and its receivable";
+    for (int upload = 1; upload <= 2; ++upload) {
+        Upload();
+        EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 0);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbDoctorsReportUB WHERE isnull(DoctorID, '') = "
+                                        "'' OR PaymentID IS NOT NULL"))
+                      .toInt(),
+                  0);
+    }
+}
+
+// A freed TR whose charges another receipt paid meanwhile: TR PR pays AS0000101 (D002's 300.00 and 500.00), uploaded,
+// applied on an OR; a walk-in's OR pays AS0000101 in cash; the applying OR cancelled frees the TR, its charges staying
+// with the walk-in's OR. The doctor is paid the 800.00 once, by the OR that holds the charges; the walk-in's OR
+// cancelled in turn, the charges come back to the TR, and its fees are paid back to it, once. Uploads between every
+// step, the books check on.
+TEST_F(FeeLineGiveBack, AFreedTRIsPaidBackOnlyTheFeesOfTheChargesItStillHolds)
+{
+    const QString tr = SaveReceipt(kTRForTheFees);
+    const auto paidForTheTR = [&] { return PaidFor(FeeLine(tr, 300)) + PaidFor(FeeLine(tr, 500)); };
+    Upload();
+    ASSERT_DOUBLE_EQ(PaidToTheDoctor(), 800);
+    g_applied = tr;
+    const QString applying = SaveReceipt(kOR);
+    Upload();
+    const QString paidAgain = SaveReceipt(kWalkIn);
+    Upload();
+    ASSERT_DOUBLE_EQ(PaidToTheDoctor(), 800);
+    ASSERT_EQ(CancelReceipt(UserConnection(), applying, QStringLiteral("O"), false), QString());
+    for (int upload = 1; upload <= 2; ++upload) {
+        Upload();
+        EXPECT_DOUBLE_EQ(paidForTheTR(), 0) << "the charges stay with " << paidAgain.toStdString();
+        EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 800);
+    }
+    ASSERT_EQ(CancelReceipt(UserConnection(), paidAgain, QStringLiteral("O"), false), QString());
+    for (int upload = 1; upload <= 2; ++upload) {
+        Upload();
+        EXPECT_DOUBLE_EQ(PaidFor(FeeLine(tr, 300)), 300) << "the charges came back to the TR";
+        EXPECT_DOUBLE_EQ(PaidFor(FeeLine(tr, 500)), 500);
+        EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 800);
+    }
+}
 
 // The first upload for every encoder after the cashier's own upload: no earlier upload is recorded for it, and it
 // deducts what went back of the lines the cashier's batch paid (the 500.00 fee adjusted), once.
