@@ -11,6 +11,8 @@
 #include "maintenance/modTRPosting.h"
 #include "memos/MoneyBackDay.h"
 #include "memos/MoneyBackTRKinds.h"
+#include "platform/reports/QueryText.h"
+#include "platform/reports/Report.h"
 #include "platform/ui/ModalScript.h"
 #include "printing/clsReceiptPrinting.h"
 #include "vouchers/clsUnionBank.h"
@@ -607,6 +609,71 @@ TEST_F(FeeLineGiveBack, ACompanysPaymentOfADoctorsFeeIsNoSlipFee)
                       .toInt(),
                   0);
     }
+}
+
+// What the bank window's View Report lists for today, by each template's own query (the detailed report's two
+// sub-reports, the summary's one), "With Tax": the receipt and fee of each line, "|" between, in order.
+QStringList ViewReportLines(db::Connection &connection)
+{
+    QStringList lines;
+    const QString today = text::Format(QDate::currentDate(), QStringLiteral("MM/dd/yyyy"));
+    const auto run = [&](const reports::Report &report, const QString &fields) {
+        const QString sql = reports::ExpandQuery(report.Template().Query, [&](const reports::QueryReference &ref) {
+            if (!ref.Parameter)
+                return report.Tables().first().Location();
+            if (ref.Name == QLatin1String("TaxFlag"))
+                return db::SqlQuote(QStringLiteral("W"));
+            if (ref.Name == QLatin1String("Encoder"))
+                return db::SqlQuote(QString());
+            return db::SqlQuote(today);
+        });
+        db::Recordset rows = connection.OpenRecordset(sql);
+        while (!rows.EOF_()) {
+            QStringList line;
+            for (const QString &field : fields.split(QLatin1Char(',')))
+                line << (field == QLatin1String("RefNum")
+                             ? rows.Text(field)
+                             : text::Format(rows.Value(field).toDouble(), QStringLiteral("0.00")));
+            lines << line.join(QLatin1Char('|'));
+            rows.MoveNext();
+        }
+    };
+    const QString folder = WorkstationState::Instance().ReportFolder + QLatin1Char('\\');
+    const std::shared_ptr<reports::Report> detailed =
+        reports::Report::Open(folder + QStringLiteral("PerDoctorsReport_UB.rpt"));
+    for (const char *sub : {"WithoutBankAccount", "WithBankAccount"})
+        run(detailed->OpenSubreport(QString::fromLatin1(sub)), QStringLiteral("RefNum,Gross,Tax"));
+    run(*reports::Report::Open(folder + QStringLiteral("PerDoctorsReport_UB_Summary.rpt")),
+        QStringLiteral("Gross,Tax"));
+    return lines;
+}
+
+// The report the bank window shows and the rows its upload sends read one definition of the period's fee lines: the
+// walk-in's two fees, the laboratory slip's reading fee, and nothing of a company's payment of a doctor's fee.
+TEST_F(FeeLineGiveBack, TheViewReportListsTheFeeLinesTheUploadPays)
+{
+    Insert(QStringLiteral("BILLING..tbBillDailyBill"), {{QStringLiteral("RefNum"), QStringLiteral("MD0002001")},
+                                                        {QStringLiteral("IDNum"), QStringLiteral("2001")},
+                                                        {QStringLiteral("RevenueID"), QStringLiteral("MD")},
+                                                        {QStringLiteral("ItemID"), QStringLiteral("D002")},
+                                                        {QStringLiteral("Amount"), 1000}});
+    SaveReceipt(kCompanyFee);
+    const QString walkIn = SaveReceipt(kWalkIn);
+    const QString slip = SaveReceipt(kLaboratorySlip);
+    const QStringList shown = ViewReportLines(UserConnection());
+    Upload();
+    QStringList sent;
+    db::Recordset rows = UserConnection().OpenRecordset(
+        QStringLiteral("SELECT RefNum, Amount FROM BILLING..tbDoctorsReportUB WHERE GivenBackBy = '' ORDER BY RefNum, "
+                       "Amount"));
+    for (; !rows.EOF_(); rows.MoveNext())
+        sent << rows.Text(QStringLiteral("RefNum")) + QLatin1Char('|') +
+                    text::Format(rows.Value(QStringLiteral("Amount")).toDouble(), QStringLiteral("0.00")) +
+                    QStringLiteral("|0.00");
+    EXPECT_EQ(shown.mid(0, 3), sent);
+    EXPECT_EQ(shown.mid(3), QStringList({QStringLiteral("1100.00|0.00")})) << "the summary: D002's three fees";
+    EXPECT_EQ(sent, QStringList({walkIn + QStringLiteral("|300.00|0.00"), walkIn + QStringLiteral("|500.00|0.00"),
+                                 slip + QStringLiteral("|300.00|0.00")}));
 }
 
 // A freed TR whose charges another receipt paid meanwhile: TR PR pays AS0000101 (D002's 300.00 and 500.00), uploaded,
