@@ -1886,8 +1886,10 @@ SELECT f.PaymentID, f.RefNum, f.ChargeSlip, f.DoctorID, f.Fee, f.WTax, f.Receipt
            AND EXISTS (SELECT 1 FROM tbBillChargeSlipDetail d
                         WHERE d.ChargeSlip = p.Reference AND d.LGRP = 'F' AND d.ItemID = p.ItemID)) f
   LEFT JOIN tbCashORMaster h ON h.RefNum = f.HeldBy;
--- The OR a temporary receipt was posted as, found by the temporary receipt's number.
+-- The OR a temporary receipt was posted as, found by the temporary receipt's number, and the ORs posted from
+-- temporary receipts of a period, by their date.
 CREATE INDEX ixCashORMasterPRNumber ON tbCashORMaster (PRNumber) WHERE PRNumber IS NOT NULL;
+CREATE INDEX ixCashORMasterPostedTransDate ON tbCashORMaster (TransDate) WHERE PRNumber IS NOT NULL;
 -- A period's doctors' fee lines, one definition for the report the bank window shows and for the rows its upload
 -- sends: each doctor's fee line (tbCashTrans, revenue code MD, neither a reversal nor a refund's row) of a receipt
 -- whose money stands (neither cancelled nor a temporary receipt applied or posted: the OR pays its own lines), dated

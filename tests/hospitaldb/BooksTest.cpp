@@ -167,9 +167,9 @@ const std::vector<DoctoredBooks> Doctored{
     // A freed TR holds again the assessment items it paid, and another OR paid them meanwhile.
     {"one assessment item held by two receipts",
      {"INSERT INTO BILLING..tbCashORMaster (RefNum, Amount, CashAmount, PaymentType, IDNum, CutOffDate) VALUES "
-      "('PR0000002A', 250, 250, 'C', 'CASH', '01/05/2026')",
+      "('OR000012A', 250, 250, 'C', 'CASH', '01/05/2026')",
       "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, Amount, NetAmount, Quantity, AssessID) "
-      "VALUES (20, 'PR0000002A', 'LB', 'CBC', 250, 250, 1, '1')"},
+      "VALUES (20, 'OR000012A', 'LB', 'CBC', 250, 250, 1, '1')"},
      {"ChargeHeldOnce"}},
     {"one charge slip held by two receipts",
      {"INSERT INTO BILLING..tbBillChargeSlipHeader (ChargeSlip, IDNum) VALUES ('CS0000601', '3601')",
@@ -300,6 +300,31 @@ const std::vector<DoctoredBooks> Doctored{
       "INSERT INTO BILLING..tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, RefNum, Amount, WithheldTax, "
       "NetAmount) VALUES ('2024011', 50, '', 'D002', 'PR0000004A', 800, 0, 800)"},
      {"FeeLinePaid"}},
+    // A company's payment of D002's fee, its cash row and its receivable ("FP", no department's slip), paid by the
+    // bank.
+    {"company's fee rows paid as slip fees",
+     {"INSERT INTO BILLING..tbCashPaymentDiscount (PaymentID, RefNum, IDNum, TransCode, RowType, ItemID, Amount, "
+      "AccountType, PaymentCode) VALUES (61, 'OR000008A', 'CASH', 'FP', 'P', 'D002', 100, NULL, 'V')",
+      "INSERT INTO BILLING..tbCashPaymentDiscount (PaymentID, RefNum, IDNum, TransCode, RowType, ItemID, Amount, "
+      "AccountType, PaymentCode) VALUES (62, 'OR000008A', '2001', 'FP', 'P', 'D002', 100, 'AR', 'V')",
+      "INSERT INTO BILLING..tbDoctorsReportUB (Batch, PaymentID, GivenBackBy, DoctorID, RefNum, Amount, WithheldTax, "
+      "NetAmount) VALUES ('2024011', 61, '', 'D002', 'OR000008A', 100, 0, 100)",
+      "INSERT INTO BILLING..tbDoctorsReportUB (Batch, PaymentID, GivenBackBy, DoctorID, RefNum, Amount, WithheldTax, "
+      "NetAmount) VALUES ('2024011', 62, '', 'D002', 'OR000008A', 100, 0, 100)"},
+     {"FeeLinePaid"}},
+    // A slip's fee paid twice over: its line record stands, the bank pays it 400.00 for 200.00.
+    {"slip fee paid twice",
+     {"INSERT INTO BILLING..tbCashPaymentDiscount (PaymentID, RefNum, IDNum, TransCode, RowType, ItemID, Amount, "
+      "Reference) VALUES (63, 'OR000008A', 'CASH', 'FP', 'P', 'D002', 200, 'CS0000601')",
+      "INSERT INTO BILLING..tbCashChargeSlips (RefNum, Reference, TransCode, Amount, NetAmount, FromCharge) VALUES "
+      "('OR000008A', 'CS0000601', 'LB', 200, 200, 'Y')",
+      "INSERT INTO BILLING..tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, LGRP, Amount) VALUES "
+      "('CS0000601', 3, 'MD', 'D002', 'F', 300)",
+      "INSERT INTO BILLING..tbDoctorsReportUB (Batch, PaymentID, GivenBackBy, DoctorID, RefNum, Amount, WithheldTax, "
+      "NetAmount) VALUES ('2024011', 63, '', 'D002', 'OR000008A', 200, 0, 200)",
+      "INSERT INTO BILLING..tbDoctorsReportUB (Batch, PaymentID, GivenBackBy, DoctorID, RefNum, Amount, WithheldTax, "
+      "NetAmount) VALUES ('2024012', 63, 'FR', 'D002', 'OR000008A', 200, 0, 200)"},
+     {"FeeLinePaid"}},
     // A fee line's receipt cancelled, and no batch deducted it.
     {"fee line of a cancelled receipt still paid",
      {"UPDATE BILLING..tbCashORMaster SET Status = 'C' WHERE RefNum = 'OR000008A'"},
@@ -394,16 +419,21 @@ TEST_F(BooksTest, FeeGivenBackSinceTheLastUploadWaitsForTheNext)
          "receipt cancelled)"},
         // A charge slip's professional fee: its payment row paid by the batch, its receipt cancelled since.
         {"charge slip's professional fee, its receipt cancelled",
-         {"INSERT INTO BILLING..tbCashPaymentDiscount (PaymentID, RefNum, IDNum, TransCode, RowType, ItemID, Amount) "
-          "VALUES (60, 'OR000008A', 'CASH', 'FP', 'P', 'D002', 200)",
+         {"INSERT INTO BILLING..tbCashPaymentDiscount (PaymentID, RefNum, IDNum, TransCode, RowType, ItemID, Amount, "
+          "Reference) VALUES (60, 'OR000008A', 'CASH', 'FP', 'P', 'D002', 200, 'CS0000601')",
+          "INSERT INTO BILLING..tbCashChargeSlips (RefNum, Reference, TransCode, Amount, NetAmount, FromCharge) VALUES "
+          "('OR000008A', 'CS0000601', 'LB', 200, 200, 'Y')",
+          "INSERT INTO BILLING..tbBillChargeSlipDetail (ChargeSlip, LineNum, RevenueID, ItemID, LGRP, Amount) VALUES "
+          "('CS0000601', 3, 'MD', 'D002', 'F', 300)",
           "INSERT INTO BILLING..tbDoctorsReportUB (Batch, PaymentID, GivenBackBy, DoctorID, RefNum, Amount, "
           "WithheldTax, NetAmount) VALUES ('2024011', 60, '', 'D002', 'OR000008A', 200, 0, 200)",
           "UPDATE BILLING..tbCashORMaster SET Status = 'C', CancelDate = '01/05/2026 11:00:00' WHERE RefNum = "
           "'OR000008A'"},
          33,
          0,
-         "FeeLinePaid: slip fee payment row 60 of OR000008A (D002): its batches pay 200.00 and 0.00 of it stands (its "
-         "receipt cancelled)\nFeeLinePaid: fee line 30 of OR000008A (D002): its batches pay 300.00 and 0.00 of it "
+         "FeeLinePaid: slip fee payment row 60 of OR000008A (D002): its batches pay 200.00 and 0.00 of it stands (no "
+         "live receipt holds the slip)\nFeeLinePaid: fee line 30 of OR000008A (D002): its batches pay 300.00 and 0.00 "
+         "of it "
          "stands (its receipt cancelled)\nFeeLinePaid: fee line 31 of OR000008A (D002): its batches pay 500.00 and "
          "0.00 of it stands (its receipt cancelled)"},
         {"temporary receipt applied",

@@ -40,8 +40,24 @@ protected:
                                                                   {QStringLiteral("TransCode"), QStringLiteral("FP")},
                                                                   {QStringLiteral("RowType"), QStringLiteral("P")},
                                                                   {QStringLiteral("ItemID"), QStringLiteral("D002")},
+                                                                  {QStringLiteral("Reference"), SlipOf(paymentID)},
                                                                   {QStringLiteral("Amount"), 300}});
+        // The slip's payment as the slip's posting writes it: D002's reading on the slip, its line record on the
+        // receipt.
+        Insert(QStringLiteral("BILLING..tbBillChargeSlipDetail"), {{QStringLiteral("ChargeSlip"), SlipOf(paymentID)},
+                                                                   {QStringLiteral("LineNum"), 1},
+                                                                   {QStringLiteral("RevenueID"), QStringLiteral("MD")},
+                                                                   {QStringLiteral("ItemID"), QStringLiteral("D002")},
+                                                                   {QStringLiteral("LGRP"), QStringLiteral("F")},
+                                                                   {QStringLiteral("Amount"), 300}});
+        Insert(QStringLiteral("BILLING..tbCashChargeSlips"), {{QStringLiteral("RefNum"), receipt},
+                                                              {QStringLiteral("Reference"), SlipOf(paymentID)},
+                                                              {QStringLiteral("TransCode"), QStringLiteral("LB")},
+                                                              {QStringLiteral("Amount"), 300},
+                                                              {QStringLiteral("NetAmount"), 300},
+                                                              {QStringLiteral("FromCharge"), QStringLiteral("Y")}});
     }
+    static QString SlipOf(int paymentID) { return QStringLiteral("CS910%1").arg(paymentID); }
 
     // The fee rows of the receipts written in the period, found by the rows' own index and found through the
     // receipts: "T<TransID>" a fee line, "P<PaymentID>" a slip's fee.
