@@ -776,6 +776,9 @@ const std::map<QString, const char *> &IndexesThatNarrowARange()
         {QStringLiteral("BILLING.ixCashTransFeeRefNum"),
          "the doctors' fee lines of the receipts whose number begins with a text: without it the fee OR search reads "
          "every item of those receipts"},
+        {QStringLiteral("BILLING.ixCashORMasterPostedTransDate"),
+         "the ORs of a period posted from temporary receipts, whose slips' fees the bank upload pays: without it the "
+         "upload reads every receipt of the period by its date"},
         {QStringLiteral("BILLING.ixCashAssessmentIDNumTransDate"),
          "a patient's cash assessments of today: without it the pending-assessment question reads every assessment "
          "the hospital made today"},
