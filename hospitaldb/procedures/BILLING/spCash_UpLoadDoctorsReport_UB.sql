@@ -138,7 +138,8 @@ SELECT @Key, a.TransID, a.PaymentID, 'FR' || substr(a.GivenBackBy, 3), a.DoctorI
 -- upload. They are worked out in steps, each a statement of its own, the rows of one step kept for the next in a
 -- temporary table of the connection, emptied first: SQLite prepares a statement that names the same rows in many
 -- places by copying them into each place, which made one statement of it cost the first upload of a session most of
--- its time.
+-- its time. Each column has the type and collation of what it holds (none for a computed value), so that the steps
+-- compare their rows as the one statement did.
 CREATE TEMP TABLE IF NOT EXISTS UploadLines (TransID int PRIMARY KEY, RefNum varchar(20) COLLATE NORVANE,
                                              RevenueID varchar(10) COLLATE NORVANE,
                                              ItemID varchar(20) COLLATE NORVANE, ChargeSlip varchar(20) COLLATE NORVANE,
