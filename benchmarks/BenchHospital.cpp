@@ -16,6 +16,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/sqlite/StandinBackend.h"
 #include "platform/db/sqlite/StandinSchema.h"
+#include "platform/db/sqlite/StandinServer.h"
 #include "platform/ui/GridModel.h"
 
 #include <QCoreApplication>
@@ -541,6 +542,19 @@ void Workstation::Use(int receipts)
     ws.ReceiptSeries.ORSuffix = suffix;
     ws.ServerDate = QDate::currentDate().toString(QStringLiteral("M/d/yyyy")) + QStringLiteral(" 9:00:00 AM");
     hospital = receipts;
+}
+
+void Workstation::LogInAfresh()
+{
+    WorkstationState &ws = WorkstationState::Instance();
+    ws.DBConnection.reset();
+    ws.CurrentUser.reset();
+    if (db::standin::StandinServer::OpenCount() != 0)
+        throw db::DbError(db::DbError::ErrorsInCommand, QStringLiteral("bench"),
+                          QStringLiteral("a connection of the run still holds the hospital open"));
+    const int receipts = hospital;
+    hospital = -1;
+    Use(receipts);
 }
 
 QString Workstation::NextNumber(const char *prefix)

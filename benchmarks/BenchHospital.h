@@ -96,6 +96,11 @@ struct Workstation
 
     Workstation();
     void Use(int receipts);
+    // The cashier logged in again on the hospital in use, as a new process of the workstation logs in: the
+    // connections let go first, so that the stand-in server is opened afresh (no procedure compiled, no statement
+    // prepared; the log-in's reads load the schema). Throws when something of the run still holds the hospital
+    // open, which would keep what the server had prepared.
+    void LogInAfresh();
 
     // The next number of the run's own series (new on a kept hospital): the prefix, seven digits, the suffix.
     QString NextNumber(const char *prefix);

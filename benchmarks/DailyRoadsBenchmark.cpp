@@ -23,7 +23,10 @@
 //     before it (the bank table and its uploads emptied again with the clock stopped); DoctorsReportUploadFirst:
 //     the thirty days' upload for every encoder with no such upload recorded before it, on a bank table holding
 //     every collector's earlier batch (his fees before the thirty days) and three of the six collectors' fees of
-//     the thirty days uploaded encoder by encoder before it (counter bank_rows);
+//     the thirty days uploaded encoder by encoder before it (counter bank_rows); DoctorsReportUploadDayFresh,
+//     DoctorsReportUploadMonthFresh and DoctorsReportUploadFirstFresh: the same, each upload the first of a session
+//     (the cashier logged in again with the clock stopped, on a stand-in server opened afresh), as the bank window's
+//     upload is, paying for preparing the procedure's statements;
 //   - Inquiry: a receipt number searched among the receipts of its collection day (SearchReceipts); InquiryPast:
 //     among every receipt ("with past issuances");
 //   - OverDepositRefundSave: a refund of 100 out of an admission's excess deposit saved (SaveOverDepositRefund: the
@@ -39,7 +42,8 @@
 //     payments per doctor of the "Doctor's Copy" and "Per Doctor / Per Range" windows, PerDoctorsReport.rpt), its
 //     queries and its sub-reports' read to the last row for one day of the middle of the hospital, all encoders.
 // Goals: each road at 1,000,000 receipts within 50 ms (the ten-slip save within 100 ms, the month's bank upload
-// and the first within 200 ms) and within 1.5 times its figure at 100,000:
+// and the first within 200 ms; the first of a session, the day's within 60 ms and the month's within 250 ms) and
+// within 1.5 times its figure at 100,000:
 //
 //   build/release/bin/norvane_dailyroads_benchmark --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 //
@@ -311,12 +315,38 @@ void ORAdjustment(benchmark::State &state)
         });
 }
 
+// Runs the bank upload once an iteration, its batch deleted again with the clock stopped. Fresh: the cashier logged
+// in again before each, with the clock stopped, on a stand-in server opened afresh (Workstation::LogInAfresh): the
+// bank window uploads on the session's connection, so a cashier's upload is the first of the procedure on it, and
+// pays for preparing its statements.
+template <typename Road>
+void Upload(benchmark::State &state, Workstation &workstation, bool fresh, Road road)
+{
+    for (auto _ : state) {
+        if (fresh) {
+            state.PauseTiming();
+            const bool in = bench::Through(state, [&] { workstation.LogInAfresh(); });
+            state.ResumeTiming();
+            if (!in)
+                break;
+        }
+        if (!bench::Through(state, road))
+            break;
+        state.PauseTiming();
+        SharedConnection().Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUB where Batch = '2099121'"));
+        SharedConnection().Execute(
+            QStringLiteral("delete from BILLING..tbDoctorsReportUBUpload where Batch = '2099121'"));
+        state.ResumeTiming();
+    }
+}
+
 // The doctors' report of the days up to the middle of the hospital uploaded under a batch of its own. The upload
 // before it is recorded as made on the period's last day, a day's writes ago (about 2,000 receipts' items and
 // payment rows, and a few memo lines), so that the upload reads what was written since as a daily upload does.
-void DoctorsReportUpload(benchmark::State &state, int days)
+// Fresh: each upload the first of a session, as the bank window's is (Upload below).
+void DoctorsReportUpload(benchmark::State &state, int days, bool fresh)
 {
-    On(state);
+    Workstation &workstation = On(state);
     const QDate end = bench::DayOf(bench::MiddleReceipt(Receipts(state)));
     const clsUnionBank::ReportValues values{end.addDays(1 - days).toString(QStringLiteral("MM/dd/yyyy")),
                                             end.toString(QStringLiteral("MM/dd/yyyy")),
@@ -325,13 +355,12 @@ void DoctorsReportUpload(benchmark::State &state, int days)
                                             QStringLiteral("2099"),
                                             QStringLiteral("12"),
                                             QStringLiteral("1")};
-    db::Connection &connection = SharedConnection();
-    const auto empty = [&] {
-        connection.Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUB"));
-        connection.Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUBUpload"));
+    const auto empty = [] {
+        SharedConnection().Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUB"));
+        SharedConnection().Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUBUpload"));
     };
     empty();
-    connection.Execute(
+    SharedConnection().Execute(
         QStringLiteral("insert into BILLING..tbDoctorsReportUBUpload (UploadID, Batch, Encoder, UploadDate, "
                        "LastTransID, LastLineID, LastPaymentID) select 1, 'BENCH', '', ") +
         SqlQuote(values.EndDate) +
@@ -339,14 +368,7 @@ void DoctorsReportUpload(benchmark::State &state, int days)
                        "max(LineID) from BILLING..tbCashCreditMemo), 0) - 20, isnull((select max(PaymentID) from "
                        "BILLING..tbCashPaymentDiscount), 0) - 700"));
     clsUnionBank::UploadResult result;
-    for (auto _ : state) {
-        if (!bench::Through(state, [&] { result = clsUnionBank::UploadDoctorsReport(values, false); }))
-            break;
-        state.PauseTiming();
-        connection.Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUB where Batch = '2099121'"));
-        connection.Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUBUpload where Batch = '2099121'"));
-        state.ResumeTiming();
-    }
+    Upload(state, workstation, fresh, [&] { result = clsUnionBank::UploadDoctorsReport(values, false); });
     empty();
     if (result.Paid < 1)
         Fail(state, QStringLiteral("no doctor's fee uploaded"));
@@ -360,9 +382,9 @@ void DoctorsReportUpload(benchmark::State &state, int days)
 // (three batches), all made with the clock stopped, so that no upload is recorded for every encoder. The upload
 // pays the other three's and reads what went back since the collectors' last uploads; the bank table's rows are
 // the counter bank_rows.
-void DoctorsReportUploadFirst(benchmark::State &state)
+void FirstUploadForEveryEncoder(benchmark::State &state, bool fresh)
 {
-    On(state);
+    Workstation &workstation = On(state);
     const QDate end = bench::DayOf(bench::MiddleReceipt(Receipts(state)));
     const auto values = [&](const QString &encoder, const QString &batch) {
         return clsUnionBank::ReportValues{end.addDays(-29).toString(QStringLiteral("MM/dd/yyyy")),
@@ -374,9 +396,9 @@ void DoctorsReportUploadFirst(benchmark::State &state)
                                           batch};
     };
     db::Connection &connection = SharedConnection();
-    const auto empty = [&] {
-        connection.Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUB"));
-        connection.Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUBUpload"));
+    const auto empty = [] {
+        SharedConnection().Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUB"));
+        SharedConnection().Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUBUpload"));
     };
     empty();
     const QString monthStart = end.addDays(-29).toString(QStringLiteral("yyyy-MM-dd"));
@@ -405,16 +427,8 @@ void DoctorsReportUploadFirst(benchmark::State &state)
                        .Paid;
     const qint64 bankRows = db::CountOf(connection, QStringLiteral("select count(*) from BILLING..tbDoctorsReportUB"));
     clsUnionBank::UploadResult result;
-    for (auto _ : state) {
-        if (!bench::Through(state, [&] {
-                result = clsUnionBank::UploadDoctorsReport(values(QString(), QStringLiteral("1")), false);
-            }))
-            break;
-        state.PauseTiming();
-        connection.Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUB where Batch = '2099121'"));
-        connection.Execute(QStringLiteral("delete from BILLING..tbDoctorsReportUBUpload where Batch = '2099121'"));
-        state.ResumeTiming();
-    }
+    Upload(state, workstation, fresh,
+           [&] { result = clsUnionBank::UploadDoctorsReport(values(QString(), QStringLiteral("1")), false); });
     empty();
     if (result.Paid < 1 || earlier < 1)
         Fail(state, QStringLiteral("no doctor's fee uploaded: %1 by the encoders' batches, %2 by the first")
@@ -427,11 +441,27 @@ void DoctorsReportUploadFirst(benchmark::State &state)
 }
 void DoctorsReportUploadDay(benchmark::State &state)
 {
-    DoctorsReportUpload(state, 1);
+    DoctorsReportUpload(state, 1, false);
 }
 void DoctorsReportUploadMonth(benchmark::State &state)
 {
-    DoctorsReportUpload(state, 30);
+    DoctorsReportUpload(state, 30, false);
+}
+void DoctorsReportUploadFirst(benchmark::State &state)
+{
+    FirstUploadForEveryEncoder(state, false);
+}
+void DoctorsReportUploadDayFresh(benchmark::State &state)
+{
+    DoctorsReportUpload(state, 1, true);
+}
+void DoctorsReportUploadMonthFresh(benchmark::State &state)
+{
+    DoctorsReportUpload(state, 30, true);
+}
+void DoctorsReportUploadFirstFresh(benchmark::State &state)
+{
+    FirstUploadForEveryEncoder(state, true);
 }
 
 // The card of the in-patient of receipt i, and the doctor of its fee.
@@ -700,6 +730,25 @@ BENCHMARK(DoctorsReportUploadMonth)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(DoctorsReportUploadFirst)
+    ->ArgName("receipts")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+// The same, each upload the first of a session (Upload).
+BENCHMARK(DoctorsReportUploadDayFresh)
+    ->ArgName("receipts")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(DoctorsReportUploadMonthFresh)
+    ->ArgName("receipts")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(DoctorsReportUploadFirstFresh)
     ->ArgName("receipts")
     ->Arg(100000)
     ->Arg(1000000)

@@ -155,10 +155,27 @@ SELECT @Key, a.TransID, NULL, 'FR' || substr(a.GivenBackBy, 3), a.DoctorID, a.Do
    AND NOT EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB f
                     WHERE f.TransID = a.TransID AND f.GivenBackBy = 'FR' || substr(a.GivenBackBy, 3));
 -- The give-backs to deduct: every one of the lines this batch paid, and of the paid lines given back since the last
--- upload.
-INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, DoctorName, BankAccount, RefNum,
-                                       TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID,
-                                       UploadDate, HeldBy)
+-- upload. They are worked out in steps, each a statement of its own, the rows of one step kept for the next in a
+-- temporary table of the connection, emptied first: SQLite prepares a statement that names the same rows in many
+-- places by copying them into each place, which made one statement of it cost the first upload of a session most of
+-- its time. Each column has the type and collation of what it holds (none for a computed value), so that the steps
+-- compare their rows as the one statement did.
+CREATE TEMP TABLE IF NOT EXISTS UploadLines (TransID int PRIMARY KEY, RefNum varchar(20) COLLATE NORVANE,
+                                             RevenueID varchar(10) COLLATE NORVANE,
+                                             ItemID varchar(20) COLLATE NORVANE, ChargeSlip varchar(20) COLLATE NORVANE,
+                                             TransDate datetime COLLATE NORVANE, Fee, Held);
+CREATE TEMP TABLE IF NOT EXISTS UploadOldRows (RefNum varchar(20) COLLATE NORVANE,
+                                               RevenueID varchar(10) COLLATE NORVANE,
+                                               ItemID varchar(20) COLLATE NORVANE, GivenBackBy, Kind, Slip, Ord int, Day,
+                                               Taken, Amount, AssessID);
+CREATE TEMP TABLE IF NOT EXISTS UploadFees (TransID int, RefNum varchar(20) COLLATE NORVANE,
+                                            RevenueID varchar(10) COLLATE NORVANE, ItemID varchar(20) COLLATE NORVANE,
+                                            Slip, AssessID, Fee, Held);
+DELETE FROM temp.UploadLines;
+DELETE FROM temp.UploadOldRows;
+DELETE FROM temp.UploadFees;
+-- The touched fee lines, of those a batch pays.
+INSERT INTO temp.UploadLines (TransID, RefNum, RevenueID, ItemID, ChargeSlip, TransDate, Fee, Held)
 WITH touched AS (
     SELECT u.TransID FROM BILLING.tbDoctorsReportUB u WHERE u.Batch = @Key AND u.GivenBackBy = ''
     -- What gave back a line some batch pays since the last upload.
@@ -212,60 +229,59 @@ WITH touched AS (
          CROSS JOIN BILLING.tbCashTrans t
          WHERE a.AppliedOR = w.RefNum AND a.Status = 'P' AND t.RefNum = a.RefNum AND t.RevenueID = 'MD') s
      WHERE EXISTS (SELECT 1 FROM BILLING.tbDoctorsReportUB k WHERE k.TransID = s.TransID AND k.GivenBackBy = '')
-),
-lines AS (
-    -- The touched fee lines, of those a batch pays.
-    SELECT l.TransID, t.RefNum, t.RevenueID, t.ItemID, t.ChargeSlip, t.TransDate, COALESCE(t.NetAmount, t.Amount) AS Fee,
-           CASE WHEN COALESCE(t.Quantity, 0) > 0 THEN t.Quantity ELSE 1 END AS Held
-      FROM touched l
-     CROSS JOIN BILLING.tbCashTrans t
-     WHERE t.TransID = l.TransID AND t.RevenueID = 'MD'
-),
-groups AS (
+)
+SELECT l.TransID, t.RefNum, t.RevenueID, t.ItemID, t.ChargeSlip, t.TransDate, COALESCE(t.NetAmount, t.Amount) AS Fee,
+       CASE WHEN COALESCE(t.Quantity, 0) > 0 THEN t.Quantity ELSE 1 END AS Held
+  FROM touched l
+ CROSS JOIN BILLING.tbCashTrans t
+ WHERE t.TransID = l.TransID AND t.RevenueID = 'MD';
+-- The give-backs of those written before give-backs named their line (LineTransID empty): an item refund's cash row
+-- (Kind 1, with the assessment key it carries), a refund payment row naming no slip (2) or a slip (3), a credit memo
+-- line (4, of its slip); what each took (a quantity, else an amount) in the order written.
+INSERT INTO temp.UploadOldRows (RefNum, RevenueID, ItemID, GivenBackBy, Kind, Slip, Ord, Day, Taken, Amount, AssessID)
+WITH groups AS (
     -- The receipts and doctors of the touched lines.
-    SELECT DISTINCT l.RefNum, l.RevenueID, l.ItemID FROM lines l
-),
-old AS MATERIALIZED (
-    -- The give-backs of those written before give-backs named their line (LineTransID empty): an item refund's cash
-    -- row (Kind 1, with the assessment key it carries), a refund payment row naming no slip (2) or a slip (3), a credit
-    -- memo line (4, of its slip); what each took (a quantity, else an amount) in the order written.
-    SELECT g.RefNum, g.RevenueID, g.ItemID, 'RC' || x.TransID AS GivenBackBy, 1 AS Kind, '' AS Slip,
-           x.TransID AS Ord, NULL AS Day, -COALESCE(x.Quantity, 0) AS Taken, -COALESCE(x.NetAmount, x.Amount) AS Amount,
-           COALESCE(x.AssessID, '') AS AssessID
-      FROM groups g
-     CROSS JOIN BILLING.tbCashTrans x
-     WHERE x.RefNum = g.RefNum AND x.RevenueID = 'MD' AND x.RevenueID = g.RevenueID AND x.ItemID = g.ItemID
-       AND COALESCE(x.IsReversal, 0) = 0 AND x.Quantity < 0 AND x.LineTransID IS NULL
-    UNION ALL
-    SELECT g.RefNum, g.RevenueID, g.ItemID, 'RP' || p.PaymentID,
-           CASE WHEN COALESCE(p.Reference, '') = '' THEN 2 ELSE 3 END, COALESCE(p.Reference, ''), p.PaymentID, NULL,
-           -p.Quantity, -COALESCE(p.NetAmount, p.Amount), ''
-      FROM groups g
-     CROSS JOIN BILLING.tbCashPaymentDiscount p
-     WHERE p.RefNum = replace(g.RefNum, 'OR', 'AS') AND p.TransCode = g.RevenueID AND p.ItemID = g.ItemID
-       AND p.Quantity < 0 AND p.LineTransID IS NULL
-    UNION ALL
-    SELECT g.RefNum, g.RevenueID, g.ItemID, 'CM' || c.LineID, 4, COALESCE(c.ChargeSlip, ''), c.LineID,
-           c.CollectionDate, abs(COALESCE(c.Quantity, 0)), c.Amount, ''
-      FROM groups g
-     CROSS JOIN BILLING.tbCashCreditMemo c
-     WHERE c.ORNumber = g.RefNum AND c.RevenueID = g.RevenueID AND c.ItemID = g.ItemID AND c.LineTransID IS NULL
-),
-fees AS MATERIALIZED (
-    -- Every fee line of the receipts' doctors that have such rows, in the order posted.
-    SELECT e.TransID, g.RefNum, g.RevenueID, g.ItemID, COALESCE(e.ChargeSlip, '') AS Slip,
-           COALESCE(e.AssessID, '') AS AssessID, COALESCE(e.NetAmount, e.Amount) AS Fee,
-           CASE WHEN COALESCE(e.Quantity, 0) > 0 THEN e.Quantity ELSE 1 END AS Held
-      FROM (SELECT DISTINCT o.RefNum, o.RevenueID, o.ItemID FROM old o) g
-     CROSS JOIN BILLING.tbCashTrans e
-     WHERE e.RefNum = g.RefNum AND e.RevenueID = 'MD' AND e.RevenueID = g.RevenueID AND e.ItemID = g.ItemID
-       AND COALESCE(e.IsReversal, 0) = 0 AND e.Amount > 0 AND COALESCE(e.Quantity, 0) >= 0
-),
-keyed AS MATERIALIZED (
+    SELECT DISTINCT l.RefNum, l.RevenueID, l.ItemID FROM temp.UploadLines l
+)
+SELECT g.RefNum, g.RevenueID, g.ItemID, 'RC' || x.TransID AS GivenBackBy, 1 AS Kind, '' AS Slip,
+       x.TransID AS Ord, NULL AS Day, -COALESCE(x.Quantity, 0) AS Taken, -COALESCE(x.NetAmount, x.Amount) AS Amount,
+       COALESCE(x.AssessID, '') AS AssessID
+  FROM groups g
+ CROSS JOIN BILLING.tbCashTrans x
+ WHERE x.RefNum = g.RefNum AND x.RevenueID = 'MD' AND x.RevenueID = g.RevenueID AND x.ItemID = g.ItemID
+   AND COALESCE(x.IsReversal, 0) = 0 AND x.Quantity < 0 AND x.LineTransID IS NULL
+UNION ALL
+SELECT g.RefNum, g.RevenueID, g.ItemID, 'RP' || p.PaymentID,
+       CASE WHEN COALESCE(p.Reference, '') = '' THEN 2 ELSE 3 END, COALESCE(p.Reference, ''), p.PaymentID, NULL,
+       -p.Quantity, -COALESCE(p.NetAmount, p.Amount), ''
+  FROM groups g
+ CROSS JOIN BILLING.tbCashPaymentDiscount p
+ WHERE p.RefNum = replace(g.RefNum, 'OR', 'AS') AND p.TransCode = g.RevenueID AND p.ItemID = g.ItemID
+   AND p.Quantity < 0 AND p.LineTransID IS NULL
+UNION ALL
+SELECT g.RefNum, g.RevenueID, g.ItemID, 'CM' || c.LineID, 4, COALESCE(c.ChargeSlip, ''), c.LineID,
+       c.CollectionDate, abs(COALESCE(c.Quantity, 0)), c.Amount, ''
+  FROM groups g
+ CROSS JOIN BILLING.tbCashCreditMemo c
+ WHERE c.ORNumber = g.RefNum AND c.RevenueID = g.RevenueID AND c.ItemID = g.ItemID AND c.LineTransID IS NULL;
+-- Every fee line of the receipts' doctors that have such rows, in the order posted.
+INSERT INTO temp.UploadFees (TransID, RefNum, RevenueID, ItemID, Slip, AssessID, Fee, Held)
+SELECT e.TransID, g.RefNum, g.RevenueID, g.ItemID, COALESCE(e.ChargeSlip, '') AS Slip,
+       COALESCE(e.AssessID, '') AS AssessID, COALESCE(e.NetAmount, e.Amount) AS Fee,
+       CASE WHEN COALESCE(e.Quantity, 0) > 0 THEN e.Quantity ELSE 1 END AS Held
+  FROM (SELECT DISTINCT o.RefNum, o.RevenueID, o.ItemID FROM temp.UploadOldRows o) g
+ CROSS JOIN BILLING.tbCashTrans e
+ WHERE e.RefNum = g.RefNum AND e.RevenueID = 'MD' AND e.RevenueID = g.RevenueID AND e.ItemID = g.ItemID
+   AND COALESCE(e.IsReversal, 0) = 0 AND e.Amount > 0 AND COALESCE(e.Quantity, 0) >= 0;
+-- The give-backs written before they named their line placed on the lines, and every give-back deducted.
+INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, DoctorName, BankAccount, RefNum,
+                                       TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType, EmployeeID,
+                                       UploadDate, HeldBy)
+WITH keyed AS MATERIALIZED (
     -- An old row placed by what it carries: first the fee line of its assessment key...
     SELECT o.GivenBackBy, f.TransID
-      FROM old o
-      JOIN fees f ON f.RefNum = o.RefNum AND f.RevenueID = o.RevenueID AND f.ItemID = o.ItemID
+      FROM temp.UploadOldRows o
+      JOIN temp.UploadFees f ON f.RefNum = o.RefNum AND f.RevenueID = o.RevenueID AND f.ItemID = o.ItemID
      WHERE o.AssessID <> '' AND f.AssessID = o.AssessID
 ),
 alike AS MATERIALIZED (
@@ -275,13 +291,13 @@ alike AS MATERIALIZED (
       FROM (SELECT o.*, row_number() OVER (PARTITION BY o.RefNum, o.RevenueID, o.ItemID, o.Kind,
                                                           CASE WHEN o.Kind >= 3 THEN o.Slip END, o.Taken,
                                                           round(o.Amount, 2) ORDER BY o.Ord) AS Nth
-              FROM old o WHERE o.GivenBackBy NOT IN (SELECT k.GivenBackBy FROM keyed k)) o
+              FROM temp.UploadOldRows o WHERE o.GivenBackBy NOT IN (SELECT k.GivenBackBy FROM keyed k)) o
       JOIN (SELECT f.*,
                    row_number() OVER (PARTITION BY f.RefNum, f.RevenueID, f.ItemID, f.Held, round(f.Fee, 2)
                                       ORDER BY f.TransID) AS NthOfAll,
                    row_number() OVER (PARTITION BY f.RefNum, f.RevenueID, f.ItemID, f.Slip, f.Held, round(f.Fee, 2)
                                       ORDER BY f.TransID) AS NthOfSlip
-              FROM fees f WHERE f.TransID NOT IN (SELECT k.TransID FROM keyed k)) f
+              FROM temp.UploadFees f WHERE f.TransID NOT IN (SELECT k.TransID FROM keyed k)) f
         ON f.RefNum = o.RefNum AND f.RevenueID = o.RevenueID AND f.ItemID = o.ItemID AND o.Taken > 0
        AND f.Held = o.Taken AND round(f.Fee, 2) = round(o.Amount, 2)
        AND ((o.Kind <= 2 AND f.NthOfAll = o.Nth) OR (o.Kind >= 3 AND f.Slip = o.Slip AND f.NthOfSlip = o.Nth))
@@ -290,20 +306,20 @@ rest AS MATERIALIZED (
     -- The old rows left, taken off the fee lines left (of their slip, when they name one) in the order posted, each up
     -- to what it holds: by quantity, or by amount for a row that took none.
     SELECT o.*, CASE WHEN o.Taken > 0 THEN o.Taken ELSE o.Amount END AS Units
-      FROM old o
+      FROM temp.UploadOldRows o
      WHERE o.GivenBackBy NOT IN (SELECT k.GivenBackBy FROM keyed k)
        AND o.GivenBackBy NOT IN (SELECT a.GivenBackBy FROM alike a)
 ),
 free AS MATERIALIZED (
-    SELECT f.* FROM fees f
+    SELECT f.* FROM temp.UploadFees f
      WHERE f.TransID NOT IN (SELECT k.TransID FROM keyed k) AND f.TransID NOT IN (SELECT a.TransID FROM alike a)
 ),
 placed AS (
     SELECT o.GivenBackBy, k.TransID, o.Kind, o.Day, o.Taken, o.Amount, 0 AS ByPosition, 0 AS Share
-      FROM keyed k JOIN old o ON o.GivenBackBy = k.GivenBackBy
+      FROM keyed k JOIN temp.UploadOldRows o ON o.GivenBackBy = k.GivenBackBy
     UNION ALL
     SELECT o.GivenBackBy, a.TransID, o.Kind, o.Day, o.Taken, o.Amount, 0, 0
-      FROM alike a JOIN old o ON o.GivenBackBy = a.GivenBackBy
+      FROM alike a JOIN temp.UploadOldRows o ON o.GivenBackBy = a.GivenBackBy
     UNION ALL
     SELECT v.GivenBackBy, v.TransID, v.Kind, v.Day, v.Taken, v.Amount, 1,
            v.Fee / v.Size * (min(v.SizeBefore + v.Size, v.UnitsBefore + v.Units) - max(v.SizeBefore, v.UnitsBefore))
@@ -324,7 +340,7 @@ placed AS (
 back AS (
     SELECT l.TransID, 'RV' || r.TransID AS GivenBackBy, r.TransDate AS Day, -COALESCE(r.NetAmount, r.Amount) AS Amount,
            NULL AS HeldBy
-      FROM lines l
+      FROM temp.UploadLines l
      CROSS JOIN BILLING.tbCashTrans r
      WHERE r.ReversedID = l.TransID AND r.IsReversal = 1
     UNION ALL
@@ -339,24 +355,24 @@ back AS (
                      WHERE k.TransID = l.TransID AND k.GivenBackBy LIKE 'AP%') AS Applied,
                    (SELECT count(*) FROM BILLING.tbDoctorsReportUB k
                      WHERE k.TransID = l.TransID AND k.GivenBackBy LIKE 'FR%') AS Freed
-              FROM lines l
+              FROM temp.UploadLines l
              CROSS JOIN BILLING.tbCashORMaster o
              WHERE o.RefNum = l.RefNum AND o.Status IN ('C', 'P')) x
      WHERE x.Status = 'C' OR x.Applied = x.Freed
     -- The rows that name the line they give back, each for its own amount.
     UNION ALL
     SELECT l.TransID, 'RC' || x.TransID, x.TransDate, -COALESCE(x.NetAmount, x.Amount), NULL
-      FROM lines l
+      FROM temp.UploadLines l
      CROSS JOIN BILLING.tbCashTrans x
      WHERE x.LineTransID = l.TransID AND COALESCE(x.IsReversal, 0) = 0
     UNION ALL
     SELECT l.TransID, 'CM' || c.LineID, c.CollectionDate, c.Amount, NULL
-      FROM lines l
+      FROM temp.UploadLines l
      CROSS JOIN BILLING.tbCashCreditMemo c
      WHERE c.LineTransID = l.TransID
     UNION ALL
     SELECT l.TransID, 'RP' || p.PaymentID, p.TransDate, -COALESCE(p.NetAmount, p.Amount), NULL
-      FROM lines l
+      FROM temp.UploadLines l
      CROSS JOIN BILLING.tbCashPaymentDiscount p
      WHERE p.LineTransID = l.TransID
     -- The rows written before give-backs named their line, each where it was placed (below).
@@ -367,7 +383,7 @@ back AS (
                 WHEN o.Taken > 0 THEN l.Fee * min(1, o.Taken / l.Held)
                 ELSE min(l.Fee, o.Amount) END,
            NULL
-      FROM lines l
+      FROM temp.UploadLines l
      CROSS JOIN placed o
      WHERE o.TransID = l.TransID
 ),
