@@ -150,6 +150,20 @@ protected:
         ASSERT_EQ(AdjustLines(UserConnection(), receipt, ticked), QString());
     }
 
+    // D002's fee of 1,000.00 on the bill of admission 2001 (an employee of company C003), for the fee picker.
+    void AddD002sFeeToTheBillOf2001()
+    {
+        Insert(QStringLiteral("BILLING..tbBillDailyBill"),
+               {{QStringLiteral("RefNum"), QStringLiteral("MD0002001")},
+                {QStringLiteral("IDNum"), QStringLiteral("2001")},
+                {QStringLiteral("RevenueID"), QStringLiteral("MD")},
+                {QStringLiteral("ItemID"), QStringLiteral("D002")},
+                {QStringLiteral("Description"), QStringLiteral("PROFESSIONAL FEE")},
+                {QStringLiteral("Quantity"), 1},
+                {QStringLiteral("Amount"), 1000},
+                {QStringLiteral("TransDate"), QStringLiteral("12/20/2023 10:00:00")}});
+    }
+
     // The temporary receipt posted as the next free OR by TR Posting, its lines as the window lists them; the OR.
     QString PostAsOR(const QString &tr)
     {
@@ -586,15 +600,7 @@ const ReceiptKind kCompanyFee{"company C003's payment of D002's fee on admission
 
 TEST_F(FeeLineGiveBack, ACompanysPaymentOfADoctorsFeeIsNoSlipFee)
 {
-    Insert(QStringLiteral("BILLING..tbBillDailyBill"),
-           {{QStringLiteral("RefNum"), QStringLiteral("MD0002001")},
-            {QStringLiteral("IDNum"), QStringLiteral("2001")},
-            {QStringLiteral("RevenueID"), QStringLiteral("MD")},
-            {QStringLiteral("ItemID"), QStringLiteral("D002")},
-            {QStringLiteral("Description"), QStringLiteral("PROFESSIONAL FEE")},
-            {QStringLiteral("Quantity"), 1},
-            {QStringLiteral("Amount"), 1000},
-            {QStringLiteral("TransDate"), QStringLiteral("12/20/2023 10:00:00")}});
+    AddD002sFeeToTheBillOf2001();
     const QString receipt = SaveReceipt(kCompanyFee);
     ASSERT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM BILLING..tbCashPaymentDiscount WHERE RefNum = ") +
                      Literal(receipt) + QStringLiteral(" AND TransCode = 'FP' AND ItemID = 'D002'"))
@@ -652,11 +658,7 @@ QStringList ViewReportLines(db::Connection &connection)
 // walk-in's two fees, the laboratory slip's reading fee, and nothing of a company's payment of a doctor's fee.
 TEST_F(FeeLineGiveBack, TheViewReportListsTheFeeLinesTheUploadPays)
 {
-    Insert(QStringLiteral("BILLING..tbBillDailyBill"), {{QStringLiteral("RefNum"), QStringLiteral("MD0002001")},
-                                                        {QStringLiteral("IDNum"), QStringLiteral("2001")},
-                                                        {QStringLiteral("RevenueID"), QStringLiteral("MD")},
-                                                        {QStringLiteral("ItemID"), QStringLiteral("D002")},
-                                                        {QStringLiteral("Amount"), 1000}});
+    AddD002sFeeToTheBillOf2001();
     SaveReceipt(kCompanyFee);
     const QString walkIn = SaveReceipt(kWalkIn);
     const QString slip = SaveReceipt(kLaboratorySlip);
