@@ -572,7 +572,7 @@ void frmCreditMemo::Post(MemoVariant variant)
         cmdCancel0->setEnabled(true);
         return;
     }
-    // A receipt paid partly with points says what went back by tender: the points, and the money, which the memo's
+    // A receipt whose points moved says what went back by tender: each card's points, and the money, which the memo's
     // voucher pays (never the drawer) or which becomes the patient's deposit.
     const MemoReport report = CreditMemoReport(posting.RefundVoucher, optOR->isChecked(), memo.Number);
     ui::MsgBox(SayGivenBack(QStringLiteral("Credit Memo Advise has been processed."), memo.Given,
