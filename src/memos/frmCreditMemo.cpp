@@ -163,6 +163,15 @@ void frmCreditMemo::Build()
         button->setAutoDefault(false);
     layout->addLayout(ui::ButtonRow({cmdProcessInv, cmdCancel0, cmdClear, cmdClose}));
     // clang-format on
+    if (Deposit()) {
+        // The deposit window is worked number first, then its payor and the target patient; the mode options follow,
+        // so that the window opens with the keyboard in the number box.
+        QWidget::setTabOrder(txtORNumber, txtReceivedFrom);
+        QWidget::setTabOrder(txtReceivedFrom, txtIDNum);
+        QWidget::setTabOrder(txtIDNum, txtPatientName);
+        QWidget::setTabOrder(txtPatientName, optOR);
+        QWidget::setTabOrder(optOR, optCreditAdvise);
+    }
 
     // Events.
     if (!Deposit()) {
