@@ -130,48 +130,18 @@ protected:
         LeaveOnLastControl(window);
     }
 
-    // Runs the command; each window it opens is asked where the keyboard is, then closed. The modal windows a run
-    // meets are learned from the runs before it.
+    // Runs the command; each window it opens is asked where the keyboard is, then closed.
     void Run(const Command &command, bool again)
     {
-        const QSet<QWidget *> before = OpenWindows(Children::Forms);
-        QStringList modals;
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            QStringList unscripted;
-            ui::SetFailureHook([&unscripted](const QString &failure) { unscripted << failure; });
-            {
-                ui::MessageScript messages;
-                ui::ModalScript script;
-                for (const QString &name : std::as_const(modals)) {
-                    script.On(name, [this, &command, again](QDialog &dialog) {
-                        Note(&dialog, command, again);
-                        dialog.reject();
-                        if (dialog.isVisible())
-                            dialog.done(QDialog::Rejected);
-                    });
-                }
-                command.action->trigger();
-                for (QWidget *window : OpenWindows(Children::Forms)) {
-                    if (before.contains(window) || window == Window())
-                        continue;
-                    // A child window of the main window has the keyboard while the main window is active.
-                    QApplication::setActiveWindow(window->window());
-                    Note(window, command, again);
-                }
-            }
-            CloseWindowsOpenedSince(before, Children::Forms);
-            InstallUiFailureHook();
-            static const QString unscriptedModal = QStringLiteral("Unscripted modal window: ");
-            bool learned = false;
-            for (const QString &failure : std::as_const(unscripted)) {
-                if (failure.startsWith(unscriptedModal)) {
-                    modals << failure.mid(unscriptedModal.size());
-                    learned = true;
-                }
-            }
-            if (!learned)
-                break;
-        }
+        RunMeetingWindows(
+            command.action,
+            [this, &command, again](QDialog &dialog, const QString &) { Note(&dialog, command, again); },
+            [this, &command, again](QWidget *window) {
+                // A child window of the main window has the keyboard while the main window is active.
+                QApplication::setActiveWindow(window->window());
+                Note(window, command, again);
+            },
+            Children::Forms);
     }
 
     QList<Met> m_met;
