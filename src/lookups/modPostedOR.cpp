@@ -79,7 +79,8 @@ PostedORLine ReadPostedORLine(const ui::GridModel &grid, int row)
 QString PostedORTotal(const ui::GridModel &grid)
 {
     double total = 0;
-    for (int row = 1; row < grid.Rows(); ++row)
+    // The grid of a receipt without lines keeps its first four columns: it has no Amount to add.
+    for (int row = 1; row < grid.Rows() && colAmount < grid.Cols(); ++row)
         total += ToDouble(grid.TextMatrix(row, colAmount));
     return text::Format(total, QStringLiteral("###,###,##0.00"));
 }

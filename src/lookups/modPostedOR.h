@@ -92,5 +92,6 @@ enum PostedORColumn : int {
 // the three amounts numbers (each 0 when its cell is not numeric), the rest as they stand.
 PostedORLine ReadPostedORLine(const ui::GridModel &grid, int row);
 
-// The sum of the Amount column over the grid's lines (rows 1 on), formatted "###,###,##0.00".
+// The sum of the Amount column over the grid's lines (rows 1 on), formatted "###,###,##0.00"; "0.00" for a grid that
+// has no Amount column (the blank grid of a receipt without lines).
 QString PostedORTotal(const ui::GridModel &grid);

@@ -288,8 +288,10 @@ TenderGivenBack GiveBack(db::Connection &posting, const QString &number, Currenc
                 const Currency held = std::max(LockedLoyaltyBalance(posting, code, movement.Card), Currency());
                 due = std::min(due, held);
             }
-            if (due > Currency())
+            if (due > Currency()) {
                 WriteReturn(posting, of, movement, -due, number, employeeCode);
+                given.TakenBack << PointsGivenBack{code, movement.Card, due};
+            }
         }
     }
     given.Money = std::max(left, Currency());
@@ -304,6 +306,12 @@ Currency TenderGivenBack::PointsTotal() const
     for (const PointsGivenBack &points : Points)
         total += points.Points;
     return total;
+}
+
+void TenderGivenBack::AddCardMoves(const TenderGivenBack &more)
+{
+    Points += more.Points;
+    TakenBack += more.TakenBack;
 }
 
 Currency LockedLoyaltyBalance(db::Connection &posting, const QString &loyaltyCode, const QString &cardNo)
@@ -350,29 +358,65 @@ TenderGivenBack ReturnLoyaltyPoints(db::Connection &posting, const QString &numb
     return GiveBack(posting, number, Currency(), all, true, employeeCode);
 }
 
-QString SayGivenBack(const QString &said, const TenderGivenBack &given, const QString &handOver,
-                     const QStringList &more)
+namespace {
+
+// What moved on one card: the redeemed points that went back to it and the earned points that came off it.
+struct CardMoved
 {
-    if (given.Points.isEmpty() && more.isEmpty())
-        return said;
-    // A card named once, with all that went back to it.
-    QList<PointsGivenBack> byCard;
-    for (const PointsGivenBack &points : given.Points) {
-        auto same = std::find_if(byCard.begin(), byCard.end(), [&points](const PointsGivenBack &card) {
+    QString LoyaltyCode;
+    QString CardNo;
+    Currency Back;
+    Currency Off;
+};
+
+// Points are whole as a rule; a fraction is shown rather than rounded away.
+QString PointsText(Currency points)
+{
+    const bool whole = points.raw() % Currency::Scale == 0;
+    return text::Format(points, whole ? QStringLiteral("#,##0") : QStringLiteral("#,##0.00"));
+}
+
+// Each card once, in the order it first moved, with all that moved on it.
+QList<CardMoved> CardsMoved(const TenderGivenBack &given)
+{
+    QList<CardMoved> cards;
+    const auto add = [&cards](const PointsGivenBack &points, Currency CardMoved::*way) {
+        auto same = std::find_if(cards.begin(), cards.end(), [&points](const CardMoved &card) {
             return BookCode(card.LoyaltyCode) == BookCode(points.LoyaltyCode) &&
                    card.CardNo.compare(points.CardNo, Qt::CaseInsensitive) == 0;
         });
-        if (same == byCard.end())
-            byCard << points;
-        else
-            same->Points += points.Points;
-    }
+        if (same == cards.end()) {
+            cards << CardMoved{points.LoyaltyCode, points.CardNo, {}, {}};
+            same = cards.end() - 1;
+        }
+        (*same).*way += points.Points;
+    };
+    for (const PointsGivenBack &points : given.Points)
+        add(points, &CardMoved::Back);
+    for (const PointsGivenBack &points : given.TakenBack)
+        add(points, &CardMoved::Off);
+    return cards;
+}
+
+} // namespace
+
+QString SayGivenBack(const QString &said, const TenderGivenBack &given, const QString &handOver,
+                     const QStringList &more)
+{
+    const QList<CardMoved> cards = CardsMoved(given);
+    if (cards.isEmpty() && more.isEmpty())
+        return said;
     QStringList parts{handOver + QLatin1Char(' ') + text::Format(given.Money, QStringLiteral("#,##0.00"))};
-    for (const PointsGivenBack &points : std::as_const(byCard)) {
-        // Points are whole as a rule; a fraction is shown rather than rounded away.
-        const bool whole = points.Points.raw() % Currency::Scale == 0;
-        parts << text::Format(points.Points, whole ? QStringLiteral("#,##0") : QStringLiteral("#,##0.00")) +
-                     QStringLiteral(" points went back to card ") + points.CardNo;
+    for (const CardMoved &card : cards) {
+        const QString off = PointsText(card.Off) + QStringLiteral(" earned points came off ");
+        if (card.Back <= Currency()) {
+            parts << off + QStringLiteral("card ") + card.CardNo;
+            continue;
+        }
+        QString moved = PointsText(card.Back) + QStringLiteral(" points went back to card ") + card.CardNo;
+        if (card.Off > Currency())
+            moved += QStringLiteral(" and ") + off + QStringLiteral("it");
+        parts << moved;
     }
     parts << more;
     return said + QLatin1Char(' ') + parts.join(QStringLiteral("; ")) + QLatin1Char('.');

@@ -40,7 +40,8 @@ struct LoyaltyPartGivenBack
     qint64 TransID = 0;
 };
 
-// Redeemed points given back to a card: the redemption code of the line that spent them ("VR", "DL") and the card.
+// Points a give-back moved on a card: the book's code ("VR" a patient's card, "DL" the doctors' programme), the card
+// and how many (a positive figure; which way they moved is the list that holds them).
 struct PointsGivenBack
 {
     QString LoyaltyCode;
@@ -48,13 +49,17 @@ struct PointsGivenBack
     text::Currency Points;
 };
 
-// What a road gives back of a receipt, by the receipt's tenders: the money, and the redeemed points that go back to
-// their cards. A receipt that redeemed no points gives back all in money.
+// What a road gives back of a receipt, by the receipt's tenders: the money, the redeemed points that go back to their
+// cards, and the earned points taken off them, as the rows written moved each card. A receipt that redeemed no points
+// gives back all in money.
 struct TenderGivenBack
 {
     text::Currency Money;
-    QList<PointsGivenBack> Points;
+    QList<PointsGivenBack> Points;    // redeemed points back to their cards
+    QList<PointsGivenBack> TakenBack; // earned points taken off their cards
     text::Currency PointsTotal() const;
+    // Adds what another give-back of the same road moved on the cards (its money aside).
+    void AddCardMoves(const TenderGivenBack &more);
 };
 
 // The one rule of a receipt paid partly with loyalty points, which every road that gives back a part of a receipt
@@ -75,7 +80,8 @@ struct TenderGivenBack
 // Written on the posting's connection inside its transaction, after its locked read of the receipt, one row per card
 // and movement under the receipt's number (a patient's card: TransType "R", plus points given back, minus points
 // taken back; a doctor's: Reference "RETURNED"). The road writes its own rows for what went back as points (the
-// money it does not hand over). Employee: the user giving them back.
+// money it does not hand over). Employee: the user giving them back. Gives the money, the redeemed points that went
+// back and the earned points taken off, card by card, as written.
 TenderGivenBack GiveBackByTender(db::Connection &posting, const QString &number,
                                  const QList<LoyaltyPartGivenBack> &parts, const QString &employeeCode);
 
@@ -83,17 +89,20 @@ TenderGivenBack GiveBackByTender(db::Connection &posting, const QString &number,
 // the points it redeemed goes back to the cards and what is left of the points it earned is taken back (as far as
 // the card still holds them, so that no card goes below zero: what was redeemed elsewhere meanwhile stays spent).
 // After the parts given back before, it ends where the receipt given back whole at once ends. A receipt that moved
-// no points, or whose points all went back, is left as it is. Gives the redeemed points that went back (no money).
+// no points, or whose points all went back, is left as it is. Gives the redeemed points that went back and the earned
+// points taken off, as written (no money).
 TenderGivenBack ReturnLoyaltyPoints(db::Connection &posting, const QString &number, const QString &employeeCode);
 
 // What a road that gave back part of a receipt tells the cashier, by the receipt's tenders: its own words alone when
-// no redeemed points went back (the money given back is then what the road listed); otherwise its words followed by
-// the money to hand over and the points each card got back, one sentence for every road:
-//   "OR has been Adjusted. Hand over 0.00; 250 points went back to card H0001."
+// no card moved (the money given back is then what the road listed); otherwise its words followed by the money to
+// hand over and each card's points as the card moved, the redeemed points that went back to it and the earned points
+// that came off it, so that the figures said of a card add up to its change, one sentence for every road:
+//   "OR has been Adjusted. Hand over 0.00; 250 points went back to card H0001 and 250 earned points came off it."
+//   "OR has been Adjusted. Hand over 370.00; 250 earned points came off card H0001."
 // The money is written "#,##0.00", the points as whole points ("#,##0") unless they carry a fraction ("#,##0.00").
 // `handOver` names what happens to the money: "Hand over" when the cashier pays it out, another verb where it goes
 // elsewhere (a credit memo applied as a deposit: "Deposit"). `more` are further parts of the sentence (what went back
-// by other tenders), said after the points; with any, the sentence is said even when no points went back.
+// by other tenders), said after the points; with any, the sentence is said even when no card moved.
 QString SayGivenBack(const QString &said, const TenderGivenBack &given,
                      const QString &handOver = QStringLiteral("Hand over"), const QStringList &more = {});
 

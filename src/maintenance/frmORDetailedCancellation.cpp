@@ -249,7 +249,7 @@ void frmORDetailedCancellation::cmdCancel_Click()
         cmdCancel->setEnabled(true);
         return;
     }
-    // A receipt paid partly with points says what went back by tender: the money to hand over and the points.
+    // A receipt whose points moved says what went back by tender: the money to hand over and each card's points.
     ui::MsgBox(SayGivenBack(QStringLiteral("OR has been Adjusted."), given), ui::vbInformation, windowTitle());
     close();
 }

@@ -271,7 +271,7 @@ void frmReceiptAdjustment::cmdSave_Click()
         ui::MsgBox(refusal, ui::vbExclamation);
         return;
     }
-    // A receipt paid partly with points says what went back by tender: the money to hand over and the points.
+    // A receipt whose points moved says what went back by tender: the money to hand over and each card's points.
     ui::MsgBox(SayGivenBack(QLatin1String(adjustment::Posted), given), ui::vbInformation);
     accept();
 }

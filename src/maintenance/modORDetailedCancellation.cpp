@@ -337,7 +337,7 @@ TenderGivenBack AdjustReceiptLines(db::Connection &windowConnection, db::Connect
     ReverseRedeemedPoints(windowConnection, text::Trim(number), given, employee, givenAt);
     const QList<DetailLine> left = LoadDetailLines(windowConnection, number);
     if (std::all_of(left.begin(), left.end(), IsRedemptionLine))
-        given.Points += ReturnLoyaltyPoints(windowConnection, text::Trim(number), employee).Points;
+        given.AddCardMoves(ReturnLoyaltyPoints(windowConnection, text::Trim(number), employee));
     transaction.Commit();
     return given;
 }

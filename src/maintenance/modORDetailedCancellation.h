@@ -106,7 +106,7 @@ QString RedemptionAloneMessage();
 // back; ticked alone it is refused with RedemptionAloneMessage. Once nothing but its redemptions is left of the
 // receipt, the rest of its points go back (ReturnLoyaltyPoints). Every row the adjustment writes is dated with one
 // moment: the collection date with the server's time of day, read once. Any failure rolls back every line and
-// reaches the caller. Gives what went back by the receipt's tenders: the money and the points each card got back, which
-// the window tells the cashier (SayGivenBack).
+// reaches the caller. Gives what went back by the receipt's tenders: the money and the points each card got back and
+// lost, which the window tells the cashier (SayGivenBack).
 TenderGivenBack AdjustReceiptLines(db::Connection &windowConnection, db::Connection &userConnection,
                                    const QString &number, const QList<DetailLine> &lines, const QString &caption);

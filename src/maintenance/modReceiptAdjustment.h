@@ -114,8 +114,8 @@ QStringList RefundCommands(const RefundPosting &posting, text::Currency inPoints
 // runs RefundCommands and gives an empty text. A receipt cancelled, reported or gone since it was checked, or an item
 // refunded, adjusted or credited meanwhile, throws PostingRefused with the check's message and nothing is written. An
 // error rolls back and reaches the caller. What went back by the receipt's tenders (the money, as the refund took it
-// off the receipt's amount, and the points each card got back) is given in `given` when one is passed, for the window
-// to tell the cashier (SayGivenBack).
+// off the receipt's amount, and the points each card got back and lost) is given in `given` when one is passed, for
+// the window to tell the cashier (SayGivenBack).
 QString PostRefund(const RefundPosting &posting, TenderGivenBack *given = nullptr);
 
 // True when a credit memo took back anything of the receipt's item, or anything of its line (revenue code, item

@@ -91,10 +91,11 @@ QString SayCancelled(const QString &said, const CancellationGivenBack &given)
     }
     for (const TemporaryReceiptFreed &freed : given.TemporaryReceipts)
         more << freed.Number + QStringLiteral(" stands again for ") + CancelledMoney(freed.Amount);
-    // Cash alone: the window's own words.
-    if (more.isEmpty() && given.Points.isEmpty())
+    // Cash alone, no card moved: the window's own words.
+    if (more.isEmpty() && given.Points.isEmpty() && given.TakenBack.isEmpty())
         return said;
-    return SayGivenBack(said, TenderGivenBack{given.Cash, given.Points}, QStringLiteral("Hand over"), more);
+    return SayGivenBack(said, TenderGivenBack{given.Cash, given.Points, given.TakenBack}, QStringLiteral("Hand over"),
+                        more);
 }
 
 CashierRights LoadCashierRights(db::Connection &connection, const QString &employeeCode)
@@ -300,7 +301,9 @@ CancellationGivenBack PostReceiptCancellation(const ReceiptCancellation &posting
             connection->Execute(BuildCancelORDetailSlipCommand(lines, row, number, debitFlag));
         }
 
-        given.Points = ReturnLoyaltyPoints(*connection, number, employee).Points;
+        const TenderGivenBack points = ReturnLoyaltyPoints(*connection, number, employee);
+        given.Points = points.Points;
+        given.TakenBack = points.TakenBack;
         given.Cash = own;
         // The number is released with the rest, so an adjusted receipt never keeps its number.
         if (posting.Adjust)

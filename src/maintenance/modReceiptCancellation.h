@@ -73,9 +73,9 @@ using ReceiptNoLongerOpen = PostingRefused;
 // What a cancellation gave back, by the receipt's tenders, as the posting read and wrote it: the cash to hand over
 // (the receipt's amount less its cheque, its card, the temporary receipts it applied and what went back to a debit
 // card: what the day's summaries count as its cash, less what a debit card takes back), the cheque and the card
-// payment, the redeemed points that went back to their cards, the debit cards' movements reversed (the reversal
-// rows written: plus what went back to a card, minus what came off it) and the temporary receipts it freed, each
-// standing again with its money.
+// payment, the redeemed points that went back to their cards and the earned points taken off them, the debit cards'
+// movements reversed (the reversal rows written: plus what went back to a card, minus what came off it) and the
+// temporary receipts it freed, each standing again with its money.
 struct TemporaryReceiptFreed
 {
     QString Number;
@@ -87,16 +87,17 @@ struct CancellationGivenBack
     text::Currency Cheque;
     QString CheckNum;
     text::Currency Card;
-    QList<PointsGivenBack> Points;
+    QList<PointsGivenBack> Points;    // redeemed points back to their cards
+    QList<PointsGivenBack> TakenBack; // earned points taken off their cards
     QList<DebitCardDeposit> DebitCards;
     QList<TemporaryReceiptFreed> TemporaryReceipts;
 };
 
 // What the cancellation window tells the cashier after its own words ("OR has been CANCELLED." or "OR has been
-// ADJUSTED."): where the cashier's cash alone paid the receipt, those words alone; otherwise they are followed by
-// one sentence of what goes back by each tender, e.g.
+// ADJUSTED."): where the cashier's cash alone paid the receipt and no loyalty card moved, those words alone;
+// otherwise they are followed by one sentence of what goes back by each tender and what each card moved, e.g.
 //   "OR has been CANCELLED. Hand over 0.00; PR0000002A stands again for 400.00."
-//   "OR has been CANCELLED. Hand over 220.00; 300 points went back to card H0001."
+//   "OR has been CANCELLED. Hand over 220.00; 300 points went back to card H0001 and 400 earned points came off it."
 QString SayCancelled(const QString &said, const CancellationGivenBack &given);
 
 // Writes the cancellation or the adjustment of the receipt in one transaction on a connection of its own

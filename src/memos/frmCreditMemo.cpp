@@ -163,6 +163,15 @@ void frmCreditMemo::Build()
         button->setAutoDefault(false);
     layout->addLayout(ui::ButtonRow({cmdProcessInv, cmdCancel0, cmdClear, cmdClose}));
     // clang-format on
+    if (Deposit()) {
+        // The deposit window is worked number first, then its payor and the target patient; the mode options follow,
+        // so that the window opens with the keyboard in the number box.
+        QWidget::setTabOrder(txtORNumber, txtReceivedFrom);
+        QWidget::setTabOrder(txtReceivedFrom, txtIDNum);
+        QWidget::setTabOrder(txtIDNum, txtPatientName);
+        QWidget::setTabOrder(txtPatientName, optOR);
+        QWidget::setTabOrder(optOR, optCreditAdvise);
+    }
 
     // Events.
     if (!Deposit()) {
@@ -572,7 +581,7 @@ void frmCreditMemo::Post(MemoVariant variant)
         cmdCancel0->setEnabled(true);
         return;
     }
-    // A receipt paid partly with points says what went back by tender: the points, and the money, which the memo's
+    // A receipt whose points moved says what went back by tender: each card's points, and the money, which the memo's
     // voucher pays (never the drawer) or which becomes the patient's deposit.
     const MemoReport report = CreditMemoReport(posting.RefundVoucher, optOR->isChecked(), memo.Number);
     ui::MsgBox(SayGivenBack(QStringLiteral("Credit Memo Advise has been processed."), memo.Given,

@@ -662,7 +662,7 @@ PostedMemo PostCreditMemoAdvise(const CreditMemoPosting &posting)
                                                                 lines.TextMatrix(of.Row, colHospnum), points, posting));
                 memo.Credited -= points.Points.toDouble();
             }
-            memo.Given.Points += given.Points;
+            memo.Given.AddCardMoves(given);
         }
         // The money the memo pays, as its lines say it: what its voucher (or the deposit) advises.
         memo.Given.Money = MemoLinesTotal(*connection, memo.Number);

@@ -127,7 +127,7 @@ struct PostedMemo
     QString Number;
     double Credited = 0;
     // What went back by the tenders of the receipts it credited: its money (the sum of the memo's lines, which its
-    // voucher or the deposit pays) and the points each card got back, for the window to tell the cashier
+    // voucher or the deposit pays) and the points each card got back and lost, for the window to tell the cashier
     // (SayGivenBack).
     TenderGivenBack Given;
 };

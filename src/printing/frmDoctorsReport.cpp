@@ -99,11 +99,17 @@ frmDoctorsReport::frmDoctorsReport(QWidget *parent)
     right->addWidget(fraUser);
     right->addWidget(frmReportType);
     right->addWidget(txtRevenue);
+    // The panel of buttons stands at the left but is laid out last: the boxes come first in the tab order, so that
+    // the window opens in its first date.
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(Picture1);
     layout->addLayout(right, 1);
+    layout->insertWidget(0, Picture1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // clang-format on
+    // The options chosen as the window opens, chosen before their clicks are wired: "Per Section" chosen by the
+    // design does not take the focus to the revenue box, as the cashier's click does.
+    optPatientType[0]->setChecked(true);
+    optReportType[0]->setChecked(true);
 
     // Events.
     for (QRadioButton *option : optReportType)
@@ -141,8 +147,6 @@ void frmDoctorsReport::Form_Load()
 {
     dtpRepDate->setDate(CollectionDateOrToday());
     dtpEndDate->setDate(CollectionDateOrToday());
-    optPatientType[0]->setChecked(true);
-    optReportType[0]->setChecked(true);
     if (m_reportType == QLatin1String("PERSECTION"))
         lblReportName->setText(Caption);
 }

@@ -27,6 +27,11 @@ void frmPeriodDialog::Load()
         return;
     m_loaded = true;
     RestoreDesign();
+    // The keyboard too starts afresh, in the first box, not where the last showing left it.
+    if (m_firstBox)
+        m_firstBox->setFocus(Qt::OtherFocusReason);
+    else if (QWidget *focus = focusWidget())
+        focus->clearFocus();
     // No default button: Enter belongs to the boxes (sent on as Tab) or to the dialog's own choice.
     for (QPushButton *button : findChildren<QPushButton *>()) {
         button->setAutoDefault(false);

@@ -12,7 +12,8 @@ class QKeyEvent;
 //
 // The opener's protocol: Load (optional), then its own changes to the controls (show a hidden picker, set a
 // caption), then Show, then the properties. Load puts the controls back as the window was built (shown or
-// hidden, enabled, captions) and runs the dialog's Form_Load, once per showing; Show loads the dialog when the
+// hidden, enabled, captions, the keyboard in the first box: OpensIn's, else the first of the tab order) and runs
+// the dialog's Form_Load, once per showing; Show loads the dialog when the
 // opener has not, shows it modally and unloads it when it closes.
 //
 // Keys: no button is a default button and Esc does not close the dialog, except where a dialog says so
@@ -48,6 +49,8 @@ protected:
     // Opens in the middle of the screen rather than of the window that opens it.
     void CentreOnScreen() { m_centreOnScreen = true; }
     void EnterPresses(QAbstractButton *button) { m_enterButton = button; }
+    // The box the keyboard is in when the dialog opens, where it is not the first of the tab order.
+    void OpensIn(QWidget *box) { m_firstBox = box; }
 
     // Closes the window after View or Cancel, without CloseBox.
     void Unload(int result);
@@ -73,4 +76,5 @@ private:
     bool m_centreOnScreen = false;
     QAbstractButton *m_escapeButton = nullptr;
     QAbstractButton *m_enterButton = nullptr;
+    QPointer<QWidget> m_firstBox;
 };

@@ -104,8 +104,11 @@ void frmReportDateShift::Build(bool gerta)
         layout->addWidget(chkWithOD);
     }
     layout->addLayout(ui::ButtonRow({cmdView, cmdCancel}));
-    if (!gerta)
+    if (!gerta) {
         layout->addWidget(frmMega);
+        // "Detailed" stands at the top left, but the dialog opens in the report date: the box comes after the dates.
+        QWidget::setTabOrder(dtpEndDate, chkDetail);
+    }
 
     // Events.
     for (QRadioButton *option : optReportOption)

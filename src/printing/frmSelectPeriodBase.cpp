@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 frmSelectPeriodBase::frmSelectPeriodBase(const QString &name, const QString &caption, QWidget *parent)
     : frmPeriodDialog(name, Border::FixedDialog, parent)
 {
@@ -50,5 +52,17 @@ QLabel *frmSelectPeriodBase::AddCaptioned(const QString &captionName, const QStr
     label->setFont(bold);
     m_column->addWidget(label);
     m_column->addWidget(control);
+    // The dialog opens in the first control added (the first of a row of them), not in the buttons laid out before.
+    if (!m_firstAdded) {
+        m_firstAdded = true;
+        QWidget *first = control;
+        if (control->focusPolicy() == Qt::NoFocus) {
+            const QList<QWidget *> row = control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            const auto takes = std::find_if(row.begin(), row.end(),
+                                            [](const QWidget *child) { return child->focusPolicy() != Qt::NoFocus; });
+            first = takes != row.end() ? *takes : nullptr;
+        }
+        OpensIn(first);
+    }
     return label;
 }

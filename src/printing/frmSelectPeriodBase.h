@@ -16,7 +16,7 @@ class frmSelectPeriodBase : public frmPeriodDialog
 protected:
     frmSelectPeriodBase(const QString &name, const QString &caption, QWidget *parent);
 
-    // Adds a bold caption (named) over a control to the column.
+    // Adds a bold caption (named) over a control to the column. The first control added is where the dialog opens.
     QLabel *AddCaptioned(const QString &captionName, const QString &caption, QWidget *control);
 
     virtual void cmdView_Click() = 0;
@@ -27,4 +27,5 @@ protected:
 
 private:
     QVBoxLayout *m_column = nullptr;
+    bool m_firstAdded = false;
 };

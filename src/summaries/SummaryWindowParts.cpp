@@ -64,9 +64,11 @@ void LayOutSummaryWindow(QDialog *window, QPushButton *const (&cmdReport)[2], st
     for (QWidget *frame : frames)
         body->addWidget(frame);
     body->addWidget(encoder);
+    // The boxes are laid out before the buttons, which stand to their left: the boxes come first in the tab order,
+    // so that the window opens in its first box.
     auto *layout = new QHBoxLayout(window);
-    layout->addLayout(buttons);
     layout->addLayout(body);
+    layout->insertLayout(0, buttons);
 }
 
 QString SignedOnEncoderName()

@@ -24,7 +24,7 @@ void BeginningBalanceBox(QLineEdit *box, const QString &title);
 // The "&Show" and "E&xit" buttons, cmdReport(0) and cmdReport(1), neither a default button.
 void NewReportButtons(QPushButton *(&cmdReport)[2]);
 // The window's layout: the two buttons down the left; to their right the frames, one under the other, then the
-// "Encoder" frame holding the encoder's box.
+// "Encoder" frame holding the encoder's box. The buttons come after the boxes in the tab order.
 void LayOutSummaryWindow(QDialog *window, QPushButton *const (&cmdReport)[2], std::initializer_list<QWidget *> frames,
                          QLineEdit *txtEncoder);
 // The signed-on cashier's name; blank when nobody is signed on.

@@ -222,52 +222,19 @@ protected:
     // Runs the command: every modal window it shows is walked, then closed; so is every window it leaves open.
     void RunAndWalk(const Command &command)
     {
-        const QSet<QWidget *> before = OpenWindows();
-        QStringList modals;
-        // The modal windows a run meets are learned from the runs before it.
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            QStringList unscripted;
-            ui::SetFailureHook([&unscripted](const QString &failure) { unscripted << failure; });
-            {
-                ui::MessageScript messages;
-                ui::ModalScript script;
-                for (const QString &name : std::as_const(modals)) {
-                    script.On(name, [this, &command, name](QDialog &dialog) {
-                        Walk(&dialog, command.name);
-                        // The cash register's date dialog is gone through, so that the register opens.
-                        if (name == QLatin1String("frmReportDateShift") &&
-                            command.action->objectName() == QLatin1String("mnuCashRegisterSummary")) {
-                            Find<QPushButton>(dialog, QStringLiteral("cmdView"))->click();
-                            return;
-                        }
-                        dialog.reject();
-                        if (dialog.isVisible())
-                            dialog.done(QDialog::Rejected);
-                    });
-                }
-                command.action->trigger();
-                for (QWidget *window : OpenWindows()) {
-                    if (!before.contains(window))
-                        Walk(window, command.name);
-                }
-            }
-            CloseWhatTheRunOpened(before);
-            InstallUiFailureHook();
-            static const QString unscriptedModal = QStringLiteral("Unscripted modal window: ");
-            bool learned = false;
-            for (const QString &failure : std::as_const(unscripted)) {
-                if (failure.startsWith(unscriptedModal)) {
-                    modals << failure.mid(unscriptedModal.size());
-                    learned = true;
-                }
-            }
-            if (!learned)
-                break;
-        }
+        RunMeetingWindows(
+            command.action,
+            [this, &command](QDialog &dialog, const QString &name) {
+                Walk(&dialog, command.name);
+                // The cash register's date dialog is gone through, so that the register opens.
+                if (name == QLatin1String("frmReportDateShift") &&
+                    command.action->objectName() == QLatin1String("mnuCashRegisterSummary"))
+                    Find<QPushButton>(dialog, QStringLiteral("cmdView"))->click();
+            },
+            [this, &command](QWidget *window) { Walk(window, command.name); }, Children::Forms);
     }
 
     void CloseWhatTheRunOpened(const QSet<QWidget *> &before = {}) { CloseWindowsOpenedSince(before, Children::Forms); }
-    QSet<QWidget *> OpenWindows() const { return ProgramOnDemoHospital::OpenWindows(Children::Forms); }
 
     QSet<QString> m_walked;
     QSet<QString> m_unreached;

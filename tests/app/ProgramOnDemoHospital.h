@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -198,6 +199,52 @@ protected:
             }
         }
         return open;
+    }
+
+    // Runs the command and meets each window it opens: each modal window it shows, once shown and active, is given to
+    // `onModal` (which may close it; it is rejected when left open), then each window the run leaves open (the main
+    // window's children as `children` counts them) to `onOpen`; every window the run opened is closed. The modal
+    // windows a run meets are learned from the runs before it (up to four), each message box answered with its first
+    // button.
+    void RunMeetingWindows(QAction *action, const std::function<void(QDialog &, const QString &name)> &onModal,
+                           const std::function<void(QWidget *)> &onOpen, Children children)
+    {
+        const QSet<QWidget *> before = OpenWindows(children);
+        QStringList modals;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            QStringList unscripted;
+            ui::SetFailureHook([&unscripted](const QString &failure) { unscripted << failure; });
+            {
+                ui::MessageScript messages;
+                ui::ModalScript script;
+                for (const QString &name : std::as_const(modals)) {
+                    script.On(name, [&onModal, name](QDialog &dialog) {
+                        onModal(dialog, name);
+                        if (dialog.isVisible())
+                            dialog.reject();
+                        if (dialog.isVisible())
+                            dialog.done(QDialog::Rejected);
+                    });
+                }
+                action->trigger();
+                for (QWidget *window : OpenWindows(children)) {
+                    if (!before.contains(window) && window != Window())
+                        onOpen(window);
+                }
+            }
+            CloseWindowsOpenedSince(before, children);
+            InstallUiFailureHook();
+            static const QString unscriptedModal = QStringLiteral("Unscripted modal window: ");
+            bool learned = false;
+            for (const QString &failure : std::as_const(unscripted)) {
+                if (failure.startsWith(unscriptedModal)) {
+                    modals << failure.mid(unscriptedModal.size());
+                    learned = true;
+                }
+            }
+            if (!learned)
+                break;
+        }
     }
 
     // Closes the windows opened since `before` (never the main window), answering every box their closing asks

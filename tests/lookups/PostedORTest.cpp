@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
+#include "platform/ui/support/OutsideGridReads.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -111,12 +112,15 @@ TEST_F(PostedOR, ListsTheLinesWithTheirTotalAndHandsBackTheTypedLine)
     EXPECT_EQ(picker.ORNum, QStringLiteral("OR1"));
 }
 
+// The blank grid of a receipt without lines has four columns: its total, Select, a double-click and Close read no
+// cell it does not have.
 TEST_F(PostedOR, RefusesAReceiptWithoutCreditableLinesAndQuotesTheORNumber)
 {
     AddReceipt(QStringLiteral("OR2"), QStringLiteral("C")); // cancelled: nothing creditable
     AddLine(1, QStringLiteral("OR2"), QStringLiteral("AMOX"), 100);
     frmPostedOR picker;
     picker.ItemID = QStringLiteral("EARLIER");
+    OutsideGridReads outside;
     Pick(picker, QStringLiteral("OR2"), [](frmPostedOR &p) {
         EXPECT_EQ(Lines(p).Rows(), 2);
         EXPECT_EQ(LabelText(p, "lblTotal"), QStringLiteral("0.00 "));
@@ -135,6 +139,7 @@ TEST_F(PostedOR, RefusesAReceiptWithoutCreditableLinesAndQuotesTheORNumber)
         Click(p, "cmdCancel");
     });
     EXPECT_EQ(picker.ItemID, QString());
+    EXPECT_EQ(outside.Messages(), QStringList());
 
     ClearTrace();
     Pick(picker, QStringLiteral("O'R"), [](frmPostedOR &p) { Click(p, "cmdCancel"); });

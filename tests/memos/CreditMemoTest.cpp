@@ -25,12 +25,15 @@
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/ModalScript.h"
+#include "platform/ui/ShowModal.h"
+#include "platform/ui/support/OutsideGridReads.h"
 #include "printing/frmReportViewervbModal.h"
 #include "printing/modReportMenus.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -568,6 +571,63 @@ TEST_F(CreditMemoWindow, AFailedPickerIsShownAndTakesNoLine)
     for (int i = 0; i + 1 < taken.size(); ++i)
         EXPECT_EQ(taken[i], QString()) << "text " << i + 1;
     EXPECT_EQ(taken.last(), QStringLiteral("SYR"));
+}
+
+// Each window opened as the main window opens it takes the keyboard in its first box: the memo window in Cashier,
+// the deposit window in OR Number, where a number typed at once lands (upper-cased) and is checked on Enter.
+TEST_F(CreditMemoWindow, OpensWithTheKeyboardInItsFirstBox)
+{
+    for (bool deposit : {false, true}) {
+        SCOPED_TRACE(deposit ? "deposit" : "memo");
+        std::unique_ptr<frmCreditMemo> window(deposit ? new frmCreditMemoDeposit : new frmCreditMemo);
+        window->SetCancelMode(true);
+        window->PrepareForOpening(deposit ? QStringLiteral("Credit Memo (Apply as Deposit)")
+                                          : QStringLiteral("Credit Memo"));
+        ui::ModalScript modals;
+        modals.On(window->objectName(), [deposit](QDialog &shown) {
+            QCoreApplication::processEvents();
+            QWidget *keyboard = QApplication::focusWidget();
+            ASSERT_NE(keyboard, nullptr);
+            EXPECT_EQ(keyboard->objectName(),
+                      deposit ? QStringLiteral("txtORNumber") : QStringLiteral("txtCollectorID"));
+            if (deposit) {
+                QTest::keyClicks(keyboard, QStringLiteral("or0000123"));
+                QTest::keyClick(keyboard, Qt::Key_Return);
+                EXPECT_EQ(Child<QLineEdit>(shown, "txtORNumber")->text(), QStringLiteral("OR0000123"));
+                EXPECT_EQ(Child<QLineEdit>(shown, "txtReceivedFrom")->text(), QStringLiteral("SANTOS, MARIA"));
+                EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(shown, "txtReceivedFrom"));
+            }
+            shown.reject();
+        });
+        ui::ShowModal(window.get());
+    }
+}
+
+// A receipt whose line has no posted item (a manual slip's) lists nothing in the picker: its blank grid is read only
+// where it has cells, Select is refused in the picker's words and Close takes nothing.
+TEST_F(CreditMemoWindow, APickerOfAReceiptWithoutItemsReadsOnlyItsBlankGrid)
+{
+    Receipt(QStringLiteral("OR0000126"), QString(), QStringLiteral("CS9001"), QStringLiteral("XR"));
+    frmCreditMemoDeposit window;
+    Number(window, "optOR", "OR0000126");
+    OutsideGridReads outside;
+    {
+        ui::MessageScript messages;
+        messages
+            .Expect(QStringLiteral(
+                "Can't Process credit advise for the selected item. Total OR Amount is already equal to 0."))
+            .Answer(ui::vbOK);
+        ui::ModalScript modals;
+        modals.On(QStringLiteral("frmPostedOR"), [](QDialog &picker) {
+            EXPECT_EQ(picker.findChild<QLabel *>(QStringLiteral("lblTotal"))->text(), QStringLiteral("0.00 "));
+            Child<QPushButton>(picker, "cmdSelect")->click();
+            Child<QPushButton>(picker, "cmdCancel")->click();
+        });
+        Grid(window).SetCol(colItemID);
+        window.grdCreditMemo_Browse();
+    }
+    EXPECT_EQ(Grid(window).GetText(1, colItemID), QString());
+    EXPECT_EQ(outside.Messages(), QStringList());
 }
 
 TEST_F(CreditMemoWindow, TargetPatientCarriesTheMiddleNameAndSwitchesBothButtons)

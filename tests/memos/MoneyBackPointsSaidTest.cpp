@@ -1,11 +1,12 @@
 // What the roads that give money back tell the cashier, and the day's rows of it, on the demo hospital's cash
 // assessment AS0000110 (a blood count of 250.00, a blood sugar test of 150.00 and a urinalysis of 120.00, the first
-// two earning points). Paid with 300 points of Maria Santos's card H0001 and 220.00 by cash, cheque or card, a road
-// that gives back part of it names how its money leaves (the cash to hand over, which every summary of the day takes
-// out of the drawer; the memo's voucher; the deposit) and the points that went back to the card, and the day lists
-// each line adjustment as the money that left the drawer, at the time it was made, its points apart. The cancellation
-// says what goes back by each tender, a temporary receipt it paid with standing again. Paid in cash alone, every road
-// keeps its own words.
+// two earning their amount in points to Maria Santos's card H0001). Paid with 300 points of H0001 and 220.00 by cash,
+// cheque or card, a road that gives back part of it names how its money leaves (the cash to hand over, which every
+// summary of the day takes out of the drawer; the memo's voucher; the deposit) and the card's points as the card moved
+// (the redeemed points that went back and the earned points that came off), and the day lists each line adjustment as
+// the money that left the drawer, at the time it was made, its points apart. The cancellation says what goes back by
+// each tender, a temporary receipt it paid with standing again. Paid in cash alone, every road names the earned points
+// that came off the card.
 
 #include "cards/LoyaltyCardDialogs.h"
 #include "entry/linelookups/modLoyaltyRedeem.h"
@@ -66,6 +67,14 @@ protected:
     {
         linelookups::SetLoyaltyCardRedeemDialog(nullptr);
         MoneyBackDay::TearDown();
+    }
+
+    // AS0000101 (a blood count of 250.00 and a blood sugar test of 150.00) paid in cash, both tests earning their
+    // amount in points to H0001.
+    QString SaveEarningAS0000101()
+    {
+        Exec(QStringLiteral("update BILLING..tbCashAssessment set WithLoyaltyPoints = 'Y' where RefNum = 'AS0000101'"));
+        return SaveReceipt(kAS0000101Earning);
     }
 
     // Individual Adjustment of the receipt's items named, ticked at once; what the window said once it adjusted.
@@ -186,12 +195,14 @@ TEST_F(WhatGoesBackIsSaid, AnAdjustmentOfAPointsPaidReceiptNamesTheMoneyAndThePo
     ASSERT_FALSE(number.isEmpty());
     const QTime from = Now();
     EXPECT_EQ(Adjust(number, {QStringLiteral("CBC")}),
-              QStringLiteral("OR has been Adjusted. Hand over 0.00; 250 points went back to card H0001."));
+              QStringLiteral("OR has been Adjusted. Hand over 0.00; 250 points went back to card H0001 and 250 earned "
+                             "points came off it."));
     HandedBack(Currency());
     EXPECT_EQ(AdjustmentRows(number), QStringList{QStringLiteral("LINE ADJUSTMENT; 250 POINTS BACK | 0.00 | 0.00")});
 
     EXPECT_EQ(Adjust(number, {QStringLiteral("FBS"), QStringLiteral("UA")}),
-              QStringLiteral("OR has been Adjusted. Hand over 220.00; 50 points went back to card H0001."));
+              QStringLiteral("OR has been Adjusted. Hand over 220.00; 50 points went back to card H0001 and 150 earned "
+                             "points came off it."));
     HandedBack(Currency(220));
     QList<QDateTime> times;
     EXPECT_EQ(AdjustmentRows(number, &times),
@@ -200,13 +211,15 @@ TEST_F(WhatGoesBackIsSaid, AnAdjustmentOfAPointsPaidReceiptNamesTheMoneyAndThePo
     ExpectMadeBetween(times, from, Now().addSecs(1));
 }
 
-// Paid in cash: the adjustment keeps its own words, and its row is the money it gave back, at its time.
-TEST_F(WhatGoesBackIsSaid, AnAdjustmentOfACashReceiptKeepsItsWords)
+// Paid in cash: the adjustment hands over the money and names the points the blood count earned, which came off the
+// card (the urinalysis earned none); its row is the money it gave back, at its time.
+TEST_F(WhatGoesBackIsSaid, AnAdjustmentOfACashReceiptNamesTheEarnedPointsThatCameOff)
 {
     const QString number = SaveReceipt(kCash);
     ASSERT_FALSE(number.isEmpty());
     const QTime from = Now();
-    EXPECT_EQ(Adjust(number, {QStringLiteral("CBC"), QStringLiteral("UA")}), QStringLiteral("OR has been Adjusted."));
+    EXPECT_EQ(Adjust(number, {QStringLiteral("CBC"), QStringLiteral("UA")}),
+              QStringLiteral("OR has been Adjusted. Hand over 370.00; 250 earned points came off card H0001."));
     HandedBack(Currency(370));
     QList<QDateTime> times;
     EXPECT_EQ(AdjustmentRows(number, &times), QStringList{QStringLiteral("LINE ADJUSTMENT | -370.00 | -370.00")});
@@ -214,17 +227,20 @@ TEST_F(WhatGoesBackIsSaid, AnAdjustmentOfACashReceiptKeepsItsWords)
 }
 
 // The item refund and the credit memo of the blood count: on the points-paid receipt they name the points that
-// went back and no money; on a cash receipt they keep their own words.
+// went back, the points the blood count earned that came off, and no money; on a cash receipt the money and the
+// earned points that came off.
 TEST_F(WhatGoesBackIsSaid, TheRefundNamesWhatWentBackByTender)
 {
     const QString points = SaveReceipt(kAS0000110Redeeming);
-    const QString cash = SaveReceipt(kAS0000101Earning);
+    const QString cash = SaveEarningAS0000101();
     ASSERT_FALSE(points.isEmpty());
     ASSERT_FALSE(cash.isEmpty());
     EXPECT_EQ(RefundInTheWindow(points, "CBC"),
               QStringLiteral("Refund has been posted and receipt has been updated. Hand over 0.00; 250 points went "
-                             "back to card H0001."));
-    EXPECT_EQ(RefundInTheWindow(cash, "CBC"), QStringLiteral("Refund has been posted and receipt has been updated."));
+                             "back to card H0001 and 250 earned points came off it."));
+    EXPECT_EQ(RefundInTheWindow(cash, "CBC"),
+              QStringLiteral("Refund has been posted and receipt has been updated. Hand over 250.00; 250 earned points "
+                             "came off card H0001."));
     HandedBack(Currency(250));
 }
 
@@ -253,13 +269,14 @@ protected:
 TEST_F(WhatTheMemoSays, TheMemoNamesWhatWentBackByTender)
 {
     const QString points = SaveReceipt(kAS0000110Redeeming);
-    const QString cash = SaveReceipt(kAS0000101Earning);
+    const QString cash = SaveEarningAS0000101();
     ASSERT_FALSE(points.isEmpty());
     ASSERT_FALSE(cash.isEmpty());
     // The memo pays by its refund voucher (RV501, the demo's first), never from the drawer.
     CreditInTheWindow(points, QStringLiteral("Credit Memo Advise has been processed. Refund Voucher RV501 pays 0.00; "
-                                             "250 points went back to card H0001."));
-    CreditInTheWindow(cash, QStringLiteral("Credit Memo Advise has been processed."));
+                                             "250 points went back to card H0001 and 250 earned points came off it."));
+    CreditInTheWindow(cash, QStringLiteral("Credit Memo Advise has been processed. Refund Voucher RV502 pays 250.00; "
+                                           "250 earned points came off card H0001."));
     ExpectTheDayMovedWithTheDrawer();
 }
 
@@ -281,8 +298,10 @@ const char *RoadName(Road road)
 }
 
 // A road of AS0000110 paid by the tender (with 300 points of H0001, or in cash alone, its points earned): the parts
-// roads give back the blood count and the blood sugar test (400.00), the whole roads all of it. What the window says,
-// and the cash every summary of the day takes out of the drawer for it.
+// roads give back the blood count and the blood sugar test (400.00, which earned all of its 400 points), the whole
+// roads all of it. What the window says, the cash every summary of the day takes out of the drawer for it, and how
+// H0001 moved (its balance after the road less before it). `spent` points of H0001 were spent elsewhere between the
+// save and the road.
 struct SaidCase
 {
     Road road;
@@ -290,6 +309,8 @@ struct SaidCase
     bool points;
     const char *said;
     const char *drawer;
+    int card;
+    int spent = 0;
 };
 
 void PrintTo(const SaidCase &c, std::ostream *out)
@@ -298,53 +319,110 @@ void PrintTo(const SaidCase &c, std::ostream *out)
          << (c.tender == Tender::Cheque ? ", cheque"
              : c.tender == Tender::Card ? ", card"
                                         : "")
-         << (c.points ? ", 300 points" : ", cash alone");
+         << (c.points ? ", 300 points" : ", cash alone") << (c.spent ? ", card spent since" : "");
 }
 
 const std::vector<SaidCase> &SaidCases()
 {
     static const std::vector<SaidCase> cases{
-        // 300 points and 220.00 in cash: the 400.00 given back is the 300 points first and 100.00 of money.
+        // 300 points and 220.00 in cash: the 400.00 given back is the 300 points first and 100.00 of money, and the
+        // 400 points the two tests earned come off the card.
         {Road::Adjust, Tender::Cash, true,
-         "OR has been Adjusted. Hand over 100.00; 300 points went back to card H0001.", "100.00"},
+         "OR has been Adjusted. Hand over 100.00; 300 points went back to card H0001 and 400 earned points came off "
+         "it.",
+         "100.00", -100},
         {Road::Refund, Tender::Cash, true,
-         "Refund has been posted and receipt has been updated. Hand over 100.00; 300 points went back to card H0001.",
-         "100.00"},
+         "Refund has been posted and receipt has been updated. Hand over 100.00; 300 points went back to card H0001 "
+         "and 400 earned points came off it.",
+         "100.00", -100},
         // The memo's money is paid by its voucher: the drawer pays nothing.
         {Road::Memo, Tender::Cash, true,
-         "Credit Memo Advise has been processed. Refund Voucher RV501 pays 100.00; 300 points went back to card H0001.",
-         "0.00"},
+         "Credit Memo Advise has been processed. Refund Voucher RV501 pays 100.00; 300 points went back to card H0001 "
+         "and 400 earned points came off it.",
+         "0.00", -100},
         {Road::MemoAsDeposit, Tender::Cash, true,
-         "Credit Memo Advise has been processed. Deposit 100.00; 300 points went back to card H0001.", "0.00"},
+         "Credit Memo Advise has been processed. Deposit 100.00; 300 points went back to card H0001 and 400 earned "
+         "points came off it.",
+         "0.00", -100},
         {Road::Cancel, Tender::Cash, true,
-         "OR has been CANCELLED. Hand over 220.00; 300 points went back to card H0001.", "220.00"},
+         "OR has been CANCELLED. Hand over 220.00; 300 points went back to card H0001 and 400 earned points came off "
+         "it.",
+         "220.00", -100},
         {Road::AdjustWhole, Tender::Cash, true,
-         "OR has been ADJUSTED. Hand over 220.00; 300 points went back to card H0001.", "220.00"},
+         "OR has been ADJUSTED. Hand over 220.00; 300 points went back to card H0001 and 400 earned points came off "
+         "it.",
+         "220.00", -100},
         // The 220.00 by cheque or card: the parts go back in cash, as the day gives them back; the cancellation
         // gives back the cheque or reverses the card, and no cash.
         {Road::Adjust, Tender::Cheque, true,
-         "OR has been Adjusted. Hand over 100.00; 300 points went back to card H0001.", "100.00"},
+         "OR has been Adjusted. Hand over 100.00; 300 points went back to card H0001 and 400 earned points came off "
+         "it.",
+         "100.00", -100},
         {Road::Memo, Tender::Cheque, true,
-         "Credit Memo Advise has been processed. Refund Voucher RV501 pays 100.00; 300 points went back to card H0001.",
-         "0.00"},
+         "Credit Memo Advise has been processed. Refund Voucher RV501 pays 100.00; 300 points went back to card H0001 "
+         "and 400 earned points came off it.",
+         "0.00", -100},
         {Road::Cancel, Tender::Cheque, true,
-         "OR has been CANCELLED. Hand over 0.00; 300 points went back to card H0001; give back cheque CHK-0101 of "
-         "220.00.",
-         "0.00"},
+         "OR has been CANCELLED. Hand over 0.00; 300 points went back to card H0001 and 400 earned points came off it; "
+         "give back cheque CHK-0101 of 220.00.",
+         "0.00", -100},
         {Road::Refund, Tender::Card, true,
-         "Refund has been posted and receipt has been updated. Hand over 100.00; 300 points went back to card H0001.",
-         "100.00"},
+         "Refund has been posted and receipt has been updated. Hand over 100.00; 300 points went back to card H0001 "
+         "and 400 earned points came off it.",
+         "100.00", -100},
         {Road::AdjustWhole, Tender::Card, true,
-         "OR has been ADJUSTED. Hand over 0.00; 300 points went back to card H0001; reverse 220.00 on the credit card.",
-         "0.00"},
-        // Paid in cash alone: each road's own words.
-        {Road::Adjust, Tender::Cash, false, "OR has been Adjusted.", "400.00"},
-        {Road::Refund, Tender::Cash, false, "Refund has been posted and receipt has been updated.", "400.00"},
-        {Road::Memo, Tender::Cash, false, "Credit Memo Advise has been processed.", "0.00"},
-        {Road::MemoAsDeposit, Tender::Cash, false, "Credit Memo Advise has been processed.", "0.00"},
-        {Road::Cancel, Tender::Cash, false, "OR has been CANCELLED.", "520.00"},
+         "OR has been ADJUSTED. Hand over 0.00; 300 points went back to card H0001 and 400 earned points came off it; "
+         "reverse 220.00 on the credit card.",
+         "0.00", -100},
+        // Paid in cash alone: no points were redeemed, and the 400 points the two tests earned come off the card.
+        {Road::Adjust, Tender::Cash, false,
+         "OR has been Adjusted. Hand over 400.00; 400 earned points came off card H0001.", "400.00", -400},
+        {Road::Refund, Tender::Cash, false,
+         "Refund has been posted and receipt has been updated. Hand over 400.00; 400 earned points came off card "
+         "H0001.",
+         "400.00", -400},
+        {Road::Memo, Tender::Cash, false,
+         "Credit Memo Advise has been processed. Refund Voucher RV501 pays 400.00; 400 earned points came off card "
+         "H0001.",
+         "0.00", -400},
+        {Road::MemoAsDeposit, Tender::Cash, false,
+         "Credit Memo Advise has been processed. Deposit 400.00; 400 earned points came off card H0001.", "0.00", -400},
+        {Road::Cancel, Tender::Cash, false,
+         "OR has been CANCELLED. Hand over 520.00; 400 earned points came off card H0001.", "520.00", -400},
+        {Road::AdjustWhole, Tender::Cash, false,
+         "OR has been ADJUSTED. Hand over 520.00; 400 earned points came off card H0001.", "520.00", -400},
+        // The card spent all but 150 of its points elsewhere since: only what it still holds comes off, and only that
+        // is said.
+        {Road::Cancel, Tender::Cash, false,
+         "OR has been CANCELLED. Hand over 520.00; 150 earned points came off card H0001.", "520.00", -150, 1750},
+        {Road::Memo, Tender::Cash, false,
+         "Credit Memo Advise has been processed. Refund Voucher RV501 pays 400.00; 150 earned points came off card "
+         "H0001.",
+         "0.00", -150, 1750},
     };
     return cases;
+}
+
+// What the words say of the card: the points that went back to it less the earned points that came off it.
+Currency CardMoveSaid(const QString &said, const QString &card)
+{
+    Currency moved;
+    const QString number = QStringLiteral("([0-9,]+(?:\\.[0-9]+)?)");
+    const QRegularExpression back(number + QStringLiteral(" points went back to card ") +
+                                  QRegularExpression::escape(card) + QStringLiteral("(?: and ") + number +
+                                  QStringLiteral(" earned points came off it)?"));
+    const QRegularExpression off(number + QStringLiteral(" earned points came off card ") +
+                                 QRegularExpression::escape(card));
+    const auto figure = [](const QString &text) { return Currency::FromText(QString(text).remove(QLatin1Char(','))); };
+    for (QRegularExpressionMatchIterator it = back.globalMatch(said); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        moved += figure(match.captured(1));
+        if (match.hasCaptured(2))
+            moved -= figure(match.captured(2));
+    }
+    for (QRegularExpressionMatchIterator it = off.globalMatch(said); it.hasNext();)
+        moved -= figure(it.next().captured(1));
+    return moved;
 }
 
 class WhatEachRoadSays : public WhatTheMemoSays, public ::testing::WithParamInterface<SaidCase>
@@ -397,6 +475,15 @@ protected:
         return messages.Texts().value(1);
     }
 
+    // What H0001 holds: the balance kept with its movements.
+    Currency CardBalance()
+    {
+        return Currency::FromText(Scalar(QStringLiteral("select isnull(sum(Points), 0) from "
+                                                        "BILLING..tbLoyaltyCardBalance where Book = 'VR' and CardNo = "
+                                                        "'H0001'"))
+                                      .toString());
+    }
+
 public:
     // The receipt cancelled (0) or adjusted (1) whole in the OR Cancellation window, a supervisor accepted; what the
     // window said once it posted.
@@ -428,13 +515,20 @@ public:
 };
 
 // The words of a give-back say how its money leaves, and the cash they tell the cashier to hand over is what every
-// summary of the day takes out of the drawer for it.
-TEST_P(WhatEachRoadSays, HowItsMoneyLeavesAndTheDayAgrees)
+// summary of the day takes out of the drawer for it; the points they name of the card add up to how the card moved.
+TEST_P(WhatEachRoadSays, HowItsMoneyLeavesAndTheCardMovedAndTheDayAgrees)
 {
     const SaidCase &c = GetParam();
     const QString number = SavePaidBy(c.points ? kAS0000110Redeeming : kCash, c.tender);
     ASSERT_FALSE(number.isEmpty());
     ExpectTheDay(c.tender);
+    if (c.spent) {
+        // Spent at the card programme's own counter, under no receipt of the day.
+        Exec(QStringLiteral("insert into BILLING..CardTransaction (TransType, CardNumber, Points, TransDate) values "
+                            "('D', 'H0001', -") +
+             QString::number(c.spent) + QStringLiteral(", getdate())"));
+    }
+    const Currency before = CardBalance();
 
     QString said;
     switch (c.road) {
@@ -446,6 +540,9 @@ TEST_P(WhatEachRoadSays, HowItsMoneyLeavesAndTheDayAgrees)
     case Road::AdjustWhole: said = CancelInTheWindow(number, c.road == Road::AdjustWhole ? 1 : 0); break;
     }
     EXPECT_EQ(said, QString::fromLatin1(c.said));
+    const Currency moved = CardBalance() - before;
+    EXPECT_EQ(MoneyText(moved), MoneyText(Currency(c.card)));
+    EXPECT_EQ(MoneyText(CardMoveSaid(said, QStringLiteral("H0001"))), MoneyText(moved)) << "the points said of H0001";
 
     // The cash said to be handed over is the drawer's: the table's figure.
     const QRegularExpression handOver(QStringLiteral("Hand over ([0-9,.]+);"));
@@ -486,20 +583,35 @@ TEST(SayGivenBack, NamesTheMoneyAndEachCardsPoints)
 {
     using text::Currency;
     const QString said = QStringLiteral("OR has been Adjusted.");
-    EXPECT_EQ(SayGivenBack(said, {Currency(1250), {}}), said) << "no points moved: the road's own words";
+    EXPECT_EQ(SayGivenBack(said, {Currency(1250), {}, {}}), said) << "no points moved: the road's own words";
     EXPECT_EQ(SayGivenBack(said, {Currency(1250.5),
                                   {{QStringLiteral("VR"), QStringLiteral("H0001"), Currency(1500)},
-                                   {QStringLiteral("DL"), QStringLiteral("D001"), Currency(20.25)}}}),
+                                   {QStringLiteral("DL"), QStringLiteral("D001"), Currency(20.25)}},
+                                  {}}),
               QStringLiteral("OR has been Adjusted. Hand over 1,250.50; 1,500 points went back to card H0001; 20.25 "
                              "points went back to card D001."));
     // A card the points went back to in two movements is named once.
     EXPECT_EQ(SayGivenBack(said, {Currency(100),
                                   {{QStringLiteral("VR"), QStringLiteral("H0001"), Currency(50)},
-                                   {QStringLiteral("VR"), QStringLiteral("H0001"), Currency(10)}}}),
+                                   {QStringLiteral("VR"), QStringLiteral("H0001"), Currency(10)}},
+                                  {}}),
               QStringLiteral("OR has been Adjusted. Hand over 100.00; 60 points went back to card H0001."));
+    // Earned points taken off: with the points that went back to the same card, or alone; each card in the order it
+    // first moved, a patient's card and a doctor's of the same number apart.
+    EXPECT_EQ(SayGivenBack(said, {Currency(100),
+                                  {{QStringLiteral("VR"), QStringLiteral("H0001"), Currency(300)}},
+                                  {{QStringLiteral("DL"), QStringLiteral("D001"), Currency(12.5)},
+                                   {QStringLiteral("VR"), QStringLiteral("h0001"), Currency(400)},
+                                   {QStringLiteral("VR"), QStringLiteral("D001"), Currency(2)}}}),
+              QStringLiteral("OR has been Adjusted. Hand over 100.00; 300 points went back to card H0001 and 400 "
+                             "earned points came off it; 12.50 earned points came off card D001; 2 earned points came "
+                             "off card D001."));
+    EXPECT_EQ(
+        SayGivenBack(said, {Currency(1250), {}, {{QStringLiteral("VR"), QStringLiteral("H0001"), Currency(1500)}}}),
+        QStringLiteral("OR has been Adjusted. Hand over 1,250.00; 1,500 earned points came off card H0001."));
     EXPECT_EQ(
         SayGivenBack(QStringLiteral("Credit Memo Advise has been processed."),
-                     {Currency(), {{QStringLiteral("VR"), QStringLiteral("H0001"), Currency(40)}}},
+                     {Currency(), {{QStringLiteral("VR"), QStringLiteral("H0001"), Currency(40)}}, {}},
                      QStringLiteral("Deposit")),
         QStringLiteral("Credit Memo Advise has been processed. Deposit 0.00; 40 points went back to card H0001."));
 }
@@ -513,6 +625,10 @@ TEST(SayCancelled, NamesWhatGoesBackByEachTender)
     CancellationGivenBack cash;
     cash.Cash = Currency(520);
     EXPECT_EQ(SayCancelled(said, cash), said);
+    // Paid in cash, its earned points taken off the card.
+    cash.TakenBack = {{QStringLiteral("VR"), QStringLiteral("H0001"), Currency(400)}};
+    EXPECT_EQ(SayCancelled(said, cash),
+              QStringLiteral("OR has been CANCELLED. Hand over 520.00; 400 earned points came off card H0001."));
 
     CancellationGivenBack paidFromCard;
     paidFromCard.DebitCards << DebitCardDeposit{QStringLiteral("6001-0001-0001"), 400, true};
