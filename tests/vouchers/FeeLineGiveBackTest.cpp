@@ -680,10 +680,22 @@ TEST_F(FeeLineGiveBack, TheViewReportListsTheFeeLinesTheUploadPays)
 
 // A freed TR whose charges another receipt paid meanwhile: TR PR pays AS0000101 (D002's 300.00 and 500.00), uploaded,
 // applied on an OR; a walk-in's OR pays AS0000101 in cash; the applying OR cancelled frees the TR, its charges staying
-// with the walk-in's OR. The doctor is paid the 800.00 once, by the OR that holds the charges; the walk-in's OR
-// cancelled in turn, the charges come back to the TR, and its fees are paid back to it, once. Uploads between every
-// step, the books check on.
-TEST_F(FeeLineGiveBack, AFreedTRIsPaidBackOnlyTheFeesOfTheChargesItStillHolds)
+// with the walk-in's OR. The doctor is paid the 800.00 once, by the OR that holds the charges; the walk-in's OR then
+// gives the two fees back (cancelled whole, its fee lines adjusted, or its fees refunded item by item), the charges
+// come back to the TR, and its fees are paid back to it, once. Uploads between every step, the books check on.
+enum class HandedBack { Cancelled, LinesAdjusted, ItemsRefunded };
+
+void PrintTo(HandedBack road, std::ostream *out)
+{
+    *out << (road == HandedBack::Cancelled       ? "the other OR cancelled"
+             : road == HandedBack::LinesAdjusted ? "its fee lines adjusted"
+                                                 : "its fees refunded");
+}
+
+class FreedTRWhoseChargesAnotherPaid : public FeeLineGiveBack, public ::testing::WithParamInterface<HandedBack>
+{};
+
+TEST_P(FreedTRWhoseChargesAnotherPaid, IsPaidBackOnlyTheFeesOfTheChargesItStillHolds)
 {
     const QString tr = SaveReceipt(kTRForTheFees);
     const auto paidForTheTR = [&] { return PaidFor(FeeLine(tr, 300)) + PaidFor(FeeLine(tr, 500)); };
@@ -701,7 +713,26 @@ TEST_F(FeeLineGiveBack, AFreedTRIsPaidBackOnlyTheFeesOfTheChargesItStillHolds)
         EXPECT_DOUBLE_EQ(paidForTheTR(), 0) << "the charges stay with " << paidAgain.toStdString();
         EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 800);
     }
-    ASSERT_EQ(CancelReceipt(UserConnection(), paidAgain, QStringLiteral("O"), false), QString());
+    // The freeing is an hour old by now: the next upload finds the charges that come back by what gives them back,
+    // not by the freeing.
+    Exec(QStringLiteral(
+             "UPDATE BILLING..tbCashORMaster SET CancelDate = dateadd(hour, -1, CancelDate) WHERE RefNum = ") +
+         Literal(applying));
+    switch (GetParam()) {
+    case HandedBack::Cancelled:
+        ASSERT_EQ(CancelReceipt(UserConnection(), paidAgain, QStringLiteral("O"), false), QString());
+        break;
+    case HandedBack::LinesAdjusted:
+        for (int fee : {300, 500})
+            AdjustTheFee(paidAgain, fee);
+        break;
+    case HandedBack::ItemsRefunded:
+        for (int fee : {300, 500})
+            RefundTheFee(paidAgain, fee);
+        break;
+    }
+    if (HasFatalFailure())
+        return;
     for (int upload = 1; upload <= 2; ++upload) {
         Upload();
         EXPECT_DOUBLE_EQ(PaidFor(FeeLine(tr, 300)), 300) << "the charges came back to the TR";
@@ -709,6 +740,10 @@ TEST_F(FeeLineGiveBack, AFreedTRIsPaidBackOnlyTheFeesOfTheChargesItStillHolds)
         EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 800);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Roads, FreedTRWhoseChargesAnotherPaid,
+                         ::testing::Values(HandedBack::Cancelled, HandedBack::LinesAdjusted,
+                                           HandedBack::ItemsRefunded));
 
 // The first upload for every encoder after the cashier's own upload: no earlier upload is recorded for it, and it
 // deducts what went back of the lines the cashier's batch paid (the 500.00 fee adjusted), once.

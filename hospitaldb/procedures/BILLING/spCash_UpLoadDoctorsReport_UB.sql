@@ -26,7 +26,8 @@
 --    its money standing for its fees again, for the charges it holds again: the next upload pays back what its "AP"
 --    deduction took of such a line ("FR", "FR2", ... of the same count), once; applied or posted again later, it is
 --    deducted again. A charge another receipt paid meanwhile stays that receipt's, and its fee is paid back to the
---    temporary receipt only when the charge comes back to it (that receipt cancelled or its line adjusted).
+--    temporary receipt only when the charge comes back to it (that receipt cancelled, its line adjusted or its item
+--    refunded).
 -- 3. A charge slip's fee the bank table pays is held to what stands of it (vwCashSlipFees): what it pays less what
 --    stands is deducted, by the road that took the fee off ("CN" its holder cancelled or adjusted, "AP" its temporary
 --    receipt applied to an OR, naming that OR in HeldBy, "LA" the slip's line adjusted or the slip held by another
@@ -108,8 +109,8 @@ SELECT @Key, f.TransID, f.PaymentID, '', f.DoctorID,
 -- adjusted and moved aside), its money stands for them again: each such deduction is paid back, once, for a line
 -- whose charge the temporary receipt holds (an assessment item marked paid by it, or no assessment item at all). Its
 -- deductions name the OR (HeldBy), found among the ORs cancelled since the last upload; a charge that another receipt
--- paid meanwhile and that came back to the temporary receipt since (that receipt cancelled, or its line adjusted) is
--- found by the assessment item the receipt gave back.
+-- paid meanwhile and that came back to the temporary receipt since (that receipt cancelled, its line adjusted or its
+-- item refunded) is found by the assessment item the receipt gave back.
 INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, PaymentID, GivenBackBy, DoctorID, DoctorName, BankAccount,
                                        RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType,
                                        EmployeeID, UploadDate)
@@ -117,7 +118,8 @@ WITH cancelled AS (
     SELECT o.RefNum FROM BILLING.tbCashORMaster o WHERE o.CancelDate >= @FromCancel AND o.Status = 'C'
 ),
 handed AS (
-    -- The assessment items given back since by a cancellation or a line adjustment.
+    -- The assessment items given back since by a cancellation, a line adjustment (its reversal row) or an item refund
+    -- (its cash row or payment line, naming the item).
     SELECT x.AssessID
       FROM cancelled c
      CROSS JOIN BILLING.tbCashTrans x
@@ -126,7 +128,14 @@ handed AS (
     SELECT x.AssessID
       FROM BILLING.tbCashTrans r
      CROSS JOIN BILLING.tbCashTrans x
-     WHERE r.TransID > @FromTransID AND r.IsReversal = 1 AND x.TransID = r.ReversedID AND COALESCE(x.AssessID, '') <> ''
+     WHERE r.TransID > @FromTransID AND x.TransID = COALESCE(r.ReversedID, r.LineTransID)
+       AND COALESCE(x.AssessID, '') <> ''
+    UNION
+    SELECT x.AssessID
+      FROM BILLING.tbCashPaymentDiscount r
+     CROSS JOIN BILLING.tbCashTrans x
+     WHERE r.PaymentID > @FromPaymentID AND r.LineTransID IS NOT NULL AND x.TransID = r.LineTransID
+       AND COALESCE(x.AssessID, '') <> ''
 ),
 freed AS (
     SELECT a.*
@@ -422,16 +431,14 @@ SELECT @Key, d.TransID, d.GivenBackBy, d.DoctorID, d.DoctorName, d.BankAccount, 
  WHERE d.Deduction > 0.004;
 -- A charge slip's fee the bank table pays is held to what stands of it (vwCashSlipFees): the difference is written as
 -- a deduction named by the road that took the fee off, or a payment back ("FR") of what stands again. The fees read:
--- those of the receipts cancelled or adjusted since the last upload (and of the temporary receipt such an OR was
--- posted from), of the temporary receipts applied to or posted as a receipt written since, of the temporary receipts
--- freed since (their "AP" deductions name the cancelled OR), and of the slips whose line records were reversed since
--- or whose receipt was cancelled since (on that receipt, on the OR posted from it and on any temporary receipt
--- holding the slip, to which it came back).
+-- those of the temporary receipts applied to or posted as a receipt written since the last upload, of the temporary
+-- receipts freed since (their "AP" deductions name the cancelled OR), and of the slips whose line records were
+-- reversed since or whose receipt was cancelled or adjusted since, on every receipt with a line record of the slip.
 INSERT INTO BILLING.tbDoctorsReportUB (Batch, TransID, PaymentID, GivenBackBy, DoctorID, DoctorName, BankAccount,
                                        RefNum, TransDate, PatientName, Amount, WithheldTax, NetAmount, TaxType,
                                        EmployeeID, UploadDate, HeldBy)
 WITH cancelled AS (
-    SELECT o.RefNum, o.PRNumber FROM BILLING.tbCashORMaster o WHERE o.CancelDate >= @FromCancel AND o.Status = 'C'
+    SELECT o.RefNum FROM BILLING.tbCashORMaster o WHERE o.CancelDate >= @FromCancel AND o.Status = 'C'
 ),
 written AS (
     -- The receipts that wrote items or payment rows since the last upload.
@@ -441,61 +448,41 @@ written AS (
 ),
 slips AS (
     -- The slips whose line records were reversed since, or that a receipt cancelled since had paid.
-    SELECT k.RefNum, k.Reference FROM BILLING.tbCashChargeSlips k
+    SELECT k.Reference FROM BILLING.tbCashChargeSlips k
      WHERE k.rowid > @FromSlipLine AND k.IsReversal = 1 AND COALESCE(k.Reference, '') <> ''
     UNION
-    SELECT k.RefNum, k.Reference
+    SELECT k.Reference
       FROM cancelled c
      CROSS JOIN BILLING.tbCashChargeSlips k
      WHERE k.RefNum = c.RefNum AND COALESCE(k.Reference, '') <> ''
 ),
-receipts AS (
-    -- The receipts whose every slip fee is read.
-    SELECT c.RefNum FROM cancelled c
-    UNION
-    SELECT c.PRNumber FROM cancelled c WHERE c.PRNumber IS NOT NULL
-    UNION
-    SELECT a.RefNum
+fees AS (
+    -- The slip fees of the temporary receipts applied to, or posted as, a receipt written since.
+    SELECT p.PaymentID
       FROM written w
      CROSS JOIN BILLING.tbCashORMaster a
-     WHERE a.AppliedOR = w.RefNum AND a.Status = 'P'
+     CROSS JOIN BILLING.tbCashPaymentDiscount p
+     WHERE a.AppliedOR = w.RefNum AND a.Status = 'P' AND p.RefNum = a.RefNum AND p.TransCode = 'FP'
     UNION
-    SELECT n.PRNumber
+    SELECT p.PaymentID
       FROM written w
      CROSS JOIN BILLING.tbCashORMaster n
-     WHERE n.RefNum = w.RefNum AND n.PRNumber IS NOT NULL
-),
-fees AS (
-    SELECT p.PaymentID
-      FROM receipts r
      CROSS JOIN BILLING.tbCashPaymentDiscount p
-     WHERE p.RefNum = r.RefNum AND p.TransCode = 'FP'
+     WHERE n.RefNum = w.RefNum AND n.PRNumber IS NOT NULL AND p.RefNum = n.PRNumber AND p.TransCode = 'FP'
     UNION
+    -- Those whose deductions name an OR cancelled since (their temporary receipt freed).
     SELECT a.PaymentID
       FROM cancelled c
      CROSS JOIN BILLING.tbDoctorsReportUB a
      WHERE a.HeldBy = c.RefNum AND a.PaymentID IS NOT NULL
     UNION
-    -- A slip's fee on the receipt whose line record of it was reversed, on the temporary receipt that receipt was
-    -- posted from, and on a temporary receipt that holds the slip.
-    SELECT p.PaymentID
-      FROM slips k
-     CROSS JOIN BILLING.tbCashPaymentDiscount p
-     WHERE p.RefNum = k.RefNum AND p.TransCode = 'FP' AND p.Reference = k.Reference
-    UNION
-    SELECT p.PaymentID
-      FROM slips k
-     CROSS JOIN BILLING.tbCashORMaster n
-     CROSS JOIN BILLING.tbCashPaymentDiscount p
-     WHERE n.RefNum = k.RefNum AND n.PRNumber IS NOT NULL AND p.RefNum = n.PRNumber AND p.TransCode = 'FP'
-       AND p.Reference = k.Reference
-    UNION
+    -- Each fee of those slips on every receipt with a line record of the slip: the receipt that gave it back, the
+    -- temporary receipt an OR was posted from, a temporary receipt the slip came back to.
     SELECT p.PaymentID
       FROM slips k
      CROSS JOIN BILLING.tbCashChargeSlips t
      CROSS JOIN BILLING.tbCashPaymentDiscount p
-     WHERE t.Reference = k.Reference AND t.RefNum LIKE 'PR%' AND t.RefNum <> k.RefNum AND p.RefNum = t.RefNum
-       AND p.TransCode = 'FP' AND p.Reference = k.Reference
+     WHERE t.Reference = k.Reference AND p.RefNum = t.RefNum AND p.TransCode = 'FP' AND p.Reference = k.Reference
 ),
 held AS (
     -- What the bank table pays and withholds for each fee, against what stands of it.
@@ -512,27 +499,25 @@ held AS (
        AND o.RefNum = f.RefNum AND (@Encoder = '' OR pay.EmployeeID = @Encoder)
 ),
 moved AS (
-    SELECT x.*,
-           CASE WHEN x.Stands = 1 THEN x.Amount ELSE 0 END - x.Paid AS Due,
-           CASE WHEN x.Stands = 1 THEN x.WithheldTax ELSE 0 END - x.Withheld AS DueTax,
-           CASE WHEN x.Stands = 1 THEN 'FR'
-                WHEN COALESCE(x.OwnStatus, '') = 'C' OR COALESCE(x.HolderStatus, '') = 'C' THEN 'CN'
-                WHEN COALESCE(x.OwnStatus, '') = 'P' AND COALESCE(x.AppliedOR, '') <> '' THEN 'AP'
-                WHEN COALESCE(x.OwnStatus, '') = 'P' AND x.Holder IS NULL THEN 'AP'
-                ELSE 'LA' END AS Road
+    SELECT x.*, CASE WHEN x.Stands = 1 THEN x.Amount ELSE 0 END - x.Paid AS Due,
+           CASE WHEN x.Stands = 1 THEN x.WithheldTax ELSE 0 END - x.Withheld AS DueTax
       FROM held x
 ),
 named AS (
     SELECT m.*,
-           m.Road || CASE WHEN n.Times = 0 THEN '' ELSE CAST(n.Times + 1 AS TEXT) END AS Code
-      FROM moved m
-     CROSS JOIN (SELECT y.PaymentID,
-                        (SELECT count(*) FROM BILLING.tbDoctorsReportUB k
-                          WHERE k.PaymentID = y.PaymentID AND k.GivenBackBy LIKE y.Road || '%') AS Times
-                   FROM moved y) n
-     WHERE n.PaymentID = m.PaymentID AND abs(m.Due) > 0.004
+           (SELECT count(*) FROM BILLING.tbDoctorsReportUB k
+             WHERE k.PaymentID = m.PaymentID AND k.GivenBackBy LIKE m.Road || '%') AS Times
+      FROM (SELECT m.*,
+                   CASE WHEN m.Due > 0 THEN 'FR'
+                        WHEN COALESCE(m.OwnStatus, '') = 'C' OR COALESCE(m.HolderStatus, '') = 'C' THEN 'CN'
+                        WHEN COALESCE(m.OwnStatus, '') = 'P' AND (COALESCE(m.AppliedOR, '') <> '' OR m.Holder IS NULL)
+                             THEN 'AP'
+                        ELSE 'LA' END AS Road
+              FROM moved m
+             WHERE abs(m.Due) > 0.004) m
 )
-SELECT @Key, NULL, x.PaymentID, x.Code, x.DoctorID, x.DoctorName, x.BankAccount, x.RefNum, x.TransDate,
+SELECT @Key, NULL, x.PaymentID, x.Road || CASE WHEN x.Times = 0 THEN '' ELSE CAST(x.Times + 1 AS TEXT) END,
+       x.DoctorID, x.DoctorName, x.BankAccount, x.RefNum, x.TransDate,
        x.PatientName, x.Due, x.DueTax, x.Due - x.DueTax, x.TaxType, x.EmployeeID, getdate(),
        CASE WHEN x.Road = 'AP' THEN x.AppliedOR END
   FROM named x;
