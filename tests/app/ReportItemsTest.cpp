@@ -25,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -262,5 +263,71 @@ TEST_P(ReportItems, EveryVisibleReportItemRunsOnTheDemoRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, ReportItems, ::testing::Values("DEMO", "SOKAN", "FAW"));
+
+// A cashier who works from the keyboard types the report's date as its dialog opens, on every opening of the dialog
+// kept from one report to the next.
+class TypedReportDates : public ReportItems
+{
+protected:
+    // Runs the item, its dialog answered by the date typed at once and View: whether the report shown was run for
+    // that date (one of its values is the date).
+    bool RunFor(const QString &item, PeriodDialogKind kind, const QDate &date)
+    {
+        QAction *action = nullptr;
+        for (QAction *command : Window()->Menu().Commands) {
+            if (command->objectName() == item)
+                action = command;
+        }
+        if (!action)
+            return false;
+        {
+            ui::ModalScript modals;
+            modals.On(PeriodDialogName(kind), [&date](QDialog &dialog) {
+                QTest::keyClicks(QApplication::focusWidget(), date.toString(QStringLiteral("MMddyyyy")));
+                Click(dialog, "cmdView");
+                if (dialog.isVisible())
+                    dialog.close();
+            });
+            ui::SetFailureHook([](const QString &) {});
+            action->trigger();
+            InstallUiFailureHook();
+        }
+        bool runFor = false;
+        for (QMdiSubWindow *sub : Window()->mdiArea()->subWindowList()) {
+            if (auto *viewer = sub->findChild<reports::ReportViewer *>(); viewer && viewer->ReportSource()) {
+                for (const reports::ParameterField &field : viewer->ReportSource()->ParameterFields()) {
+                    const QVariant value = field.CurrentValue();
+                    runFor = runFor || value.toDate() == date || value.toDateTime().date() == date ||
+                             value.toString() == date.toString(QStringLiteral("MM/dd/yyyy"));
+                }
+            }
+            sub->close();
+        }
+        return runFor;
+    }
+};
+
+TEST_P(TypedReportDates, ADateTypedAsTheDialogOpensIsTheDateTheReportIsRunFor)
+{
+    // The items of the Reports menu that share each kept dialog: the first run three times, the next once after it.
+    QMap<PeriodDialogKind, QStringList> items;
+    for (const ReportRow &row : ReportRows()) {
+        for (QAction *command : Window()->Menu().Commands) {
+            if (command->objectName() == row.Item && Reachable(command) &&
+                (row.Dialog == PeriodDialogKind::ReportDateShift || row.Dialog == PeriodDialogKind::ReportDate))
+                items[row.Dialog] << row.Item;
+        }
+    }
+    int daysBack = 0;
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        ASSERT_GE(it.value().size(), 2) << qPrintable(PeriodDialogName(it.key()));
+        for (const QString &item : {it.value()[0], it.value()[0], it.value()[0], it.value()[1]}) {
+            const QDate date = QDate::currentDate().addDays(-++daysBack);
+            EXPECT_TRUE(RunFor(item, it.key(), date)) << qPrintable(item) << " for " << qPrintable(date.toString());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, TypedReportDates, ::testing::Values("DEMO"));
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -263,6 +264,7 @@ QList<QWidget *> ControlEvents::RegisteredChain(QWidget *widget) const
 
 void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
 {
+    Landed(now);
     if (!old || !now)
         return;
     QWidget *root = FocusRoot(old);
@@ -382,6 +384,36 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
         }
     }
     Entered(to, clicked);
+}
+
+void ControlEvents::Opened(QWidget *window)
+{
+    m_opened.removeAll(nullptr);
+    if (!m_opened.contains(window))
+        m_opened.append(window);
+}
+
+void ControlEvents::Landed(QWidget *control)
+{
+    if (m_opened.isEmpty() || !control)
+        return;
+    // The windows that hold the control, the MDI child window and the main window alike, have had their landing.
+    bool opened = false;
+    for (QWidget *w = control; w; w = w->parentWidget()) {
+        opened = m_opened.removeAll(w) > 0 || opened;
+        if (w->isWindow())
+            break;
+    }
+    // Made active again, a window gives the focus back to the control that had it, and a date box that had the focus
+    // in an earlier showing keeps its caret where that showing left it: digits typed at once would land in the wrong
+    // part or be refused. A window opening afresh starts the box at its first part, selected, as a first showing
+    // does, so that a date typed at once replaces the whole date. A click into the box keeps the caret it put there.
+    auto *box = qobject_cast<QDateTimeEdit *>(control);
+    if (!opened || !box || m_focusedIn != control || m_focusInReason != Qt::ActiveWindowFocusReason ||
+        box->sectionCount() == 0)
+        return;
+    box->setCurrentSectionIndex(0);
+    box->setSelectedSection(box->currentSection());
 }
 
 void ControlEvents::Entered(QWidget *control, bool clicked)
@@ -588,6 +620,17 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
             m_focusedIn = widget;
             m_focusInReason = static_cast<QFocusEvent *>(event)->reason();
         }
+        return false;
+    }
+    case QEvent::Show:
+    case QEvent::Hide: {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (!window || !(window->isWindow() || window->windowType() == Qt::SubWindow))
+            return false;
+        if (event->type() == QEvent::Show)
+            Opened(window);
+        else
+            m_opened.removeAll(window);
         return false;
     }
     case QEvent::Close: {

@@ -59,6 +59,8 @@ public:
     // An event on its way to its receiver, before Qt acts on it (a press gives the focus before anything sees the
     // press): a key or a press of the cashier's starts afresh what the last refusal held.
     static void InputBegins(QEvent::Type type);
+    // A window has opened or been shown again (a top-level window or an MDI child window).
+    void Opened(QWidget *window);
     // MoveFocus: true when the move is held back because the cashier has just clicked another control (FocusEvents.h).
     bool HoldsMove(QWidget *control);
     // ClickByKey: gives the control the focus as a click does; false when the control being left refused it.
@@ -73,6 +75,9 @@ private:
     ControlEvents();
 
     void FocusChanged(QWidget *old, QWidget *now);
+    // The focus has landed in a control: the first landing in a window just opened or shown again puts a box of
+    // parts (a date, a time) that Qt left as an earlier showing left it at its first part, selected.
+    void Landed(QWidget *control);
     bool KeyPressed(QWidget *receiver, QKeyEvent *event);
     // The control has taken the focus and its GotFocus has run: a marked box selects its text, and the selection of a
     // box the cashier clicked is kept through the click.
@@ -126,6 +131,8 @@ private:
         bool pressed = false;
     };
     KeptSelection m_kept;
+    // Windows opened or shown again in which the focus has not landed yet.
+    QList<QPointer<QWidget>> m_opened;
     // Windows that code is closing.
     QSet<QWidget *> m_unloading;
     bool m_sendingKey = false;

@@ -45,6 +45,10 @@ namespace ui {
 // when the cashier leaves by Tab or Enter): a handler moves the focus with MoveFocus, which then leaves it where
 // the cashier clicked. A Validate handler that refuses still sends the focus where it asked (see 1. above).
 //
+// A window that opens, or is shown again, and puts the keyboard in a box of parts (a date, a time) puts the caret
+// in the box's first part, selected, every time: a date typed at once replaces the whole date, also in a window
+// kept from one showing to the next, where the box would otherwise keep the caret where the last showing left it.
+//
 // Registering again replaces the handler; an empty function removes it. Handlers go with their control.
 // Focus only moves in the active window: tests show their window and make it active
 // (QApplication::setActiveWindow) before they move the focus.
