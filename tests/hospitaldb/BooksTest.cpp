@@ -342,13 +342,7 @@ const std::vector<DoctoredBooks> Doctored{
      {"LoyaltyCard"}},
 };
 
-QStringList Described(const QList<books::Violation> &broken)
-{
-    QStringList described;
-    for (const books::Violation &violation : broken)
-        described << QString::fromLatin1(books::RuleName(violation.Broken)) + QStringLiteral(": ") + violation.What;
-    return described;
-}
+using books::Described;
 
 class BooksTest : public HospitalTest
 {
@@ -459,6 +453,53 @@ TEST_F(BooksTest, FeeGivenBackSinceTheLastUploadWaitsForTheNext)
         upload(2, "01/05/2026 12:00:00", road.lastTransID, road.lastLineID);
         EXPECT_EQ(Described(books::Check(*Db())).join(QLatin1Char('\n')), road.broken) << "after it";
     }
+}
+
+// A temporary receipt whose fee an upload paid and deducted when it was applied, freed since (the OR that applied it
+// cancelled): the fee stands again and the next upload pays it back; until an upload that could see the freeing has
+// run, the line may be deducted beyond what went back of it, after it, not. Where another receipt paid the charge
+// meanwhile, the fee stands at nothing on the temporary receipt, and its deduction is what went back of it.
+TEST_F(BooksTest, FeeComeBackSinceTheLastUploadWaitsForTheNext)
+{
+    Write(CleanBooks);
+    Write({"INSERT INTO BILLING..tbCashORMaster (RefNum, TransDate, Amount, CashAmount, PaymentType, IDNum, "
+           "CutOffDate) VALUES ('PR0000005A', '01/04/2026 09:00:00', 300, 300, 'C', 'CASH', '01/04/2026')",
+           "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, Amount, NetAmount, Quantity, "
+           "AssessID) VALUES (60, 'PR0000005A', 'MD', 'D002', 300, 300, 1, '60')",
+           "INSERT INTO BILLING..tbCashAssessment (RefNum, AssessID, RevenueID, ItemID, Quantity, Amount, ORNumber) "
+           "VALUES ('AS0000160', '60', 'MD', 'D002', 1, 300, 'PR0000005A')",
+           "INSERT INTO BILLING..tbCashORMaster (RefNum, TransDate, Amount, CashAmount, PaymentType, IDNum, Status, "
+           "CancelDate, CutOffDate) VALUES ('OR000009A', '01/05/2026 09:00:00', 300, 300, 'C', 'CASH', 'C', "
+           "'01/05/2026 11:00:00', '01/05/2026')",
+           "INSERT INTO BILLING..tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, RefNum, Amount, "
+           "WithheldTax, NetAmount) VALUES ('2024011', 60, '', 'D002', 'PR0000005A', 300, 0, 300)",
+           "INSERT INTO BILLING..tbDoctorsReportUB (Batch, TransID, GivenBackBy, HeldBy, DoctorID, RefNum, Amount, "
+           "WithheldTax, NetAmount) VALUES ('2024012', 60, 'AP', 'OR000009A', 'D002', 'PR0000005A', -300, 0, -300)",
+           "INSERT INTO BILLING..tbDoctorsReportUBUpload (UploadID, Batch, Encoder, UploadDate, LastTransID, "
+           "LastLineID, LastPaymentID) VALUES (1, '2024012', '', '01/05/2026 10:00:00', 60, 0, 1)"});
+    EXPECT_EQ(Described(books::Check(*Db())), QStringList()) << "freed after the last upload";
+    Exec(QStringLiteral("INSERT INTO BILLING..tbDoctorsReportUBUpload (UploadID, Batch, Encoder, UploadDate, "
+                        "LastTransID, LastLineID, LastPaymentID) VALUES (2, '2024013', '', '01/05/2026 12:00:00', 60, "
+                        "0, 1)"));
+    EXPECT_EQ(Described(books::Check(*Db())),
+              QStringList{"FeeLinePaid: fee line 60 of PR0000005A (D002): its batches deduct 300.00 and 0.00 of its "
+                          "300.00 went back"})
+        << "an upload since, which paid nothing back";
+    // The charge paid by another OR before the freeing: it stays that OR's.
+    Write({"INSERT INTO BILLING..tbCashORMaster (RefNum, TransDate, Amount, CashAmount, PaymentType, IDNum, "
+           "CutOffDate) VALUES ('OR000010A', '01/05/2026 10:30:00', 300, 300, 'C', 'CASH', '01/05/2026')",
+           "INSERT INTO BILLING..tbCashTrans (TransID, RefNum, RevenueID, ItemID, Amount, NetAmount, Quantity, "
+           "AssessID) VALUES (61, 'OR000010A', 'MD', 'D002', 300, 300, 1, '60')",
+           "UPDATE BILLING..tbCashAssessment SET ORNumber = 'OR000010A' WHERE AssessID = '60'"});
+    EXPECT_EQ(Described(books::Check(*Db())), QStringList()) << "its charge held by another OR";
+    Exec(QStringLiteral("INSERT INTO BILLING..tbDoctorsReportUB (Batch, TransID, GivenBackBy, DoctorID, RefNum, "
+                        "Amount, WithheldTax, NetAmount) VALUES ('2024013', 60, 'FR', 'D002', 'PR0000005A', 300, 0, "
+                        "300)"));
+    EXPECT_EQ(Described(books::Check(*Db())),
+              QStringList{"FeeLinePaid: fee line 60 of PR0000005A (D002): its batches pay 300.00 and 0.00 of it "
+                          "stands (its charge held by OR000010A)"})
+        << "paid back while another OR holds its charge";
+    WaiveBooksRule(books::Rule::FeeLinePaid, "the rows are the test's");
 }
 
 // A cancelled receipt gives its points back whole; a receipt given back whole whose card spent the points it earned

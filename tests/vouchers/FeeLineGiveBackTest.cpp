@@ -321,6 +321,8 @@ TEST_P(FreedTR, IsPaidWhileItsMoneyStandsOnce)
             .toString(),
         QString())
         << "the TR is freed";
+    EXPECT_EQ(books::Described(books::Check(*OpenConnection())), QStringList())
+        << "freed, before the upload that pays its fees back";
     Upload();
     EXPECT_DOUBLE_EQ(PaidFor(three), 300) << "the TR's money stands again";
     EXPECT_DOUBLE_EQ(PaidFor(five), 500);
@@ -697,27 +699,38 @@ class FreedTRWhoseChargesAnotherPaid : public FeeLineGiveBack, public ::testing:
 
 TEST_P(FreedTRWhoseChargesAnotherPaid, IsPaidBackOnlyTheFeesOfTheChargesItStillHolds)
 {
+    // The books are clean at every step of the road, the TR's lines standing at nothing while the other OR holds
+    // their charges.
+    const auto booksClean = [&](const char *step) {
+        EXPECT_EQ(books::Described(books::Check(*OpenConnection())), QStringList()) << step;
+    };
     const QString tr = SaveReceipt(kTRForTheFees);
     const auto paidForTheTR = [&] { return PaidFor(FeeLine(tr, 300)) + PaidFor(FeeLine(tr, 500)); };
     Upload();
     ASSERT_DOUBLE_EQ(PaidToTheDoctor(), 800);
+    booksClean("the TR's fees paid");
     g_applied = tr;
     const QString applying = SaveReceipt(kOR);
+    booksClean("the TR applied");
     Upload();
     const QString paidAgain = SaveReceipt(kWalkIn);
+    booksClean("its charges paid by another OR");
     Upload();
     ASSERT_DOUBLE_EQ(PaidToTheDoctor(), 800);
     ASSERT_EQ(CancelReceipt(UserConnection(), applying, QStringLiteral("O"), false), QString());
+    booksClean("the TR freed");
     for (int upload = 1; upload <= 2; ++upload) {
         Upload();
         EXPECT_DOUBLE_EQ(paidForTheTR(), 0) << "the charges stay with " << paidAgain.toStdString();
         EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 800);
+        booksClean("uploaded after the freeing");
     }
     // The freeing is an hour old by now: the next upload finds the charges that come back by what gives them back,
     // not by the freeing.
     Exec(QStringLiteral(
              "UPDATE BILLING..tbCashORMaster SET CancelDate = dateadd(hour, -1, CancelDate) WHERE RefNum = ") +
          Literal(applying));
+    booksClean("the freeing an hour old, the charges still with the other OR");
     switch (GetParam()) {
     case HandedBack::Cancelled:
         ASSERT_EQ(CancelReceipt(UserConnection(), paidAgain, QStringLiteral("O"), false), QString());
@@ -733,8 +746,10 @@ TEST_P(FreedTRWhoseChargesAnotherPaid, IsPaidBackOnlyTheFeesOfTheChargesItStillH
     }
     if (HasFatalFailure())
         return;
+    booksClean("the charges back with the TR");
     for (int upload = 1; upload <= 2; ++upload) {
         Upload();
+        booksClean("uploaded after the charges came back");
         EXPECT_DOUBLE_EQ(PaidFor(FeeLine(tr, 300)), 300) << "the charges came back to the TR";
         EXPECT_DOUBLE_EQ(PaidFor(FeeLine(tr, 500)), 500);
         EXPECT_DOUBLE_EQ(PaidToTheDoctor(), 800);
