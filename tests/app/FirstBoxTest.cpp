@@ -173,10 +173,10 @@ protected:
         // A report dialog that another report used first: its first opening here is one after another's.
         if (auto *dialog = qobject_cast<QDialog *>(window); dialog && !again) {
             const auto usedBy = m_dialogs.constFind(dialog);
-            if (usedBy != m_dialogs.cend() && usedBy->first && usedBy->second != command.name)
-                ++m_typedAfterAnother;
-            else if (usedBy == m_dialogs.cend())
+            if (usedBy == m_dialogs.cend() || !usedBy->first)
                 m_dialogs.insert(dialog, {QPointer<QDialog>(dialog), command.name});
+            else if (usedBy->second != command.name)
+                ++m_typedAfterAnother;
         }
         // The cashier leaves by the window's Cancel, which takes the keyboard as it is clicked.
         for (auto *cancel : window->findChildren<QAbstractButton *>(QStringLiteral("cmdCancel"))) {

@@ -157,8 +157,16 @@ protected:
         ProgramOnDemoHospital::TearDown();
     }
 
+    // What a run may do besides a cashier's plain answers: type in a dialog before its button is pressed, and look at
+    // each report shown in the main window.
+    struct Extra
+    {
+        std::function<void(QDialog &)> BeforeButton;
+        std::function<void(const reports::Report &)> Shown;
+    };
+
     // The viewers that show a report laid out from its data; closes the report windows of the main window.
-    int ViewersShowing(QStringList &problems)
+    int ViewersShowing(QStringList &problems, const Extra &extra)
     {
         int viewing = 0;
         for (QMdiSubWindow *sub : Window()->mdiArea()->subWindowList()) {
@@ -167,6 +175,8 @@ protected:
                 continue;
             if (viewer->IsViewing()) {
                 ++viewing;
+                if (extra.Shown)
+                    extra.Shown(*viewer->ReportSource());
                 problems << TextsThatDoNotFit(*viewer);
             } else
                 problems << QStringLiteral("a report window shows nothing: ") + sub->windowTitle();
@@ -176,7 +186,7 @@ protected:
     }
 
     // Runs the item as a cashier would; what went wrong, in words.
-    QStringList Run(QAction &item, int &viewing)
+    QStringList Run(QAction &item, int &viewing, const Extra &extra = {})
     {
         QStringList problems;
         ui::SetFailureHook([&problems](const QString &message) {
@@ -199,8 +209,10 @@ protected:
             }
             for (const auto &step : steps) {
                 const char *button = step.second;
-                modals.On(step.first, [&viewing, &problems, button](QDialog &dialog) {
+                modals.On(step.first, [&viewing, &problems, &extra, button](QDialog &dialog) {
                     if (button) {
+                        if (extra.BeforeButton)
+                            extra.BeforeButton(dialog);
                         // The window that stays open for more reports is closed once its report is shown.
                         Click(dialog, button);
                         if (dialog.isVisible())
@@ -232,7 +244,7 @@ protected:
                     problems << QStringLiteral("the window %1 did not open").arg(walk.Modeless);
             }
         }
-        viewing += ViewersShowing(problems);
+        viewing += ViewersShowing(problems, extra);
         InstallUiFailureHook();
         return problems;
     }
@@ -269,9 +281,9 @@ INSTANTIATE_TEST_SUITE_P(Clients, ReportItems, ::testing::Values("DEMO", "SOKAN"
 class TypedReportDates : public ReportItems
 {
 protected:
-    // Runs the item, its dialog answered by the date typed at once and View: whether the report shown was run for
-    // that date (one of its values is the date).
-    bool RunFor(const QString &item, PeriodDialogKind kind, const QDate &date)
+    // Runs the item as a cashier would, the date typed at once as its dialog opens: whether the report shown was run
+    // for that date (one of its values is the date).
+    bool RunFor(const QString &item, const QDate &date)
     {
         QAction *action = nullptr;
         for (QAction *command : Window()->Menu().Commands) {
@@ -280,30 +292,22 @@ protected:
         }
         if (!action)
             return false;
-        {
-            ui::ModalScript modals;
-            modals.On(PeriodDialogName(kind), [&date](QDialog &dialog) {
-                QTest::keyClicks(QApplication::focusWidget(), date.toString(QStringLiteral("MMddyyyy")));
-                Click(dialog, "cmdView");
-                if (dialog.isVisible())
-                    dialog.close();
-            });
-            ui::SetFailureHook([](const QString &) {});
-            action->trigger();
-            InstallUiFailureHook();
-        }
         bool runFor = false;
-        for (QMdiSubWindow *sub : Window()->mdiArea()->subWindowList()) {
-            if (auto *viewer = sub->findChild<reports::ReportViewer *>(); viewer && viewer->ReportSource()) {
-                for (const reports::ParameterField &field : viewer->ReportSource()->ParameterFields()) {
-                    const QVariant value = field.CurrentValue();
-                    runFor = runFor || value.toDate() == date || value.toDateTime().date() == date ||
-                             value.toString() == date.toString(QStringLiteral("MM/dd/yyyy"));
-                }
-            }
-            sub->close();
-        }
-        return runFor;
+        int viewing = 0;
+        const QStringList problems =
+            Run(*action, viewing,
+                {[&date](QDialog &) {
+                     QTest::keyClicks(QApplication::focusWidget(), date.toString(QStringLiteral("MMddyyyy")));
+                 },
+                 [&date, &runFor](const reports::Report &report) {
+                     for (const reports::ParameterField &field : report.ParameterFields()) {
+                         const QVariant value = field.CurrentValue();
+                         runFor = runFor || value.toDate() == date || value.toDateTime().date() == date ||
+                                  value.toString() == date.toString(QStringLiteral("MM/dd/yyyy"));
+                     }
+                 }});
+        EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(QStringLiteral("\n")));
+        return runFor && viewing == 1;
     }
 };
 
@@ -323,7 +327,7 @@ TEST_P(TypedReportDates, ADateTypedAsTheDialogOpensIsTheDateTheReportIsRunFor)
         ASSERT_GE(it.value().size(), 2) << qPrintable(PeriodDialogName(it.key()));
         for (const QString &item : {it.value()[0], it.value()[0], it.value()[0], it.value()[1]}) {
             const QDate date = QDate::currentDate().addDays(-++daysBack);
-            EXPECT_TRUE(RunFor(item, it.key(), date)) << qPrintable(item) << " for " << qPrintable(date.toString());
+            EXPECT_TRUE(RunFor(item, date)) << qPrintable(item) << " for " << qPrintable(date.toString());
         }
     }
 }

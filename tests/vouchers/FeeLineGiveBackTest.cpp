@@ -321,8 +321,7 @@ TEST_P(FreedTR, IsPaidWhileItsMoneyStandsOnce)
             .toString(),
         QString())
         << "the TR is freed";
-    EXPECT_EQ(books::Described(books::Check(*OpenConnection())), QStringList())
-        << "freed, before the upload that pays its fees back";
+    EXPECT_EQ(BooksBroken(), QStringList()) << "freed, before the upload that pays its fees back";
     Upload();
     EXPECT_DOUBLE_EQ(PaidFor(three), 300) << "the TR's money stands again";
     EXPECT_DOUBLE_EQ(PaidFor(five), 500);
@@ -701,9 +700,7 @@ TEST_P(FreedTRWhoseChargesAnotherPaid, IsPaidBackOnlyTheFeesOfTheChargesItStillH
 {
     // The books are clean at every step of the road, the TR's lines standing at nothing while the other OR holds
     // their charges.
-    const auto booksClean = [&](const char *step) {
-        EXPECT_EQ(books::Described(books::Check(*OpenConnection())), QStringList()) << step;
-    };
+    const auto booksClean = [&](const char *step) { EXPECT_EQ(BooksBroken(), QStringList()) << step; };
     const QString tr = SaveReceipt(kTRForTheFees);
     const auto paidForTheTR = [&] { return PaidFor(FeeLine(tr, 300)) + PaidFor(FeeLine(tr, 500)); };
     Upload();

@@ -59,8 +59,6 @@ public:
     // An event on its way to its receiver, before Qt acts on it (a press gives the focus before anything sees the
     // press): a key or a press of the cashier's starts afresh what the last refusal held.
     static void InputBegins(QEvent::Type type);
-    // A window has opened or been shown again (a top-level window or an MDI child window).
-    void Opened(QWidget *window);
     // MoveFocus: true when the move is held back because the cashier has just clicked another control (FocusEvents.h).
     bool HoldsMove(QWidget *control);
     // ClickByKey: gives the control the focus as a click does; false when the control being left refused it.
@@ -75,6 +73,8 @@ private:
     ControlEvents();
 
     void FocusChanged(QWidget *old, QWidget *now);
+    // A window has opened or been shown again (a top-level window or an MDI child window).
+    void Opened(QWidget *window);
     // The focus has landed in a control: the first landing in a window just opened or shown again puts a box of
     // parts (a date, a time) that Qt left as an earlier showing left it at its first part, selected.
     void Landed(QWidget *control);
