@@ -426,6 +426,42 @@ void Workstation::Focus(const QString &windowId)
     Pause(kPollMs * 2);
 }
 
+bool Workstation::WaitForVisibility(const QString &windowId, bool visible, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        const QStringList shown =
+            RunTool(FindTool(QStringLiteral("xdotool")),
+                    {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--pid"), QString::number(Pid()), QStringLiteral("--name"), QStringLiteral(".")},
+                    m_environment, kToolTimeoutMs)
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (shown.contains(windowId) == visible)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        Pause(kPollMs);
+    }
+}
+
+bool Workstation::MinimiseAndRestore(const QString &windowId)
+{
+    const QString xdotool = FindTool(QStringLiteral("xdotool"));
+    RunTool(xdotool, {QStringLiteral("windowminimize"), QStringLiteral("--sync"), windowId}, m_environment,
+            kToolTimeoutMs);
+    if (!WaitForVisibility(windowId, false, kToolTimeoutMs))
+        return false;
+    // A moment off the screen, as the cashier spends in the other program.
+    Pause(kPollMs * 5);
+    RunTool(xdotool, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId}, m_environment,
+            kToolTimeoutMs);
+    if (!WaitForVisibility(windowId, true, kToolTimeoutMs))
+        return false;
+    // The program given the time to take the keyboard back before the next key comes.
+    Pause(kPollMs * 10);
+    return true;
+}
+
 void Workstation::Click(const QString &windowId, int x, int y)
 {
     RunTool(FindTool(QStringLiteral("xdotool")),

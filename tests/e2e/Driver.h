@@ -101,6 +101,10 @@ public:
     void Key(const QString &keys);
     // Gives the window the keyboard.
     void Focus(const QString &windowId);
+    // Minimises the window, as a cashier minimises the program to look something up elsewhere, and restores it as
+    // the task bar does (the window manager asked to make it the active window), with the keyboard back in it. True
+    // when it left the screen and came back; needs a window manager on the display.
+    bool MinimiseAndRestore(const QString &windowId);
     // Clicks a point of the window, in its own coordinates.
     void Click(const QString &windowId, int x, int y);
     // Clicks where the pointer is, without moving it: a cashier's second click on the same spot.
@@ -129,6 +133,9 @@ public:
     QString Diagnose();
 
 private:
+    // Whether the program's window is on the screen (mapped, not minimised) within the time-out.
+    bool WaitForVisibility(const QString &windowId, bool visible, int timeoutMs);
+
     VirtualDisplay &m_display;
     QProcessEnvironment m_environment;
     const DemoHospital &m_hospital;

@@ -23,9 +23,8 @@ constexpr int kManualEntryX = 293;
 constexpr int kCancellationX = 478;
 constexpr int kReprintX = 636;
 
-// OR Data Entry's Check Amount and Card Amount (no keys of their own), and the Export button of the receipt viewer
-// ("Receipt Viewing", under its Options menu).
-constexpr int kCheckAmountX = 1226, kCheckAmountY = 548;
+// OR Data Entry's Card Amount (no key of its own), and the Export button of the receipt viewer ("Receipt Viewing",
+// under its Options menu).
 constexpr int kCardAmountX = 1394, kCardAmountY = 676;
 constexpr int kReceiptViewerExportX = 357, kReceiptViewerExportY = 33;
 

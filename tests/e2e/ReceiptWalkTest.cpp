@@ -14,8 +14,7 @@ using ReceiptWalk = ShiftTest;
 
 // Places in OR Data Entry (see Walk.h) of the boxes and buttons these walks use besides the shared ones.
 constexpr int kDiscountTypeX = 1116, kDiscountTypeY = 295;
-// The Reports menu and its List of Transactions, the period dialog's View and a maximized viewer's close button.
-constexpr int kReportsMenuX = 196;
+// The Reports menu's List of Transactions, the period dialog's View and a maximized viewer's close button.
 constexpr int kTransactionListX = 228, kTransactionListY = 73;
 constexpr int kPeriodViewX = 903, kPeriodViewY = 566;
 constexpr int kViewerCloseX = 1589;

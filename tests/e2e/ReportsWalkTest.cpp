@@ -15,12 +15,9 @@ using namespace e2e;
 
 namespace {
 
-// Places in the report viewers, in their windows' own coordinates: the viewer's tool bar button Export. The menus'
-// viewer is a maximized child window of the main window, under its menu bar, tool bar and command buttons; the
-// summary windows' viewer is a window of its own with the viewer's tool bar at its top.
-constexpr int kMenuViewerExportX = 357, kMenuViewerExportY = 139;
 // The main window's Reports menu while a child window is maximized (its window icon opens the menu bar).
 constexpr int kMaximizedReportsMenuX = 185, kMaximizedReportsMenuY = 8;
+// The summary windows' viewer is a window of its own with the viewer's tool bar, and its Export, at its top.
 constexpr int kSummaryViewerExportX = 358, kSummaryViewerExportY = 13;
 // Places in OR Cancellation (the window centred on the 1600 x 1000 display): the reason box and "&Cancel OR", whose
 // key it shares with "&Close".

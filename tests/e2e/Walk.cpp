@@ -222,6 +222,12 @@ void PayCashAndSave(Workstation &station, const QString &main, const QString &am
 {
     ClickAndType(station, main, kCashAmountX, kCashAmountY, amount);
     ClickAndType(station, main, kCashTenderedX, kCashTenderedY, tendered);
+    SaveWithReceiptsInfo(station, main, seniorId, tin, business);
+}
+
+void SaveWithReceiptsInfo(Workstation &station, const QString &main, const QString &seniorId, const QString &tin,
+                          const QString &business)
+{
     station.Key(QStringLiteral("F2"));
     WAIT_FOR(station, QStringLiteral("^Receipts Info$"), kSaveMs);
     // The dialog opens with the keyboard in its TIN; Business Style is next.

@@ -80,6 +80,8 @@ void ClickAndType(Workstation &station, const QString &window, int x, int y, con
 // clicks them.
 // The main window's File menu (Alt+F goes to OR Data Entry's own letter), and the pause for a menu to open.
 constexpr int kFileMenuX = 20, kFileMenuY = 8;
+// The main window's Reports menu, which a click opens where Alt+P goes to a box of the child window in front.
+constexpr int kReportsMenuX = 196;
 constexpr int kMenuMs = 1000 * kSlowdown;
 
 constexpr int kPayorX = 257, kPayorY = 185;
@@ -102,6 +104,14 @@ constexpr int kNextX = 1268, kNextY = 870;
 constexpr int kToolBarY = 46;
 constexpr int kTREntryX = 120;
 constexpr int kTRPostingX = 381;
+
+// The Check frame of OR Data Entry: the cheque's amount and number (Enter there goes on to the Check Date).
+constexpr int kCheckAmountX = 1226, kCheckAmountY = 548;
+constexpr int kCheckNumX = 1382, kCheckNumY = 548;
+
+// The report viewer that the Reports menu opens, a maximized child window of the main window under its menu bar, tool
+// bar and command buttons: its tool bar button Export, in the main window's coordinates.
+constexpr int kMenuViewerExportX = 357, kMenuViewerExportY = 139;
 
 // The boxes of a receipt-entry window opened over OR Data Entry, where the start-up places it.
 struct EntryBoxes
@@ -142,11 +152,15 @@ void SaveTemporaryReceipt(Workstation &station, const QString &payor, const QStr
 // The tool bar's TR Posting: the TR number as typed, Enter, "&Post TR" and Yes; waits until the window is gone.
 void PostTemporaryReceipt(Workstation &station, const QString &typed);
 
-// The cash amount and the cash tendered, F2, the TIN and business style (the first boxes of Receipts Info) and the
-// OSCA/PWD ID when they are given, Accept, and Enter to the change.
+// The cash amount and the cash tendered, then SaveWithReceiptsInfo.
 void PayCashAndSave(Workstation &station, const QString &main, const QString &amount, const QString &tendered,
                     const QString &seniorId = QString(), const QString &tin = QString(),
                     const QString &business = QString());
+
+// The receipt as paid: F2, then in Receipts Info the TIN, business style and OSCA/PWD ID when they are given, Accept,
+// and Enter to the change.
+void SaveWithReceiptsInfo(Workstation &station, const QString &main, const QString &seniorId = QString(),
+                          const QString &tin = QString(), const QString &business = QString());
 
 // Each expected text is on the printed page (as Workstation::PdfText gives it).
 void ExpectPrinted(const QString &text, const QStringList &expected);

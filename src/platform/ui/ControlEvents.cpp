@@ -624,8 +624,10 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Show:
     case QEvent::Hide: {
+        // The window system's own showing and hiding (a minimise, the restore from the task bar) is no opening:
+        // the window comes back as the cashier left it.
         auto *window = qobject_cast<QWidget *>(watched);
-        if (!window || !(window->isWindow() || window->windowType() == Qt::SubWindow))
+        if (!window || event->spontaneous() || !(window->isWindow() || window->windowType() == Qt::SubWindow))
             return false;
         if (event->type() == QEvent::Show)
             Opened(window);

@@ -73,7 +73,8 @@ private:
     ControlEvents();
 
     void FocusChanged(QWidget *old, QWidget *now);
-    // A window has opened or been shown again (a top-level window or an MDI child window).
+    // The program has opened a window or shown it again (a top-level window or an MDI child window); the window
+    // system's restoring of a minimised window is not an opening.
     void Opened(QWidget *window);
     // The focus has landed in a control: the first landing in a window just opened or shown again puts a box of
     // parts (a date, a time) that Qt left as an earlier showing left it at its first part, selected.
@@ -131,7 +132,7 @@ private:
         bool pressed = false;
     };
     KeptSelection m_kept;
-    // Windows opened or shown again in which the focus has not landed yet.
+    // Windows the program opened or showed again in which the focus has not landed yet.
     QList<QPointer<QWidget>> m_opened;
     // Windows that code is closing.
     QSet<QWidget *> m_unloading;

@@ -45,9 +45,13 @@ namespace ui {
 // when the cashier leaves by Tab or Enter): a handler moves the focus with MoveFocus, which then leaves it where
 // the cashier clicked. A Validate handler that refuses still sends the focus where it asked (see 1. above).
 //
-// A window that opens, or is shown again, and puts the keyboard in a box of parts (a date, a time) puts the caret
-// in the box's first part, selected, every time: a date typed at once replaces the whole date, also in a window
-// kept from one showing to the next, where the box would otherwise keep the caret where the last showing left it.
+// A window that the program opens, or shows again for a new use (a kept dialog opened from the menu, a child window
+// the program shows), and that puts the keyboard in a box of parts (a date, a time) puts the caret in the box's first
+// part, selected, every time: a date typed at once replaces the whole date, also in a window kept from one showing to
+// the next, where the box would otherwise keep the caret where the last showing left it. A window that the desktop
+// hides and shows again is not opened: the program minimised and restored from the task bar, or a window made active
+// again after another program's, leaves every box's caret and selection where the cashier left them, so that the rest
+// of a date typed half-way goes where it was going.
 //
 // Registering again replaces the handler; an empty function removes it. Handlers go with their control.
 // Focus only moves in the active window: tests show their window and make it active

@@ -1,0 +1,109 @@
+// A cashier who minimises the program to look something up in another one, and restores it from the task bar, under a
+// window manager: the program comes back as it was left, the keyboard where it was, a date box's caret in the part
+// being typed; a window the program opens afterwards starts its date box at the first part as always.
+
+#include "e2e/Walk.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+
+using namespace e2e;
+
+namespace {
+
+using RestoredProgram = ShiftTest;
+
+// The period dialog that the Reports menu's daily reports open has no title of its own.
+const QString kPeriodDialog = QStringLiteral("^ $");
+
+// A cheque's date typed half-way (its month and day) when the cashier minimises the program, then restores it and
+// types the year: the year goes into the year, and the receipt saves the date typed.
+TEST_F(RestoredProgram, AChequeDateTypedHalfWayBeforeARestoreIsSavedAsTyped)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"), true);
+    LogIn(station, QStringLiteral("CASHIER1"));
+    if (HasFatalFailure())
+        return;
+    const QString payor = QStringLiteral("CHEQUE, DANTE");
+    QString main;
+    TypeWalkInLine(station, hospital, payor, QStringLiteral("CS9701"), QStringLiteral("XR"), QStringLiteral("450"),
+                   &main);
+    if (HasFatalFailure())
+        return;
+    ClickAndType(station, main, kCheckAmountX, kCheckAmountY, QStringLiteral("450"));
+    // Enter in Check No. goes on to the Check Date, its month selected: the month and the day typed leave the year
+    // selected.
+    ClickAndType(station, main, kCheckNumX, kCheckNumY, QStringLiteral("CHK-0001"));
+    const QDate dated = QDate::currentDate().addDays(-2);
+    station.Type(dated.toString(QStringLiteral("MMdd")));
+    ASSERT_TRUE(station.MinimiseAndRestore(main)) << qPrintable(station.Diagnose());
+    station.Type(dated.toString(QStringLiteral("yyyy")));
+    // Enter goes on to the Drawee Bank.
+    station.Key(QStringLiteral("Return"));
+    station.Type(QStringLiteral("BPI"));
+    SaveWithReceiptsInfo(station, main);
+    if (HasFatalFailure())
+        return;
+
+    const QString sql = QStringLiteral("SELECT date(CheckDate), CheckNum, Bank, printf('%.2f', CheckAmount) FROM "
+                                       "tbCashORMaster WHERE PaymentFrom = '%1'")
+                            .arg(payor);
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"), sql, 1, kSaveMs)) << qPrintable(station.Diagnose());
+    EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"), sql),
+              (QList<QStringList>{{dated.toString(Qt::ISODate), QStringLiteral("CHK-0001"), QStringLiteral("BPI"),
+                                   QStringLiteral("450.00")}}));
+    ExitProgram(station);
+}
+
+// The Daily Cash Report's period dialog, kept from one opening to the next: a date typed in it, Cancel, the program
+// minimised and restored, and the dialog opened again: a date typed at once is the date the report is run from.
+TEST_F(RestoredProgram, AKeptReportDialogOpenedAfterARestoreTakesADateTypedAtOnce)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"), true);
+    const QString main = LogInToMain(station, QStringLiteral("CASHIER1"));
+    if (HasFailure())
+        return;
+    const QDate today = QDate::currentDate();
+    // Reports, Daily Reports, Daily Cash Report (the seventh item).
+    const auto openDialog = [&] {
+        ClickMenuItem(station, main, kReportsMenuX, kFileMenuY, true, 6);
+        WAIT_FOR(station, kPeriodDialog, kWindowMs);
+    };
+    openDialog();
+    if (HasFatalFailure())
+        return;
+    station.Type(today.addDays(-1).toString(QStringLiteral("MMddyyyy")));
+    station.Key(QStringLiteral("alt+c"));
+    ASSERT_TRUE(station.WaitForWindowGone(kPeriodDialog, kWindowMs)) << qPrintable(station.Diagnose());
+
+    ASSERT_TRUE(station.MinimiseAndRestore(main)) << qPrintable(station.Diagnose());
+    openDialog();
+    if (HasFatalFailure())
+        return;
+    const QDate from = today.addDays(-3);
+    station.Type(from.toString(QStringLiteral("MMddyyyy")));
+    station.Key(QStringLiteral("alt+v"));
+    QString error;
+    const QString viewer =
+        station.WaitForWindow(QStringLiteral("^Norvane: .*\\[Daily Cash Report\\]$"), kWindowMs, &error);
+    ASSERT_FALSE(viewer.isEmpty()) << qPrintable(error);
+    QTemporaryDir exports;
+    ASSERT_TRUE(exports.isValid());
+    const QString pdf = exports.filePath(QStringLiteral("daily-cash.pdf"));
+    ExportToPdf(station, viewer, kMenuViewerExportX, kMenuViewerExportY, pdf);
+    if (HasFatalFailure())
+        return;
+    const QString text = Workstation::PdfText(pdf);
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("From %1 to %2")
+            .arg(from.toString(QStringLiteral("MM/dd/yyyy")), today.toString(QStringLiteral("MM/dd/yyyy")))))
+        << qPrintable(text);
+    // The viewer's Options, Exit.
+    station.Focus(viewer);
+    station.Key(QStringLiteral("ctrl+x"));
+    ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("\\[Daily Cash Report\\]"), kWindowMs))
+        << qPrintable(station.Diagnose());
+    ExitProgram(station);
+}
+
+} // namespace
