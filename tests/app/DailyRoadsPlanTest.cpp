@@ -82,7 +82,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -722,19 +724,12 @@ protected:
         return sent;
     }
 
-    // What each road reads whole, by the road's name: each table read whole and the statement that reads it,
-    // without its plan; roads that read nothing whole are left out.
-    static std::map<QString, QStringList> ScansOf(QueryPlans &plans, const std::map<QString, QStringList> &sent)
+    // What the plan check found, each table read whole and the statement that reads it, without its plan.
+    static QStringList WithoutPlans(QStringList found)
     {
-        std::map<QString, QStringList> scans;
-        for (const auto &[road, texts] : sent) {
-            QStringList found = plans.FullScans(texts);
-            for (QString &scan : found)
-                scan = scan.section(QStringLiteral("\n  plan: "), 0, 0);
-            if (!found.isEmpty())
-                scans[road] = found;
-        }
-        return scans;
+        for (QString &scan : found)
+            scan = scan.section(QStringLiteral("\n  plan: "), 0, 0);
+        return found;
     }
 };
 
@@ -789,7 +784,8 @@ const std::map<QString, const char *> &IndexesThatNarrowARange()
 // The plan check can fail: with any one index of the schema dropped from a copy of the hospital, the texts the
 // roads sent read a table whole that they read by index before, and the check names the road that lost it (an
 // index that narrows a range is read by some road). An index that no road needs is one of IndexesNoRoadNeeds, and
-// each of those is needed by none.
+// each of those is needed by none. The texts are translated once; with an index dropped, the statements whose
+// programs opened it are planned again, and no other.
 TEST_F(DailyRoads, EachIndexDroppedIsMissedByTheRoadThatNeedsIt)
 {
     const std::map<QString, QStringList> sent = WalkTheRoads();
@@ -799,7 +795,12 @@ TEST_F(DailyRoads, EachIndexDroppedIsMissedByTheRoadThatNeedsIt)
     for (const QFileInfo &file : QDir(TemplateFolder()).entryInfoList(QDir::Files))
         ASSERT_TRUE(QFile::copy(file.absoluteFilePath(), copy.filePath(file.fileName())));
     QueryPlans plans(copy.path());
-    const std::map<QString, QStringList> before = ScansOf(plans, sent);
+    // Each road's texts read once, with every index in place: what it reads whole, and the statements it sent (and
+    // those of the procedures and functions they call), each with the indexes its program opened.
+    std::map<QString, QStringList> before;
+    std::map<QString, QList<QueryPlans::Statement>> statements;
+    for (const auto &[road, texts] : sent)
+        before[road] = WithoutPlans(plans.FullScans(texts, &statements[road]));
     const QSet<QString> read = plans.IndexesRead();
     const QStringList indexes = plans.Indexes();
     ASSERT_GT(indexes.size(), 30);
@@ -807,11 +808,18 @@ TEST_F(DailyRoads, EachIndexDroppedIsMissedByTheRoadThatNeedsIt)
     QStringList unnoticed, needed;
     for (const QString &index : indexes) {
         ASSERT_TRUE(plans.DropIndex(index)) << qPrintable(index);
+        // Only a statement whose program opened the index can read otherwise without it.
         QStringList lost;
-        for (const auto &[road, scans] : ScansOf(plans, sent)) {
-            const auto was = before.find(road);
-            for (const QString &scan : scans) {
-                if (was == before.end() || !was->second.contains(scan)) {
+        for (const auto &[road, kept] : statements) {
+            QList<QueryPlans::Statement> opened;
+            std::copy_if(
+                kept.begin(), kept.end(), std::back_inserter(opened),
+                [&](const QueryPlans::Statement &statement) { return statement.indexesOpened.contains(index); });
+            if (opened.isEmpty())
+                continue;
+            const QStringList &was = before.at(road);
+            for (const QString &scan : WithoutPlans(plans.FullScansAgain(opened))) {
+                if (!was.contains(scan)) {
                     lost << road;
                     break;
                 }

@@ -41,7 +41,11 @@ TEST_P(PlanCheck, NamesTheTableTheStatementReadsWhole)
                            nullptr),
               SQLITE_OK);
     QueryPlans plans(Folder());
-    const QStringList scans = plans.FullScans({QString::fromLatin1(c.text)});
+    QList<QueryPlans::Statement> kept;
+    const QStringList scans = plans.FullScans({QString::fromLatin1(c.text)}, &kept);
+    // The statements kept, read again alone, are judged as the whole check judged them: in the procedure or the
+    // function that holds them, named with the text that was sent.
+    EXPECT_EQ(plans.FullScansAgain(kept), scans);
     if (*c.readWhole == 0) {
         EXPECT_TRUE(scans.isEmpty()) << qPrintable(scans.join(QLatin1Char('\n')));
     } else {
@@ -87,6 +91,42 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"BILLING..spCash_InquiryList '01/07/2024','OR','1'", ""},
         Case{"Billing..spCash_SearchDepositPatient 'SANTOS', '0'", ""},
         Case{"select RefNum from BILLING..tbCashORMaster where PaymentFrom like '%OR%'", "BILLING.tbCashORMaster"}));
+
+// A statement kept by the check keeps the indexes its program opens, those its triggers search by and the one an
+// update or a delete searches by (which it opens to write) among them: with such an index dropped, the statement read
+// again alone reads what the whole check reads.
+class KeptStatements : public HospitalTest
+{};
+
+TEST_F(KeptStatements, AreReadAgainAsAWholeCheckReadsThemWithAnIndexDropped)
+{
+    Db();
+    // The receipt's memos marked as its cancellation is recorded.
+    ASSERT_EQ(sqlite3_exec(db::standin::StandinServer::ForFolder(Folder())->Handle(),
+                           "CREATE TRIGGER BILLING.trPlanCheckCancelled AFTER INSERT ON tbCashCancelledOR BEGIN "
+                           "UPDATE tbCashCreditAdvise SET RecordStatus = 'C' WHERE ORNumber = NEW.Refnum; END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const QString index = QStringLiteral("BILLING.ixCashCreditAdviseORNumber");
+    for (const char *sent : {"delete from BILLING..tbCashCreditAdvise where ORNumber = 'OR1'",
+                             "insert into BILLING..tbCashCancelledOR (Refnum, Reason) values ('OR1', 'WRONG PAYOR')"}) {
+        SCOPED_TRACE(sent);
+        const QString text = QString::fromLatin1(sent);
+        QueryPlans plans(Folder());
+        QList<QueryPlans::Statement> kept;
+        EXPECT_EQ(plans.FullScans({text}, &kept), QStringList());
+        EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [&](const QueryPlans::Statement &statement) {
+            return statement.indexesOpened.contains(index);
+        }));
+        ASSERT_TRUE(plans.DropIndex(index));
+        const QStringList again = plans.FullScansAgain(kept);
+        EXPECT_EQ(again, plans.FullScans({text}));
+        EXPECT_TRUE(std::any_of(again.begin(), again.end(), [](const QString &scan) {
+            return scan.startsWith(QStringLiteral("reads BILLING.tbCashCreditAdvise whole in: "));
+        })) << qPrintable(again.join(QLatin1Char('\n')));
+        plans.RestoreIndexes();
+    }
+}
 
 // The day's money finds the rows of each give-back by its receipt beside its moment, never by the moment alone:
 // a cancellation dates its rows with the day alone, so on a busy day hundreds of rows share one moment, and a
