@@ -332,21 +332,12 @@ bool Workstation::Start(QString *error)
 
 QString Workstation::WaitForWindow(const QString &titlePattern, int timeoutMs, QString *error)
 {
-    const QString xdotool = FindTool(QStringLiteral("xdotool"));
-    const QStringList search{QStringLiteral("search"),
-                             QStringLiteral("--all"),
-                             QStringLiteral("--onlyvisible"),
-                             QStringLiteral("--pid"),
-                             QString::number(Pid()),
-                             QStringLiteral("--name"),
-                             titlePattern};
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        const QStringList found =
-            RunTool(xdotool, search, m_environment, kToolTimeoutMs).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList found = VisibleWindows(titlePattern);
         if (!found.isEmpty()) {
             // The newest window of that title is the last one found.
-            const QString id = found.last().trimmed();
+            const QString id = found.last();
             Focus(id);
             return id;
         }
@@ -365,15 +356,9 @@ QString Workstation::WaitForWindow(const QString &titlePattern, int timeoutMs, Q
 
 bool Workstation::WaitForWindowShown(const QString &titlePattern, int timeoutMs)
 {
-    const QString xdotool = FindTool(QStringLiteral("xdotool"));
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        const QString found =
-            RunTool(xdotool,
-                    {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--pid"), QString::number(Pid()), QStringLiteral("--name"), titlePattern},
-                    m_environment, kToolTimeoutMs);
-        if (!found.trimmed().isEmpty())
+        if (!VisibleWindows(titlePattern).isEmpty())
             return true;
         Pause(kPollMs);
     }
@@ -382,15 +367,9 @@ bool Workstation::WaitForWindowShown(const QString &titlePattern, int timeoutMs)
 
 bool Workstation::WaitForWindowGone(const QString &titlePattern, int timeoutMs)
 {
-    const QString xdotool = FindTool(QStringLiteral("xdotool"));
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        const QString found =
-            RunTool(xdotool,
-                    {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--pid"), QString::number(Pid()), QStringLiteral("--name"), titlePattern},
-                    m_environment, kToolTimeoutMs);
-        if (found.trimmed().isEmpty())
+        if (VisibleWindows(titlePattern).isEmpty())
             return true;
         Pause(kPollMs * 2);
     }
@@ -399,12 +378,19 @@ bool Workstation::WaitForWindowGone(const QString &titlePattern, int timeoutMs)
 
 int Workstation::CountWindows(const QString &titlePattern)
 {
-    return RunTool(FindTool(QStringLiteral("xdotool")),
-                   {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                    QStringLiteral("--pid"), QString::number(Pid()), QStringLiteral("--name"), titlePattern},
-                   m_environment, kToolTimeoutMs)
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-        .size();
+    return int(VisibleWindows(titlePattern).size());
+}
+
+QStringList Workstation::VisibleWindows(const QString &titlePattern)
+{
+    QStringList ids = RunTool(FindTool(QStringLiteral("xdotool")),
+                              {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                               QStringLiteral("--pid"), QString::number(Pid()), QStringLiteral("--name"), titlePattern},
+                              m_environment, kToolTimeoutMs)
+                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString &id : ids)
+        id = id.trimmed();
+    return ids;
 }
 
 bool Workstation::WaitForWindowCount(const QString &titlePattern, int count, int timeoutMs)
@@ -429,19 +415,12 @@ void Workstation::Focus(const QString &windowId)
 bool Workstation::WaitForVisibility(const QString &windowId, bool visible, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    while (true) {
-        const QStringList shown =
-            RunTool(FindTool(QStringLiteral("xdotool")),
-                    {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--pid"), QString::number(Pid()), QStringLiteral("--name"), QStringLiteral(".")},
-                    m_environment, kToolTimeoutMs)
-                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        if (shown.contains(windowId) == visible)
-            return true;
+    while (VisibleWindows(QStringLiteral(".")).contains(windowId) != visible) {
         if (deadline.hasExpired())
             return false;
         Pause(kPollMs);
     }
+    return true;
 }
 
 bool Workstation::MinimiseAndRestore(const QString &windowId)

@@ -133,6 +133,8 @@ public:
     QString Diagnose();
 
 private:
+    // The ids of the program's windows on the screen (mapped, not minimised) whose title matches, oldest first.
+    QStringList VisibleWindows(const QString &titlePattern);
     // Whether the program's window is on the screen (mapped, not minimised) within the time-out.
     bool WaitForVisibility(const QString &windowId, bool visible, int timeoutMs);
 

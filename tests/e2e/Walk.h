@@ -80,7 +80,7 @@ void ClickAndType(Workstation &station, const QString &window, int x, int y, con
 // clicks them.
 // The main window's File menu (Alt+F goes to OR Data Entry's own letter), and the pause for a menu to open.
 constexpr int kFileMenuX = 20, kFileMenuY = 8;
-// The main window's Reports menu, which a click opens where Alt+P goes to a box of the child window in front.
+// The main window's Reports menu, opened by a click: its key, Alt+P, is also OR Data Entry's "&Percent".
 constexpr int kReportsMenuX = 196;
 constexpr int kMenuMs = 1000 * kSlowdown;
 
