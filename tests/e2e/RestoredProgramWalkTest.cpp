@@ -1,6 +1,7 @@
 // A cashier who minimises the program to look something up in another one, and restores it from the task bar, under a
 // window manager: the program comes back as it was left, the keyboard where it was, a date box's caret in the part
-// being typed; a window the program opens afterwards starts its date box at the first part as always.
+// being typed; a window the program opens afterwards starts its date box at the first part as always. A receipt
+// window maximised by its own title-bar button half-way through an amount keeps the amount as typed so far.
 
 #include "e2e/Walk.h"
 
@@ -103,6 +104,37 @@ TEST_F(RestoredProgram, AKeptReportDialogOpenedAfterARestoreTakesADateTypedAtOnc
     station.Key(QStringLiteral("ctrl+x"));
     ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("\\[Daily Cash Report\\]"), kWindowMs))
         << qPrintable(station.Diagnose());
+    ExitProgram(station);
+}
+
+// The cash tendered's first digit typed when the cashier maximises OR Data Entry with its own maximise button: the
+// digits typed after it follow it, and the receipt saves the amount typed and the change owed on it.
+TEST_F(RestoredProgram, ACashTenderedTypedHalfWayBeforeTheWindowIsMaximisedIsSavedAsTyped)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"), true);
+    const QString main = LogInToMain(station, QStringLiteral("CASHIER1"));
+    if (HasFailure())
+        return;
+    // The cash assessment of 400.00, its patient taken as the payor.
+    const QString assessment = QStringLiteral("AS0000101");
+    TypeCashAssessment(station, main, assessment);
+    if (HasFatalFailure())
+        return;
+    // Enter in the Cash Amount goes on to the Cash Tendered, which proposes the cash amount, selected.
+    ClickAndType(station, main, kCashAmountX, kCashAmountY, QStringLiteral("400"));
+    station.Type(QStringLiteral("1"));
+    station.Click(main, kDataEntryMaximiseX, kDataEntryMaximiseY);
+    station.Type(QStringLiteral("500"));
+    SaveWithReceiptsInfo(station, main);
+    if (HasFatalFailure())
+        return;
+
+    const QString sql = QStringLiteral("SELECT printf('%.2f', CashTendered), printf('%.2f', ChangeAmount) FROM "
+                                       "tbCashORMaster WHERE PaymentFor = '%1'")
+                            .arg(assessment);
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"), sql, 1, kSaveMs)) << qPrintable(station.Diagnose());
+    EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"), sql),
+              (QList<QStringList>{{QStringLiteral("1500.00"), QStringLiteral("1100.00")}}));
     ExitProgram(station);
 }
 

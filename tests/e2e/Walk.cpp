@@ -335,18 +335,25 @@ void ExpectPrinted(const QString &text, const QStringList &expected)
         EXPECT_TRUE(text.contains(Workstation::OneSpace(line))) << qPrintable(line) << "\n" << qPrintable(text);
 }
 
-void PayCashAssessment(Workstation &station, const DemoHospital &hospital, const QString &assessment,
-                       const QString &amount, const QString &tendered, QString *refNum)
+void TypeCashAssessment(Workstation &station, const QString &main, const QString &assessment)
 {
-    QString error;
-    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
-    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
     ClickAndType(station, main, kChargeSlipX, kChargeSlipY, assessment);
     // "Change Payee Name from [] to [...]?"
     WAIT_FOR(station, kMessageBox, kWindowMs);
     station.Key(QStringLiteral("alt+y"));
     ASSERT_TRUE(station.WaitForWindowGone(kMessageBox, kWindowMs)) << qPrintable(station.Diagnose());
     station.Focus(main);
+}
+
+void PayCashAssessment(Workstation &station, const DemoHospital &hospital, const QString &assessment,
+                       const QString &amount, const QString &tendered, QString *refNum)
+{
+    QString error;
+    const QString main = station.WaitForWindow(kMainWindow, kWindowMs, &error);
+    ASSERT_FALSE(main.isEmpty()) << qPrintable(error);
+    TypeCashAssessment(station, main, assessment);
+    if (::testing::Test::HasFatalFailure())
+        return;
     PayCashAndSave(station, main, amount, tendered);
     const QString saved = QStringLiteral("SELECT RefNum FROM tbCashORMaster WHERE PaymentFor = '%1'").arg(assessment);
     ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"), saved, 1, kSaveMs)) << qPrintable(station.Diagnose());

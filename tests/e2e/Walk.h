@@ -100,6 +100,9 @@ constexpr int kORNumberX = 138, kORNumberY = 146;
 constexpr int kCompanyCodeX = 626, kCompanyCodeY = 186;
 constexpr int kNextX = 1268, kNextY = 870;
 
+// OR Data Entry's own maximise button, at the right end of its title bar.
+constexpr int kDataEntryMaximiseX = 1457, kDataEntryMaximiseY = 88;
+
 // Tool-bar buttons of the main window (its coordinates on the 1600 x 1000 display).
 constexpr int kToolBarY = 46;
 constexpr int kTREntryX = 120;
@@ -181,6 +184,10 @@ void TypeWalkInLine(Workstation &station, const DemoHospital &hospital, const QS
 // A viewer's Export: the button (at x, y of the viewer's window), the file's full path typed in the save dialog (PDF
 // is the type offered first), Enter; waits until the file is written.
 void ExportToPdf(Workstation &station, const QString &viewer, int x, int y, const QString &pdf);
+
+// A cash assessment's number typed in OR Data Entry's Charge Slip box, which loads its items, and Yes to the patient's
+// name as the payor; the keyboard is given back to the main window.
+void TypeCashAssessment(Workstation &station, const QString &main, const QString &assessment);
 
 // A cash assessment paid in cash in OR Data Entry at CASH TRANS / WALK IN: its number typed in the Charge Slip box
 // loads its items, Yes to the patient's name as the payor, the cash amount and the cash tendered, F2, Accept in

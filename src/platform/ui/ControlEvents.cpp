@@ -15,9 +15,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #if defined(_MSC_VER)
@@ -386,6 +389,103 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
     Entered(to, clicked);
 }
 
+bool ControlEvents::ChangeState(QWidget *window, QWindowStateChangeEvent *event)
+{
+    if (window->windowType() != Qt::SubWindow || event->isOverride() || m_changing.contains(window))
+        return false;
+    // The control that has the keyboard in the window, or had it when the window's frame took the focus (a click on
+    // the title bar, a minimised window).
+    QWidget *focus = QApplication::focusWidget();
+    QPointer<QWidget> keeper;
+    if (focus && focus != window && window->isAncestorOf(focus))
+        keeper = focus;
+    else if (focus == window && m_unaware && window->isAncestorOf(m_unaware))
+        keeper = m_unaware;
+    const QPointer<QWidget> guard(window);
+    m_changing.append(window);
+    if (keeper) {
+        // From here on the control is not told what the focus does on the way: Qt hides the window (the focus going
+        // on to the next control), shows it again and hands the focus back; the controls it passes through are told
+        // nothing either, and no handler of the cashier's moves runs.
+        m_unaware = keeper;
+        m_holding.append(window);
+    }
+    {
+        std::optional<BusyRoot> busy;
+        if (keeper)
+            busy.emplace(m_busyRoots, window);
+        QCoreApplication::sendEvent(window, event);
+        // A window restored down from maximised leaves the focus with the control after the one that had it.
+        QWidget *now = QApplication::focusWidget();
+        if (guard && keeper && now && now != keeper && now != window && window->isAncestorOf(now) &&
+            keeper->isVisible() && keeper->isEnabled())
+            keeper->setFocus(Qt::OtherFocusReason);
+    }
+    for (QList<QPointer<QWidget>> *windows : {&m_changing, &m_holding}) {
+        windows->removeAll(guard);
+        windows->removeAll(nullptr);
+    }
+    if (!keeper || m_unaware != keeper)
+        return true; // the keyboard went on to another window, and the control has been told
+    QWidget *now = QApplication::focusWidget();
+    if (now == keeper) {
+        m_unaware = nullptr;
+    } else if (guard && now && now != window && window->isAncestorOf(now)) {
+        // Another control of the window has the keyboard after all: both are told, in the order Qt tells them.
+        TellFocusLost(Qt::OtherFocusReason);
+        QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+        const QScopedValueRollback<bool> telling(m_telling, true);
+        const QPointer<QWidget> told(now);
+        QCoreApplication::sendEvent(now, &in);
+        if (told)
+            QCoreApplication::sendEvent(told->style(), &in);
+    }
+    // Otherwise the minimised window's frame holds the keyboard: the control has it back when the window is restored.
+    return true;
+}
+
+bool ControlEvents::HoldsFocusEvent(QWidget *receiver, const QFocusEvent *event)
+{
+    if (m_telling)
+        return false;
+    for (const QPointer<QWidget> &window : std::as_const(m_holding)) {
+        if (window && window != receiver && window->isAncestorOf(receiver))
+            return true;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // A child window's frame takes the focus from its control when the cashier clicks the title bar, a caption or
+        // a greyed box, and hands it back at once: the control is not told.
+        QWidget *root = FocusRoot(receiver);
+        if (!root || root == receiver || root->windowType() != Qt::SubWindow || QApplication::focusWidget() != root)
+            return false;
+        m_unaware = receiver;
+        return true;
+    }
+    if (!m_unaware)
+        return false;
+    if (receiver == m_unaware) {
+        m_unaware = nullptr;
+        return true;
+    }
+    // The keyboard goes on to another control (or window) than the one it left for the frame: that one is told it
+    // lost the focus first.
+    if (receiver != FocusRoot(m_unaware))
+        TellFocusLost(event->reason());
+    return false;
+}
+
+void ControlEvents::TellFocusLost(Qt::FocusReason reason)
+{
+    const QPointer<QWidget> control = std::exchange(m_unaware, nullptr);
+    if (!control)
+        return;
+    QFocusEvent out(QEvent::FocusOut, reason);
+    const QScopedValueRollback<bool> telling(m_telling, true);
+    QCoreApplication::sendEvent(control, &out);
+    if (control)
+        QCoreApplication::sendEvent(control->style(), &out);
+}
+
 void ControlEvents::Opened(QWidget *window)
 {
     m_opened.removeAll(nullptr);
@@ -616,18 +716,31 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
         return KeyPressed(receiver, static_cast<QKeyEvent *>(event));
     }
     case QEvent::FocusIn: {
-        if (auto *widget = qobject_cast<QWidget *>(watched)) {
-            m_focusedIn = widget;
-            m_focusInReason = static_cast<QFocusEvent *>(event)->reason();
-        }
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget)
+            return false;
+        if (HoldsFocusEvent(widget, static_cast<QFocusEvent *>(event)))
+            return true;
+        m_focusedIn = widget;
+        m_focusInReason = static_cast<QFocusEvent *>(event)->reason();
         return false;
+    }
+    case QEvent::FocusOut: {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        return widget && HoldsFocusEvent(widget, static_cast<QFocusEvent *>(event));
+    }
+    case QEvent::WindowStateChange: {
+        auto *window = qobject_cast<QWidget *>(watched);
+        return window && ChangeState(window, static_cast<QWindowStateChangeEvent *>(event));
     }
     case QEvent::Show:
     case QEvent::Hide: {
         // The window system's own showing and hiding (a minimise, the restore from the task bar) is no opening:
-        // the window comes back as the cashier left it.
+        // the window comes back as the cashier left it. Nor is a child window's hiding and showing itself while it
+        // changes its state.
         auto *window = qobject_cast<QWidget *>(watched);
-        if (!window || event->spontaneous() || !(window->isWindow() || window->windowType() == Qt::SubWindow))
+        if (!window || event->spontaneous() || !(window->isWindow() || window->windowType() == Qt::SubWindow) ||
+            m_changing.contains(window))
             return false;
         if (event->type() == QEvent::Show)
             Opened(window);

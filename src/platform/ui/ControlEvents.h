@@ -14,9 +14,11 @@
 
 #include <cstdint>
 
+class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
 class QMouseEvent;
+class QWindowStateChangeEvent;
 
 namespace ui {
 
@@ -76,6 +78,18 @@ private:
     // The program has opened a window or shown it again (a top-level window or an MDI child window); the window
     // system's restoring of a minimised window is not an opening.
     void Opened(QWidget *window);
+    // A child window maximised, minimised or restored (by its buttons, its title bar, its system menu or code): Qt
+    // hides and shows the window and moves the focus through its controls on the way, none of which is a move of the
+    // cashier's. Acts on the change itself and puts the keyboard back in the control that had it; false, leaving the
+    // change to Qt, for anything else.
+    bool ChangeState(QWidget *window, QWindowStateChangeEvent *event);
+    // A focus event for a widget that the keyboard is only passing through or coming back to without having left it
+    // (above, and a child window's frame handing the focus back): true when it is held back from the widget, which
+    // then neither selects, deselects nor checks anything. A control held in the dark is told it lost the focus late,
+    // when the keyboard goes on to another control.
+    bool HoldsFocusEvent(QWidget *receiver, const QFocusEvent *event);
+    // Tells the control that was not told it lost the focus, with this reason.
+    void TellFocusLost(Qt::FocusReason reason);
     // The focus has landed in a control: the first landing in a window just opened or shown again puts a box of
     // parts (a date, a time) that Qt left as an earlier showing left it at its first part, selected.
     void Landed(QWidget *control);
@@ -132,11 +146,20 @@ private:
         bool pressed = false;
     };
     KeptSelection m_kept;
+    // The child windows whose state is changing now, and those of them that hold the keyboard, whose controls are told
+    // nothing of the focus passing through them meanwhile.
+    QList<QPointer<QWidget>> m_changing;
+    QList<QPointer<QWidget>> m_holding;
+    // The control that holds the keyboard of its child window without having been told that the focus left it for
+    // the window's frame or went through other controls while the window changed its state.
+    QPointer<QWidget> m_unaware;
     // Windows the program opened or showed again in which the focus has not landed yet.
     QList<QPointer<QWidget>> m_opened;
     // Windows that code is closing.
     QSet<QWidget *> m_unloading;
     bool m_sendingKey = false;
+    // While a focus event held back is given to its control late.
+    bool m_telling = false;
 };
 
 } // namespace ui

@@ -32,7 +32,15 @@ namespace ui {
 // another window (a message box, another window of the program, another program) raises none of them, nor
 // does its coming back. Focus changes made by a Validate handler itself raise nothing. A click on a greyed box, a
 // caption or the frame of a child window, which Qt answers by giving the frame the focus and the frame by handing it
-// back, raises nothing either: the keyboard stays where it was.
+// back, raises nothing either: the keyboard stays where it was, and the box keeps its caret and selection.
+//
+// A child window that the cashier maximises, minimises and restores, or restores down from maximised (by its title-bar
+// buttons, a double-click on its title bar, its system menu, the buttons a maximised window puts at the right end of
+// the main window's menu bar, or code) is no entry into a box and no move: the control that had the keyboard keeps it,
+// or has it back when the minimised window is restored, with its caret and selection as they were. Nothing is asked
+// or raised, the controls the focus passes through on the way are told nothing, and the rest of a half-typed date or
+// amount goes where it was going. A minimised window's box is told that it lost the keyboard only when the keyboard
+// goes on to another window; coming back to it from there is an entry as any other.
 //
 // A move that a refusal has just undone, made again at once from inside that focus change by something that takes
 // the focus on every focus change (the refusing control still holding what it held, and no key or press of the

@@ -2,6 +2,7 @@
 
 #include "entry/window/frmDataEntry.h"
 #include "entry/window/EntryWindows.h"
+#include "fixtures/EntryWindowFixture.h"
 #include "fixtures/WorkstationTest.h"
 #include "main/MainHooks.h"
 #include "main/WorkstationState.h"
@@ -10,10 +11,19 @@
 #include "platform/ui/MsgBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -133,6 +143,128 @@ TEST_F(DataEntryWindow, ClosingByTheTitleBarWithATypedLineAsksFirst)
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(main.mdiArea()->subWindowList().isEmpty()) << "no frame stays behind";
+    }
+}
+
+// Where a button of a child window's title bar is, in the frame's coordinates: the maximise, minimise and restore
+// buttons of a window in its normal or minimised state.
+QPoint TitleBarButton(QMdiSubWindow *frame, QStyle::SubControl button)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(frame);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = frame->windowFlags();
+    option.titleBarState = int(frame->windowState());
+    option.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame));
+    return frame->style()->subControlRect(QStyle::CC_TitleBar, &option, button, frame).center();
+}
+
+// The restore-down button that a maximised child window puts at the right end of the main window's menu bar.
+void ClickRestoreDown(frmMainCashier &main)
+{
+    QWidget *buttons = main.menuBar()->cornerWidget(Qt::TopRightCorner);
+    ASSERT_NE(buttons, nullptr) << "no buttons of a maximised window in the menu bar";
+    QStyleOptionComplex option;
+    option.initFrom(buttons);
+    option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+    const QPoint at =
+        buttons->style()->subControlRect(QStyle::CC_MdiControls, &option, QStyle::SC_MdiNormalButton, buttons).center();
+    QTest::mouseClick(buttons, Qt::LeftButton, {}, at);
+}
+
+// A cashier half-way through a box of a receipt window (a cheque's date with its month and day typed, the cash
+// tendered with its first digit, a cheque's number) maximises the window, minimises and restores it, or restores it
+// down, by its title bar, its buttons or its system menu: the keyboard stays in the box with its caret and selection,
+// and the rest typed goes on where it was going. The window's activation (which writes today into the cheque date)
+// does not run again.
+TEST_F(DataEntryWindow, AWindowMaximisedMinimisedOrRestoredKeepsTheKeyboardWhereTheCashierWasTyping)
+{
+    ReceiptSeriesRecord &series = WorkstationState::Instance().ReceiptSeries;
+    series.NextORNumber = series.NextPRNumber = 1;
+    series.ORSuffix = QStringLiteral("A");
+    frmMainCashier main;
+    main.resize(1600, 1000);
+    main.show();
+    QApplication::setActiveWindow(&main);
+
+    struct Box
+    {
+        const char *name;
+        std::function<QWidget *(frmReceiptEntry &)> box;
+        const char *typedBefore, *typedAfter;
+        std::function<QString(frmReceiptEntry &)> holds;
+        const char *expected;
+    };
+    const Box boxes[] = {
+        {"cheque date", [](frmReceiptEntry &w) { return w.dtpCheckDate; }, "1211", "2025",
+         [](frmReceiptEntry &w) { return w.dtpCheckDate->date().toString(Qt::ISODate); }, "2025-12-11"},
+        {"cash tendered", [](frmReceiptEntry &w) { return w.txtCashTendered; }, "1", "500",
+         [](frmReceiptEntry &w) { return w.txtCashTendered->text(); }, "1500"},
+        {"cheque number", [](frmReceiptEntry &w) { return w.txtCheckNum; }, "CHK-", "1101",
+         [](frmReceiptEntry &w) { return w.txtCheckNum->text(); }, "CHK-1101"},
+    };
+    const auto frameOf = [](frmReceiptEntry *window) { return qobject_cast<QMdiSubWindow *>(window->parentWidget()); };
+    struct Change
+    {
+        const char *name;
+        std::function<void(QMdiSubWindow *)> change;
+    };
+    const Change changes[] = {
+        {"maximise button",
+         [](QMdiSubWindow *frame) {
+             QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(frame, QStyle::SC_TitleBarMaxButton));
+         }},
+        {"double-click on the title bar",
+         [](QMdiSubWindow *frame) { QTest::mouseDClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 8)); }},
+        {"minimise button, then the minimised window's restore button",
+         [](QMdiSubWindow *frame) {
+             QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(frame, QStyle::SC_TitleBarMinButton));
+             ASSERT_TRUE(frame->isMinimized());
+             QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(frame, QStyle::SC_TitleBarNormalButton));
+         }},
+        {"system menu's Maximize",
+         [](QMdiSubWindow *frame) {
+             for (QAction *action : frame->systemMenu()->actions()) {
+                 if (action->text().remove(QLatin1Char('&')) == QLatin1String("Maximize"))
+                     action->trigger();
+             }
+         }},
+        {"maximised, then the menu bar's restore-down button",
+         [&main](QMdiSubWindow *frame) {
+             QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(frame, QStyle::SC_TitleBarMaxButton));
+             ASSERT_TRUE(frame->isMaximized());
+             ClickRestoreDown(main);
+         }},
+    };
+    for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::Temporary}) {
+        frmReceiptEntry *window = ShowEntryWindow(kind, main);
+        QMdiSubWindow *frame = frameOf(window);
+        window->txtRefNum->setText(kind == EntryWindowKind::Temporary ? QStringLiteral("PR000001")
+                                                                      : QStringLiteral("OR000001A"));
+        window->txtCashAmount->setText(QStringLiteral("400"));
+        for (const Change &change : changes) {
+            for (const Box &box : boxes) {
+                SCOPED_TRACE(std::string(EntryWindowKindName(kind)) + ", " + box.name + ", " + change.name);
+                frame->showNormal();
+                // The box made afresh while the keyboard is still in the one before (which holds what was typed
+                // there), then entered as Tab or Enter enter it: the date's month selected, the cash tendered
+                // proposing the cash amount, selected.
+                QWidget *typedIn = box.box(*window);
+                if (typedIn == window->dtpCheckDate)
+                    window->dtpCheckDate->setDate(QDate(2026, 2, 2));
+                else if (auto *text = qobject_cast<QLineEdit *>(typedIn))
+                    text->clear();
+                typedIn->setFocus(Qt::TabFocusReason);
+                ASSERT_EQ(QApplication::focusWidget(), typedIn);
+                QTest::keyClicks(typedIn, QString::fromLatin1(box.typedBefore));
+
+                change.change(frame);
+                EXPECT_EQ(QApplication::focusWidget(), typedIn);
+                QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(box.typedAfter));
+                EXPECT_EQ(box.holds(*window), QString::fromLatin1(box.expected));
+            }
+        }
+        frame->showNormal();
     }
 }
 

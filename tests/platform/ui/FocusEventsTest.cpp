@@ -249,6 +249,51 @@ TEST_F(FocusInChildWindow, AClickOnAGreyedBoxOrACaptionLeavesTheKeyboardWhereItW
     EXPECT_EQ(log, QStringList{"Validate"});
 }
 
+// Counts the focus events a widget is given, as the widget itself sees them.
+struct FocusEventCount : QObject
+{
+    explicit FocusEventCount(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        in += event->type() == QEvent::FocusIn;
+        out += event->type() == QEvent::FocusOut;
+        return false;
+    }
+    int in = 0;
+    int out = 0;
+};
+
+// A child window minimised while the cashier types in one of its boxes keeps the keyboard for the box: the box is told
+// nothing, no handler runs, and it has the keyboard back with its caret where it was when the window is restored. When
+// another child window takes the keyboard meanwhile, the box is told then that it lost it, once, and a click into it
+// afterwards is an entry as any other.
+TEST_F(FocusInChildWindow, AMinimisedWindowsBoxIsToldItLostTheKeyboardOnlyWhenAnotherWindowTakesIt)
+{
+    QMdiSubWindow *frame = area.subWindowList().constFirst();
+    const FocusEventCount told(txtTransCode);
+    QTest::keyClicks(txtTransCode, "LB");
+    txtTransCode->setCursorPosition(1);
+    frame->showMinimized();
+    frame->showNormal();
+    EXPECT_EQ(QApplication::focusWidget(), txtTransCode);
+    EXPECT_EQ(txtTransCode->cursorPosition(), 1);
+    EXPECT_EQ(told.out, 0);
+    EXPECT_EQ(told.in, 0);
+    EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
+
+    auto *otherBox = new QLineEdit;
+    area.addSubWindow(otherBox)->show();
+    frame->showMinimized();
+    QTest::mouseClick(otherBox, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), otherBox);
+    EXPECT_EQ(told.out, 1);
+    frame->showNormal();
+    QTest::mouseClick(txtTransCode, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), txtTransCode);
+    EXPECT_EQ(told.in, 1);
+    EXPECT_EQ(told.out, 1);
+}
+
 // Something that takes the focus again on every focus change that names it (as a child window's frame does) meets a
 // box whose check refuses the move: the focus sent back and the focus taken again do not chase each other. The check
 // is asked once or a few times, the focus ends in one box, and the next move the cashier makes is asked afresh; the
