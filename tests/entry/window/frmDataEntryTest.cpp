@@ -9,6 +9,7 @@
 #include "main/frmMainCashier.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/support/TitleBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 
 #include <functional>
@@ -146,19 +146,6 @@ TEST_F(DataEntryWindow, ClosingByTheTitleBarWithATypedLineAsksFirst)
     }
 }
 
-// Where a button of a child window's title bar is, in the frame's coordinates: the maximise, minimise and restore
-// buttons of a window in its normal or minimised state.
-QPoint TitleBarButton(QMdiSubWindow *frame, QStyle::SubControl button)
-{
-    QStyleOptionTitleBar option;
-    option.initFrom(frame);
-    option.subControls = QStyle::SC_All;
-    option.titleBarFlags = frame->windowFlags();
-    option.titleBarState = int(frame->windowState());
-    option.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame));
-    return frame->style()->subControlRect(QStyle::CC_TitleBar, &option, button, frame).center();
-}
-
 // The restore-down button that a maximised child window puts at the right end of the main window's menu bar.
 void ClickRestoreDown(frmMainCashier &main)
 {
@@ -212,15 +199,15 @@ TEST_F(DataEntryWindow, AWindowMaximisedMinimisedOrRestoredKeepsTheKeyboardWhere
     const Change changes[] = {
         {"maximise button",
          [](QMdiSubWindow *frame) {
-             QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(frame, QStyle::SC_TitleBarMaxButton));
+             QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(*frame, QStyle::SC_TitleBarMaxButton));
          }},
         {"double-click on the title bar",
          [](QMdiSubWindow *frame) { QTest::mouseDClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 8)); }},
         {"minimise button, then the minimised window's restore button",
          [](QMdiSubWindow *frame) {
-             QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(frame, QStyle::SC_TitleBarMinButton));
+             QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(*frame, QStyle::SC_TitleBarMinButton));
              ASSERT_TRUE(frame->isMinimized());
-             QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(frame, QStyle::SC_TitleBarNormalButton));
+             QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(*frame, QStyle::SC_TitleBarNormalButton));
          }},
         {"system menu's Maximize",
          [](QMdiSubWindow *frame) {
@@ -231,7 +218,7 @@ TEST_F(DataEntryWindow, AWindowMaximisedMinimisedOrRestoredKeepsTheKeyboardWhere
          }},
         {"maximised, then the menu bar's restore-down button",
          [&main](QMdiSubWindow *frame) {
-             QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(frame, QStyle::SC_TitleBarMaxButton));
+             QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(*frame, QStyle::SC_TitleBarMaxButton));
              ASSERT_TRUE(frame->isMaximized());
              ClickRestoreDown(main);
          }},

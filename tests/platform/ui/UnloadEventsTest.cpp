@@ -1,4 +1,5 @@
 #include "platform/ui/UnloadEvents.h"
+#include "platform/ui/support/TitleBar.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -7,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -64,17 +64,10 @@ TEST_F(UnloadChildWindow, TheTitleBarAsksAndAHandlerThatCancelsKeepsWindowAndFra
     EXPECT_EQ(modes, (QList<int>{vbFormControlMenu, vbFormControlMenu}));
 }
 
-// The centre of the frame's close box, as its style lays the title bar out.
+// The centre of the frame's close box.
 QPoint CloseBox(QMdiSubWindow &frame)
 {
-    QStyleOptionTitleBar option;
-    option.initFrom(&frame);
-    option.subControls = QStyle::SC_All;
-    option.titleBarFlags = frame.windowFlags();
-    option.titleBarState = frame.windowState();
-    option.text = frame.windowTitle();
-    option.rect = QRect(0, 0, frame.width(), frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame));
-    return frame.style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, &frame).center();
+    return TitleBarButton(frame, QStyle::SC_TitleBarCloseButton);
 }
 
 void SendMouse(QWidget &widget, QEvent::Type type, QPoint at, Qt::MouseButton button)
