@@ -1,12 +1,15 @@
 // A cashier who minimises the program to look something up in another one, and restores it from the task bar, under a
 // window manager: the program comes back as it was left, the keyboard where it was, a date box's caret in the part
 // being typed; a window the program opens afterwards starts its date box at the first part as always. A receipt
-// window maximised by its own title-bar button half-way through an amount keeps the amount as typed so far.
+// window maximised by its own title-bar button half-way through an amount keeps the amount as typed so far, and so does
+// one the cashier leaves for another receipt window and takes back by the title bars.
 
 #include "e2e/Walk.h"
 
 #include <QDate>
 #include <QTemporaryDir>
+
+#include <functional>
 
 using namespace e2e;
 
@@ -107,6 +110,33 @@ TEST_F(RestoredProgram, AKeptReportDialogOpenedAfterARestoreTakesADateTypedAtOnc
     ExitProgram(station);
 }
 
+// A cash assessment of `amount` typed in OR Data Entry (its patient taken as the payor) and paid in cash, the cashier
+// doing something else after the Cash Tendered's first digit, `1`, and typing the rest, `500`, afterwards: the receipt
+// saves 1,500.00 tendered and `change` owed on it.
+void TenderedInTwoGoes(Workstation &station, const DemoHospital &hospital, const QString &main,
+                       const QString &assessment, const QString &amount, const std::function<void()> &between,
+                       const QString &change)
+{
+    TypeCashAssessment(station, main, assessment);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    // Enter in the Cash Amount goes on to the Cash Tendered, which proposes the cash amount, selected.
+    ClickAndType(station, main, kCashAmountX, kCashAmountY, amount);
+    station.Type(QStringLiteral("1"));
+    between();
+    station.Type(QStringLiteral("500"));
+    SaveWithReceiptsInfo(station, main);
+    if (::testing::Test::HasFatalFailure())
+        return;
+
+    const QString sql = QStringLiteral("SELECT printf('%.2f', CashTendered), printf('%.2f', ChangeAmount) FROM "
+                                       "tbCashORMaster WHERE PaymentFor = '%1'")
+                            .arg(assessment);
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"), sql, 1, kSaveMs)) << qPrintable(station.Diagnose());
+    EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"), sql),
+              (QList<QStringList>{{QStringLiteral("1500.00"), change}}));
+}
+
 // The cash tendered's first digit typed when the cashier maximises OR Data Entry with its own maximise button: the
 // digits typed after it follow it, and the receipt saves the amount typed and the change owed on it.
 TEST_F(RestoredProgram, ACashTenderedTypedHalfWayBeforeTheWindowIsMaximisedIsSavedAsTyped)
@@ -115,26 +145,39 @@ TEST_F(RestoredProgram, ACashTenderedTypedHalfWayBeforeTheWindowIsMaximisedIsSav
     const QString main = LogInToMain(station, QStringLiteral("CASHIER1"));
     if (HasFailure())
         return;
-    // The cash assessment of 400.00, its patient taken as the payor.
-    const QString assessment = QStringLiteral("AS0000101");
-    TypeCashAssessment(station, main, assessment);
+    // The cash assessment of 400.00.
+    TenderedInTwoGoes(
+        station, hospital, main, QStringLiteral("AS0000101"), QStringLiteral("400"),
+        [&] { station.Click(main, kDataEntryMaximiseX, kDataEntryMaximiseY); }, QStringLiteral("1100.00"));
     if (HasFatalFailure())
         return;
-    // Enter in the Cash Amount goes on to the Cash Tendered, which proposes the cash amount, selected.
-    ClickAndType(station, main, kCashAmountX, kCashAmountY, QStringLiteral("400"));
-    station.Type(QStringLiteral("1"));
-    station.Click(main, kDataEntryMaximiseX, kDataEntryMaximiseY);
-    station.Type(QStringLiteral("500"));
-    SaveWithReceiptsInfo(station, main);
-    if (HasFatalFailure())
-        return;
+    ExitProgram(station);
+}
 
-    const QString sql = QStringLiteral("SELECT printf('%.2f', CashTendered), printf('%.2f', ChangeAmount) FROM "
-                                       "tbCashORMaster WHERE PaymentFor = '%1'")
-                            .arg(assessment);
-    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"), sql, 1, kSaveMs)) << qPrintable(station.Diagnose());
-    EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"), sql),
-              (QList<QStringList>{{QStringLiteral("1500.00"), QStringLiteral("1100.00")}}));
+// The cash tendered's first digit typed in OR Data Entry when the cashier clicks the title bar of Temporary Receipt
+// Entry beside it, then OR Data Entry's own: the digits typed after it follow it, and the receipt saves the amount
+// typed and the change owed on it.
+TEST_F(RestoredProgram, ACashTenderedTypedHalfWayBeforeAnotherWindowIsLookedAtIsSavedAsTyped)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"), true);
+    const QString main = LogInToMain(station, QStringLiteral("CASHIER1"));
+    if (HasFailure())
+        return;
+    OpenEntryWindow(station, kTREntryX);
+    if (HasFatalFailure())
+        return;
+    // OR Data Entry in front again, Temporary Receipt Entry's title bar standing out at its right.
+    station.Click(main, kDataEntryTitleX, kDataEntryTitleY);
+    // The cash assessment of 450.00.
+    TenderedInTwoGoes(
+        station, hospital, main, QStringLiteral("AS0000102"), QStringLiteral("450"),
+        [&] {
+            station.Click(main, kTemporaryReceiptTitleX, kTemporaryReceiptTitleY);
+            station.Click(main, kDataEntryTitleX, kDataEntryTitleY);
+        },
+        QStringLiteral("1050.00"));
+    if (HasFatalFailure())
+        return;
     ExitProgram(station);
 }
 

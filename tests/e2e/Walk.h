@@ -100,8 +100,11 @@ constexpr int kORNumberX = 138, kORNumberY = 146;
 constexpr int kCompanyCodeX = 626, kCompanyCodeY = 186;
 constexpr int kNextX = 1268, kNextY = 870;
 
-// OR Data Entry's own maximise button, at the right end of its title bar.
+// OR Data Entry's own maximise button, at the right end of its title bar, and a place on its title bar.
 constexpr int kDataEntryMaximiseX = 1457, kDataEntryMaximiseY = 88;
+constexpr int kDataEntryTitleX = 300, kDataEntryTitleY = 88;
+// The end of Temporary Receipt Entry's title bar that stands out to the right of OR Data Entry in front of it.
+constexpr int kTemporaryReceiptTitleX = 1512, kTemporaryReceiptTitleY = 215;
 
 // Tool-bar buttons of the main window (its coordinates on the 1600 x 1000 display).
 constexpr int kToolBarY = 46;

@@ -5,8 +5,11 @@
 
 #include "platform/db/sqlite/StandinBackend.h"
 #include "platform/ui/KeyEvents.h"
+#include "platform/ui/support/Carets.h"
+#include "platform/ui/support/TitleBar.h"
 #include "printing/frmSelectDate.h"
 
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -189,6 +192,27 @@ TEST_F(RefundWindow, AStartAfterTheEndIsRefusedOnLeavingThePicker)
     start->setDate(QDate::currentDate());
     Get<QLineEdit>("txtDoctorID")->setFocus();
     EXPECT_EQ(TraceStartingWith(QStringLiteral("billing..sp_Bill")).size(), 1);
+}
+
+// The cashier half-way through the Start date maximises the window by its title-bar button, then restores it down by
+// the button the maximised window puts in the main window's menu bar: the keyboard stays in the date, and no box the
+// keyboard passed on the way (the patient's) shows a caret beside it.
+TEST_F(RefundWindow, AWindowMaximisedOrRestoredDownShowsACaretOnlyInTheBoxWithTheKeyboard)
+{
+    const SteadyCarets steady;
+    auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    auto *start = Get<QDateEdit>("DTPickerStart");
+    start->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(start, "12");
+    QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(*frame, QStyle::SC_TitleBarMaxButton));
+    ASSERT_TRUE(frame->isMaximized());
+    EXPECT_EQ(QApplication::focusWidget(), start);
+    EXPECT_EQ(StrayCarets({frame}), QStringList()) << "maximised";
+    ClickRestoreDown(*main->menuBar());
+    ASSERT_FALSE(frame->isMaximized());
+    EXPECT_EQ(QApplication::focusWidget(), start);
+    EXPECT_EQ(StrayCarets({frame}), QStringList()) << "restored down";
 }
 
 TEST_F(RefundWindow, DetailsShowTheSelectedVouchersAmountsAndThePopUpsNeedRows)

@@ -268,6 +268,12 @@ QList<QWidget *> ControlEvents::RegisteredChain(QWidget *widget) const
 void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
 {
     Landed(now);
+    // The keyboard has come back from another window to the control of this one that had it: no move.
+    const QPointer<QWidget> cameBack = std::exchange(m_cameBack, nullptr);
+    if (now && now == cameBack) {
+        m_parkedFrom = nullptr;
+        return;
+    }
     if (!old || !now)
         return;
     QWidget *root = FocusRoot(old);
@@ -425,6 +431,15 @@ bool ControlEvents::ChangeState(QWidget *window, QWindowStateChangeEvent *event)
         windows->removeAll(guard);
         windows->removeAll(nullptr);
     }
+    // A control the focus passed through was shown again while Qt counted it as having the keyboard, and so shows a
+    // caret of its own: it is told that it has not got the keyboard, as a window going to the back tells its control,
+    // which leaves its text and selection as they are.
+    if (m_holding.isEmpty()) {
+        for (const QPointer<QWidget> &control : std::exchange(m_passedThrough, {})) {
+            if (control && control != QApplication::focusWidget())
+                Tell(control, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        }
+    }
     if (!keeper || m_unaware != keeper)
         return true; // the keyboard went on to another window, and the control has been told
     QWidget *now = QApplication::focusWidget();
@@ -433,12 +448,7 @@ bool ControlEvents::ChangeState(QWidget *window, QWindowStateChangeEvent *event)
     } else if (guard && now && now != window && window->isAncestorOf(now)) {
         // Another control of the window has the keyboard after all: both are told, in the order Qt tells them.
         TellFocusLost(Qt::OtherFocusReason);
-        QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
-        const QScopedValueRollback<bool> telling(m_telling, true);
-        const QPointer<QWidget> told(now);
-        QCoreApplication::sendEvent(now, &in);
-        if (told)
-            QCoreApplication::sendEvent(told->style(), &in);
+        Tell(now, QEvent::FocusIn, Qt::OtherFocusReason);
     }
     // Otherwise the minimised window's frame holds the keyboard: the control has it back when the window is restored.
     return true;
@@ -449,8 +459,11 @@ bool ControlEvents::HoldsFocusEvent(QWidget *receiver, const QFocusEvent *event)
     if (m_telling)
         return false;
     for (const QPointer<QWidget> &window : std::as_const(m_holding)) {
-        if (window && window != receiver && window->isAncestorOf(receiver))
+        if (window && window != receiver && window->isAncestorOf(receiver)) {
+            if (event->type() == QEvent::FocusIn && receiver != m_unaware && !m_passedThrough.contains(receiver))
+                m_passedThrough.append(receiver);
             return true;
+        }
     }
     if (event->type() == QEvent::FocusOut) {
         // A child window's frame takes the focus from its control when the cashier clicks the title bar, a caption or
@@ -467,23 +480,82 @@ bool ControlEvents::HoldsFocusEvent(QWidget *receiver, const QFocusEvent *event)
         m_unaware = nullptr;
         return true;
     }
-    // The keyboard goes on to another control (or window) than the one it left for the frame: that one is told it
-    // lost the focus first.
-    if (receiver != FocusRoot(m_unaware))
+    // The keyboard goes on to another control than the one it left for the frame: that one is told it lost the focus
+    // first; to another window, it is told so as a window going to the back tells it, and has it back on the way back.
+    QWidget *root = FocusRoot(m_unaware);
+    if (receiver == root)
+        return false;
+    if (FocusRoot(receiver) != root)
+        LeftForAnotherWindow(std::exchange(m_unaware, nullptr));
+    else
         TellFocusLost(event->reason());
     return false;
 }
 
-void ControlEvents::TellFocusLost(Qt::FocusReason reason)
+bool ControlEvents::LeavesForAnotherWindow(QWidget *control, const QFocusEvent *event)
 {
-    const QPointer<QWidget> control = std::exchange(m_unaware, nullptr);
+    // A window of the program's own coming to the front tells the control so already (a message box, a dialog).
+    if (m_telling || event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return false;
+    QWidget *root = FocusRoot(control);
+    QWidget *now = QApplication::focusWidget();
+    if (!root || root == control || root->windowType() != Qt::SubWindow || !now || FocusRoot(now) == root ||
+        now->window() != control->window())
+        return false;
+    LeftForAnotherWindow(control);
+    return true;
+}
+
+void ControlEvents::LeftForAnotherWindow(QWidget *control)
+{
     if (!control)
         return;
-    QFocusEvent out(QEvent::FocusOut, reason);
+    const QWidget *root = FocusRoot(control);
+    m_away.removeIf([root](const QPointer<QWidget> &away) { return !away || FocusRoot(away) == root; });
+    m_away.append(control);
+    Tell(control, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+}
+
+bool ControlEvents::ComesBack(QWidget *control, const QFocusEvent *event)
+{
+    if (m_telling)
+        return false;
+    const QWidget *root = FocusRoot(control);
+    if (!root || root == control)
+        return false;
+    // The window's keyboard is in one of its controls again, whichever it is.
+    QPointer<QWidget> away;
+    m_away.removeIf([root, &away](const QPointer<QWidget> &candidate) {
+        if (candidate && FocusRoot(candidate) != root)
+            return false;
+        if (candidate)
+            away = candidate;
+        return true;
+    });
+    // A click into the box is a click into it, as from any other window.
+    if (away != control || event->reason() == Qt::MouseFocusReason)
+        return false;
+    m_cameBack = control;
+    m_focusedIn = control;
+    m_focusInReason = Qt::ActiveWindowFocusReason;
+    Tell(control, QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    return true;
+}
+
+void ControlEvents::TellFocusLost(Qt::FocusReason reason)
+{
+    if (QWidget *control = std::exchange(m_unaware, nullptr))
+        Tell(control, QEvent::FocusOut, reason);
+}
+
+void ControlEvents::Tell(QWidget *control, QEvent::Type type, Qt::FocusReason reason)
+{
+    const QPointer<QWidget> told(control);
+    QFocusEvent event(type, reason);
     const QScopedValueRollback<bool> telling(m_telling, true);
-    QCoreApplication::sendEvent(control, &out);
-    if (control)
-        QCoreApplication::sendEvent(control->style(), &out);
+    QCoreApplication::sendEvent(control, &event);
+    if (told)
+        QCoreApplication::sendEvent(told->style(), &event);
 }
 
 void ControlEvents::Opened(QWidget *window)
@@ -719,15 +791,17 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
         auto *widget = qobject_cast<QWidget *>(watched);
         if (!widget)
             return false;
-        if (HoldsFocusEvent(widget, static_cast<QFocusEvent *>(event)))
+        const auto *focusEvent = static_cast<QFocusEvent *>(event);
+        if (HoldsFocusEvent(widget, focusEvent) || ComesBack(widget, focusEvent))
             return true;
         m_focusedIn = widget;
-        m_focusInReason = static_cast<QFocusEvent *>(event)->reason();
+        m_focusInReason = focusEvent->reason();
         return false;
     }
     case QEvent::FocusOut: {
         auto *widget = qobject_cast<QWidget *>(watched);
-        return widget && HoldsFocusEvent(widget, static_cast<QFocusEvent *>(event));
+        const auto *focusEvent = static_cast<QFocusEvent *>(event);
+        return widget && (HoldsFocusEvent(widget, focusEvent) || LeavesForAnotherWindow(widget, focusEvent));
     }
     case QEvent::WindowStateChange: {
         auto *window = qobject_cast<QWidget *>(watched);

@@ -90,6 +90,18 @@ private:
     bool HoldsFocusEvent(QWidget *receiver, const QFocusEvent *event);
     // Tells the control that was not told it lost the focus, with this reason.
     void TellFocusLost(Qt::FocusReason reason);
+    // A control of a child window loses the keyboard to another window of the program (another child window, the main
+    // window's own controls): true when the focus event is held back from it and it is told instead as a window going
+    // to the back tells it, which leaves its caret and selection as they are.
+    bool LeavesForAnotherWindow(QWidget *control, const QFocusEvent *event);
+    // Tells the control so, and keeps it as the control its window's keyboard comes back to.
+    void LeftForAnotherWindow(QWidget *control);
+    // The keyboard comes back to that control from another window, by whatever road (a title bar, a minimised bar, a
+    // menu item, code), not by a click into it: true when the focus event is held back from it and it is told instead
+    // as a window coming to the front tells it, which selects nothing and leaves the caret where it was.
+    bool ComesBack(QWidget *control, const QFocusEvent *event);
+    // Sends the control (and its style, as Qt does) a focus event of this kind and reason that is let through.
+    void Tell(QWidget *control, QEvent::Type type, Qt::FocusReason reason);
     // The focus has landed in a control: the first landing in a window just opened or shown again puts a box of
     // parts (a date, a time) that Qt left as an earlier showing left it at its first part, selected.
     void Landed(QWidget *control);
@@ -153,6 +165,12 @@ private:
     // The control that holds the keyboard of its child window without having been told that the focus left it for
     // the window's frame or went through other controls while the window changed its state.
     QPointer<QWidget> m_unaware;
+    // The controls the focus passed through while their window changed its state, told nothing of it.
+    QList<QPointer<QWidget>> m_passedThrough;
+    // For each child window whose keyboard went to another window of the program, the control that had it, and the
+    // control the keyboard has just come back to (its focus change is no move).
+    QList<QPointer<QWidget>> m_away;
+    QPointer<QWidget> m_cameBack;
     // Windows the program opened or showed again in which the focus has not landed yet.
     QList<QPointer<QWidget>> m_opened;
     // Windows that code is closing.

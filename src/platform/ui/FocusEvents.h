@@ -28,19 +28,26 @@ namespace ui {
 //   2. LostFocus of the control.
 //   3. GotFocus of the control receiving focus.
 // Focus moved by Tab, by a click, by an access key, by SendTab and by code (setFocus) all count; focus pushed
-// away because code hid or disabled the control raises LostFocus and GotFocus but no Validate. Focus moving to
-// another window (a message box, another window of the program, another program) raises none of them, nor
-// does its coming back. Focus changes made by a Validate handler itself raise nothing. A click on a greyed box, a
-// caption or the frame of a child window, which Qt answers by giving the frame the focus and the frame by handing it
-// back, raises nothing either: the keyboard stays where it was, and the box keeps its caret and selection.
+// away because code hid or disabled the control raises LostFocus and GotFocus but no Validate. Focus changes made by
+// a Validate handler itself raise nothing. A click on a greyed box, a caption or the frame of a child window, which Qt
+// answers by giving the frame the focus and the frame by handing it back, raises nothing either: the keyboard stays
+// where it was, and the box keeps its caret and selection.
+//
+// Focus moving to another window (a message box, another window of the program, another program) raises none of
+// them, nor does its coming back, by whatever road it comes back: a click on the window's title bar or frame, the
+// restore of its minimised bar, the menu item or tool-bar button that brings it to the front, the task bar. Leaving
+// and coming back is no move: the control that had the keyboard has it back with its caret and selection as the
+// cashier left them, so that the rest of a half-typed amount or text goes where it was going. A click into a box of
+// the window taken back is a click into that box: the keyboard goes there. Only the control that has the keyboard
+// shows a caret, or any other sign of holding it.
 //
 // A child window that the cashier maximises, minimises and restores, or restores down from maximised (by its title-bar
 // buttons, a double-click on its title bar, its system menu, the buttons a maximised window puts at the right end of
 // the main window's menu bar, or code) is no entry into a box and no move: the control that had the keyboard keeps it,
 // or has it back when the minimised window is restored, with its caret and selection as they were. Nothing is asked
-// or raised, the controls the focus passes through on the way are told nothing, and the rest of a half-typed date or
-// amount goes where it was going. A minimised window's box is told that it lost the keyboard only when the keyboard
-// goes on to another window; coming back to it from there is an entry as any other.
+// or raised, the controls the focus passes through on the way are told nothing and show no caret, and the rest of a
+// half-typed date or amount goes where it was going. A minimised window's box holds its window's keyboard until the
+// keyboard goes on to another window; it comes back to the box as from any other window (above).
 //
 // A move that a refusal has just undone, made again at once from inside that focus change by something that takes
 // the focus on every focus change (the refusing control still holding what it held, and no key or press of the
@@ -53,13 +60,13 @@ namespace ui {
 // when the cashier leaves by Tab or Enter): a handler moves the focus with MoveFocus, which then leaves it where
 // the cashier clicked. A Validate handler that refuses still sends the focus where it asked (see 1. above).
 //
-// A window that the program opens, or shows again for a new use (a kept dialog opened from the menu, a child window
-// the program shows), and that puts the keyboard in a box of parts (a date, a time) puts the caret in the box's first
-// part, selected, every time: a date typed at once replaces the whole date, also in a window kept from one showing to
-// the next, where the box would otherwise keep the caret where the last showing left it. A window that the desktop
-// hides and shows again is not opened: the program minimised and restored from the task bar, or a window made active
-// again after another program's, leaves every box's caret and selection where the cashier left them, so that the rest
-// of a date typed half-way goes where it was going.
+// A window that the program opens, or shows again for a new use (a kept dialog opened from the menu, a hidden child
+// window the program shows), and that puts the keyboard in a box of parts (a date, a time) puts the caret in the box's
+// first part, selected, every time: a date typed at once replaces the whole date, also in a window kept from one
+// showing to the next, where the box would otherwise keep the caret where the last showing left it. A window that the
+// desktop hides and shows again is not opened: the program minimised and restored from the task bar, or a window made
+// active again after another program's, leaves every box's caret and selection where the cashier left them, so that the
+// rest of a date typed half-way goes where it was going.
 //
 // Registering again replaces the handler; an empty function removes it. Handlers go with their control.
 // Focus only moves in the active window: tests show their window and make it active

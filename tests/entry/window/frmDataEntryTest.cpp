@@ -9,6 +9,7 @@
 #include "main/frmMainCashier.h"
 #include "platform/ui/MessageScript.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/support/Carets.h"
 #include "platform/ui/support/TitleBar.h"
 
 #include <QAction>
@@ -146,26 +147,18 @@ TEST_F(DataEntryWindow, ClosingByTheTitleBarWithATypedLineAsksFirst)
     }
 }
 
-// The restore-down button that a maximised child window puts at the right end of the main window's menu bar.
-void ClickRestoreDown(frmMainCashier &main)
-{
-    QWidget *buttons = main.menuBar()->cornerWidget(Qt::TopRightCorner);
-    ASSERT_NE(buttons, nullptr) << "no buttons of a maximised window in the menu bar";
-    QStyleOptionComplex option;
-    option.initFrom(buttons);
-    option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
-    const QPoint at =
-        buttons->style()->subControlRect(QStyle::CC_MdiControls, &option, QStyle::SC_MdiNormalButton, buttons).center();
-    QTest::mouseClick(buttons, Qt::LeftButton, {}, at);
-}
-
 // A cashier half-way through a box of a receipt window (a cheque's date with its month and day typed, the cash
-// tendered with its first digit, a cheque's number) maximises the window, minimises and restores it, or restores it
-// down, by its title bar, its buttons or its system menu: the keyboard stays in the box with its caret and selection,
-// and the rest typed goes on where it was going. The window's activation (which writes today into the cheque date)
-// does not run again.
+// tendered with its first digit or as entered with its proposal selected, a cheque's number) maximises the window,
+// minimises and restores it, or restores it down, by its title bar, its buttons or its system menu; or leaves it for
+// the other receipt window and takes it back, by the title bars, by its minimised bar, or by the menu item that brings
+// it to the front: the keyboard is in the box with its caret and selection as they were, the rest typed goes on where
+// it was going, and no other box shows a caret. The window's own state change does not run its activation (which
+// writes today into the cheque date); coming back from another window does, so the cheque date is left out there.
 TEST_F(DataEntryWindow, AWindowMaximisedMinimisedOrRestoredKeepsTheKeyboardWhereTheCashierWasTyping)
 {
+    const SteadyCarets steady;
+    RegisterDataEntryWindow(MainHooks::Instance());
+    RegisterManualAndTemporaryWindows(MainHooks::Instance());
     ReceiptSeriesRecord &series = WorkstationState::Instance().ReceiptSeries;
     series.NextORNumber = series.NextPRNumber = 1;
     series.ORSuffix = QStringLiteral("A");
@@ -187,56 +180,107 @@ TEST_F(DataEntryWindow, AWindowMaximisedMinimisedOrRestoredKeepsTheKeyboardWhere
          [](frmReceiptEntry &w) { return w.dtpCheckDate->date().toString(Qt::ISODate); }, "2025-12-11"},
         {"cash tendered", [](frmReceiptEntry &w) { return w.txtCashTendered; }, "1", "500",
          [](frmReceiptEntry &w) { return w.txtCashTendered->text(); }, "1500"},
+        {"cash tendered as entered", [](frmReceiptEntry &w) { return w.txtCashTendered; }, "", "1500",
+         [](frmReceiptEntry &w) { return w.txtCashTendered->text(); }, "1500"},
         {"cheque number", [](frmReceiptEntry &w) { return w.txtCheckNum; }, "CHK-", "1101",
          [](frmReceiptEntry &w) { return w.txtCheckNum->text(); }, "CHK-1101"},
     };
+    // Where the caret stands in the box and what is selected.
+    const auto caretOf = [](QWidget *box) {
+        if (auto *text = qobject_cast<QLineEdit *>(box))
+            return QStringLiteral("'%1' selected, caret at %2").arg(text->selectedText()).arg(text->cursorPosition());
+        if (auto *date = qobject_cast<QDateEdit *>(box))
+            return QStringLiteral("part %1").arg(date->currentSectionIndex());
+        return QString();
+    };
     const auto frameOf = [](frmReceiptEntry *window) { return qobject_cast<QMdiSubWindow *>(window->parentWidget()); };
+    const auto clickTitleBar = [](QMdiSubWindow *frame) {
+        QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 8));
+    };
     struct Change
     {
         const char *name;
-        std::function<void(QMdiSubWindow *)> change;
+        std::function<void(QMdiSubWindow *frame, QMdiSubWindow *other, EntryWindowKind kind)> change;
+        bool fromAnotherWindow = false;
     };
     const Change changes[] = {
         {"maximise button",
-         [](QMdiSubWindow *frame) {
+         [](QMdiSubWindow *frame, QMdiSubWindow *, EntryWindowKind) {
              QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(*frame, QStyle::SC_TitleBarMaxButton));
          }},
         {"double-click on the title bar",
-         [](QMdiSubWindow *frame) { QTest::mouseDClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 8)); }},
+         [](QMdiSubWindow *frame, QMdiSubWindow *, EntryWindowKind) {
+             QTest::mouseDClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 8));
+         }},
         {"minimise button, then the minimised window's restore button",
-         [](QMdiSubWindow *frame) {
+         [](QMdiSubWindow *frame, QMdiSubWindow *, EntryWindowKind) {
              QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(*frame, QStyle::SC_TitleBarMinButton));
              ASSERT_TRUE(frame->isMinimized());
              QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(*frame, QStyle::SC_TitleBarNormalButton));
          }},
         {"system menu's Maximize",
-         [](QMdiSubWindow *frame) {
+         [](QMdiSubWindow *frame, QMdiSubWindow *, EntryWindowKind) {
              for (QAction *action : frame->systemMenu()->actions()) {
                  if (action->text().remove(QLatin1Char('&')) == QLatin1String("Maximize"))
                      action->trigger();
              }
          }},
         {"maximised, then the menu bar's restore-down button",
-         [&main](QMdiSubWindow *frame) {
+         [&main](QMdiSubWindow *frame, QMdiSubWindow *, EntryWindowKind) {
              QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(*frame, QStyle::SC_TitleBarMaxButton));
              ASSERT_TRUE(frame->isMaximized());
-             ClickRestoreDown(main);
+             ClickRestoreDown(*main.menuBar());
          }},
+        {"the other window's title bar, then this window's",
+         [&main, clickTitleBar](QMdiSubWindow *frame, QMdiSubWindow *other, EntryWindowKind) {
+             clickTitleBar(other);
+             ASSERT_EQ(main.mdiArea()->activeSubWindow(), other);
+             clickTitleBar(frame);
+         },
+         true},
+        {"minimised, the other window's title bar, then restored from its minimised bar",
+         [&main, clickTitleBar](QMdiSubWindow *frame, QMdiSubWindow *other, EntryWindowKind) {
+             // The pointer comes from this window's title bar, clicked last.
+             PointTo(*frame, TitleBarButton(*frame, QStyle::SC_TitleBarMinButton));
+             QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(*frame, QStyle::SC_TitleBarMinButton));
+             ASSERT_TRUE(frame->isMinimized());
+             clickTitleBar(other);
+             ASSERT_EQ(main.mdiArea()->activeSubWindow(), other);
+             QTest::mouseClick(frame, Qt::LeftButton, {}, TitleBarButton(*frame, QStyle::SC_TitleBarNormalButton));
+         },
+         true},
+        {"the other window's title bar, then the menu item that brings this window to the front",
+         [&main, clickTitleBar](QMdiSubWindow *, QMdiSubWindow *other, EntryWindowKind kind) {
+             clickTitleBar(other);
+             ASSERT_EQ(main.mdiArea()->activeSubWindow(), other);
+             main.Item(QLatin1String(kind == EntryWindowKind::Standard ? "mnuDataEntry" : "mnuTemporaryReceipt"))
+                 ->trigger();
+         },
+         true},
     };
-    for (EntryWindowKind kind : {EntryWindowKind::Standard, EntryWindowKind::Temporary}) {
+    const EntryWindowKind kinds[] = {EntryWindowKind::Standard, EntryWindowKind::Temporary};
+    for (EntryWindowKind kind : kinds) {
         frmReceiptEntry *window = ShowEntryWindow(kind, main);
-        QMdiSubWindow *frame = frameOf(window);
         window->txtRefNum->setText(kind == EntryWindowKind::Temporary ? QStringLiteral("PR000001")
                                                                       : QStringLiteral("OR000001A"));
         window->txtCashAmount->setText(QStringLiteral("400"));
+    }
+    for (EntryWindowKind kind : kinds) {
+        frmReceiptEntry *window = EntryWindow(kind);
+        QMdiSubWindow *frame = frameOf(window);
+        QMdiSubWindow *other = frameOf(EntryWindow(kind == kinds[0] ? kinds[1] : kinds[0]));
         for (const Change &change : changes) {
             for (const Box &box : boxes) {
+                QWidget *typedIn = box.box(*window);
+                if (change.fromAnotherWindow && typedIn == window->dtpCheckDate)
+                    continue;
                 SCOPED_TRACE(std::string(EntryWindowKindName(kind)) + ", " + box.name + ", " + change.name);
+                other->showNormal();
                 frame->showNormal();
+                main.mdiArea()->setActiveSubWindow(frame);
                 // The box made afresh while the keyboard is still in the one before (which holds what was typed
                 // there), then entered as Tab or Enter enter it: the date's month selected, the cash tendered
                 // proposing the cash amount, selected.
-                QWidget *typedIn = box.box(*window);
                 if (typedIn == window->dtpCheckDate)
                     window->dtpCheckDate->setDate(QDate(2026, 2, 2));
                 else if (auto *text = qobject_cast<QLineEdit *>(typedIn))
@@ -244,15 +288,19 @@ TEST_F(DataEntryWindow, AWindowMaximisedMinimisedOrRestoredKeepsTheKeyboardWhere
                 typedIn->setFocus(Qt::TabFocusReason);
                 ASSERT_EQ(QApplication::focusWidget(), typedIn);
                 QTest::keyClicks(typedIn, QString::fromLatin1(box.typedBefore));
+                const QString caret = caretOf(typedIn);
 
-                change.change(frame);
+                change.change(frame, other, kind);
                 EXPECT_EQ(QApplication::focusWidget(), typedIn);
+                EXPECT_EQ(caretOf(typedIn), caret);
+                EXPECT_EQ(StrayCarets({frame, other}), QStringList()) << "boxes that show a caret";
                 QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(box.typedAfter));
                 EXPECT_EQ(box.holds(*window), QString::fromLatin1(box.expected));
             }
         }
-        frame->showNormal();
     }
+    for (QMdiSubWindow *frame : main.mdiArea()->subWindowList())
+        frame->showNormal();
 }
 
 } // namespace
