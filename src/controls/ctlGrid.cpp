@@ -39,6 +39,17 @@ QFont EditorFont()
     return font;
 }
 
+// The window that holds the widget as the keyboard knows windows: a child window of the main window's area, or the
+// top-level window.
+const QWidget *WindowOf(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->isWindow() || w->windowType() == Qt::SubWindow)
+            return w;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ctlGrid::ctlGrid(QWidget *parent)
@@ -510,7 +521,14 @@ void ctlGrid::FocusChanged(QWidget *old, QWidget *now)
     QWidget *focus = QApplication::focusWidget();
     if (!focus || isAncestorOf(focus))
         return;
-    if (old && isAncestorOf(old)) {
+    // The keyboard gone to another window of the program (another child window, the main window's own controls), or
+    // held for a moment by this child window's frame (a click on its title bar), comes back to the editor as the
+    // cashier left it: the editor stays open on its cell with the text typed so far. Once it lands on another control
+    // of this window, the editor closes, as when the cashier leaves the grid for it.
+    const QWidget *window = WindowOf(this);
+    if (focus == window || (WindowOf(focus) != window && focus->window() == this->window()))
+        return;
+    if ((old && isAncestorOf(old)) || (old && WindowOf(old) != window && txtEntry->isVisible())) {
         txtEntry->hide();
         cmdEntry->hide();
     }
@@ -523,7 +541,9 @@ bool ctlGrid::eventFilter(QObject *watched, QEvent *event)
             return EditorKeyPress(static_cast<QKeyEvent *>(event));
         if (event->type() == QEvent::FocusOut)
             m_previousFocus = txtEntry;
-        if (event->type() == QEvent::FocusIn && !m_internalFocus) {
+        // A window made active again gives the editor the keyboard back as it was: nothing is selected afresh.
+        if (event->type() == QEvent::FocusIn && !m_internalFocus &&
+            static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
             m_nextColumn = -1;
             m_lastKey = 0;
             txtEntry->selectAll();

@@ -2,13 +2,18 @@
 #include "main/Module1.h"
 #include "platform/ui/FocusEvents.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/support/TitleBar.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "common/QStringPrinter.h"
 
@@ -341,6 +346,58 @@ TEST_F(GridWindow, SharedRoutinesReadTheGrid)
     EXPECT_FALSE(GridHasDuplicate(*grid->Model(), 1, QStringLiteral("D001"), 1)) << "the current row does not count";
     EXPECT_TRUE(GridHasDuplicate(*grid->Model(), 1, QStringLiteral("D002"), 1));
     EXPECT_FALSE(GridHasDuplicate(*grid->Model(), 1, QStringLiteral("D002"), 3));
+}
+
+// A cashier half-way through a cell of a grid in a child window leaves it for another child window (by its title bar)
+// or for another program, and comes back (by the child window's title bar, the program made active again), or clicks
+// the child window's own title bar: the editor
+// is still open on the cell with the text as typed, the caret where it was and nothing selected, and the rest typed
+// goes on after it.
+TEST(ctlGridInChildWindow, AHalfTypedCellIsKeptWhenTheCashierLeavesTheWindowAndComesBack)
+{
+    QMdiArea area;
+    auto *grid = new ctlGrid;
+    grid->SetCols(3);
+    grid->SetRows(3);
+    QMdiSubWindow *frame = area.addSubWindow(grid);
+    QMdiSubWindow *other = area.addSubWindow(new QLineEdit);
+    area.resize(900, 600);
+    area.show();
+    frame->setGeometry(0, 0, 400, 300);
+    other->setGeometry(450, 0, 400, 300);
+    QApplication::setActiveWindow(&area);
+    auto *editor = grid->findChild<QLineEdit *>(QStringLiteral("txtEntry"));
+    const struct
+    {
+        const char *road;
+        std::function<void()> away, back;
+    } roads[] = {
+        {"another child window's title bar, then this one's",
+         [other] { QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(other->width() / 2, 8)); },
+         [frame] { QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 8)); }},
+        {"this child window's own title bar", [] {},
+         [frame] { QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 8)); }},
+        {"another program, then this one", [] { QApplication::setActiveWindow(nullptr); },
+         [&area] { QApplication::setActiveWindow(&area); }},
+    };
+    for (const auto &road : roads) {
+        SCOPED_TRACE(road.road);
+        area.setActiveSubWindow(frame);
+        auto *part = grid->findChild<ui::Grid *>(QStringLiteral("grdGrid"));
+        QTest::mouseClick(part->viewport(), Qt::LeftButton, {}, part->visualRect(part->Model()->index(1, 1)).center());
+        ASSERT_TRUE(editor->isVisible());
+        editor->clear();
+        QTest::keyClicks(editor, QStringLiteral("12"));
+        road.away();
+        road.back();
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_EQ(editor->text(), QStringLiteral("12"));
+        EXPECT_FALSE(editor->hasSelectedText());
+        EXPECT_EQ(editor->cursorPosition(), 2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        EXPECT_EQ(editor->text(), QStringLiteral("123"));
+    }
 }
 
 } // namespace
