@@ -34,7 +34,8 @@ private:
 // The boxes (a text box, the text part of a date or a list) under the windows that draw a caret while the keyboard is
 // in another control: each such box believes it has the keyboard. A box is looked at, told it lost the keyboard as a
 // window going to the back tells it (which leaves its text and selection as they are), and looked at again: a box that
-// showed a caret shows none the second time. Carets must be steady (SteadyCarets) from before the boxes took any focus.
+// showed a caret shows none the second time. Carets are kept steady (SteadyCarets) from before the focus moves looked
+// at.
 inline QStringList StrayCarets(const QList<QWidget *> &windows)
 {
     QStringList stray;
