@@ -39,17 +39,6 @@ QFont EditorFont()
     return font;
 }
 
-// The window that holds the widget as the keyboard knows windows: a child window of the main window's area, or the
-// top-level window.
-const QWidget *WindowOf(const QWidget *widget)
-{
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        if (w->isWindow() || w->windowType() == Qt::SubWindow)
-            return w;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 ctlGrid::ctlGrid(QWidget *parent)
@@ -525,10 +514,10 @@ void ctlGrid::FocusChanged(QWidget *old, QWidget *now)
     // held for a moment by this child window's frame (a click on its title bar), comes back to the editor as the
     // cashier left it: the editor stays open on its cell with the text typed so far. Once it lands on another control
     // of this window, the editor closes, as when the cashier leaves the grid for it.
-    const QWidget *window = WindowOf(this);
-    if (focus == window || (WindowOf(focus) != window && focus->window() == this->window()))
+    const QWidget *window = ui::FocusWindow(this);
+    if (focus == window || (ui::FocusWindow(focus) != window && focus->window() == this->window()))
         return;
-    if ((old && isAncestorOf(old)) || (old && WindowOf(old) != window && txtEntry->isVisible())) {
+    if ((old && isAncestorOf(old)) || (old && ui::FocusWindow(old) != window && txtEntry->isVisible())) {
         txtEntry->hide();
         cmdEntry->hide();
     }

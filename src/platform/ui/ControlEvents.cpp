@@ -890,6 +890,11 @@ void OnGotFocus(QWidget *control, std::function<void()> handler)
         ControlEvents::Instance().HooksOf(control).gotFocus = std::move(handler);
 }
 
+QWidget *FocusWindow(QWidget *widget)
+{
+    return ControlEvents::FocusRoot(widget);
+}
+
 bool MoveFocus(QWidget *control)
 {
     ControlEvents &events = ControlEvents::Instance();

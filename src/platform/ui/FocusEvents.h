@@ -77,6 +77,11 @@ void OnValidate(QWidget *control, ValidateHandler handler);
 void OnLostFocus(QWidget *control, std::function<void()> handler);
 void OnGotFocus(QWidget *control, std::function<void()> handler);
 
+// The window whose keyboard a widget's focus belongs to: the child window of the main window's area that holds the
+// widget, or else its top-level window (the frame of a child window is its own). Focus moving between two of these is
+// focus going to another window (above).
+QWidget *FocusWindow(QWidget *widget);
+
 // A handler's move of the focus to a control of the window (code's setFocus). True when the focus went there;
 // false, leaving the focus where it is, for a control that is missing or when the cashier has just clicked
 // another control of the window and this is a handler of the control being left (above).

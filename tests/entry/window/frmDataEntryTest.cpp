@@ -149,11 +149,12 @@ TEST_F(DataEntryWindow, ClosingByTheTitleBarWithATypedLineAsksFirst)
 
 // A cashier half-way through a box of a receipt window (a cheque's date with its month and day typed, the cash
 // tendered with its first digit or as entered with its proposal selected, a cheque's number) maximises the window,
-// minimises and restores it, or restores it down, by its title bar, its buttons or its system menu; or leaves it for
-// the other receipt window and takes it back, by the title bars, by its minimised bar, or by the menu item that brings
-// it to the front: the keyboard is in the box with its caret and selection as they were, the rest typed goes on where
-// it was going, and no other box shows a caret. The window's own state change does not run its activation (which
-// writes today into the cheque date); coming back from another window does, so the cheque date is left out there.
+// minimises and restores it, or restores it down, by its title bar, its buttons or its system menu; leaves it for
+// the other receipt window and takes it back, by the title bars, by its minimised bar, or by the menu item or the
+// tool-bar button that brings it to the front; or leaves the program for another and comes back: the keyboard is in
+// the box with its caret and selection as they were, the rest typed goes on where it was going, and no other box shows
+// a caret. The window's own state change and the program's coming back do not run its activation (which writes today
+// into the cheque date); coming back from another window of the program does, so the cheque date is left out there.
 TEST_F(DataEntryWindow, AWindowMaximisedMinimisedOrRestoredKeepsTheKeyboardWhereTheCashierWasTyping)
 {
     const SteadyCarets steady;
@@ -257,6 +258,21 @@ TEST_F(DataEntryWindow, AWindowMaximisedMinimisedOrRestoredKeepsTheKeyboardWhere
                  ->trigger();
          },
          true},
+        {"the other window's title bar, then the tool-bar button that brings this window to the front",
+         [&main, clickTitleBar](QMdiSubWindow *, QMdiSubWindow *other, EntryWindowKind kind) {
+             clickTitleBar(other);
+             ASSERT_EQ(main.mdiArea()->activeSubWindow(), other);
+             // Data Entry is the first button, TR Entry the second.
+             main.ToolButton(kind == EntryWindowKind::Standard ? 1 : 2)->trigger();
+         },
+         true},
+        // The program is no other window of its own: its coming back does not run the window's activation.
+        {"another program, then this one",
+         [&main](QMdiSubWindow *, QMdiSubWindow *, EntryWindowKind) {
+             QApplication::setActiveWindow(nullptr);
+             ASSERT_EQ(QApplication::focusWidget(), nullptr);
+             QApplication::setActiveWindow(&main);
+         }},
     };
     const EntryWindowKind kinds[] = {EntryWindowKind::Standard, EntryWindowKind::Temporary};
     for (EntryWindowKind kind : kinds) {
