@@ -9,8 +9,6 @@
 #include <QDate>
 #include <QTemporaryDir>
 
-#include <functional>
-
 using namespace e2e;
 
 namespace {
@@ -34,28 +32,12 @@ TEST_F(RestoredProgram, AChequeDateTypedHalfWayBeforeARestoreIsSavedAsTyped)
                    &main);
     if (HasFatalFailure())
         return;
-    ClickAndType(station, main, kCheckAmountX, kCheckAmountY, QStringLiteral("450"));
-    // Enter in Check No. goes on to the Check Date, its month selected: the month and the day typed leave the year
-    // selected.
-    ClickAndType(station, main, kCheckNumX, kCheckNumY, QStringLiteral("CHK-0001"));
-    const QDate dated = QDate::currentDate().addDays(-2);
-    station.Type(dated.toString(QStringLiteral("MMdd")));
-    ASSERT_TRUE(station.MinimiseAndRestore(main)) << qPrintable(station.Diagnose());
-    station.Type(dated.toString(QStringLiteral("yyyy")));
-    // Enter goes on to the Drawee Bank.
-    station.Key(QStringLiteral("Return"));
-    station.Type(QStringLiteral("BPI"));
-    SaveWithReceiptsInfo(station, main);
+    // The month and the day typed, the year selected, when the program is minimised.
+    ChequeDatedInTwoGoes(station, hospital, main, QStringLiteral("PaymentFrom = '%1'").arg(payor),
+                         QStringLiteral("450"), QStringLiteral("CHK-0001"), QDate::currentDate().addDays(-2), 4,
+                         [&] { ASSERT_TRUE(station.MinimiseAndRestore(main)) << qPrintable(station.Diagnose()); });
     if (HasFatalFailure())
         return;
-
-    const QString sql = QStringLiteral("SELECT date(CheckDate), CheckNum, Bank, printf('%.2f', CheckAmount) FROM "
-                                       "tbCashORMaster WHERE PaymentFrom = '%1'")
-                            .arg(payor);
-    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"), sql, 1, kSaveMs)) << qPrintable(station.Diagnose());
-    EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"), sql),
-              (QList<QStringList>{{dated.toString(Qt::ISODate), QStringLiteral("CHK-0001"), QStringLiteral("BPI"),
-                                   QStringLiteral("450.00")}}));
     ExitProgram(station);
 }
 
@@ -108,33 +90,6 @@ TEST_F(RestoredProgram, AKeptReportDialogOpenedAfterARestoreTakesADateTypedAtOnc
     ASSERT_TRUE(station.WaitForWindowGone(QStringLiteral("\\[Daily Cash Report\\]"), kWindowMs))
         << qPrintable(station.Diagnose());
     ExitProgram(station);
-}
-
-// A cash assessment of `amount` typed in OR Data Entry (its patient taken as the payor) and paid in cash, the cashier
-// doing something else after the Cash Tendered's first digit, `1`, and typing the rest, `500`, afterwards: the receipt
-// saves 1,500.00 tendered and `change` owed on it.
-void TenderedInTwoGoes(Workstation &station, const DemoHospital &hospital, const QString &main,
-                       const QString &assessment, const QString &amount, const std::function<void()> &between,
-                       const QString &change)
-{
-    TypeCashAssessment(station, main, assessment);
-    if (::testing::Test::HasFatalFailure())
-        return;
-    // Enter in the Cash Amount goes on to the Cash Tendered, which proposes the cash amount, selected.
-    ClickAndType(station, main, kCashAmountX, kCashAmountY, amount);
-    station.Type(QStringLiteral("1"));
-    between();
-    station.Type(QStringLiteral("500"));
-    SaveWithReceiptsInfo(station, main);
-    if (::testing::Test::HasFatalFailure())
-        return;
-
-    const QString sql = QStringLiteral("SELECT printf('%.2f', CashTendered), printf('%.2f', ChangeAmount) FROM "
-                                       "tbCashORMaster WHERE PaymentFor = '%1'")
-                            .arg(assessment);
-    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"), sql, 1, kSaveMs)) << qPrintable(station.Diagnose());
-    EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"), sql),
-              (QList<QStringList>{{QStringLiteral("1500.00"), change}}));
 }
 
 // The cash tendered's first digit typed when the cashier maximises OR Data Entry with its own maximise button: the

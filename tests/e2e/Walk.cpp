@@ -360,4 +360,57 @@ void PayCashAssessment(Workstation &station, const DemoHospital &hospital, const
     *refNum = hospital.Value(QStringLiteral("BILLING"), saved);
 }
 
+void TenderedInTwoGoes(Workstation &station, const DemoHospital &hospital, const QString &main,
+                       const QString &assessment, const QString &amount, const std::function<void()> &between,
+                       const QString &change)
+{
+    TypeCashAssessment(station, main, assessment);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    // Enter in the Cash Amount goes on to the Cash Tendered, which proposes the cash amount, selected.
+    ClickAndType(station, main, kCashAmountX, kCashAmountY, amount);
+    station.Type(QStringLiteral("1"));
+    between();
+    if (::testing::Test::HasFatalFailure())
+        return;
+    station.Type(QStringLiteral("500"));
+    SaveWithReceiptsInfo(station, main);
+    if (::testing::Test::HasFatalFailure())
+        return;
+
+    const QString sql = QStringLiteral("SELECT printf('%.2f', CashTendered), printf('%.2f', ChangeAmount) FROM "
+                                       "tbCashORMaster WHERE PaymentFor = '%1'")
+                            .arg(assessment);
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"), sql, 1, kSaveMs)) << qPrintable(station.Diagnose());
+    EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"), sql),
+              (QList<QStringList>{{QStringLiteral("1500.00"), change}}));
+}
+
+void ChequeDatedInTwoGoes(Workstation &station, const DemoHospital &hospital, const QString &main, const QString &where,
+                          const QString &amount, const QString &number, const QDate &dated, int typedFirst,
+                          const std::function<void()> &between)
+{
+    ClickAndType(station, main, kCheckAmountX, kCheckAmountY, amount);
+    ClickAndType(station, main, kCheckNumX, kCheckNumY, number);
+    const QString typed = dated.toString(QStringLiteral("MMddyyyy"));
+    station.Type(typed.left(typedFirst));
+    between();
+    if (::testing::Test::HasFatalFailure())
+        return;
+    station.Type(typed.mid(typedFirst));
+    station.Key(QStringLiteral("Return"));
+    station.Type(QStringLiteral("BPI"));
+    SaveWithReceiptsInfo(station, main);
+    if (::testing::Test::HasFatalFailure())
+        return;
+
+    const QString sql = QStringLiteral("SELECT date(CheckDate), CheckNum, Bank, printf('%.2f', CheckAmount) FROM "
+                                       "tbCashORMaster WHERE %1")
+                            .arg(where);
+    ASSERT_TRUE(station.WaitForRows(QStringLiteral("BILLING"), sql, 1, kSaveMs)) << qPrintable(station.Diagnose());
+    EXPECT_EQ(hospital.Query(QStringLiteral("BILLING"), sql),
+              (QList<QStringList>{{dated.toString(Qt::ISODate), number, QStringLiteral("BPI"),
+                                   QString::number(amount.toDouble(), 'f', 2)}}));
+}
+
 } // namespace e2e

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -82,6 +85,8 @@ void ClickAndType(Workstation &station, const QString &window, int x, int y, con
 constexpr int kFileMenuX = 20, kFileMenuY = 8;
 // The main window's Reports menu, opened by a click: its key, Alt+P, is also OR Data Entry's "&Percent".
 constexpr int kReportsMenuX = 196;
+// The main window's Payment Entry menu, opened by a click for the same reason (its key is Alt+P too).
+constexpr int kPaymentEntryMenuX = 90;
 constexpr int kMenuMs = 1000 * kSlowdown;
 
 constexpr int kPayorX = 257, kPayorY = 185;
@@ -197,5 +202,21 @@ void TypeCashAssessment(Workstation &station, const QString &main, const QString
 // Receipts Info and Enter to the change. *refNum gets the OR number the receipt was saved under.
 void PayCashAssessment(Workstation &station, const DemoHospital &hospital, const QString &assessment,
                        const QString &amount, const QString &tendered, QString *refNum);
+
+// A cash assessment of `amount` typed in OR Data Entry (its patient taken as the payor) and paid in cash, the cashier
+// doing something else after the Cash Tendered's first digit, `1`, and typing the rest, `500`, afterwards: the receipt
+// saves 1,500.00 tendered and `change` owed on it.
+void TenderedInTwoGoes(Workstation &station, const DemoHospital &hospital, const QString &main,
+                       const QString &assessment, const QString &amount, const std::function<void()> &between,
+                       const QString &change);
+
+// A cheque of `amount` numbered `number` for the receipt typed so far in OR Data Entry, dated `dated`: Enter in Check
+// No. goes on to the Check Date, its month selected, where the date is typed as MMddyyyy in two goes, its first
+// `typedFirst` digits before the cashier does something else (`between`) and the rest afterwards; Enter goes on to the
+// Drawee Bank, BPI, and the receipt is saved. The receipt's row, found by the condition `where` on tbCashORMaster,
+// holds the date typed, the number, the bank and the amount.
+void ChequeDatedInTwoGoes(Workstation &station, const DemoHospital &hospital, const QString &main, const QString &where,
+                          const QString &amount, const QString &number, const QDate &dated, int typedFirst,
+                          const std::function<void()> &between);
 
 } // namespace e2e

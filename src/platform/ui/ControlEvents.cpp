@@ -15,12 +15,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <utility>
 
 #if defined(_MSC_VER)
@@ -84,6 +82,19 @@ int KeyCodeOf(const QKeyEvent &event)
     }
 }
 
+bool GoesToAnotherWindow(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta: return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return event.modifiers() & Qt::ControlModifier;
+    default: return false;
+    }
+}
+
 int ShiftOf(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers & Qt::ShiftModifier ? vbShiftMask : 0) | (modifiers & Qt::ControlModifier ? vbCtrlMask : 0) |
@@ -141,26 +152,6 @@ bool IsEditLike(const QWidget *widget)
     }
     return false;
 }
-
-// Marks a window as one whose focus changes raise nothing, for as long as it lives; a failure that goes on to the
-// code that moved the focus leaves the window as it was.
-class BusyRoot
-{
-public:
-    BusyRoot(QSet<QWidget *> &roots, QWidget *root)
-        : m_roots(roots)
-        , m_root(root)
-    {
-        m_roots.insert(m_root);
-    }
-    ~BusyRoot() { m_roots.remove(m_root); }
-    BusyRoot(const BusyRoot &) = delete;
-    BusyRoot &operator=(const BusyRoot &) = delete;
-
-private:
-    QSet<QWidget *> &m_roots;
-    QWidget *m_root;
-};
 
 // Holds the control the cashier clicked while the control being left runs its Validate and LostFocus, and puts
 // back what an outer focus change held (a handler may move the focus by code inside one) when it ends.
@@ -268,34 +259,27 @@ QList<QWidget *> ControlEvents::RegisteredChain(QWidget *widget) const
 void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
 {
     Landed(now);
-    // The keyboard has come back from another window to the control of this one that had it: no move.
     const QPointer<QWidget> cameBack = std::exchange(m_cameBack, nullptr);
-    if (now && now == cameBack) {
-        m_parkedFrom = nullptr;
+    const QPointer<QWidget> leftHolder = std::exchange(m_leftHolder, nullptr);
+    OneCaret();
+    // The keyboard has come back to the control that holds its window's keyboard: no move.
+    if (!now || now == cameBack)
         return;
+    QWidget *root = FocusRoot(now);
+    // A window's frame holds the keyboard for its control (a click on its title bar, a caption or a greyed box, a
+    // minimised window): no move either.
+    if (!root || now == root)
+        return;
+    // The keyboard comes into the window from elsewhere (another window, the window's own frame) at another control
+    // than the one that holds it: it leaves that one, as within the window.
+    if (!old || old == root || FocusRoot(old) != root) {
+        if (!leftHolder || FocusRoot(leftHolder) != root)
+            return;
+        old = leftHolder;
     }
-    if (!old || !now)
-        return;
-    QWidget *root = FocusRoot(old);
-    if (!root || root != FocusRoot(now) || m_busyRoots.contains(root))
+    if (m_busyRoots.contains(root))
         return;
     m_refused = nullptr;
-    // A click on a greyed box, a caption or the border of a child window gives the window's frame the focus, and
-    // the frame hands it on at once to the control that had it. The frame is no control: the keyboard has not left
-    // the control, so nothing is asked of it, and the focus coming back to it from the frame is no move at all.
-    if (now == root) {
-        m_parkedFrom = old;
-        return;
-    }
-    if (old == root) {
-        const QPointer<QWidget> parked = std::exchange(m_parkedFrom, nullptr);
-        if (parked == now)
-            return;
-        // Sent on from the frame to another control: it is the parked control that the focus leaves.
-        if (parked && FocusRoot(parked) == root)
-            old = parked;
-    }
-    m_parkedFrom = nullptr;
     // The move that a refusal has just undone, made again from inside the focus change that undid it (something takes
     // the focus there on every focus change), before the cashier pressed anything and with the refusing control
     // holding what it held then: the check has answered. Asking it again and sending the focus back again would chase
@@ -393,176 +377,6 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
         }
     }
     Entered(to, clicked);
-}
-
-bool ControlEvents::ChangeState(QWidget *window, QWindowStateChangeEvent *event)
-{
-    if (window->windowType() != Qt::SubWindow || event->isOverride() || m_changing.contains(window))
-        return false;
-    // The control that has the keyboard in the window, or had it when the window's frame took the focus (a click on
-    // the title bar, a minimised window).
-    QWidget *focus = QApplication::focusWidget();
-    QPointer<QWidget> keeper;
-    if (focus && focus != window && window->isAncestorOf(focus))
-        keeper = focus;
-    else if (focus == window && m_unaware && window->isAncestorOf(m_unaware))
-        keeper = m_unaware;
-    const QPointer<QWidget> guard(window);
-    m_changing.append(window);
-    if (keeper) {
-        // From here on the control is not told what the focus does on the way: Qt hides the window (the focus going
-        // on to the next control), shows it again and hands the focus back; the controls it passes through are told
-        // nothing either, and no handler of the cashier's moves runs.
-        m_unaware = keeper;
-        m_holding.append(window);
-    }
-    {
-        std::optional<BusyRoot> busy;
-        if (keeper)
-            busy.emplace(m_busyRoots, window);
-        QCoreApplication::sendEvent(window, event);
-        // A window restored down from maximised leaves the focus with the control after the one that had it.
-        QWidget *now = QApplication::focusWidget();
-        if (guard && keeper && now && now != keeper && now != window && window->isAncestorOf(now) &&
-            keeper->isVisible() && keeper->isEnabled())
-            keeper->setFocus(Qt::OtherFocusReason);
-    }
-    for (QList<QPointer<QWidget>> *windows : {&m_changing, &m_holding}) {
-        windows->removeAll(guard);
-        windows->removeAll(nullptr);
-    }
-    // A control the focus passed through was shown again while Qt counted it as having the keyboard, and so shows a
-    // caret of its own: it is told that it has not got the keyboard, as a window going to the back tells its control,
-    // which leaves its text and selection as they are.
-    if (m_holding.isEmpty()) {
-        for (const QPointer<QWidget> &control : std::exchange(m_passedThrough, {})) {
-            if (control && control != QApplication::focusWidget())
-                Tell(control, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-        }
-    }
-    if (!keeper || m_unaware != keeper)
-        return true; // the keyboard went on to another window, and the control has been told
-    QWidget *now = QApplication::focusWidget();
-    if (now == keeper) {
-        m_unaware = nullptr;
-    } else if (guard && now && now != window && window->isAncestorOf(now)) {
-        // Another control of the window has the keyboard after all: both are told, in the order Qt tells them.
-        TellFocusLost(Qt::OtherFocusReason);
-        Tell(now, QEvent::FocusIn, Qt::OtherFocusReason);
-    }
-    // Otherwise the minimised window's frame holds the keyboard: the control has it back when the window is restored.
-    return true;
-}
-
-bool ControlEvents::HoldsFocusEvent(QWidget *receiver, const QFocusEvent *event)
-{
-    if (m_telling)
-        return false;
-    for (const QPointer<QWidget> &window : std::as_const(m_holding)) {
-        if (window && window != receiver && window->isAncestorOf(receiver)) {
-            if (event->type() == QEvent::FocusIn && receiver != m_unaware && !m_passedThrough.contains(receiver))
-                m_passedThrough.append(receiver);
-            return true;
-        }
-    }
-    if (event->type() == QEvent::FocusOut) {
-        // A child window's frame takes the focus from its control when the cashier clicks the title bar, a caption or
-        // a greyed box, and hands it back at once: the control is not told.
-        QWidget *root = FocusRoot(receiver);
-        if (!root || root == receiver || root->windowType() != Qt::SubWindow || QApplication::focusWidget() != root)
-            return false;
-        m_unaware = receiver;
-        return true;
-    }
-    if (!m_unaware)
-        return false;
-    if (receiver == m_unaware) {
-        m_unaware = nullptr;
-        return true;
-    }
-    // The keyboard goes on to another control than the one it left for the frame: that one is told it lost the focus
-    // first; to another window, it is told so as a window going to the back tells it, and has it back on the way back.
-    QWidget *root = FocusRoot(m_unaware);
-    if (receiver == root)
-        return false;
-    if (FocusRoot(receiver) != root)
-        LeftForAnotherWindow(std::exchange(m_unaware, nullptr));
-    else
-        TellFocusLost(event->reason());
-    return false;
-}
-
-bool ControlEvents::LeavesForAnotherWindow(QWidget *control, const QFocusEvent *event)
-{
-    // A window of the program's own coming to the front tells the control so already (a message box, a dialog).
-    if (m_telling || event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
-        return false;
-    QWidget *root = FocusRoot(control);
-    QWidget *now = QApplication::focusWidget();
-    if (!root || root == control || root->windowType() != Qt::SubWindow || !now || FocusRoot(now) == root ||
-        now->window() != control->window())
-        return false;
-    LeftForAnotherWindow(control);
-    return true;
-}
-
-void ControlEvents::LeftForAnotherWindow(QWidget *control)
-{
-    if (!control)
-        return;
-    const QWidget *root = FocusRoot(control);
-    m_away.removeIf([root](const QPointer<QWidget> &away) { return !away || FocusRoot(away) == root; });
-    m_away.append(control);
-    Tell(control, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-}
-
-bool ControlEvents::ComesBack(QWidget *control, const QFocusEvent *event)
-{
-    if (m_telling)
-        return false;
-    const QWidget *root = FocusRoot(control);
-    if (!root || root == control)
-        return false;
-    // The window's keyboard is in one of its controls again, whichever it is.
-    QPointer<QWidget> away;
-    m_away.removeIf([root, &away](const QPointer<QWidget> &candidate) {
-        if (candidate && FocusRoot(candidate) != root)
-            return false;
-        if (candidate)
-            away = candidate;
-        return true;
-    });
-    // A click into the box is a click into it, as from any other window.
-    if (away != control || event->reason() == Qt::MouseFocusReason)
-        return false;
-    m_cameBack = control;
-    m_focusedIn = control;
-    m_focusInReason = Qt::ActiveWindowFocusReason;
-    Tell(control, QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-    return true;
-}
-
-void ControlEvents::TellFocusLost(Qt::FocusReason reason)
-{
-    if (QWidget *control = std::exchange(m_unaware, nullptr))
-        Tell(control, QEvent::FocusOut, reason);
-}
-
-void ControlEvents::Tell(QWidget *control, QEvent::Type type, Qt::FocusReason reason)
-{
-    const QPointer<QWidget> told(control);
-    QFocusEvent event(type, reason);
-    const QScopedValueRollback<bool> telling(m_telling, true);
-    QCoreApplication::sendEvent(control, &event);
-    if (told)
-        QCoreApplication::sendEvent(told->style(), &event);
-}
-
-void ControlEvents::Opened(QWidget *window)
-{
-    m_opened.removeAll(nullptr);
-    if (!m_opened.contains(window))
-        m_opened.append(window);
 }
 
 void ControlEvents::Landed(QWidget *control)
@@ -782,30 +596,45 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
         // Only the first delivery: a key the focused widget ignores travels on to its parents.
         if (m_sendingKey || !receiver || receiver != QApplication::focusWidget())
             return false;
-        // A key typed into the box whose next click was to keep its selection: the cashier is at work in it.
-        if (receiver == m_kept.box)
+        // A key typed into the box whose next click was to keep its selection: the cashier is at work in it. A key that
+        // only goes to another window (Ctrl+Tab) or stands ready for another (Ctrl, Shift, Alt) is no work in it.
+        if (receiver == m_kept.box && !GoesToAnotherWindow(*static_cast<QKeyEvent *>(event)))
             m_kept = {};
         return KeyPressed(receiver, static_cast<QKeyEvent *>(event));
     }
     case QEvent::FocusIn: {
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget)
+        if (!widget || m_telling)
             return false;
         const auto *focusEvent = static_cast<QFocusEvent *>(event);
-        if (HoldsFocusEvent(widget, focusEvent) || ComesBack(widget, focusEvent))
+        if (FocusArrives(widget, focusEvent))
             return true;
         m_focusedIn = widget;
         m_focusInReason = focusEvent->reason();
+        Believes(widget, true);
         return false;
     }
     case QEvent::FocusOut: {
         auto *widget = qobject_cast<QWidget *>(watched);
-        const auto *focusEvent = static_cast<QFocusEvent *>(event);
-        return widget && (HoldsFocusEvent(widget, focusEvent) || LeavesForAnotherWindow(widget, focusEvent));
+        if (!widget || m_telling)
+            return false;
+        if (FocusLeaves(widget, static_cast<QFocusEvent *>(event)))
+            return true;
+        Believes(widget, false);
+        return false;
     }
     case QEvent::WindowStateChange: {
         auto *window = qobject_cast<QWidget *>(watched);
         return window && ChangeState(window, static_cast<QWindowStateChangeEvent *>(event));
+    }
+    case QEvent::ActivationChange: {
+        // A spin box (a date) takes a part typed half-way as finished when its window goes to the back, and writes its
+        // value over it: the program left for another and made active again gives the box back as the cashier left it.
+        auto *box = qobject_cast<QAbstractSpinBox *>(watched);
+        if (!box)
+            return false;
+        box->update();
+        return true;
     }
     case QEvent::Show:
     case QEvent::Hide: {
@@ -813,6 +642,8 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
         // the window comes back as the cashier left it. Nor is a child window's hiding and showing itself while it
         // changes its state.
         auto *window = qobject_cast<QWidget *>(watched);
+        if (window && HoldsShowing(window))
+            return true;
         if (!window || event->spontaneous() || !(window->isWindow() || window->windowType() == Qt::SubWindow) ||
             m_changing.contains(window))
             return false;

@@ -74,34 +74,66 @@ protected:
 private:
     ControlEvents();
 
+    // Marks a window as one whose focus changes raise nothing, for as long as it lives; a failure that goes on to the
+    // code that moved the focus leaves the window as it was.
+    class BusyRoot
+    {
+    public:
+        BusyRoot(QSet<QWidget *> &roots, QWidget *root)
+            : m_roots(roots)
+            , m_root(root)
+        {
+            m_roots.insert(m_root);
+        }
+        ~BusyRoot() { m_roots.remove(m_root); }
+        BusyRoot(const BusyRoot &) = delete;
+        BusyRoot &operator=(const BusyRoot &) = delete;
+
+    private:
+        QSet<QWidget *> &m_roots;
+        QWidget *m_root;
+    };
+
     void FocusChanged(QWidget *old, QWidget *now);
+    // The focus events of every window's keyboard (WindowKeyboard.cpp). Each window (a child window, a dialog, a
+    // top-level window) keeps the control that holds its keyboard; every focus event is read against it.
+    //
+    // A control's focus is leaving it: true when the event is held back from it, the keyboard going to another window
+    // or to the window's own frame (the control still holds its window's keyboard), or passing through while the
+    // window changes its state.
+    bool FocusLeaves(QWidget *control, const QFocusEvent *event);
+    // A control's focus is coming: true when the event is held back from it, the keyboard coming back to the control
+    // that holds its window's keyboard (no move), or passing through while the window changes its state. The keyboard
+    // coming into the window at another control leaves the holder: FocusChanged takes that as a move from it.
+    bool FocusArrives(QWidget *control, const QFocusEvent *event);
+    // A child window maximised, minimised or restored (by its buttons, its title bar, its system menu or code): Qt
+    // hides and shows the window and moves the focus through its controls on the way, none of which is a move of the
+    // cashier's. Acts on the change itself and puts the keyboard back in the control that holds it; false, leaving the
+    // change to Qt, for anything else.
+    bool ChangeState(QWidget *window, QWindowStateChangeEvent *event);
+    // A control inside a window whose state is changing: a spin box (a date) is not told of its hiding and showing on
+    // the way, which would rewrite a part typed half-way.
+    bool HoldsShowing(QWidget *widget) const;
+    // The control holding the window's keyboard, while it is still one of the window's own.
+    QWidget *HolderOf(const QWidget *window) const;
+    void SetHolder(QWidget *window, QWidget *control);
+    // The windows whose state is changing and that hold the keyboard: true when the widget lies inside one of them.
+    bool InsideHoldingWindow(const QWidget *widget) const;
+    // A control is told that its window went to the back (its caret hidden, its text and selection kept), or that it
+    // came to the front (its caret back where it was, nothing selected afresh), unless it knows already.
+    void TellAway(QWidget *control);
+    void TellBack(QWidget *control);
+    // Sends the control (and its style, as Qt does) a focus event of this kind and reason that is let through.
+    void Tell(QWidget *control, QEvent::Type type, Qt::FocusReason reason);
+    // Whether the control was told last that it has the keyboard, and its telling.
+    void Believes(QWidget *control, bool hasKeyboard);
+    // Only the control with the keyboard believes it has it (and shows a caret): any other is told it went to the back.
+    // A window's frame holding the keyboard for its control (a title bar clicked, a minimised window) leaves the
+    // control as it is.
+    void OneCaret();
     // The program has opened a window or shown it again (a top-level window or an MDI child window); the window
     // system's restoring of a minimised window is not an opening.
     void Opened(QWidget *window);
-    // A child window maximised, minimised or restored (by its buttons, its title bar, its system menu or code): Qt
-    // hides and shows the window and moves the focus through its controls on the way, none of which is a move of the
-    // cashier's. Acts on the change itself and puts the keyboard back in the control that had it; false, leaving the
-    // change to Qt, for anything else.
-    bool ChangeState(QWidget *window, QWindowStateChangeEvent *event);
-    // A focus event for a widget that the keyboard is only passing through or coming back to without having left it
-    // (above, and a child window's frame handing the focus back): true when it is held back from the widget, which
-    // then neither selects, deselects nor checks anything. A control held in the dark is told it lost the focus late,
-    // when the keyboard goes on to another control.
-    bool HoldsFocusEvent(QWidget *receiver, const QFocusEvent *event);
-    // Tells the control that was not told it lost the focus, with this reason.
-    void TellFocusLost(Qt::FocusReason reason);
-    // A control of a child window loses the keyboard to another window of the program (another child window, the main
-    // window's own controls): true when the focus event is held back from it and it is told instead as a window going
-    // to the back tells it, which leaves its caret and selection as they are.
-    bool LeavesForAnotherWindow(QWidget *control, const QFocusEvent *event);
-    // Tells the control so, and keeps it as the control its window's keyboard comes back to.
-    void LeftForAnotherWindow(QWidget *control);
-    // The keyboard comes back to that control from another window, by whatever road (a title bar, a minimised bar, a
-    // menu item, code), not by a click into it: true when the focus event is held back from it and it is told instead
-    // as a window coming to the front tells it, which selects nothing and leaves the caret where it was.
-    bool ComesBack(QWidget *control, const QFocusEvent *event);
-    // Sends the control (and its style, as Qt does) a focus event of this kind and reason that is let through.
-    void Tell(QWidget *control, QEvent::Type type, Qt::FocusReason reason);
     // The focus has landed in a control: the first landing in a window just opened or shown again puts a box of
     // parts (a date, a time) that Qt left as an earlier showing left it at its first part, selected.
     void Landed(QWidget *control);
@@ -138,8 +170,6 @@ private:
         std::uintptr_t stack = 0;
     };
     SentBack m_sentBack;
-    // The control the focus left for its window's own frame, which hands it back.
-    QPointer<QWidget> m_parkedFrom;
     // The widget that received the focus last, and why: a mouse click, Tab, code.
     QPointer<QWidget> m_focusedIn;
     Qt::FocusReason m_focusInReason = Qt::OtherFocusReason;
@@ -158,19 +188,24 @@ private:
         bool pressed = false;
     };
     KeptSelection m_kept;
+    // For each window, the control that holds its keyboard; none while the keyboard moves between two of its controls.
+    struct Held
+    {
+        QPointer<QWidget> window;
+        QPointer<QWidget> control;
+    };
+    QList<Held> m_held;
+    // The control the keyboard has just come back to (its focus change is no move), and the holder a control of its
+    // window has just taken the keyboard from, coming from elsewhere (its focus change is a move from the holder).
+    QPointer<QWidget> m_cameBack;
+    QPointer<QWidget> m_leftHolder;
+    // The controls told last that they have the keyboard.
+    QList<QPointer<QWidget>> m_believing;
     // The child windows whose state is changing now, and those of them that hold the keyboard, whose controls are told
-    // nothing of the focus passing through them meanwhile.
+    // nothing of the focus passing through them meanwhile; the controls it passed through.
     QList<QPointer<QWidget>> m_changing;
     QList<QPointer<QWidget>> m_holding;
-    // The control that holds the keyboard of its child window without having been told that the focus left it for
-    // the window's frame or went through other controls while the window changed its state.
-    QPointer<QWidget> m_unaware;
-    // The controls the focus passed through while their window changed its state, told nothing of it.
     QList<QPointer<QWidget>> m_passedThrough;
-    // For each child window whose keyboard went to another window of the program, the control that had it, and the
-    // control the keyboard has just come back to (its focus change is no move).
-    QList<QPointer<QWidget>> m_away;
-    QPointer<QWidget> m_cameBack;
     // Windows the program opened or showed again in which the focus has not landed yet.
     QList<QPointer<QWidget>> m_opened;
     // Windows that code is closing.

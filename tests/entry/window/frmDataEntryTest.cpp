@@ -319,4 +319,363 @@ TEST_F(DataEntryWindow, AWindowMaximisedMinimisedOrRestoredKeepsTheKeyboardWhere
         frame->showNormal();
 }
 
+// Where a cashier half-way through a box of a receipt window leaves it and comes back by any road, the window keeps the
+// box that holds its keyboard. Roads away: another child window's title bar, a click into one of its boxes, the menu
+// item and the tool-bar button that bring it to the front, Ctrl+Tab, another program; the window's own maximise,
+// minimise and restore-down. Roads back: the window's title bar, its frame, its minimised bar, its menu item, its
+// tool-bar button, Ctrl+Tab, a click into the box left (where its caret stands), a click into another box. Every pair a
+// cashier can make is tried, for the cash tendered with its first digit typed and as entered with its proposal
+// selected, a cheque's number, and a cheque's date with its month, day or year half typed, in each kind of receipt
+// window that takes cash. Back in the box left, the keyboard is there with its text, caret and selection as they were,
+// the box keeps the focus colour, no other box shows a caret, and the rest typed goes where it was going. A click into
+// another box is a move from the box left, exactly as within the window: the box's check runs (the standard window's
+// refusal of a tender below the cash amount keeps the keyboard in it), then its LostFocus. A window's activation
+// writes today into the cheque date, as its coming to the front from another child window always does: the date is
+// tried on the roads that leave the program or change the window's own state.
+TEST_F(DataEntryWindow, AnyRoadAwayAndBackLeavesTheBoxThatHoldsTheKeyboardAsTheCashierLeftIt)
+{
+    const SteadyCarets steady;
+    RegisterDataEntryWindow(MainHooks::Instance());
+    RegisterManualAndTemporaryWindows(MainHooks::Instance());
+    ReceiptSeriesRecord &series = WorkstationState::Instance().ReceiptSeries;
+    series.NextORNumber = series.NextPRNumber = series.NextManualORNumber = 1;
+    series.ORSuffix = QStringLiteral("A");
+    series.ManualORSuffix = QStringLiteral("M");
+    frmMainCashier main;
+    main.resize(1600, 1000);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    const QString refusal = QStringLiteral("Cash Tendered must not be lesser than the Cash Amount.");
+
+    struct Box
+    {
+        const char *name;
+        std::function<QWidget *(frmReceiptEntry &)> box;
+        const char *typedBefore, *typedAfter;
+        std::function<QString(frmReceiptEntry &)> holds;
+        const char *expected;
+        bool date = false;
+    };
+    const auto dateOf = [](frmReceiptEntry &w) { return w.dtpCheckDate->date().toString(Qt::ISODate); };
+    const auto tenderedOf = [](frmReceiptEntry &w) { return w.txtCashTendered->text(); };
+    const Box boxes[] = {
+        {"cash tendered, its first digit typed", [](frmReceiptEntry &w) { return w.txtCashTendered; }, "1", "500",
+         tenderedOf, "1500"},
+        {"cash tendered as entered", [](frmReceiptEntry &w) { return w.txtCashTendered; }, "", "1500", tenderedOf,
+         "1500"},
+        {"cheque number", [](frmReceiptEntry &w) { return w.txtCheckNum; }, "CHK-", "1101",
+         [](frmReceiptEntry &w) { return w.txtCheckNum->text(); }, "CHK-1101"},
+        {"cheque date, its month half typed", [](frmReceiptEntry &w) { return w.dtpCheckDate; }, "1", "2112025",
+         dateOf, "2025-12-11", true},
+        {"cheque date, its day half typed", [](frmReceiptEntry &w) { return w.dtpCheckDate; }, "121", "12025", dateOf,
+         "2025-12-11", true},
+        {"cheque date, its year half typed", [](frmReceiptEntry &w) { return w.dtpCheckDate; }, "121120", "25", dateOf,
+         "2025-12-11", true},
+    };
+    // What the box shows: its text, what is selected and where the caret stands.
+    const auto caretOf = [](QWidget *box) {
+        QLineEdit *text = qobject_cast<QLineEdit *>(box);
+        if (!text && box)
+            text = box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+        return text ? QStringLiteral("'%1', '%2' selected, caret at %3")
+                          .arg(text->text(), text->selectedText())
+                          .arg(text->cursorPosition())
+                    : QString();
+    };
+    // Where the caret stands in the box, in the box's coordinates: a click there puts it where it was.
+    const auto caretPoint = [](QWidget *box) {
+        QLineEdit *text = qobject_cast<QLineEdit *>(box);
+        if (!text)
+            text = box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+        return text->mapTo(box, text->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+    };
+    const auto frameOf = [](frmReceiptEntry *window) { return qobject_cast<QMdiSubWindow *>(window->parentWidget()); };
+    const auto clickTitleBar = [](QMdiSubWindow *frame) {
+        QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 8));
+    };
+    // The menu that holds the item opened from the menu bar, and the item clicked.
+    const auto chooseFromMenu = [&main](const char *item) {
+        QAction *action = main.Item(QLatin1String(item));
+        QMenu *menu = nullptr;
+        for (QObject *holder : action->associatedObjects()) {
+            if (auto *m = qobject_cast<QMenu *>(holder))
+                menu = m;
+        }
+        ASSERT_NE(menu, nullptr);
+        QTest::mouseClick(main.menuBar(), Qt::LeftButton, {},
+                          main.menuBar()->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(menu->isVisible()) << "the menu did not open";
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        ASSERT_FALSE(menu->isVisible());
+    };
+    const auto ctrlTab = [] {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyPress(focus, Qt::Key_Control);
+        QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+    };
+    const auto menuItemOf = [](EntryWindowKind kind) {
+        return kind == EntryWindowKind::Standard    ? "mnuDataEntry"
+               : kind == EntryWindowKind::Temporary ? "mnuTemporaryReceipt"
+                                                    : "mnuManualEntry";
+    };
+    // The tool bar's Data Entry is its first button, TR Entry its second; Manual Entry has none.
+    const auto toolButtonOf = [&main](EntryWindowKind kind) {
+        return kind == EntryWindowKind::Standard ? main.ToolButton(1)
+               : kind == EntryWindowKind::Temporary ? main.ToolButton(2)
+                                                     : nullptr;
+    };
+
+    struct Road
+    {
+        frmReceiptEntry *window;
+        QMdiSubWindow *frame;
+        frmReceiptEntry *otherWindow;
+        QMdiSubWindow *other;
+        EntryWindowKind kind, otherKind;
+    };
+    enum class Leaves { ForAnotherChildWindow, ForAnotherProgram, Minimised, Maximised, RestoredDown };
+    struct Away
+    {
+        const char *name;
+        Leaves leaves;
+        std::function<void(const Road &)> go;
+        // The other child window comes to the front on the way.
+        bool activatesOther = false;
+    };
+    const Away aways[] = {
+        {"the other window's title bar", Leaves::ForAnotherChildWindow,
+         [&](const Road &r) { clickTitleBar(r.other); }},
+        {"a click into a box of the other window", Leaves::ForAnotherChildWindow,
+         [&](const Road &r) {
+             QTest::mouseClick(r.otherWindow->txtDraweeBank, Qt::LeftButton);
+             ASSERT_EQ(QApplication::focusWidget(), r.otherWindow->txtDraweeBank);
+         }},
+        {"the menu item of the other window", Leaves::ForAnotherChildWindow,
+         [&](const Road &r) { chooseFromMenu(menuItemOf(r.otherKind)); }},
+        {"the tool-bar button of the other window", Leaves::ForAnotherChildWindow,
+         [&](const Road &r) {
+             QAction *button = toolButtonOf(r.otherKind);
+             ASSERT_NE(button, nullptr);
+             button->trigger();
+         }},
+        {"Ctrl+Tab", Leaves::ForAnotherChildWindow, [&](const Road &) { ctrlTab(); }},
+        {"another program", Leaves::ForAnotherProgram,
+         [](const Road &) {
+             QApplication::setActiveWindow(nullptr);
+             ASSERT_EQ(QApplication::focusWidget(), nullptr);
+         }},
+        {"the window's minimise button", Leaves::Minimised,
+         [](const Road &r) {
+             PointTo(*r.frame, TitleBarButton(*r.frame, QStyle::SC_TitleBarMinButton));
+             QTest::mouseClick(r.frame, Qt::LeftButton, {}, TitleBarButton(*r.frame, QStyle::SC_TitleBarMinButton));
+             ASSERT_TRUE(r.frame->isMinimized());
+         }},
+        {"the window's minimise button, then the other window's title bar", Leaves::Minimised,
+         [&](const Road &r) {
+             PointTo(*r.frame, TitleBarButton(*r.frame, QStyle::SC_TitleBarMinButton));
+             QTest::mouseClick(r.frame, Qt::LeftButton, {}, TitleBarButton(*r.frame, QStyle::SC_TitleBarMinButton));
+             ASSERT_TRUE(r.frame->isMinimized());
+             clickTitleBar(r.other);
+         },
+         true},
+        {"the window's maximise button", Leaves::Maximised,
+         [](const Road &r) {
+             PointTo(*r.frame, TitleBarButton(*r.frame, QStyle::SC_TitleBarMaxButton));
+             QTest::mouseClick(r.frame, Qt::LeftButton, {}, TitleBarButton(*r.frame, QStyle::SC_TitleBarMaxButton));
+             ASSERT_TRUE(r.frame->isMaximized());
+         }},
+        {"the window maximised, then restored down", Leaves::RestoredDown,
+         [&main](const Road &r) {
+             PointTo(*r.frame, TitleBarButton(*r.frame, QStyle::SC_TitleBarMaxButton));
+             QTest::mouseClick(r.frame, Qt::LeftButton, {}, TitleBarButton(*r.frame, QStyle::SC_TitleBarMaxButton));
+             ASSERT_TRUE(r.frame->isMaximized());
+             ClickRestoreDown(*main.menuBar());
+         }},
+    };
+    struct Back
+    {
+        const char *name;
+        std::function<void(const Road &, QWidget *box)> come;
+        // The roads away this one follows.
+        std::function<bool(Leaves)> after;
+        bool toAnotherBox = false;
+        bool needsToolButton = false;
+    };
+    const auto away = [](Leaves leaves) {
+        return leaves == Leaves::ForAnotherChildWindow || leaves == Leaves::ForAnotherProgram;
+    };
+    const auto inFront = [](Leaves leaves) {
+        return leaves == Leaves::ForAnotherChildWindow || leaves == Leaves::ForAnotherProgram ||
+               leaves == Leaves::Maximised;
+    };
+    const Back backs[] = {
+        {"nothing: the window is in front", [](const Road &, QWidget *) {},
+         [](Leaves leaves) { return leaves == Leaves::Maximised || leaves == Leaves::RestoredDown; }},
+        {"the window's title bar", [&](const Road &r, QWidget *) { clickTitleBar(r.frame); }, away},
+        {"the window's frame",
+         [](const Road &r, QWidget *) { QTest::mouseClick(r.frame, Qt::LeftButton, {}, QPoint(2, r.frame->height() / 2)); },
+         away},
+        {"the minimised bar",
+         [](const Road &r, QWidget *) {
+             PointTo(*r.frame, TitleBarButton(*r.frame, QStyle::SC_TitleBarNormalButton));
+             QTest::mouseClick(r.frame, Qt::LeftButton, {},
+                               TitleBarButton(*r.frame, QStyle::SC_TitleBarNormalButton));
+         },
+         [](Leaves leaves) { return leaves == Leaves::Minimised; }},
+        {"the window's menu item", [&](const Road &r, QWidget *) { chooseFromMenu(menuItemOf(r.kind)); }, away},
+        {"the window's tool-bar button", [&](const Road &r, QWidget *) { toolButtonOf(r.kind)->trigger(); }, away,
+         false, true},
+        {"Ctrl+Tab", [&](const Road &, QWidget *) { ctrlTab(); },
+         [](Leaves leaves) { return leaves == Leaves::ForAnotherChildWindow; }},
+        {"a click into the box left",
+         [&](const Road &, QWidget *box) { QTest::mouseClick(box, Qt::LeftButton, {}, caretPoint(box)); }, inFront},
+        {"a click into another box",
+         [](const Road &r, QWidget *) { QTest::mouseClick(r.window->txtPatientName, Qt::LeftButton); }, inFront,
+         true},
+    };
+
+    // What the cashier sees of the window after a road: where the keyboard is, what the box shows, its colour, the
+    // boxes that show a caret without the keyboard, and the messages.
+    struct Seen
+    {
+        QString focus, box;
+        QColor colour;
+        QStringList strays, prompts;
+        bool operator==(const Seen &) const = default;
+    };
+    const auto seen = [&](const Road &r, QWidget *box, const ui::MessageScript &script) {
+        QStringList prompts;
+        for (const ui::Prompt &prompt : script.Prompts())
+            prompts << prompt.prompt;
+        QWidget *focus = QApplication::focusWidget();
+        return Seen{focus ? focus->objectName() : QString(), caretOf(box), box->palette().color(QPalette::Base),
+                    StrayCarets({r.frame, r.other}), prompts};
+    };
+    const auto describe = [](const Seen &s) {
+        return QStringLiteral("keyboard in %1; box %2; colour %3; carets in [%4]; messages [%5]")
+            .arg(s.focus, s.box, s.colour.name(), s.strays.join(QLatin1String(", ")),
+                 s.prompts.join(QLatin1String(" | ")))
+            .toStdString();
+    };
+
+    const EntryWindowKind kinds[] = {EntryWindowKind::Standard, EntryWindowKind::Temporary, EntryWindowKind::Manual};
+    for (EntryWindowKind kind : kinds) {
+        const EntryWindowKind otherKind =
+            kind == EntryWindowKind::Standard ? EntryWindowKind::Temporary : EntryWindowKind::Standard;
+        for (EntryWindowKind each : {otherKind, kind}) {
+            frmReceiptEntry *window = ShowEntryWindow(each, main);
+            window->txtRefNum->setText(each == EntryWindowKind::Temporary ? QStringLiteral("PR000001")
+                                       : each == EntryWindowKind::Manual  ? QStringLiteral("OR000001M")
+                                                                          : QStringLiteral("OR000001A"));
+            window->txtPatientName->setText(QStringLiteral("CRUZ, JUAN"));
+            window->txtCashAmount->setText(QStringLiteral("400"));
+        }
+        const Road road{EntryWindow(kind), frameOf(EntryWindow(kind)), EntryWindow(otherKind),
+                        frameOf(EntryWindow(otherKind)), kind, otherKind};
+        // The box made afresh while the keyboard is still in the one before, then entered as Tab or Enter enter it
+        // (the date's month selected, the cash tendered proposing the cash amount, selected), and typed in.
+        const auto enter = [&](const Box &box, QWidget *typedIn) {
+            for (QMdiSubWindow *frame : {road.other, road.frame})
+                frame->showNormal();
+            QApplication::setActiveWindow(&main);
+            main.mdiArea()->setActiveSubWindow(road.frame);
+            // The box left with something it takes, for another box, and entered again from there.
+            if (auto *text = qobject_cast<QLineEdit *>(typedIn))
+                text->setText(QStringLiteral("400"));
+            road.window->dtpCheckDate->setDate(QDate(2026, 2, 2));
+            road.window->txtDraweeBank->setFocus(Qt::TabFocusReason);
+            if (auto *text = qobject_cast<QLineEdit *>(typedIn))
+                text->clear();
+            typedIn->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), typedIn);
+            QTest::keyClicks(typedIn, QString::fromLatin1(box.typedBefore));
+        };
+        for (const Box &box : boxes) {
+            QWidget *typedIn = box.box(*road.window);
+            // A click into the box or into another box made without leaving the window: what every road that ends with
+            // the same click must show, and what the rest typed makes then. The standard window refuses a tender below
+            // the cash amount and keeps the keyboard in it.
+            struct Clicked
+            {
+                Seen seen;
+                QString holds;
+            };
+            const auto clickWithoutLeaving = [&](const Back &b) {
+                SCOPED_TRACE(std::string(EntryWindowKindName(kind)) + ", " + box.name + ", " + b.name +
+                             " without leaving");
+                ui::MessageScript script;
+                const bool refused = b.toAnotherBox && kind == EntryWindowKind::Standard &&
+                                     typedIn == road.window->txtCashTendered &&
+                                     QLatin1String(box.typedBefore) == QLatin1String("1");
+                if (refused)
+                    script.Expect(refusal).Answer(ui::vbOK);
+                Clicked clicked;
+                enter(box, typedIn);
+                b.come(road, typedIn);
+                clicked.seen = seen(road, typedIn, script);
+                EXPECT_EQ(clicked.seen.focus, b.toAnotherBox && !refused ? QStringLiteral("txtPatientName")
+                                                                         : typedIn->objectName());
+                if (clicked.seen.focus == typedIn->objectName()) {
+                    QTest::keyClicks(typedIn, QString::fromLatin1(box.typedAfter));
+                    clicked.holds = box.holds(*road.window);
+                }
+                return clicked;
+            };
+            const Clicked clickedIn = clickWithoutLeaving(backs[7]);
+            const Clicked clickedElsewhere = clickWithoutLeaving(backs[8]);
+            for (const Away &a : aways) {
+                // The window's activation writes the cheque date when it comes to the front from another child window.
+                if (box.date && (a.leaves == Leaves::ForAnotherChildWindow || a.activatesOther))
+                    continue;
+                for (const Back &b : backs) {
+                    if (!b.after(a.leaves) || (b.needsToolButton && !toolButtonOf(kind)))
+                        continue;
+                    SCOPED_TRACE(std::string(EntryWindowKindName(kind)) + ", " + box.name + ", away by " + a.name +
+                                 ", back by " + b.name);
+                    const Clicked *clicked = &b == &backs[7] ? &clickedIn : &b == &backs[8] ? &clickedElsewhere : nullptr;
+                    ui::MessageScript script;
+                    if (clicked)
+                        for (const QString &prompt : clicked->seen.prompts)
+                            script.Expect(prompt).Answer(ui::vbOK);
+                    enter(box, typedIn);
+                    if (HasFatalFailure())
+                        return;
+                    const Seen before = seen(road, typedIn, script);
+                    a.go(road);
+                    if (HasFatalFailure())
+                        return;
+                    if (a.leaves == Leaves::ForAnotherProgram)
+                        QApplication::setActiveWindow(&main);
+                    b.come(road, typedIn);
+                    if (HasFatalFailure())
+                        return;
+                    const Seen after = seen(road, typedIn, script);
+                    if (clicked) {
+                        EXPECT_EQ(after, clicked->seen) << describe(after) << "\nwhere the same click without leaving gives\n"
+                                                        << describe(clicked->seen);
+                        if (after.focus != typedIn->objectName())
+                            continue;
+                    } else {
+                        EXPECT_EQ(after, before) << describe(after) << "\nwhere the cashier left\n" << describe(before);
+                    }
+                    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(box.typedAfter));
+                    EXPECT_EQ(box.holds(*road.window), clicked ? clicked->holds : QString::fromLatin1(box.expected));
+                }
+            }
+        }
+        // The next kind starts with its two windows alone, for Ctrl+Tab to go from one to the other.
+        for (frmReceiptEntry *w : {road.window, road.otherWindow}) {
+            w->dtpCheckDate->setDate(QDate(2026, 2, 2));
+            w->txtCheckNum->clear();
+            w->txtCashTendered->clear();
+        }
+        main.mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    for (QMdiSubWindow *frame : main.mdiArea()->subWindowList())
+        frame->showNormal();
+}
+
 } // namespace
