@@ -271,12 +271,12 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
     if (!root || now == root)
         return;
     // The keyboard comes into the window from elsewhere (another window, the window's own frame) at another control
-    // than the one that holds it: it leaves that one, as within the window.
-    if (!old || old == root || FocusRoot(old) != root) {
-        if (!leftHolder || FocusRoot(leftHolder) != root)
-            return;
+    // than the one that holds it: it leaves that one, as within the window. Handed on by the frame of a window that
+    // holds none, it enters the control as from the frame; coming from another window, it enters the window afresh.
+    if (leftHolder && FocusRoot(leftHolder) == root)
         old = leftHolder;
-    }
+    else if (!old || FocusRoot(old) != root)
+        return;
     if (m_busyRoots.contains(root))
         return;
     m_refused = nullptr;
@@ -292,7 +292,10 @@ void ControlEvents::FocusChanged(QWidget *old, QWidget *now)
     }
     // Where the first of these refusals stood: each time the move comes again from inside, it stands deeper.
     const std::uintptr_t refusedAt = again ? std::max(sentBack.stack, StackPosition()) : StackPosition();
-    m_kept = {};
+    // The box whose next click keeps its selection is left, or another is entered in its window; a move in another
+    // window leaves it as it is, for the cashier to come back to.
+    if (!m_kept.box || FocusRoot(m_kept.box) == root)
+        m_kept = {};
     // A focus change is a dispatch of its own, also when code inside another handler moved the focus: Qt's code
     // lies between, and a check that failed must keep the focus in its control rather than travel on.
     const NewDispatch dispatch;
@@ -618,7 +621,7 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
         auto *widget = qobject_cast<QWidget *>(watched);
         if (!widget || m_telling)
             return false;
-        if (FocusLeaves(widget, static_cast<QFocusEvent *>(event)))
+        if (FocusLeaves(widget))
             return true;
         Believes(widget, false);
         return false;

@@ -101,7 +101,7 @@ private:
     // A control's focus is leaving it: true when the event is held back from it, the keyboard going to another window
     // or to the window's own frame (the control still holds its window's keyboard), or passing through while the
     // window changes its state.
-    bool FocusLeaves(QWidget *control, const QFocusEvent *event);
+    bool FocusLeaves(QWidget *control);
     // A control's focus is coming: true when the event is held back from it, the keyboard coming back to the control
     // that holds its window's keyboard (no move), or passing through while the window changes its state. The keyboard
     // coming into the window at another control leaves the holder: FocusChanged takes that as a move from it.

@@ -29,25 +29,32 @@ namespace ui {
 //   3. GotFocus of the control receiving focus.
 // Focus moved by Tab, by a click, by an access key, by SendTab and by code (setFocus) all count; focus pushed
 // away because code hid or disabled the control raises LostFocus and GotFocus but no Validate. Focus changes made by
-// a Validate handler itself raise nothing. A click on a greyed box, a caption or the frame of a child window, which Qt
-// answers by giving the frame the focus and the frame by handing it back, raises nothing either: the keyboard stays
-// where it was, and the box keeps its caret and selection.
+// a Validate handler itself raise nothing.
 //
-// Focus moving to another window (a message box, another window of the program, another program) raises none of
-// them, nor does its coming back, by whatever road it comes back: a click on the window's title bar or frame, the
-// restore of its minimised bar, the menu item or tool-bar button that brings it to the front, the task bar. Leaving
-// and coming back is no move: the control that had the keyboard has it back with its caret and selection as the
-// cashier left them, so that the rest of a half-typed amount or text goes where it was going. A click into a box of
-// the window taken back is a click into that box: the keyboard goes there. Only the control that has the keyboard
-// shows a caret, or any other sign of holding it.
-//
-// A child window that the cashier maximises, minimises and restores, or restores down from maximised (by its title-bar
-// buttons, a double-click on its title bar, its system menu, the buttons a maximised window puts at the right end of
-// the main window's menu bar, or code) is no entry into a box and no move: the control that had the keyboard keeps it,
-// or has it back when the minimised window is restored, with its caret and selection as they were. Nothing is asked
-// or raised, the controls the focus passes through on the way are told nothing and show no caret, and the rest of a
-// half-typed date or amount goes where it was going. A minimised window's box holds its window's keyboard until the
-// keyboard goes on to another window; it comes back to the box as from any other window (above).
+// Each window (a child window of the main window's area, a dialog, a top-level window) keeps the control that holds
+// its keyboard: the last control of the window the keyboard was in. Every focus event is read against it, whatever its
+// reason or the order the events come in:
+//   - The keyboard goes to another window by any road (a click on it or into one of its boxes, a menu, the tool bar,
+//     Ctrl+Tab, a message box, a dialog, another program), to the window's own frame (a click on its title bar, its
+//     border, a caption or a greyed box; a minimised window), or through other controls while the window is
+//     maximised, minimised, restored or restored down (by its title-bar buttons, a double-click on its title bar, its
+//     system menu, the buttons a maximised window puts at the right end of the main window's menu bar, or code): the
+//     holder stays the holder. Nothing is asked or raised. It is told only as a window going to the back tells its
+//     control, and keeps its text, its selection, its caret and a part of a date typed half-way, the year included.
+//   - The keyboard comes back into the window at its holder, by any road (the title bar, the frame, the minimised
+//     bar's restore, the menu item or tool-bar button that brings the window to the front, Ctrl+Tab, the task bar, a
+//     click into the holder): no move. Nothing is selected or proposed afresh and the caret is where it was; a click
+//     into the holder puts the caret where the click lands, as in any box that has the keyboard, and the rest of a
+//     half-typed date, amount or text goes where it was going.
+//   - The keyboard comes into the window at another control (a click into another box, an access key, code): a move
+//     from the holder, exactly as within the window: the holder's Validate first (a refusal keeps or sends the
+//     keyboard back to it, with its message), then its LostFocus, then the GotFocus of the control entered. A window
+//     made active again at another control than its holder (code put the keyboard there while the window was at the
+//     back) makes that control the holder, raising nothing.
+//   - Only the holder of the active window shows a caret; within a window only its holder has had its GotFocus
+//     without its LostFocus.
+// A window that the program opens, or shows again for a new use, is entered afresh (below): the control its keyboard
+// lands in holds it from then on.
 //
 // A move that a refusal has just undone, made again at once from inside that focus change by something that takes
 // the focus on every focus change (the refusing control still holding what it held, and no key or press of the

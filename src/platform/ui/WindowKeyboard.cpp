@@ -58,14 +58,12 @@ bool ControlEvents::HoldsShowing(QWidget *widget) const
 {
     if (!qobject_cast<QAbstractSpinBox *>(widget))
         return false;
-    return std::any_of(m_changing.cbegin(), m_changing.cend(), [widget](const QPointer<QWidget> &window) {
-        return window && window->isAncestorOf(widget);
-    });
+    return std::any_of(m_changing.cbegin(), m_changing.cend(),
+                       [widget](const QPointer<QWidget> &window) { return window && window->isAncestorOf(widget); });
 }
 
-bool ControlEvents::FocusLeaves(QWidget *control, const QFocusEvent *event)
+bool ControlEvents::FocusLeaves(QWidget *control)
 {
-    Q_UNUSED(event);
     QWidget *window = FocusRoot(control);
     if (!window || window == control)
         return false;
@@ -77,10 +75,10 @@ bool ControlEvents::FocusLeaves(QWidget *control, const QFocusEvent *event)
         SetHolder(window, nullptr);
         return false;
     }
-    // The keyboard goes to another window, by whatever road (a menu, which lends the control's keyboard to itself, among
-    // them), or to this window's frame: the control holds its window's keyboard still. Going to another window, it is
-    // told as a window going to the back tells it; the frame hands the keyboard back at once, or holds it while the
-    // window is minimised, and the control is told nothing.
+    // The keyboard goes to another window, by whatever road (a menu, which lends the control's keyboard to itself,
+    // among them), or to this window's frame: the control holds its window's keyboard still. Going to another window,
+    // it is told as a window going to the back tells it; the frame hands the keyboard back at once, or holds it while
+    // the window is minimised, and the control is told nothing.
     SetHolder(window, control);
     if (now != window)
         TellAway(control);

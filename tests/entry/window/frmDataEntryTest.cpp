@@ -365,8 +365,8 @@ TEST_F(DataEntryWindow, AnyRoadAwayAndBackLeavesTheBoxThatHoldsTheKeyboardAsTheC
          "1500"},
         {"cheque number", [](frmReceiptEntry &w) { return w.txtCheckNum; }, "CHK-", "1101",
          [](frmReceiptEntry &w) { return w.txtCheckNum->text(); }, "CHK-1101"},
-        {"cheque date, its month half typed", [](frmReceiptEntry &w) { return w.dtpCheckDate; }, "1", "2112025",
-         dateOf, "2025-12-11", true},
+        {"cheque date, its month half typed", [](frmReceiptEntry &w) { return w.dtpCheckDate; }, "1", "2112025", dateOf,
+         "2025-12-11", true},
         {"cheque date, its day half typed", [](frmReceiptEntry &w) { return w.dtpCheckDate; }, "121", "12025", dateOf,
          "2025-12-11", true},
         {"cheque date, its year half typed", [](frmReceiptEntry &w) { return w.dtpCheckDate; }, "121120", "25", dateOf,
@@ -422,9 +422,9 @@ TEST_F(DataEntryWindow, AnyRoadAwayAndBackLeavesTheBoxThatHoldsTheKeyboardAsTheC
     };
     // The tool bar's Data Entry is its first button, TR Entry its second; Manual Entry has none.
     const auto toolButtonOf = [&main](EntryWindowKind kind) {
-        return kind == EntryWindowKind::Standard ? main.ToolButton(1)
+        return kind == EntryWindowKind::Standard    ? main.ToolButton(1)
                : kind == EntryWindowKind::Temporary ? main.ToolButton(2)
-                                                     : nullptr;
+                                                    : nullptr;
     };
 
     struct Road
@@ -445,8 +445,7 @@ TEST_F(DataEntryWindow, AnyRoadAwayAndBackLeavesTheBoxThatHoldsTheKeyboardAsTheC
         bool activatesOther = false;
     };
     const Away aways[] = {
-        {"the other window's title bar", Leaves::ForAnotherChildWindow,
-         [&](const Road &r) { clickTitleBar(r.other); }},
+        {"the other window's title bar", Leaves::ForAnotherChildWindow, [&](const Road &r) { clickTitleBar(r.other); }},
         {"a click into a box of the other window", Leaves::ForAnotherChildWindow,
          [&](const Road &r) {
              QTest::mouseClick(r.otherWindow->txtDraweeBank, Qt::LeftButton);
@@ -515,13 +514,14 @@ TEST_F(DataEntryWindow, AnyRoadAwayAndBackLeavesTheBoxThatHoldsTheKeyboardAsTheC
          [](Leaves leaves) { return leaves == Leaves::Maximised || leaves == Leaves::RestoredDown; }},
         {"the window's title bar", [&](const Road &r, QWidget *) { clickTitleBar(r.frame); }, away},
         {"the window's frame",
-         [](const Road &r, QWidget *) { QTest::mouseClick(r.frame, Qt::LeftButton, {}, QPoint(2, r.frame->height() / 2)); },
+         [](const Road &r, QWidget *) {
+             QTest::mouseClick(r.frame, Qt::LeftButton, {}, QPoint(2, r.frame->height() / 2));
+         },
          away},
         {"the minimised bar",
          [](const Road &r, QWidget *) {
              PointTo(*r.frame, TitleBarButton(*r.frame, QStyle::SC_TitleBarNormalButton));
-             QTest::mouseClick(r.frame, Qt::LeftButton, {},
-                               TitleBarButton(*r.frame, QStyle::SC_TitleBarNormalButton));
+             QTest::mouseClick(r.frame, Qt::LeftButton, {}, TitleBarButton(*r.frame, QStyle::SC_TitleBarNormalButton));
          },
          [](Leaves leaves) { return leaves == Leaves::Minimised; }},
         {"the window's menu item", [&](const Road &r, QWidget *) { chooseFromMenu(menuItemOf(r.kind)); }, away},
@@ -532,8 +532,7 @@ TEST_F(DataEntryWindow, AnyRoadAwayAndBackLeavesTheBoxThatHoldsTheKeyboardAsTheC
         {"a click into the box left",
          [&](const Road &, QWidget *box) { QTest::mouseClick(box, Qt::LeftButton, {}, caretPoint(box)); }, inFront},
         {"a click into another box",
-         [](const Road &r, QWidget *) { QTest::mouseClick(r.window->txtPatientName, Qt::LeftButton); }, inFront,
-         true},
+         [](const Road &r, QWidget *) { QTest::mouseClick(r.window->txtPatientName, Qt::LeftButton); }, inFront, true},
     };
 
     // What the cashier sees of the window after a road: where the keyboard is, what the box shows, its colour, the
@@ -572,8 +571,12 @@ TEST_F(DataEntryWindow, AnyRoadAwayAndBackLeavesTheBoxThatHoldsTheKeyboardAsTheC
             window->txtPatientName->setText(QStringLiteral("CRUZ, JUAN"));
             window->txtCashAmount->setText(QStringLiteral("400"));
         }
-        const Road road{EntryWindow(kind), frameOf(EntryWindow(kind)), EntryWindow(otherKind),
-                        frameOf(EntryWindow(otherKind)), kind, otherKind};
+        const Road road{EntryWindow(kind),
+                        frameOf(EntryWindow(kind)),
+                        EntryWindow(otherKind),
+                        frameOf(EntryWindow(otherKind)),
+                        kind,
+                        otherKind};
         // The box made afresh while the keyboard is still in the one before, then entered as Tab or Enter enter it
         // (the date's month selected, the cash tendered proposing the cash amount, selected), and typed in.
         const auto enter = [&](const Box &box, QWidget *typedIn) {
@@ -615,8 +618,8 @@ TEST_F(DataEntryWindow, AnyRoadAwayAndBackLeavesTheBoxThatHoldsTheKeyboardAsTheC
                 enter(box, typedIn);
                 b.come(road, typedIn);
                 clicked.seen = seen(road, typedIn, script);
-                EXPECT_EQ(clicked.seen.focus, b.toAnotherBox && !refused ? QStringLiteral("txtPatientName")
-                                                                         : typedIn->objectName());
+                EXPECT_EQ(clicked.seen.focus,
+                          b.toAnotherBox && !refused ? QStringLiteral("txtPatientName") : typedIn->objectName());
                 if (clicked.seen.focus == typedIn->objectName()) {
                     QTest::keyClicks(typedIn, QString::fromLatin1(box.typedAfter));
                     clicked.holds = box.holds(*road.window);
@@ -634,7 +637,9 @@ TEST_F(DataEntryWindow, AnyRoadAwayAndBackLeavesTheBoxThatHoldsTheKeyboardAsTheC
                         continue;
                     SCOPED_TRACE(std::string(EntryWindowKindName(kind)) + ", " + box.name + ", away by " + a.name +
                                  ", back by " + b.name);
-                    const Clicked *clicked = &b == &backs[7] ? &clickedIn : &b == &backs[8] ? &clickedElsewhere : nullptr;
+                    const Clicked *clicked = &b == &backs[7]   ? &clickedIn
+                                             : &b == &backs[8] ? &clickedElsewhere
+                                                               : nullptr;
                     ui::MessageScript script;
                     if (clicked)
                         for (const QString &prompt : clicked->seen.prompts)
@@ -653,8 +658,9 @@ TEST_F(DataEntryWindow, AnyRoadAwayAndBackLeavesTheBoxThatHoldsTheKeyboardAsTheC
                         return;
                     const Seen after = seen(road, typedIn, script);
                     if (clicked) {
-                        EXPECT_EQ(after, clicked->seen) << describe(after) << "\nwhere the same click without leaving gives\n"
-                                                        << describe(clicked->seen);
+                        EXPECT_EQ(after, clicked->seen)
+                            << describe(after) << "\nwhere the same click without leaving gives\n"
+                            << describe(clicked->seen);
                         if (after.focus != typedIn->objectName())
                             continue;
                     } else {
