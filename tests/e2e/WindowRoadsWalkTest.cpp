@@ -1,7 +1,8 @@
 // The roads by which a cashier leaves a child window of the main window and comes back to it, under a window manager:
 // a box left for another box by a click, on the way back from another window, runs its check as a box left within
 // the window does; a box left by the menu and taken back by the title bar keeps what was typed in it and goes on
-// from there; and a date's year typed half-way when the window is maximised takes its rest where the caret was.
+// from there; and a date's year typed half-way when the window is maximised, or the program minimised and restored,
+// takes its rest where the caret was.
 
 #include "e2e/Walk.h"
 
@@ -116,6 +117,27 @@ TEST_F(WindowRoads, AChequeYearTypedHalfWayBeforeTheWindowIsMaximisedIsSavedAsTy
     ChequeDatedInTwoGoes(station, hospital, main, QStringLiteral("PaymentFor = '%1'").arg(assessment),
                          QStringLiteral("400"), QStringLiteral("CHK-1101"), dated, 6,
                          [&] { station.Click(main, kDataEntryMaximiseX, kDataEntryMaximiseY); });
+    if (HasFatalFailure())
+        return;
+    ExitProgram(station);
+}
+
+// The same year typed half-way when the cashier minimises the program to look something up elsewhere and restores it
+// from the task bar: the window system hides and shows the date box on the way, and the year still takes its rest.
+TEST_F(WindowRoads, AChequeYearTypedHalfWayBeforeTheProgramIsMinimisedIsSavedAsTyped)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"), true);
+    const QString main = LogInToMain(station, QStringLiteral("CASHIER1"));
+    if (HasFailure())
+        return;
+    const QString assessment = QStringLiteral("AS0000101");
+    TypeCashAssessment(station, main, assessment);
+    if (HasFatalFailure())
+        return;
+    const QDate dated(QDate::currentDate().year() - 1, 12, 11);
+    ChequeDatedInTwoGoes(station, hospital, main, QStringLiteral("PaymentFor = '%1'").arg(assessment),
+                         QStringLiteral("400"), QStringLiteral("CHK-1101"), dated, 6,
+                         [&] { ASSERT_TRUE(station.MinimiseAndRestore(main)) << qPrintable(station.Diagnose()); });
     if (HasFatalFailure())
         return;
     ExitProgram(station);

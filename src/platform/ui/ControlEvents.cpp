@@ -631,13 +631,8 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
         return window && ChangeState(window, static_cast<QWindowStateChangeEvent *>(event));
     }
     case QEvent::ActivationChange: {
-        // A spin box (a date) takes a part typed half-way as finished when its window goes to the back, and writes its
-        // value over it: the program left for another and made active again gives the box back as the cashier left it.
-        auto *box = qobject_cast<QAbstractSpinBox *>(watched);
-        if (!box)
-            return false;
-        box->update();
-        return true;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        return widget && KeepsTypedPart(widget, event);
     }
     case QEvent::Show:
     case QEvent::Hide: {
@@ -645,7 +640,7 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
         // the window comes back as the cashier left it. Nor is a child window's hiding and showing itself while it
         // changes its state.
         auto *window = qobject_cast<QWidget *>(watched);
-        if (window && HoldsShowing(window))
+        if (window && KeepsTypedPart(window, event))
             return true;
         if (!window || event->spontaneous() || !(window->isWindow() || window->windowType() == Qt::SubWindow) ||
             m_changing.contains(window))

@@ -111,9 +111,13 @@ private:
     // cashier's. Acts on the change itself and puts the keyboard back in the control that holds it; false, leaving the
     // change to Qt, for anything else.
     bool ChangeState(QWidget *window, QWindowStateChangeEvent *event);
-    // A control inside a window whose state is changing: a spin box (a date) is not told of its hiding and showing on
-    // the way, which would rewrite a part typed half-way.
-    bool HoldsShowing(QWidget *widget) const;
+    // A spin box (a date) takes a part typed half-way as finished, and writes its value over it, when it is hidden or
+    // shown and when its window goes to the back or comes to the front. None of these is a move of the cashier's when
+    // the window system hides and shows the program (a minimise, the restore from the task bar), when a child window
+    // hides and shows itself while it changes its state, or when the program or the window is made active or inactive:
+    // true when the event is one of them, held back from the box (which is only repainted). A box the program hides or
+    // shows, or one the cashier leaves for another box, finishes its part as always.
+    bool KeepsTypedPart(QWidget *widget, const QEvent *event) const;
     // The control holding the window's keyboard, while it is still one of the window's own.
     QWidget *HolderOf(const QWidget *window) const;
     void SetHolder(QWidget *window, QWidget *control);
@@ -123,6 +127,9 @@ private:
     // came to the front (its caret back where it was, nothing selected afresh), unless it knows already.
     void TellAway(QWidget *control);
     void TellBack(QWidget *control);
+    // The telling of TellAway, for a control whatever it was told last: its caret hidden, its text, its selection and a
+    // part of a date typed half-way left as they are.
+    void HideCaret(QWidget *control);
     // Sends the control (and its style, as Qt does) a focus event of this kind and reason that is let through.
     void Tell(QWidget *control, QEvent::Type type, Qt::FocusReason reason);
     // Whether the control was told last that it has the keyboard, and its telling.

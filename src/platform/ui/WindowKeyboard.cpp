@@ -54,12 +54,20 @@ bool ControlEvents::InsideHoldingWindow(const QWidget *widget) const
     });
 }
 
-bool ControlEvents::HoldsShowing(QWidget *widget) const
+bool ControlEvents::KeepsTypedPart(QWidget *widget, const QEvent *event) const
 {
-    if (!qobject_cast<QAbstractSpinBox *>(widget))
+    auto *box = qobject_cast<QAbstractSpinBox *>(widget);
+    if (!box)
         return false;
-    return std::any_of(m_changing.cbegin(), m_changing.cend(),
-                       [widget](const QPointer<QWidget> &window) { return window && window->isAncestorOf(widget); });
+    switch (event->type()) {
+    case QEvent::ActivationChange: box->update(); return true;
+    case QEvent::Show:
+    case QEvent::Hide:
+        return event->spontaneous() ||
+               std::any_of(m_changing.cbegin(), m_changing.cend(),
+                           [box](const QPointer<QWidget> &window) { return window && window->isAncestorOf(box); });
+    default: return false;
+    }
 }
 
 bool ControlEvents::FocusLeaves(QWidget *control)
@@ -161,7 +169,7 @@ bool ControlEvents::ChangeState(QWidget *window, QWindowStateChangeEvent *event)
     if (m_holding.isEmpty()) {
         for (const QPointer<QWidget> &control : std::exchange(m_passedThrough, {})) {
             if (control && control != QApplication::focusWidget() && control != keeper)
-                Tell(CaretPart(control), QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+                HideCaret(control);
         }
     }
     if (keeper && guard) {
@@ -197,6 +205,11 @@ void ControlEvents::TellAway(QWidget *control)
     if (!m_believing.contains(control))
         return;
     Believes(control, false);
+    HideCaret(control);
+}
+
+void ControlEvents::HideCaret(QWidget *control)
+{
     QWidget *part = CaretPart(control);
     // A spin box's text box checks what it holds as it loses the keyboard, and puts a part typed half-way right (a
     // month of one digit written as two): told without its check, it only hides its caret.

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QTest>
+#include <QToolBar>
 
 #include <functional>
 
@@ -321,17 +322,17 @@ TEST_F(DataEntryWindow, AWindowMaximisedMinimisedOrRestoredKeepsTheKeyboardWhere
 
 // Where a cashier half-way through a box of a receipt window leaves it and comes back by any road, the window keeps the
 // box that holds its keyboard. Roads away: another child window's title bar, a click into one of its boxes, the menu
-// item and the tool-bar button that bring it to the front, Ctrl+Tab, another program; the window's own maximise,
-// minimise and restore-down. Roads back: the window's title bar, its frame, its minimised bar, its menu item, its
-// tool-bar button, Ctrl+Tab, a click into the box left (where its caret stands), a click into another box. Every pair a
-// cashier can make is tried, for the cash tendered with its first digit typed and as entered with its proposal
-// selected, a cheque's number, and a cheque's date with its month, day or year half typed, in each kind of receipt
-// window that takes cash. Back in the box left, the keyboard is there with its text, caret and selection as they were,
-// the box keeps the focus colour, no other box shows a caret, and the rest typed goes where it was going. A click into
-// another box is a move from the box left, exactly as within the window: the box's check runs (the standard window's
-// refusal of a tender below the cash amount keeps the keyboard in it), then its LostFocus. A window's activation
-// writes today into the cheque date, as its coming to the front from another child window always does: the date is
-// tried on the roads that leave the program or change the window's own state.
+// item and the tool-bar button that bring it to the front, Ctrl+Tab, another program, the program minimised to the task
+// bar; the window's own maximise, minimise and restore-down. Roads back: the window's title bar, its frame, its
+// minimised bar, its menu item, its tool-bar button, Ctrl+Tab, a click into the box left (where its caret stands), a
+// click into another box. Every pair a cashier can make is tried, for the cash tendered with its first digit typed and
+// as entered with its proposal selected, a cheque's number, and a cheque's date with its month, day or year half typed,
+// in each kind of receipt window that takes cash. Back in the box left, the keyboard is there with its text, caret and
+// selection as they were, the box keeps the focus colour, no other box shows a caret, and the rest typed goes where it
+// was going. A click into another box is a move from the box left, exactly as within the window: the box's check runs
+// (the standard window's refusal of a tender below the cash amount keeps the keyboard in it), then its LostFocus. A
+// window's activation writes today into the cheque date, as its coming to the front from another child window always
+// does: the date is tried on the roads that leave the program or change the window's own state.
 TEST_F(DataEntryWindow, AnyRoadAwayAndBackLeavesTheBoxThatHoldsTheKeyboardAsTheCashierLeftIt)
 {
     const SteadyCarets steady;
@@ -426,6 +427,17 @@ TEST_F(DataEntryWindow, AnyRoadAwayAndBackLeavesTheBoxThatHoldsTheKeyboardAsTheC
                : kind == EntryWindowKind::Temporary ? main.ToolButton(2)
                                                     : nullptr;
     };
+    // The button on the tool bar clicked, as the cashier clicks it.
+    const auto clickToolButton = [&main](QAction *action) {
+        ASSERT_NE(action, nullptr);
+        QWidget *button = nullptr;
+        for (QToolBar *toolBar : main.findChildren<QToolBar *>()) {
+            if (QWidget *shown = toolBar->widgetForAction(action))
+                button = shown;
+        }
+        ASSERT_NE(button, nullptr) << "no button on the tool bar";
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
 
     struct Road
     {
@@ -454,16 +466,18 @@ TEST_F(DataEntryWindow, AnyRoadAwayAndBackLeavesTheBoxThatHoldsTheKeyboardAsTheC
         {"the menu item of the other window", Leaves::ForAnotherChildWindow,
          [&](const Road &r) { chooseFromMenu(menuItemOf(r.otherKind)); }},
         {"the tool-bar button of the other window", Leaves::ForAnotherChildWindow,
-         [&](const Road &r) {
-             QAction *button = toolButtonOf(r.otherKind);
-             ASSERT_NE(button, nullptr);
-             button->trigger();
-         }},
+         [&](const Road &r) { clickToolButton(toolButtonOf(r.otherKind)); }},
         {"Ctrl+Tab", Leaves::ForAnotherChildWindow, [&](const Road &) { ctrlTab(); }},
         {"another program", Leaves::ForAnotherProgram,
          [](const Road &) {
              QApplication::setActiveWindow(nullptr);
              ASSERT_EQ(QApplication::focusWidget(), nullptr);
+         }},
+        {"the program minimised to the task bar", Leaves::ForAnotherProgram,
+         [&main](const Road &) {
+             main.showMinimized();
+             QApplication::setActiveWindow(nullptr);
+             ASSERT_TRUE(main.isMinimized());
          }},
         {"the window's minimise button", Leaves::Minimised,
          [](const Road &r) {
@@ -525,7 +539,7 @@ TEST_F(DataEntryWindow, AnyRoadAwayAndBackLeavesTheBoxThatHoldsTheKeyboardAsTheC
          },
          [](Leaves leaves) { return leaves == Leaves::Minimised; }},
         {"the window's menu item", [&](const Road &r, QWidget *) { chooseFromMenu(menuItemOf(r.kind)); }, away},
-        {"the window's tool-bar button", [&](const Road &r, QWidget *) { toolButtonOf(r.kind)->trigger(); }, away,
+        {"the window's tool-bar button", [&](const Road &r, QWidget *) { clickToolButton(toolButtonOf(r.kind)); }, away,
          false, true},
         {"Ctrl+Tab", [&](const Road &, QWidget *) { ctrlTab(); },
          [](Leaves leaves) { return leaves == Leaves::ForAnotherChildWindow; }},
@@ -651,8 +665,12 @@ TEST_F(DataEntryWindow, AnyRoadAwayAndBackLeavesTheBoxThatHoldsTheKeyboardAsTheC
                     a.go(road);
                     if (HasFatalFailure())
                         return;
-                    if (a.leaves == Leaves::ForAnotherProgram)
+                    // The program comes back from the task bar, or by the click that ends the road.
+                    if (a.leaves == Leaves::ForAnotherProgram) {
+                        if (main.isMinimized())
+                            main.showNormal();
                         QApplication::setActiveWindow(&main);
+                    }
                     b.come(road, typedIn);
                     if (HasFatalFailure())
                         return;
