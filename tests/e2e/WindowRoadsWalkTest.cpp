@@ -8,11 +8,17 @@
 
 #include <QDate>
 
+#include <functional>
+
 using namespace e2e;
 
 namespace {
 
-using WindowRoads = ShiftTest;
+class WindowRoads : public ShiftTest
+{
+protected:
+    void YearTypedInTwoGoes(Workstation &station, const std::function<void(const QString &main)> &between);
+};
 
 // Payment Entry, Temporary Receipt Entry: the window opened, or brought to the front when it is open already. The
 // window offers the next number of its series, and says so when the demo hospital holds that number already.
@@ -99,48 +105,43 @@ TEST_F(WindowRoads, ACashTenderedLeftByTheMenuAndTakenBackByTheTitleBarIsSavedAs
     ExitProgram(station);
 }
 
-// A cheque's date typed up to the first two digits of its year when the cashier maximises OR Data Entry with its own
-// maximise button: the year's last two digits typed afterwards complete it, and the receipt saves the date typed.
-TEST_F(WindowRoads, AChequeYearTypedHalfWayBeforeTheWindowIsMaximisedIsSavedAsTyped)
+// A cheque's date typed up to the first two digits of its year in OR Data Entry (a cash assessment of 400.00 paid by
+// cheque), the cashier doing something else (`between`, given the main window), and the year's last two digits typed
+// afterwards: they complete it, and the receipt saves the date typed. The date lies in another year than today's, so
+// that a year the box falls back to shows.
+void WindowRoads::YearTypedInTwoGoes(Workstation &station, const std::function<void(const QString &main)> &between)
 {
-    Workstation &station = StartWorkstation(QStringLiteral("cashier1"), true);
     const QString main = LogInToMain(station, QStringLiteral("CASHIER1"));
-    if (HasFailure())
+    if (::testing::Test::HasFailure())
         return;
-    // The cash assessment of 400.00, paid by cheque.
     const QString assessment = QStringLiteral("AS0000101");
     TypeCashAssessment(station, main, assessment);
-    if (HasFatalFailure())
+    if (::testing::Test::HasFatalFailure())
         return;
-    // A date in another year than today's, so that a year the box falls back to shows.
     const QDate dated(QDate::currentDate().year() - 1, 12, 11);
     ChequeDatedInTwoGoes(station, hospital, main, QStringLiteral("PaymentFor = '%1'").arg(assessment),
-                         QStringLiteral("400"), QStringLiteral("CHK-1101"), dated, 6,
-                         [&] { station.Click(main, kDataEntryMaximiseX, kDataEntryMaximiseY); });
-    if (HasFatalFailure())
+                         QStringLiteral("400"), QStringLiteral("CHK-1101"), dated, 6, [&] { between(main); });
+    if (::testing::Test::HasFatalFailure())
         return;
     ExitProgram(station);
 }
 
-// The same year typed half-way when the cashier minimises the program to look something up elsewhere and restores it
-// from the task bar: the window system hides and shows the date box on the way, and the year still takes its rest.
+// The year typed half-way when the cashier maximises OR Data Entry with its own maximise button.
+TEST_F(WindowRoads, AChequeYearTypedHalfWayBeforeTheWindowIsMaximisedIsSavedAsTyped)
+{
+    Workstation &station = StartWorkstation(QStringLiteral("cashier1"), true);
+    YearTypedInTwoGoes(station,
+                       [&](const QString &main) { station.Click(main, kDataEntryMaximiseX, kDataEntryMaximiseY); });
+}
+
+// The year typed half-way when the cashier minimises the program to look something up elsewhere and restores it from
+// the task bar: the window system hides and shows the date box on the way.
 TEST_F(WindowRoads, AChequeYearTypedHalfWayBeforeTheProgramIsMinimisedIsSavedAsTyped)
 {
     Workstation &station = StartWorkstation(QStringLiteral("cashier1"), true);
-    const QString main = LogInToMain(station, QStringLiteral("CASHIER1"));
-    if (HasFailure())
-        return;
-    const QString assessment = QStringLiteral("AS0000101");
-    TypeCashAssessment(station, main, assessment);
-    if (HasFatalFailure())
-        return;
-    const QDate dated(QDate::currentDate().year() - 1, 12, 11);
-    ChequeDatedInTwoGoes(station, hospital, main, QStringLiteral("PaymentFor = '%1'").arg(assessment),
-                         QStringLiteral("400"), QStringLiteral("CHK-1101"), dated, 6,
-                         [&] { ASSERT_TRUE(station.MinimiseAndRestore(main)) << qPrintable(station.Diagnose()); });
-    if (HasFatalFailure())
-        return;
-    ExitProgram(station);
+    YearTypedInTwoGoes(station, [&](const QString &main) {
+        ASSERT_TRUE(station.MinimiseAndRestore(main)) << qPrintable(station.Diagnose());
+    });
 }
 
 } // namespace

@@ -42,6 +42,32 @@ protected:
         MainHooks::Reset();
         WorkstationTest::TearDown();
     }
+
+    // The receipt windows registered with the main window, whose series start at their first numbers, and the main
+    // window shown at its full size and made active.
+    static void ShowWithReceiptWindows(frmMainCashier &main)
+    {
+        RegisterDataEntryWindow(MainHooks::Instance());
+        RegisterManualAndTemporaryWindows(MainHooks::Instance());
+        ReceiptSeriesRecord &series = WorkstationState::Instance().ReceiptSeries;
+        series.NextORNumber = series.NextPRNumber = series.NextManualORNumber = 1;
+        series.ORSuffix = QStringLiteral("A");
+        series.ManualORSuffix = QStringLiteral("M");
+        main.resize(1600, 1000);
+        main.show();
+        QApplication::setActiveWindow(&main);
+    }
+};
+
+// A box a cashier types in half-way, the rest typed afterwards, and what the window holds then.
+struct TypedBox
+{
+    const char *name;
+    std::function<QWidget *(frmReceiptEntry &)> box;
+    const char *typedBefore, *typedAfter;
+    std::function<QString(frmReceiptEntry &)> holds;
+    const char *expected;
+    bool date = false;
 };
 
 TEST_F(DataEntryWindow, OpensOnceInsideTheMainWindowWithItsOwnConnectionUntilItIsClosed)
@@ -159,24 +185,10 @@ TEST_F(DataEntryWindow, ClosingByTheTitleBarWithATypedLineAsksFirst)
 TEST_F(DataEntryWindow, AWindowMaximisedMinimisedOrRestoredKeepsTheKeyboardWhereTheCashierWasTyping)
 {
     const SteadyCarets steady;
-    RegisterDataEntryWindow(MainHooks::Instance());
-    RegisterManualAndTemporaryWindows(MainHooks::Instance());
-    ReceiptSeriesRecord &series = WorkstationState::Instance().ReceiptSeries;
-    series.NextORNumber = series.NextPRNumber = 1;
-    series.ORSuffix = QStringLiteral("A");
     frmMainCashier main;
-    main.resize(1600, 1000);
-    main.show();
-    QApplication::setActiveWindow(&main);
+    ShowWithReceiptWindows(main);
 
-    struct Box
-    {
-        const char *name;
-        std::function<QWidget *(frmReceiptEntry &)> box;
-        const char *typedBefore, *typedAfter;
-        std::function<QString(frmReceiptEntry &)> holds;
-        const char *expected;
-    };
+    using Box = TypedBox;
     const Box boxes[] = {
         {"cheque date", [](frmReceiptEntry &w) { return w.dtpCheckDate; }, "1211", "2025",
          [](frmReceiptEntry &w) { return w.dtpCheckDate->date().toString(Qt::ISODate); }, "2025-12-11"},
@@ -336,27 +348,11 @@ TEST_F(DataEntryWindow, AWindowMaximisedMinimisedOrRestoredKeepsTheKeyboardWhere
 TEST_F(DataEntryWindow, AnyRoadAwayAndBackLeavesTheBoxThatHoldsTheKeyboardAsTheCashierLeftIt)
 {
     const SteadyCarets steady;
-    RegisterDataEntryWindow(MainHooks::Instance());
-    RegisterManualAndTemporaryWindows(MainHooks::Instance());
-    ReceiptSeriesRecord &series = WorkstationState::Instance().ReceiptSeries;
-    series.NextORNumber = series.NextPRNumber = series.NextManualORNumber = 1;
-    series.ORSuffix = QStringLiteral("A");
-    series.ManualORSuffix = QStringLiteral("M");
     frmMainCashier main;
-    main.resize(1600, 1000);
-    main.show();
-    QApplication::setActiveWindow(&main);
+    ShowWithReceiptWindows(main);
     const QString refusal = QStringLiteral("Cash Tendered must not be lesser than the Cash Amount.");
 
-    struct Box
-    {
-        const char *name;
-        std::function<QWidget *(frmReceiptEntry &)> box;
-        const char *typedBefore, *typedAfter;
-        std::function<QString(frmReceiptEntry &)> holds;
-        const char *expected;
-        bool date = false;
-    };
+    using Box = TypedBox;
     const auto dateOf = [](frmReceiptEntry &w) { return w.dtpCheckDate->date().toString(Qt::ISODate); };
     const auto tenderedOf = [](frmReceiptEntry &w) { return w.txtCashTendered->text(); };
     const Box boxes[] = {
